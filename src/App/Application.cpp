@@ -1,0 +1,53 @@
+#include "App/Application.h"
+
+#include "App/SignalQuitter.h"
+#include "Platform/Logging.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+namespace vantle::Application {
+
+VANTLE_DEFINE_LOG(lcApp, "App")
+
+void applyPlatformRule()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+int run(int argc, char* argv[])
+{
+    applyPlatformRule();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantle"));
+    QApplication::setOrganizationDomain(QStringLiteral("vantle.app"));
+    QApplication::setDesktopFileName(QStringLiteral("com.vantle.app"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTLE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.vantle.app.svg")));
+    // The app lives in the notch and the tray; closing the last window does not quit it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SignalQuitter quitter;
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        qCCritical(lcApp, "The main window could not be loaded");
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+} // namespace vantle::Application

@@ -1,0 +1,63 @@
+#include "Platform/SerialQueue.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+
+namespace vantle {
+
+namespace {
+thread_local const SerialQueue* t_currentQueue = nullptr;
+} // namespace
+
+SerialQueue::SerialQueue(QString label)
+    : m_label(std::move(label))
+{
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1); // keep the one thread: libraries with thread affinity live on it
+    m_pool.setObjectName(m_label);
+}
+
+SerialQueue::~SerialQueue()
+{
+    m_pool.waitForDone();
+}
+
+bool SerialQueue::isCurrent() const
+{
+    return t_currentQueue == this;
+}
+
+void SerialQueue::dispatch(std::function<void()> job)
+{
+    start(std::move(job));
+}
+
+void SerialQueue::start(std::function<void()> job)
+{
+    m_pool.start([this, job = std::move(job)] {
+        const SerialQueue* previous = t_currentQueue;
+        t_currentQueue = this;
+        job();
+        t_currentQueue = previous;
+    });
+}
+
+QObject* SerialQueue::threadContext()
+{
+    // One context object per thread that awaits a queue: resumption is posted
+    // to it, so the coroutine continues on the thread it suspended on.
+    thread_local std::unique_ptr<QObject> context;
+    if (!context)
+        context = std::make_unique<QObject>();
+    return context.get();
+}
+
+void SerialQueue::resumeOn(const QPointer<QObject>& context, std::coroutine_handle<> handle)
+{
+    if (!context)
+        return; // the awaiting thread has gone; nobody is left to resume
+    QMetaObject::invokeMethod(context.data(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+} // namespace vantle

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <optional>
+
+namespace vantle {
+
+// The result of a typed preference read: a value, nothing stored, or a stored
+// value of another type. Callers fall back to their own default in both
+// failure cases but may treat them differently (a wrong type is logged).
+template<class T>
+struct DefaultsValue {
+    enum class Status { Found, Absent, WrongType };
+
+    Status status = Status::Absent;
+    std::optional<T> value;
+
+    [[nodiscard]] bool found() const { return status == Status::Found; }
+    [[nodiscard]] bool absent() const { return status == Status::Absent; }
+    [[nodiscard]] bool wrongType() const { return status == Status::WrongType; }
+    [[nodiscard]] T valueOr(T fallback) const { return value ? *value : std::move(fallback); }
+};
+
+// The typed preference store: one JSON object in a file. Values keep their JSON
+// type (bool, integer, double, string, array, object); dates are stored as
+// {"$date": "<ISO-8601 UTC>"}. Registered defaults answer for keys that were
+// never written. Every write replaces the file atomically (mode 0600). A file
+// that cannot be read or parsed is moved aside under a timestamped name and
+// logged, never overwritten.
+class UserDefaults : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A store over `filePath`; the file and its folder are created on first write.
+    explicit UserDefaults(QString filePath, QObject* parent = nullptr);
+
+    // The process-wide store at Paths::preferencesFile().
+    static UserDefaults& standard();
+
+    [[nodiscard]] QString filePath() const { return m_filePath; }
+
+    // Merges `defaults` (a JSON object) into the registered defaults.
+    void registerDefaults(const nlohmann::json& defaults);
+
+    // The stored value, else the registered default, else null.
+    [[nodiscard]] nlohmann::json value(const QString& key) const;
+    // Whether a value (not a registered default) is stored under `key`.
+    [[nodiscard]] bool contains(const QString& key) const;
+    [[nodiscard]] QStringList keys() const;
+
+    [[nodiscard]] DefaultsValue<bool> boolValue(const QString& key) const;
+    [[nodiscard]] DefaultsValue<qint64> integerValue(const QString& key) const;
+    // An integer reads as a double too.
+    [[nodiscard]] DefaultsValue<double> doubleValue(const QString& key) const;
+    [[nodiscard]] DefaultsValue<QString> stringValue(const QString& key) const;
+    [[nodiscard]] DefaultsValue<nlohmann::json> arrayValue(const QString& key) const;
+    [[nodiscard]] DefaultsValue<nlohmann::json> objectValue(const QString& key) const;
+    [[nodiscard]] DefaultsValue<QDateTime> dateValue(const QString& key) const;
+
+    void setBool(const QString& key, bool value);
+    void setInteger(const QString& key, qint64 value);
+    void setDouble(const QString& key, double value); // non-finite values are refused
+    void setString(const QString& key, const QString& value);
+    void setDate(const QString& key, const QDateTime& value);
+    // Stores any JSON value as it is (arrays, objects, or scalars).
+    void setValue(const QString& key, const nlohmann::json& value);
+    void remove(const QString& key);
+
+    // Re-reads the file (another process or a test may have changed it).
+    void reload();
+
+    // Why the last load or save failed, empty when it did not.
+    [[nodiscard]] QString lastError() const;
+
+signals:
+    void changed(const QString& key);
+
+private:
+    void load();
+    bool save(const nlohmann::json& snapshot);
+    void keepAside(const QString& reason);
+
+    QString m_filePath;
+    mutable std::mutex m_mutex;
+    nlohmann::json m_values = nlohmann::json::object();
+    nlohmann::json m_defaults = nlohmann::json::object();
+    QString m_lastError;
+    bool m_readOnly = false; // the file could not be kept aside, so it is never overwritten
+};
+
+} // namespace vantle

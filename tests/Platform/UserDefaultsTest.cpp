@@ -1,0 +1,114 @@
+#include "Platform/UserDefaults.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sys/stat.h>
+
+using namespace vantle;
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(UserDefaults, ValuesKeepTheirTypeAcrossReopen)
+{
+    test::TemporaryXdg xdg;
+    const QString file = xdg.path("config/Vantle/preferences.json");
+    const QDateTime when = QDateTime::fromString(QStringLiteral("2026-03-29T01:30:00.250Z"), Qt::ISODateWithMs);
+    {
+        UserDefaults defaults(file);
+        defaults.setBool("notch.enabled", true);
+        defaults.setInteger("notch.hoverDelayMilliseconds", 250);
+        defaults.setDouble("focus.volume", 1.0);
+        defaults.setString("calendar.weekStart", "monday");
+        defaults.setValue("sidebar.hiddenSections", nlohmann::json::array({"contacts", "trash"}));
+        defaults.setValue("home.filters", nlohmann::json{{"events", true}});
+        defaults.setDate("whatsNew.lastShown", when);
+    }
+    UserDefaults reopened(file);
+    EXPECT_EQ(reopened.boolValue("notch.enabled").value, true);
+    EXPECT_EQ(reopened.integerValue("notch.hoverDelayMilliseconds").value, 250);
+    // 1.0 stays a double: it must not come back as an integer.
+    EXPECT_TRUE(reopened.doubleValue("focus.volume").found());
+    EXPECT_TRUE(reopened.integerValue("focus.volume").wrongType());
+    EXPECT_EQ(reopened.stringValue("calendar.weekStart").value, QStringLiteral("monday"));
+    EXPECT_EQ(reopened.arrayValue("sidebar.hiddenSections").value->size(), 2u);
+    EXPECT_TRUE(reopened.objectValue("home.filters").found());
+    EXPECT_EQ(reopened.dateValue("whatsNew.lastShown").value, when);
+    EXPECT_TRUE(reopened.objectValue("whatsNew.lastShown").wrongType()); // a date is not an object
+
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(UserDefaults, AbsentWrongTypeAndRegisteredDefaultsAreDistinct)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path("prefs.json"));
+    defaults.registerDefaults({{"a.registered", 5}});
+    defaults.setString("a.text", "x");
+
+    EXPECT_TRUE(defaults.boolValue("a.missing").absent());
+    EXPECT_TRUE(defaults.boolValue("a.text").wrongType());
+    EXPECT_EQ(defaults.boolValue("a.text").valueOr(true), true);
+    EXPECT_EQ(defaults.integerValue("a.registered").value, 5);
+    EXPECT_FALSE(defaults.contains("a.registered"));
+    EXPECT_TRUE(defaults.doubleValue("a.registered").found()); // an integer reads as a double
+
+    defaults.setValue("a.registered", 7);
+    EXPECT_EQ(defaults.integerValue("a.registered").value, 7);
+    defaults.remove("a.registered");
+    EXPECT_EQ(defaults.integerValue("a.registered").value, 5);
+}
+
+TEST(UserDefaults, ChangedFiresOncePerRealChange)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path("prefs.json"));
+    QSignalSpy spy(&defaults, &UserDefaults::changed);
+    defaults.setInteger("k", 1);
+    defaults.setInteger("k", 1); // unchanged
+    defaults.remove("k");
+    defaults.remove("k"); // nothing to remove
+    defaults.setDouble("d", std::nan("")); // refused
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("k"));
+    EXPECT_TRUE(defaults.doubleValue("d").absent());
+}
+
+TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
+{
+    test::TemporaryXdg xdg;
+    for (const QByteArray& bad : {QByteArray("{not json"), QByteArray("[1,2,3]")}) {
+        QDir(xdg.path("c")).removeRecursively();
+        const QString file = writeFile(xdg.path("c/prefs.json"), bad);
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.lastError().isEmpty());
+        EXPECT_TRUE(defaults.keys().isEmpty());
+        const QStringList aside = QDir(xdg.path("c")).entryList({QStringLiteral("prefs.json.corrupt-*")});
+        ASSERT_EQ(aside.size(), 1) << bad.toStdString();
+        QFile kept(xdg.path("c/") + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bad);
+
+        defaults.setBool("fresh", true); // the store carries on with a new file
+        EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
+    }
+}
