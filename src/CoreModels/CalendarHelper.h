@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CoreModels/Weekday.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <optional>
+
+namespace vantle {
+
+// The one place where calendar arithmetic happens (Gregorian calendar). The
+// time zone, locale and first weekday are given explicitly, so tests pin them;
+// `current()` reads the user's. Instants go in and come out in UTC; "day" always
+// means the wall-clock day in this calendar's time zone. A plain value: copies
+// are independent and may be used from any thread.
+class CalendarHelper
+{
+public:
+    CalendarHelper(QTimeZone timeZone, QLocale locale, Weekday firstWeekday);
+
+    // The system time zone, the default locale and its first day of the week.
+    [[nodiscard]] static CalendarHelper current();
+
+    [[nodiscard]] const QTimeZone& timeZone() const { return m_timeZone; }
+    [[nodiscard]] const QLocale& locale() const { return m_locale; }
+    [[nodiscard]] Weekday firstWeekday() const { return m_firstWeekday; }
+
+    // The instant as wall-clock time in this calendar's zone.
+    [[nodiscard]] QDateTime toLocal(const QDateTime& instant) const;
+    // The day that holds the instant.
+    [[nodiscard]] QDate localDay(const QDateTime& instant) const;
+
+    // The first moment of a day (midnight, or the first moment that exists
+    // when a clock change skips midnight); absent for a day outside the range
+    // of dates the calendar can represent.
+    [[nodiscard]] std::optional<QDateTime> startOfDay(const QDate& day) const;
+    // The first moment of the day that holds the instant.
+    [[nodiscard]] QDateTime startOfDay(const QDateTime& instant) const;
+
+    // The first moment of the day named by year, month and day, read leniently
+    // as the system calendar does: month 13 is January of the next year, day 0
+    // the last day of the previous month. Absent when no date results.
+    [[nodiscard]] std::optional<QDateTime> date(qint64 year, qint64 month, qint64 day) const;
+
+    [[nodiscard]] bool isSameDay(const QDateTime& a, const QDateTime& b) const;
+    [[nodiscard]] Weekday weekday(const QDateTime& instant) const;
+    // The first moment of the week (by `firstWeekday`) that holds the instant.
+    [[nodiscard]] QDateTime startOfWeek(const QDateTime& instant) const;
+
+    // The instant moved by whole days of the calendar: the wall-clock time of
+    // day stays across daylight-saving changes (a time that a change skips
+    // moves forward by the gap). Absent when the result leaves the range.
+    [[nodiscard]] std::optional<QDateTime> addingDays(qint64 days, const QDateTime& instant) const;
+
+    // The whole days from one instant to another on the wall clock (negative
+    // when `to` is earlier), as the day component of a calendar difference.
+    [[nodiscard]] std::optional<qint64> daysBetween(const QDateTime& from, const QDateTime& to) const;
+
+private:
+    QTimeZone m_timeZone;
+    QLocale m_locale;
+    Weekday m_firstWeekday;
+};
+
+} // namespace vantle
