@@ -1,0 +1,317 @@
+#include "QuickAdd/DatePhraseDetector_p.h"
+
+#include "QuickAdd/DateRules_p.h"
+#include "QuickAdd/IcuRegex_p.h"
+#include "QuickAdd/TextNumbers_p.h"
+
+#include <QDate>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace vantle::quickadd {
+
+namespace {
+
+// ASCII digits only; every phrase starts and ends at a word boundary.
+#define VANTLE_MONTHS                                                                                                                      \
+    u"(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|"   \
+    u"dec(?:ember)?)"
+
+enum class DayKind { Relative, Weekday, MonthDay, DayMonth, Numeric, YearFirst, Offset };
+
+struct DayPattern {
+    DayKind kind;
+    IcuRegex regex;
+};
+
+const std::array<DayPattern, 7>& dayPatterns()
+{
+    static const std::array<DayPattern, 7> patterns {
+        DayPattern { DayKind::Relative, IcuRegex(uR"(\b(?:on\s+)?(today|tonight|tomorrow)\b)") },
+        DayPattern { DayKind::Weekday,
+            IcuRegex(
+                uR"(\b(?:on\s+)?(?:(next|this)\s+)?(sunday|monday|tuesday|wednesday|thursday|friday|saturday|mon|tues?|wed|thu(?:rs?)?|fri)\b)") },
+        DayPattern { DayKind::MonthDay,
+            IcuRegex(uR"(\b(?:on\s+)?)" VANTLE_MONTHS uR"(\.?\s+([0-9]{1,2})(?:st|nd|rd|th)?\b(?:,?\s+([0-9]{4})\b)?)") },
+        DayPattern { DayKind::DayMonth,
+            IcuRegex(uR"(\b(?:on\s+)?(?:the\s+)?([0-9]{1,2})(?:st|nd|rd|th)?\s+(?:of\s+)?)" VANTLE_MONTHS uR"(\b(?:,?\s+([0-9]{4})\b)?)") },
+        DayPattern {
+            DayKind::Numeric, IcuRegex(uR"((?<![0-9/])\b(?:on\s+)?([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{4}|[0-9]{2}))?(?![0-9/]))") },
+        DayPattern { DayKind::YearFirst, IcuRegex(uR"(\b(?:on\s+)?([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})\b)") },
+        DayPattern { DayKind::Offset, IcuRegex(uR"(\bin\s+([0-9]+)\s*(minutes?|mins?|hours?|hrs?|days?|weeks?)\b)") },
+    };
+    return patterns;
+}
+
+const IcuRegex& timePattern()
+{
+    // Groups: 1 hour, 2 minute, 3 am/pm of "7:30 pm" or "15:00"; 4 hour, 5 am/pm
+    // of "7pm"; 6 noon or midnight.
+    static const IcuRegex regex(
+        uR"(\b(?:at\s+)?(?:([0-9]{1,2}):([0-9]{2})(?![0-9])(?:\s*([ap]m)\b)?|([0-9]{1,2})\s*([ap]m)\b|(noon|midnight)\b))");
+    return regex;
+}
+
+const IcuRegex& bareHourPattern()
+{
+    static const IcuRegex regex(uR"(at\s+([0-9]{1,2})\b(?![:.]?[0-9]))");
+    return regex;
+}
+
+const IcuRegex& onPattern()
+{
+    static const IcuRegex regex(uR"(on\s+)");
+    return regex;
+}
+
+struct Span {
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+struct Day {
+    Span span;
+    std::optional<QDateTime> start; // absent when the words name no real day
+    bool impliesEvening = false; // "tonight"
+    std::optional<QDateTime> offsetMoment;
+};
+
+int weekdayFromWord(const QString& word)
+{
+    static const QStringList prefixes { u"sun"_s, u"mon"_s, u"tue"_s, u"wed"_s, u"thu"_s, u"fri"_s, u"sat"_s };
+    const qsizetype index = prefixes.indexOf(word.left(3));
+    return index < 0 ? 0 : static_cast<int>(index) + 1;
+}
+
+std::optional<QDateTime> strictDay(
+    std::optional<qint64> year, qint64 month, qint64 day, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    // Leap-year check only where the year is known; otherwise 29 February is
+    // accepted and falls where the calendar puts it.
+    if (!QDate(static_cast<int>(year.value_or(2000)), static_cast<int>(month), static_cast<int>(day)).isValid())
+        return std::nullopt;
+    if (year)
+        return calendar.date(static_cast<int>(*year), static_cast<int>(month), static_cast<int>(day));
+    return upcomingMonthDay(static_cast<int>(month), static_cast<int>(day), std::nullopt, now, calendar);
+}
+
+std::optional<qint64> yearOf(const RegexMatch& match, const QString& text, int group)
+{
+    if (!match.has(group))
+        return std::nullopt;
+    const std::optional<qint64> value = asciiInteger(match.captured(text, group));
+    if (value && match.length(group) == 2)
+        return 2000 + *value;
+    return value;
+}
+
+std::optional<QDateTime> offsetMoment(const RegexMatch& match, const QString& text, const QDateTime& now)
+{
+    const std::optional<qint64> count = asciiInteger(match.captured(text, 1));
+    const QString unit = match.captured(text, 2).toLower();
+    const qint64 step = unit.startsWith(u'h') ? 3600 : unit.startsWith(u'd') ? 86400 : unit.startsWith(u'w') ? 7 * 86400 : 60;
+    const std::optional<qint64> seconds = count ? checkedProduct(*count, step) : std::nullopt;
+    const std::optional<qint64> millis = seconds ? checkedProduct(*seconds, 1000) : std::nullopt;
+    qint64 target = 0;
+    if (!millis || __builtin_add_overflow(now.toMSecsSinceEpoch(), *millis, &target))
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(target, Qt::UTC);
+}
+
+Day readDay(DayKind kind, const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar,
+    DatePhraseDetector::NumericOrder order)
+{
+    Day day { { match.start(), match.end() }, std::nullopt, false, std::nullopt };
+    const auto number = [&](int group) { return asciiInteger(match.captured(text, group)); };
+    switch (kind) {
+    case DayKind::Relative: {
+        const QString word = match.captured(text, 1).toLower();
+        const std::optional<QDateTime> today = calendar.startOfDay(now);
+        day.start = today && word == u"tomorrow" ? calendar.addingDays(*today, 1) : today;
+        day.impliesEvening = word == u"tonight";
+        break;
+    }
+    case DayKind::Weekday:
+        day.start
+            = weekdayStart(weekdayFromWord(match.captured(text, 2).toLower()), match.captured(text, 1).toLower() == u"next", now, calendar);
+        break;
+    case DayKind::MonthDay:
+    case DayKind::DayMonth: {
+        const bool monthFirst = kind == DayKind::MonthDay;
+        const std::optional<qint64> dayNumber = number(monthFirst ? 2 : 1);
+        const int month = monthNumber(match.captured(text, monthFirst ? 1 : 2).toLower());
+        if (dayNumber && month > 0)
+            day.start = strictDay(yearOf(match, text, 3), month, *dayNumber, now, calendar);
+        break;
+    }
+    case DayKind::Numeric: {
+        const std::optional<qint64> first = number(1);
+        const std::optional<qint64> second = number(2);
+        if (first && second) {
+            const bool monthFirst = order == DatePhraseDetector::NumericOrder::MonthDay;
+            day.start = strictDay(yearOf(match, text, 3), monthFirst ? *first : *second, monthFirst ? *second : *first, now, calendar);
+        }
+        break;
+    }
+    case DayKind::YearFirst: {
+        const std::optional<qint64> year = number(1);
+        const std::optional<qint64> month = number(3);
+        const std::optional<qint64> dayNumber = number(4);
+        if (year && month && dayNumber)
+            day.start = strictDay(year, *month, *dayNumber, now, calendar);
+        break;
+    }
+    case DayKind::Offset:
+        day.offsetMoment = offsetMoment(match, text, now);
+        break;
+    }
+    return day;
+}
+
+// The clock time of a time match, strictly checked: 0-23 on the 24-hour
+// clock, 1-12 with am or pm.
+std::optional<ClockTime> readTime(const RegexMatch& match, const QString& text)
+{
+    if (match.has(6))
+        return match.captured(text, 6).toLower() == u"noon" ? ClockTime { 12, 0 } : ClockTime { 0, 0 };
+    const bool colon = match.has(1);
+    const std::optional<qint64> hour = asciiInteger(match.captured(text, colon ? 1 : 4));
+    const qint64 minute = colon ? asciiInteger(match.captured(text, 2)).value_or(60) : 0;
+    const int ampmGroup = colon ? 3 : 5;
+    if (!hour || minute > 59)
+        return std::nullopt;
+    if (!match.has(ampmGroup))
+        return *hour <= 23 ? std::optional(ClockTime { static_cast<int>(*hour), static_cast<int>(minute) }) : std::nullopt;
+    if (*hour < 1 || *hour > 12)
+        return std::nullopt;
+    const bool pm = match.captured(text, ampmGroup).toLower() == u"pm";
+    return ClockTime { static_cast<int>(*hour % 12 + (pm ? 12 : 0)), static_cast<int>(minute) };
+}
+
+// "at 7" after a day word: 1 to 7 o'clock read as the afternoon or evening
+// (dinner at 7), 8 to 12 as written, 13 to 23 as the 24-hour clock.
+std::optional<ClockTime> readBareHour(const RegexMatch& match, const QString& text)
+{
+    const std::optional<qint64> hour = asciiInteger(match.captured(text, 1));
+    if (!hour || *hour > 23)
+        return std::nullopt;
+    return ClockTime { static_cast<int>(*hour >= 1 && *hour <= 7 ? *hour + 12 : *hour), 0 };
+}
+
+qsizetype skipSpaces(const QString& text, qsizetype position)
+{
+    while (position < text.size() && text.at(position).isSpace())
+        ++position;
+    return position;
+}
+
+struct Time {
+    Span span;
+    ClockTime time;
+};
+
+// The first valid time at or after `from`.
+std::optional<Time> findTime(const QString& text, qsizetype from)
+{
+    while (const std::optional<RegexMatch> match = timePattern().firstMatch(text, from)) {
+        if (const std::optional<ClockTime> time = readTime(*match, text))
+            return Time { { match->start(), match->end() }, *time };
+        from = match->end() > match->start() ? match->end() : match->start() + 1;
+    }
+    return std::nullopt;
+}
+
+// A time right after a day: "friday 7pm", "friday at 15:00", "friday at 7".
+std::optional<Time> timeAfter(const QString& text, qsizetype end)
+{
+    const qsizetype position = skipSpaces(text, end);
+    if (position == end)
+        return std::nullopt;
+    if (const std::optional<RegexMatch> match = timePattern().matchAt(text, position)) {
+        if (const std::optional<ClockTime> time = readTime(*match, text))
+            return Time { { position, match->end() }, *time };
+    }
+    if (const std::optional<RegexMatch> match = bareHourPattern().matchAt(text, position)) {
+        if (const std::optional<ClockTime> time = readBareHour(*match, text))
+            return Time { { position, match->end() }, *time };
+    }
+    return std::nullopt;
+}
+
+struct FoundDay {
+    DayKind kind;
+    RegexMatch match;
+};
+
+// The leftmost (then longest) day phrase at or after `from`, or anchored at it.
+std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchored)
+{
+    std::optional<FoundDay> best;
+    for (const DayPattern& pattern : dayPatterns()) {
+        const std::optional<RegexMatch> match = anchored ? pattern.regex.matchAt(text, from) : pattern.regex.firstMatch(text, from);
+        if (!match)
+            continue;
+        if (!best || match->start() < best->match.start() || (match->start() == best->match.start() && match->end() > best->match.end()))
+            best = FoundDay { pattern.kind, *match };
+    }
+    return best;
+}
+
+} // namespace
+
+DatePhraseDetector::DatePhraseDetector(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat).toLower();
+    const qsizetype month = format.indexOf(u'm');
+    const qsizetype day = format.indexOf(u'd');
+    m_order = (day >= 0 && month >= 0 && day < month) ? NumericOrder::DayMonth : NumericOrder::MonthDay;
+}
+
+std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
+    const QString& text, const QDateTime& now, const ZonedCalendar& calendar) const
+{
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        const std::optional<FoundDay> found = findDay(text, from, false);
+        const std::optional<Time> time = findTime(text, from);
+        if (!found && !time)
+            return std::nullopt;
+        if (found && (!time || found->match.start() <= time->span.start)) {
+            const Day day = readDay(found->kind, found->match, text, now, calendar, m_order);
+            if (day.offsetMoment)
+                return DetectedPhrase { day.span.start, day.span.end - day.span.start, *day.offsetMoment, true };
+            if (day.start) {
+                if (const std::optional<Time> after = timeAfter(text, day.span.end)) {
+                    const QDateTime date = calendar.settingTime(*day.start, after->time).value_or(*day.start);
+                    return DetectedPhrase { day.span.start, after->span.end - day.span.start, date, true };
+                }
+                if (day.impliesEvening)
+                    return DetectedPhrase { day.span.start, day.span.end - day.span.start,
+                        calendar.settingTime(*day.start, { 20, 0 }).value_or(*day.start), true };
+                return DetectedPhrase { day.span.start, day.span.end - day.span.start, *day.start, false };
+            }
+            // Words that name no real day ("feb 31 2025"): look further on.
+            from = found->match.end() > found->match.start() ? found->match.end() : found->match.start() + 1;
+            continue;
+        }
+        // A time first, perhaps followed by its day: "7pm friday", "noon on dec 3".
+        qsizetype dayPosition = skipSpaces(text, time->span.end);
+        if (dayPosition > time->span.end) {
+            if (const std::optional<RegexMatch> on = onPattern().matchAt(text, dayPosition))
+                dayPosition = on->end();
+            if (const std::optional<FoundDay> after = findDay(text, dayPosition, true)) {
+                const Day day = readDay(after->kind, after->match, text, now, calendar, m_order);
+                if (day.start && !day.offsetMoment) {
+                    const QDateTime date = calendar.settingTime(*day.start, time->time).value_or(*day.start);
+                    return DetectedPhrase { time->span.start, after->match.end() - time->span.start, date, true };
+                }
+            }
+        }
+        return DetectedPhrase { time->span.start, time->span.end - time->span.start, nextClockTime(time->time, now, calendar), true };
+    }
+    return std::nullopt;
+}
+
+} // namespace vantle::quickadd

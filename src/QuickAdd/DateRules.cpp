@@ -1,0 +1,270 @@
+#include "QuickAdd/DateRules_p.h"
+
+#include "QuickAdd/DatePhraseDetector_p.h"
+#include "QuickAdd/IcuRegex_p.h"
+#include "QuickAdd/TextNumbers_p.h"
+
+#include <QHash>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+#include <functional>
+
+namespace vantle::quickadd {
+
+namespace {
+
+using Resolver = std::function<std::optional<DateMatch>(const RegexMatch&, const QString&, const QDateTime&, const ZonedCalendar&)>;
+
+struct Rule {
+    IcuRegex regex;
+    Resolver resolve;
+};
+
+// Every time part ends with a word boundary, so "friday 8 Amsterdam" does not
+// read "8 Am" as a time.
+constexpr char16_t relativeDurationPattern[] = uR"(\bin\s+(\d+)\s*(hours?|hrs?|minutes?|mins?|days?)\b)";
+constexpr char16_t weekdayPattern[]
+    = uR"(\b(?:on\s+)?(next\s+)?(sunday|monday|tuesday|wednesday|thursday|friday|saturday)\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
+constexpr char16_t monthDayPattern[]
+    = uR"(\b(?:on\s+)?(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\.?\s+(\d{1,2})(?:st|nd|rd|th)?\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
+constexpr char16_t relativeDayPattern[] = uR"(\b(today|tonight|tomorrow)\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
+constexpr char16_t clockTimePattern[] = uR"(\b(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)";
+
+std::optional<DateMatch> resolveRelativeDuration(const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar&)
+{
+    const std::optional<qint64> count = asciiInteger(match.captured(text, 1));
+    if (!count)
+        return std::nullopt;
+    const QString unit = match.captured(text, 2).toLower();
+    const qint64 step = unit.startsWith(u'h') ? 3600 : unit.startsWith(u'd') ? 86400 : 60;
+    const std::optional<qint64> seconds = checkedProduct(*count, step);
+    const std::optional<qint64> millis = seconds ? checkedProduct(*seconds, 1000) : std::nullopt;
+    if (!millis)
+        return std::nullopt;
+    qint64 target = 0;
+    if (__builtin_add_overflow(now.toMSecsSinceEpoch(), *millis, &target))
+        return std::nullopt;
+    return DateMatch { QDateTime::fromMSecsSinceEpoch(target, Qt::UTC), true };
+}
+
+std::optional<DateMatch> dayWithOptionalTime(const QDateTime& day, std::optional<ClockTime> time, const ZonedCalendar& calendar)
+{
+    if (!time)
+        return DateMatch { day, false };
+    return DateMatch { calendar.settingTime(day, *time).value_or(day), true };
+}
+
+std::optional<DateMatch> resolveWeekday(const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const int target = weekdayNumber(match.captured(text, 2).toLower());
+    if (target == 0)
+        return std::nullopt;
+    const std::optional<QDateTime> day = weekdayStart(target, match.has(1), now, calendar);
+    if (!day)
+        return std::nullopt;
+    return dayWithOptionalTime(*day, clockHour(match, 3, 4, 5, text), calendar);
+}
+
+std::optional<DateMatch> resolveMonthDay(const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const int month = monthNumber(match.captured(text, 1).toLower());
+    const std::optional<qint64> day = asciiInteger(match.captured(text, 2));
+    if (month == 0 || !day)
+        return std::nullopt;
+    const std::optional<ClockTime> time = clockHour(match, 3, 4, 5, text);
+    const std::optional<QDateTime> date = upcomingMonthDay(month, static_cast<int>(*day), time, now, calendar);
+    if (!date)
+        return std::nullopt;
+    return DateMatch { *date, time.has_value() };
+}
+
+std::optional<DateMatch> resolveRelativeDay(
+    const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const std::optional<QDateTime> today = calendar.startOfDay(now);
+    if (!today)
+        return std::nullopt;
+    const QString word = match.captured(text, 1).toLower();
+    const QDateTime base = word == u"tomorrow" ? calendar.addingDays(*today, 1).value_or(*today) : *today;
+    const std::optional<ClockTime> time = clockHour(match, 2, 3, 4, text);
+    if (!time && word == u"tonight")
+        return dayWithOptionalTime(base, ClockTime { 20, 0 }, calendar);
+    return dayWithOptionalTime(base, time, calendar);
+}
+
+std::optional<DateMatch> resolveClockTime(const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const std::optional<ClockTime> time = clockHour(match, 1, 2, 3, text);
+    if (!time)
+        return std::nullopt;
+    return DateMatch { nextClockTime(*time, now, calendar), true };
+}
+
+// Built once on first use (thread-safe static initialisation), read-only after.
+const std::array<Rule, 5>& rules()
+{
+    static const std::array<Rule, 5> table {
+        Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration },
+        Rule { IcuRegex(weekdayPattern), resolveWeekday },
+        Rule { IcuRegex(monthDayPattern), resolveMonthDay },
+        Rule { IcuRegex(relativeDayPattern), resolveRelativeDay },
+        Rule { IcuRegex(clockTimePattern), resolveClockTime },
+    };
+    return table;
+}
+
+struct Applied {
+    RegexMatch match;
+    DateMatch date;
+};
+
+// Only the first match of a pattern is tried; a result outside years 1 to
+// 9999 counts as no result.
+std::optional<Applied> tryRule(const Rule& rule, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
+    if (!match)
+        return std::nullopt;
+    const std::optional<DateMatch> date = rule.resolve(*match, text, now, calendar);
+    if (!date || !calendar.isSupported(date->date))
+        return std::nullopt;
+    return Applied { *match, *date };
+}
+
+} // namespace
+
+int monthNumber(const QString& word)
+{
+    static const QHash<QString, int> months {
+        { u"jan"_s, 1 },
+        { u"january"_s, 1 },
+        { u"feb"_s, 2 },
+        { u"february"_s, 2 },
+        { u"mar"_s, 3 },
+        { u"march"_s, 3 },
+        { u"apr"_s, 4 },
+        { u"april"_s, 4 },
+        { u"may"_s, 5 },
+        { u"jun"_s, 6 },
+        { u"june"_s, 6 },
+        { u"jul"_s, 7 },
+        { u"july"_s, 7 },
+        { u"aug"_s, 8 },
+        { u"august"_s, 8 },
+        { u"sep"_s, 9 },
+        { u"sept"_s, 9 },
+        { u"september"_s, 9 },
+        { u"oct"_s, 10 },
+        { u"october"_s, 10 },
+        { u"nov"_s, 11 },
+        { u"november"_s, 11 },
+        { u"dec"_s, 12 },
+        { u"december"_s, 12 },
+    };
+    return months.value(word, 0);
+}
+
+int weekdayNumber(const QString& word)
+{
+    static const QHash<QString, int> weekdays {
+        { u"sunday"_s, 1 },
+        { u"monday"_s, 2 },
+        { u"tuesday"_s, 3 },
+        { u"wednesday"_s, 4 },
+        { u"thursday"_s, 5 },
+        { u"friday"_s, 6 },
+        { u"saturday"_s, 7 },
+    };
+    return weekdays.value(word, 0);
+}
+
+std::optional<ClockTime> clockHour(const RegexMatch& match, int hourGroup, int minuteGroup, int ampmGroup, const QString& text)
+{
+    const std::optional<qint64> hour = asciiInteger(match.captured(text, hourGroup));
+    if (!hour || !match.has(ampmGroup))
+        return std::nullopt;
+    const int minute = static_cast<int>(asciiInteger(match.captured(text, minuteGroup)).value_or(0));
+    int value = static_cast<int>(*hour); // at most two digits
+    if (match.captured(text, ampmGroup).toLower() == u"am")
+        value = value == 12 ? 0 : value;
+    else
+        value = value == 12 ? 12 : value + 12;
+    return ClockTime { value, minute };
+}
+
+std::optional<QDateTime> weekdayStart(int target, bool next, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const int current = calendar.weekday(now);
+    const std::optional<QDateTime> today = calendar.startOfDay(now);
+    if (current == 0 || !today)
+        return std::nullopt;
+    int offset = (target - current + 7) % 7;
+    if (offset == 0 && next)
+        offset = 7;
+    return calendar.addingDays(*today, offset);
+}
+
+QDateTime nextClockTime(ClockTime time, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const QDateTime candidate = calendar.settingTime(now, time).value_or(now);
+    if (candidate > now)
+        return candidate;
+    return calendar.addingDays(candidate, 1).value_or(candidate);
+}
+
+std::optional<QDateTime> upcomingMonthDay(
+    int month, int day, std::optional<ClockTime> time, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const int year = calendar.year(now);
+    const std::optional<QDateTime> date = calendar.date(year, month, day, time);
+    const std::optional<QDateTime> today = calendar.startOfDay(now);
+    if (!date || !today)
+        return date;
+    const std::optional<QDateTime> compared = time ? date : calendar.startOfDay(*date);
+    if (compared && *compared < *today) {
+        const std::optional<QDateTime> nextYear = calendar.date(year + 1, month, day, time);
+        if (nextYear && calendar.isSupported(*nextYear))
+            return nextYear;
+    }
+    return date;
+}
+
+std::optional<DateMatch> classify(const QString& phrase, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    for (const Rule& rule : rules()) {
+        const std::optional<Applied> applied = tryRule(rule, phrase, now, calendar);
+        if (applied && applied->match.start() == 0 && applied->match.end() == phrase.size())
+            return applied->date;
+    }
+    return std::nullopt;
+}
+
+std::optional<DateMatch> extractDate(QString& text, const QDateTime& now, const ZonedCalendar& calendar, const DatePhraseDetector* detector)
+{
+    if (detector) {
+        if (const std::optional<DetectedPhrase> detected = detector->firstPhrase(text, now, calendar)) {
+            // Our detector resolves from `now` just as the rules do, and knows
+            // whether the phrase named a time; so where no rule reads the whole
+            // phrase, its own reading of the whole phrase wins over a rule that
+            // reads only part of it ("friday at noon" is Friday 12:00).
+            std::optional<DateMatch> date = classify(text.mid(detected->start, detected->length), now, calendar);
+            if (!date && calendar.isSupported(detected->date))
+                date = DateMatch { detected->date, detected->hasTime };
+            if (date) {
+                text.remove(detected->start, detected->length);
+                return date;
+            }
+        }
+    }
+    for (const Rule& rule : rules()) {
+        if (const std::optional<Applied> applied = tryRule(rule, text, now, calendar)) {
+            text.remove(applied->match.start(), applied->match.length());
+            return applied->date;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace vantle::quickadd

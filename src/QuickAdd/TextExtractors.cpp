@@ -1,0 +1,171 @@
+#include "QuickAdd/TextExtractors_p.h"
+
+#include "QuickAdd/IcuRegex_p.h"
+#include "QuickAdd/TextNumbers_p.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace vantle::quickadd {
+
+namespace {
+
+const IcuRegex& durationRegex()
+{
+    static const IcuRegex regex(uR"(\bfor\s+(\d+)\s*(minutes|minute|mins|min|m|hours|hour|hrs|hr|h)\b)");
+    return regex;
+}
+
+const IcuRegex& locationRegex()
+{
+    // The look-behind keeps "sam@example.com" from reading as a place.
+    static const IcuRegex regex(uR"((?:\bat\s+|(?<!\w)@\s*)(.+)$)");
+    return regex;
+}
+
+const IcuRegex& priorityRegex()
+{
+    static const IcuRegex regex(u"!{1,3}");
+    return regex;
+}
+
+const IcuRegex& whitespaceRunRegex()
+{
+    static const IcuRegex regex(uR"(\s+)");
+    return regex;
+}
+
+bool isStrayConnector(const QString& word)
+{
+    static const QSet<QString> connectors { u"on"_s, u"at"_s, u"in"_s, u"for"_s };
+    return connectors.contains(word.toLower());
+}
+
+QString trimmed(const QString& text)
+{
+    return text.trimmed();
+}
+
+// Simple case folding: letters that differ only in case compare equal,
+// letters with different diacritics do not.
+bool equalIgnoringCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<qint64> extractDuration(QString& text)
+{
+    const std::optional<RegexMatch> match = durationRegex().firstMatch(text);
+    if (!match)
+        return std::nullopt;
+    const std::optional<qint64> count = asciiInteger(match->captured(text, 1));
+    if (!count)
+        return std::nullopt;
+    const bool hours = match->captured(text, 2).toLower().startsWith(u'h');
+    const std::optional<qint64> seconds = checkedProduct(*count, hours ? 3600 : 60);
+    if (!seconds)
+        return std::nullopt;
+    text.remove(match->start(), match->length());
+    return seconds;
+}
+
+std::optional<QString> extractLocation(QString& text)
+{
+    const std::optional<RegexMatch> match = locationRegex().firstMatch(text);
+    if (!match)
+        return std::nullopt;
+    const QString place = trimmed(match->captured(text, 1));
+    if (place.isEmpty())
+        return std::nullopt;
+    text.remove(match->start(), match->length());
+    return place;
+}
+
+int extractPriorityLevel(QString& text)
+{
+    const std::optional<RegexMatch> match = priorityRegex().firstMatch(text);
+    if (!match)
+        return 0;
+    text.remove(match->start(), match->length());
+    return static_cast<int>(match->length());
+}
+
+std::optional<QString> extractListName(QString& text, const QStringList& knownLists)
+{
+    const qsizetype hash = text.indexOf(u'#');
+    if (hash < 0)
+        return std::nullopt;
+    struct Token {
+        QString text;
+        qsizetype end;
+    };
+    QList<Token> tokens;
+    for (qsizetype i = hash + 1; i < text.size();) {
+        if (text.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && !text.at(i).isSpace())
+            ++i;
+        tokens.append({ text.mid(start, i - start), i });
+    }
+    if (tokens.isEmpty())
+        return std::nullopt;
+
+    struct Candidate {
+        QString name;
+        QStringList words;
+    };
+    QList<Candidate> candidates;
+    candidates.reserve(knownLists.size());
+    for (const QString& name : knownLists)
+        candidates.append({ name, name.split(u' ', Qt::SkipEmptyParts) });
+    std::stable_sort(
+        candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.words.size() > b.words.size(); });
+
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        if (candidate.words.isEmpty() || tokens.size() < candidate.words.size())
+            continue;
+        bool matches = true;
+        for (qsizetype i = 0; i < candidate.words.size() && matches; ++i)
+            matches = equalIgnoringCase(candidate.words.at(i), tokens.at(i).text);
+        if (matches) {
+            text.remove(hash, tokens.at(candidate.words.size() - 1).end - hash);
+            return candidate.name;
+        }
+    }
+    return std::nullopt;
+}
+
+QString cleanTitle(const QString& text, const QString& fallback)
+{
+    QString title = trimmed(text);
+    // Collapse every run of whitespace to one space.
+    QString collapsed;
+    collapsed.reserve(title.size());
+    qsizetype from = 0;
+    while (const std::optional<RegexMatch> run = whitespaceRunRegex().firstMatch(title, from)) {
+        collapsed += QStringView(title).mid(from, run->start() - from);
+        collapsed += u' ';
+        from = run->end();
+    }
+    collapsed += QStringView(title).mid(from);
+    title = collapsed;
+
+    for (qsizetype space = title.lastIndexOf(u' '); space >= 0 && isStrayConnector(title.mid(space + 1)); space = title.lastIndexOf(u' '))
+        title.truncate(space);
+    if (isStrayConnector(title))
+        title.clear();
+    for (qsizetype space = title.indexOf(u' '); space >= 0 && isStrayConnector(title.left(space)); space = title.indexOf(u' '))
+        title.remove(0, space + 1);
+    title = trimmed(title);
+    return title.isEmpty() ? trimmed(fallback) : title;
+}
+
+} // namespace vantle::quickadd

@@ -1,0 +1,27 @@
+#include "QuickAdd/TextNumbers_p.h"
+
+namespace vantle::quickadd {
+
+std::optional<qint64> asciiInteger(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(value, qint64(10), &value) || __builtin_add_overflow(value, qint64(c.unicode() - u'0'), &value))
+            return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<qint64> checkedProduct(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    if (__builtin_mul_overflow(a, b, &result))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace vantle::quickadd

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringView>
+
+#include <optional>
+
+namespace vantle::quickadd {
+
+// A decimal integer written in ASCII digits only, or nothing when the text is
+// empty, holds any other character or does not fit 64 bits. (The patterns'
+// \d also admits other scripts' digits; those never count as a number.)
+[[nodiscard]] std::optional<qint64> asciiInteger(QStringView text);
+
+// a * b, or nothing on overflow.
+[[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);
+
+} // namespace vantle::quickadd

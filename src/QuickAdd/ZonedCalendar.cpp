@@ -1,0 +1,184 @@
+#include "QuickAdd/ZonedCalendar_p.h"
+
+#include "CoreModels/CalendarHelper.h"
+
+#include <QTimeZone>
+
+#include <unicode/gregocal.h>
+#include <unicode/simpletz.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+
+namespace vantle::quickadd {
+
+namespace {
+
+// 1 January of year 1 and of year 10000, UTC, with two days to spare for any
+// zone offset; the exact test is on the zone's year.
+constexpr double minimumMillis = -62135596800000.0 - 2 * 86400000.0;
+constexpr double maximumMillis = 253402300800000.0 + 2 * 86400000.0;
+
+icu::TimeZone* icuZone(const QTimeZone& zone)
+{
+    const QByteArray id = zone.isValid() ? zone.id() : QByteArray("UTC");
+    icu::TimeZone* created = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString()));
+    icu::UnicodeString createdId;
+    created->getID(createdId);
+    if (createdId == icu::UnicodeString(u"Etc/Unknown") && zone.isValid()) {
+        // Qt's fixed-offset zones ("UTC+02:00") have no IANA name.
+        delete created;
+        created = new icu::SimpleTimeZone(
+            zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) * 1000, icu::UnicodeString::fromUTF8(id.toStdString()));
+    }
+    return created;
+}
+
+} // namespace
+
+ZonedCalendar::ZonedCalendar(const CalendarHelper& helper)
+{
+    const QTimeZone& zone = helper.timeZone();
+    UErrorCode status = U_ZERO_ERROR;
+    auto calendar = std::make_unique<icu::GregorianCalendar>(icuZone(zone), icu::Locale::getRoot(), status);
+    calendar->setGregorianChange(U_DATE_MIN, status);
+    // Both number Sunday 1 ... Saturday 7.
+    calendar->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(static_cast<int>(helper.firstWeekday())));
+    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    calendar->setLenient(true);
+    m_calendar = std::move(calendar);
+}
+
+ZonedCalendar::~ZonedCalendar() = default;
+
+ZonedCalendar::ZonedCalendar(const ZonedCalendar& other)
+    : m_calendar(other.m_calendar->clone())
+{ }
+
+ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
+{
+    if (this != &other)
+        m_calendar.reset(other.m_calendar->clone());
+    return *this;
+}
+
+bool ZonedCalendar::load(const QDateTime& instant) const
+{
+    if (!instant.isValid())
+        return false;
+    const double millis = static_cast<double>(instant.toMSecsSinceEpoch());
+    if (millis < minimumMillis || millis > maximumMillis)
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    m_calendar->setTime(millis, status);
+    return U_SUCCESS(status);
+}
+
+std::optional<QDateTime> ZonedCalendar::current() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const double millis = m_calendar->getTime(status);
+    if (U_FAILURE(status) || !std::isfinite(millis) || millis < minimumMillis || millis > maximumMillis)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(millis), Qt::UTC);
+}
+
+bool ZonedCalendar::isSupported(const QDateTime& instant) const
+{
+    if (!load(instant))
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const int extendedYear = m_calendar->get(UCAL_EXTENDED_YEAR, status);
+    return U_SUCCESS(status) && extendedYear >= 1 && extendedYear <= 9999;
+}
+
+QDate ZonedCalendar::localDate(const QDateTime& instant) const
+{
+    if (!load(instant))
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int y = m_calendar->get(UCAL_EXTENDED_YEAR, status);
+    const int m = m_calendar->get(UCAL_MONTH, status) + 1;
+    const int d = m_calendar->get(UCAL_DATE, status);
+    return U_SUCCESS(status) ? QDate(y, m, d) : QDate();
+}
+
+std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::optional<ClockTime> time) const
+{
+    m_calendar->clear();
+    m_calendar->set(UCAL_EXTENDED_YEAR, year);
+    m_calendar->set(UCAL_MONTH, month - 1);
+    m_calendar->set(UCAL_DATE, day);
+    if (time) {
+        m_calendar->set(UCAL_HOUR_OF_DAY, time->hour);
+        m_calendar->set(UCAL_MINUTE, time->minute);
+    }
+    return current();
+}
+
+std::optional<QDateTime> ZonedCalendar::settingTime(const QDateTime& day, ClockTime time) const
+{
+    if (time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59)
+        return std::nullopt;
+    const QDate local = localDate(day);
+    if (!local.isValid())
+        return std::nullopt;
+    return date(local.year(), local.month(), local.day(), time);
+}
+
+std::optional<QDateTime> ZonedCalendar::startOfDay(const QDateTime& instant) const
+{
+    return settingTime(instant, { 0, 0 });
+}
+
+std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int days) const
+{
+    if (!load(instant))
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    m_calendar->add(UCAL_DATE, days, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return current();
+}
+
+int ZonedCalendar::weekday(const QDateTime& instant) const
+{
+    if (!load(instant))
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const int value = m_calendar->get(UCAL_DAY_OF_WEEK, status);
+    return U_SUCCESS(status) ? value : 0;
+}
+
+int ZonedCalendar::year(const QDateTime& instant) const
+{
+    if (!load(instant))
+        return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const int value = m_calendar->get(UCAL_EXTENDED_YEAR, status);
+    return U_SUCCESS(status) ? value : 0;
+}
+
+std::optional<std::pair<QDateTime, QDateTime>> ZonedCalendar::weekInterval(const QDateTime& instant) const
+{
+    const std::optional<QDateTime> today = startOfDay(instant);
+    if (!today)
+        return std::nullopt;
+    const int back = (weekday(*today) - m_calendar->getFirstDayOfWeek() + 7) % 7;
+    const std::optional<QDateTime> first = addingDays(*today, -back);
+    if (!first)
+        return std::nullopt;
+    const std::optional<QDateTime> next = addingDays(*first, 7);
+    if (!next)
+        return std::nullopt;
+    // Both ends are starts of days, also where a change moves midnight.
+    const std::optional<QDateTime> firstStart = startOfDay(*first);
+    const std::optional<QDateTime> nextStart = startOfDay(*next);
+    if (!firstStart || !nextStart)
+        return std::nullopt;
+    return std::pair { *firstStart, *nextStart };
+}
+
+} // namespace vantle::quickadd

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+#include <memory>
+#include <optional>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Calendar;
+U_NAMESPACE_END
+
+namespace vantle {
+class CalendarHelper;
+}
+
+namespace vantle::quickadd {
+
+struct ClockTime {
+    int hour = 0;
+    int minute = 0;
+};
+
+// The Gregorian calendar arithmetic of one parse, in one time zone, on ICU's
+// calendar because it lets us choose what happens to a wall time that a
+// daylight-saving change skips (the next valid time) or repeats (the first
+// occurrence). Proleptic, so it agrees with QDate on every day. Not
+// thread-safe: each parser owns its own copy.
+class ZonedCalendar
+{
+public:
+    // The zone and first weekday of the helper.
+    explicit ZonedCalendar(const CalendarHelper& calendar);
+    ~ZonedCalendar();
+    ZonedCalendar(const ZonedCalendar& other);
+    ZonedCalendar& operator=(const ZonedCalendar& other);
+
+    [[nodiscard]] std::optional<QDateTime> startOfDay(const QDateTime& instant) const;
+    // Calendar-day addition keeping the clock time (so 23 or 25 hours across
+    // a daylight-saving change), never wrapping into another field.
+    [[nodiscard]] std::optional<QDateTime> addingDays(const QDateTime& instant, int days) const;
+    // 1 = Sunday ... 7 = Saturday.
+    [[nodiscard]] int weekday(const QDateTime& instant) const;
+    [[nodiscard]] int year(const QDateTime& instant) const;
+    [[nodiscard]] QDate localDate(const QDateTime& instant) const;
+    // A moment formed from components, leniently: a day past the month's end
+    // carries into the next month (February 30 is 2 March in a common year).
+    [[nodiscard]] std::optional<QDateTime> date(int year, int month, int day, std::optional<ClockTime> time = {}) const;
+    // The given clock time on the day of `day`; no result for an hour above 23
+    // or a minute above 59.
+    [[nodiscard]] std::optional<QDateTime> settingTime(const QDateTime& day, ClockTime time) const;
+    // The week (by the first weekday) that holds `instant`: its first moment
+    // and the first moment of the next week.
+    [[nodiscard]] std::optional<std::pair<QDateTime, QDateTime>> weekInterval(const QDateTime& instant) const;
+
+    // Whether the instant falls in years 1 to 9999 of this calendar's zone.
+    [[nodiscard]] bool isSupported(const QDateTime& instant) const;
+
+private:
+    [[nodiscard]] bool load(const QDateTime& instant) const;
+    [[nodiscard]] std::optional<QDateTime> current() const;
+
+    mutable std::unique_ptr<icu::Calendar> m_calendar;
+};
+
+} // namespace vantle::quickadd
