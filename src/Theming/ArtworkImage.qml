@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The theme's artwork of one slot ("sidebar", "hero", "scenery" or
+// "brandMark"), filling the item and cropped to it by the alignment. Without a
+// name (illustrations off) or an image it is hidden and takes no space.
+Item {
+    id: root
+
+    required property string slot
+    property int horizontalAlignment: Image.AlignHCenter
+    property int verticalAlignment: Image.AlignVCenter
+    readonly property string imageName: Theme.artwork.name(root.slot)
+
+    visible: imageName !== "" && image.status === Image.Ready
+    clip: true
+    Accessible.ignored: true
+
+    Image {
+        id: image
+        objectName: "artworkImage"
+        anchors.fill: parent
+        source: root.imageName === "" ? "" : "image://artwork/" + root.imageName
+        // Not cached by URL: an image added to the folder later shows on the next load.
+        cache: false
+        fillMode: Image.PreserveAspectCrop
+        horizontalAlignment: root.horizontalAlignment
+        verticalAlignment: root.verticalAlignment
+        smooth: true
+        mipmap: true
+    }
+}
