@@ -1,0 +1,125 @@
+#include "CoreModels/CalendarHelper.h"
+
+namespace vantle {
+
+namespace {
+
+// Far beyond any calendar use, and small enough that no arithmetic below overflows.
+constexpr qint64 maximumDayShift = 100'000'000;
+constexpr qint64 maximumComponent = 100'000'000;
+
+Weekday weekdayOf(const QDate& day)
+{
+    // QDate counts Monday 1 to Sunday 7; Weekday counts Sunday 1 to Saturday 7.
+    return static_cast<Weekday>(day.dayOfWeek() % 7 + 1);
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    qint64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+} // namespace
+
+CalendarHelper::CalendarHelper(QTimeZone timeZone, QLocale locale, Weekday firstWeekday)
+    : m_timeZone(std::move(timeZone))
+    , m_locale(std::move(locale))
+    , m_firstWeekday(firstWeekday)
+{ }
+
+CalendarHelper CalendarHelper::current()
+{
+    const QLocale locale;
+    const int qtDay = locale.firstDayOfWeek(); // Monday 1 ... Sunday 7
+    return { QTimeZone::systemTimeZone(), locale, static_cast<Weekday>(qtDay % 7 + 1) };
+}
+
+QDateTime CalendarHelper::toLocal(const QDateTime& instant) const
+{
+    return instant.toTimeZone(m_timeZone);
+}
+
+QDate CalendarHelper::localDay(const QDateTime& instant) const
+{
+    return toLocal(instant).date();
+}
+
+std::optional<QDateTime> CalendarHelper::startOfDay(const QDate& day) const
+{
+    if (!day.isValid())
+        return std::nullopt;
+    const QDateTime start = day.startOfDay(m_timeZone);
+    if (!start.isValid())
+        return std::nullopt;
+    return start.toUTC();
+}
+
+QDateTime CalendarHelper::startOfDay(const QDateTime& instant) const
+{
+    return startOfDay(localDay(instant)).value_or(QDateTime());
+}
+
+std::optional<QDateTime> CalendarHelper::date(qint64 year, qint64 month, qint64 day) const
+{
+    if (year < -maximumComponent || year > maximumComponent || month < -maximumComponent || month > maximumComponent
+        || day < -maximumComponent || day > maximumComponent)
+        return std::nullopt;
+    // Months beyond 12 (or below 1) carry into the year, days beyond the month into the next months.
+    const qint64 months = year * 12 + (month - 1);
+    const qint64 normalisedYear = floorDiv(months, 12);
+    const qint64 normalisedMonth = months - normalisedYear * 12 + 1;
+    const QDate first(static_cast<int>(normalisedYear), static_cast<int>(normalisedMonth), 1);
+    if (!first.isValid())
+        return std::nullopt;
+    return startOfDay(first.addDays(day - 1));
+}
+
+bool CalendarHelper::isSameDay(const QDateTime& a, const QDateTime& b) const
+{
+    return localDay(a) == localDay(b);
+}
+
+Weekday CalendarHelper::weekday(const QDateTime& instant) const
+{
+    return weekdayOf(localDay(instant));
+}
+
+QDateTime CalendarHelper::startOfWeek(const QDateTime& instant) const
+{
+    const QDate day = localDay(instant);
+    const int back = (static_cast<int>(weekdayOf(day)) - static_cast<int>(m_firstWeekday) + 7) % 7;
+    return startOfDay(day.addDays(-back)).value_or(QDateTime());
+}
+
+std::optional<QDateTime> CalendarHelper::addingDays(qint64 days, const QDateTime& instant) const
+{
+    if (!instant.isValid() || days < -maximumDayShift || days > maximumDayShift)
+        return std::nullopt;
+    // Adding days to the wall-clock time keeps the time of day; Qt moves a time
+    // that falls into a clock change's gap forward by the gap.
+    const QDateTime moved = toLocal(instant).addDays(days);
+    if (!moved.isValid())
+        return std::nullopt;
+    return moved.toUTC();
+}
+
+std::optional<qint64> CalendarHelper::daysBetween(const QDateTime& from, const QDateTime& to) const
+{
+    if (!from.isValid() || !to.isValid())
+        return std::nullopt;
+    qint64 days = localDay(from).daysTo(localDay(to));
+    // Whole days only: one that the time of day does not complete is not counted.
+    const auto candidate = addingDays(days, from);
+    if (!candidate)
+        return std::nullopt;
+    if (days > 0 && *candidate > to)
+        --days;
+    else if (days < 0 && *candidate < to)
+        ++days;
+    return days;
+}
+
+} // namespace vantle
