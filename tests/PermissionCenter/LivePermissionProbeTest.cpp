@@ -1,0 +1,160 @@
+#include "PermissionCenter/LivePermissionProbe.h"
+#include "support/TestSupport.h"
+
+#include "Platform/Paths.h"
+#include "Platform/Scripting/ScriptBackend.h"
+#include "Platform/Scripting/ScriptHost.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace vantle;
+using S = PermissionState;
+
+namespace {
+
+// Facts the test sets by hand; consent is a real store over a temporary file.
+struct Facts {
+    bool notesBackend = false;
+    bool audioInput = false;
+    QString notesFile;
+    int openResult = 0;
+    int opens = 0;
+    QList<ConsentEntity> revokedNotices;
+    std::optional<ProviderAuthorization> authorization; // overrides the consent when set
+
+    LivePermissionProbe::Environment environment(AccessConsent& consent)
+    {
+        auto env = LivePermissionProbe::Environment::system(consent);
+        const auto fromConsent = env.authorization;
+        env.authorization = [this, fromConsent](ConsentEntity entity) { return authorization ? *authorization : fromConsent(entity); };
+        env.accessRevoked = [this](ConsentEntity entity) { revokedNotices.append(entity); };
+        env.notesBackendRegistered = [this] { return notesBackend; };
+        env.notesLibraryFile = [this] { return notesFile; };
+        env.openReadOnly = [this](const QString&) {
+            ++opens;
+            return openResult;
+        };
+        env.hasAudioInput = [this] { return audioInput; };
+        return env;
+    }
+};
+
+class LivePermissionProbeTest : public ::testing::Test
+{
+protected:
+    test::TemporaryXdg xdg;
+    UserDefaults defaults { xdg.path(QStringLiteral("preferences.json")) };
+    AccessConsent consent { defaults };
+    Facts facts;
+    LivePermissionProbe probe { facts.environment(consent) };
+};
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+TEST(LivePermissionProbeState, StoreAccessReadsAsPermission)
+{
+    EXPECT_EQ(LivePermissionProbe::state(ProviderAuthorization::notDetermined), S::notDetermined);
+    EXPECT_EQ(LivePermissionProbe::state(ProviderAuthorization::denied), S::denied);
+    EXPECT_EQ(LivePermissionProbe::state(ProviderAuthorization::restricted), S::restricted);
+    EXPECT_EQ(LivePermissionProbe::state(ProviderAuthorization::fullAccess), S::granted);
+    EXPECT_EQ(LivePermissionProbe::state(ProviderAuthorization::writeOnly), S::granted);
+}
+
+TEST_F(LivePermissionProbeTest, ConsentBackedPermissionsRequestAndRevoke)
+{
+    EXPECT_EQ(probe.calendarsStatus(), S::notDetermined);
+    EXPECT_EQ(test::await(probe.requestCalendars()), S::granted);
+    EXPECT_EQ(probe.calendarsStatus(), S::granted);
+    EXPECT_EQ(probe.remindersStatus(), S::notDetermined);
+    EXPECT_EQ(test::await(probe.requestContacts()), S::granted);
+    EXPECT_EQ(probe.contactsStatus(), S::granted);
+
+    EXPECT_TRUE(test::await(probe.revoke(Permission::calendars)));
+    EXPECT_EQ(probe.calendarsStatus(), S::notDetermined);
+    EXPECT_TRUE(test::await(probe.revoke(Permission::contacts)));
+    EXPECT_EQ(facts.revokedNotices, (QList<ConsentEntity> { ConsentEntity::events, ConsentEntity::contacts }));
+
+    defaults.setString(AccessConsent::key(ConsentEntity::reminders), QStringLiteral("denied"));
+    EXPECT_EQ(probe.remindersStatus(), S::denied);
+    facts.authorization = ProviderAuthorization::writeOnly;
+    EXPECT_EQ(probe.remindersStatus(), S::granted);
+}
+
+TEST_F(LivePermissionProbeTest, OnlyConsentBackedPermissionsCanBeRevoked)
+{
+    for (Permission p : { Permission::notesAutomation, Permission::fullDiskAccess, Permission::microphone }) {
+        SCOPED_TRACE(rawValue(p).toStdString());
+        EXPECT_FALSE(test::await(probe.revoke(p)));
+    }
+    EXPECT_TRUE(facts.revokedNotices.isEmpty());
+}
+
+TEST_F(LivePermissionProbeTest, FullDiskAccessIsWhetherTheNotesLibraryOpens)
+{
+    facts.notesFile = xdg.path(QStringLiteral("NoteStore.sqlite"));
+    EXPECT_EQ(probe.fullDiskAccessStatus(), S::unknown); // no library at all
+    EXPECT_EQ(facts.opens, 0);
+
+    QFile file(facts.notesFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        int error;
+        S state;
+    } cases[] = { { 0, S::granted }, { EACCES, S::denied }, { EPERM, S::denied }, { EIO, S::unknown }, { ENOENT, S::unknown } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        facts.openResult = c.error;
+        EXPECT_EQ(probe.fullDiskAccessStatus(), c.state);
+    }
+}
+
+TEST_F(LivePermissionProbeTest, TheSystemCheckOpensTheLibraryAndClosesItAgain)
+{
+    ASSERT_TRUE(Paths::ensureDirectory(Paths::notesLibraryDir(), 0700));
+    QFile file(Paths::notesLibraryFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    LivePermissionProbe system(LivePermissionProbe::Environment::system(consent));
+    const int before = openDescriptors();
+    EXPECT_EQ(system.fullDiskAccessStatus(), S::granted);
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST_F(LivePermissionProbeTest, NotesAutomationFollowsTheNotesBackend)
+{
+    EXPECT_EQ(probe.notesAutomationStatus(S::granted), S::granted);
+    EXPECT_EQ(probe.notesAutomationStatus(S::unknown), S::unknown);
+    EXPECT_EQ(test::await(probe.requestNotesAutomation()), S::notDetermined);
+    facts.notesBackend = true;
+    EXPECT_EQ(probe.notesAutomationStatus(S::denied), S::granted);
+    EXPECT_EQ(test::await(probe.requestNotesAutomation()), S::granted);
+
+    // The live fact is the shared script host's registration.
+    LivePermissionProbe system(LivePermissionProbe::Environment::system(consent));
+    ASSERT_FALSE(ScriptHost::shared().hasBackend(QStringLiteral("Notes")));
+    EXPECT_EQ(system.notesAutomationStatus(S::notDetermined), S::notDetermined);
+    ScriptHost::shared().registerBackend(std::make_shared<ScriptBackend>(QStringLiteral("Notes")));
+    EXPECT_EQ(system.notesAutomationStatus(S::notDetermined), S::granted);
+    ScriptHost::shared().unregisterBackend(QStringLiteral("Notes"));
+}
+
+TEST_F(LivePermissionProbeTest, MicrophoneIsGrantedWhenAnInputExists)
+{
+    EXPECT_EQ(probe.microphoneStatus(), S::unknown);
+    EXPECT_EQ(test::await(probe.requestMicrophone()), S::unknown);
+    facts.audioInput = true;
+    EXPECT_EQ(probe.microphoneStatus(), S::granted);
+    EXPECT_EQ(test::await(probe.requestMicrophone()), S::granted);
+}
