@@ -53,6 +53,10 @@ std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
             return std::nullopt;
         event.end = QDateTime::fromMSecsSinceEpoch(endMillis, Qt::UTC);
         event.isAllDay = false;
+        // An end past year 9999 (a huge duration) is no result rather than a
+        // moment no calendar can show.
+        if (!calendar.isSupported(*event.end))
+            return std::nullopt;
     } else {
         const std::optional<QDateTime> dayStart = calendar.startOfDay(match->date);
         const std::optional<QDateTime> nextDay = dayStart ? calendar.addingDays(*dayStart, 1) : std::nullopt;
@@ -61,10 +65,6 @@ std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
             event.end = match->date.addSecs(86400);
         event.isAllDay = true;
     }
-    // An end past year 9999 (a huge duration) is no result rather than a
-    // moment no calendar can show.
-    if (!calendar.isSupported(*event.end))
-        return std::nullopt;
     return event;
 }
 
