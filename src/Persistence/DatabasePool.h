@@ -125,12 +125,16 @@ template<class F> auto DatabasePool::asyncWrite(F job) -> QCoro::Task<std::invok
     auto shared = std::make_shared<F>(std::move(job));
     // The pool outlives the job: the awaiting coroutine, whose caller holds
     // the pool, stays suspended until the job is done.
-    co_return co_await m_writerQueue.run([this, shared]() -> R {
+    auto awaitable = m_writerQueue.run([this, shared]() -> R {
         detail::Slot<R> out;
         writeTransaction([&](DatabaseConnection& db) { detail::runCapturing(*shared, db, out); });
         if constexpr (!std::is_void_v<R>)
             return std::move(*out);
     });
+    if constexpr (std::is_void_v<R>)
+        co_await awaitable;
+    else
+        co_return co_await awaitable;
 }
 
 namespace detail {
@@ -191,9 +195,19 @@ template<class F> auto DatabasePool::asyncRead(F job) const -> QCoro::Task<std::
         if constexpr (!std::is_void_v<R>)
             return std::move(*out);
     };
-    if (isInMemory())
-        co_return co_await m_writerQueue.run(std::move(body));
-    co_return co_await detail::ThreadPoolAwaitable<R>([this](std::function<void()> run) { startRead(std::move(run)); }, std::move(body));
+    if (isInMemory()) {
+        auto awaitable = m_writerQueue.run(std::move(body));
+        if constexpr (std::is_void_v<R>)
+            co_await awaitable;
+        else
+            co_return co_await awaitable;
+    } else {
+        detail::ThreadPoolAwaitable<R> awaitable([this](std::function<void()> run) { startRead(std::move(run)); }, std::move(body));
+        if constexpr (std::is_void_v<R>)
+            co_await awaitable;
+        else
+            co_return co_await awaitable;
+    }
 }
 
 } // namespace vantle

@@ -1,0 +1,158 @@
+#include "Persistence/ChangeSignal.h"
+#include "Persistence/DatabaseError.h"
+#include "Persistence/DatabaseMigrator.h"
+#include "Persistence/DatabasePool.h"
+#include "Persistence/PersistenceTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace vantle;
+using vantle::test::awaitTask;
+using vantle::test::countRows;
+
+namespace {
+
+std::shared_ptr<DatabasePool> openScratch(const QTemporaryDir& dir)
+{
+    auto pool = DatabasePool::openFile(dir.filePath(QStringLiteral("scratch.sqlite")));
+    pool->write([](DatabaseConnection& db) { db.execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT NOT NULL)")); });
+    return pool;
+}
+
+} // namespace
+
+TEST(DatabaseToolkit, WriteCommitsOnReturnAndRollsBackOnThrow)
+{
+    QTemporaryDir dir;
+    auto pool = openScratch(dir);
+    pool->write([](DatabaseConnection& db) { db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { QStringLiteral("kept") }); });
+    EXPECT_THROW(pool->write([](DatabaseConnection& db) {
+        db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { QStringLiteral("lost") });
+        throw std::runtime_error("stop");
+    }),
+        std::runtime_error);
+    EXPECT_THROW(awaitTask(pool->asyncWrite([](DatabaseConnection& db) {
+        db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { QStringLiteral("lost too") });
+        db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { SqlValue() }); // NOT NULL
+    })),
+        DatabaseError);
+    EXPECT_EQ(countRows(*pool, QStringLiteral("t")), 1);
+
+    const qint64 id = awaitTask(pool->asyncWrite([](DatabaseConnection& db) {
+        db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { QStringLiteral("async") });
+        return db.lastInsertRowId();
+    }));
+    EXPECT_EQ(id, 2);
+    const QString value = awaitTask(pool->asyncRead([id](DatabaseConnection& db) {
+        return db.queryOne(QStringLiteral("SELECT v FROM t WHERE id = ?"), { id })->text(QStringLiteral("v"));
+    }));
+    EXPECT_EQ(value, QStringLiteral("async"));
+}
+
+TEST(DatabaseToolkit, ReadsRunBesideAWriteAndSeeTheLastCommit)
+{
+    QTemporaryDir dir;
+    auto pool = openScratch(dir);
+    std::promise<void> inserted;
+    std::promise<void> release;
+    auto releaseFuture = release.get_future().share();
+    auto write = pool->asyncWrite([&inserted, releaseFuture](DatabaseConnection& db) {
+        db.execute(QStringLiteral("INSERT INTO t (v) VALUES ('uncommitted')"));
+        inserted.set_value();
+        releaseFuture.wait();
+    });
+    // Tasks start eagerly: the write now holds its transaction until released.
+    inserted.get_future().wait();
+
+    // Neither a synchronous nor an asynchronous read waits for the open write.
+    EXPECT_EQ(countRows(*pool, QStringLiteral("t")), 0);
+    const qint64 seen = awaitTask(pool->asyncRead(
+        [](DatabaseConnection& db) { return db.queryOne(QStringLiteral("SELECT COUNT(*) AS n FROM t"))->integer(QStringLiteral("n")); }));
+    EXPECT_EQ(seen, 0);
+
+    release.set_value();
+    awaitTask(std::move(write));
+    EXPECT_EQ(countRows(*pool, QStringLiteral("t")), 1);
+}
+
+TEST(DatabaseToolkit, ConnectionsEnforceForeignKeysAndRefuseNestedWrites)
+{
+    QTemporaryDir dir;
+    auto pool = openScratch(dir);
+    const auto foreignKeys = [](DatabaseConnection& db) { return db.queryOne(QStringLiteral("PRAGMA foreign_keys"))->at(0); };
+    EXPECT_EQ(pool->read(foreignKeys), SqlValue(1));
+    EXPECT_EQ(pool->write(foreignKeys), SqlValue(1));
+    EXPECT_EQ(DatabasePool::openInMemory()->read(foreignKeys), SqlValue(1));
+    EXPECT_THROW(pool->read([](DatabaseConnection& db) { db.execute(QStringLiteral("INSERT INTO t (v) VALUES ('x')")); }), DatabaseError);
+    EXPECT_THROW(pool->write([&](DatabaseConnection&) { pool->write([](DatabaseConnection&) {}); }), DatabaseError);
+}
+
+TEST(DatabaseMigrator, AppliesEachMigrationOnceAndKeepsCommittedOnesAfterAFailure)
+{
+    QTemporaryDir dir;
+    auto pool = DatabasePool::openFile(dir.filePath(QStringLiteral("m.sqlite")));
+    bool failThird = true;
+    DatabaseMigrator migrator;
+    migrator.registerMigration(QStringLiteral("a"), [](DatabaseConnection& db) { db.execute(QStringLiteral("CREATE TABLE a (x)")); });
+    migrator.registerMigration(QStringLiteral("b"), [](DatabaseConnection& db) { db.execute(QStringLiteral("CREATE TABLE b (x)")); });
+    migrator.registerMigration(QStringLiteral("c"), [&](DatabaseConnection& db) {
+        db.execute(QStringLiteral("CREATE TABLE c (x)"));
+        if (failThird)
+            throw DatabaseError(1, QStringLiteral("broken"));
+    });
+    EXPECT_THROW(migrator.migrate(*pool), DatabaseError);
+    EXPECT_EQ(DatabaseMigrator::appliedIdentifiers(*pool), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+    EXPECT_EQ(countRows(*pool, QStringLiteral("sqlite_master WHERE name = 'c'")), 0);
+
+    failThird = false;
+    EXPECT_EQ(migrator.migrate(*pool), QStringList { QStringLiteral("c") });
+    EXPECT_TRUE(migrator.migrate(*pool).isEmpty());
+    EXPECT_THROW(migrator.registerMigration(QStringLiteral("a"), {}), DatabaseError);
+}
+
+TEST(ChangeSignal, CoalescesNoticesAndForgetsEndedSubscribers)
+{
+    ChangeSignal signal;
+    signal.emitChange(); // nobody listens: lost, not buffered for later subscribers
+    auto subscription = signal.subscribe();
+    EXPECT_FALSE(subscription.hasPendingNotice());
+    signal.emitChange();
+    signal.emitChange();
+    signal.emitChange();
+
+    int received = 0;
+    bool stop = false;
+    auto listener = [](ChangeSubscription changes, int& count, bool& stop) -> QCoro::Task<void> {
+        while (!stop) {
+            co_await changes.next();
+            ++count;
+        }
+    };
+    std::optional<QCoro::Task<void>> task(listener(std::move(subscription), received, stop));
+    ASSERT_TRUE(vantle::test::spinUntil([&] { return received == 1; }));
+    vantle::test::spinFor(20);
+    EXPECT_EQ(received, 1); // three emits while not reading: one notice
+
+    signal.emitChange(); // wakes the waiting listener on this thread
+    ASSERT_TRUE(vantle::test::spinUntil([&] { return received == 2; }));
+    EXPECT_EQ(signal.subscriberCount(), 1);
+
+    stop = true;
+    signal.emitChange(); // the listener ends, and its subscription with it
+    ASSERT_TRUE(vantle::test::spinUntil([&] { return task->isReady(); }));
+    task.reset(); // the finished coroutine's frame, and the subscription in it, go
+    EXPECT_EQ(signal.subscriberCount(), 0);
+    signal.emitChange();
+    EXPECT_EQ(received, 3);
+
+    {
+        auto dropped = signal.subscribe();
+        EXPECT_EQ(signal.subscriberCount(), 1);
+    }
+    EXPECT_EQ(signal.subscriberCount(), 0);
+}
