@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Theming
 
 // The theme's artwork of one slot ("sidebar", "hero", "scenery" or
 // "brandMark"), filling the item and cropped to it by the alignment. Without a

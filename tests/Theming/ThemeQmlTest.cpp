@@ -1,0 +1,119 @@
+#include "ThemeFixture.h"
+
+#include "Theming/ArtworkCache.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+
+using namespace vantle;
+
+class ThemeQmlTest : public test::ThemeFixture
+{
+protected:
+    void SetUp() override
+    {
+        ThemeFixture::SetUp();
+        engine = std::make_unique<ThemeEngine>(ThemeLoader(folder()), *defaults, nullptr);
+        Theme::instance()->setEngine(engine.get());
+        qml.addImportPath(QStringLiteral("qrc:/"));
+    }
+    void TearDown() override { Theme::instance()->setEngine(nullptr); }
+
+    std::unique_ptr<QObject> create(const QByteArray& source)
+    {
+        QQmlComponent component(&qml);
+        component.setData(source, QUrl(QStringLiteral("qrc:/test/Inline.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object;
+    }
+
+    std::unique_ptr<ThemeEngine> engine;
+    QQmlEngine qml;
+};
+
+TEST_F(ThemeQmlTest, BindingsFollowTheAppearanceToggle)
+{
+    auto object = create(R"(
+        import QtQuick
+        import Vantle.Theming
+        QtObject {
+            property color surface: Theme.colors.surface
+            property color accent: Theme.colors.accent
+            property real gap: Theme.metrics.space(3)
+            property string appearance: Theme.appearance
+            property int expand: Theme.motion.expand.duration
+            property color tile: Theme.palette.fill("teal")
+            property string brand: Theme.artwork.name("brandMark")
+            property font body: Theme.typography.body
+        })");
+    ASSERT_TRUE(object);
+    const ThemeTokens light = engine->tokens();
+    EXPECT_EQ(object->property("appearance").toString(), QStringLiteral("light"));
+    EXPECT_EQ(object->property("surface").value<QColor>(), light.colors.surface.toQColor());
+    EXPECT_EQ(object->property("gap").toDouble(), light.metrics.space(3));
+    EXPECT_EQ(object->property("expand").toInt(), light.motion.expand.durationMilliseconds());
+    EXPECT_EQ(object->property("brand").toString(), light.artwork.name(ArtworkSlot::BrandMark));
+    EXPECT_EQ(object->property("body").value<QFont>().pixelSize(), light.typography.body.pixelSize());
+
+    engine->toggleLightDark();
+    const ThemeTokens dark = engine->tokens();
+    EXPECT_EQ(object->property("appearance").toString(), QStringLiteral("dark"));
+    EXPECT_EQ(object->property("surface").value<QColor>(), dark.colors.surface.toQColor());
+    EXPECT_NE(dark.colors.surface, light.colors.surface);
+    EXPECT_EQ(object->property("accent").value<QColor>(), dark.colors.accent.toQColor());
+    EXPECT_EQ(object->property("tile").value<QColor>(), dark.palette.fill(PaletteHue::Teal).toQColor());
+
+    // The function-based binding follows a density change too.
+    engine->setDensity(DensityPreference::Spacious);
+    EXPECT_DOUBLE_EQ(object->property("gap").toDouble(), engine->tokens().metrics.space(3));
+    EXPECT_NE(object->property("gap").toDouble(), dark.metrics.space(3));
+    // The application palette follows the tokens.
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), engine->tokens().colors.background.toQColor());
+}
+
+TEST_F(ThemeQmlTest, QmlCannotWriteTokens)
+{
+    auto object = create(R"(
+        import QtQml
+        import Vantle.Theming
+        QtObject {
+            Component.onCompleted: Theme.colors.surface = "red"
+        })");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(Theme::instance()->colors()->value(QStringLiteral("surface")).value<QColor>(), engine->tokens().colors.surface.toQColor());
+}
+
+TEST_F(ThemeQmlTest, ArtworkImageHidesWhenIllustrationsAreOff)
+{
+    ArtworkCache cache(folder());
+    qml.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider(&cache));
+    auto object = create(R"(
+        import QtQuick
+        import Vantle.Theming
+        Item {
+            width: 100; height: 50
+            property alias hero: hero
+            property alias brand: brand
+            ArtworkImage { id: hero; slot: "hero"; anchors.fill: parent }
+            ArtworkImage { id: brand; slot: "brandMark"; anchors.fill: parent }
+        })");
+    ASSERT_TRUE(object);
+    auto* hero = object->property("hero").value<QQuickItem*>();
+    auto* brand = object->property("brand").value<QQuickItem*>();
+    ASSERT_TRUE(hero && brand);
+    EXPECT_TRUE(hero->isVisible());
+    engine->setShowsIllustrations(false);
+    EXPECT_FALSE(hero->isVisible());
+    EXPECT_TRUE(brand->isVisible());
+}
