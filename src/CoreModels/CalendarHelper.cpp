@@ -98,12 +98,21 @@ std::optional<QDateTime> CalendarHelper::addingDays(qint64 days, const QDateTime
 {
     if (!instant.isValid() || days < -maximumDayShift || days > maximumDayShift)
         return std::nullopt;
-    // Adding days to the wall-clock time keeps the time of day; Qt moves a time
-    // that falls into a clock change's gap forward by the gap.
-    const QDateTime moved = toLocal(instant).addDays(days);
-    if (!moved.isValid())
+    const QDateTime local = toLocal(instant);
+    const QDate day = local.date().addDays(days);
+    if (!day.isValid())
         return std::nullopt;
-    return moved.toUTC();
+    const QDateTime moved(day, local.time(), m_timeZone);
+    if (moved.isValid())
+        return moved.toUTC();
+    // The wall-clock time falls into a clock change's gap (QDateTime calls it
+    // invalid): read it with the offset in force before the change, which
+    // moves it forward by the length of the gap.
+    const QDateTime wallAsUtc(day, local.time(), Qt::UTC);
+    if (!wallAsUtc.isValid())
+        return std::nullopt;
+    const int offsetBefore = m_timeZone.offsetFromUtc(wallAsUtc.addSecs(-m_timeZone.offsetFromUtc(wallAsUtc)));
+    return wallAsUtc.addSecs(-offsetBefore);
 }
 
 std::optional<qint64> CalendarHelper::daysBetween(const QDateTime& from, const QDateTime& to) const
