@@ -50,7 +50,7 @@ public:
             mix(sum);
         } else if constexpr (IsVariant<T>::value) {
             mix(value.index());
-            std::visit([this](const auto& alternative) { add(alternative); }, value);
+            std::visit([&](const auto& alternative) { add(alternative); }, value);
         } else if constexpr (std::is_empty_v<T>) {
             // a case without payload: the variant index already said everything
         } else {
