@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarHelper.h"
 
+#include <QMutex>
 #include <QTimeZone>
 
 #include <unicode/gregocal.h>
@@ -9,6 +10,7 @@
 #include <unicode/timezone.h>
 
 #include <cmath>
+#include <map>
 
 namespace vantle::quickadd {
 
@@ -36,18 +38,35 @@ icu::TimeZone* icuZone(const QTimeZone& zone)
 
 } // namespace
 
-ZonedCalendar::ZonedCalendar(const CalendarHelper& helper)
+namespace {
+
+std::unique_ptr<icu::Calendar> makeCalendar(const QTimeZone& zone, Weekday firstWeekday)
 {
-    const QTimeZone& zone = helper.timeZone();
     UErrorCode status = U_ZERO_ERROR;
     auto calendar = std::make_unique<icu::GregorianCalendar>(icuZone(zone), icu::Locale::getRoot(), status);
     calendar->setGregorianChange(U_DATE_MIN, status);
     // Both number Sunday 1 ... Saturday 7.
-    calendar->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(static_cast<int>(helper.firstWeekday())));
+    calendar->setFirstDayOfWeek(static_cast<UCalendarDaysOfWeek>(static_cast<int>(firstWeekday)));
     calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
     calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
     calendar->setLenient(true);
-    m_calendar = std::move(calendar);
+    return calendar;
+}
+
+} // namespace
+
+ZonedCalendar::ZonedCalendar(const CalendarHelper& helper)
+{
+    // Looking a zone up by name dominates a short parse, so each zone's
+    // calendar is built once and cloned for every parse.
+    static QMutex mutex;
+    static std::map<std::pair<QByteArray, int>, std::unique_ptr<icu::Calendar>> prototypes;
+    const auto key = std::pair { helper.timeZone().id(), static_cast<int>(helper.firstWeekday()) };
+    const QMutexLocker lock(&mutex);
+    auto found = prototypes.find(key);
+    if (found == prototypes.end())
+        found = prototypes.emplace(key, makeCalendar(helper.timeZone(), helper.firstWeekday())).first;
+    m_calendar.reset(found->second->clone());
 }
 
 ZonedCalendar::~ZonedCalendar() = default;
