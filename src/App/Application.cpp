@@ -2,11 +2,17 @@
 
 #include "App/SignalQuitter.h"
 #include "Platform/Logging.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 
 namespace vantle::Application {
 
@@ -37,7 +43,14 @@ int run(int argc, char* argv[])
 
     SignalQuitter quitter;
 
+    // The theme comes first: every window reads it, and unusable built-in
+    // themes stop the application with the loader's message.
+    auto theme = ThemeEngine::createForApplication(&app);
+    Theme::instance()->setEngine(theme.get());
+
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

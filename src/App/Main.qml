@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.Theming
 
 ApplicationWindow {
     id: root
@@ -9,6 +10,7 @@ ApplicationWindow {
     width: 1440
     height: 900
     visible: true
+    color: Theme.colors.background
 
     Shortcut {
         sequences: [StandardKey.Quit]

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "CoreModels/VantleError.h"
 
 namespace vantle {
 
-// Base of every failure the theme engine throws: errorDescription() is the
-// text shown or logged; what() carries the same text for generic handlers.
-class ThemeError : public std::exception
+// Base of every failure the theme engine throws, so callers can catch theme
+// failures apart from others while the app treats them like any error.
+class ThemeError : public VantleError
 {
-public:
-    [[nodiscard]] virtual QString errorDescription() const = 0;
-
-    [[nodiscard]] const char* what() const noexcept override
-    {
-        m_what = errorDescription().toStdString();
-        return m_what.c_str();
-    }
-
-private:
-    mutable std::string m_what;
 };
 
 } // namespace vantle
