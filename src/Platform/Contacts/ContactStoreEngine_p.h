@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/Contacts/ContactCard.h"
+#include "Platform/Contacts/ContactSortOrder.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vantle {
+
+class AccessConsent;
+class UserDefaults;
+
+// The queue-side half of ContactStore: scanning the roots, the parse cache
+// and thumbnails. Used only from the store's serial queue.
+class ContactStoreEngine
+{
+public:
+    // Files larger than this are not address-book files; they are skipped.
+    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+    static constexpr int kThumbnailSide = 256;
+
+    ContactStoreEngine(UserDefaults& defaults, AccessConsent& consent);
+
+    [[nodiscard]] QStringList roots() const;
+    [[nodiscard]] ContactSortOrder sortOrder() const;
+
+    // Every card of every address book, sorted for the user's sort order.
+    // Throws ContactStoreError without consent.
+    [[nodiscard]] QList<ContactCard> cards();
+    [[nodiscard]] std::optional<QByteArray> thumbnail(const QString& identifier);
+
+    // PNG bytes of the photo scaled to fit kThumbnailSide; nullopt when the
+    // bytes are no image we can read.
+    [[nodiscard]] static std::optional<QByteArray> makeThumbnail(const QByteArray& photo);
+
+    // Files parsed since the engine was made (the parse cache's misses).
+    [[nodiscard]] int parseCount() const { return m_parseCount; }
+
+private:
+    struct CachedFile {
+        QDateTime modified;
+        qint64 size = 0;
+        QList<ContactCard> cards;
+    };
+
+    [[nodiscard]] QList<ContactCard> scan();
+    [[nodiscard]] QList<ContactCard> readFile(const QString& path, const QString& addressBook);
+
+    UserDefaults& m_defaults;
+    AccessConsent& m_consent;
+    QHash<QString, CachedFile> m_cache;
+    int m_parseCount = 0;
+};
+
+} // namespace vantle

@@ -1,0 +1,32 @@
+#include "Platform/Contacts/VCardProperty.h"
+
+namespace vantle {
+
+QStringList VCardProperty::parameter(const QByteArray& name) const
+{
+    QStringList result;
+    for (const auto& [key, value] : parameters) {
+        if (key == name)
+            result << value;
+    }
+    return result;
+}
+
+bool VCardProperty::hasParameter(const QByteArray& name) const
+{
+    for (const auto& entry : parameters) {
+        if (entry.first == name)
+            return true;
+    }
+    return false;
+}
+
+QStringList VCardProperty::types() const
+{
+    QStringList result;
+    for (const QString& value : parameter("TYPE"))
+        result << value.trimmed().toLower();
+    return result;
+}
+
+} // namespace vantle
