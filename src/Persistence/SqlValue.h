@@ -56,4 +56,7 @@ private:
     Storage m_value;
 };
 
+// "?, ?, ?": one positional placeholder per value of an IN list.
+[[nodiscard]] QString sqlPlaceholders(qsizetype count);
+
 } // namespace vantle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CoreModels/ItemRef.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace vantle {
+
+// One entry of the full-text index: an event, reminder or note.
+struct SearchDocument {
+    ItemRef item;
+    QString title;
+    QString body;
+    std::optional<QString> container; // calendar, list or folder name
+    std::optional<QDateTime> dateStart;
+    std::optional<QDateTime> dateEnd;
+    QDateTime updatedAt;
+
+    friend bool operator==(const SearchDocument&, const SearchDocument&) = default;
+};
+
+[[nodiscard]] size_t qHash(const SearchDocument& value, size_t seed = 0);
+
+} // namespace vantle

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CoreModels/ItemKind.h"
+#include "CoreModels/ItemRef.h"
+#include "Persistence/SearchDocument.h"
+#include "Persistence/SearchHit.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+class AppDatabase;
+class DatabaseConnection;
+class DatabasePool;
+
+// The only code that reads or writes the full-text table. Writes are atomic
+// transactions on the single writer; searches run on readers beside them.
+class SearchIndexStore
+{
+public:
+    // Row values per delete statement stay well under SQLite's variable limit.
+    static constexpr int kDeleteChunk = 400;
+
+    explicit SearchIndexStore(const AppDatabase& database);
+
+    // Replaces the entries of the documents' items in one transaction.
+    QCoro::Task<void> upsert(QList<SearchDocument> documents);
+    QCoro::Task<void> remove(QList<ItemRef> items);
+    QCoro::Task<void> deleteAll(ItemKind kind);
+    // Removes every entry of the kind whose id is not in `keep`.
+    QCoro::Task<void> deleteAll(ItemKind kind, QSet<QString> keep);
+    QCoro::Task<QSet<QString>> keys(ItemKind kind);
+    // Ranked by bm25 (title 3, body 1, container 0.5); absent or empty kinds
+    // mean every kind. Text without terms returns nothing and runs nothing.
+    QCoro::Task<QList<SearchHit>> search(QString query, std::optional<QSet<ItemKind>> kinds, int limit);
+
+    // Typed text as a full-text query in which no user character acts as
+    // syntax: every white-space separated piece, stripped of " * ( ) : ^,
+    // becomes the quoted prefix term "piece"* and the terms are ANDed.
+    // Absent when no piece is left.
+    [[nodiscard]] static std::optional<QString> matchExpression(const QString& text);
+
+    // Consecutive pieces of at most `size` elements; a size of zero or less
+    // gives the whole list as one piece.
+    template<class T> [[nodiscard]] static QList<QList<T>> chunked(const QList<T>& list, qsizetype size)
+    {
+        if (size <= 0)
+            return { list };
+        QList<QList<T>> pieces;
+        for (qsizetype start = 0; start < list.size(); start += size)
+            pieces.append(list.mid(start, size));
+        return pieces;
+    }
+
+private:
+    static void deleteRows(DatabaseConnection& db, const QList<ItemRef>& items);
+
+    std::shared_ptr<DatabasePool> m_writer;
+};
+
+} // namespace vantle
