@@ -122,7 +122,8 @@ QCoro::Task<bool> ContactStoreActor::requestAccess()
     // when the grant was already on record nothing is reported, and the
     // answer still reaches every stream once.
     const int before = m_accessChanges;
-    const bool granted = co_await m_store.requestAccess();
+    auto request = m_store.requestAccess();
+    const bool granted = co_await std::move(request);
     if (m_accessChanges == before)
         accessChanged(granted);
     co_return granted;
@@ -173,19 +174,23 @@ ChangeStream ContactStoreActor::changes()
 QCoro::Task<QList<Contact>> ContactStoreActor::contacts()
 {
     const bool byFamilyName = m_store.sortOrder() == ContactSortOrder::familyName;
+    // Tasks and awaitables are named: GCC 12 may destroy a temporary in a
+    // co_await expression twice.
     QList<ContactCard> cards;
     try {
-        cards = co_await m_store.cards();
+        auto fetch = m_store.cards();
+        cards = co_await std::move(fetch);
     } catch (const ContactStoreError& error) {
         throw ProviderError::underlying(error.errorDescription());
     }
-    QList<Contact> result = co_await m_queue->run([cards, byFamilyName] {
+    auto mapping = m_queue->run([cards, byFamilyName] {
         QList<Contact> contacts;
         contacts.reserve(cards.size());
         for (const ContactCard& card : cards)
             contacts << map(card, byFamilyName);
         return contacts;
     });
+    QList<Contact> result = co_await mapping;
     co_return result;
 }
 
@@ -193,7 +198,8 @@ QCoro::Task<std::optional<QByteArray>> ContactStoreActor::thumbnail(QString id)
 {
     std::optional<QByteArray> result;
     try {
-        result = co_await m_store.thumbnail(std::move(id));
+        auto fetch = m_store.thumbnail(id);
+        result = co_await std::move(fetch);
     } catch (...) {
         result.reset(); // a thumbnail never fails; it is just not there
     }

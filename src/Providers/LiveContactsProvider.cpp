@@ -10,25 +10,30 @@ LiveContactsProvider::LiveContactsProvider(ContactStoreActor& store)
 
 QCoro::Task<ProviderAuthorization> LiveContactsProvider::authorizationStatus()
 {
-    const ProviderAuthorization status = co_await m_store.authorizationStatus();
+    // Tasks are named: GCC 12 may destroy a temporary in a co_await expression twice.
+    auto task = m_store.authorizationStatus();
+    const ProviderAuthorization status = co_await std::move(task);
     co_return status;
 }
 
 QCoro::Task<bool> LiveContactsProvider::requestAccess()
 {
-    const bool granted = co_await m_store.requestAccess();
+    auto task = m_store.requestAccess();
+    const bool granted = co_await std::move(task);
     co_return granted;
 }
 
 QCoro::Task<QList<Contact>> LiveContactsProvider::contacts()
 {
-    QList<Contact> result = co_await m_store.contacts();
+    auto task = m_store.contacts();
+    QList<Contact> result = co_await std::move(task);
     co_return result;
 }
 
 QCoro::Task<std::optional<QByteArray>> LiveContactsProvider::thumbnail(QString contactID)
 {
-    std::optional<QByteArray> result = co_await m_store.thumbnail(std::move(contactID));
+    auto task = m_store.thumbnail(contactID);
+    std::optional<QByteArray> result = co_await std::move(task);
     co_return result;
 }
 

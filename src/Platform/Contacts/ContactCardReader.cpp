@@ -252,8 +252,8 @@ private:
             result.service = firstParameter(property, "SERVICE-TYPE");
         if (result.service.isEmpty()) {
             for (const QString& type : property.types()) {
-                if (type != u"pref") {
-                    result.service = type;
+                if (type.compare(u"pref", Qt::CaseInsensitive) != 0) {
+                    result.service = type.toLower();
                     break;
                 }
             }

@@ -94,7 +94,10 @@ void ContactStore::revokeAccess()
 
 QCoro::Task<QList<ContactCard>> ContactStore::cards()
 {
-    auto result = co_await m_queue->run([this] { return m_engine->cards(); });
+    // Awaitables are named: GCC 12 may destroy a temporary in a co_await
+    // expression twice, and these hold captured values.
+    auto fetch = m_queue->run([this] { return m_engine->cards(); });
+    auto result = co_await fetch;
     // A root created since the last look (a first sync) starts being watched.
     m_watcher.refresh();
     co_return result;
@@ -102,7 +105,8 @@ QCoro::Task<QList<ContactCard>> ContactStore::cards()
 
 QCoro::Task<std::optional<QByteArray>> ContactStore::thumbnail(QString identifier)
 {
-    auto result = co_await m_queue->run([this, identifier] { return m_engine->thumbnail(identifier); });
+    auto fetch = m_queue->run([this, identifier] { return m_engine->thumbnail(identifier); });
+    auto result = co_await fetch;
     co_return result;
 }
 

@@ -171,7 +171,10 @@ QList<ContactCard> ContactStoreEngine::cards()
     QList<ContactCard> result = scan();
 
     const ContactSortOrder order = sortOrder();
-    QCollator collator;
+    // The C locale would compare code points ("Z" before "Ö"); people expect
+    // letters filed with their base letter, as the root collation does.
+    const QLocale locale;
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     struct Keyed {

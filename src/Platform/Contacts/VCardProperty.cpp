@@ -24,8 +24,12 @@ bool VCardProperty::hasParameter(const QByteArray& name) const
 QStringList VCardProperty::types() const
 {
     QStringList result;
-    for (const QString& value : parameter("TYPE"))
-        result << value.trimmed().toLower();
+    for (const QString& value : parameter("TYPE")) {
+        for (const QString& piece : value.split(u',')) {
+            if (!piece.trimmed().isEmpty())
+                result << piece.trimmed();
+        }
+    }
     return result;
 }
 

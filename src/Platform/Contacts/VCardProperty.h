@@ -24,8 +24,9 @@ struct VCardProperty {
     // Every value of the parameters called `name` (upper case), in order.
     [[nodiscard]] QStringList parameter(const QByteArray& name) const;
     [[nodiscard]] bool hasParameter(const QByteArray& name) const;
-    // The TYPE values lower-cased, including the bare tokens of vCard 2.1
-    // (`TEL;HOME;VOICE:`), which the parser files under TYPE.
+    // The TYPE values as written, a quoted list ("work,voice") split at its
+    // commas, including the bare tokens of vCard 2.1 (`TEL;HOME;VOICE:`),
+    // which the parser files under TYPE.
     [[nodiscard]] QStringList types() const;
 
     friend bool operator==(const VCardProperty&, const VCardProperty&) = default;

@@ -1,0 +1,161 @@
+#include "Platform/Contacts/ContactStoreError.h"
+#include "Platform/Paths.h"
+
+#include "ContactsFixture.h"
+
+#include <QImage>
+#include <QSignalSpy>
+
+namespace vantle::test {
+namespace {
+
+QStringList identifiers(const QList<ContactCard>& cards)
+{
+    QStringList result;
+    for (const ContactCard& card : cards)
+        result << card.identifier;
+    return result;
+}
+
+using ContactStoreTest = ContactsFixture;
+
+TEST_F(ContactStoreTest, WithoutConsentNothingIsRead)
+{
+    writeFile("personal", "a.vcf", card("UID:a\r\nFN:A\r\nPHOTO;ENCODING=b:" + pngBytes(4, 4).toBase64() + "\r\n"));
+    makeStore();
+    EXPECT_EQ(store->accessStatus(), ConsentStatus::notDetermined);
+    try {
+        (void)runTask(store->cards());
+        FAIL() << "cards() must refuse without consent";
+    } catch (const ContactStoreError& error) {
+        EXPECT_EQ(error.kind(), ContactStoreError::Kind::notAuthorized);
+        EXPECT_FALSE(error.errorDescription().isEmpty());
+    }
+    EXPECT_EQ(runTask(store->thumbnail(QStringLiteral("a"))), std::nullopt);
+
+    EXPECT_TRUE(runTask(store->requestAccess()));
+    EXPECT_EQ(store->accessStatus(), ConsentStatus::granted);
+    EXPECT_EQ(runTask(store->cards()).size(), 1);
+    store->revokeAccess();
+    EXPECT_EQ(store->accessStatus(), ConsentStatus::notDetermined);
+    EXPECT_THROW((void)runTask(store->cards()), ContactStoreError);
+}
+
+TEST_F(ContactStoreTest, RequestingAccessCreatesTheDefaultRoot)
+{
+    makeStore();
+    EXPECT_FALSE(QDir(Paths::contactsRoot()).exists());
+    EXPECT_TRUE(runTask(store->requestAccess()));
+    EXPECT_TRUE(QDir(Paths::contactsRoot()).exists());
+    EXPECT_TRUE(runTask(store->cards()).isEmpty());
+}
+
+TEST_F(ContactStoreTest, ReadsEveryBookAndRootWithStableUniqueIdentifiers)
+{
+    grant();
+    writeFile("personal", "multi.vcf", card("FN:No Uid One\r\n") + card("FN:No Uid Two\r\n") + card("UID:shared\r\nFN:Shared\r\n"));
+    writeFile("work", "shared.vcf", card("UID:shared\r\nFN:Shared At Work\r\n"));
+    writeFile("work", "notes.txt", card("UID:ignored\r\nFN:Not a vCard file\r\n"));
+    writeFile(".hidden", "h.vcf", card("UID:hidden\r\nFN:Hidden\r\n"));
+    const QString extra = xdg.path(QStringLiteral("synced"));
+    QDir().mkpath(extra + QStringLiteral("/remote"));
+    QFile remote(extra + QStringLiteral("/remote/r.vcf"));
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(card("UID:r\r\nFN:Remote\r\n"));
+    remote.close();
+    defaults->setValue(QStringLiteral("contacts.roots"), nlohmann::json::array({ extra.toStdString(), "relative/ignored" }));
+    makeStore();
+
+    const QList<ContactCard> cards = runTask(store->cards());
+    QStringList ids = identifiers(cards);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList { "multi", "multi#2", "r", "shared", "work/shared" }));
+    for (const ContactCard& c : cards) {
+        if (c.identifier == u"work/shared") {
+            EXPECT_EQ(c.addressBook, QStringLiteral("work"));
+        }
+    }
+    EXPECT_EQ(identifiers(runTask(store->cards())), identifiers(cards));
+}
+
+TEST_F(ContactStoreTest, SortsByTheUsersOrder)
+{
+    grant();
+    writeFile("b", "1.vcf", card("UID:1\r\nN:Zimmer;Anna;;;\r\nFN:Anna Zimmer\r\n"));
+    writeFile("b", "2.vcf", card("UID:2\r\nN:Adams;Zoe;;;\r\nFN:Zoe Adams\r\n"));
+    writeFile("b", "3.vcf", card("UID:3\r\nN:\u00D6berg;Bj\u00F6rn;;;\r\n"));
+    writeFile("b", "4.vcf", card("UID:4\r\nORG:Bakery\r\nX-ABShowAs:COMPANY\r\n"));
+    makeStore();
+    EXPECT_EQ(store->sortOrder(), ContactSortOrder::givenName);
+    EXPECT_EQ(identifiers(runTask(store->cards())), (QStringList { "1", "4", "3", "2" }));
+    defaults->setString(QStringLiteral("contacts.sortOrder"), QStringLiteral("familyName"));
+    EXPECT_EQ(store->sortOrder(), ContactSortOrder::familyName);
+    EXPECT_EQ(identifiers(runTask(store->cards())), (QStringList { "2", "4", "3", "1" }));
+}
+
+TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
+{
+    grant();
+    writeFile("b", "good.vcf", card("UID:good\r\nFN:Good\r\n"));
+    writeFile("b", "binary.vcf", QByteArray("\x00\x01\x02\xFF garbage", 13));
+    writeFile("b", "truncated.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut\r\nFN:Cut");
+    QDir().mkpath(bookPath("b") + QStringLiteral("/folder.vcf"));
+    makeStore();
+    EXPECT_EQ(identifiers(runTask(store->cards())), QStringList { "good" });
+    const int parsed = store->parseCount();
+    EXPECT_EQ(parsed, 3);
+    (void)runTask(store->cards());
+    EXPECT_EQ(store->parseCount(), parsed);
+
+    writeFile("b", "good.vcf", card("UID:good\r\nFN:Good Changed\r\nNOTE:longer now\r\n"));
+    const QList<ContactCard> cards = runTask(store->cards());
+    EXPECT_EQ(store->parseCount(), parsed + 1);
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.first().formattedName, QStringLiteral("Good Changed"));
+}
+
+TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
+{
+    grant();
+    const QString onDisk = xdg.path(QStringLiteral("photo.png"));
+    {
+        QFile file(onDisk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(64, 64));
+    }
+    writeFile("b", "inline.vcf", card("UID:inline\r\nFN:Inline\r\nPHOTO;ENCODING=b;TYPE=PNG:" + pngBytes(600, 300).toBase64() + "\r\n"));
+    writeFile("b", "small.vcf", card("UID:small\r\nFN:Small\r\nPHOTO:data:image/png;base64," + pngBytes(40, 30).toBase64() + "\r\n"));
+    writeFile("b", "linked.vcf", card("UID:linked\r\nFN:Linked\r\nPHOTO;VALUE=uri:file://" + onDisk.toUtf8() + "\r\n"));
+    writeFile("b", "remote.vcf", card("UID:remote\r\nFN:Remote\r\nPHOTO;VALUE=uri:http://127.0.0.1:9/me.png\r\n"));
+    writeFile("b", "broken.vcf", card("UID:broken\r\nFN:Broken\r\nPHOTO;ENCODING=b:" + QByteArray("not an image").toBase64() + "\r\n"));
+    makeStore();
+
+    for (const ContactCard& c : runTask(store->cards()))
+        EXPECT_EQ(c.imageDataAvailable(), c.identifier == u"inline" || c.identifier == u"small" || c.identifier == u"broken")
+            << c.identifier.toStdString();
+
+    const auto thumbnail = runTask(store->thumbnail(QStringLiteral("inline")));
+    ASSERT_TRUE(thumbnail);
+    const QImage image = QImage::fromData(*thumbnail, "PNG");
+    EXPECT_EQ(image.size(), QSize(256, 128));
+    const auto small = runTask(store->thumbnail(QStringLiteral("small")));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(QImage::fromData(*small).size(), QSize(40, 30));
+
+    for (const char* id : { "linked", "remote", "broken", "no-such-card" })
+        EXPECT_EQ(runTask(store->thumbnail(QString::fromLatin1(id))), std::nullopt) << id;
+}
+
+TEST_F(ContactStoreTest, SignalsFileChangesInTheRoots)
+{
+    grant();
+    QDir().mkpath(bookPath("b"));
+    makeStore();
+    QSignalSpy spy(store.get(), &ContactStore::changed);
+    writeFile("b", "new.vcf", card("UID:new\r\nFN:New\r\n"));
+    EXPECT_TRUE(spy.wait(5000));
+    EXPECT_EQ(identifiers(runTask(store->cards())), QStringList { "new" });
+}
+
+} // namespace
+} // namespace vantle::test
