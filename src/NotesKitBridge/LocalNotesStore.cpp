@@ -1,0 +1,765 @@
+#include "NotesKitBridge/LocalNotesStore.h"
+
+#include "NotesKitBridge/NoteBodyEncoder.h"
+#include "NotesKitBridge/NoteTableEncoder.h"
+#include "NotesKitBridge/NotesDatabase_p.h"
+#include "NotesKitBridge/NotesLibraryError.h"
+#include "NotesStoreReader/GzipCodec.h"
+#include "NotesStoreReader/NoteBodyDecoder.h"
+#include "NotesStoreReader/NoteStoreReader.h"
+#include "NotesStoreReader/NoteTableDecoder.h"
+#include "NotesStoreReader/ProtoMessageParser.h"
+#include "Platform/Paths.h"
+
+#include "MergableDataProto.pb.h"
+#include "NoteStoreProto.pb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+namespace vantle {
+
+namespace {
+
+using detail::NotesDatabase;
+
+constexpr const char* markerTable = "ZVANTLELIBRARY";
+const QString tableTypeUTI = QStringLiteral("com.apple.notes.table");
+const QString hashtagTypeUTI = QStringLiteral("com.apple.notes.inlinetextattachment.hashtag");
+constexpr int previewEdge = 512;
+
+const char* const schema[] = {
+    "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER)",
+    "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB)",
+    "CREATE TABLE ZICCLOUDSYNCINGOBJECT (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEGER, ZMARKEDFORDELETION INTEGER, "
+    "ZIDENTIFIER VARCHAR, ZNAME VARCHAR, ZTITLE2 VARCHAR, ZOWNER INTEGER, ZPARENT INTEGER, ZFOLDERTYPE INTEGER, ZTITLE1 VARCHAR, "
+    "ZSNIPPET VARCHAR, ZFOLDER INTEGER, ZACCOUNT7 INTEGER, ZCREATIONDATE3 TIMESTAMP, ZMODIFICATIONDATE1 TIMESTAMP, ZISPINNED INTEGER, "
+    "ZISPASSWORDPROTECTED INTEGER, ZNOTEDATA INTEGER, ZNOTE INTEGER, ZTYPEUTI VARCHAR, ZALTTEXT VARCHAR, ZFILENAME VARCHAR, "
+    "ZMERGEABLEDATA1 BLOB, ZMERGEABLEPREFERREDVIEWSIZE BLOB)",
+    "CREATE INDEX ZICCLOUDSYNCINGOBJECT_ZNOTE ON ZICCLOUDSYNCINGOBJECT (ZNOTE)",
+    "CREATE INDEX ZICCLOUDSYNCINGOBJECT_ZIDENTIFIER ON ZICCLOUDSYNCINGOBJECT (ZIDENTIFIER)",
+    "CREATE TABLE ZICNOTEDATA (Z_PK INTEGER PRIMARY KEY, ZNOTE INTEGER, ZDATA BLOB)",
+    "CREATE TABLE ZICCLOUDSTATE (Z_PK INTEGER PRIMARY KEY, ZCURRENTLOCALVERSION INTEGER, ZLATESTVERSIONSYNCEDTOCLOUD INTEGER, "
+    "ZLOCALVERSIONDATE TIMESTAMP)",
+    "CREATE TABLE ZVANTLELIBRARY (ZVERSION INTEGER)",
+    "INSERT INTO ZVANTLELIBRARY (ZVERSION) VALUES (1)",
+};
+
+const std::pair<qint64, const char*> entities[] = {
+    { 3, "ICInlineAttachment" },
+    { 5, "ICAttachment" },
+    { 12, "ICNote" },
+    { 14, "ICAccount" },
+    { 15, "ICFolder" },
+};
+
+QString newIdentifier()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+double now()
+{
+    return NoteStoreReader::dateToStore(QDateTime::currentDateTimeUtc());
+}
+
+QString paragraphText(const NoteParagraph& paragraph)
+{
+    QString text;
+    for (const NoteRun& run : paragraph.runs) {
+        if (!run.attachment)
+            text += run.text;
+    }
+    return text;
+}
+
+std::pair<QString, QString> titleAndSnippet(const NoteDocument& document)
+{
+    QString title;
+    QStringList rest;
+    for (const NoteParagraph& paragraph : document.paragraphs) {
+        const QString text = paragraphText(paragraph).simplified();
+        if (text.isEmpty())
+            continue;
+        if (title.isEmpty())
+            title = text;
+        else
+            rest << text;
+    }
+    if (title.isEmpty())
+        title = QStringLiteral("New Note");
+    return { title, rest.join(u' ').left(100) };
+}
+
+QStringList hashtags(const NoteDocument& document)
+{
+    static const QRegularExpression tag(QStringLiteral("(?<![\\w#&])#([\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*)"));
+    QStringList tags;
+    for (const NoteParagraph& paragraph : document.paragraphs) {
+        auto matches = tag.globalMatch(paragraphText(paragraph));
+        while (matches.hasNext()) {
+            const QString found = QLatin1Char('#') + matches.next().captured(1);
+            if (!tags.contains(found, Qt::CaseInsensitive))
+                tags << found;
+        }
+    }
+    return tags;
+}
+
+QString typeIdentifierForMime(const QMimeType& mime)
+{
+    static const QHash<QString, QString> known {
+        { QStringLiteral("image/jpeg"), QStringLiteral("public.jpeg") },
+        { QStringLiteral("image/png"), QStringLiteral("public.png") },
+        { QStringLiteral("image/gif"), QStringLiteral("com.compuserve.gif") },
+        { QStringLiteral("image/tiff"), QStringLiteral("public.tiff") },
+        { QStringLiteral("image/heic"), QStringLiteral("public.heic") },
+        { QStringLiteral("image/heif"), QStringLiteral("public.heif") },
+        { QStringLiteral("image/webp"), QStringLiteral("org.webmproject.webp") },
+        { QStringLiteral("image/bmp"), QStringLiteral("com.microsoft.bmp") },
+        { QStringLiteral("image/svg+xml"), QStringLiteral("public.svg-image") },
+        { QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf") },
+        { QStringLiteral("audio/mpeg"), QStringLiteral("public.mp3") },
+        { QStringLiteral("audio/x-wav"), QStringLiteral("com.microsoft.waveform-audio") },
+        { QStringLiteral("audio/vnd.wave"), QStringLiteral("com.microsoft.waveform-audio") },
+        { QStringLiteral("audio/flac"), QStringLiteral("org.xiph.flac") },
+        { QStringLiteral("audio/mp4"), QStringLiteral("public.mpeg-4-audio") },
+        { QStringLiteral("video/mp4"), QStringLiteral("public.mpeg-4") },
+        { QStringLiteral("video/quicktime"), QStringLiteral("com.apple.quicktime-movie") },
+        { QStringLiteral("text/plain"), QStringLiteral("public.plain-text") },
+        { QStringLiteral("text/html"), QStringLiteral("public.html") },
+        { QStringLiteral("application/json"), QStringLiteral("public.json") },
+        { QStringLiteral("text/csv"), QStringLiteral("public.comma-separated-values-text") },
+    };
+    QStringList names { mime.name() };
+    names += mime.aliases();
+    names += mime.allAncestors();
+    for (const QString& name : names) {
+        if (const auto found = known.constFind(name); found != known.cend())
+            return *found;
+    }
+    const QString name = mime.name();
+    if (name.startsWith(QLatin1String("image/")))
+        return QStringLiteral("public.image");
+    if (name.startsWith(QLatin1String("audio/")))
+        return QStringLiteral("public.audio");
+    if (name.startsWith(QLatin1String("video/")))
+        return QStringLiteral("public.movie");
+    return QStringLiteral("public.data");
+}
+
+NotesLibraryError attachmentFailure(const QString& what)
+{
+    return { NotesLibraryError::failed, QStringLiteral("The attachment %1 could not be made").arg(what) };
+}
+
+} // namespace
+
+struct LocalNotesStore::NoteRow {
+    qint64 key = 0;
+    QString identifier;
+    std::optional<qint64> folder;
+    std::optional<qint64> account;
+    std::optional<qint64> dataKey;
+    bool locked = false;
+    bool pinned = false;
+};
+
+// BEGIN IMMEDIATE on creation, ROLLBACK unless committed. Files written for
+// attachments are removed again when the transaction does not commit.
+class LocalNotesStore::Transaction
+{
+public:
+    explicit Transaction(NotesDatabase& db)
+        : m_db(db)
+    {
+        m_db.exec("BEGIN IMMEDIATE");
+    }
+    ~Transaction()
+    {
+        if (m_committed)
+            return;
+        try {
+            m_db.exec("ROLLBACK");
+        } catch (const std::exception&) { }
+        for (const QString& path : m_created) {
+            if (QFileInfo(path).isDir())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+    }
+    void commit()
+    {
+        m_db.exec("COMMIT");
+        m_committed = true;
+    }
+    void created(const QString& path) { m_created << path; }
+
+    static inline thread_local Transaction* current = nullptr;
+
+private:
+    NotesDatabase& m_db;
+    bool m_committed = false;
+    QStringList m_created;
+};
+
+LocalNotesStore::LocalNotesStore(QString path, QObject* parent)
+    : QObject(parent)
+    , m_path(std::move(path))
+{
+    try {
+        const QFileInfo info(m_path);
+        const bool fresh = !info.exists() || info.size() == 0;
+        if (fresh) {
+            QString error;
+            if (!Paths::ensureDirectory(info.absolutePath(), 0700, &error))
+                throw std::runtime_error(error.toStdString());
+            QFile file(m_path);
+            if (!file.open(QIODevice::WriteOnly))
+                throw std::runtime_error(file.errorString().toStdString());
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            file.close();
+            m_db = std::make_unique<NotesDatabase>(m_path, false, true);
+            m_db->exec("PRAGMA journal_mode = WAL");
+            createSchema();
+            m_writable = true;
+        } else {
+            m_db = std::make_unique<NotesDatabase>(m_path, true, false);
+            if (m_db->hasTable(markerTable)) {
+                m_db = std::make_unique<NotesDatabase>(m_path, false, false);
+                m_writable = true;
+            }
+        }
+        readIdentity();
+    } catch (const NotesLibraryError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw NotesLibraryError(NotesLibraryError::unavailable,
+            QStringLiteral("The notes library could not be opened: %1").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+LocalNotesStore::~LocalNotesStore() = default;
+
+void LocalNotesStore::createSchema()
+{
+    Transaction transaction(*m_db);
+    for (const char* statement : schema)
+        m_db->exec(statement);
+    for (const auto& [number, name] : entities)
+        m_db->run("INSERT INTO Z_PRIMARYKEY (Z_ENT, Z_NAME, Z_SUPER, Z_MAX) VALUES (?, ?, 0, 0)", { number, QString::fromLatin1(name) });
+    m_db->run("INSERT INTO Z_METADATA (Z_VERSION, Z_UUID) VALUES (1, ?)", { newIdentifier() });
+    m_accountEntity = 14;
+    m_folderEntity = 15;
+    const qint64 account = insertObject(m_accountEntity, { { "ZNAME", QStringLiteral("Local") }, { "ZIDENTIFIER", newIdentifier() } });
+    for (const auto& [name, type] : { std::pair { "Notes", 0 }, std::pair { "Recently Deleted", 1 } }) {
+        insertObject(m_folderEntity,
+            { { "ZTITLE2", QString::fromLatin1(name) }, { "ZOWNER", account }, { "ZFOLDERTYPE", type },
+                { "ZIDENTIFIER", newIdentifier() } });
+    }
+    transaction.commit();
+}
+
+void LocalNotesStore::readIdentity()
+{
+    {
+        NotesDatabase::Query query(*m_db, "SELECT Z_UUID FROM Z_METADATA");
+        while (query.next())
+            m_uuid = query.text(0);
+    }
+    NotesDatabase::Query query(*m_db, "SELECT Z_ENT, Z_NAME FROM Z_PRIMARYKEY");
+    while (query.next()) {
+        const qint64 number = query.integer(0).value_or(0);
+        const QString name = query.text(1);
+        m_entityNames.insert(number, name);
+        if (name == u"ICNote")
+            m_noteEntity = number;
+        else if (name == u"ICAccount")
+            m_accountEntity = number;
+        else if (name == u"ICFolder")
+            m_folderEntity = number;
+        else if (name == u"ICAttachment")
+            m_attachmentEntity = number;
+        else if (name == u"ICInlineAttachment")
+            m_inlineEntity = number;
+    }
+}
+
+template<class F> auto LocalNotesStore::read(F&& body)
+{
+    const std::lock_guard guard(m_lock);
+    try {
+        return body();
+    } catch (const NotesLibraryError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw NotesLibraryError(NotesLibraryError::failed, QString::fromUtf8(error.what()));
+    }
+}
+
+template<class F> auto LocalNotesStore::write(F&& body)
+{
+    using Result = decltype(body());
+    std::unique_lock guard(m_lock);
+    if (!m_writable)
+        throw NotesLibraryError::readOnlyLibrary();
+    const auto run = [&]() -> Result {
+        try {
+            Transaction transaction(*m_db);
+            Transaction::current = &transaction;
+            struct Reset {
+                ~Reset() { Transaction::current = nullptr; }
+            } reset;
+            if constexpr (std::is_void_v<Result>) {
+                body();
+                transaction.commit();
+            } else {
+                Result result = body();
+                transaction.commit();
+                return result;
+            }
+        } catch (const NotesLibraryError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw NotesLibraryError(NotesLibraryError::failed, QString::fromUtf8(error.what()));
+        }
+    };
+    if constexpr (std::is_void_v<Result>) {
+        run();
+        guard.unlock();
+        Q_EMIT changed();
+    } else {
+        Result result = run();
+        guard.unlock();
+        Q_EMIT changed();
+        return result;
+    }
+}
+
+QString LocalNotesStore::objectID(qint64 entity, qint64 key) const
+{
+    return NoteStoreReader::objectID(m_uuid, m_entityNames.value(entity), key).appleScriptID;
+}
+
+std::optional<qint64> LocalNotesStore::keyOf(const QString& identifier, qint64 entity) const
+{
+    const QString prefix = QStringLiteral("x-coredata://") + m_uuid + u'/' + m_entityNames.value(entity) + QStringLiteral("/p");
+    if (!identifier.startsWith(prefix))
+        return std::nullopt;
+    return NoteStoreReader::parsePrimaryKey(identifier);
+}
+
+qint64 LocalNotesStore::insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns)
+{
+    QByteArray names = "Z_ENT, Z_OPT, ZMARKEDFORDELETION";
+    QByteArray marks = "?, 1, 0";
+    QList<QVariant> values { entity };
+    for (const auto& [name, value] : columns) {
+        names += QByteArray(", ") + name;
+        marks += ", ?";
+        values << value;
+    }
+    const QByteArray sql = "INSERT INTO ZICCLOUDSYNCINGOBJECT (" + names + ") VALUES (" + marks + ")";
+    const qint64 key = m_db->run(sql.constData(), values);
+    m_db->run("UPDATE Z_PRIMARYKEY SET Z_MAX = MAX(IFNULL(Z_MAX, 0), ?) WHERE Z_ENT = ?", { key, entity });
+    return key;
+}
+
+LocalNotesStore::NoteRow LocalNotesStore::noteRow(const QString& noteID, bool allowLocked)
+{
+    const auto key = keyOf(noteID, m_noteEntity);
+    if (!key)
+        throw NotesLibraryError::noteNotFound(noteID);
+    NotesDatabase::Query query(*m_db,
+        "SELECT ZFOLDER, ZACCOUNT7, ZNOTEDATA, ZISPASSWORDPROTECTED, ZISPINNED, ZIDENTIFIER FROM ZICCLOUDSYNCINGOBJECT "
+        "WHERE Z_PK = ? AND Z_ENT = ? AND IFNULL(ZMARKEDFORDELETION, 0) != 1",
+        { *key, m_noteEntity });
+    if (!query.next())
+        throw NotesLibraryError::noteNotFound(noteID);
+    NoteRow row;
+    row.key = *key;
+    row.folder = query.integer(0);
+    row.account = query.integer(1);
+    row.dataKey = query.integer(2);
+    row.locked = query.integer(3).value_or(0) != 0;
+    row.pinned = query.integer(4).value_or(0) != 0;
+    row.identifier = query.text(5);
+    if (row.locked && !allowLocked)
+        throw NotesLibraryError::noteLocked();
+    return row;
+}
+
+qint64 LocalNotesStore::folderKey(const QString& folderID, bool allowDeleted)
+{
+    const auto key = keyOf(folderID, m_folderEntity);
+    if (key) {
+        NotesDatabase::Query query(
+            *m_db, "SELECT ZMARKEDFORDELETION FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ? AND Z_ENT = ?", { *key, m_folderEntity });
+        if (query.next() && (allowDeleted || query.integer(0).value_or(0) != 1))
+            return *key;
+    }
+    throw NotesLibraryError::folderNotFound(folderID);
+}
+
+qint64 LocalNotesStore::defaultFolderKey()
+{
+    NotesDatabase::Query query(*m_db,
+        "SELECT f.Z_PK FROM ZICCLOUDSYNCINGOBJECT f JOIN ZICCLOUDSYNCINGOBJECT a ON a.Z_PK = f.ZOWNER AND a.Z_ENT = ? "
+        "WHERE f.Z_ENT = ? AND IFNULL(f.ZMARKEDFORDELETION, 0) != 1 AND IFNULL(a.ZMARKEDFORDELETION, 0) != 1 "
+        "AND IFNULL(f.ZFOLDERTYPE, 0) = 0 ORDER BY a.Z_PK, f.ZTITLE2 != 'Notes', f.Z_PK LIMIT 1",
+        { m_accountEntity, m_folderEntity });
+    if (!query.next())
+        throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Notes has no default folder"));
+    return query.integer(0).value_or(0);
+}
+
+qint64 LocalNotesStore::recentlyDeletedKey(qint64 account)
+{
+    {
+        NotesDatabase::Query query(*m_db,
+            "SELECT Z_PK FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZOWNER = ? AND ZFOLDERTYPE = 1 "
+            "AND IFNULL(ZMARKEDFORDELETION, 0) != 1 ORDER BY Z_PK LIMIT 1",
+            { m_folderEntity, account });
+        if (query.next())
+            return query.integer(0).value_or(0);
+    }
+    return insertObject(m_folderEntity,
+        { { "ZTITLE2", QStringLiteral("Recently Deleted") }, { "ZOWNER", account }, { "ZFOLDERTYPE", 1 },
+            { "ZIDENTIFIER", newIdentifier() } });
+}
+
+QString LocalNotesStore::accountIdentifier(qint64 account)
+{
+    NotesDatabase::Query query(
+        *m_db, "SELECT ZIDENTIFIER FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ? AND Z_ENT = ?", { account, m_accountEntity });
+    return query.next() ? query.text(0) : QString();
+}
+
+NotesObjectID LocalNotesStore::defaultAccount()
+{
+    return read([&] {
+        NotesDatabase::Query query(*m_db,
+            "SELECT Z_PK FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND IFNULL(ZMARKEDFORDELETION, 0) != 1 ORDER BY Z_PK LIMIT 1",
+            { m_accountEntity });
+        if (!query.next())
+            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Notes has no account"));
+        const qint64 key = query.integer(0).value_or(0);
+        return NotesObjectID { objectID(m_accountEntity, key), key, std::nullopt };
+    });
+}
+
+NotesObjectID LocalNotesStore::defaultFolder()
+{
+    return read([&] {
+        const qint64 key = defaultFolderKey();
+        return NotesObjectID { objectID(m_folderEntity, key), key, std::nullopt };
+    });
+}
+
+QString LocalNotesStore::noteText(const QString& noteID)
+{
+    return read([&] {
+        const NoteRow note = noteRow(noteID, false);
+        if (!note.dataKey)
+            return QString();
+        NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
+        if (!query.next() || query.isNull(0))
+            return QString();
+        NoteStoreProto body;
+        try {
+            ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
+        } catch (const VantleError&) {
+            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Note text could not be read"));
+        }
+        return QString::fromStdString(body.document().note().note_text());
+    });
+}
+
+bool LocalNotesStore::isPinned(const QString& noteID)
+{
+    return read([&] { return noteRow(noteID, true).pinned; });
+}
+
+void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document)
+{
+    std::optional<NoteStoreProto> previous;
+    if (note.dataKey) {
+        NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
+        if (query.next() && !query.isNull(0)) {
+            try {
+                NoteStoreProto body;
+                ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
+                previous = std::move(body);
+            } catch (const VantleError&) {
+                // An unreadable body is replaced as a whole.
+            }
+        }
+    }
+
+    struct Existing {
+        qint64 key;
+        QString typeUTI;
+        QByteArray mergeableData;
+        QByteArray viewSize;
+    };
+    QHash<QString, Existing> existing;
+    {
+        NotesDatabase::Query query(*m_db,
+            "SELECT Z_PK, ZIDENTIFIER, ZTYPEUTI, ZMERGEABLEDATA1, ZMERGEABLEPREFERREDVIEWSIZE FROM ZICCLOUDSYNCINGOBJECT "
+            "WHERE ZNOTE = ? AND Z_ENT = ?",
+            { note.key, m_attachmentEntity });
+        while (query.next()) {
+            existing.insert(
+                query.text(1), { query.integer(0).value_or(0), query.text(2), query.value(3).toByteArray(), query.value(4).toByteArray() });
+        }
+    }
+    const QString account = note.account ? accountIdentifier(*note.account) : QString();
+    const QString container = QFileInfo(m_path).absolutePath();
+    QSet<QString> referenced;
+
+    const auto newTable = [&](const NoteTable& table) {
+        const QString identifier = newIdentifier();
+        insertObject(m_attachmentEntity,
+            { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", tableTypeUTI }, { "ZNOTE", note.key },
+                { "ZMERGEABLEDATA1", NoteTableEncoder::storedData(NoteTableEncoder::identified(table)) } });
+        return NoteBodyEncoder::StoredAttachment { identifier, tableTypeUTI };
+    };
+    const auto newFile = [&](const QUrl& url, const NoteAttachment& attachment) {
+        const QFileInfo source(url.toLocalFile());
+        if (!url.isLocalFile() || !source.isFile() || !source.isReadable())
+            throw attachmentFailure(url.toDisplayString());
+        const auto accountFolder = Paths::child(container + QStringLiteral("/Accounts"), account);
+        if (!accountFolder)
+            throw attachmentFailure(source.fileName());
+        const QString identifier = newIdentifier();
+        const QString mediaFolder = *accountFolder + QStringLiteral("/Media/") + identifier;
+        const auto target = Paths::child(mediaFolder, source.fileName());
+        if (!target || !Paths::ensureDirectory(mediaFolder, 0700))
+            throw attachmentFailure(source.fileName());
+        Transaction::current->created(mediaFolder);
+        if (!QFile::copy(source.absoluteFilePath(), *target))
+            throw attachmentFailure(source.fileName());
+        const QString typeUTI = typeIdentifierForMime(QMimeDatabase().mimeTypeForFile(source));
+        QVariant viewSize;
+        if (attachment.viewSize)
+            viewSize = NoteBodyEncoder::viewSizeData(*attachment.viewSize);
+        insertObject(m_attachmentEntity,
+            { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", typeUTI }, { "ZNOTE", note.key }, { "ZFILENAME", source.fileName() },
+                { "ZALTTEXT", attachment.altText ? QVariant(*attachment.altText) : QVariant() },
+                { "ZMERGEABLEPREFERREDVIEWSIZE", viewSize } });
+        if (NoteBodyDecoder::attachmentKind(typeUTI) == NoteAttachment::Kind::image) {
+            const QImage image(source.absoluteFilePath());
+            if (!image.isNull()) {
+                const QImage preview = image.width() > previewEdge || image.height() > previewEdge
+                    ? image.scaled(previewEdge, previewEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : image;
+                const QString previews = *accountFolder + QStringLiteral("/Previews");
+                const QString file
+                    = previews + QStringLiteral("/%1-1-%2x%3-0.png").arg(identifier).arg(preview.width()).arg(preview.height());
+                if (!Paths::ensureDirectory(previews, 0700))
+                    throw attachmentFailure(source.fileName());
+                Transaction::current->created(file);
+                if (!preview.save(file, "PNG"))
+                    throw attachmentFailure(source.fileName());
+            }
+        }
+        return NoteBodyEncoder::StoredAttachment { identifier, typeUTI };
+    };
+
+    const auto resolve = [&](const NoteAttachment& attachment) -> NoteBodyEncoder::StoredAttachment {
+        NoteBodyEncoder::StoredAttachment stored;
+        if (attachment.pending) {
+            if (const auto* file = std::get_if<NoteAttachment::Pending::File>(&attachment.pending->value))
+                stored = newFile(file->url, attachment);
+            else
+                stored = newTable(attachment.table.value_or(NoteTable()));
+        } else if (const auto found = attachment.identifier ? existing.constFind(*attachment.identifier) : existing.cend();
+                   found != existing.cend()) {
+            stored = { *attachment.identifier, found->typeUTI.isEmpty() ? attachment.typeUTI : found->typeUTI };
+            if (attachment.table && found->typeUTI == tableTypeUTI) {
+                // Rows and columns keep their identifiers; new ones get fresh UUIDs.
+                std::optional<NoteTable> current;
+                try {
+                    MergableDataProto data;
+                    ProtoMessageParser::parse(GzipCodec::gunzip(found->mergeableData), data);
+                    current = NoteTableDecoder::decode(data);
+                } catch (const VantleError&) { }
+                const NoteTable wanted = NoteTableEncoder::identified(*attachment.table);
+                if (current != wanted)
+                    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEDATA1 = ? WHERE Z_PK = ?",
+                        { NoteTableEncoder::storedData(wanted), found->key });
+            }
+            if (attachment.viewSize) {
+                const QByteArray size = NoteBodyEncoder::viewSizeData(*attachment.viewSize);
+                if (size != found->viewSize)
+                    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEPREFERREDVIEWSIZE = ? WHERE Z_PK = ?", { size, found->key });
+            }
+        } else if (attachment.kind == NoteAttachment::Kind::table || attachment.table) {
+            stored = newTable(attachment.table.value_or(NoteTable()));
+        } else {
+            // Nothing to make it from: failing beats writing a mark that shows nothing.
+            throw attachmentFailure(attachment.identifier.value_or(attachment.typeUTI));
+        }
+        referenced.insert(stored.identifier);
+        return stored;
+    };
+
+    const NoteStoreProto body = NoteBodyEncoder::encode(document, previous ? &*previous : nullptr, resolve);
+    const QByteArray stored = NoteBodyEncoder::storedBody(body);
+    if (note.dataKey) {
+        m_db->run("UPDATE ZICNOTEDATA SET ZDATA = ? WHERE Z_PK = ?", { stored, *note.dataKey });
+    } else {
+        const qint64 dataKey = m_db->run("INSERT INTO ZICNOTEDATA (ZNOTE, ZDATA) VALUES (?, ?)", { note.key, stored });
+        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZNOTEDATA = ? WHERE Z_PK = ?", { dataKey, note.key });
+    }
+    // Attachments that left the text are marked deleted; ones that came back are restored.
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+        m_db->run(
+            "UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = ? WHERE Z_PK = ?", { referenced.contains(it.key()) ? 0 : 1, it->key });
+
+    m_db->run(
+        "DELETE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZNOTE = ? AND ZTYPEUTI = ?", { m_inlineEntity, note.key, hashtagTypeUTI });
+    for (const QString& tag : hashtags(document)) {
+        insertObject(m_inlineEntity,
+            { { "ZIDENTIFIER", newIdentifier() }, { "ZTYPEUTI", hashtagTypeUTI }, { "ZALTTEXT", tag }, { "ZNOTE", note.key } });
+    }
+    const auto [title, snippet] = titleAndSnippet(document);
+    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZTITLE1 = ?, ZSNIPPET = ?, ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
+        { title, snippet, now(), note.key });
+}
+
+QString LocalNotesStore::createNote(const std::optional<QString>& folderID, const NoteDocument& document)
+{
+    return write([&] {
+        const qint64 folder = folderID ? folderKey(*folderID, true) : defaultFolderKey();
+        std::optional<qint64> account;
+        {
+            NotesDatabase::Query query(*m_db, "SELECT ZOWNER FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ?", { folder });
+            if (query.next())
+                account = query.integer(0);
+        }
+        const double created = now();
+        const qint64 key = insertObject(m_noteEntity,
+            { { "ZIDENTIFIER", newIdentifier() }, { "ZFOLDER", folder }, { "ZACCOUNT7", account ? QVariant(*account) : QVariant() },
+                { "ZCREATIONDATE3", created }, { "ZMODIFICATIONDATE1", created }, { "ZISPINNED", 0 }, { "ZISPASSWORDPROTECTED", 0 },
+                { "ZTITLE1", QStringLiteral("New Note") }, { "ZSNIPPET", QString() } });
+        NoteRow row;
+        row.key = key;
+        row.folder = folder;
+        row.account = account;
+        writeBody(row, document);
+        return objectID(m_noteEntity, key);
+    });
+}
+
+void LocalNotesStore::replaceBody(const QString& noteID, const NoteDocument& document, const std::optional<QString>& expectedText)
+{
+    write([&] {
+        const NoteRow note = noteRow(noteID, false);
+        if (expectedText) {
+            // Compared inside the write transaction: a change made since the
+            // caller read the note is a conflict, not a lost update.
+            QString current;
+            if (note.dataKey) {
+                NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
+                if (query.next() && !query.isNull(0)) {
+                    NoteStoreProto body;
+                    try {
+                        ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
+                    } catch (const VantleError&) {
+                        throw NotesLibraryError::noteChanged();
+                    }
+                    current = QString::fromStdString(body.document().note().note_text());
+                }
+            }
+            QString expected = *expectedText;
+            if (!current.endsWith(u'\n') && expected.endsWith(u'\n'))
+                expected.chop(1);
+            if (current != expected)
+                throw NotesLibraryError::noteChanged();
+        }
+        writeBody(note, document);
+    });
+}
+
+void LocalNotesStore::replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target)
+{
+    replaceBody(noteID, target, NoteBodyEncoder::bodyText(base));
+}
+
+void LocalNotesStore::moveNote(const QString& noteID, const QString& folderID)
+{
+    write([&] {
+        const NoteRow note = noteRow(noteID, false);
+        const qint64 folder = folderKey(folderID, false);
+        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZFOLDER = ?, ZACCOUNT7 = (SELECT ZOWNER FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ?), "
+                  "ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
+            { folder, folder, now(), note.key });
+    });
+}
+
+void LocalNotesStore::deleteNote(const QString& noteID)
+{
+    write([&] {
+        const NoteRow note = noteRow(noteID, false);
+        std::optional<qint64> folderType;
+        if (note.folder) {
+            NotesDatabase::Query query(*m_db, "SELECT ZFOLDERTYPE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ?", { *note.folder });
+            if (query.next())
+                folderType = query.integer(0);
+        }
+        if (folderType == 1 || !note.account) {
+            m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = 1 WHERE Z_PK = ? OR (ZNOTE = ? AND Z_ENT IN (?, ?))",
+                { note.key, note.key, m_attachmentEntity, m_inlineEntity });
+            return;
+        }
+        const qint64 bin = recentlyDeletedKey(*note.account);
+        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZFOLDER = ?, ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
+            { bin, now(), note.key });
+    });
+}
+
+void LocalNotesStore::setPinned(const QString& noteID, bool pinned)
+{
+    if (isPinned(noteID) == pinned)
+        return;
+    write([&] {
+        const NoteRow note = noteRow(noteID, true);
+        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZISPINNED = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?", { pinned ? 1 : 0, note.key });
+    });
+}
+
+QString LocalNotesStore::createFolder(const QString& name, const QString& accountID)
+{
+    return write([&] {
+        const auto account = keyOf(accountID, m_accountEntity);
+        bool found = false;
+        if (account) {
+            NotesDatabase::Query query(*m_db,
+                "SELECT 1 FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ? AND Z_ENT = ? AND IFNULL(ZMARKEDFORDELETION, 0) != 1",
+                { *account, m_accountEntity });
+            found = query.next();
+        }
+        if (!found)
+            throw NotesLibraryError(NotesLibraryError::notFound, QStringLiteral("Account %1 not found").arg(accountID));
+        if (name.trimmed().isEmpty())
+            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("A folder needs a name"));
+        const qint64 key = insertObject(
+            m_folderEntity, { { "ZTITLE2", name }, { "ZOWNER", *account }, { "ZFOLDERTYPE", 0 }, { "ZIDENTIFIER", newIdentifier() } });
+        return objectID(m_folderEntity, key);
+    });
+}
+
+void LocalNotesStore::requestShow(const QString& noteID)
+{
+    Q_EMIT showRequested(noteID);
+}
+
+} // namespace vantle

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "CoreModels/NoteDocument.h"
+#include "CoreModels/NotesObjectID.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace vantle {
+
+namespace detail {
+class NotesDatabase;
+}
+
+// Our notes library: notes kept in the same SQLite + gzip + protobuf format
+// the notes database reader reads, at Paths::notesLibraryFile() unless told
+// otherwise (folder 0700, file 0600, WAL). A new library is seeded with the
+// account "Local" and its folders "Notes" and "Recently Deleted".
+//
+// Only a library that carries our marker table is ever written: a foreign
+// copy placed at the path stays read-only (every write throws code 1) and
+// is opened read-only, so not even its journal mode changes.
+//
+// Every write is one BEGIN IMMEDIATE transaction (busy time-out 5 s) that
+// regenerates title, snippet, modification date and hashtag rows, sets the
+// deletion mark of every row it writes, and is visible to the next read at
+// once; `changed` follows each commit. Methods may be called from any thread
+// (one lock); failures are NotesLibraryError with the codes of the native
+// editor. Identifiers are the "x-coredata://" form the reader builds.
+class LocalNotesStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Opens, or creates and seeds, the library. Throws NotesLibraryError
+    // (code 1) when the file cannot be opened or created.
+    explicit LocalNotesStore(QString path, QObject* parent = nullptr);
+    ~LocalNotesStore() override;
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] bool isWritable() const { return m_writable; }
+    [[nodiscard]] const QString& storeUUID() const { return m_uuid; }
+
+    [[nodiscard]] NotesObjectID defaultAccount();
+    // The folder "Notes" of the default account (its first regular folder when
+    // there is none of that name); code 6 "Notes has no default folder".
+    [[nodiscard]] NotesObjectID defaultFolder();
+
+    // The stored note text (attachments as U+FFFC). Codes 2, 3.
+    [[nodiscard]] QString noteText(const QString& noteID);
+    [[nodiscard]] bool isPinned(const QString& noteID);
+
+    // A new note in `folderID` (absent: the default folder) with `document`
+    // as its body, in one transaction. Codes 2 (folder), 6.
+    QString createNote(const std::optional<QString>& folderID, const NoteDocument& document);
+    // Replaces the body. With `expectedText`, the stored text must still be
+    // exactly that text when the write transaction starts, else code 5 and
+    // nothing changes. Codes 2, 3, 5, 6.
+    void replaceBody(const QString& noteID, const NoteDocument& document, const std::optional<QString>& expectedText = std::nullopt);
+    // replaceBody() expecting the text `base` was stored as; a stored text
+    // without a final line feed is compared without one too.
+    void replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target);
+    // Codes 2 (note or folder), 3.
+    void moveNote(const QString& noteID, const QString& folderID);
+    // Into the account's "Recently Deleted" under the same identifier; a note
+    // already there is marked deleted. Codes 2, 3.
+    void deleteNote(const QString& noteID);
+    // A pinned state equal to the stored one saves nothing. Code 2.
+    void setPinned(const QString& noteID, bool pinned);
+    // Code 2 (account), 6 for an empty name.
+    QString createFolder(const QString& name, const QString& accountID);
+
+    // Asks whoever shows notes to open `noteID`; never fails.
+    void requestShow(const QString& noteID);
+
+Q_SIGNALS:
+    void changed();
+    void showRequested(const QString& noteID);
+
+private:
+    struct NoteRow;
+    class Transaction;
+    friend class Transaction;
+
+    void createSchema();
+    void readIdentity();
+    template<class F> auto read(F&& body);
+    template<class F> auto write(F&& body);
+
+    [[nodiscard]] QString objectID(qint64 entity, qint64 key) const;
+    [[nodiscard]] std::optional<qint64> keyOf(const QString& identifier, qint64 entity) const;
+    [[nodiscard]] NoteRow noteRow(const QString& noteID, bool allowLocked);
+    [[nodiscard]] qint64 folderKey(const QString& folderID, bool allowDeleted);
+    [[nodiscard]] qint64 defaultFolderKey();
+    [[nodiscard]] qint64 recentlyDeletedKey(qint64 account);
+    [[nodiscard]] QString accountIdentifier(qint64 account);
+    qint64 insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns);
+    void writeBody(const NoteRow& note, const NoteDocument& document);
+
+    QString m_path;
+    QString m_uuid;
+    bool m_writable = false;
+    qint64 m_noteEntity = 0;
+    qint64 m_accountEntity = 0;
+    qint64 m_folderEntity = 0;
+    qint64 m_attachmentEntity = 0;
+    qint64 m_inlineEntity = 0;
+    QHash<qint64, QString> m_entityNames;
+    std::unique_ptr<detail::NotesDatabase> m_db;
+    std::recursive_mutex m_lock;
+};
+
+} // namespace vantle

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <QList>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vantle::detail {
+
+// A small read-write SQLite handle for the notes library. Values bind from
+// QVariant: null, integers, doubles, QString (UTF-8) and QByteArray (blob).
+// Failures throw std::runtime_error with SQLite's message.
+class NotesDatabase
+{
+public:
+    NotesDatabase(const QString& path, bool readOnly, bool create);
+    ~NotesDatabase();
+    NotesDatabase(const NotesDatabase&) = delete;
+    NotesDatabase& operator=(const NotesDatabase&) = delete;
+
+    void exec(const char* sql);
+    // Runs one statement to its end; returns the rowid of the last insert.
+    qint64 run(const char* sql, const QList<QVariant>& values = {});
+    [[nodiscard]] bool hasTable(const char* name);
+
+    class Query
+    {
+    public:
+        Query(NotesDatabase& db, const char* sql, const QList<QVariant>& values = {});
+        ~Query();
+        Query(const Query&) = delete;
+        Query& operator=(const Query&) = delete;
+        [[nodiscard]] bool next();
+        [[nodiscard]] QVariant value(int column) const;
+        [[nodiscard]] std::optional<qint64> integer(int column) const;
+        [[nodiscard]] QString text(int column) const;
+        [[nodiscard]] bool isNull(int column) const;
+
+    private:
+        NotesDatabase& m_db;
+        sqlite3_stmt* m_statement = nullptr;
+    };
+
+private:
+    [[noreturn]] void fail() const;
+    sqlite3* m_handle = nullptr;
+};
+
+} // namespace vantle::detail

@@ -1,0 +1,59 @@
+#include "NotesKitBridge/NotesSharedClient.h"
+
+#include "NotesKitBridge/LocalNotesEditor.h"
+#include "NotesKitBridge/NotesKitError.h"
+
+namespace vantle {
+
+namespace {
+
+std::unique_ptr<LocalNotesEditor> openEditor(std::shared_ptr<LocalNotesStore> store)
+{
+    try {
+        return LocalNotesEditor::create(std::move(store));
+    } catch (...) {
+        throw NotesKitError::map(std::current_exception());
+    }
+}
+
+// Runs `job` and turns whatever it throws into a NotesKitError.
+template<class F> auto mapped(F job)
+{
+    return [job = std::move(job)]() mutable {
+        try {
+            return job();
+        } catch (...) {
+            throw NotesKitError::map(std::current_exception());
+        }
+    };
+}
+
+} // namespace
+
+NotesSharedClient::NotesSharedClient(std::shared_ptr<LocalNotesStore> store)
+    : m_editor(openEditor(std::move(store)))
+    , m_queue(QStringLiteral("NotesSharedClient"))
+{ }
+
+NotesSharedClient::~NotesSharedClient() = default;
+
+QCoro::Task<QString> NotesSharedClient::createNote(std::optional<QString> folderID, NoteDocument document)
+{
+    LocalNotesEditor* editor = m_editor.get();
+    QString identifier = co_await m_queue.run(mapped([=] { return editor->createNote(folderID, document); }));
+    co_return identifier;
+}
+
+QCoro::Task<void> NotesSharedClient::replaceDocument(QString noteID, NoteDocument base, NoteDocument document)
+{
+    LocalNotesEditor* editor = m_editor.get();
+    co_await m_queue.run(mapped([=] { editor->replaceDocument(noteID, base, document); }));
+}
+
+QCoro::Task<void> NotesSharedClient::setPinned(bool pinned, QString noteID)
+{
+    LocalNotesEditor* editor = m_editor.get();
+    co_await m_queue.run(mapped([=] { editor->setPinned(pinned, noteID); }));
+}
+
+} // namespace vantle

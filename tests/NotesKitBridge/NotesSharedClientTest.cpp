@@ -1,0 +1,108 @@
+#include "NotesKitBridge/NotesSharedClient.h"
+
+#include "NotesKitBridge/LocalNotesStore.h"
+#include "NotesKitBridge/NotesKitError.h"
+#include "NotesKitBridge/NotesLibraryError.h"
+#include "NotesStoreReader/NoteStoreReader.h"
+#include "Platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+using namespace vantle;
+
+namespace {
+
+TEST(NotesKitErrorMap, CodesOfTheEditorDomainAndOtherErrors)
+{
+    const auto map = [](auto error) { return NotesKitError::map(std::make_exception_ptr(error)); };
+    EXPECT_EQ(map(NotesLibraryError(1, QStringLiteral("m1"))), NotesKitError::unavailable(QStringLiteral("m1")));
+    EXPECT_EQ(map(NotesLibraryError(2, QStringLiteral("m2"))), NotesKitError::notFound());
+    EXPECT_EQ(map(NotesLibraryError(3, QStringLiteral("m3"))), NotesKitError::locked());
+    EXPECT_EQ(map(NotesLibraryError(4, QStringLiteral("m4"))), NotesKitError::notEditable(QStringLiteral("m4")));
+    EXPECT_EQ(map(NotesLibraryError(5, QStringLiteral("m5"))), NotesKitError::conflict());
+    EXPECT_EQ(map(NotesLibraryError(6, QStringLiteral("m6"))), NotesKitError::failed(QStringLiteral("m6")));
+    EXPECT_EQ(map(NotesLibraryError(42, QStringLiteral("m42"))), NotesKitError::failed(QStringLiteral("m42")));
+    EXPECT_EQ(map(std::runtime_error("disk full")), NotesKitError::failed(QStringLiteral("disk full")));
+}
+
+class NotesSharedClientTest : public ::testing::Test
+{
+protected:
+    test::TemporaryXdg xdg;
+    std::shared_ptr<LocalNotesStore> store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+    NotesSharedClient client { store };
+
+    template<class T> NotesKitError failure(QCoro::Task<T>&& task)
+    {
+        try {
+            test::await(std::move(task));
+        } catch (const NotesKitError& error) {
+            return error;
+        }
+        return NotesKitError::failed(QStringLiteral("no failure"));
+    }
+};
+
+TEST_F(NotesSharedClientTest, CreatesReplacesAndPins)
+{
+    NoteDocument document = NoteDocument::fromPlainText(QStringLiteral("Title\nline"));
+    document.paragraphs[1].style = NoteParagraph::Style::checklist(false);
+    const QString id = test::await(client.createNote(std::nullopt, document));
+    const NotesObjectID object { id, std::nullopt, std::nullopt };
+    EXPECT_EQ(NoteStoreReader(store->path()).document(object), document);
+
+    NoteDocument ticked = document;
+    ticked.paragraphs[1].style = NoteParagraph::Style::checklist(true);
+    test::await(client.replaceDocument(id, document, ticked));
+    EXPECT_EQ(NoteStoreReader(store->path()).document(object), ticked);
+
+    // The base is what the caller read before: the note has moved on since.
+    EXPECT_EQ(
+        failure(client.replaceDocument(id, document, NoteDocument::fromPlainText(QStringLiteral("lost")))), NotesKitError::conflict());
+    EXPECT_EQ(NoteStoreReader(store->path()).document(object), ticked);
+
+    test::await(client.setPinned(true, id));
+    test::await(client.setPinned(true, id));
+    EXPECT_TRUE(store->isPinned(id));
+
+    const QString empty = test::await(client.createNote(std::nullopt, NoteDocument {}));
+    EXPECT_EQ(store->noteText(empty), QString());
+}
+
+TEST_F(NotesSharedClientTest, FailuresArriveAsNotesKitErrors)
+{
+    const QString missing = QStringLiteral("x-coredata://%1/ICNote/p404").arg(store->storeUUID());
+    EXPECT_EQ(failure(client.setPinned(true, missing)), NotesKitError::notFound());
+    EXPECT_EQ(failure(client.replaceDocument(missing, {}, {})), NotesKitError::notFound());
+    EXPECT_EQ(
+        failure(client.createNote(QStringLiteral("x-coredata://%1/ICFolder/p404").arg(store->storeUUID()), {})), NotesKitError::notFound());
+}
+
+TEST(NotesSharedClientCreation, AForeignLibraryMakesNoClient)
+{
+    test::TemporaryXdg xdg;
+    const QString path = xdg.path(QStringLiteral("foreign.sqlite"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER);"
+                  "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB);",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    auto store = std::make_shared<LocalNotesStore>(path);
+    try {
+        NotesSharedClient client(store);
+        FAIL();
+    } catch (const NotesKitError& error) {
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::unavailable);
+        EXPECT_EQ(error.message(), QStringLiteral("This notes library was not made by Vantle and stays read-only"));
+    }
+}
+
+} // namespace
