@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Platform/Calendars/CalendarCollection.h"
+#include "Platform/Calendars/CalendarSource.h"
+#include "Platform/Calendars/StoreEvent.h"
+#include "Platform/Calendars/StoreEventDraft.h"
+#include "Platform/Calendars/StoreReminder.h"
+#include "Platform/Calendars/StoreReminderDraft.h"
+#include "Platform/Calendars/StoreReminderExtras.h"
+#include "Platform/Calendars/StoreReminderQuery.h"
+#include "Platform/Consent/AccessConsent.h"
+#include "Platform/Watching/DirectoryWatcher.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTimeZone>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+class CalendarStoreEngine;
+class Clock;
+class SerialQueue;
+class UserDefaults;
+
+// The event store on Linux: calendars and reminder lists are vdir folders
+// (one folder per collection, one .ics file per item) under the default root
+// $XDG_DATA_HOME/calendars and the roots listed in the user defaults under
+// "calendars.roots" (paths, or objects {"path", "title", "synced"}; a synced
+// root reports the CalDAV source kind). Files are shared with other tools and
+// sync, so every write keeps what it does not own.
+//
+// All file and libical work runs on the store's serial queue; the awaiting
+// coroutine resumes on its own thread. Without consent for an entity the store
+// answers as if it were empty and refuses writes (notAuthorized). Failures are
+// CalendarStoreError.
+//
+// `changed` is emitted on the store's thread once per burst of file activity
+// in the roots (about 250 ms after it settles), including our own writes.
+class CalendarStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options {
+        QTimeZone localZone = QTimeZone::systemTimeZone(); // floating times and all-day events
+        std::shared_ptr<Clock> clock; // stamps; the system clock when null
+        DirectoryWatcher::Mode watchMode = DirectoryWatcher::Mode::automatic;
+        std::chrono::milliseconds debounce { 250 };
+    };
+
+    CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent = nullptr);
+    explicit CalendarStore(QObject* parent = nullptr); // over the standard defaults and shared consent
+    ~CalendarStore() override;
+
+    static CalendarStore& shared();
+
+    // Readable from any thread.
+    [[nodiscard]] ConsentStatus accessStatus(CalendarEntity entity) const;
+    // Records the grant and prepares the default root; returns true.
+    QCoro::Task<bool> requestAccess(CalendarEntity entity);
+    void revokeAccess(CalendarEntity entity);
+
+    QCoro::Task<QList<CalendarSource>> sources();
+    QCoro::Task<QList<CalendarCollection>> collections(CalendarEntity entity);
+    QCoro::Task<std::optional<CalendarCollection>> collection(QString id, CalendarEntity entity);
+    QCoro::Task<std::optional<QString>> defaultCollectionId(CalendarEntity entity);
+    QCoro::Task<CalendarCollection> createCollection(
+        QString title, CalendarEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
+    QCoro::Task<CalendarCollection> renameCollection(QString id, QString title);
+    QCoro::Task<CalendarCollection> recolorCollection(QString id, std::optional<QString> colorHex);
+    // Moves the folder to the freedesktop trash.
+    QCoro::Task<void> deleteCollection(QString id);
+
+    // Occurrences overlapping [from, to), repeating events expanded, by start.
+    QCoro::Task<QList<StoreEvent>> events(QDateTime from, QDateTime to, std::optional<QSet<QString>> calendarIds);
+    QCoro::Task<std::optional<StoreEvent>> event(StoreEventRef ref);
+    QCoro::Task<StoreEvent> createEvent(StoreEventDraft draft);
+    QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span);
+    QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);
+
+    QCoro::Task<QList<StoreReminder>> reminders(StoreReminderQuery query);
+    QCoro::Task<std::optional<StoreReminder>> reminder(QString identifier);
+    QCoro::Task<StoreReminder> createReminder(StoreReminderDraft draft);
+    QCoro::Task<StoreReminder> updateReminder(QString identifier, StoreReminderDraft draft);
+    QCoro::Task<StoreReminder> setCompleted(QString identifier, bool completed);
+    QCoro::Task<void> deleteReminder(QString identifier);
+
+    // Extras: only reminders with a flag, tags or a parent have an entry.
+    QCoro::Task<QHash<QString, StoreReminderExtras>> extras(QStringList identifiers);
+    QCoro::Task<QStringList> subtaskIdentifiers(QString identifier);
+    QCoro::Task<void> setTags(QString identifier, QStringList tags);
+    QCoro::Task<void> setParent(QString identifier, std::optional<QString> parentIdentifier);
+    QCoro::Task<void> setFlagged(QString identifier, bool flagged);
+    // Moves the reminder's file and its direct subtasks' files to the list.
+    QCoro::Task<void> moveReminder(QString identifier, QString listId);
+
+signals:
+    void changed();
+
+private:
+    void updateWatchedRoots();
+    template<class F> auto onQueue(F job);
+
+    UserDefaults& m_defaults;
+    AccessConsent& m_consent;
+    std::unique_ptr<SerialQueue> m_queue;
+    std::unique_ptr<CalendarStoreEngine> m_engine;
+    DirectoryWatcher m_watcher;
+};
+
+} // namespace vantle

@@ -1,0 +1,1154 @@
+#include "Platform/Calendars/ICalItem_p.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <mutex>
+
+namespace vantle::ical {
+
+namespace {
+
+const char* const kFlaggedName = "X-VANTLE-FLAGGED";
+const char* const kBusyStatusName = "X-MICROSOFT-CDO-BUSYSTATUS";
+
+void setUpLibical()
+{
+    static std::once_flag once;
+    // Bad input must come back as an error, never abort the process.
+    std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
+}
+
+QString fromUtf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QList<icalproperty*> properties(icalcomponent* component, icalproperty_kind kind)
+{
+    QList<icalproperty*> result;
+    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p; p = icalcomponent_get_next_property(component, kind))
+        result << p;
+    return result;
+}
+
+void removeProperties(icalcomponent* component, icalproperty_kind kind)
+{
+    for (icalproperty* p : properties(component, kind)) {
+        icalcomponent_remove_property(component, p);
+        icalproperty_free(p);
+    }
+}
+
+icalproperty* xProperty(icalcomponent* component, const char* name)
+{
+    for (icalproperty* p : properties(component, ICAL_X_PROPERTY)) {
+        if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, name) == 0)
+            return p;
+    }
+    return nullptr;
+}
+
+void setXProperty(icalcomponent* component, const char* name, const std::optional<QString>& value)
+{
+    for (icalproperty* p : properties(component, ICAL_X_PROPERTY)) {
+        if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, name) == 0) {
+            icalcomponent_remove_property(component, p);
+            icalproperty_free(p);
+        }
+    }
+    if (!value)
+        return;
+    icalproperty* p = icalproperty_new_x(value->toUtf8().constData());
+    icalproperty_set_x_name(p, name);
+    icalcomponent_add_property(component, p);
+}
+
+QString uidOf(icalcomponent* component)
+{
+    return fromUtf8(icalcomponent_get_uid(component));
+}
+
+bool hasRecurrenceId(icalcomponent* component)
+{
+    return icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+}
+
+QList<icalcomponent*> itemComponents(icalcomponent* calendar, icalcomponent_kind kind, const QString& uid)
+{
+    QList<icalcomponent*> result;
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, kind); c; c = icalcomponent_get_next_component(calendar, kind)) {
+        if (uidOf(c) == uid)
+            result << c;
+    }
+    return result;
+}
+
+std::optional<QDateTime> instantProperty(icalcomponent* component, icalproperty_kind kind, const TimeContext& context)
+{
+    icalproperty* p = icalcomponent_get_first_property(component, kind);
+    if (!p)
+        return std::nullopt;
+    const QDateTime instant = context.instant(propertyTime(p));
+    if (!instant.isValid())
+        return std::nullopt;
+    return instant;
+}
+
+bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& from, const QDateTime& to)
+{
+    if (start == end)
+        return start >= from && start < to;
+    return end > from && start < to;
+}
+
+short encodeDay(const StoreWeekday& day)
+{
+    const int weekday = qBound(1, day.day, 7);
+    const int position = qBound(-53, day.weekNumber, 53);
+    const int magnitude = weekday + 8 * std::abs(position);
+    return static_cast<short>(position < 0 ? -magnitude : magnitude);
+}
+
+template<size_t N> QList<int> readArray(const short (&values)[N])
+{
+    QList<int> result;
+    for (size_t i = 0; i < N && values[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        result << values[i];
+    return result;
+}
+
+template<size_t N> void writeArray(short (&values)[N], const QList<int>& from)
+{
+    size_t i = 0;
+    for (; i < N - 1 && i < static_cast<size_t>(from.size()); ++i)
+        values[i] = static_cast<short>(from[static_cast<qsizetype>(i)]);
+    values[i] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+StoreParticipant participant(icalproperty* p)
+{
+    StoreParticipant result;
+    result.uri = fromUtf8(icalproperty_get_value_as_string(p));
+    if (icalparameter* cn = icalproperty_get_first_parameter(p, ICAL_CN_PARAMETER))
+        result.name = fromUtf8(icalparameter_get_cn(cn));
+    if (icalparameter* role = icalproperty_get_first_parameter(p, ICAL_ROLE_PARAMETER)) {
+        switch (icalparameter_get_role(role)) {
+        case ICAL_ROLE_CHAIR:
+            result.role = StoreParticipantRole::chair;
+            break;
+        case ICAL_ROLE_REQPARTICIPANT:
+            result.role = StoreParticipantRole::required;
+            break;
+        case ICAL_ROLE_OPTPARTICIPANT:
+            result.role = StoreParticipantRole::optional;
+            break;
+        case ICAL_ROLE_NONPARTICIPANT:
+            result.role = StoreParticipantRole::nonParticipant;
+            break;
+        default:
+            break;
+        }
+    }
+    if (icalparameter* status = icalproperty_get_first_parameter(p, ICAL_PARTSTAT_PARAMETER)) {
+        switch (icalparameter_get_partstat(status)) {
+        case ICAL_PARTSTAT_NEEDSACTION:
+            result.status = StoreParticipantStatus::pending;
+            break;
+        case ICAL_PARTSTAT_ACCEPTED:
+            result.status = StoreParticipantStatus::accepted;
+            break;
+        case ICAL_PARTSTAT_DECLINED:
+            result.status = StoreParticipantStatus::declined;
+            break;
+        case ICAL_PARTSTAT_TENTATIVE:
+            result.status = StoreParticipantStatus::tentative;
+            break;
+        case ICAL_PARTSTAT_DELEGATED:
+            result.status = StoreParticipantStatus::delegated;
+            break;
+        case ICAL_PARTSTAT_COMPLETED:
+            result.status = StoreParticipantStatus::completed;
+            break;
+        case ICAL_PARTSTAT_INPROCESS:
+            result.status = StoreParticipantStatus::inProcess;
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+// Alarms as seconds from `anchor` (start or due). A relative trigger that
+// counts from the other end is moved onto the anchor.
+QList<StoreAlarm> alarmsOf(icalcomponent* component, qint64 otherEndOffset, bool anchorIsEnd)
+{
+    QList<StoreAlarm> result;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT)) {
+        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!trigger)
+            continue;
+        const icaltriggertype value = icalproperty_get_trigger(trigger);
+        StoreAlarm entry;
+        if (!icaltime_is_null_time(value.time)) {
+            const QDateTime at = TimeContext(nullptr, QTimeZone::utc()).instant(value.time, tzidOf(trigger));
+            if (!at.isValid())
+                continue;
+            entry.absolute = at;
+        } else {
+            entry.relativeSeconds = icaldurationtype_as_int(value.duration);
+            bool relatedEnd = false;
+            if (icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER))
+                relatedEnd = icalparameter_get_related(related) == ICAL_RELATED_END;
+            if (relatedEnd != anchorIsEnd)
+                entry.relativeSeconds += anchorIsEnd ? -otherEndOffset : otherEndOffset;
+        }
+        result << entry;
+    }
+    return result;
+}
+
+void writeAlarms(icalcomponent* component, const QList<StoreAlarm>& alarms, bool relatedToEnd)
+{
+    QList<icalcomponent*> old;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT))
+        old << alarm;
+    for (icalcomponent* alarm : old) {
+        icalcomponent_remove_component(component, alarm);
+        icalcomponent_free(alarm);
+    }
+    for (const StoreAlarm& entry : alarms) {
+        icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icalcomponent_add_property(alarm, icalproperty_new_description("Reminder"));
+        icaltriggertype trigger;
+        trigger.time = icaltime_null_time();
+        trigger.duration = icaldurationtype_null_duration();
+        if (entry.absolute)
+            trigger.time = utcTime(*entry.absolute);
+        else
+            trigger.duration = icaldurationtype_from_int(static_cast<int>(entry.relativeSeconds));
+        icalproperty* p = icalproperty_new_trigger(trigger);
+        if (!entry.absolute && relatedToEnd)
+            icalproperty_add_parameter(p, icalparameter_new_related(ICAL_RELATED_END));
+        icalcomponent_add_property(alarm, p);
+        icalcomponent_add_component(component, alarm);
+    }
+}
+
+StoreDateComponents dateComponents(const PropertyTime& time, const TimeContext& context)
+{
+    StoreDateComponents result;
+    if (time.isDate()) {
+        result.date = toDate(time.time);
+        return result;
+    }
+    if (time.isUtc() || !time.tzid.isEmpty()) {
+        result.instant = context.instant(time);
+        const QDateTime local = result.instant->toTimeZone(context.local());
+        result.date = local.date();
+        result.time = local.time();
+        return result;
+    }
+    result.date = toDate(time.time);
+    result.time = toTime(time.time);
+    return result;
+}
+
+icalproperty* dateComponentsProperty(icalproperty_kind kind, const StoreDateComponents& value)
+{
+    icaltimetype t = dateOnly(value.date);
+    if (value.time) {
+        t.is_date = 0;
+        t.hour = value.time->hour();
+        t.minute = value.time->minute();
+        t.second = value.time->second();
+    }
+    icalproperty* p = icalproperty_new(kind);
+    icalproperty_set_value(p, t.is_date ? icalvalue_new_date(t) : icalvalue_new_datetime(t));
+    return p;
+}
+
+// libical keeps only the components it knows; anything else inside the file
+// would vanish on a rewrite.
+bool holdsUnkeptComponents(const QByteArray& bytes)
+{
+    static const QSet<QByteArray> kept { "VCALENDAR", "VEVENT", "VTODO", "VALARM", "VTIMEZONE", "STANDARD", "DAYLIGHT" };
+    qsizetype at = 0;
+    while ((at = bytes.indexOf("BEGIN:", at)) >= 0) {
+        const bool lineStart = at == 0 || bytes[at - 1] == '\n';
+        at += 6;
+        if (!lineStart)
+            continue;
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (!kept.contains(bytes.mid(at, end - at).trimmed().toUpper()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> textProperty(icalcomponent* component, icalproperty_kind kind)
+{
+    icalproperty* p = icalcomponent_get_first_property(component, kind);
+    if (!p)
+        return std::nullopt;
+    icalvalue* value = icalproperty_get_value(p);
+    if (!value)
+        return std::nullopt;
+    if (icalvalue_isa(value) == ICAL_TEXT_VALUE)
+        return fromUtf8(icalvalue_get_text(value));
+    return fromUtf8(icalproperty_get_value_as_string(p));
+}
+
+void setTextProperty(icalcomponent* component, icalproperty_kind kind, const std::optional<QString>& text)
+{
+    removeProperties(component, kind);
+    if (!text)
+        return;
+    icalproperty* p = icalproperty_new(kind);
+    const QByteArray bytes = text->toUtf8();
+    if (kind == ICAL_URL_PROPERTY)
+        icalproperty_set_value(p, icalvalue_new_uri(bytes.constData()));
+    else
+        icalproperty_set_value(p, icalvalue_new_text(bytes.constData()));
+    icalcomponent_add_property(component, p);
+}
+
+std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* error)
+{
+    setUpLibical();
+    auto fail = [&](const QString& why) -> std::unique_ptr<ICalItem> {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    if (bytes.size() > kMaxFileBytes)
+        return fail(QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes));
+    // libical reads up to the first NUL byte; a text calendar never holds one.
+    if (bytes.contains('\0'))
+        return fail(QStringLiteral("the file holds binary data"));
+    icalcomponent* root = icalparser_parse_string(bytes.constData());
+    if (!root)
+        return fail(QStringLiteral("the file is not iCalendar"));
+    ComponentPtr owned(root);
+    ComponentPtr calendar;
+    switch (icalcomponent_isa(root)) {
+    case ICAL_VCALENDAR_COMPONENT:
+        calendar = std::move(owned);
+        break;
+    case ICAL_XROOT_COMPONENT:
+        if (icalcomponent* first = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT)) {
+            icalcomponent_remove_component(root, first);
+            calendar.reset(first);
+        }
+        break;
+    case ICAL_VEVENT_COMPONENT:
+    case ICAL_VTODO_COMPONENT:
+        calendar.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        icalcomponent_add_component(calendar.get(), owned.release());
+        break;
+    default:
+        break;
+    }
+    if (!calendar)
+        return fail(QStringLiteral("the file holds no calendar"));
+
+    icalcomponent* first = nullptr;
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        if ((kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT) && !uidOf(c).isEmpty()) {
+            first = c;
+            break;
+        }
+    }
+    if (!first)
+        return fail(QStringLiteral("the file holds no event or reminder with a UID"));
+
+    std::unique_ptr<ICalItem> item(new ICalItem);
+    item->m_dropsContent = holdsUnkeptComponents(bytes);
+    item->m_calendar = std::move(calendar);
+    item->m_uid = uidOf(first);
+    item->m_todo = icalcomponent_isa(first) == ICAL_VTODO_COMPONENT;
+    if (!item->m_todo) {
+        icalcomponent* master = item->master();
+        const PropertyTime start = propertyTime(icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY));
+        if (start.isNull() || !TimeContext(item->calendar(), QTimeZone::utc()).instant(start).isValid())
+            return fail(QStringLiteral("the event has no valid start"));
+    }
+    return item;
+}
+
+std::unique_ptr<ICalItem> ICalItem::create(bool todo)
+{
+    setUpLibical();
+    std::unique_ptr<ICalItem> item(new ICalItem);
+    item->m_calendar.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(item->calendar(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(item->calendar(), icalproperty_new_prodid("-//Vantle//Vantle//EN"));
+    item->m_todo = todo;
+    item->m_uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    icalcomponent* component = icalcomponent_new(todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT);
+    icalcomponent_set_uid(component, item->m_uid.toUtf8().constData());
+    icalcomponent_add_component(item->calendar(), component);
+    return item;
+}
+
+QByteArray ICalItem::serialize() const
+{
+    char* text = icalcomponent_as_ical_string_r(m_calendar.get());
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+std::unique_ptr<ICalItem> ICalItem::clone() const
+{
+    std::unique_ptr<ICalItem> copy(new ICalItem);
+    copy->m_calendar.reset(icalcomponent_new_clone(m_calendar.get()));
+    copy->m_uid = m_uid;
+    copy->m_todo = m_todo;
+    copy->m_dropsContent = m_dropsContent;
+    return copy;
+}
+
+icalcomponent* ICalItem::master() const
+{
+    const auto all = itemComponents(m_calendar.get(), m_todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT, m_uid);
+    for (icalcomponent* c : all) {
+        if (!hasRecurrenceId(c))
+            return c;
+    }
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QList<icalcomponent*> ICalItem::overrides() const
+{
+    QList<icalcomponent*> result;
+    icalcomponent* main = master();
+    for (icalcomponent* c : itemComponents(m_calendar.get(), m_todo ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT, m_uid)) {
+        if (c != main && hasRecurrenceId(c))
+            result << c;
+    }
+    return result;
+}
+
+bool ICalItem::isRecurring() const
+{
+    icalcomponent* main = master();
+    return main
+        && (icalcomponent_get_first_property(main, ICAL_RRULE_PROPERTY) || icalcomponent_get_first_property(main, ICAL_RDATE_PROPERTY));
+}
+
+std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    if (!main)
+        return std::nullopt;
+    const auto rules = properties(main, ICAL_RRULE_PROPERTY);
+    if (rules.isEmpty())
+        return std::nullopt;
+    const icalrecurrencetype rule = icalproperty_get_rrule(rules.first());
+    StoreRecurrence result;
+    switch (rule.freq) {
+    case ICAL_WEEKLY_RECURRENCE:
+        result.frequency = StoreFrequency::weekly;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        result.frequency = StoreFrequency::monthly;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        result.frequency = StoreFrequency::yearly;
+        break;
+    default:
+        result.frequency = StoreFrequency::daily;
+        break;
+    }
+    result.interval = qMax<int>(1, rule.interval);
+    for (int day : readArray(rule.by_day)) {
+        StoreWeekday entry;
+        entry.day = icalrecurrencetype_day_day_of_week(static_cast<short>(day));
+        entry.weekNumber = icalrecurrencetype_day_position(static_cast<short>(day));
+        result.daysOfWeek << entry;
+    }
+    result.daysOfMonth = readArray(rule.by_month_day);
+    result.monthsOfYear = readArray(rule.by_month);
+    result.weeksOfYear = readArray(rule.by_week_no);
+    result.daysOfYear = readArray(rule.by_year_day);
+    result.setPositions = readArray(rule.by_set_pos);
+    if (!icaltime_is_null_time(rule.until)) {
+        const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+        const QDateTime until
+            = context(local).instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
+        if (until.isValid())
+            result.until = until;
+    } else if (rule.count > 0) {
+        result.count = rule.count;
+    }
+    const bool finerThanDays = rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE
+        || rule.freq == ICAL_HOURLY_RECURRENCE || !readArray(rule.by_hour).isEmpty() || !readArray(rule.by_minute).isEmpty()
+        || !readArray(rule.by_second).isEmpty();
+    result.hasExtraRules = rules.size() > 1 || icalcomponent_get_first_property(main, ICAL_RDATE_PROPERTY)
+        || icalcomponent_get_first_property(main, ICAL_EXRULE_PROPERTY) || finerThanDays;
+    return result;
+}
+
+QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& context) const
+{
+    return context.instant(propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)));
+}
+
+StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& context) const
+{
+    StoreEvent e;
+    e.title = textProperty(component, ICAL_SUMMARY_PROPERTY).value_or(QString());
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY));
+    e.isAllDay = start.isDate();
+    e.start = context.instant(start);
+    if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)) {
+        e.end = context.instant(propertyTime(end));
+    } else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
+        e.end = e.start.addSecs(icaldurationtype_as_int(icalproperty_get_duration(duration)));
+    }
+    if (e.isAllDay) {
+        const QDate first = toDate(start.time);
+        QDate last = e.end.isValid() ? e.end.toTimeZone(context.local()).date().addDays(-1) : first;
+        if (last < first)
+            last = first;
+        e.end = wholeSeconds(QDateTime(last, QTime(23, 59, 59), context.local()));
+    } else if (!e.end.isValid() || e.end < e.start) {
+        e.end = e.start;
+    }
+    if (!e.isAllDay) {
+        if (start.isUtc())
+            e.timeZoneId = QStringLiteral("UTC");
+        else if (!start.tzid.isEmpty())
+            e.timeZoneId = context.ianaZone(start.tzid);
+    }
+    e.location = textProperty(component, ICAL_LOCATION_PROPERTY);
+    e.url = textProperty(component, ICAL_URL_PROPERTY);
+    e.notes = textProperty(component, ICAL_DESCRIPTION_PROPERTY);
+    e.alarms = alarmsOf(component, e.start.secsTo(e.end), false);
+
+    e.availability = StoreAvailability::busy;
+    if (icalproperty* transp = icalcomponent_get_first_property(component, ICAL_TRANSP_PROPERTY)) {
+        const icalproperty_transp value = icalproperty_get_transp(transp);
+        if (value == ICAL_TRANSP_TRANSPARENT || value == ICAL_TRANSP_TRANSPARENTNOCONFLICT)
+            e.availability = StoreAvailability::free;
+    }
+    if (icalproperty* busy = xProperty(component, kBusyStatusName)) {
+        const QString value = fromUtf8(icalproperty_get_x(busy)).trimmed().toUpper();
+        if (value == QLatin1String("FREE"))
+            e.availability = StoreAvailability::free;
+        else if (value == QLatin1String("TENTATIVE"))
+            e.availability = StoreAvailability::tentative;
+        else if (value == QLatin1String("OOF"))
+            e.availability = StoreAvailability::unavailable;
+        else if (value == QLatin1String("BUSY"))
+            e.availability = StoreAvailability::busy;
+    }
+    if (icalproperty* status = icalcomponent_get_first_property(component, ICAL_STATUS_PROPERTY)) {
+        switch (icalproperty_get_status(status)) {
+        case ICAL_STATUS_CONFIRMED:
+            e.status = StoreEventStatus::confirmed;
+            break;
+        case ICAL_STATUS_TENTATIVE:
+            e.status = StoreEventStatus::tentative;
+            break;
+        case ICAL_STATUS_CANCELLED:
+            e.status = StoreEventStatus::canceled;
+            break;
+        default:
+            break;
+        }
+    }
+    for (icalproperty* p : properties(component, ICAL_ATTENDEE_PROPERTY))
+        e.attendees << participant(p);
+    if (icalproperty* organizer = icalcomponent_get_first_property(component, ICAL_ORGANIZER_PROPERTY))
+        e.organizer = participant(organizer);
+    e.created = instantProperty(component, ICAL_CREATED_PROPERTY, context);
+    e.lastModified = instantProperty(component, ICAL_LASTMODIFIED_PROPERTY, context);
+    e.recurrence = recurrence(context.local());
+    e.isRecurring = isRecurring();
+    return e;
+}
+
+StoreEvent ICalItem::masterEvent(const QTimeZone& local) const
+{
+    StoreEvent e = eventRecord(master(), context(local));
+    if (e.isRecurring)
+        e.occurrenceDate = e.start;
+    return e;
+}
+
+namespace {
+
+// Walks the instants one RRULE gives, in order, until `visit` returns false.
+// UNTIL is applied here on instants rather than by libical, because the
+// iterator runs on floating wall times of the event's zone.
+template<class Visit>
+bool forEachRuleInstant(
+    icalproperty* ruleProperty, const PropertyTime& start, const TimeContext& context, const std::optional<QDateTime>& jumpTo, Visit visit)
+{
+    icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+    if (rule.freq == ICAL_NO_RECURRENCE)
+        return true;
+    QDateTime until;
+    if (!icaltime_is_null_time(rule.until))
+        until = context.instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
+    rule.until = icaltime_null_time();
+    icaltimetype first = start.time;
+    const bool utc = start.isUtc();
+    first.zone = nullptr;
+    icalrecur_iterator* it = icalrecur_iterator_new(rule, first);
+    if (!it)
+        return true;
+    if (jumpTo && rule.count == 0) {
+        const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
+        icaltimetype target = wallTime(*jumpTo, zone);
+        target.is_date = first.is_date;
+        if (icaltime_compare(target, first) > 0)
+            icalrecur_iterator_set_start(it, target);
+    }
+    bool complete = true;
+    for (int n = 0;; ++n) {
+        if (n >= kMaxIterations) {
+            complete = false;
+            break;
+        }
+        icaltimetype t = icalrecur_iterator_next(it);
+        if (icaltime_is_null_time(t))
+            break;
+        if (utc)
+            t.zone = icaltimezone_get_utc_timezone();
+        const QDateTime instant = context.instant(t, utc ? QString() : start.tzid);
+        if (!instant.isValid() || (until.isValid() && instant > until))
+            break;
+        if (!visit(instant, t))
+            break;
+    }
+    icalrecur_iterator_free(it);
+    return complete;
+}
+
+} // namespace
+
+QList<StoreEvent> ICalItem::occurrences(const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+{
+    QList<StoreEvent> result;
+    icalcomponent* main = master();
+    if (!main || m_todo)
+        return result;
+    const TimeContext ctx = context(local);
+    const StoreEvent base = eventRecord(main, ctx);
+    if (!base.isRecurring) {
+        if (overlaps(base.start, base.end, from, to))
+            result << base;
+        return result;
+    }
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    const qint64 length = base.start.secsTo(base.end);
+    const qint64 allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
+
+    QList<QDateTime> instants;
+    const std::optional<QDateTime> jump = from.addSecs(-length - 2 * 86400);
+    for (icalproperty* rule : properties(main, ICAL_RRULE_PROPERTY)) {
+        const bool complete = forEachRuleInstant(rule, start, ctx, jump, [&](const QDateTime& instant, const icaltimetype&) {
+            if (instant >= to)
+                return false;
+            instants << instant;
+            return true;
+        });
+        if (!complete && limitHit)
+            *limitHit = true;
+    }
+    for (icalproperty* rdate : properties(main, ICAL_RDATE_PROPERTY)) {
+        const QDateTime instant = ctx.instant(propertyTime(rdate));
+        if (instant.isValid())
+            instants << instant;
+    }
+    QSet<qint64> excluded;
+    QSet<QDate> excludedDays;
+    for (icalproperty* exdate : properties(main, ICAL_EXDATE_PROPERTY)) {
+        const PropertyTime time = propertyTime(exdate);
+        if (time.isDate() && !base.isAllDay)
+            excludedDays.insert(toDate(time.time));
+        else if (const QDateTime instant = ctx.instant(time); instant.isValid())
+            excluded.insert(instant.toSecsSinceEpoch());
+    }
+    QHash<qint64, icalcomponent*> moved;
+    for (icalcomponent* o : overrides()) {
+        const QDateTime id = recurrenceId(o, ctx);
+        if (id.isValid())
+            moved.insert(id.toSecsSinceEpoch(), o);
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    for (const QDateTime& instant : std::as_const(instants)) {
+        const qint64 key = instant.toSecsSinceEpoch();
+        if (excluded.contains(key) || excludedDays.contains(instant.toTimeZone(local).date()) || moved.contains(key))
+            continue;
+        StoreEvent occurrence = base;
+        occurrence.occurrenceDate = instant;
+        occurrence.start = instant;
+        if (base.isAllDay) {
+            const QDate day = instant.toTimeZone(local).date().addDays(allDayExtraDays);
+            occurrence.end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
+        } else {
+            occurrence.end = instant.addSecs(length);
+        }
+        if (overlaps(occurrence.start, occurrence.end, from, to))
+            result << occurrence;
+    }
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        if (excluded.contains(it.key()))
+            continue;
+        StoreEvent occurrence = eventRecord(it.value(), ctx);
+        occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(it.key(), Qt::UTC);
+        occurrence.isDetached = true;
+        occurrence.isRecurring = true;
+        occurrence.recurrence = base.recurrence;
+        if (!occurrence.start.isValid())
+            continue;
+        if (overlaps(occurrence.start, occurrence.end, from, to))
+            result << occurrence;
+    }
+    std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
+    return result;
+}
+
+int ICalItem::instancesBefore(const QDateTime& occurrence, const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    icalproperty* rule = main ? icalcomponent_get_first_property(main, ICAL_RRULE_PROPERTY) : nullptr;
+    if (!rule)
+        return 0;
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    int count = 0;
+    forEachRuleInstant(rule, start, context(local), std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
+        if (instant >= occurrence)
+            return false;
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+namespace {
+
+// A time written in the same form as `pattern` (a date, UTC, a TZID or
+// floating), for RECURRENCE-ID and EXDATE, which must match DTSTART's form.
+icalproperty* timeLike(
+    icalproperty_kind kind, const PropertyTime& pattern, const QDateTime& instant, icalcomponent* calendar, const QTimeZone& local)
+{
+    icaltimetype t;
+    QString tzid;
+    if (pattern.isDate()) {
+        t = dateOnly(instant.toTimeZone(local).date());
+    } else if (pattern.isUtc()) {
+        t = utcTime(instant);
+    } else if (!pattern.tzid.isEmpty()) {
+        tzid = pattern.tzid;
+        if (auto zone = resolveZone(tzid)) {
+            t = wallTime(instant, *zone);
+        } else if (icaltimezone* custom = icalcomponent_get_timezone(calendar, tzid.toUtf8().constData())) {
+            t = icaltime_from_timet_with_zone(instant.toSecsSinceEpoch(), 0, custom);
+            t.zone = nullptr;
+        } else {
+            t = wallTime(instant, local);
+        }
+    } else {
+        t = wallTime(instant, local);
+    }
+    icalproperty* p = icalproperty_new(kind);
+    icalproperty_set_value(p, t.is_date ? icalvalue_new_date(t) : icalvalue_new_datetime(t));
+    if (!tzid.isEmpty())
+        icalproperty_add_parameter(p, icalparameter_new_tzid(tzid.toUtf8().constData()));
+    return p;
+}
+
+icalrecurrencetype ruleFrom(const StoreRecurrence& recurrence, const PropertyTime& start, const QTimeZone& local)
+{
+    icalrecurrencetype rule;
+    icalrecurrencetype_clear(&rule);
+    switch (recurrence.frequency) {
+    case StoreFrequency::daily:
+        rule.freq = ICAL_DAILY_RECURRENCE;
+        break;
+    case StoreFrequency::weekly:
+        rule.freq = ICAL_WEEKLY_RECURRENCE;
+        break;
+    case StoreFrequency::monthly:
+        rule.freq = ICAL_MONTHLY_RECURRENCE;
+        break;
+    case StoreFrequency::yearly:
+        rule.freq = ICAL_YEARLY_RECURRENCE;
+        break;
+    }
+    rule.interval = static_cast<short>(qBound(1, recurrence.interval, 1000));
+    QList<int> days;
+    for (const StoreWeekday& day : recurrence.daysOfWeek)
+        days << encodeDay(day);
+    writeArray(rule.by_day, days);
+    writeArray(rule.by_month_day, recurrence.daysOfMonth);
+    writeArray(rule.by_month, recurrence.monthsOfYear);
+    writeArray(rule.by_week_no, recurrence.weeksOfYear);
+    writeArray(rule.by_year_day, recurrence.daysOfYear);
+    writeArray(rule.by_set_pos, recurrence.setPositions);
+    if (recurrence.until) {
+        if (start.isDate())
+            rule.until = dateOnly(recurrence.until->toTimeZone(local).date());
+        else if (start.tzid.isEmpty() && !start.isUtc())
+            rule.until = wallTime(*recurrence.until, local);
+        else
+            rule.until = utcTime(*recurrence.until);
+    } else if (recurrence.count) {
+        rule.count = qMax(1, *recurrence.count);
+    }
+    return rule;
+}
+
+} // namespace
+
+void ICalItem::ensureTimezone(const QString& ianaId)
+{
+    const QByteArray id = ianaId.toUtf8();
+    for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), ICAL_VTIMEZONE_COMPONENT); c;
+         c = icalcomponent_get_next_component(m_calendar.get(), ICAL_VTIMEZONE_COMPONENT)) {
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY); p && ianaId == fromUtf8(icalproperty_get_tzid(p)))
+            return;
+    }
+    icaltimezone* builtin = icaltimezone_get_builtin_timezone(id.constData());
+    if (!builtin)
+        return; // readers resolve the IANA name themselves
+    icalcomponent* zone = icaltimezone_get_component(builtin);
+    if (!zone)
+        return;
+    icalcomponent* copy = icalcomponent_new_clone(zone);
+    if (icalproperty* p = icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+        icalproperty_set_tzid(p, id.constData());
+    // Keep VTIMEZONEs ahead of the items, as most writers do.
+    icalcomponent* firstItem = icalcomponent_get_first_real_component(m_calendar.get());
+    icalcomponent_add_component(m_calendar.get(), copy);
+    Q_UNUSED(firstItem)
+}
+
+void ICalItem::stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence)
+{
+    removeProperties(component, ICAL_DTSTAMP_PROPERTY);
+    icalcomponent_add_property(component, icalproperty_new_dtstamp(utcTime(now)));
+    removeProperties(component, ICAL_LASTMODIFIED_PROPERTY);
+    icalcomponent_add_property(component, icalproperty_new_lastmodified(utcTime(now)));
+    if (!icalcomponent_get_first_property(component, ICAL_CREATED_PROPERTY))
+        icalcomponent_add_property(component, icalproperty_new_created(utcTime(now)));
+    if (bumpSequence) {
+        int sequence = 0;
+        if (icalproperty* p = icalcomponent_get_first_property(component, ICAL_SEQUENCE_PROPERTY))
+            sequence = icalproperty_get_sequence(p) + 1;
+        removeProperties(component, ICAL_SEQUENCE_PROPERTY);
+        icalcomponent_add_property(component, icalproperty_new_sequence(sequence));
+    }
+}
+
+void ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local)
+{
+    setTextProperty(component, ICAL_SUMMARY_PROPERTY, draft.title);
+    removeProperties(component, ICAL_DTSTART_PROPERTY);
+    removeProperties(component, ICAL_DTEND_PROPERTY);
+    removeProperties(component, ICAL_DURATION_PROPERTY);
+    icalproperty* start = nullptr;
+    icalproperty* end = nullptr;
+    if (draft.isAllDay) {
+        const QDate first = draft.start.toTimeZone(local).date();
+        const QDateTime endLocal = draft.end.toTimeZone(local);
+        QDate last = endLocal.date();
+        // Callers end all-day events at 23:59:59; midnight after the last day is read the same way.
+        if (endLocal.time() == QTime(0, 0) && draft.end > draft.start)
+            last = last.addDays(-1);
+        if (last < first)
+            last = first;
+        start = icalproperty_new_dtstart(dateOnly(first));
+        end = icalproperty_new_dtend(dateOnly(last.addDays(1)));
+    } else {
+        const std::optional<QTimeZone> zone = draft.timeZoneId ? resolveZone(*draft.timeZoneId) : std::nullopt;
+        if (zone && (zone->id() == "UTC" || *zone == QTimeZone::utc())) {
+            start = icalproperty_new_dtstart(utcTime(draft.start));
+            end = icalproperty_new_dtend(utcTime(draft.end));
+        } else if (zone) {
+            const QString id = QString::fromUtf8(zone->id());
+            start = icalproperty_new_dtstart(wallTime(draft.start, *zone));
+            end = icalproperty_new_dtend(wallTime(draft.end, *zone));
+            icalproperty_add_parameter(start, icalparameter_new_tzid(id.toUtf8().constData()));
+            icalproperty_add_parameter(end, icalparameter_new_tzid(id.toUtf8().constData()));
+            ensureTimezone(id);
+        } else {
+            start = icalproperty_new_dtstart(wallTime(draft.start, local));
+            end = icalproperty_new_dtend(wallTime(draft.end, local));
+        }
+    }
+    icalcomponent_add_property(component, start);
+    icalcomponent_add_property(component, end);
+    setTextProperty(component, ICAL_LOCATION_PROPERTY, draft.location);
+    setTextProperty(component, ICAL_URL_PROPERTY, draft.url);
+    setTextProperty(component, ICAL_DESCRIPTION_PROPERTY, draft.notes);
+    writeAlarms(component, draft.alarms, false);
+
+    if (draft.availability != StoreAvailability::notSupported) {
+        removeProperties(component, ICAL_TRANSP_PROPERTY);
+        icalcomponent_add_property(component,
+            icalproperty_new_transp(draft.availability == StoreAvailability::free ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
+        std::optional<QString> busy;
+        if (draft.availability == StoreAvailability::tentative)
+            busy = QStringLiteral("TENTATIVE");
+        else if (draft.availability == StoreAvailability::unavailable)
+            busy = QStringLiteral("OOF");
+        setXProperty(component, kBusyStatusName, busy);
+    }
+
+    if (component == master() && !draft.keepRecurrence) {
+        const bool hadRule = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY) != nullptr;
+        if (draft.recurrence) {
+            removeProperties(component, ICAL_RRULE_PROPERTY);
+            removeProperties(component, ICAL_EXRULE_PROPERTY);
+            removeProperties(component, ICAL_RDATE_PROPERTY);
+            const PropertyTime pattern = propertyTime(start);
+            icalcomponent_add_property(component, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+        } else if (hadRule) {
+            // No longer repeating: its exceptions and moved occurrences go too.
+            removeProperties(component, ICAL_RRULE_PROPERTY);
+            removeProperties(component, ICAL_EXRULE_PROPERTY);
+            removeProperties(component, ICAL_RDATE_PROPERTY);
+            removeProperties(component, ICAL_EXDATE_PROPERTY);
+            for (icalcomponent* o : overrides()) {
+                icalcomponent_remove_component(m_calendar.get(), o);
+                icalcomponent_free(o);
+            }
+        }
+    }
+}
+
+icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZone& local)
+{
+    const TimeContext ctx = context(local);
+    for (icalcomponent* o : overrides()) {
+        if (recurrenceId(o, ctx) == occurrence)
+            return o;
+    }
+    icalcomponent* main = master();
+    icalcomponent* copy = icalcomponent_new_clone(main);
+    for (icalproperty_kind kind :
+        { ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_EXDATE_PROPERTY, ICAL_RECURRENCEID_PROPERTY })
+        removeProperties(copy, kind);
+    const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    icalcomponent_add_property(copy, timeLike(ICAL_RECURRENCEID_PROPERTY, pattern, occurrence, m_calendar.get(), local));
+    icalcomponent_add_component(m_calendar.get(), copy);
+    return copy;
+}
+
+void ICalItem::excludeOccurrence(const QDateTime& occurrence, const QTimeZone& local)
+{
+    const TimeContext ctx = context(local);
+    for (icalcomponent* o : overrides()) {
+        if (recurrenceId(o, ctx) == occurrence) {
+            icalcomponent_remove_component(m_calendar.get(), o);
+            icalcomponent_free(o);
+        }
+    }
+    icalcomponent* main = master();
+    const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    icalcomponent_add_property(main, timeLike(ICAL_EXDATE_PROPERTY, pattern, occurrence, m_calendar.get(), local));
+}
+
+void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& local)
+{
+    const TimeContext ctx = context(local);
+    icalcomponent* main = master();
+    const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    for (icalproperty* p : properties(main, ICAL_RRULE_PROPERTY)) {
+        icalrecurrencetype rule = icalproperty_get_rrule(p);
+        rule.count = 0;
+        const QDateTime last = occurrence.addSecs(-1);
+        if (pattern.isDate())
+            rule.until = dateOnly(occurrence.toTimeZone(local).date().addDays(-1));
+        else if (pattern.tzid.isEmpty() && !pattern.isUtc())
+            rule.until = wallTime(last, local);
+        else
+            rule.until = utcTime(last);
+        icalproperty_set_rrule(p, rule);
+    }
+    for (icalproperty_kind kind : { ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY }) {
+        for (icalproperty* p : properties(main, kind)) {
+            const QDateTime at = ctx.instant(propertyTime(p));
+            if (at.isValid() && at >= occurrence) {
+                icalcomponent_remove_property(main, p);
+                icalproperty_free(p);
+            }
+        }
+    }
+    for (icalcomponent* o : overrides()) {
+        if (recurrenceId(o, ctx) >= occurrence) {
+            icalcomponent_remove_component(m_calendar.get(), o);
+            icalcomponent_free(o);
+        }
+    }
+}
+
+QList<icalproperty*> ICalItem::cloneRecurrence() const
+{
+    QList<icalproperty*> result;
+    icalcomponent* main = master();
+    for (icalproperty_kind kind : { ICAL_RRULE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_RDATE_PROPERTY }) {
+        for (icalproperty* p : properties(main, kind))
+            result << icalproperty_new_clone(p);
+    }
+    return result;
+}
+
+void ICalItem::replaceRecurrence(const QList<icalproperty*>& recurrence)
+{
+    icalcomponent* main = master();
+    for (icalproperty_kind kind : { ICAL_RRULE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_RDATE_PROPERTY })
+        removeProperties(main, kind);
+    for (icalproperty* p : recurrence)
+        icalcomponent_add_property(main, p);
+}
+
+StoreReminder ICalItem::reminder(const QTimeZone& local) const
+{
+    StoreReminder r;
+    icalcomponent* c = master();
+    const TimeContext ctx = context(local);
+    r.title = textProperty(c, ICAL_SUMMARY_PROPERTY).value_or(QString());
+    r.notes = textProperty(c, ICAL_DESCRIPTION_PROPERTY);
+    r.url = textProperty(c, ICAL_URL_PROPERTY);
+    const PropertyTime due = propertyTime(icalcomponent_get_first_property(c, ICAL_DUE_PROPERTY));
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY));
+    if (!due.isNull())
+        r.due = dateComponents(due, ctx);
+    if (!start.isNull())
+        r.start = dateComponents(start, ctx);
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY))
+        r.priority = icalproperty_get_priority(p);
+    bool completed = false;
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_STATUS_PROPERTY))
+        completed = icalproperty_get_status(p) == ICAL_STATUS_COMPLETED;
+    r.completionDate = instantProperty(c, ICAL_COMPLETED_PROPERTY, ctx);
+    if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_PERCENTCOMPLETE_PROPERTY))
+        completed = completed || icalproperty_get_percentcomplete(p) >= 100;
+    r.isCompleted = completed || r.completionDate.has_value();
+    r.recurrence = recurrence(local);
+    qint64 startToDue = 0;
+    if (!due.isNull() && !start.isNull())
+        startToDue = ctx.instant(start).secsTo(ctx.instant(due));
+    r.alarms = alarmsOf(c, startToDue, true);
+    r.created = instantProperty(c, ICAL_CREATED_PROPERTY, ctx);
+    r.lastModified = instantProperty(c, ICAL_LASTMODIFIED_PROPERTY, ctx);
+    // libical hands over a CATEGORIES value unsplit; commas separate tags.
+    for (icalproperty* p : properties(c, ICAL_CATEGORIES_PROPERTY)) {
+        for (const QString& tag : fromUtf8(icalproperty_get_categories(p)).split(QLatin1Char(','))) {
+            if (!tag.trimmed().isEmpty())
+                r.tags << tag.trimmed();
+        }
+    }
+    for (icalproperty* p : properties(c, ICAL_RELATEDTO_PROPERTY)) {
+        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
+        if (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT) {
+            const QString parent = fromUtf8(icalproperty_get_relatedto(p)).trimmed();
+            if (!parent.isEmpty()) {
+                r.parentId = parent;
+                break;
+            }
+        }
+    }
+    if (icalproperty* flag = xProperty(c, kFlaggedName)) {
+        const QString value = fromUtf8(icalproperty_get_x(flag)).trimmed();
+        r.isFlagged = value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
+    }
+    return r;
+}
+
+void ICalItem::applyReminder(const StoreReminderDraft& draft, const QTimeZone& local)
+{
+    icalcomponent* c = master();
+    setTextProperty(c, ICAL_SUMMARY_PROPERTY, draft.title);
+    setTextProperty(c, ICAL_DESCRIPTION_PROPERTY, draft.notes);
+    setTextProperty(c, ICAL_URL_PROPERTY, draft.url);
+    removeProperties(c, ICAL_PRIORITY_PROPERTY);
+    if (draft.priority > 0)
+        icalcomponent_add_property(c, icalproperty_new_priority(qBound(1, draft.priority, 9)));
+    removeProperties(c, ICAL_DUE_PROPERTY);
+    if (draft.due)
+        icalcomponent_add_property(c, dateComponentsProperty(ICAL_DUE_PROPERTY, *draft.due));
+    removeProperties(c, ICAL_DTSTART_PROPERTY);
+    if (draft.start)
+        icalcomponent_add_property(c, dateComponentsProperty(ICAL_DTSTART_PROPERTY, *draft.start));
+    writeAlarms(c, draft.alarms, true);
+    removeProperties(c, ICAL_RRULE_PROPERTY);
+    removeProperties(c, ICAL_EXRULE_PROPERTY);
+    removeProperties(c, ICAL_RDATE_PROPERTY);
+    if (draft.recurrence) {
+        PropertyTime pattern;
+        if (draft.due) {
+            pattern.time = dateOnly(draft.due->date);
+            pattern.time.is_date = draft.due->time ? 0 : 1;
+        }
+        icalcomponent_add_property(c, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+    }
+}
+
+void ICalItem::setCompleted(bool completed, const QDateTime& now)
+{
+    icalcomponent* c = master();
+    removeProperties(c, ICAL_STATUS_PROPERTY);
+    removeProperties(c, ICAL_COMPLETED_PROPERTY);
+    removeProperties(c, ICAL_PERCENTCOMPLETE_PROPERTY);
+    if (completed) {
+        icalcomponent_add_property(c, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+        icalcomponent_add_property(c, icalproperty_new_completed(utcTime(now)));
+        icalcomponent_add_property(c, icalproperty_new_percentcomplete(100));
+    } else {
+        icalcomponent_add_property(c, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
+    }
+}
+
+void ICalItem::setTags(const QStringList& tags)
+{
+    icalcomponent* c = master();
+    removeProperties(c, ICAL_CATEGORIES_PROPERTY);
+    // One property per tag keeps the order and lets a tag hold a comma.
+    for (const QString& tag : tags)
+        icalcomponent_add_property(c, icalproperty_new_categories(tag.toUtf8().constData()));
+}
+
+void ICalItem::setParent(const std::optional<QString>& parentUid)
+{
+    icalcomponent* c = master();
+    for (icalproperty* p : properties(c, ICAL_RELATEDTO_PROPERTY)) {
+        icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
+        if (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT) {
+            icalcomponent_remove_property(c, p);
+            icalproperty_free(p);
+        }
+    }
+    if (!parentUid)
+        return;
+    icalproperty* p = icalproperty_new_relatedto(parentUid->toUtf8().constData());
+    icalproperty_add_parameter(p, icalparameter_new_reltype(ICAL_RELTYPE_PARENT));
+    icalcomponent_add_property(c, p);
+}
+
+void ICalItem::setFlagged(bool flagged)
+{
+    setXProperty(master(), kFlaggedName, flagged ? std::optional<QString>(QStringLiteral("TRUE")) : std::nullopt);
+}
+
+} // namespace vantle::ical

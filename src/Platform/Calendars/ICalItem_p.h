@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Platform/Calendars/ICalTime_p.h"
+#include "Platform/Calendars/StoreEvent.h"
+#include "Platform/Calendars/StoreEventDraft.h"
+#include "Platform/Calendars/StoreReminder.h"
+#include "Platform/Calendars/StoreReminderDraft.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+
+#include <libical/ical.h>
+
+#include <memory>
+#include <optional>
+
+namespace vantle::ical {
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// Files larger than this are refused unread: they come from sync, including
+// invitations from strangers.
+constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+// The most instances one rule may generate in one expansion.
+constexpr int kMaxIterations = 100000;
+
+// One parsed .ics file: a VCALENDAR holding one item (a VEVENT or VTODO
+// master with its RECURRENCE-ID overrides and the VTIMEZONEs they use).
+// Everything the file holds that we do not read survives a rewrite, because
+// edits change the parsed tree in place.
+class ICalItem
+{
+public:
+    // Parses `bytes`; nullptr with `error` filled when they hold no usable item.
+    static std::unique_ptr<ICalItem> parse(const QByteArray& bytes, QString* error);
+    // A new item of the given kind with a fresh upper-case UUID.
+    static std::unique_ptr<ICalItem> create(bool todo);
+
+    [[nodiscard]] QByteArray serialize() const;
+    [[nodiscard]] std::unique_ptr<ICalItem> clone() const;
+
+    [[nodiscard]] const QString& uid() const { return m_uid; }
+    [[nodiscard]] bool isTodo() const { return m_todo; }
+    // The file holds components libical drops on reading (VLOCATION, X-
+    // components...): rewriting it would lose them, so it is never rewritten.
+    [[nodiscard]] bool dropsContent() const { return m_dropsContent; }
+    [[nodiscard]] icalcomponent* calendar() const { return m_calendar.get(); }
+    // The component without RECURRENCE-ID (the first one when only overrides exist).
+    [[nodiscard]] icalcomponent* master() const;
+    [[nodiscard]] QList<icalcomponent*> overrides() const;
+    [[nodiscard]] bool isRecurring() const;
+
+    // Expansion: every occurrence that overlaps [from, to); an occurrence of
+    // zero length counts when it starts inside. `limitHit` reports a rule cut
+    // short by the iteration cap.
+    [[nodiscard]] QList<StoreEvent> occurrences(
+        const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
+    // The master as a record (the first occurrence for a repeating item).
+    [[nodiscard]] StoreEvent masterEvent(const QTimeZone& local) const;
+    [[nodiscard]] StoreReminder reminder(const QTimeZone& local) const;
+
+    // Edits. `now` stamps DTSTAMP, LAST-MODIFIED and SEQUENCE.
+    void applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local);
+    void applyReminder(const StoreReminderDraft& draft, const QTimeZone& local);
+    void setCompleted(bool completed, const QDateTime& now);
+    void setTags(const QStringList& tags);
+    void setParent(const std::optional<QString>& parentUid);
+    void setFlagged(bool flagged);
+    void stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence = true);
+
+    // An override for the occurrence originally at `occurrence` (created
+    // from the master when there is none yet).
+    icalcomponent* overrideFor(const QDateTime& occurrence, const QTimeZone& local);
+    // Adds an EXDATE for the occurrence and drops its override.
+    void excludeOccurrence(const QDateTime& occurrence, const QTimeZone& local);
+    // Ends the series before `occurrence`: UNTIL on every rule, and drops the
+    // RDATEs, EXDATEs and overrides from then on.
+    void truncateBefore(const QDateTime& occurrence, const QTimeZone& local);
+    // Instances of the master's rules before `occurrence` (for COUNT rules).
+    [[nodiscard]] int instancesBefore(const QDateTime& occurrence, const QTimeZone& local) const;
+    // The master's RRULE/EXRULE/RDATE properties, cloned.
+    [[nodiscard]] QList<icalproperty*> cloneRecurrence() const;
+    void replaceRecurrence(const QList<icalproperty*>& properties);
+
+    // The StoreRecurrence the master's rules read as, if it repeats by rule.
+    [[nodiscard]] std::optional<StoreRecurrence> recurrence(const QTimeZone& local) const;
+
+    [[nodiscard]] TimeContext context(const QTimeZone& local) const { return TimeContext(m_calendar.get(), local); }
+
+private:
+    ICalItem() = default;
+    void ensureTimezone(const QString& ianaId);
+    [[nodiscard]] StoreEvent eventRecord(icalcomponent* component, const TimeContext& context) const;
+    [[nodiscard]] QDateTime recurrenceId(icalcomponent* component, const TimeContext& context) const;
+
+    ComponentPtr m_calendar;
+    QString m_uid;
+    bool m_todo = false;
+    bool m_dropsContent = false;
+};
+
+// Text helpers shared with the store.
+[[nodiscard]] std::optional<QString> textProperty(icalcomponent* component, icalproperty_kind kind);
+void setTextProperty(icalcomponent* component, icalproperty_kind kind, const std::optional<QString>& text);
+
+} // namespace vantle::ical

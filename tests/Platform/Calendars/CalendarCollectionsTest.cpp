@@ -1,0 +1,154 @@
+#include "CalendarFixture.h"
+
+#include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/Paths.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <nlohmann/json.hpp>
+
+using namespace std::chrono_literals;
+using namespace vantle;
+using namespace vantle::test;
+
+using CalendarCollections = CalendarFixture;
+
+TEST_F(CalendarCollections, WithoutConsentTheStoreIsEmptyAndRefusesWrites)
+{
+    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::notDetermined);
+    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::events)).isEmpty());
+    EXPECT_FALSE(QDir(Paths::calendarsRoot()).exists()); // nothing is created before the user agrees
+    StoreEventDraft draft;
+    draft.title = QStringLiteral("x");
+    draft.start = draft.end = utc(2024, 6, 1);
+    try {
+        awaitTask(store->createEvent(draft));
+        FAIL();
+    } catch (const CalendarStoreError& error) {
+        EXPECT_EQ(error.kind(), CalendarStoreError::Kind::notAuthorized);
+    }
+
+    // Asking creates the default root with one calendar and one list.
+    EXPECT_TRUE(awaitTask(store->requestAccess(CalendarEntity::events)));
+    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::granted);
+    EXPECT_EQ(store->accessStatus(CalendarEntity::reminders), ConsentStatus::notDetermined);
+    const auto calendars = awaitTask(store->collections(CalendarEntity::events));
+    ASSERT_EQ(calendars.size(), 1);
+    EXPECT_EQ(calendars[0].title, QStringLiteral("Calendar"));
+    EXPECT_EQ(calendars[0].source.id, QStringLiteral("local"));
+    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::reminders)).isEmpty()); // reminders not granted yet
+    awaitTask(store->createEvent(draft));
+    EXPECT_EQ(eventsBetween(utc(2024, 5, 31), utc(2024, 6, 2)).size(), 1);
+
+    // Revoking forgets the decision, and the store is empty again.
+    store->revokeAccess(CalendarEntity::events);
+    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::notDetermined);
+    EXPECT_TRUE(eventsBetween(utc(2024, 5, 31), utc(2024, 6, 2)).isEmpty());
+    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::events)).isEmpty());
+}
+
+TEST_F(CalendarCollections, FoldersMetadataAndAddedRoots)
+{
+    grant();
+    const QString synced = xdg.path(QStringLiteral("sync/work"));
+    ASSERT_TRUE(QDir().mkpath(synced + QStringLiteral("/team")));
+    ASSERT_TRUE(QDir().mkpath(synced + QStringLiteral("/chores")));
+    ASSERT_TRUE(QDir().mkpath(synced + QStringLiteral("/empty")));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(synced + QStringLiteral("/team/displayname"), "Team | Shared\n");
+    write(synced + QStringLiteral("/team/color"), "#1a2b3cff\n");
+    write(synced + QStringLiteral("/team/.read-only"), "");
+    writeIcs(synced + QStringLiteral("/team"), QStringLiteral("e.ics"),
+        wrap(QStringLiteral("BEGIN:VEVENT\nUID:e\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
+    writeIcs(synced + QStringLiteral("/chores"), QStringLiteral("t.ics"),
+        wrap(QStringLiteral("BEGIN:VTODO\nUID:t\nSUMMARY:Sweep\nEND:VTODO\n")));
+    write(synced + QStringLiteral("/chores/color"), "red");
+    defaults.setValue(QStringLiteral("calendars.roots"),
+        nlohmann::json::array({ { { "path", synced.toStdString() }, { "title", "Work server" }, { "synced", true } } }));
+
+    const auto calendars = awaitTask(store->collections(CalendarEntity::events));
+    const auto lists = awaitTask(store->collections(CalendarEntity::reminders));
+    const auto find = [](const QList<CalendarCollection>& all, const QString& title) {
+        const auto it = std::find_if(all.cbegin(), all.cend(), [&](const CalendarCollection& c) { return c.title == title; });
+        return it == all.cend() ? std::optional<CalendarCollection>() : *it;
+    };
+    const auto team = find(calendars, QStringLiteral("Team | Shared"));
+    ASSERT_TRUE(team);
+    EXPECT_FALSE(team->id.contains(QLatin1Char('|')));
+    EXPECT_EQ(team->colorHex, QStringLiteral("#1A2B3C"));
+    EXPECT_TRUE(team->readOnly);
+    EXPECT_FALSE(team->holdsReminders);
+    EXPECT_EQ(team->source.kind, CalendarSourceKind::calDAV);
+    EXPECT_EQ(team->source.title, QStringLiteral("Work server"));
+    const auto chores = find(lists, QStringLiteral("chores"));
+    ASSERT_TRUE(chores);
+    EXPECT_FALSE(chores->holdsEvents);
+    EXPECT_FALSE(chores->colorHex);
+    EXPECT_TRUE(find(calendars, QStringLiteral("empty")) && find(lists, QStringLiteral("empty"))); // may hold either
+
+    EXPECT_THROW(awaitTask(store->renameCollection(team->id, QStringLiteral("x"))), CalendarStoreError);
+    EXPECT_THROW(awaitTask(store->deleteEvent({ QStringLiteral("e"), std::nullopt }, StoreSpan::thisEvent)), CalendarStoreError);
+    EXPECT_FALSE(awaitTask(store->collection(team->id, CalendarEntity::reminders)));
+}
+
+TEST_F(CalendarCollections, CreateRenameRecolorAndTrash)
+{
+    grant();
+    const QString title = QStringLiteral("../../Evil/Name");
+    const CalendarCollection created
+        = awaitTask(store->createCollection(title, CalendarEntity::reminders, QStringLiteral("ff8000"), std::nullopt));
+    EXPECT_EQ(created.title, title);
+    EXPECT_EQ(created.colorHex, QStringLiteral("#FF8000"));
+    EXPECT_TRUE(created.holdsReminders);
+    EXPECT_FALSE(created.holdsEvents);
+    EXPECT_TRUE(Paths::isInside(Paths::calendarsRoot(), created.path));
+    EXPECT_FALSE(created.path.contains(QStringLiteral("Evil")));
+
+    EXPECT_EQ(awaitTask(store->renameCollection(created.id, QStringLiteral("Groceries"))).title, QStringLiteral("Groceries"));
+    EXPECT_EQ(readAll(QDir(created.path).filePath(QStringLiteral("displayname"))), QByteArray("Groceries"));
+    EXPECT_EQ(awaitTask(store->recolorCollection(created.id, QStringLiteral("not a colour"))).colorHex, QStringLiteral("#FF8000"));
+    EXPECT_EQ(awaitTask(store->recolorCollection(created.id, QStringLiteral("#00ff00"))).colorHex, QStringLiteral("#00FF00"));
+
+    awaitTask(store->deleteCollection(created.id));
+    EXPECT_FALSE(QDir(created.path).exists());
+    EXPECT_FALSE(QDir(xdg.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(awaitTask(store->collection(created.id, CalendarEntity::reminders)));
+    EXPECT_THROW(awaitTask(store->deleteCollection(created.id)), CalendarStoreError);
+}
+
+TEST_F(CalendarCollections, CorruptAndOversizedFilesAreSkipped)
+{
+    grant();
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), CalendarEntity::events);
+    writeIcs(
+        calendar.path, QStringLiteral("good.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:good\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
+    writeIcs(calendar.path, QStringLiteral("garbage.ics"), QStringLiteral("this is not a calendar\n\x01\x02"));
+    writeIcs(calendar.path, QStringLiteral("nostart.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:nostart\nSUMMARY:x\nEND:VEVENT\n")));
+    writeIcs(calendar.path, QStringLiteral("truncated.ics"), QStringLiteral("BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:cut\nDTSTART:2024"));
+    QFile big(QDir(calendar.path).filePath(QStringLiteral("huge.ics")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(5 * 1024 * 1024, 'A'));
+    big.close();
+    const auto events = eventsBetween(utc(2024, 5, 1), utc(2024, 7, 1));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].identifier, QStringLiteral("good"));
+    EXPECT_EQ(eventsBetween(utc(2024, 5, 1), utc(2024, 7, 1)).size(), 1); // and again, from the cache
+}
+
+TEST_F(CalendarCollections, AnOutsideWriteYieldsOneChangeSignal)
+{
+    grant();
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), CalendarEntity::events);
+    test::spinFor(400); // let the burst of setting up the root pass
+    QSignalSpy spy(store.get(), &CalendarStore::changed);
+    writeIcs(calendar.path, QStringLiteral("a.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:a\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
+    writeIcs(calendar.path, QStringLiteral("a.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:a\nDTSTART:20240601T110000Z\nEND:VEVENT\n")));
+    ASSERT_TRUE(test::spinUntil([&] { return spy.count() > 0; }));
+    test::spinFor(600);
+    EXPECT_EQ(spy.count(), 1);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Platform/Calendars/CalendarStore.h"
+#include "Platform/Clock.h"
+#include "Platform/Consent/AccessConsent.h"
+#include "Platform/UserDefaults.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace vantle::test {
+
+// Like await(), but a task that throws rethrows here instead of leaving the
+// nested event loop running forever (QCoro 0.8's waitFor drops the exception).
+template<class T> T awaitTask(QCoro::Task<T>&& task)
+{
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        auto guarded = [](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<bool> {
+            try {
+                co_await std::move(inner);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            co_return true;
+        };
+        QCoro::waitFor(guarded(std::move(task), error));
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        // The value leaves through a reference: GCC 12 may destroy a
+        // temporary co_await result twice, so none is ever left unnamed.
+        std::optional<T> value;
+        auto guarded = [](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<bool> {
+            try {
+                auto result = co_await std::move(inner);
+                out.emplace(std::move(result));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            co_return true;
+        };
+        QCoro::waitFor(guarded(std::move(task), value, error));
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*value);
+    }
+}
+
+// A store over a temporary XDG tree, in Berlin time, with a pinned clock.
+class CalendarFixture : public ::testing::Test
+{
+protected:
+    CalendarFixture()
+        : defaults(xdg.path(QStringLiteral("prefs.json")))
+        , consent(defaults)
+        , clock(std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC)))
+    {
+        CalendarStore::Options options;
+        options.localZone = berlin();
+        options.clock = clock;
+        store = std::make_unique<CalendarStore>(defaults, consent, options);
+    }
+
+    static QTimeZone berlin() { return QTimeZone("Europe/Berlin"); }
+    static QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+    {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+    }
+    static QDateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+    {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), berlin()).toUTC();
+    }
+
+    // Grants both entities and returns the default collections' folders.
+    void grant()
+    {
+        ASSERT_TRUE(awaitTask(store->requestAccess(CalendarEntity::events)));
+        ASSERT_TRUE(awaitTask(store->requestAccess(CalendarEntity::reminders)));
+    }
+
+    CalendarCollection collectionTitled(const QString& title, CalendarEntity entity)
+    {
+        for (const auto& c : awaitTask(store->collections(entity))) {
+            if (c.title == title)
+                return c;
+        }
+        ADD_FAILURE() << "no collection " << title.toStdString();
+        return {};
+    }
+
+    // Writes a file as another tool would: raw text, CRLF line ends.
+    static void writeIcs(const QString& folder, const QString& name, const QString& body)
+    {
+        QString text = body;
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    static QString wrap(const QString& components)
+    {
+        return QStringLiteral("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Other Tool//EN\n") + components + QStringLiteral("END:VCALENDAR\n");
+    }
+
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QList<StoreEvent> eventsBetween(const QDateTime& from, const QDateTime& to) { return awaitTask(store->events(from, to, std::nullopt)); }
+
+    TemporaryXdg xdg;
+    UserDefaults defaults;
+    AccessConsent consent;
+    std::shared_ptr<FixedClock> clock;
+    std::unique_ptr<CalendarStore> store;
+};
+
+} // namespace vantle::test
