@@ -154,6 +154,20 @@ QString typeIdentifierForMime(const QMimeType& mime)
     return QStringLiteral("public.data");
 }
 
+// The stored body a note data row holds: nothing when there is no row or no
+// data; throws VantleError when the data does not inflate or parse.
+std::optional<NoteStoreProto> storedBody(NotesDatabase& db, std::optional<qint64> dataKey)
+{
+    if (!dataKey)
+        return std::nullopt;
+    NotesDatabase::Query query(db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *dataKey });
+    if (!query.next() || query.isNull(0))
+        return std::nullopt;
+    NoteStoreProto body;
+    ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
+    return body;
+}
+
 NotesLibraryError attachmentFailure(const QString& what)
 {
     return { NotesLibraryError::failed, QStringLiteral("The attachment %1 could not be made").arg(what) };
@@ -467,18 +481,12 @@ QString LocalNotesStore::noteText(const QString& noteID)
 {
     return read([&] {
         const NoteRow note = noteRow(noteID, false);
-        if (!note.dataKey)
-            return QString();
-        NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
-        if (!query.next() || query.isNull(0))
-            return QString();
-        NoteStoreProto body;
         try {
-            ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
+            const auto body = storedBody(*m_db, note.dataKey);
+            return body ? QString::fromStdString(body->document().note().note_text()) : QString();
         } catch (const VantleError&) {
             throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Note text could not be read"));
         }
-        return QString::fromStdString(body.document().note().note_text());
     });
 }
 
@@ -490,17 +498,10 @@ bool LocalNotesStore::isPinned(const QString& noteID)
 void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document)
 {
     std::optional<NoteStoreProto> previous;
-    if (note.dataKey) {
-        NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
-        if (query.next() && !query.isNull(0)) {
-            try {
-                NoteStoreProto body;
-                ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
-                previous = std::move(body);
-            } catch (const VantleError&) {
-                // An unreadable body is replaced as a whole.
-            }
-        }
+    try {
+        previous = storedBody(*m_db, note.dataKey);
+    } catch (const VantleError&) {
+        // An unreadable body is replaced as a whole.
     }
 
     struct Existing {
@@ -667,17 +668,11 @@ void LocalNotesStore::replaceBody(const QString& noteID, const NoteDocument& doc
             // Compared inside the write transaction: a change made since the
             // caller read the note is a conflict, not a lost update.
             QString current;
-            if (note.dataKey) {
-                NotesDatabase::Query query(*m_db, "SELECT ZDATA FROM ZICNOTEDATA WHERE Z_PK = ?", { *note.dataKey });
-                if (query.next() && !query.isNull(0)) {
-                    NoteStoreProto body;
-                    try {
-                        ProtoMessageParser::parse(GzipCodec::gunzip(query.value(0).toByteArray()), body);
-                    } catch (const VantleError&) {
-                        throw NotesLibraryError::noteChanged();
-                    }
-                    current = QString::fromStdString(body.document().note().note_text());
-                }
+            try {
+                if (const auto body = storedBody(*m_db, note.dataKey))
+                    current = QString::fromStdString(body->document().note().note_text());
+            } catch (const VantleError&) {
+                throw NotesLibraryError::noteChanged();
             }
             QString expected = *expectedText;
             if (!current.endsWith(u'\n') && expected.endsWith(u'\n'))

@@ -40,20 +40,25 @@ NotesSharedClient::~NotesSharedClient() = default;
 QCoro::Task<QString> NotesSharedClient::createNote(std::optional<QString> folderID, NoteDocument document)
 {
     LocalNotesEditor* editor = m_editor.get();
-    QString identifier = co_await m_queue.run(mapped([=] { return editor->createNote(folderID, document); }));
+    // Awaitables are named: GCC 12 may destroy a temporary in a co_await
+    // expression twice, and these hold the captured documents.
+    auto job = m_queue.run(mapped([=] { return editor->createNote(folderID, document); }));
+    QString identifier = co_await job;
     co_return identifier;
 }
 
 QCoro::Task<void> NotesSharedClient::replaceDocument(QString noteID, NoteDocument base, NoteDocument document)
 {
     LocalNotesEditor* editor = m_editor.get();
-    co_await m_queue.run(mapped([=] { editor->replaceDocument(noteID, base, document); }));
+    auto job = m_queue.run(mapped([=] { editor->replaceDocument(noteID, base, document); }));
+    co_await job;
 }
 
 QCoro::Task<void> NotesSharedClient::setPinned(bool pinned, QString noteID)
 {
     LocalNotesEditor* editor = m_editor.get();
-    co_await m_queue.run(mapped([=] { editor->setPinned(pinned, noteID); }));
+    auto job = m_queue.run(mapped([=] { editor->setPinned(pinned, noteID); }));
+    co_await job;
 }
 
 } // namespace vantle

@@ -37,14 +37,21 @@ protected:
     std::shared_ptr<LocalNotesStore> store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
     NotesSharedClient client { store };
 
+    // QCoro's waitFor never returns from a task that throws: the failure is
+    // caught inside a coroutine of our own instead.
     template<class T> NotesKitError failure(QCoro::Task<T>&& task)
     {
-        try {
-            test::await(std::move(task));
-        } catch (const NotesKitError& error) {
-            return error;
-        }
-        return NotesKitError::failed(QStringLiteral("no failure"));
+        std::optional<NotesKitError> error;
+        auto guarded = [](QCoro::Task<T> inner, std::optional<NotesKitError>& failure) -> QCoro::Task<bool> {
+            try {
+                co_await std::move(inner);
+            } catch (const NotesKitError& caught) {
+                failure = caught;
+            }
+            co_return true;
+        };
+        test::await(guarded(std::move(task), error));
+        return error.value_or(NotesKitError::failed(QStringLiteral("no failure")));
     }
 };
 
@@ -61,10 +68,12 @@ TEST_F(NotesSharedClientTest, CreatesReplacesAndPins)
     test::await(client.replaceDocument(id, document, ticked));
     EXPECT_EQ(NoteStoreReader(store->path()).document(object), ticked);
 
-    // The base is what the caller read before: the note has moved on since.
-    EXPECT_EQ(
-        failure(client.replaceDocument(id, document, NoteDocument::fromPlainText(QStringLiteral("lost")))), NotesKitError::conflict());
-    EXPECT_EQ(NoteStoreReader(store->path()).document(object), ticked);
+    // The base is what the caller read before: the note's text has moved on since.
+    NoteDocument edited = ticked;
+    edited.paragraphs[1].runs[0].text = QStringLiteral("line, edited elsewhere");
+    test::await(client.replaceDocument(id, ticked, edited));
+    EXPECT_EQ(failure(client.replaceDocument(id, ticked, NoteDocument::fromPlainText(QStringLiteral("lost")))), NotesKitError::conflict());
+    EXPECT_EQ(NoteStoreReader(store->path()).document(object), edited);
 
     test::await(client.setPinned(true, id));
     test::await(client.setPinned(true, id));
