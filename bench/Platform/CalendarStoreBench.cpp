@@ -39,8 +39,7 @@ struct CalendarBenchTree {
         const QDate first(2024, 1, 1);
         for (int i = 0; i < count; ++i) {
             const QDate day = first.addDays((i * 7) % 366);
-            const QString stamp
-                = day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T%10000").arg(8 + i % 10, 2, 10, QLatin1Char('0'));
+            const QString stamp = day.toString(QStringLiteral("yyyyMMdd")) + QString::asprintf("T%02d0000", 8 + i % 10);
             QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\nUID:bench-%1\r\n"
                                           "SUMMARY:Event %1\r\nDTSTART;TZID=Europe/Berlin:%2\r\nDURATION:PT1H\r\n")
                                .arg(i)
@@ -69,7 +68,8 @@ void BM_CalendarWarmMonthQuery(benchmark::State& state)
         found = QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)).size();
     state.counters["occurrences"] = static_cast<double>(found);
 }
-BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The work runs on the store's queue thread, so wall time is what counts.
+BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same query on a fresh store: every file read and parsed.
 void BM_CalendarColdMonthQuery(benchmark::State& state)
@@ -90,6 +90,6 @@ void BM_CalendarColdMonthQuery(benchmark::State& state)
     }
     state.counters["occurrences"] = static_cast<double>(found);
 }
-BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
