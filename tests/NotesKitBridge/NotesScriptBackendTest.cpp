@@ -1,11 +1,13 @@
 #include "NotesKitBridge/NotesScriptBackend.h"
 
+#include "AppleScriptBridge/ProviderScripts.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesStoreReader/NoteStoreReader.h"
 #include "Platform/Paths.h"
 #include "Platform/Scripting/ScriptBackend.h"
 #include "Platform/Scripting/ScriptCall.h"
 #include "Platform/Scripting/ScriptError.h"
+#include "Platform/Scripting/ScriptHost.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -105,6 +107,13 @@ TEST_F(NotesScriptBackendTest, UnknownIdentifiersAndBadInputFail)
     EXPECT_EQ(errorNumber(QStringLiteral("deleteNote"), {}), ScriptError::wrongArgumentCount);
     EXPECT_NE(errorNumber(QStringLiteral("createNote"), { folder, QStringLiteral("<div><b>unclosed</div>") }), 0);
     EXPECT_TRUE(call(QStringLiteral("listAll")).toList()[2].toList().isEmpty()) << "no note made by failed calls";
+}
+
+TEST_F(NotesScriptBackendTest, TheNotesScriptBindsToIt)
+{
+    ScriptHost host;
+    NotesScriptBackend::registerWith(host, store);
+    EXPECT_NO_THROW((void)host.compile(ProviderScripts::notesScript()));
 }
 
 TEST(NotesScriptBackendDates, SecondsCountFromLocalMidnight1970)
