@@ -1,0 +1,712 @@
+#include "Providers/EventStoreActor.h"
+
+#include "CoreModels/Alarm.h"
+#include "CoreModels/ProviderError.h"
+#include "CoreModels/ReminderPriority.h"
+#include "Providers/EventStoreBackend_p.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+namespace vantle {
+
+namespace {
+
+std::mutex gGrantedMutex;
+QSet<StoreEntityKind> gGrantedThisLaunch;
+
+StoreEntityKind kindOf(CalendarEntity entity)
+{
+    return entity == CalendarEntity::event ? StoreEntityKind::events : StoreEntityKind::reminders;
+}
+
+std::optional<QUrl> urlOf(const std::optional<QString>& text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    QUrl url(*text);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+std::optional<QString> textOf(const std::optional<QUrl>& url)
+{
+    if (!url)
+        return std::nullopt;
+    return url->toString(QUrl::FullyEncoded);
+}
+
+EventAvailability mapAvailability(StoreAvailability availability)
+{
+    switch (availability) {
+    case StoreAvailability::busy:
+        return EventAvailability::busy;
+    case StoreAvailability::free:
+        return EventAvailability::free;
+    case StoreAvailability::tentative:
+        return EventAvailability::tentative;
+    case StoreAvailability::unavailable:
+        return EventAvailability::unavailable;
+    case StoreAvailability::notSupported:
+        break;
+    }
+    return EventAvailability::notSupported;
+}
+
+StoreAvailability mapAvailability(EventAvailability availability)
+{
+    switch (availability) {
+    case EventAvailability::busy:
+        return StoreAvailability::busy;
+    case EventAvailability::free:
+        return StoreAvailability::free;
+    case EventAvailability::tentative:
+        return StoreAvailability::tentative;
+    case EventAvailability::unavailable:
+        return StoreAvailability::unavailable;
+    case EventAvailability::notSupported:
+        break;
+    }
+    return StoreAvailability::notSupported;
+}
+
+EventStatus mapStatus(StoreEventStatus status)
+{
+    switch (status) {
+    case StoreEventStatus::confirmed:
+        return EventStatus::confirmed;
+    case StoreEventStatus::tentative:
+        return EventStatus::tentative;
+    case StoreEventStatus::canceled:
+        return EventStatus::canceled;
+    case StoreEventStatus::none:
+        break;
+    }
+    return EventStatus::none;
+}
+
+Participant::Role mapRole(StoreParticipantRole role)
+{
+    switch (role) {
+    case StoreParticipantRole::required:
+        return Participant::Role::required;
+    case StoreParticipantRole::optional:
+        return Participant::Role::optional;
+    case StoreParticipantRole::chair:
+        return Participant::Role::chair;
+    case StoreParticipantRole::nonParticipant:
+        return Participant::Role::nonParticipant;
+    case StoreParticipantRole::unknown:
+        break;
+    }
+    return Participant::Role::unknown;
+}
+
+Participant::Status mapParticipantStatus(StoreParticipantStatus status)
+{
+    switch (status) {
+    case StoreParticipantStatus::pending:
+        return Participant::Status::pending;
+    case StoreParticipantStatus::accepted:
+        return Participant::Status::accepted;
+    case StoreParticipantStatus::declined:
+        return Participant::Status::declined;
+    case StoreParticipantStatus::tentative:
+        return Participant::Status::tentative;
+    case StoreParticipantStatus::delegated:
+        return Participant::Status::delegated;
+    case StoreParticipantStatus::completed:
+        return Participant::Status::completed;
+    case StoreParticipantStatus::inProcess:
+        return Participant::Status::inProcess;
+    case StoreParticipantStatus::unknown:
+        break;
+    }
+    return Participant::Status::unknown;
+}
+
+QList<Alarm> mapAlarms(const QList<StoreAlarm>& alarms)
+{
+    QList<Alarm> result;
+    result.reserve(alarms.size());
+    for (const StoreAlarm& alarm : alarms)
+        result << EventStoreActor::mapAlarm(alarm);
+    return result;
+}
+
+QList<StoreAlarm> mapAlarms(const QList<Alarm>& alarms)
+{
+    QList<StoreAlarm> result;
+    result.reserve(alarms.size());
+    for (const Alarm& alarm : alarms)
+        result << EventStoreActor::mapAlarm(alarm);
+    return result;
+}
+
+std::optional<RecurrenceRule> mapRule(const std::optional<StoreRecurrence>& rule)
+{
+    if (!rule)
+        return std::nullopt;
+    return EventStoreActor::mapRecurrence(*rule);
+}
+
+std::optional<StoreRecurrence> mapRule(const std::optional<RecurrenceRule>& rule)
+{
+    if (!rule)
+        return std::nullopt;
+    return EventStoreActor::mapRecurrence(*rule);
+}
+
+std::optional<QString> knownZone(const std::optional<QString>& identifier)
+{
+    if (!identifier || !QTimeZone::isTimeZoneIdAvailable(identifier->toUtf8()))
+        return std::nullopt;
+    return identifier;
+}
+
+StoreEventDraft storeDraft(const EventDraft& draft)
+{
+    StoreEventDraft result;
+    result.calendarId = draft.calendarID;
+    result.title = draft.title;
+    result.isAllDay = draft.isAllDay;
+    result.start = draft.start;
+    result.end = draft.end;
+    result.timeZoneId = knownZone(draft.timeZoneIdentifier);
+    result.location = draft.location;
+    result.url = textOf(draft.url);
+    result.notes = draft.notes;
+    result.alarms = mapAlarms(draft.alarms);
+    result.availability = mapAvailability(draft.availability);
+    result.recurrence = mapRule(draft.recurrence);
+    return result;
+}
+
+StoreReminderDraft storeDraft(const ReminderDraft& draft, const QTimeZone& zone)
+{
+    StoreReminderDraft result;
+    result.listId = draft.listID;
+    result.title = draft.title;
+    result.notes = draft.notes;
+    result.url = textOf(draft.url);
+    result.priority = eventKitPriority(draft.priority);
+    if (draft.due)
+        result.due = EventStoreActor::mapDue(*draft.due, zone);
+    if (draft.start)
+        result.start = EventStoreActor::mapDue(*draft.start, zone);
+    result.alarms = mapAlarms(draft.alarms);
+    // Every save rewrites the recurrence from the draft.
+    result.recurrence = mapRule(draft.recurrence);
+    return result;
+}
+
+StoreSpan storeSpan(EventSpan span)
+{
+    return span == EventSpan::futureEvents ? StoreSpan::futureEvents : StoreSpan::thisEvent;
+}
+
+StoreEventRef refOf(const EventID& id)
+{
+    // The external identifier never takes part in finding an occurrence.
+    return StoreEventRef { id.calendarItemIdentifier, id.occurrenceStart };
+}
+
+} // namespace
+
+EventStoreActor::EventStoreActor(CalendarStore& store, QTimeZone localZone, QObject* parent)
+    : QObject(parent)
+    , m_backend(std::make_unique<EventStoreBackend>(store))
+    , m_zone(std::move(localZone))
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kChangePause);
+    connect(&m_pause, &QTimer::timeout, this, &EventStoreActor::pauseEnded);
+    m_backend->onChanged(this, [this] { storeChanged(); });
+}
+
+EventStoreActor::~EventStoreActor() = default;
+
+EventStoreActor& EventStoreActor::shared()
+{
+    static EventStoreActor* instance = new EventStoreActor(EventStoreBackend::sharedStore());
+    return *instance;
+}
+
+CalendarStore& EventStoreActor::store() const
+{
+    return m_backend->store();
+}
+
+ProviderAuthorization EventStoreActor::authorizationStatus(CalendarEntity entity) const
+{
+    const StoreEntityKind kind = kindOf(entity);
+    if (m_backend->isGranted(kind))
+        return ProviderAuthorization::fullAccess;
+    const ProviderAuthorization mapped = m_backend->isDenied(kind) ? ProviderAuthorization::denied : ProviderAuthorization::notDetermined;
+    std::lock_guard lock(gGrantedMutex);
+    return gGrantedThisLaunch.contains(kind) ? ProviderAuthorization::fullAccess : mapped;
+}
+
+QCoro::Task<bool> EventStoreActor::requestFullAccessToEvents()
+{
+    const bool granted = co_await requestFullAccess(CalendarEntity::event);
+    co_return granted;
+}
+
+QCoro::Task<bool> EventStoreActor::requestFullAccessToReminders()
+{
+    const bool granted = co_await requestFullAccess(CalendarEntity::reminder);
+    co_return granted;
+}
+
+QCoro::Task<bool> EventStoreActor::requestFullAccess(CalendarEntity entity)
+{
+    // A failed request throws before anything changes here.
+    const bool granted = co_await m_backend->requestAccess(kindOf(entity));
+    accessChanged(entity, granted);
+    co_return granted;
+}
+
+void EventStoreActor::accessRevoked(CalendarEntity entity)
+{
+    m_backend->revokeAccess(kindOf(entity));
+    accessChanged(entity, false);
+}
+
+void EventStoreActor::accessChanged(CalendarEntity entity, bool granted)
+{
+    {
+        std::lock_guard lock(gGrantedMutex);
+        if (granted)
+            gGrantedThisLaunch.insert(kindOf(entity));
+        else
+            gGrantedThisLaunch.remove(kindOf(entity));
+    }
+    // The store keeps nothing read under the old access, so there is nothing
+    // to drop; every stream hears of the change at once.
+    m_broadcaster.emitChange();
+}
+
+void EventStoreActor::resetGrantedThisLaunch()
+{
+    std::lock_guard lock(gGrantedMutex);
+    gGrantedThisLaunch.clear();
+}
+
+void EventStoreActor::storeChanged()
+{
+    if (m_pause.isActive()) {
+        ++m_queuedNotices;
+        return;
+    }
+    m_broadcaster.emitChange();
+    m_pause.start();
+}
+
+void EventStoreActor::pauseEnded()
+{
+    if (m_queuedNotices == 0)
+        return;
+    --m_queuedNotices;
+    m_broadcaster.emitChange();
+    m_pause.start();
+}
+
+ChangeStream EventStoreActor::changes()
+{
+    return m_broadcaster.subscribe();
+}
+
+// Calendars and lists
+
+QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarEntity entity)
+{
+    const QList<StoreCalendarInfo> found = co_await m_backend->collections(kindOf(entity));
+    QList<CalendarSummary> result;
+    result.reserve(found.size());
+    for (const StoreCalendarInfo& c : found)
+        result << mapCalendar(c, entity);
+    co_return result;
+}
+
+QCoro::Task<std::optional<QString>> EventStoreActor::defaultCalendarID()
+{
+    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntityKind::events);
+    co_return id;
+}
+
+QCoro::Task<std::optional<QString>> EventStoreActor::defaultListID()
+{
+    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntityKind::reminders);
+    co_return id;
+}
+
+QCoro::Task<CalendarSummary> EventStoreActor::createCalendar(
+    QString title, CalendarEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceID)
+{
+    // Unreadable colour text is ignored: the calendar keeps the store's colour.
+    std::optional<QString> color;
+    if (colorHex)
+        color = parsedColor(*colorHex);
+    const StoreCalendarInfo made = co_await m_backend->createCollection(std::move(title), kindOf(entity), color, std::move(sourceID));
+    co_return mapCalendar(made, entity);
+}
+
+QCoro::Task<std::optional<CalendarSummary>> EventStoreActor::calendarSummary(QString id, CalendarEntity entity)
+{
+    const std::optional<StoreCalendarInfo> found = co_await m_backend->collection(std::move(id), kindOf(entity));
+    std::optional<CalendarSummary> result;
+    const bool holds = found && (entity == CalendarEntity::event ? found->holdsEvents : found->holdsReminders);
+    if (holds)
+        result = mapCalendar(*found, entity);
+    co_return result;
+}
+
+QCoro::Task<CalendarSummary> EventStoreActor::renameCalendar(QString id, QString title)
+{
+    const StoreCalendarInfo renamed = co_await m_backend->renameCollection(std::move(id), std::move(title));
+    co_return mapCalendar(renamed, renamed.holdsEvents ? CalendarEntity::event : CalendarEntity::reminder);
+}
+
+QCoro::Task<void> EventStoreActor::deleteCalendar(QString id)
+{
+    co_await m_backend->deleteCollection(std::move(id));
+}
+
+CalendarSummary EventStoreActor::mapCalendar(const StoreCalendarInfo& collection, CalendarEntity entity)
+{
+    CalendarSummary summary;
+    summary.id = collection.id;
+    summary.title = collection.title;
+    summary.colorHex = colorText(collection.colorHex);
+    summary.source = CalendarSourceSummary { collection.sourceId, collection.sourceTitle };
+    summary.entity = entity;
+    summary.allowsContentModifications = !collection.readOnly;
+    return summary;
+}
+
+std::optional<QString> EventStoreActor::parsedColor(const QString& text)
+{
+    const QString digits = text.startsWith(u'#') ? text.mid(1) : text;
+    if (digits.size() != 6)
+        return std::nullopt;
+    bool ok = false;
+    const uint value = digits.toUInt(&ok, 16);
+    // toUInt accepts a sign or a "0x" prefix; only six hexadecimal digits pass.
+    const bool allHex = std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
+    if (!ok || !allHex)
+        return std::nullopt;
+    return QStringLiteral("#%1").arg(value, 6, 16, QChar(u'0')).toUpper();
+}
+
+QString EventStoreActor::colorText(const std::optional<QString>& colorHex)
+{
+    if (!colorHex)
+        return QStringLiteral("#000000");
+    return parsedColor(*colorHex).value_or(QStringLiteral("#000000"));
+}
+
+// Events
+
+QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs)
+{
+    const QList<StoreEvent> found = co_await m_backend->events(std::move(start), std::move(end), std::move(calendarIDs));
+    QList<CalendarEvent> result;
+    result.reserve(found.size());
+    for (const StoreEvent& e : found)
+        result << mapEvent(e);
+    std::stable_sort(result.begin(), result.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    co_return result;
+}
+
+QCoro::Task<std::optional<CalendarEvent>> EventStoreActor::event(EventID id)
+{
+    const std::optional<StoreEvent> found = co_await m_backend->event(refOf(id));
+    std::optional<CalendarEvent> result;
+    if (found)
+        result = mapEvent(*found);
+    co_return result;
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::createEvent(EventDraft draft)
+{
+    const StoreEvent saved = co_await m_backend->createEvent(storeDraft(draft));
+    co_return mapEvent(saved);
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::updateEvent(EventID id, EventDraft draft, EventSpan span)
+{
+    const StoreEventRef ref = refOf(id);
+    const std::optional<StoreEvent> existing = co_await m_backend->event(ref);
+    if (!existing)
+        throw ProviderError::notFound();
+    StoreEventDraft written = storeDraft(draft);
+    // The event's own calendar is not looked up again.
+    if (written.calendarId == existing->calendarId)
+        written.calendarId.reset();
+    // A repetition the core model cannot hold survives an edit that left it
+    // as it was; any change to it writes the simpler rule the draft says.
+    if (existing->recurrence) {
+        const RecurrenceRule current = mapRecurrence(*existing->recurrence);
+        if (current.hasUnsupportedFields && draft.recurrence == current) {
+            written.keepRecurrence = true;
+            written.recurrence = existing->recurrence;
+        }
+    }
+    const StoreEvent saved = co_await m_backend->updateEvent(ref, std::move(written), storeSpan(span));
+    co_return mapEvent(saved);
+}
+
+QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
+{
+    co_await m_backend->deleteEvent(refOf(id), storeSpan(span));
+}
+
+CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
+{
+    CalendarEvent event;
+    event.id.calendarItemIdentifier = e.identifier;
+    if (e.isRecurring)
+        event.id.occurrenceStart = e.occurrenceDate;
+    event.title = e.title;
+    event.calendarID = e.calendarId;
+    event.start = e.start;
+    event.end = e.end;
+    event.isAllDay = e.isAllDay;
+    event.timeZoneIdentifier = e.timeZoneId;
+    event.location = e.location;
+    event.url = urlOf(e.url);
+    event.notes = e.notes;
+    event.alarms = mapAlarms(e.alarms);
+    event.recurrence = mapRule(e.recurrence);
+    event.isDetached = e.isDetached;
+    event.availability = mapAvailability(e.availability);
+    event.status = mapStatus(e.status);
+    for (const StoreParticipant& attendee : e.attendees)
+        event.attendees << mapParticipant(attendee);
+    if (e.organizer)
+        event.organizer = mapParticipant(*e.organizer);
+    event.creationDate = e.created;
+    event.lastModifiedDate = e.lastModified;
+    return event;
+}
+
+Participant EventStoreActor::mapParticipant(const StoreParticipant& p)
+{
+    Participant participant;
+    participant.name = p.name;
+    const QUrl uri(p.uri);
+    if (uri.scheme() == QLatin1String("mailto")) {
+        QString address = p.uri;
+        participant.email = address.remove(QStringLiteral("mailto:"));
+    }
+    participant.role = mapRole(p.role);
+    participant.status = mapParticipantStatus(p.status);
+    // The files say nothing of which attendee is the user.
+    participant.isCurrentUser = false;
+    return participant;
+}
+
+Alarm EventStoreActor::mapAlarm(const StoreAlarm& alarm)
+{
+    if (alarm.absolute)
+        return Alarm::absolute(*alarm.absolute);
+    return Alarm::relative(static_cast<double>(alarm.relativeSeconds));
+}
+
+StoreAlarm EventStoreActor::mapAlarm(const Alarm& alarm)
+{
+    if (const auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
+        return StoreAlarm { absolute->date, 0 };
+    const double offset = std::get<Alarm::Relative>(alarm.value).offset;
+    return StoreAlarm { std::nullopt, static_cast<qint64>(std::llround(offset)) };
+}
+
+RecurrenceRule EventStoreActor::mapRecurrence(const StoreRecurrence& rule)
+{
+    RecurrenceRule result;
+    switch (rule.frequency) {
+    case StoreFrequency::daily:
+        result.frequency = RecurrenceRule::Frequency::daily;
+        break;
+    case StoreFrequency::weekly:
+        result.frequency = RecurrenceRule::Frequency::weekly;
+        break;
+    case StoreFrequency::monthly:
+        result.frequency = RecurrenceRule::Frequency::monthly;
+        break;
+    case StoreFrequency::yearly:
+        result.frequency = RecurrenceRule::Frequency::yearly;
+        break;
+    }
+    result.interval = rule.interval >= 2 ? rule.interval : 1;
+    bool unsupported = rule.hasExtraRules;
+    for (const StoreWeekday& day : rule.daysOfWeek) {
+        if (day.weekNumber != 0) {
+            unsupported = true;
+            continue;
+        }
+        if (day.day >= 1 && day.day <= 7)
+            result.daysOfWeek << static_cast<Weekday>(day.day);
+    }
+    std::stable_sort(result.daysOfWeek.begin(), result.daysOfWeek.end());
+    if (rule.until)
+        result.end = RecurrenceRule::End::until(*rule.until);
+    else if (rule.count)
+        result.end = RecurrenceRule::End::count(*rule.count);
+    else
+        result.end = RecurrenceRule::End::never();
+    unsupported = unsupported || !rule.daysOfMonth.isEmpty() || !rule.monthsOfYear.isEmpty() || !rule.weeksOfYear.isEmpty()
+        || !rule.daysOfYear.isEmpty() || !rule.setPositions.isEmpty();
+    result.hasUnsupportedFields = unsupported;
+    return result;
+}
+
+StoreRecurrence EventStoreActor::mapRecurrence(const RecurrenceRule& rule)
+{
+    StoreRecurrence result;
+    switch (rule.frequency) {
+    case RecurrenceRule::Frequency::daily:
+        result.frequency = StoreFrequency::daily;
+        break;
+    case RecurrenceRule::Frequency::weekly:
+        result.frequency = StoreFrequency::weekly;
+        break;
+    case RecurrenceRule::Frequency::monthly:
+        result.frequency = StoreFrequency::monthly;
+        break;
+    case RecurrenceRule::Frequency::yearly:
+        result.frequency = StoreFrequency::yearly;
+        break;
+    }
+    result.interval = static_cast<int>(std::clamp<qint64>(rule.interval, 1, std::numeric_limits<int>::max()));
+    // Weekdays belong to weekly rules only; other frequencies drop them.
+    if (rule.frequency == RecurrenceRule::Frequency::weekly) {
+        for (Weekday day : rule.daysOfWeek)
+            result.daysOfWeek << StoreWeekday { static_cast<int>(day), 0 };
+    }
+    if (const auto* until = std::get_if<RecurrenceRule::End::Until>(&rule.end.value))
+        result.until = until->date;
+    else if (const auto* count = std::get_if<RecurrenceRule::End::Count>(&rule.end.value))
+        result.count = static_cast<int>(std::clamp<qint64>(count->count, 1, std::numeric_limits<int>::max()));
+    return result;
+}
+
+// Reminders
+
+QCoro::Task<QList<Reminder>> EventStoreActor::fetchReminders(ReminderQuery query)
+{
+    const QList<StoreReminder> found = co_await m_backend->reminders(mapQuery(query));
+    QList<Reminder> result;
+    result.reserve(found.size());
+    for (const StoreReminder& r : found)
+        result << mapReminder(r, m_zone);
+    co_return result;
+}
+
+QCoro::Task<std::optional<Reminder>> EventStoreActor::reminder(ReminderID id)
+{
+    const std::optional<StoreReminder> found = co_await m_backend->reminder(id.calendarItemIdentifier);
+    std::optional<Reminder> result;
+    if (found)
+        result = mapReminder(*found, m_zone);
+    co_return result;
+}
+
+QCoro::Task<Reminder> EventStoreActor::createReminder(ReminderDraft draft)
+{
+    const StoreReminder saved = co_await m_backend->createReminder(storeDraft(draft, m_zone));
+    co_return mapReminder(saved, m_zone);
+}
+
+QCoro::Task<Reminder> EventStoreActor::updateReminder(ReminderID id, ReminderDraft draft)
+{
+    const StoreReminder saved = co_await m_backend->updateReminder(id.calendarItemIdentifier, storeDraft(draft, m_zone));
+    co_return mapReminder(saved, m_zone);
+}
+
+QCoro::Task<Reminder> EventStoreActor::setCompleted(ReminderID id, bool completed)
+{
+    const StoreReminder saved = co_await m_backend->setCompleted(id.calendarItemIdentifier, completed);
+    co_return mapReminder(saved, m_zone);
+}
+
+QCoro::Task<void> EventStoreActor::deleteReminder(ReminderID id)
+{
+    co_await m_backend->deleteReminder(id.calendarItemIdentifier);
+}
+
+Reminder EventStoreActor::mapReminder(const StoreReminder& r, const QTimeZone& zone)
+{
+    Reminder reminder;
+    reminder.id = ReminderID { r.identifier, std::nullopt };
+    reminder.title = r.title;
+    reminder.listID = r.listId;
+    reminder.notes = r.notes;
+    reminder.url = urlOf(r.url);
+    if (r.due)
+        reminder.due = mapDue(*r.due, zone);
+    if (r.start)
+        reminder.start = mapDue(*r.start, zone);
+    reminder.priority = reminderPriorityFromEventKit(r.priority);
+    reminder.isCompleted = r.isCompleted;
+    reminder.completionDate = r.completionDate;
+    reminder.recurrence = mapRule(r.recurrence);
+    reminder.alarms = mapAlarms(r.alarms);
+    reminder.creationDate = r.created;
+    reminder.lastModifiedDate = r.lastModified;
+    // Flag, tags and parent are the reminders provider's to add.
+    reminder.isFlagged = false;
+    reminder.tags.clear();
+    reminder.parentID.reset();
+    return reminder;
+}
+
+std::optional<ReminderDue> EventStoreActor::mapDue(const StoreDateComponents& components, const QTimeZone& zone)
+{
+    if (!components.date.isValid())
+        return std::nullopt;
+    if (!components.time)
+        return ReminderDue::date(LocalDate { components.date.year(), components.date.month(), components.date.day() });
+    if (components.instant)
+        return ReminderDue::dateTime(components.instant->toUTC());
+    const QDateTime local(components.date, *components.time, zone);
+    if (!local.isValid())
+        return std::nullopt;
+    return ReminderDue::dateTime(local.toUTC());
+}
+
+StoreDateComponents EventStoreActor::mapDue(const ReminderDue& due, const QTimeZone& zone)
+{
+    if (const LocalDate* day = due.asDate())
+        return StoreDateComponents { QDate(int(day->year), int(day->month), int(day->day)), std::nullopt, std::nullopt };
+    const QDateTime local = due.asDateTime()->toTimeZone(zone);
+    const QTime time = local.time();
+    return StoreDateComponents { local.date(), QTime(time.hour(), time.minute(), time.second()), std::nullopt };
+}
+
+StoreReminderQuery EventStoreActor::mapQuery(const ReminderQuery& query)
+{
+    StoreReminderQuery result;
+    result.listIds = query.listIDs();
+    if (const auto* incomplete = std::get_if<ReminderQuery::Incomplete>(&query.value)) {
+        result.kind = StoreReminderQuery::Kind::incomplete;
+        result.from = incomplete->dueFrom;
+        result.to = incomplete->dueTo;
+    } else if (const auto* completed = std::get_if<ReminderQuery::Completed>(&query.value)) {
+        result.kind = StoreReminderQuery::Kind::completed;
+        result.from = completed->from;
+        result.to = completed->to;
+    } else {
+        result.kind = StoreReminderQuery::Kind::all;
+    }
+    return result;
+}
+
+} // namespace vantle

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Platform/Calendars/StoreEvent.h"
+#include "Platform/Calendars/StoreEventDraft.h"
+#include "Platform/Calendars/StoreReminder.h"
+#include "Platform/Calendars/StoreReminderDraft.h"
+#include "Platform/Calendars/StoreReminderQuery.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+
+namespace vantle {
+
+class CalendarStore;
+
+// The event store's entity kinds, in a form that does not clash with the core
+// model's calendar entity (the store's own enum shares that name).
+enum class StoreEntityKind { events, reminders };
+
+// What the actor reads of one store collection.
+struct StoreCalendarInfo {
+    QString id;
+    QString title;
+    std::optional<QString> colorHex;
+    QString sourceId;
+    QString sourceTitle;
+    bool holdsEvents = false;
+    bool holdsReminders = false;
+    bool readOnly = false;
+};
+
+// The actor's only contact with the store: every call forwarded, every store
+// failure turned into the ProviderError the callers expect (not authorized,
+// not found, read-only calendar, invalid draft with the store's sentence, or
+// underlying with it).
+class EventStoreBackend
+{
+public:
+    explicit EventStoreBackend(CalendarStore& store);
+
+    static CalendarStore& sharedStore();
+
+    [[nodiscard]] CalendarStore& store() const { return m_store; }
+
+    [[nodiscard]] bool isGranted(StoreEntityKind entity) const;
+    [[nodiscard]] bool isDenied(StoreEntityKind entity) const;
+    QCoro::Task<bool> requestAccess(StoreEntityKind entity);
+    void revokeAccess(StoreEntityKind entity);
+    // Runs `handler` on `context`'s thread after each store-changed notice.
+    void onChanged(QObject* context, std::function<void()> handler);
+
+    QCoro::Task<QList<StoreCalendarInfo>> collections(StoreEntityKind entity);
+    QCoro::Task<std::optional<StoreCalendarInfo>> collection(QString id, StoreEntityKind entity);
+    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntityKind entity);
+    QCoro::Task<StoreCalendarInfo> createCollection(
+        QString title, StoreEntityKind entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
+    QCoro::Task<StoreCalendarInfo> renameCollection(QString id, QString title);
+    QCoro::Task<void> deleteCollection(QString id);
+
+    QCoro::Task<QList<StoreEvent>> events(QDateTime from, QDateTime to, std::optional<QSet<QString>> calendarIds);
+    QCoro::Task<std::optional<StoreEvent>> event(StoreEventRef ref);
+    QCoro::Task<StoreEvent> createEvent(StoreEventDraft draft);
+    QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span);
+    QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);
+
+    QCoro::Task<QList<StoreReminder>> reminders(StoreReminderQuery query);
+    QCoro::Task<std::optional<StoreReminder>> reminder(QString identifier);
+    QCoro::Task<StoreReminder> createReminder(StoreReminderDraft draft);
+    QCoro::Task<StoreReminder> updateReminder(QString identifier, StoreReminderDraft draft);
+    QCoro::Task<StoreReminder> setCompleted(QString identifier, bool completed);
+    QCoro::Task<void> deleteReminder(QString identifier);
+
+private:
+    CalendarStore& m_store;
+};
+
+} // namespace vantle

@@ -1,0 +1,82 @@
+#include "TestCalendarStore.h"
+
+#include "Platform/Calendars/CalendarStore.h"
+#include "Platform/Clock.h"
+#include "Platform/Consent/AccessConsent.h"
+#include "Platform/UserDefaults.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vantle::test {
+
+struct TestCalendarStore::Parts {
+    explicit Parts(const QString& prefs)
+        : defaults(prefs)
+        , consent(defaults)
+    { }
+    UserDefaults defaults;
+    AccessConsent consent;
+    std::unique_ptr<CalendarStore> store;
+};
+
+TestCalendarStore::TestCalendarStore(const QString& root, const QTimeZone& zone)
+    : m_parts(std::make_unique<Parts>(QDir(root).filePath(QStringLiteral("prefs.json"))))
+{
+    CalendarStore::Options options;
+    options.localZone = zone;
+    options.clock = std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC));
+    options.watchMode = DirectoryWatcher::Mode::polling;
+    options.debounce = std::chrono::hours(1);
+    m_parts->store = std::make_unique<CalendarStore>(m_parts->defaults, m_parts->consent, options);
+}
+
+TestCalendarStore::~TestCalendarStore() = default;
+
+CalendarStore& TestCalendarStore::store() const
+{
+    return *m_parts->store;
+}
+
+void TestCalendarStore::storeDenied(bool reminders)
+{
+    m_parts->defaults.setString(AccessConsent::key(reminders ? ConsentEntity::reminders : ConsentEntity::events), QStringLiteral("denied"));
+}
+
+void TestCalendarStore::notice()
+{
+    emit m_parts->store->changed();
+}
+
+QString TestCalendarStore::folderOf(const QString& collectionId, bool reminders) const
+{
+    const auto found
+        = QCoro::waitFor(m_parts->store->collection(collectionId, reminders ? CalendarEntity::reminders : CalendarEntity::events));
+    if (!found) {
+        ADD_FAILURE() << "no collection " << collectionId.toStdString();
+        return {};
+    }
+    return found->path;
+}
+
+void TestCalendarStore::writeIcs(const QString& collectionId, bool reminders, const QString& name, const QString& components) const
+{
+    QString text
+        = QStringLiteral("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Other Tool//EN\n") + components + QStringLiteral("END:VCALENDAR\n");
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QFile file(QDir(folderOf(collectionId, reminders)).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+void TestCalendarStore::makeReadOnly(const QString& collectionId, bool reminders) const
+{
+    QFile marker(QDir(folderOf(collectionId, reminders)).filePath(QStringLiteral(".read-only")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+}
+
+} // namespace vantle::test

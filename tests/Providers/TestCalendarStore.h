@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace vantle {
+class CalendarStore;
+}
+
+namespace vantle::test {
+
+// A real event store over the given folder, in the given zone, with a pinned
+// clock and no file watching (change notices come from notice()). It keeps the
+// store's own types out of the tests' sources: the store's entity enum
+// clashes with the core model's.
+class TestCalendarStore
+{
+public:
+    TestCalendarStore(const QString& root, const QTimeZone& zone);
+    ~TestCalendarStore();
+
+    [[nodiscard]] CalendarStore& store() const;
+
+    // Records a stored "denied" decision, as an older build would.
+    void storeDenied(bool reminders);
+    // Emits the store's change notice, as a burst of file activity would.
+    void notice();
+    // The folder of a collection, for files written as another tool would.
+    [[nodiscard]] QString folderOf(const QString& collectionId, bool reminders) const;
+    void writeIcs(const QString& collectionId, bool reminders, const QString& name, const QString& components) const;
+    // Marks the collection read-only the way the store reads it.
+    void makeReadOnly(const QString& collectionId, bool reminders) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace vantle::test
