@@ -64,19 +64,23 @@ namespace detail {
 
 struct Unit {};
 
+// The awaitable is trivially destructible on purpose: GCC 12 may destroy a
+// temporary awaitable of a co_await expression twice, so it owns nothing. The
+// shared state is created by run() and freed by await_resume().
 template<class R>
 class SerialQueueAwaitable
 {
     using Stored = std::conditional_t<std::is_void_v<R>, Unit, R>;
 
     struct State {
+        std::function<R()> job;
         std::optional<Stored> value;
         std::exception_ptr error;
     };
 
 public:
     SerialQueueAwaitable(SerialQueue* queue, std::function<R()> job)
-        : m_queue(queue), m_job(std::move(job)), m_state(std::make_shared<State>())
+        : m_queue(queue), m_state(new State{std::move(job), std::nullopt, nullptr})
     {
     }
 
@@ -85,34 +89,39 @@ public:
     void await_suspend(std::coroutine_handle<> handle)
     {
         QPointer<QObject> context(SerialQueue::threadContext());
-        m_queue->dispatch([job = std::move(m_job), state = m_state, context, handle]() mutable {
+        State* state = m_state;
+        m_queue->dispatch([state, context, handle] {
             try {
                 if constexpr (std::is_void_v<R>) {
-                    job();
+                    state->job();
                     state->value.emplace();
                 } else {
-                    state->value.emplace(job());
+                    state->value.emplace(state->job());
                 }
             } catch (...) {
                 state->error = std::current_exception();
             }
+            state->job = nullptr; // release captures on the queue's thread
+            // After this the state belongs to the resumed coroutine.
             SerialQueue::resumeOn(context, handle);
         });
     }
 
     R await_resume()
     {
-        if (m_state->error)
-            std::rethrow_exception(m_state->error);
+        std::unique_ptr<State> state(m_state);
+        if (state->error)
+            std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<R>)
-            return std::move(*m_state->value);
+            return std::move(*state->value);
     }
 
 private:
     SerialQueue* m_queue;
-    std::function<R()> m_job;
-    std::shared_ptr<State> m_state;
+    State* m_state;
 };
+
+static_assert(std::is_trivially_destructible_v<SerialQueueAwaitable<int>>);
 
 } // namespace detail
 

@@ -76,3 +76,27 @@ TEST(SerialQueue, JobsRunOneAtATimeInOrder)
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(order[static_cast<size_t>(i)], i);
 }
+
+namespace {
+
+QCoro::Task<QStringList> listOnQueue(SerialQueue& queue)
+{
+    // Awaited directly, as a temporary: the result is non-trivial on purpose.
+    co_return co_await queue.run([] { return QStringList{QStringLiteral("a"), QStringLiteral("b")}; });
+}
+
+QCoro::Task<void> throwAfterQueue(SerialQueue& queue)
+{
+    co_await queue.run([] {});
+    throw std::runtime_error("after");
+}
+
+} // namespace
+
+TEST(SerialQueue, TemporaryAwaitablesAndThrowingTasksAreSafe)
+{
+    SerialQueue queue(QStringLiteral("com.vantle.app.test"));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(test::await(listOnQueue(queue)), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_THROW(test::await(throwAfterQueue(queue)), std::runtime_error);
+}

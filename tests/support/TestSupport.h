@@ -30,12 +30,10 @@ private:
 };
 
 // Runs a coroutine to completion on the current thread (spinning its event
-// loop) and returns its result or rethrows its exception.
+// loop) and returns its result or rethrows its exception. (QCoro's waitFor
+// would lose the exception and never return.)
 template<class T>
-T await(QCoro::Task<T>&& task)
-{
-    return QCoro::waitFor(std::move(task));
-}
+T await(QCoro::Task<T>&& task);
 
 // Spins the current thread's event loop until `predicate` holds or `timeoutMs`
 // passes; returns whether it held.
@@ -48,6 +46,49 @@ bool spinFor(int milliseconds);
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include <exception>
+#include <type_traits>
+
+namespace vantle::test::detail {
+
+template<class T>
+QCoro::Task<void> collect(QCoro::Task<T> task, std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
+                          std::exception_ptr& error, bool& done, QEventLoop& loop)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await task;
+            result.emplace(true);
+        } else {
+            auto value = co_await task;
+            result.emplace(std::move(value));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+    loop.quit();
+}
+
+} // namespace vantle::test::detail
+
+template<class T>
+T vantle::test::await(QCoro::Task<T>&& task)
+{
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    std::exception_ptr error;
+    bool done = false;
+    QEventLoop loop;
+    auto runner = detail::collect<T>(std::move(task), result, error, done, loop);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
+}
 
 template<class P>
 bool vantle::test::spinUntil(P predicate, int timeoutMs)
