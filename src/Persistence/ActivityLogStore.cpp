@@ -29,19 +29,20 @@ ChangeSubscription ActivityLogStore::changes()
 QCoro::Task<QList<ActivityEntry>> ActivityLogStore::query(QString sql, QList<SqlValue> arguments)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([sql, arguments](DatabaseConnection& db) {
+    auto pending0 = pool->asyncRead([sql, arguments](DatabaseConnection& db) {
         QList<ActivityEntry> entries;
         for (const DatabaseRow& row : db.query(sql, arguments))
             entries.append(ActivityEntry::fromRow(row));
         return entries;
     });
+    co_return co_await std::move(pending0);
 }
 
 QCoro::Task<ActivityEntry> ActivityLogStore::append(ActivityEntry entry)
 {
     const auto pool = m_writer;
     const auto signal = m_signal;
-    ActivityEntry stored = co_await pool->asyncWrite([entry](DatabaseConnection& db) {
+    auto pending1 = pool->asyncWrite([entry](DatabaseConnection& db) {
         db.execute(
             QStringLiteral("INSERT INTO activity_log (id, group_id, timestamp, origin, action_type, item_kind, item_id, before_json, "
                            "after_json, is_undoable, undone_at, undo_error, summary) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -50,6 +51,7 @@ QCoro::Task<ActivityEntry> ActivityLogStore::append(ActivityEntry entry)
         result.id = db.lastInsertRowId();
         return result;
     });
+    ActivityEntry stored = co_await std::move(pending1);
     signal->emitChange();
     co_return stored;
 }
@@ -60,7 +62,8 @@ QCoro::Task<std::optional<ActivityEntry>> ActivityLogStore::entry(qint64 id)
     // keep string literals or braced lists alive across a suspension.
     const QString sql = QStringLiteral("SELECT * FROM activity_log WHERE id = ?");
     const QList<SqlValue> arguments { id };
-    const QList<ActivityEntry> found = co_await query(sql, arguments);
+    auto pending2 = query(sql, arguments);
+    const QList<ActivityEntry> found = co_await std::move(pending2);
     co_return found.isEmpty() ? std::nullopt : std::optional<ActivityEntry>(found.first());
 }
 
@@ -68,20 +71,23 @@ QCoro::Task<QList<ActivityEntry>> ActivityLogStore::recent(int limit)
 {
     const QString sql = QStringLiteral("SELECT * FROM activity_log") + kNewestFirst;
     const QList<SqlValue> arguments { limit };
-    co_return co_await query(sql, arguments);
+    auto pending3 = query(sql, arguments);
+    co_return co_await std::move(pending3);
 }
 
 QCoro::Task<QList<ActivityEntry>> ActivityLogStore::group(QString groupID)
 {
     const QString sql = QStringLiteral("SELECT * FROM activity_log WHERE group_id = ? ORDER BY id ASC");
     const QList<SqlValue> arguments { groupID };
-    co_return co_await query(sql, arguments);
+    auto pending4 = query(sql, arguments);
+    co_return co_await std::move(pending4);
 }
 
 QCoro::Task<std::optional<ActivityEntry>> ActivityLogStore::lastUndoable()
 {
     const QString sql = QStringLiteral("SELECT * FROM activity_log WHERE is_undoable = 1 AND undone_at IS NULL ORDER BY id DESC LIMIT 1");
-    const QList<ActivityEntry> found = co_await query(sql, QList<SqlValue>());
+    auto pending5 = query(sql, QList<SqlValue>());
+    const QList<ActivityEntry> found = co_await std::move(pending5);
     co_return found.isEmpty() ? std::nullopt : std::optional<ActivityEntry>(found.first());
 }
 
@@ -89,12 +95,13 @@ QCoro::Task<void> ActivityLogStore::markUndone(qint64 id, QDateTime at, std::opt
 {
     const auto pool = m_writer;
     const auto signal = m_signal;
-    co_await pool->asyncWrite([id, at, error](DatabaseConnection& db) {
+    auto pending6 = pool->asyncWrite([id, at, error](DatabaseConnection& db) {
         if (error)
             db.execute(QStringLiteral("UPDATE activity_log SET undo_error = ? WHERE id = ?"), { *error, id });
         else
             db.execute(QStringLiteral("UPDATE activity_log SET undone_at = ?, undo_error = NULL WHERE id = ?"), { at, id });
     });
+    co_await std::move(pending6);
     signal->emitChange();
 }
 
@@ -121,7 +128,8 @@ QCoro::Task<QList<ActivityEntry>> ActivityLogStore::entries(
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     arguments << limit;
-    co_return co_await query(sql + kNewestFirst, arguments);
+    auto pending7 = query(sql + kNewestFirst, arguments);
+    co_return co_await std::move(pending7);
 }
 
 QCoro::Task<QList<ActivityEntry>> ActivityLogStore::deletions(std::optional<QDateTime> since, int limit)
@@ -133,14 +141,16 @@ QCoro::Task<QList<ActivityEntry>> ActivityLogStore::deletions(std::optional<QDat
         arguments << *since;
     }
     arguments << limit;
-    co_return co_await query(sql + kNewestFirst, arguments);
+    auto pending8 = query(sql + kNewestFirst, arguments);
+    co_return co_await std::move(pending8);
 }
 
 QCoro::Task<void> ActivityLogStore::clearAll()
 {
     const auto pool = m_writer;
     const auto signal = m_signal;
-    co_await pool->asyncWrite([](DatabaseConnection& db) { db.execute(QStringLiteral("DELETE FROM activity_log")); });
+    auto pending9 = pool->asyncWrite([](DatabaseConnection& db) { db.execute(QStringLiteral("DELETE FROM activity_log")); });
+    co_await std::move(pending9);
     signal->emitChange();
 }
 
@@ -148,8 +158,8 @@ QCoro::Task<int> ActivityLogStore::purgeExpired(QDateTime now)
 {
     const auto pool = m_writer;
     const auto signal = m_signal;
-    const int purged
-        = co_await pool->asyncWrite([now](DatabaseConnection& db) { return ActivityLogRetention::purge(kRetentionDays, now, db); });
+    auto pending10 = pool->asyncWrite([now](DatabaseConnection& db) { return ActivityLogRetention::purge(kRetentionDays, now, db); });
+    const int purged = co_await std::move(pending10);
     if (purged > 0)
         signal->emitChange();
     co_return purged;
@@ -159,13 +169,14 @@ QCoro::Task<void> ActivityLogStore::repointLinks(ItemRef from, ItemRef to)
 {
     const auto pool = m_writer;
     const auto linkSignal = m_linkSignal;
-    const int changed = co_await pool->asyncWrite([from, to](DatabaseConnection& db) {
+    auto pending11 = pool->asyncWrite([from, to](DatabaseConnection& db) {
         const QList<SqlValue> arguments { to.id, rawValue(from.kind), from.id };
         db.execute(QStringLiteral("UPDATE OR IGNORE links SET source_id = ? WHERE source_kind = ? AND source_id = ?"), arguments);
         int count = db.changes();
         db.execute(QStringLiteral("UPDATE OR IGNORE links SET target_id = ? WHERE target_kind = ? AND target_id = ?"), arguments);
         return count + db.changes();
     });
+    const int changed = co_await std::move(pending11);
     // Link views show the identifiers, so they hear of a repointing too.
     if (changed > 0)
         linkSignal->emitChange();

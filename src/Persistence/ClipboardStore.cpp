@@ -13,7 +13,8 @@ namespace {
 // Runs one statement in its own write transaction.
 QCoro::Task<void> writeOne(std::shared_ptr<DatabasePool> pool, QString sql, QList<SqlValue> arguments)
 {
-    co_await pool->asyncWrite([sql, arguments](DatabaseConnection& db) { db.execute(sql, arguments); });
+    auto pending0 = pool->asyncWrite([sql, arguments](DatabaseConnection& db) { db.execute(sql, arguments); });
+    co_await std::move(pending0);
 }
 
 } // namespace
@@ -25,7 +26,7 @@ ClipboardStore::ClipboardStore(const AppDatabase& database)
 QCoro::Task<qint64> ClipboardStore::record(ClipboardCapture capture, QDateTime at)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncWrite([capture, at](DatabaseConnection& db) {
+    auto pending1 = pool->asyncWrite([capture, at](DatabaseConnection& db) {
         db.execute(QStringLiteral("INSERT INTO clipboard_items\n"
                                   "    (kind, content_hash, text, payload, payload_type, thumbnail, source_app_name, source_bundle_id, "
                                   "is_pinned, copied_at)\n"
@@ -50,12 +51,13 @@ QCoro::Task<qint64> ClipboardStore::record(ClipboardCapture capture, QDateTime a
             { kHistoryLimit });
         return id;
     });
+    co_return co_await std::move(pending1);
 }
 
 QCoro::Task<QList<ClipboardItem>> ClipboardStore::items()
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([](DatabaseConnection& db) {
+    auto pending2 = pool->asyncRead([](DatabaseConnection& db) {
         QList<ClipboardItem> items;
         for (const DatabaseRow& row : db.query(QStringLiteral(
                  "SELECT id, kind, text, thumbnail, source_app_name, source_bundle_id, is_pinned, copied_at, pin_order, edited_at\n"
@@ -72,12 +74,13 @@ QCoro::Task<QList<ClipboardItem>> ClipboardStore::items()
         }
         return items;
     });
+    co_return co_await std::move(pending2);
 }
 
 QCoro::Task<std::optional<ClipboardPayload>> ClipboardStore::payload(qint64 id)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([id](DatabaseConnection& db) -> std::optional<ClipboardPayload> {
+    auto pending3 = pool->asyncRead([id](DatabaseConnection& db) -> std::optional<ClipboardPayload> {
         const auto row = db.queryOne(QStringLiteral("SELECT payload, payload_type FROM clipboard_items WHERE id = ?"), { id });
         if (!row)
             return std::nullopt;
@@ -87,12 +90,13 @@ QCoro::Task<std::optional<ClipboardPayload>> ClipboardStore::payload(qint64 id)
             return std::nullopt;
         return ClipboardPayload { *data, *type };
     });
+    co_return co_await std::move(pending3);
 }
 
 QCoro::Task<QList<ClipboardLinkToPreview>> ClipboardStore::linksAwaitingPreview()
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([](DatabaseConnection& db) {
+    auto pending4 = pool->asyncRead([](DatabaseConnection& db) {
         QList<ClipboardLinkToPreview> links;
         for (const DatabaseRow& row : db.query(QStringLiteral("SELECT id, text FROM clipboard_items\n"
                                                               "WHERE kind = 'link' AND preview_checked_at IS NULL\n"
@@ -100,13 +104,15 @@ QCoro::Task<QList<ClipboardLinkToPreview>> ClipboardStore::linksAwaitingPreview(
             links.append({ row.integer(QStringLiteral("id")), row.text(QStringLiteral("text")) });
         return links;
     });
+    co_return co_await std::move(pending4);
 }
 
 QCoro::Task<void> ClipboardStore::setLinkPreview(std::optional<QByteArray> thumbnail, qint64 id, QDateTime at)
 {
     const QString sql = QStringLiteral("UPDATE clipboard_items SET thumbnail = ?, preview_checked_at = ? WHERE id = ? AND kind = 'link'");
     const QList<SqlValue> arguments { thumbnail, at, id };
-    co_await writeOne(m_writer, sql, arguments);
+    auto pending5 = writeOne(m_writer, sql, arguments);
+    co_await std::move(pending5);
 }
 
 QCoro::Task<void> ClipboardStore::setPinned(bool pinned, qint64 id)
@@ -114,11 +120,12 @@ QCoro::Task<void> ClipboardStore::setPinned(bool pinned, qint64 id)
     if (!pinned) {
         const QString sql = QStringLiteral("UPDATE clipboard_items SET is_pinned = 0, pin_order = NULL WHERE id = ?");
         const QList<SqlValue> arguments { id };
-        co_await writeOne(m_writer, sql, arguments);
+        auto pending6 = writeOne(m_writer, sql, arguments);
+        co_await std::move(pending6);
         co_return;
     }
     const auto pool = m_writer;
-    co_await pool->asyncWrite([id](DatabaseConnection& db) {
+    auto pending7 = pool->asyncWrite([id](DatabaseConnection& db) {
         const auto current = db.queryOne(QStringLiteral("SELECT is_pinned FROM clipboard_items WHERE id = ?"), { id });
         if (current && current->boolean(QStringLiteral("is_pinned")))
             return;
@@ -127,12 +134,13 @@ QCoro::Task<void> ClipboardStore::setPinned(bool pinned, qint64 id)
         const qint64 order = minimum ? *minimum - 1 : 0;
         db.execute(QStringLiteral("UPDATE clipboard_items SET is_pinned = 1, pin_order = ? WHERE id = ?"), { order, id });
     });
+    co_await std::move(pending7);
 }
 
 QCoro::Task<void> ClipboardStore::reorderPinned(QList<qint64> ids)
 {
     const auto pool = m_writer;
-    co_await pool->asyncWrite([ids](DatabaseConnection& db) {
+    auto pending8 = pool->asyncWrite([ids](DatabaseConnection& db) {
         QList<qint64> present;
         for (const DatabaseRow& row :
             db.query(QStringLiteral("SELECT id FROM clipboard_items WHERE is_pinned = 1 ORDER BY pin_order ASC, copied_at DESC, id DESC")))
@@ -153,20 +161,23 @@ QCoro::Task<void> ClipboardStore::reorderPinned(QList<qint64> ids)
         for (qsizetype i = 0; i < order.size(); ++i)
             db.execute(QStringLiteral("UPDATE clipboard_items SET pin_order = ? WHERE id = ?"), { qint64(i), order.at(i) });
     });
+    co_await std::move(pending8);
 }
 
 QCoro::Task<void> ClipboardStore::markCopied(qint64 id, QDateTime at)
 {
     const QString sql = QStringLiteral("UPDATE clipboard_items SET copied_at = ? WHERE id = ?");
     const QList<SqlValue> arguments { at, id };
-    co_await writeOne(m_writer, sql, arguments);
+    auto pending9 = writeOne(m_writer, sql, arguments);
+    co_await std::move(pending9);
 }
 
 QCoro::Task<void> ClipboardStore::remove(qint64 id)
 {
     const QString sql = QStringLiteral("DELETE FROM clipboard_items WHERE id = ?");
     const QList<SqlValue> arguments { id };
-    co_await writeOne(m_writer, sql, arguments);
+    auto pending10 = writeOne(m_writer, sql, arguments);
+    co_await std::move(pending10);
 }
 
 QCoro::Task<void> ClipboardStore::remove(QList<qint64> ids)
@@ -177,13 +188,14 @@ QCoro::Task<void> ClipboardStore::remove(QList<qint64> ids)
     for (qint64 id : ids)
         arguments << id;
     const QString sql = QStringLiteral("DELETE FROM clipboard_items WHERE id IN (") + sqlPlaceholders(ids.size()) + QStringLiteral(")");
-    co_await writeOne(m_writer, sql, arguments);
+    auto pending11 = writeOne(m_writer, sql, arguments);
+    co_await std::move(pending11);
 }
 
 QCoro::Task<void> ClipboardStore::updateText(QString text, QString contentHash, qint64 id, QDateTime at)
 {
     const auto pool = m_writer;
-    co_await pool->asyncWrite([text, contentHash, id, at](DatabaseConnection& db) {
+    auto pending12 = pool->asyncWrite([text, contentHash, id, at](DatabaseConnection& db) {
         // Only a text clip can be edited; checking first keeps a clip with the
         // same content from being deleted for an edit that changes nothing.
         const auto target = db.queryOne(QStringLiteral("SELECT kind FROM clipboard_items WHERE id = ?"), { id });
@@ -195,6 +207,7 @@ QCoro::Task<void> ClipboardStore::updateText(QString text, QString contentHash, 
                                   "WHERE id = ? AND kind = 'text'"),
             { text, contentHash, at, id });
     });
+    co_await std::move(pending12);
 }
 
 } // namespace vantle

@@ -61,7 +61,7 @@ QCoro::Task<ItemLink> LinkStore::link(ItemRef a, ItemRef b, QDateTime at)
     const auto signal = m_signal;
     // The lookup and the insert share one write transaction, so concurrent
     // calls for the same pair (in either order) leave one row.
-    const ItemLink result = co_await pool->asyncWrite([a, b, at](DatabaseConnection& db) {
+    auto pending0 = pool->asyncWrite([a, b, at](DatabaseConnection& db) {
         if (auto existing = fetch(db, a, b))
             return *existing;
         QList<SqlValue> arguments = bindRefs({ &a, &b });
@@ -70,6 +70,7 @@ QCoro::Task<ItemLink> LinkStore::link(ItemRef a, ItemRef b, QDateTime at)
             arguments);
         return ItemLink { db.lastInsertRowId(), a, b, at };
     });
+    const ItemLink result = co_await std::move(pending0);
     signal->emitChange();
     co_return result;
 }
@@ -78,7 +79,8 @@ QCoro::Task<void> LinkStore::write(QString sql, QList<SqlValue> arguments)
 {
     const auto pool = m_writer;
     const auto signal = m_signal;
-    co_await pool->asyncWrite([sql, arguments](DatabaseConnection& db) { db.execute(sql, arguments); });
+    auto pending1 = pool->asyncWrite([sql, arguments](DatabaseConnection& db) { db.execute(sql, arguments); });
+    co_await std::move(pending1);
     signal->emitChange();
 }
 
@@ -88,7 +90,8 @@ QCoro::Task<void> LinkStore::unlink(ItemRef a, ItemRef b)
                                        "    (source_kind = ? AND source_id = ? AND target_kind = ? AND target_id = ?) OR\n"
                                        "    (source_kind = ? AND source_id = ? AND target_kind = ? AND target_id = ?)");
     const QList<SqlValue> arguments = bindRefs({ &a, &b, &b, &a });
-    co_await write(sql, arguments);
+    auto pending2 = write(sql, arguments);
+    co_await std::move(pending2);
 }
 
 QCoro::Task<void> LinkStore::removeAll(ItemRef involving)
@@ -96,31 +99,35 @@ QCoro::Task<void> LinkStore::removeAll(ItemRef involving)
     const QString sql
         = QStringLiteral("DELETE FROM links WHERE (source_kind = ? AND source_id = ?) OR (target_kind = ? AND target_id = ?)");
     const QList<SqlValue> arguments = bindRefs({ &involving, &involving });
-    co_await write(sql, arguments);
+    auto pending3 = write(sql, arguments);
+    co_await std::move(pending3);
 }
 
 QCoro::Task<QList<ItemLink>> LinkStore::links(ItemRef ref)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([ref](DatabaseConnection& db) {
+    auto pending4 = pool->asyncRead([ref](DatabaseConnection& db) {
         return rows(db,
             QStringLiteral("SELECT * FROM links WHERE (source_kind = ? AND source_id = ?) OR (target_kind = ? AND target_id = ?)\n"
                            "ORDER BY created_at DESC, id DESC"),
             bindRefs({ &ref, &ref }));
     });
+    co_return co_await std::move(pending4);
 }
 
 QCoro::Task<std::optional<ItemLink>> LinkStore::linkBetween(ItemRef a, ItemRef b)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([a, b](DatabaseConnection& db) { return fetch(db, a, b); });
+    auto pending5 = pool->asyncRead([a, b](DatabaseConnection& db) { return fetch(db, a, b); });
+    co_return co_await std::move(pending5);
 }
 
 QCoro::Task<QList<ItemLink>> LinkStore::all()
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead(
+    auto pending6 = pool->asyncRead(
         [](DatabaseConnection& db) { return rows(db, QStringLiteral("SELECT * FROM links ORDER BY created_at DESC, id DESC"), {}); });
+    co_return co_await std::move(pending6);
 }
 
 } // namespace vantle

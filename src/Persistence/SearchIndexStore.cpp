@@ -72,7 +72,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     if (documents.isEmpty())
         co_return;
     const auto pool = m_writer;
-    co_await pool->asyncWrite([documents](DatabaseConnection& db) {
+    auto pending0 = pool->asyncWrite([documents](DatabaseConnection& db) {
         QList<ItemRef> items;
         items.reserve(documents.size());
         for (const SearchDocument& document : documents)
@@ -86,6 +86,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
                     document.dateEnd, document.updatedAt });
         }
     });
+    co_await std::move(pending0);
 }
 
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
@@ -93,20 +94,22 @@ QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
     if (items.isEmpty())
         co_return;
     const auto pool = m_writer;
-    co_await pool->asyncWrite([items](DatabaseConnection& db) { deleteRows(db, items); });
+    auto pending1 = pool->asyncWrite([items](DatabaseConnection& db) { deleteRows(db, items); });
+    co_await std::move(pending1);
 }
 
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind)
 {
     const auto pool = m_writer;
-    co_await pool->asyncWrite(
+    auto pending2 = pool->asyncWrite(
         [kind](DatabaseConnection& db) { db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { rawValue(kind) }); });
+    co_await std::move(pending2);
 }
 
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)
 {
     const auto pool = m_writer;
-    co_await pool->asyncWrite([kind, keep](DatabaseConnection& db) {
+    auto pending3 = pool->asyncWrite([kind, keep](DatabaseConnection& db) {
         const QString kindText = rawValue(kind);
         if (keep.isEmpty()) {
             db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { kindText });
@@ -127,17 +130,19 @@ QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)
                 arguments);
         }
     });
+    co_await std::move(pending3);
 }
 
 QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)
 {
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([kind](DatabaseConnection& db) {
+    auto pending4 = pool->asyncRead([kind](DatabaseConnection& db) {
         QSet<QString> ids;
         for (const DatabaseRow& row : db.query(QStringLiteral("SELECT item_id FROM search_index WHERE item_kind = ?"), { rawValue(kind) }))
             ids.insert(row.text(QStringLiteral("item_id")));
         return ids;
     });
+    co_return co_await std::move(pending4);
 }
 
 QCoro::Task<QList<SearchHit>> SearchIndexStore::search(QString query, std::optional<QSet<ItemKind>> kinds, int limit)
@@ -165,7 +170,7 @@ QCoro::Task<QList<SearchHit>> SearchIndexStore::search(QString query, std::optio
     arguments << limit;
 
     const auto pool = m_writer;
-    co_return co_await pool->asyncRead([sql, arguments](DatabaseConnection& db) {
+    auto pending5 = pool->asyncRead([sql, arguments](DatabaseConnection& db) {
         QList<SearchHit> hits;
         for (const DatabaseRow& row : db.query(sql, arguments)) {
             const auto kindText = row.optionalText(QStringLiteral("item_kind"));
@@ -182,6 +187,7 @@ QCoro::Task<QList<SearchHit>> SearchIndexStore::search(QString query, std::optio
         }
         return hits;
     });
+    co_return co_await std::move(pending5);
 }
 
 } // namespace vantle
