@@ -147,21 +147,21 @@ TEST_F(ContactStoreActorTest, AccessStatesAndSignals)
 {
     ChangeStream first = actor->changes();
     ChangeStream second = actor->changes();
-    EXPECT_EQ(runTask(actor->authorizationStatus()), ProviderAuthorization::notDetermined);
+    EXPECT_EQ(await(actor->authorizationStatus()), ProviderAuthorization::notDetermined);
     EXPECT_EQ(ContactStoreActor::decidedThisLaunch(), std::nullopt);
 
-    EXPECT_TRUE(runTask(actor->requestAccess()));
+    EXPECT_TRUE(await(actor->requestAccess()));
     EXPECT_EQ(ContactStoreActor::authorizationStatus(*consent), ProviderAuthorization::fullAccess);
     EXPECT_EQ(ContactStoreActor::decidedThisLaunch(), true);
     EXPECT_EQ(first.pendingCount(), 1);
     EXPECT_EQ(second.pendingCount(), 1);
 
     // A request when access is already on record still answers every stream once.
-    EXPECT_TRUE(runTask(actor->requestAccess()));
+    EXPECT_TRUE(await(actor->requestAccess()));
     EXPECT_EQ(first.pendingCount(), 2);
 
     actor->accessRevoked();
-    EXPECT_EQ(runTask(actor->authorizationStatus()), ProviderAuthorization::notDetermined);
+    EXPECT_EQ(await(actor->authorizationStatus()), ProviderAuthorization::notDetermined);
     EXPECT_EQ(ContactStoreActor::decidedThisLaunch(), false);
     EXPECT_EQ(first.pendingCount(), 3);
     EXPECT_EQ(second.pendingCount(), 3);
@@ -220,17 +220,17 @@ TEST_F(ContactStoreActorTest, TheProviderPassesEverythingThrough)
     writeFile("b", "3.vcf", card("UID:3\r\nKIND:org\r\nORG:Bakery\r\n"));
 
     try {
-        (void)runTask(provider.contacts());
+        (void)await(provider.contacts());
         FAIL() << "contacts() must fail without access";
     } catch (const ProviderError& error) {
         EXPECT_EQ(error.kind(), ProviderError::Kind::underlying);
         EXPECT_EQ(error.errorDescription(), QStringLiteral("Vantle doesn't have access to your contacts."));
     }
-    EXPECT_EQ(runTask(provider.thumbnail(QStringLiteral("1"))), std::nullopt);
+    EXPECT_EQ(await(provider.thumbnail(QStringLiteral("1"))), std::nullopt);
 
-    EXPECT_TRUE(runTask(provider.requestAccess()));
-    EXPECT_EQ(runTask(provider.authorizationStatus()), ProviderAuthorization::fullAccess);
-    const QList<Contact> contacts = runTask(provider.contacts());
+    EXPECT_TRUE(await(provider.requestAccess()));
+    EXPECT_EQ(await(provider.authorizationStatus()), ProviderAuthorization::fullAccess);
+    const QList<Contact> contacts = await(provider.contacts());
     ASSERT_EQ(contacts.size(), 3);
     EXPECT_EQ(contacts.at(0).displayName, QStringLiteral("Anna Zimmer"));
     EXPECT_EQ(contacts.at(0).phones.value(0).label, QStringLiteral("mobile"));
@@ -241,14 +241,14 @@ TEST_F(ContactStoreActorTest, TheProviderPassesEverythingThrough)
     EXPECT_FALSE(contacts.at(2).hasImage);
 
     defaults->setString(QStringLiteral("contacts.sortOrder"), QStringLiteral("familyName"));
-    const QList<Contact> byFamily = runTask(provider.contacts());
+    const QList<Contact> byFamily = await(provider.contacts());
     EXPECT_EQ(byFamily.at(0).sortKey, QStringLiteral("Adams Zoe"));
 
-    const auto thumbnail = runTask(provider.thumbnail(QStringLiteral("1")));
+    const auto thumbnail = await(provider.thumbnail(QStringLiteral("1")));
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(QImage::fromData(*thumbnail).size(), QSize(256, 256));
-    EXPECT_EQ(runTask(provider.thumbnail(QStringLiteral("2"))), std::nullopt);
-    EXPECT_EQ(runTask(provider.thumbnail(QStringLiteral("nobody"))), std::nullopt);
+    EXPECT_EQ(await(provider.thumbnail(QStringLiteral("2"))), std::nullopt);
+    EXPECT_EQ(await(provider.thumbnail(QStringLiteral("nobody"))), std::nullopt);
 }
 
 } // namespace

@@ -25,29 +25,29 @@ TEST_F(ContactStoreTest, WithoutConsentNothingIsRead)
     makeStore();
     EXPECT_EQ(store->accessStatus(), ConsentStatus::notDetermined);
     try {
-        (void)runTask(store->cards());
+        (void)await(store->cards());
         FAIL() << "cards() must refuse without consent";
     } catch (const ContactStoreError& error) {
         EXPECT_EQ(error.kind(), ContactStoreError::Kind::notAuthorized);
         EXPECT_FALSE(error.errorDescription().isEmpty());
     }
-    EXPECT_EQ(runTask(store->thumbnail(QStringLiteral("a"))), std::nullopt);
+    EXPECT_EQ(await(store->thumbnail(QStringLiteral("a"))), std::nullopt);
 
-    EXPECT_TRUE(runTask(store->requestAccess()));
+    EXPECT_TRUE(await(store->requestAccess()));
     EXPECT_EQ(store->accessStatus(), ConsentStatus::granted);
-    EXPECT_EQ(runTask(store->cards()).size(), 1);
+    EXPECT_EQ(await(store->cards()).size(), 1);
     store->revokeAccess();
     EXPECT_EQ(store->accessStatus(), ConsentStatus::notDetermined);
-    EXPECT_THROW((void)runTask(store->cards()), ContactStoreError);
+    EXPECT_THROW((void)await(store->cards()), ContactStoreError);
 }
 
 TEST_F(ContactStoreTest, RequestingAccessCreatesTheDefaultRoot)
 {
     makeStore();
     EXPECT_FALSE(QDir(Paths::contactsRoot()).exists());
-    EXPECT_TRUE(runTask(store->requestAccess()));
+    EXPECT_TRUE(await(store->requestAccess()));
     EXPECT_TRUE(QDir(Paths::contactsRoot()).exists());
-    EXPECT_TRUE(runTask(store->cards()).isEmpty());
+    EXPECT_TRUE(await(store->cards()).isEmpty());
 }
 
 TEST_F(ContactStoreTest, ReadsEveryBookAndRootWithStableUniqueIdentifiers)
@@ -66,7 +66,7 @@ TEST_F(ContactStoreTest, ReadsEveryBookAndRootWithStableUniqueIdentifiers)
     defaults->setValue(QStringLiteral("contacts.roots"), nlohmann::json::array({ extra.toStdString(), "relative/ignored" }));
     makeStore();
 
-    const QList<ContactCard> cards = runTask(store->cards());
+    const QList<ContactCard> cards = await(store->cards());
     QStringList ids = identifiers(cards);
     ids.sort();
     EXPECT_EQ(ids, (QStringList { "multi", "multi#2", "r", "shared", "work/shared" }));
@@ -75,7 +75,7 @@ TEST_F(ContactStoreTest, ReadsEveryBookAndRootWithStableUniqueIdentifiers)
             EXPECT_EQ(c.addressBook, QStringLiteral("work"));
         }
     }
-    EXPECT_EQ(identifiers(runTask(store->cards())), identifiers(cards));
+    EXPECT_EQ(identifiers(await(store->cards())), identifiers(cards));
 }
 
 TEST_F(ContactStoreTest, SortsByTheUsersOrder)
@@ -87,10 +87,10 @@ TEST_F(ContactStoreTest, SortsByTheUsersOrder)
     writeFile("b", "4.vcf", card("UID:4\r\nORG:Bakery\r\nX-ABShowAs:COMPANY\r\n"));
     makeStore();
     EXPECT_EQ(store->sortOrder(), ContactSortOrder::givenName);
-    EXPECT_EQ(identifiers(runTask(store->cards())), (QStringList { "1", "4", "3", "2" }));
+    EXPECT_EQ(identifiers(await(store->cards())), (QStringList { "1", "4", "3", "2" }));
     defaults->setString(QStringLiteral("contacts.sortOrder"), QStringLiteral("familyName"));
     EXPECT_EQ(store->sortOrder(), ContactSortOrder::familyName);
-    EXPECT_EQ(identifiers(runTask(store->cards())), (QStringList { "2", "4", "3", "1" }));
+    EXPECT_EQ(identifiers(await(store->cards())), (QStringList { "2", "4", "3", "1" }));
 }
 
 TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
@@ -101,14 +101,14 @@ TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
     writeFile("b", "truncated.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut\r\nFN:Cut");
     QDir().mkpath(bookPath("b") + QStringLiteral("/folder.vcf"));
     makeStore();
-    EXPECT_EQ(identifiers(runTask(store->cards())), QStringList { "good" });
+    EXPECT_EQ(identifiers(await(store->cards())), QStringList { "good" });
     const int parsed = store->parseCount();
     EXPECT_EQ(parsed, 3);
-    (void)runTask(store->cards());
+    (void)await(store->cards());
     EXPECT_EQ(store->parseCount(), parsed);
 
     writeFile("b", "good.vcf", card("UID:good\r\nFN:Good Changed\r\nNOTE:longer now\r\n"));
-    const QList<ContactCard> cards = runTask(store->cards());
+    const QList<ContactCard> cards = await(store->cards());
     EXPECT_EQ(store->parseCount(), parsed + 1);
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards.first().formattedName, QStringLiteral("Good Changed"));
@@ -130,20 +130,20 @@ TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
     writeFile("b", "broken.vcf", card("UID:broken\r\nFN:Broken\r\nPHOTO;ENCODING=b:" + QByteArray("not an image").toBase64() + "\r\n"));
     makeStore();
 
-    for (const ContactCard& c : runTask(store->cards()))
+    for (const ContactCard& c : await(store->cards()))
         EXPECT_EQ(c.imageDataAvailable(), c.identifier == u"inline" || c.identifier == u"small" || c.identifier == u"broken")
             << c.identifier.toStdString();
 
-    const auto thumbnail = runTask(store->thumbnail(QStringLiteral("inline")));
+    const auto thumbnail = await(store->thumbnail(QStringLiteral("inline")));
     ASSERT_TRUE(thumbnail);
     const QImage image = QImage::fromData(*thumbnail, "PNG");
     EXPECT_EQ(image.size(), QSize(256, 128));
-    const auto small = runTask(store->thumbnail(QStringLiteral("small")));
+    const auto small = await(store->thumbnail(QStringLiteral("small")));
     ASSERT_TRUE(small);
     EXPECT_EQ(QImage::fromData(*small).size(), QSize(40, 30));
 
     for (const char* id : { "linked", "remote", "broken", "no-such-card" })
-        EXPECT_EQ(runTask(store->thumbnail(QString::fromLatin1(id))), std::nullopt) << id;
+        EXPECT_EQ(await(store->thumbnail(QString::fromLatin1(id))), std::nullopt) << id;
 }
 
 TEST_F(ContactStoreTest, SignalsFileChangesInTheRoots)
@@ -154,7 +154,7 @@ TEST_F(ContactStoreTest, SignalsFileChangesInTheRoots)
     QSignalSpy spy(store.get(), &ContactStore::changed);
     writeFile("b", "new.vcf", card("UID:new\r\nFN:New\r\n"));
     EXPECT_TRUE(spy.wait(5000));
-    EXPECT_EQ(identifiers(runTask(store->cards())), QStringList { "new" });
+    EXPECT_EQ(identifiers(await(store->cards())), QStringList { "new" });
 }
 
 } // namespace

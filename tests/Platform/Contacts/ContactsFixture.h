@@ -13,33 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <memory>
 #include <optional>
 
 namespace vantle::test {
-
-// Runs a task to its end and rethrows what it threw (QCoro's waitFor would
-// leave its loop spinning). The value leaves through a named variable, never a
-// temporary, because of GCC 12's co_await miscompilation.
-template<class T> T runTask(QCoro::Task<T>&& task)
-{
-    std::optional<T> value;
-    std::exception_ptr error;
-    auto guarded = [](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<bool> {
-        try {
-            auto result = co_await std::move(inner);
-            out.emplace(std::move(result));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        co_return true;
-    };
-    QCoro::waitFor(guarded(std::move(task), value, error));
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*value);
-}
 
 // A temporary XDG tree with a contacts store over its own defaults and consent.
 class ContactsFixture : public ::testing::Test
