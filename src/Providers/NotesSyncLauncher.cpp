@@ -84,7 +84,8 @@ QCoro::Task<void> NotesSyncLauncher::handle(Trigger trigger, Instant now)
 {
     QPointer guard(this);
     const QDateTime wallNow = m_timeline->wallNow();
-    const auto running = co_await m_control->runningNotes();
+    auto awaited1 = m_control->runningNotes();
+    const auto running = co_await std::move(awaited1);
     if (!guard)
         co_return;
     const auto decision = decide(trigger, now, running, ownedPID());
@@ -92,10 +93,12 @@ QCoro::Task<void> NotesSyncLauncher::handle(Trigger trigger, Instant now)
     case Decision::Kind::armDebounce:
         scheduleDebounce(decision.at);
         break;
-    case Decision::Kind::launch:
+    case Decision::Kind::launch: {
         m_debounceTimer.reset();
-        co_await launchHidden(decision.at, decision.pendingCutoffOffset, wallNow);
+        auto awaited2 = launchHidden(decision.at, decision.pendingCutoffOffset, wallNow);
+        co_await std::move(awaited2);
         break;
+    }
     case Decision::Kind::extendHardDeadline:
         m_ownedHardDeadline = decision.at;
         break;
@@ -160,7 +163,8 @@ void NotesSyncLauncher::scheduleDebounce(Instant at)
 QCoro::Task<void> NotesSyncLauncher::launchHidden(Instant deadline, NotesSyncSchedule::Duration pendingCutoffOffset, QDateTime wallNow)
 {
     QPointer guard(this);
-    const auto pid = co_await m_control->launchHidden();
+    auto awaited3 = m_control->launchHidden();
+    const auto pid = co_await std::move(awaited3);
     if (!guard || !pid)
         co_return; // the consumed writes wait for the next write
     own(*pid, deadline, minus(wallNow, pendingCutoffOffset));
@@ -219,7 +223,8 @@ QCoro::Task<void> NotesSyncLauncher::poll(qint32 pid, quint64 generation)
     if (generation != m_pollGeneration)
         co_return;
     QPointer guard(this);
-    const bool keepPolling = co_await pollTick(pid);
+    auto awaited4 = pollTick(pid);
+    const bool keepPolling = co_await std::move(awaited4);
     if (!guard || !keepPolling || generation != m_pollGeneration)
         co_return;
     m_pollTimer = m_timeline->schedule(m_timeline->now() + pollPeriod, [this, guard, pid, generation] {
@@ -233,7 +238,8 @@ QCoro::Task<bool> NotesSyncLauncher::pollTick(qint32 pid)
     if (ownedPID() != pid)
         co_return false;
     QPointer guard(this);
-    const auto running = co_await m_control->runningNotes();
+    auto awaited5 = m_control->runningNotes();
+    const auto running = co_await std::move(awaited5);
     if (!guard)
         co_return false;
     if (!running || running->pid != pid) {
@@ -250,7 +256,8 @@ QCoro::Task<bool> NotesSyncLauncher::pollTick(qint32 pid)
     const auto lastWrite = m_progressSource->lastStoreWrite();
 
     if (running->isActive || !running->isHidden) {
-        co_await performFinish(NotesSyncSchedule::DeadlineAction::leaveRunning, pid);
+        auto awaited6 = performFinish(NotesSyncSchedule::DeadlineAction::leaveRunning, pid);
+        co_await std::move(awaited6);
         co_return false;
     }
     const bool settled
@@ -258,7 +265,8 @@ QCoro::Task<bool> NotesSyncLauncher::pollTick(qint32 pid)
     if (deadlinePassed || settled) {
         const auto action = m_state.writeHappenedAfterLaunch ? NotesSyncSchedule::DeadlineAction::quitAndRelaunch
                                                              : NotesSyncSchedule::DeadlineAction::quit;
-        co_await performFinish(action, pid);
+        auto awaited7 = performFinish(action, pid);
+        co_await std::move(awaited7);
         co_return false;
     }
     co_return true;
@@ -272,17 +280,20 @@ QCoro::Task<void> NotesSyncLauncher::performFinish(NotesSyncSchedule::DeadlineAc
         disown();
         break;
     case NotesSyncSchedule::DeadlineAction::quit: {
-        [[maybe_unused]] const bool gone = co_await m_control->terminate(pid);
+        auto awaited8 = m_control->terminate(pid);
+        [[maybe_unused]] const bool gone = co_await std::move(awaited8);
         if (guard)
             disown();
         break;
     }
     case NotesSyncSchedule::DeadlineAction::quitAndRelaunch: {
         // Writes landed while it ran: give a fresh copy the chance to upload them too.
-        [[maybe_unused]] const bool gone = co_await m_control->terminate(pid);
+        auto awaited9 = m_control->terminate(pid);
+        [[maybe_unused]] const bool gone = co_await std::move(awaited9);
         if (!guard)
             co_return;
-        const auto relaunched = co_await m_control->launchHidden();
+        auto awaited10 = m_control->launchHidden();
+        const auto relaunched = co_await std::move(awaited10);
         if (!guard)
             co_return;
         if (!relaunched) {
@@ -307,18 +318,23 @@ QCoro::Task<void> NotesSyncLauncher::prepareForAppleScript()
     if (!m_isEnabled())
         co_return;
     QPointer guard(this);
-    const auto running = co_await m_control->runningNotes();
+    auto awaited11 = m_control->runningNotes();
+    const auto running = co_await std::move(awaited11);
     if (!guard || running)
         co_return;
-    co_await handle(Trigger::write, m_timeline->now());
+    auto awaited12 = handle(Trigger::write, m_timeline->now());
+    co_await std::move(awaited12);
     if (!guard)
         co_return;
-    co_await handle(Trigger::flush, m_timeline->now());
+    auto awaited13 = handle(Trigger::flush, m_timeline->now());
+    co_await std::move(awaited13);
     for (int check = 0; check < preparationChecks && guard; ++check) {
-        const auto appeared = co_await m_control->runningNotes();
+        auto awaited14 = m_control->runningNotes();
+        const auto appeared = co_await std::move(awaited14);
         if (!guard || appeared)
             co_return;
-        co_await sleepFor(preparationWait);
+        auto awaited15 = sleepFor(preparationWait);
+        co_await std::move(awaited15);
     }
 }
 
