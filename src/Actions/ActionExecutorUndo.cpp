@@ -1,0 +1,299 @@
+// Undo: refusal checks, conflict detection and the reversal of every action.
+#include "Actions/ActionError.h"
+#include "Actions/ActionExecutor.h"
+#include "Actions/ActionItemRefs_p.h"
+#include "CoreModels/ProviderError.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Persistence/LinkStore.h"
+#include "Providers/CalendarProviding.h"
+#include "Providers/CalendarWriting.h"
+#include "Providers/NotesProviding.h"
+#include "Providers/NotesWriting.h"
+#include "Providers/RemindersProviding.h"
+#include "Providers/RemindersWriting.h"
+
+namespace vantle {
+
+namespace {
+
+bool isReminderCreation(const QString& type)
+{
+    return type == QLatin1String("createReminder") || type == QLatin1String("createLinkedReminder");
+}
+
+bool isCompletionChange(const QString& type)
+{
+    return type == QLatin1String("completeReminder") || type == QLatin1String("uncompleteReminder");
+}
+
+bool isNoteCreation(const QString& type)
+{
+    return type == QLatin1String("createNote") || type == QLatin1String("createMeetingNote");
+}
+
+bool isBodyChange(const QString& type)
+{
+    return type == QLatin1String("updateNoteBody") || type == QLatin1String("appendToNote");
+}
+
+bool isPinChange(const QString& type)
+{
+    return type == QLatin1String("pinNote") || type == QLatin1String("unpinNote");
+}
+
+bool isEventWrite(const QString& type)
+{
+    return type == QLatin1String("createEvent") || type == QLatin1String("updateEvent");
+}
+
+bool isReminderWrite(const QString& type)
+{
+    return type == QLatin1String("createReminder") || type == QLatin1String("createLinkedReminder")
+        || type == QLatin1String("updateReminder") || type == QLatin1String("completeReminder")
+        || type == QLatin1String("uncompleteReminder");
+}
+
+bool isNoteWrite(const QString& type)
+{
+    return type == QLatin1String("createNote") || type == QLatin1String("createMeetingNote") || type == QLatin1String("updateNoteBody")
+        || type == QLatin1String("appendToNote") || type == QLatin1String("moveNote") || type == QLatin1String("pinNote")
+        || type == QLatin1String("unpinNote");
+}
+
+QSet<QString> onlyList(const QString& listID)
+{
+    return QSet<QString> { listID };
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ActivityEntry>> ActionExecutor::undoLast(bool force)
+{
+    const std::optional<ActivityEntry> entry = co_await m_log->lastUndoable();
+    if (!entry || !entry->id)
+        co_return std::nullopt;
+    co_await undo(*entry->id, force);
+    co_return entry;
+}
+
+QCoro::Task<void> ActionExecutor::undo(QString groupID, bool force)
+{
+    const QList<ActivityEntry> entries = co_await m_log->group(groupID);
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (it->undoneAt || !it->id)
+            continue;
+        co_await undo(*it->id, force);
+    }
+}
+
+QCoro::Task<void> ActionExecutor::undo(qint64 entryID, bool force)
+{
+    const std::optional<ActivityEntry> entry = co_await m_log->entry(entryID);
+    if (!entry)
+        throw ActionError::notFound();
+    if (!entry->isUndoable)
+        throw ActionError::notUndoable();
+    if (entry->undoneAt)
+        throw ActionError::alreadyUndone();
+
+    // A reversal that already went through only lacks its mark: checking or
+    // replaying it again would find its own result as a conflict or make the
+    // item a second time.
+    const bool alreadyReversed = m_reversedUnmarked.contains(entryID);
+    if (!alreadyReversed) {
+        if (!force && !entry->actionType.startsWith(QLatin1String("delete"))) {
+            const std::optional<UndoConflict> conflict = co_await detectConflict(*entry);
+            if (conflict)
+                throw ActionError::conflict(*conflict);
+        }
+        std::exception_ptr failure;
+        try {
+            co_await reverse(*entry);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            co_await m_log->markUndone(entryID, m_now(), errorText(failure));
+            std::rethrow_exception(failure);
+        }
+        m_reversedUnmarked.insert(entryID);
+    }
+
+    std::exception_ptr markFailure;
+    try {
+        co_await m_log->markUndone(entryID, m_now(), std::nullopt);
+    } catch (...) {
+        markFailure = std::current_exception();
+    }
+    if (markFailure) {
+        co_await m_log->markUndone(entryID, m_now(), errorText(markFailure));
+        std::rethrow_exception(markFailure);
+    }
+    m_reversedUnmarked.remove(entryID);
+}
+
+QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
+{
+    const QString& type = entry.actionType;
+    if (type == QLatin1String("createEvent")) {
+        const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
+        co_await m_calendarWriting->deleteEvent(after.id, after.isRecurring() ? EventSpan::futureEvents : EventSpan::thisEvent);
+    } else if (type == QLatin1String("updateEvent")) {
+        const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
+        const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
+        co_await m_calendarWriting->updateEvent(after.id, EventDraft::from(before), EventSpan::thisEvent);
+    } else if (type == QLatin1String("deleteEvent")) {
+        co_await reverseDeletedEvent(std::move(entry));
+    } else if (isReminderCreation(type)) {
+        const auto after = m_codec.read<Reminder>(entry.afterJSON);
+        co_await m_remindersWriting->deleteReminder(after.id);
+        if (type == QLatin1String("createLinkedReminder"))
+            co_await m_links->removeAll(ActionItemRefs::reminder(after.id));
+    } else if (type == QLatin1String("updateReminder")) {
+        const auto before = m_codec.read<Reminder>(entry.beforeJSON);
+        const auto after = m_codec.read<Reminder>(entry.afterJSON);
+        co_await m_remindersWriting->updateReminder(after.id, ReminderDraft::from(before));
+    } else if (isCompletionChange(type)) {
+        const auto before = m_codec.read<Reminder>(entry.beforeJSON);
+        co_await m_remindersWriting->setCompleted(before.id, before.isCompleted);
+    } else if (type == QLatin1String("deleteReminder")) {
+        const auto before = m_codec.read<Reminder>(entry.beforeJSON);
+        Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
+        if (before.isCompleted)
+            created = co_await m_remindersWriting->setCompleted(created.id, true);
+        co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
+    } else if (type == QLatin1String("createReminderList")) {
+        const auto after = m_codec.read<CalendarSummary>(entry.afterJSON);
+        co_await m_remindersWriting->deleteList(after.id);
+    } else if (type == QLatin1String("renameReminderList")) {
+        const auto before = m_codec.read<CalendarSummary>(entry.beforeJSON);
+        co_await m_remindersWriting->renameList(before.id, before.title);
+    } else if (type == QLatin1String("deleteReminderList")) {
+        const auto before = m_codec.read<ReminderListSnapshot>(entry.beforeJSON);
+        co_await restore(before);
+    } else if (isNoteCreation(type)) {
+        const auto after = m_codec.read<NoteSnapshot>(entry.afterJSON);
+        co_await m_notesWriting->deleteNote(after.summary.id);
+        if (type == QLatin1String("createMeetingNote"))
+            co_await m_links->removeAll(ActionItemRefs::note(after.summary.id));
+    } else if (isBodyChange(type)) {
+        const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
+        if (!before.document)
+            throw ActionError::notUndoable();
+        co_await m_notesWriting->replaceBody(before.summary.id, *before.document);
+    } else if (type == QLatin1String("moveNote")) {
+        const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
+        if (!before.summary.folderID)
+            throw ActionError::corruptSnapshot();
+        co_await m_notesWriting->moveNote(before.summary.id, *before.summary.folderID);
+    } else if (type == QLatin1String("deleteNote")) {
+        const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
+        co_await reverseDeletedNote(before);
+    } else if (isPinChange(type)) {
+        const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
+        co_await m_notesWriting->setPinned(before.summary.id, before.summary.isPinned);
+    } else {
+        throw ActionError::notUndoable();
+    }
+}
+
+QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
+{
+    const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
+    // Rows from before the span was recorded count as one occurrence: that
+    // never brings back more than was deleted.
+    EventSpan span = EventSpan::thisEvent;
+    if (const auto object = SnapshotCodec::object(entry.beforeJSON)) {
+        const auto found = object->find("deletedSpan");
+        if (found != object->end() && found->is_string()) {
+            if (const auto parsed = fromRawValue<EventSpan>(QString::fromStdString(found->get<std::string>())))
+                span = *parsed;
+        }
+    }
+    EventDraft draft = EventDraft::from(before);
+    // One occurrence of a series comes back as that occurrence on its own;
+    // re-creating the rule would add a second series beside the first.
+    if (before.isRecurring() && span == EventSpan::thisEvent)
+        draft.recurrence.reset();
+    const CalendarEvent created = co_await m_calendarWriting->createEvent(draft);
+    co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(created.id));
+}
+
+QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
+{
+    if (before.summary.folderID) {
+        bool missing = false;
+        try {
+            co_await m_notesWriting->moveNote(before.summary.id, *before.summary.folderID);
+        } catch (const ProviderError& error) {
+            if (error.kind() != ProviderError::Kind::notFound)
+                throw;
+            missing = true;
+        }
+        if (!missing)
+            co_return;
+    }
+    const NotesObjectID created
+        = co_await m_notesWriting->createNote(NoteDraft { before.document.value_or(NoteDocument {}), before.summary.folderID });
+    co_await m_log->repointLinks(ActionItemRefs::note(before.summary.id), ActionItemRefs::note(created));
+}
+
+QCoro::Task<std::optional<UndoConflict>> ActionExecutor::detectConflict(ActivityEntry entry)
+{
+    if (!entry.id)
+        co_return std::nullopt;
+    const QString& type = entry.actionType;
+    QList<FieldChange> changes;
+    if (isEventWrite(type)) {
+        const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
+        const std::optional<CalendarEvent> current = co_await m_calendarReading->event(after.id);
+        if (current)
+            changes = eventFieldChanges(after, *current);
+    } else if (isReminderWrite(type)) {
+        const auto after = m_codec.read<Reminder>(entry.afterJSON);
+        const std::optional<Reminder> current = co_await m_remindersReading->reminder(after.id);
+        if (current)
+            changes = reminderFieldChanges(after, *current);
+    } else if (type == QLatin1String("createReminderList")) {
+        const auto after = m_codec.read<CalendarSummary>(entry.afterJSON);
+        const std::optional<CalendarSummary> current = co_await list(after.id);
+        if (current) {
+            const QList<Reminder> members = co_await m_remindersReading->reminders(ReminderQuery::all(onlyList(after.id)));
+            if (!members.isEmpty())
+                changes.append({ QString::fromUtf8("reminders"), QString::fromUtf8("0"), QString::number(members.size()) });
+        }
+    } else if (type == QLatin1String("renameReminderList")) {
+        const auto after = m_codec.read<CalendarSummary>(entry.afterJSON);
+        const std::optional<CalendarSummary> current = co_await list(after.id);
+        if (current && current->title != after.title)
+            changes.append({ QString::fromUtf8("name"), after.title, current->title });
+    } else if (isNoteWrite(type)) {
+        const auto after = m_codec.read<NoteSnapshot>(entry.afterJSON);
+        std::optional<NoteSummary> current;
+        try {
+            current = co_await fetchNoteSummary(after.summary.id);
+        } catch (const std::exception&) {
+            // A note that cannot be looked up is no conflict; undo meets the provider's error.
+        }
+        if (current && isPinChange(type)) {
+            if (current->isPinned != after.summary.isPinned) {
+                const auto text = [](bool pinned) { return pinned ? QString::fromUtf8("true") : QString::fromUtf8("false"); };
+                changes.append({ QString::fromUtf8("pinned"), text(after.summary.isPinned), text(current->isPinned) });
+            }
+        } else if (current) {
+            std::optional<NoteDocument> document;
+            try {
+                const NoteContent content = co_await m_notesReading->content(after.summary.id);
+                document = content.document;
+            } catch (const std::exception&) {
+                // Without the current body only title and folder are compared.
+            }
+            changes = noteFieldChanges(after, *current, document);
+        }
+    }
+    if (changes.isEmpty())
+        co_return std::nullopt;
+    co_return UndoConflict { *entry.id, entry.summary.value_or(entry.actionType), changes };
+}
+
+} // namespace vantle
