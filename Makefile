@@ -3,6 +3,8 @@ BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 GENERATOR  := -G Ninja
+# CI builds without optimisation or debug information: much faster to compile.
+BUILD_TYPE ?= $(if $(CI),CI,RelWithDebInfo)
 
 .PHONY: all bootstrap configure build run test test-headless test-x11 bench fuzz format clean
 
@@ -12,7 +14,7 @@ bootstrap:
 	@bash scripts/bootstrap
 
 configure: bootstrap
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
