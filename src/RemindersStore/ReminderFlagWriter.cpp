@@ -1,0 +1,63 @@
+#include "RemindersStore/ReminderFlagWriter.h"
+
+#include "AppleScriptBridge/AppleScriptBridge.h"
+#include "AppleScriptBridge/AppleScriptError.h"
+#include "AppleScriptBridge/ProviderScripts.h"
+#include "CoreModels/ProviderError.h"
+
+#include <chrono>
+
+namespace vantle {
+
+namespace {
+
+constexpr std::chrono::seconds kFlagTimeout { 15 };
+constexpr int kObjectNotFound = -1728;
+
+ProviderError providerError(const AppleScriptError& error)
+{
+    switch (error.kind()) {
+    case AppleScriptError::Kind::compile:
+        return ProviderError::underlying(QStringLiteral("script compile error: ") + error.message());
+    case AppleScriptError::Kind::execution:
+        if (error.code() == kObjectNotFound)
+            return ProviderError::notFound();
+        return ProviderError::underlying(error.message());
+    case AppleScriptError::Kind::timeout:
+        return ProviderError::timedOut();
+    case AppleScriptError::Kind::notPermitted:
+        return ProviderError::underlying(
+            QStringLiteral("Vantle needs Automation access to Reminders to change flags. Open System Settings > Privacy & Security > "
+                           "Automation and allow Vantle to control Reminders."));
+    case AppleScriptError::Kind::appNotRunning:
+        break;
+    }
+    return ProviderError::underlying(QStringLiteral("Reminders is not running"));
+}
+
+} // namespace
+
+ReminderFlagWriter::ReminderFlagWriter(std::shared_ptr<const AppleScriptBridge> bridge)
+    : m_bridge(std::move(bridge))
+{ }
+
+ReminderFlagWriter::~ReminderFlagWriter() = default;
+
+std::shared_ptr<ReminderFlagWriter> ReminderFlagWriter::overFlagScript()
+{
+    return std::make_shared<ReminderFlagWriter>(std::make_shared<const AppleScriptBridge>(ProviderScripts::remindersFlagScript()));
+}
+
+QCoro::Task<void> ReminderFlagWriter::setFlagged(bool flagged, QString identifier)
+{
+    AppleScriptValue::List arguments { AppleScriptValue::string(QStringLiteral("x-apple-reminder://") + identifier),
+        AppleScriptValue::boolean(flagged) };
+    try {
+        const AppleScriptValue ignored = co_await m_bridge->call(QStringLiteral("setFlagged"), std::move(arguments), kFlagTimeout);
+        Q_UNUSED(ignored);
+    } catch (const AppleScriptError& error) {
+        throw providerError(error);
+    }
+}
+
+} // namespace vantle

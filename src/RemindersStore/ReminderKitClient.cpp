@@ -1,0 +1,100 @@
+#include "RemindersStore/ReminderKitClient.h"
+
+#include "Platform/Calendars/CalendarStore.h"
+#include "Platform/Calendars/CalendarStoreError.h"
+#include "RemindersStore/ReminderKitError.h"
+
+#include <type_traits>
+
+namespace vantle {
+
+namespace {
+
+ReminderKitError mapped(const CalendarStoreError& error, const QString& notFoundMessage)
+{
+    if (error.kind() == CalendarStoreError::Kind::notFound)
+        return ReminderKitError::notFound(notFoundMessage);
+    return ReminderKitError::failed(error.errorDescription());
+}
+
+template<class T> QCoro::Task<T> guarded(QCoro::Task<T> task, QString notFoundMessage)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            T result = co_await std::move(task);
+            co_return result;
+        }
+    } catch (const CalendarStoreError& error) {
+        throw mapped(error, notFoundMessage);
+    }
+}
+
+QString reminderNotFound(const QString& identifier)
+{
+    return QStringLiteral("Reminder %1 not found").arg(identifier);
+}
+
+} // namespace
+
+ReminderKitClient::ReminderKitClient(CalendarStore& store)
+    : m_store(&store)
+{ }
+
+ReminderKitClient::~ReminderKitClient() = default;
+
+std::shared_ptr<ReminderKitClient> ReminderKitClient::open(CalendarStore& store)
+{
+    return std::make_shared<ReminderKitClient>(store);
+}
+
+QCoro::Task<QHash<QString, ReminderExtras>> ReminderKitClient::extras(QStringList identifiers)
+{
+    QHash<QString, ReminderExtras> result;
+    if (identifiers.isEmpty())
+        co_return result;
+    const QHash<QString, StoreReminderExtras> found = co_await guarded(m_store->extras(identifiers), QString());
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        result.insert(it.key(), ReminderExtras { it->isFlagged, it->tags, it->parentId });
+    co_return result;
+}
+
+QCoro::Task<QStringList> ReminderKitClient::subtaskIdentifiers(QString identifier)
+{
+    QStringList result;
+    try {
+        result = co_await m_store->subtaskIdentifiers(identifier);
+    } catch (const CalendarStoreError& error) {
+        // A reminder that does not exist has no subtasks.
+        if (error.kind() != CalendarStoreError::Kind::notFound)
+            throw ReminderKitError::failed(error.errorDescription());
+    }
+    co_return result;
+}
+
+QCoro::Task<void> ReminderKitClient::setTags(QStringList tags, QString identifier)
+{
+    co_await guarded(m_store->setTags(identifier, std::move(tags)), reminderNotFound(identifier));
+}
+
+QCoro::Task<void> ReminderKitClient::setParent(std::optional<QString> parentIdentifier, QString identifier)
+{
+    if (parentIdentifier) {
+        // A parent that does not exist is named in the failure, and nothing changes.
+        const std::optional<StoreReminder> parent = co_await guarded(m_store->reminder(*parentIdentifier), QString());
+        if (!parent)
+            throw ReminderKitError::notFound(reminderNotFound(*parentIdentifier));
+    }
+    co_await guarded(m_store->setParent(identifier, std::move(parentIdentifier)), reminderNotFound(identifier));
+}
+
+QCoro::Task<void> ReminderKitClient::move(QString identifier, QString listIdentifier)
+{
+    const std::optional<StoreReminder> found = co_await guarded(m_store->reminder(identifier), QString());
+    if (!found)
+        throw ReminderKitError::notFound(reminderNotFound(identifier));
+    co_await guarded(m_store->moveReminder(identifier, listIdentifier), QStringLiteral("List %1 not found").arg(listIdentifier));
+}
+
+} // namespace vantle
