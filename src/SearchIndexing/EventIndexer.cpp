@@ -1,0 +1,112 @@
+#include "SearchIndexing/EventIndexer.h"
+
+#include "Providers/CalendarProviding.h"
+
+namespace vantle {
+
+EventIndexer::EventIndexer(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<SearchIndexStore> store, int yearsBack,
+    int yearsForward, std::shared_ptr<Clock> clock, CalendarHelper dateCalendar)
+    : SignatureIndexer(ItemKind::event, std::move(store))
+    , m_calendar(std::move(calendar))
+    , m_yearsBack(std::max(0, yearsBack))
+    , m_yearsForward(std::max(0, yearsForward))
+    , m_clock(std::move(clock))
+    , m_dateCalendar(std::move(dateCalendar))
+{ }
+
+QList<EventIndexer::Interval> EventIndexer::monthChunks(const Interval& interval, const CalendarHelper& calendar)
+{
+    QList<Interval> chunks;
+    if (!(interval.start < interval.end))
+        return chunks;
+    QDateTime cursor = interval.start;
+    while (cursor < interval.end) {
+        const QDate day = calendar.localDay(cursor);
+        const std::optional<QDateTime> monthStart = calendar.date(day.year(), day.month(), 1);
+        const std::optional<QDateTime> monthEnd = calendar.date(day.year(), qint64(day.month()) + 1, 1);
+        if (!monthStart || !monthEnd || !(cursor < *monthEnd))
+            return chunks;
+        const Interval chunk { std::max(*monthStart, interval.start), std::min(*monthEnd, interval.end) };
+        if (chunk.start < chunk.end)
+            chunks.append(chunk);
+        cursor = *monthEnd;
+    }
+    return chunks;
+}
+
+SearchDocument EventIndexer::document(const CalendarEvent& event, const std::optional<QString>& calendarTitle, const QDateTime& now)
+{
+    QStringList bodyParts;
+    if (event.location)
+        bodyParts.append(*event.location);
+    if (event.notes)
+        bodyParts.append(*event.notes);
+    return SearchDocument {
+        ItemRef { ItemKind::event, event.id.storageKey() },
+        event.title,
+        bodyParts.join(QLatin1Char('\n')),
+        calendarTitle,
+        event.start,
+        event.end,
+        event.lastModifiedDate.value_or(now),
+    };
+}
+
+EventIndexer::Signature EventIndexer::signature(const CalendarEvent& event)
+{
+    return Signature { event.title, event.start, event.end, event.location, event.notes, event.lastModifiedDate };
+}
+
+EventIndexer::Interval EventIndexer::window(const QDateTime& now) const
+{
+    // Wall-clock years in the user's zone; a date the calendar cannot form
+    // leaves that side at now.
+    const QDateTime local = m_dateCalendar.toLocal(now);
+    const QDateTime back = local.addYears(-m_yearsBack);
+    const QDateTime forward = local.addYears(m_yearsForward);
+    return Interval { back.isValid() ? back.toUTC() : now, forward.isValid() ? forward.toUTC() : now };
+}
+
+QCoro::Task<bool> EventIndexer::hasAccess()
+{
+    const ProviderAuthorization status = co_await m_calendar->authorizationStatus();
+    co_return status == ProviderAuthorization::fullAccess || status == ProviderAuthorization::writeOnly;
+}
+
+QCoro::Task<QHash<QString, QString>> EventIndexer::calendarTitles()
+{
+    const QList<CalendarSummary> calendars = co_await m_calendar->calendars();
+    co_return namesByID(
+        calendars, [](const CalendarSummary& c) { return c.id; }, [](const CalendarSummary& c) { return c.title; });
+}
+
+QCoro::Task<EventIndexer::Fetch> EventIndexer::fetch(std::optional<Signatures> previous)
+{
+    const QDateTime now = m_clock->now();
+    const QList<Interval> chunks = monthChunks(window(now), m_dateCalendar);
+    const QHash<QString, QString> titles = co_await calendarTitles();
+    Fetch result;
+    for (const Interval& chunk : chunks) {
+        const QList<CalendarEvent> events = co_await m_calendar->events(chunk.start, chunk.end, std::nullopt);
+        for (const CalendarEvent& event : events) {
+            const QString key = event.id.storageKey();
+            // An occurrence that spans two months is returned for both.
+            if (result.indexed.contains(key))
+                continue;
+            Signature current = signature(event);
+            const bool unchanged = previous && previous->contains(key) && previous->value(key) == current;
+            result.indexed.insert(key, std::move(current));
+            if (unchanged)
+                continue;
+            result.docs.append(document(event, nameFor(titles, event.calendarID), now));
+        }
+    }
+    co_return result;
+}
+
+ChangeStream EventIndexer::providerChanges()
+{
+    return m_calendar->changes();
+}
+
+} // namespace vantle

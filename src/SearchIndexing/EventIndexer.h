@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CoreModels/CalendarEvent.h"
+#include "CoreModels/CalendarHelper.h"
+#include "Persistence/SearchDocument.h"
+#include "Platform/Clock.h"
+#include "SearchIndexing/SignatureIndexer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+class CalendarProviding;
+
+// What makes an event's entry stale; the calendar and its title are not part
+// of it, so renaming a calendar rewrites nothing until the event changes.
+struct EventIndexSignature {
+    QString title;
+    QDateTime start;
+    QDateTime end;
+    std::optional<QString> location;
+    std::optional<QString> notes;
+    std::optional<QDateTime> lastModifiedDate;
+
+    friend bool operator==(const EventIndexSignature&, const EventIndexSignature&) = default;
+};
+
+// Keeps the `event` entries of the search index in step with the calendars:
+// one entry per occurrence in a window of whole years around now, read one
+// calendar month per provider query.
+class EventIndexer final : public SignatureIndexer<EventIndexSignature>
+{
+public:
+    using Signature = EventIndexSignature;
+
+    struct Interval {
+        QDateTime start;
+        QDateTime end;
+        friend bool operator==(const Interval&, const Interval&) = default;
+    };
+
+    // `dateCalendar` (time zone included) is kept for all date arithmetic.
+    EventIndexer(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<SearchIndexStore> store, int yearsBack, int yearsForward,
+        std::shared_ptr<Clock> clock = Clock::system(), CalendarHelper dateCalendar = CalendarHelper::current());
+
+    // The window's months in order, each inside one month of `calendar`,
+    // covering the interval without gap or overlap.
+    [[nodiscard]] static QList<Interval> monthChunks(const Interval& interval, const CalendarHelper& calendar);
+    [[nodiscard]] static SearchDocument document(
+        const CalendarEvent& event, const std::optional<QString>& calendarTitle, const QDateTime& now);
+    [[nodiscard]] static Signature signature(const CalendarEvent& event);
+
+    // From now moved back and forward by whole years; empty for 0 and 0.
+    [[nodiscard]] Interval window(const QDateTime& now) const;
+
+private:
+    QCoro::Task<bool> hasAccess() override;
+    QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) override;
+    ChangeStream providerChanges() override;
+    QCoro::Task<QHash<QString, QString>> calendarTitles();
+
+    const std::shared_ptr<CalendarProviding> m_calendar;
+    const int m_yearsBack;
+    const int m_yearsForward;
+    const std::shared_ptr<Clock> m_clock;
+    const CalendarHelper m_dateCalendar;
+};
+
+} // namespace vantle

@@ -1,0 +1,92 @@
+#include "SearchIndexing/ReminderIndexer.h"
+
+#include "Providers/RemindersProviding.h"
+
+namespace vantle {
+
+ReminderIndexer::ReminderIndexer(std::shared_ptr<RemindersProviding> reminders, std::shared_ptr<SearchIndexStore> store,
+    int completedLookbackDays, std::shared_ptr<Clock> clock, std::optional<CalendarHelper> calendar)
+    : SignatureIndexer(ItemKind::reminder, std::move(store))
+    , m_reminders(std::move(reminders))
+    , m_completedLookbackDays(std::max(0, completedLookbackDays))
+    , m_clock(std::move(clock))
+    , m_calendar(std::move(calendar))
+{ }
+
+SearchDocument ReminderIndexer::document(
+    const Reminder& reminder, const std::optional<QString>& listTitle, const CalendarHelper& calendar, const QDateTime& now)
+{
+    QStringList tagTexts;
+    for (const QString& tag : reminder.tags)
+        tagTexts.append(QLatin1Char('#') + tag);
+    QStringList parts { reminder.notes.value_or(QString()), tagTexts.join(QLatin1Char(' ')) };
+    parts.removeAll(QString());
+    return SearchDocument {
+        ItemRef { ItemKind::reminder, reminder.id.calendarItemIdentifier },
+        reminder.title,
+        parts.join(QLatin1Char(' ')),
+        listTitle,
+        reminder.due ? reminder.due->referenceDate(calendar) : std::nullopt,
+        std::nullopt,
+        reminder.lastModifiedDate.value_or(reminder.creationDate.value_or(now)),
+    };
+}
+
+ReminderIndexer::Signature ReminderIndexer::signature(const Reminder& reminder)
+{
+    return Signature { reminder.title, reminder.notes, reminder.isCompleted, reminder.completionDate, reminder.due, reminder.priority,
+        reminder.lastModifiedDate, reminder.tags };
+}
+
+QCoro::Task<bool> ReminderIndexer::hasAccess()
+{
+    const ProviderAuthorization status = co_await m_reminders->authorizationStatus();
+    co_return status == ProviderAuthorization::fullAccess || status == ProviderAuthorization::writeOnly;
+}
+
+QCoro::Task<QHash<QString, QString>> ReminderIndexer::listTitleByID()
+{
+    const QList<CalendarSummary> lists = co_await m_reminders->lists();
+    co_return namesByID(
+        lists, [](const CalendarSummary& l) { return l.id; }, [](const CalendarSummary& l) { return l.title; });
+}
+
+QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatures> previous)
+{
+    const QDateTime now = m_clock->now();
+    // A fixed span of 86,400-second days, no calendar arithmetic.
+    const QDateTime cutoff = now.addSecs(-qint64(m_completedLookbackDays) * 24 * 3600);
+    const QHash<QString, QString> titles = co_await listTitleByID();
+    const QList<Reminder> incomplete = co_await m_reminders->reminders(ReminderQuery::incomplete(std::nullopt, std::nullopt, std::nullopt));
+    const QList<Reminder> completed = co_await m_reminders->reminders(ReminderQuery::completed(cutoff, now, std::nullopt));
+    QList<Reminder> all = incomplete + completed;
+
+    // A reminder completed between the two queries comes back from both; the
+    // later answer (the completed one) is the one indexed.
+    QHash<QString, qsizetype> lastSeen;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        lastSeen.insert(all[i].id.calendarItemIdentifier, i);
+
+    const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
+    Fetch result;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const Reminder& reminder = all[i];
+        const QString& key = reminder.id.calendarItemIdentifier;
+        if (lastSeen.value(key) != i)
+            continue;
+        Signature current = signature(reminder);
+        const bool unchanged = previous && previous->contains(key) && previous->value(key) == current;
+        result.indexed.insert(key, std::move(current));
+        if (unchanged)
+            continue;
+        result.docs.append(document(reminder, nameFor(titles, reminder.listID), calendar, now));
+    }
+    co_return result;
+}
+
+ChangeStream ReminderIndexer::providerChanges()
+{
+    return m_reminders->changes();
+}
+
+} // namespace vantle

@@ -1,0 +1,259 @@
+#pragma once
+
+#include "CoreModels/ItemKind.h"
+#include "CoreModels/ItemRef.h"
+#include "Persistence/SearchDocument.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Providers/ChangeStream.h"
+#include "SearchIndexing/AsyncLock.h"
+#include "SearchIndexing/EventLoopTurn.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace vantle {
+
+// The pattern the event, reminder and note indexers share. Each keeps the
+// entries of one item kind in step with its provider: a full pass when
+// watching starts, then one incremental pass per change notice; `indexed`
+// remembers a signature of what was written for every item, so a pass writes
+// only the items whose signature moved and removes the ones that vanished.
+//
+// Invariants:
+// - A pass whose provider reads fail changes nothing: not the index, not
+//   `indexed`. An empty answer is an answer, and prunes.
+// - Passes and rebuilds of one indexer run one at a time under one lock, so a
+//   rebuild never interleaves with a watch pass.
+// - Until a full pass has succeeded (after creation or a rebuild), a notice
+//   runs a full pass, so entries left from an earlier run are always pruned.
+// - Store failures are absorbed: the pass carries on and `indexed` is
+//   replaced all the same. Nothing is logged or shown.
+//
+// The indexer lives on the thread that created it, which must run an event
+// loop; every pass runs there. Create it through std::make_shared: the watch
+// task refers to it weakly and ends at the next notice once it is released.
+template<class Signature> class SignatureIndexer : public std::enable_shared_from_this<SignatureIndexer<Signature>>
+{
+public:
+    using Signatures = QHash<QString, Signature>;
+
+    struct Fetch {
+        QList<SearchDocument> docs;
+        Signatures indexed;
+    };
+
+    virtual ~SignatureIndexer() = default;
+    SignatureIndexer(const SignatureIndexer&) = delete;
+    SignatureIndexer& operator=(const SignatureIndexer&) = delete;
+
+    // Launches the watch task; does nothing when it already runs. The first
+    // full pass starts on the next turn of the event loop.
+    void start()
+    {
+        if (m_watching)
+            return;
+        m_watching = true;
+        // Detached: the task frees itself when it ends.
+        auto task = watch(this->weak_from_this());
+        Q_UNUSED(task);
+    }
+
+    // Replaces the kind's entries with a full pass from scratch. The provider
+    // is read before anything is removed, so a failed read keeps the index.
+    QCoro::Task<void> rebuild()
+    {
+        auto guard = co_await m_lock.acquire();
+        co_await fullPassLocked(true);
+    }
+
+    // Passes that have run to their end (failed ones included); for tests.
+    [[nodiscard]] quint64 finishedPasses() const { return m_finishedPasses; }
+    [[nodiscard]] bool isWatching() const { return m_watching; }
+    [[nodiscard]] const Signatures& indexed() const { return m_indexed; }
+
+protected:
+    SignatureIndexer(ItemKind kind, std::shared_ptr<SearchIndexStore> store)
+        : m_kind(kind)
+        , m_store(std::move(store))
+    { }
+
+    // Whether the kind may be read now; never fails.
+    virtual QCoro::Task<bool> hasAccess() = 0;
+    // The documents to write and the current signatures; with `previous`,
+    // documents only for the items whose signature differs. Throws when the
+    // provider cannot be read.
+    virtual QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) = 0;
+    virtual ChangeStream providerChanges() = 0;
+
+    // Identifier to name over `items` in order; the first of a shared id wins.
+    template<class Item, class Id, class Name>
+    [[nodiscard]] static QHash<QString, QString> namesByID(const QList<Item>& items, Id id, Name name)
+    {
+        QHash<QString, QString> names;
+        for (const Item& item : items) {
+            if (!names.contains(id(item)))
+                names.insert(id(item), name(item));
+        }
+        return names;
+    }
+
+    [[nodiscard]] static std::optional<QString> nameFor(const QHash<QString, QString>& names, const QString& id)
+    {
+        const auto found = names.constFind(id);
+        if (found == names.cend())
+            return std::nullopt;
+        return *found;
+    }
+
+    QCoro::Task<void> fullIndex()
+    {
+        auto guard = co_await m_lock.acquire();
+        co_await fullPassLocked(false);
+    }
+
+    QCoro::Task<void> incrementalIndex()
+    {
+        auto guard = co_await m_lock.acquire();
+        if (m_needsFullPass)
+            co_await fullPassLocked(false);
+        else
+            co_await incrementalPassLocked();
+    }
+
+private:
+    // The watch task: one full pass, then the change stream, one incremental
+    // pass per notice. Notices that queued up during a pass are taken together
+    // by the next one, which reads the provider's state after all of them.
+    static QCoro::Task<void> watch(std::weak_ptr<SignatureIndexer> weak)
+    {
+        co_await EventLoopTurn {};
+        ChangeStream stream;
+        {
+            const auto self = weak.lock();
+            if (!self)
+                co_return;
+            co_await self->fullIndex();
+            stream = self->providerChanges();
+        }
+        for (;;) {
+            const bool changed = co_await stream.next();
+            if (!changed)
+                co_return;
+            bool open = true;
+            while (open && stream.pendingCount() > 0) {
+                const bool more = co_await stream.next();
+                open = more;
+            }
+            const auto self = weak.lock();
+            if (!self)
+                co_return;
+            co_await self->incrementalIndex();
+            if (!open)
+                co_return;
+        }
+    }
+
+    // Without access the kind's entries and signatures go. Returns whether
+    // the pass goes on; a failing access check fails the pass.
+    QCoro::Task<bool> accessCheckLocked()
+    {
+        bool access = false;
+        bool failed = false;
+        try {
+            const bool granted = co_await hasAccess();
+            access = granted;
+        } catch (...) {
+            failed = true;
+        }
+        if (failed)
+            co_return false;
+        if (!access) {
+            co_await absorbing(m_store->deleteAll(m_kind));
+            m_indexed.clear();
+            m_needsFullPass = false;
+        }
+        co_return access;
+    }
+
+    QCoro::Task<std::optional<Fetch>> fetchAbsorbing(std::optional<Signatures> previous)
+    {
+        std::optional<Fetch> result;
+        try {
+            auto fetched = co_await fetch(std::move(previous));
+            result = std::move(fetched);
+        } catch (...) {
+            result.reset();
+        }
+        co_return result;
+    }
+
+    QCoro::Task<void> fullPassLocked(bool fromScratch)
+    {
+        const bool proceed = co_await accessCheckLocked();
+        if (proceed) {
+            auto fetched = co_await fetchAbsorbing(std::nullopt);
+            if (fetched) {
+                if (fromScratch)
+                    co_await absorbing(m_store->deleteAll(m_kind));
+                co_await absorbing(m_store->upsert(fetched->docs));
+                QSet<QString> keep;
+                keep.reserve(fetched->indexed.size());
+                for (auto it = fetched->indexed.cbegin(); it != fetched->indexed.cend(); ++it)
+                    keep.insert(it.key());
+                co_await absorbing(m_store->deleteAll(m_kind, std::move(keep)));
+                m_indexed = std::move(fetched->indexed);
+                m_needsFullPass = false;
+            }
+        }
+        ++m_finishedPasses;
+    }
+
+    QCoro::Task<void> incrementalPassLocked()
+    {
+        const bool proceed = co_await accessCheckLocked();
+        if (proceed) {
+            auto fetched = co_await fetchAbsorbing(m_indexed);
+            if (fetched) {
+                QList<ItemRef> removed;
+                for (auto it = m_indexed.cbegin(); it != m_indexed.cend(); ++it) {
+                    if (!fetched->indexed.contains(it.key()))
+                        removed.append(ItemRef { m_kind, it.key() });
+                }
+                if (!fetched->docs.isEmpty())
+                    co_await absorbing(m_store->upsert(fetched->docs));
+                if (!removed.isEmpty())
+                    co_await absorbing(m_store->remove(std::move(removed)));
+                m_indexed = std::move(fetched->indexed);
+            }
+        }
+        ++m_finishedPasses;
+    }
+
+    static QCoro::Task<void> absorbing(QCoro::Task<void> write)
+    {
+        try {
+            co_await std::move(write);
+        } catch (...) {
+            // A failed write is not retried: the item is written again when it
+            // changes, or at the next full pass.
+        }
+    }
+
+    const ItemKind m_kind;
+    const std::shared_ptr<SearchIndexStore> m_store;
+    AsyncLock m_lock;
+    Signatures m_indexed;
+    bool m_needsFullPass = true;
+    bool m_watching = false;
+    quint64 m_finishedPasses = 0;
+};
+
+} // namespace vantle
