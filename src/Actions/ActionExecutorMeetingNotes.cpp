@@ -59,7 +59,8 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
             continue;
         std::optional<NoteSummary> existing;
         try {
-            existing = co_await fetchNoteSummary(NotesObjectID { other.id, std::nullopt, std::nullopt });
+            const NotesObjectID linkedNote { other.id, std::nullopt, std::nullopt };
+            existing = co_await fetchNoteSummary(linkedNote);
         } catch (const std::exception&) {
             // The newest linked note is gone: make a new one.
         }
@@ -97,7 +98,8 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
     noteRecord.item = ActionItemRefs::note(created);
     noteRecord.summary = QString::fromUtf8("Created meeting note '%1'").arg(title);
     noteRecord.afterJSON = recordedJson(snapshot, noteRecord.item, noteRecord.summary);
-    const ActionOutcome outcome = co_await record(Tail { Action::createMeetingNote(eventID).typeName(), origin, group }, noteRecord);
+    const Tail noteTail { Action::createMeetingNote(eventID).typeName(), origin, group };
+    const ActionOutcome outcome = co_await record(noteTail, noteRecord);
 
     co_await m_links->link(eventItem, noteRecord.item, QDateTime::currentDateTimeUtc());
 

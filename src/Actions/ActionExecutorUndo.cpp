@@ -233,8 +233,9 @@ QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
         if (!missing)
             co_return;
     }
-    const NotesObjectID created
-        = co_await m_notesWriting->createNote(NoteDraft { before.document.value_or(NoteDocument {}), before.summary.folderID });
+    // Built apart: a braced temporary inside a co_await expression is freed twice by GCC 12.
+    const NoteDraft draft { before.document.value_or(NoteDocument {}), before.summary.folderID };
+    const NotesObjectID created = co_await m_notesWriting->createNote(draft);
     co_await m_log->repointLinks(ActionItemRefs::note(before.summary.id), ActionItemRefs::note(created));
 }
 
