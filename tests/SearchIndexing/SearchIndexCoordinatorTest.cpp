@@ -1,0 +1,130 @@
+#include "SearchIndexing/SearchIndexCoordinator.h"
+
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockNotesProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "SearchIndexing/EventIndexer.h"
+#include "SearchIndexing/IndexingTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// Holds every event query at a gate, counting the queries made.
+class GatedCalendarProvider final : public CalendarProviding
+{
+public:
+    explicit GatedCalendarProvider(std::shared_ptr<MockCalendarProvider> inner)
+        : m_inner(std::move(inner))
+    { }
+    QCoro::Task<ProviderAuthorization> authorizationStatus() override { return m_inner->authorizationStatus(); }
+    QCoro::Task<bool> requestAccess() override { return m_inner->requestAccess(); }
+    QCoro::Task<QList<CalendarSummary>> calendars() override { return m_inner->calendars(); }
+    QCoro::Task<std::optional<QString>> defaultCalendarID() override { return m_inner->defaultCalendarID(); }
+    QCoro::Task<std::optional<CalendarEvent>> event(EventID id) override { return m_inner->event(std::move(id)); }
+    ChangeStream changes() override { return m_inner->changes(); }
+    QCoro::Task<QList<CalendarEvent>> events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs) override
+    {
+        ++queries;
+        co_await gate.pass();
+        auto events = co_await m_inner->events(std::move(start), std::move(end), std::move(calendarIDs));
+        co_return events;
+    }
+
+    Gate gate;
+    int queries = 0;
+
+private:
+    std::shared_ptr<MockCalendarProvider> m_inner;
+};
+
+QCoro::Task<void> rebuildAndMark(EventIndexer& indexer, bool& done)
+{
+    co_await indexer.rebuild();
+    done = true;
+}
+
+class SearchIndexCoordinatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        calendarMock = std::shared_ptr<MockCalendarProvider>(MockCalendarProvider::sample(clock));
+        calendar = std::make_shared<GatedCalendarProvider>(calendarMock);
+        reminders = std::shared_ptr<MockRemindersProvider>(MockRemindersProvider::sample(clock));
+        notes = std::shared_ptr<MockNotesProvider>(MockNotesProvider::sample(clock));
+        coordinator = std::make_unique<SearchIndexCoordinator>(calendar, reminders, notes, index.store, clock);
+    }
+
+    [[nodiscard]] bool everyKindIndexed() const
+    {
+        return index.rowCount(ItemKind::event) == 2 && index.rowCount(ItemKind::reminder) == 2 && index.rowCount(ItemKind::note) == 1;
+    }
+
+    IndexFixture index;
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 6, 15, 12));
+    std::shared_ptr<MockCalendarProvider> calendarMock;
+    std::shared_ptr<GatedCalendarProvider> calendar;
+    std::shared_ptr<MockRemindersProvider> reminders;
+    std::shared_ptr<MockNotesProvider> notes;
+    std::unique_ptr<SearchIndexCoordinator> coordinator;
+};
+
+TEST_F(SearchIndexCoordinatorTest, startIndexesEveryKindAndASecondStartLaunchesNothing)
+{
+    await(coordinator->start());
+    await(coordinator->start());
+    ASSERT_TRUE(spinUntil([&] { return everyKindIndexed(); }));
+    EXPECT_EQ(calendar->queries, 49);
+    EXPECT_EQ(reminders->recordedCalls().count(QStringLiteral("reminders(matching:)")), 2);
+}
+
+TEST_F(SearchIndexCoordinatorTest, rebuildRunsTheKindsStrictlyOneAfterAnother)
+{
+    calendar->gate.close();
+    auto rebuild = coordinator->rebuild();
+    ASSERT_TRUE(spinUntil([&] { return calendar->gate.waiting() == 1; }));
+    spinFor(20);
+    EXPECT_TRUE(reminders->recordedCalls().isEmpty());
+    EXPECT_TRUE(notes->recordedCalls().isEmpty());
+
+    calendar->gate.open();
+    await(std::move(rebuild));
+    EXPECT_TRUE(everyKindIndexed());
+
+    // Not started: no notice is followed.
+    await(calendarMock->createCalendar(QStringLiteral("Other")));
+    spinFor(20);
+    EXPECT_EQ(coordinator->eventIndexer().finishedPasses(), 1u);
+}
+
+TEST_F(SearchIndexCoordinatorTest, rebuildWaitsForTheRunningWatchPassOfTheSameIndexer)
+{
+    calendar->gate.close();
+    await(coordinator->start());
+    ASSERT_TRUE(spinUntil([&] { return calendar->gate.waiting() == 1; })); // the first full pass is under way
+    await(index.store->upsert(
+        { SearchDocument { { ItemKind::event, QStringLiteral("stray") }, QStringLiteral("Stray"), {}, {}, {}, {}, clock->now() } }));
+
+    bool rebuilt = false;
+    auto rebuild = rebuildAndMark(coordinator->eventIndexer(), rebuilt);
+    spinFor(20);
+    EXPECT_EQ(calendar->queries, 1); // the rebuild has not begun reading
+    EXPECT_FALSE(rebuilt);
+
+    calendar->gate.open();
+    ASSERT_TRUE(spinUntil([&] { return rebuilt; }));
+    await(std::move(rebuild));
+    EXPECT_EQ(calendar->queries, 98); // two whole passes, one after the other
+    EXPECT_EQ(coordinator->eventIndexer().finishedPasses(), 2u);
+    const auto rows = index.rows(ItemKind::event);
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_FALSE(rows.contains(QStringLiteral("stray")));
+    EXPECT_EQ(coordinator->eventIndexer().indexed().size(), 2);
+}
+
+} // namespace
