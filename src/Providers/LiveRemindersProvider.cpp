@@ -353,7 +353,8 @@ QCoro::Task<void> LiveRemindersProvider::restore(const Reminder& original, const
 
 QCoro::Task<Reminder> LiveRemindersProvider::readBack(const QString& identifier, Reminder fallback)
 {
-    const std::optional<Reminder> read = co_await reminder(ReminderID { identifier, std::nullopt });
+    ReminderID id { identifier, std::nullopt };
+    const std::optional<Reminder> read = co_await reminder(std::move(id));
     co_return read.value_or(std::move(fallback));
 }
 
