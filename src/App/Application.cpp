@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
 #include "Platform/Logging.h"
 #include "Theming/ArtworkImageProvider.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -22,8 +24,8 @@ void applyPlatformRule()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool wayland
+        = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
@@ -48,18 +50,29 @@ int run(int argc, char* argv[])
     auto theme = ThemeEngine::createForApplication(&app);
     Theme::instance()->setEngine(theme.get());
 
+    // Registered before anything can run a provider script.
+    ScriptBackends backends;
+
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcApp, "The main window could not be loaded");
         return 1;
     }
+    // The main window has no notes page yet: showing a note brings the window forward.
+    QObject::connect(&backends, &ScriptBackends::showNoteRequested, &app, [&engine](const QString& noteID) {
+        qCInfo(lcApp, "Show note requested: %s", qUtf8Printable(noteID));
+        if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
     return QApplication::exec();
 }
 
