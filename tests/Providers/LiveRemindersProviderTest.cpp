@@ -24,7 +24,15 @@ public:
         }
         co_return result;
     }
-    QCoro::Task<QStringList> subtaskIdentifiers(QString) override { co_return QStringList(); }
+    QCoro::Task<QStringList> subtaskIdentifiers(QString parent) override
+    {
+        QStringList children;
+        for (auto it = m_extras.cbegin(); it != m_extras.cend(); ++it) {
+            if (it->parentIdentifier == parent)
+                children << it.key();
+        }
+        co_return children;
+    }
     QCoro::Task<void> setTags(QStringList tags, QString identifier) override
     {
         calls << QStringLiteral("tags");
@@ -39,7 +47,11 @@ public:
         m_extras[identifier].parentIdentifier = parent;
         co_return;
     }
-    QCoro::Task<void> move(QString, QString) override { co_return; }
+    QCoro::Task<void> move(QString identifier, QString listID) override
+    {
+        calls << QStringLiteral("move ") + identifier + QStringLiteral(" to ") + listID;
+        co_return;
+    }
 
     QHash<QString, ReminderExtras> m_extras;
     QStringList calls;
@@ -159,4 +171,57 @@ TEST_F(LiveRemindersProviderTest, AFailedWriteLeavesTheStoreAsItWas)
     EXPECT_EQ(after.title, QStringLiteral("Kept"));
     EXPECT_TRUE(after.tags.isEmpty());
     EXPECT_FALSE(after.isFlagged);
+}
+
+TEST_F(LiveRemindersProviderTest, DraftsAreCheckedBeforeAnythingIsWritten)
+{
+    const Reminder parent = awaitTask(provider.createReminder(draft(QStringLiteral("Parent"))));
+    ReminderDraft childDraft = draft(QStringLiteral("Child"));
+    childDraft.parentID = parent.id;
+    const Reminder child = awaitTask(provider.createReminder(childDraft));
+    ASSERT_TRUE(child.parentID);
+    EXPECT_EQ(child.parentID->calendarItemIdentifier, parent.id.calendarItemIdentifier);
+    EXPECT_EQ(child.listID, parent.listID);
+    const Reminder plain = awaitTask(provider.createReminder(draft(QStringLiteral("Plain"))));
+
+    const ReminderID gone { QStringLiteral("gone"), std::nullopt };
+    struct Case {
+        const char* name;
+        std::optional<ReminderID> target; // absent: a create
+        QString title;
+        std::optional<ReminderID> parentID;
+        QString message;
+    };
+    const Case cases[] = {
+        { "blank title", std::nullopt, QStringLiteral("  "), std::nullopt, QStringLiteral("Title must not be empty") },
+        { "unknown parent", std::nullopt, QStringLiteral("x"), gone, QStringLiteral("The parent reminder no longer exists") },
+        { "grandchild", std::nullopt, QStringLiteral("x"), child.id, QStringLiteral("Subtasks can't have subtasks") },
+        { "own subtask", plain.id, QStringLiteral("x"), plain.id, QStringLiteral("A reminder can't be its own subtask") },
+        { "parent under another", parent.id, QStringLiteral("x"), plain.id,
+            QStringLiteral("A reminder with subtasks can't become a subtask") },
+    };
+    const int before = int(all().size());
+    for (const Case& c : cases) {
+        ReminderDraft d = draft(c.title);
+        d.parentID = c.parentID;
+        const ProviderError error = c.target ? failure(provider.updateReminder(*c.target, d)) : failure(provider.createReminder(d));
+        EXPECT_EQ(error.message(), c.message) << c.name;
+    }
+    EXPECT_EQ(all().size(), before);
+}
+
+TEST_F(LiveRemindersProviderTest, AParentWithSubtasksMovesThroughTheExtrasClient)
+{
+    const Reminder parent = awaitTask(provider.createReminder(draft(QStringLiteral("Parent"))));
+    ReminderDraft childDraft = draft(QStringLiteral("Child"));
+    childDraft.parentID = parent.id;
+    awaitTask(provider.createReminder(childDraft));
+    const CalendarSummary other = awaitTask(provider.createList(QStringLiteral("Errands"), std::nullopt, std::nullopt));
+    client->calls.clear();
+
+    ReminderDraft moved = ReminderDraft::from(awaitTask(provider.reminder(parent.id)).value());
+    moved.listID = other.id;
+    awaitTask(provider.updateReminder(parent.id, moved));
+    EXPECT_EQ(
+        client->calls, QStringList { QStringLiteral("move ") + parent.id.calendarItemIdentifier + QStringLiteral(" to ") + other.id });
 }
