@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 namespace vantle {
 
 namespace {
@@ -35,19 +37,31 @@ const SettingsTool kSoundSettingsTools[] = {
 
 QCoro::Task<PermissionState> askProbe(PermissionProbing& probe, Permission permission)
 {
+    // Each request is awaited as a named task: a task temporary inside a
+    // co_return expression is not safe with this compiler.
+    std::optional<QCoro::Task<PermissionState>> request;
     switch (permission) {
     case Permission::calendars:
-        co_return co_await probe.requestCalendars();
+        request.emplace(probe.requestCalendars());
+        break;
     case Permission::reminders:
-        co_return co_await probe.requestReminders();
+        request.emplace(probe.requestReminders());
+        break;
     case Permission::contacts:
-        co_return co_await probe.requestContacts();
+        request.emplace(probe.requestContacts());
+        break;
     case Permission::notesAutomation:
-        co_return co_await probe.requestNotesAutomation();
+        request.emplace(probe.requestNotesAutomation());
+        break;
     case Permission::microphone:
-        co_return co_await probe.requestMicrophone();
+        request.emplace(probe.requestMicrophone());
+        break;
     case Permission::fullDiskAccess:
         break;
+    }
+    if (request) {
+        const PermissionState state = co_await std::move(*request);
+        co_return state;
     }
     co_return probe.fullDiskAccessStatus();
 }

@@ -5,37 +5,43 @@ namespace vantle {
 QCoro::Task<ProviderAuthorization> FailingCalendarProvider::authorizationStatus()
 {
     m_failures->check(QStringLiteral("authorizationStatus"));
-    co_return co_await m_reading->authorizationStatus();
+    auto result = co_await m_reading->authorizationStatus();
+    co_return result;
 }
 
 QCoro::Task<bool> FailingCalendarProvider::requestAccess()
 {
     m_failures->check(QStringLiteral("requestAccess()"));
-    co_return co_await m_reading->requestAccess();
+    auto result = co_await m_reading->requestAccess();
+    co_return result;
 }
 
 QCoro::Task<QList<CalendarSummary>> FailingCalendarProvider::calendars()
 {
     m_failures->check(QStringLiteral("calendars()"));
-    co_return co_await m_reading->calendars();
+    auto result = co_await m_reading->calendars();
+    co_return result;
 }
 
 QCoro::Task<std::optional<QString>> FailingCalendarProvider::defaultCalendarID()
 {
     m_failures->check(QStringLiteral("defaultCalendarID()"));
-    co_return co_await m_reading->defaultCalendarID();
+    auto result = co_await m_reading->defaultCalendarID();
+    co_return result;
 }
 
 QCoro::Task<QList<CalendarEvent>> FailingCalendarProvider::events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs)
 {
     m_failures->check(QStringLiteral("events(in:calendarIDs:)"));
-    co_return co_await m_reading->events(std::move(start), std::move(end), std::move(calendarIDs));
+    auto result = co_await m_reading->events(std::move(start), std::move(end), std::move(calendarIDs));
+    co_return result;
 }
 
 QCoro::Task<std::optional<CalendarEvent>> FailingCalendarProvider::event(EventID id)
 {
     m_failures->check(QStringLiteral("event(_:)"));
-    co_return co_await m_reading->event(std::move(id));
+    auto result = co_await m_reading->event(std::move(id));
+    co_return result;
 }
 
 ChangeStream FailingCalendarProvider::changes()
@@ -46,13 +52,15 @@ ChangeStream FailingCalendarProvider::changes()
 QCoro::Task<CalendarEvent> FailingCalendarProvider::createEvent(EventDraft draft)
 {
     m_failures->check(QStringLiteral("createEvent(_:)"));
-    co_return co_await m_writing->createEvent(std::move(draft));
+    auto result = co_await m_writing->createEvent(std::move(draft));
+    co_return result;
 }
 
 QCoro::Task<CalendarEvent> FailingCalendarProvider::updateEvent(EventID id, EventDraft draft, EventSpan span)
 {
     m_failures->check(QStringLiteral("updateEvent(_:with:span:)"));
-    co_return co_await m_writing->updateEvent(std::move(id), std::move(draft), span);
+    auto result = co_await m_writing->updateEvent(std::move(id), std::move(draft), span);
+    co_return result;
 }
 
 QCoro::Task<void> FailingCalendarProvider::deleteEvent(EventID id, EventSpan span)
@@ -64,7 +72,8 @@ QCoro::Task<void> FailingCalendarProvider::deleteEvent(EventID id, EventSpan spa
 QCoro::Task<CalendarSummary> FailingCalendarProvider::createCalendar(QString title)
 {
     m_failures->check(QStringLiteral("createCalendar(named:)"));
-    co_return co_await m_writing->createCalendar(std::move(title));
+    auto result = co_await m_writing->createCalendar(std::move(title));
+    co_return result;
 }
 
 } // namespace vantle

@@ -10,25 +10,29 @@ FailingContactsProvider::FailingContactsProvider(std::shared_ptr<ContactsProvidi
 QCoro::Task<ProviderAuthorization> FailingContactsProvider::authorizationStatus()
 {
     m_failures->check(QStringLiteral("authorizationStatus"));
-    co_return co_await m_inner->authorizationStatus();
+    auto result = co_await m_inner->authorizationStatus();
+    co_return result;
 }
 
 QCoro::Task<bool> FailingContactsProvider::requestAccess()
 {
     m_failures->check(QStringLiteral("requestAccess()"));
-    co_return co_await m_inner->requestAccess();
+    auto result = co_await m_inner->requestAccess();
+    co_return result;
 }
 
 QCoro::Task<QList<Contact>> FailingContactsProvider::contacts()
 {
     m_failures->check(QStringLiteral("contacts()"));
-    co_return co_await m_inner->contacts();
+    auto result = co_await m_inner->contacts();
+    co_return result;
 }
 
 QCoro::Task<std::optional<QByteArray>> FailingContactsProvider::thumbnail(QString contactID)
 {
     m_failures->check(QStringLiteral("thumbnail(for:)"));
-    co_return co_await m_inner->thumbnail(std::move(contactID));
+    auto result = co_await m_inner->thumbnail(std::move(contactID));
+    co_return result;
 }
 
 ChangeStream FailingContactsProvider::changes()

@@ -5,31 +5,36 @@ namespace vantle {
 QCoro::Task<NotesAccessMode> FailingNotesProvider::accessMode()
 {
     m_failures->check(QStringLiteral("accessMode()"));
-    co_return co_await m_reading->accessMode();
+    auto result = co_await m_reading->accessMode();
+    co_return result;
 }
 
 QCoro::Task<QList<NoteAccount>> FailingNotesProvider::accounts()
 {
     m_failures->check(QStringLiteral("accounts()"));
-    co_return co_await m_reading->accounts();
+    auto result = co_await m_reading->accounts();
+    co_return result;
 }
 
 QCoro::Task<QList<NoteFolder>> FailingNotesProvider::folders()
 {
     m_failures->check(QStringLiteral("folders()"));
-    co_return co_await m_reading->folders();
+    auto result = co_await m_reading->folders();
+    co_return result;
 }
 
 QCoro::Task<QList<NoteSummary>> FailingNotesProvider::notes(std::optional<NotesObjectID> folderID)
 {
     m_failures->check(QStringLiteral("notes(inFolder:)"));
-    co_return co_await m_reading->notes(std::move(folderID));
+    auto result = co_await m_reading->notes(std::move(folderID));
+    co_return result;
 }
 
 QCoro::Task<NoteContent> FailingNotesProvider::content(NotesObjectID noteID)
 {
     m_failures->check(QStringLiteral("content(for:)"));
-    co_return co_await m_reading->content(std::move(noteID));
+    auto result = co_await m_reading->content(std::move(noteID));
+    co_return result;
 }
 
 ChangeStream FailingNotesProvider::changes()
@@ -50,7 +55,8 @@ QCoro::Task<void> FailingNotesProvider::flushCloudSync()
 QCoro::Task<NotesObjectID> FailingNotesProvider::createNote(NoteDraft draft)
 {
     m_failures->check(QStringLiteral("createNote(_:)"));
-    co_return co_await m_writing->createNote(std::move(draft));
+    auto result = co_await m_writing->createNote(std::move(draft));
+    co_return result;
 }
 
 QCoro::Task<void> FailingNotesProvider::replaceBody(NotesObjectID noteID, NoteDocument document)
@@ -92,7 +98,8 @@ QCoro::Task<void> FailingNotesProvider::showInNotes(NotesObjectID noteID)
 QCoro::Task<NoteFolder> FailingNotesProvider::createFolder(QString name, NotesObjectID accountID)
 {
     m_failures->check(QStringLiteral("createFolder(named:accountID:)"));
-    co_return co_await m_writing->createFolder(std::move(name), std::move(accountID));
+    auto result = co_await m_writing->createFolder(std::move(name), std::move(accountID));
+    co_return result;
 }
 
 } // namespace vantle

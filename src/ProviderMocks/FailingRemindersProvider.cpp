@@ -5,37 +5,43 @@ namespace vantle {
 QCoro::Task<ProviderAuthorization> FailingRemindersProvider::authorizationStatus()
 {
     m_failures->check(QStringLiteral("authorizationStatus"));
-    co_return co_await m_reading->authorizationStatus();
+    auto result = co_await m_reading->authorizationStatus();
+    co_return result;
 }
 
 QCoro::Task<bool> FailingRemindersProvider::requestAccess()
 {
     m_failures->check(QStringLiteral("requestAccess()"));
-    co_return co_await m_reading->requestAccess();
+    auto result = co_await m_reading->requestAccess();
+    co_return result;
 }
 
 QCoro::Task<QList<CalendarSummary>> FailingRemindersProvider::lists()
 {
     m_failures->check(QStringLiteral("lists()"));
-    co_return co_await m_reading->lists();
+    auto result = co_await m_reading->lists();
+    co_return result;
 }
 
 QCoro::Task<std::optional<QString>> FailingRemindersProvider::defaultListID()
 {
     m_failures->check(QStringLiteral("defaultListID()"));
-    co_return co_await m_reading->defaultListID();
+    auto result = co_await m_reading->defaultListID();
+    co_return result;
 }
 
 QCoro::Task<QList<Reminder>> FailingRemindersProvider::reminders(ReminderQuery query)
 {
     m_failures->check(QStringLiteral("reminders(matching:)"));
-    co_return co_await m_reading->reminders(std::move(query));
+    auto result = co_await m_reading->reminders(std::move(query));
+    co_return result;
 }
 
 QCoro::Task<std::optional<Reminder>> FailingRemindersProvider::reminder(ReminderID id)
 {
     m_failures->check(QStringLiteral("reminder(_:)"));
-    co_return co_await m_reading->reminder(std::move(id));
+    auto result = co_await m_reading->reminder(std::move(id));
+    co_return result;
 }
 
 ChangeStream FailingRemindersProvider::changes()
@@ -46,19 +52,22 @@ ChangeStream FailingRemindersProvider::changes()
 QCoro::Task<Reminder> FailingRemindersProvider::createReminder(ReminderDraft draft)
 {
     m_failures->check(QStringLiteral("createReminder(_:)"));
-    co_return co_await m_writing->createReminder(std::move(draft));
+    auto result = co_await m_writing->createReminder(std::move(draft));
+    co_return result;
 }
 
 QCoro::Task<Reminder> FailingRemindersProvider::updateReminder(ReminderID id, ReminderDraft draft)
 {
     m_failures->check(QStringLiteral("updateReminder(_:with:)"));
-    co_return co_await m_writing->updateReminder(std::move(id), std::move(draft));
+    auto result = co_await m_writing->updateReminder(std::move(id), std::move(draft));
+    co_return result;
 }
 
 QCoro::Task<Reminder> FailingRemindersProvider::setCompleted(ReminderID id, bool completed)
 {
     m_failures->check(QStringLiteral("setCompleted(_:_:)"));
-    co_return co_await m_writing->setCompleted(std::move(id), completed);
+    auto result = co_await m_writing->setCompleted(std::move(id), completed);
+    co_return result;
 }
 
 QCoro::Task<void> FailingRemindersProvider::deleteReminder(ReminderID id)
@@ -71,13 +80,15 @@ QCoro::Task<CalendarSummary> FailingRemindersProvider::createList(
     QString title, std::optional<QString> colorHex, std::optional<QString> sourceID)
 {
     m_failures->check(QStringLiteral("createList(named:colorHex:sourceID:)"));
-    co_return co_await m_writing->createList(std::move(title), std::move(colorHex), std::move(sourceID));
+    auto result = co_await m_writing->createList(std::move(title), std::move(colorHex), std::move(sourceID));
+    co_return result;
 }
 
 QCoro::Task<CalendarSummary> FailingRemindersProvider::renameList(QString listID, QString title)
 {
     m_failures->check(QStringLiteral("renameList(_:to:)"));
-    co_return co_await m_writing->renameList(std::move(listID), std::move(title));
+    auto result = co_await m_writing->renameList(std::move(listID), std::move(title));
+    co_return result;
 }
 
 QCoro::Task<void> FailingRemindersProvider::deleteList(QString listID)
