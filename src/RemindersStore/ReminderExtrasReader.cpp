@@ -24,7 +24,11 @@ class Connection
 public:
     explicit Connection(const QString& path)
     {
-        const QByteArray uri = (QStringLiteral("file:") + path + QStringLiteral("?mode=ro")).toUtf8();
+        // '%', '?' and '#' mean something in a URI; in a file or folder name
+        // they are just characters, so they go in percent-encoded.
+        QByteArray name = path.toUtf8();
+        name.replace('%', "%25").replace('?', "%3F").replace('#', "%23");
+        const QByteArray uri = "file:" + name + "?mode=ro";
         sqlite3* handle = nullptr;
         const int rc = sqlite3_open_v2(uri.constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {

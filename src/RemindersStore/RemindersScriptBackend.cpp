@@ -6,9 +6,65 @@
 #include "Platform/Scripting/ScriptError.h"
 #include "Platform/Scripting/ScriptHost.h"
 
+#include <QMetaObject>
+
 #include <QCoroTask>
 
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <utility>
+
 namespace vantle {
+
+namespace {
+
+struct Outcome {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<void> runAndReport(std::function<QCoro::Task<void>()> write, std::shared_ptr<Outcome> outcome)
+{
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> pending = write();
+        co_await std::move(pending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::lock_guard lock(outcome->mutex);
+        outcome->failure = failure;
+        outcome->done = true;
+    }
+    outcome->finished.notify_all();
+}
+
+// Handlers run on the script queue's thread, but the store resumes its callers
+// on their own thread and announces its writes from there, so the write is
+// started on the store's thread and this one waits for it to end.
+void writeOnStoreThread(CalendarStore& store, std::function<QCoro::Task<void>()> write)
+{
+    auto outcome = std::make_shared<Outcome>();
+    QMetaObject::invokeMethod(
+        &store,
+        [write = std::move(write), outcome]() mutable {
+            // The task finishes on its own once started; its handle may go.
+            QCoro::Task<void> started = runAndReport(std::move(write), outcome);
+            Q_UNUSED(started);
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(outcome->mutex);
+    outcome->finished.wait(lock, [&] { return outcome->done; });
+    if (outcome->failure)
+        std::rethrow_exception(outcome->failure);
+}
+
+} // namespace
 
 std::shared_ptr<ScriptBackend> RemindersScriptBackend::make(CalendarStore& store)
 {
@@ -22,8 +78,7 @@ std::shared_ptr<ScriptBackend> RemindersScriptBackend::make(CalendarStore& store
             identifier.remove(0, prefix.size());
         const bool flagged = arguments.at(1).toBool();
         try {
-            // Handlers run on the script queue's own thread, which may wait here.
-            QCoro::waitFor(store.setFlagged(identifier, flagged));
+            writeOnStoreThread(store, [&store, identifier, flagged] { return store.setFlagged(identifier, flagged); });
         } catch (const CalendarStoreError& error) {
             if (error.kind() == CalendarStoreError::Kind::notFound)
                 throw ScriptError(ScriptError::objectNotFound, error.errorDescription());
