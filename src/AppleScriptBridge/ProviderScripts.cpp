@@ -85,10 +85,14 @@ on createNote(folderID, bodyHTML)
     end tell
 end createNote
 
-on setBody(noteID, bodyHTML)
+on setBody(noteID, bodyHTML, expectedText)
     tell application "Notes"
         with timeout of 30 seconds
-            set body of note id noteID to bodyHTML
+            set targetNote to note id noteID
+            if expectedText is not missing value and (plaintext of targetNote) is not expectedText then
+                error "The note changed in Notes" number 1005
+            end if
+            set body of targetNote to bodyHTML
         end timeout
     end tell
     return "ok"

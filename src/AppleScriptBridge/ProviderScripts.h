@@ -11,9 +11,12 @@ namespace vantle {
 namespace ProviderScripts {
 
 // Addressed to "Notes". Handlers, in order: ping(), defaultFolder(),
-// listAll(), createNote(folderID, bodyHTML), setBody(noteID, bodyHTML),
-// moveNote(noteID, folderID), deleteNote(noteID), showInNotes(noteID),
-// createFolder(folderName, accountID).
+// listAll(), createNote(folderID, bodyHTML),
+// setBody(noteID, bodyHTML, expectedText), moveNote(noteID, folderID),
+// deleteNote(noteID), showInNotes(noteID), createFolder(folderName,
+// accountID). setBody's expectedText is the note's plain text as last read,
+// or missing value; when the note no longer holds it, setBody raises error
+// 1005 and changes nothing.
 [[nodiscard]] QString notesScript();
 
 // Addressed to "Reminders": setFlagged(reminderID, flagValue), where

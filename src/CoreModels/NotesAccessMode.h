@@ -12,6 +12,7 @@ struct NotesAccessMode {
     enum class LimitedReason {
         noFullDiskAccess, // the notes database could not be opened
         schemaMismatch, // it lacks the tables and columns the reader needs
+        switchedOff, // reading the database is switched off remotely
     };
 
     // The notes database can be read.

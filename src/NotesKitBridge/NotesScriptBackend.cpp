@@ -39,6 +39,8 @@ template<class F> QVariant guarded(F&& body)
         switch (error.code()) {
         case NotesLibraryError::notFound:
             throw ScriptError(ScriptError::objectNotFound, error.message());
+        case NotesLibraryError::conflict:
+            throw ScriptError(NotesScriptBackend::noteChangedError, error.message());
         case NotesLibraryError::unavailable:
         case NotesLibraryError::locked:
         case NotesLibraryError::notEditable:
@@ -109,10 +111,16 @@ std::shared_ptr<ScriptBackend> NotesScriptBackend::make(std::shared_ptr<LocalNot
         return guarded([&] { return QVariant(store->createNote(folder, NoteHTMLReader::read(html))); });
     });
     backend->addHandler(QStringLiteral("setBody"), [store](const QVariantList& arguments, ScriptCall&) {
-        const QString note = textArgument(arguments, 0, 2);
-        const QString html = textArgument(arguments, 1, 2);
+        const int count = arguments.size() == 3 ? 3 : 2;
+        const QString note = textArgument(arguments, 0, count);
+        const QString html = textArgument(arguments, 1, count);
+        // The store keeps a line feed after every paragraph; it compares a
+        // text without a final one the same way.
+        std::optional<QString> expected;
+        if (count == 3 && arguments.at(2).isValid())
+            expected = arguments.at(2).toString() + u'\n';
         return guarded([&] {
-            store->replaceBody(note, NoteHTMLReader::read(html));
+            store->replaceBody(note, NoteHTMLReader::read(html), expected);
             return QVariant(QStringLiteral("ok"));
         });
     });

@@ -16,9 +16,18 @@ class ScriptHost;
 // notes database reader, so a foreign library can still be listed; writes go
 // through the store and fail on a foreign one. An identifier that names
 // nothing raises -1728, as the scripted application would.
+//
+// "setBody" takes an optional third argument, the note's plain text as the
+// caller last read it (its paragraphs joined by line feeds). When given, the
+// stored text must still be that text when the write begins, inside the
+// write itself; otherwise it raises noteChangedError and changes nothing.
 class NotesScriptBackend
 {
 public:
+    // The script's own number for a note that changed since it was read
+    // (the notes app has none for it).
+    static constexpr int noteChangedError = 1005;
+
     [[nodiscard]] static std::shared_ptr<ScriptBackend> make(std::shared_ptr<LocalNotesStore> store);
     // make() registered with `host` under "Notes".
     static void registerWith(ScriptHost& host, std::shared_ptr<LocalNotesStore> store);

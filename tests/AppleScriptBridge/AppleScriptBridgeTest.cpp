@@ -182,7 +182,7 @@ TEST(ProviderScripts, DeclareTheHandlersTheProvidersCall)
     } scripts[] = {
         { ProviderScripts::notesScript(), QStringLiteral("Notes"),
             { QStringLiteral("ping()"), QStringLiteral("defaultFolder()"), QStringLiteral("listAll()"),
-                QStringLiteral("createNote(folderID, bodyHTML)"), QStringLiteral("setBody(noteID, bodyHTML)"),
+                QStringLiteral("createNote(folderID, bodyHTML)"), QStringLiteral("setBody(noteID, bodyHTML, expectedText)"),
                 QStringLiteral("moveNote(noteID, folderID)"), QStringLiteral("deleteNote(noteID)"), QStringLiteral("showInNotes(noteID)"),
                 QStringLiteral("createFolder(folderName, accountID)") } },
         { ProviderScripts::remindersFlagScript(), QStringLiteral("Reminders"), { QStringLiteral("setFlagged(reminderID, flagValue)") } },

@@ -109,6 +109,21 @@ TEST_F(NotesScriptBackendTest, UnknownIdentifiersAndBadInputFail)
     EXPECT_TRUE(call(QStringLiteral("listAll")).toList()[2].toList().isEmpty()) << "no note made by failed calls";
 }
 
+TEST_F(NotesScriptBackendTest, SetBodyWithTheTextItWasPlannedAgainst)
+{
+    const QString note = store->createNote(std::nullopt, NoteDocument::fromPlainText(QStringLiteral("Base\nline")));
+    const QString html = QStringLiteral("<div>Next</div>");
+    // The stored text differs from what the caller read: nothing is written.
+    EXPECT_EQ(errorNumber(QStringLiteral("setBody"), { note, html, QStringLiteral("Base") }), NotesScriptBackend::noteChangedError);
+    EXPECT_EQ(store->noteText(note), QStringLiteral("Base\nline\n"));
+    EXPECT_EQ(call(QStringLiteral("setBody"), { note, html, QStringLiteral("Base\nline") }), QVariant(QStringLiteral("ok")));
+    EXPECT_EQ(store->noteText(note), QStringLiteral("Next\n"));
+    // Missing value compares nothing, as two arguments do.
+    EXPECT_EQ(call(QStringLiteral("setBody"), { note, QStringLiteral("<div>Last</div>"), QVariant() }), QVariant(QStringLiteral("ok")));
+    EXPECT_EQ(store->noteText(note), QStringLiteral("Last\n"));
+    EXPECT_EQ(errorNumber(QStringLiteral("setBody"), { note, html, QString(), QString() }), ScriptError::wrongArgumentCount);
+}
+
 TEST_F(NotesScriptBackendTest, TheNotesScriptBindsToIt)
 {
     ScriptHost host;
