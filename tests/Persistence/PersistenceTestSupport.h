@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSupport.h"
+
 #include "Persistence/DatabaseConnection.h"
 #include "Persistence/DatabasePool.h"
 
@@ -14,34 +16,10 @@
 
 namespace vantle::test {
 
-// Runs a task to completion on this thread and returns its result or rethrows
-// its exception (QCoro::waitFor alone never returns from a task that throws).
+// Runs a task to completion; a task that throws rethrows here.
 template<class T> T awaitTask(QCoro::Task<T>&& task)
 {
-    std::exception_ptr error;
-    if constexpr (std::is_void_v<T>) {
-        QCoro::waitFor([](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<void> {
-            try {
-                co_await std::move(inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }(std::move(task), error));
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        std::optional<T> result;
-        QCoro::waitFor([](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<void> {
-            try {
-                out.emplace(co_await std::move(inner));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }(std::move(task), result, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
-    }
+    return vantle::test::await(std::move(task));
 }
 
 // Every table, index and trigger with its stored definition, one block each,

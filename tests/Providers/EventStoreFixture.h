@@ -17,39 +17,10 @@
 
 namespace vantle::test {
 
-// Runs a task to completion; a task that throws rethrows here (QCoro's
-// waitFor would leave its nested loop running).
+// Runs a task to completion; a task that throws rethrows here.
 template<class T> T awaitTask(QCoro::Task<T>&& task)
 {
-    std::exception_ptr error;
-    if constexpr (std::is_void_v<T>) {
-        auto guarded = [](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<bool> {
-            try {
-                co_await std::move(inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            co_return true;
-        };
-        QCoro::waitFor(guarded(std::move(task), error));
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        std::optional<T> value;
-        auto guarded = [](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<bool> {
-            try {
-                auto result = co_await std::move(inner);
-                out.emplace(std::move(result));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            co_return true;
-        };
-        QCoro::waitFor(guarded(std::move(task), value, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*value);
-    }
+    return vantle::test::await(std::move(task));
 }
 
 // An actor over a real event store in a temporary XDG tree, in Berlin time.

@@ -20,41 +20,10 @@
 
 namespace vantle::test {
 
-// Like await(), but a task that throws rethrows here instead of leaving the
-// nested event loop running forever (QCoro 0.8's waitFor drops the exception).
+// Runs a task to completion; a task that throws rethrows here.
 template<class T> T awaitTask(QCoro::Task<T>&& task)
 {
-    std::exception_ptr error;
-    if constexpr (std::is_void_v<T>) {
-        auto guarded = [](QCoro::Task<void> inner, std::exception_ptr& failure) -> QCoro::Task<bool> {
-            try {
-                co_await std::move(inner);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            co_return true;
-        };
-        QCoro::waitFor(guarded(std::move(task), error));
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        // The value leaves through a reference: GCC 12 may destroy a
-        // temporary co_await result twice, so none is ever left unnamed.
-        std::optional<T> value;
-        auto guarded = [](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& failure) -> QCoro::Task<bool> {
-            try {
-                auto result = co_await std::move(inner);
-                out.emplace(std::move(result));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            co_return true;
-        };
-        QCoro::waitFor(guarded(std::move(task), value, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*value);
-    }
+    return vantle::test::await(std::move(task));
 }
 
 // A store over a temporary XDG tree, in Berlin time, with a pinned clock.
