@@ -105,7 +105,8 @@ QList<std::pair<qint64, QString>> hashtags(const Connection& db)
     if (!objects.contains(neededObjects) || !labels.contains(neededLabels))
         throw ReminderStoreError(Kind::schemaMismatch, QStringLiteral("hashtag tables changed"));
 
-    static const QRegularExpression linkColumn(QStringLiteral("^ZREMINDER[0-9]*$"));
+    // The whole name: a trailing line feed must not slip past the end anchor.
+    static const QRegularExpression linkColumn(QRegularExpression::anchoredPattern(QStringLiteral("ZREMINDER[0-9]*")));
     QStringList candidates;
     for (const QString& name : objects) {
         if (linkColumn.match(name).hasMatch())

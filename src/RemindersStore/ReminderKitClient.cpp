@@ -85,6 +85,10 @@ QCoro::Task<void> ReminderKitClient::setParent(std::optional<QString> parentIden
         const std::optional<StoreReminder> parent = co_await guarded(m_store->reminder(*parentIdentifier), QString());
         if (!parent)
             throw ReminderKitError::notFound(reminderNotFound(*parentIdentifier));
+        // A reminder under itself would be its own subtask, and moving it
+        // would then carry it along twice.
+        if (*parentIdentifier == identifier || parent->identifier == identifier)
+            throw ReminderKitError::failed(QStringLiteral("A reminder cannot be its own parent"));
     }
     co_await guarded(m_store->setParent(identifier, std::move(parentIdentifier)), reminderNotFound(identifier));
 }

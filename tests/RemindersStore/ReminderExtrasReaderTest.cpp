@@ -60,7 +60,7 @@ QString objectTable(const QStringList& linkColumns)
     QString sql = QStringLiteral("CREATE TABLE ZREMCDOBJECT (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, ZHASHTAGLABEL INTEGER, "
                                  "ZMARKEDFORDELETION INTEGER DEFAULT 0, ZREMINDERS INTEGER");
     for (const QString& column : linkColumns)
-        sql += QStringLiteral(", ") + column + QStringLiteral(" INTEGER");
+        sql += QStringLiteral(", \"") + column + QStringLiteral("\" INTEGER");
     return sql + QStringLiteral(");\n");
 }
 
@@ -183,16 +183,19 @@ TEST_F(ReminderExtrasReaderTest, UsesTheLinkColumnThatLinksMostHashtags)
             { { id(2), ReminderExtras { false, { QStringLiteral("two"), QStringLiteral("two") }, std::nullopt } } } },
         { "only hashtag rows count", { { "ZREMINDER", 1, 9 }, { "ZREMINDER", 1, 9 }, { "ZREMINDER2", 2 } }, { { id(2), two } } },
         { "no column links a hashtag", { { "ZREMINDERS", 1 }, { "ZREMINDERS", 2 } }, {} },
+        { "a name with more after the digits is no link column", { { "ZREMINDER7\n", 1 } }, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        QString sql = kTables + objectTable({ QStringLiteral("ZREMINDER"), QStringLiteral("ZREMINDER10"), QStringLiteral("ZREMINDER2") })
+        QString sql = kTables
+            + objectTable({ QStringLiteral("ZREMINDER"), QStringLiteral("ZREMINDER10"), QStringLiteral("ZREMINDER2"),
+                QStringLiteral("ZREMINDER7\n") })
             + QStringLiteral("INSERT INTO ZREMCDREMINDER (Z_PK, ZIDENTIFIER, ZFLAGGED) VALUES (1, %1, 0), (2, %2, 0);\n"
                              "INSERT INTO ZREMCDHASHTAGLABEL VALUES (1, 'one'), (2, 'two');\n")
                   .arg(blob(1), blob(2));
         for (const Row& row : c.rows) {
-            sql += QStringLiteral("INSERT INTO ZREMCDOBJECT (Z_ENT, ZHASHTAGLABEL, %1) VALUES (%2, %3, %3);\n")
+            sql += QStringLiteral("INSERT INTO ZREMCDOBJECT (Z_ENT, ZHASHTAGLABEL, \"%1\") VALUES (%2, %3, %3);\n")
                        .arg(QLatin1String(row.column))
                        .arg(row.entity)
                        .arg(row.reminder);

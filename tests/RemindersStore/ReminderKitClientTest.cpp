@@ -158,6 +158,22 @@ TEST_F(ReminderKitClientTest, MapsMissingRemindersAndListsToNotFound)
     EXPECT_EQ(after.tags, QStringList { QStringLiteral("keep") });
 }
 
+TEST_F(ReminderKitClientTest, RefusesAReminderAsItsOwnParent)
+{
+    const QString work = makeList(QStringLiteral("Work"));
+    const QString known = makeReminder(QStringLiteral("Known"));
+    const std::optional<ReminderKitError> error = failure(client->setParent(known, known));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), ReminderKitError::Kind::failed);
+    EXPECT_EQ(reminder(known).parentId, std::nullopt);
+
+    // Moving it afterwards moves the one reminder there is.
+    await(client->move(known, work));
+    const QList<StoreReminder> all = await(store->reminders(StoreReminderQuery {}));
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all.front().listId, work);
+}
+
 TEST_F(ReminderKitClientTest, ReportsRefusedWritesAsFailed)
 {
     const QString known = makeReminder(QStringLiteral("Known"));
