@@ -53,7 +53,9 @@ QCoro::Task<void> ReminderFlagWriter::setFlagged(bool flagged, QString identifie
     AppleScriptValue::List arguments { AppleScriptValue::string(QStringLiteral("x-apple-reminder://") + identifier),
         AppleScriptValue::boolean(flagged) };
     try {
-        const AppleScriptValue ignored = co_await m_bridge->call(QStringLiteral("setFlagged"), std::move(arguments), kFlagTimeout);
+        // Named first: GCC 12 destroys temporaries inside a co_await twice.
+        QCoro::Task<AppleScriptValue> call = m_bridge->call(QStringLiteral("setFlagged"), std::move(arguments), kFlagTimeout);
+        const AppleScriptValue ignored = co_await std::move(call);
         Q_UNUSED(ignored);
     } catch (const AppleScriptError& error) {
         throw providerError(error);

@@ -38,6 +38,9 @@ QString reminderNotFound(const QString& identifier)
 
 } // namespace
 
+// Every awaited task is named first: GCC 12 destroys temporaries inside a
+// co_await expression twice in some shapes.
+
 ReminderKitClient::ReminderKitClient(CalendarStore& store)
     : m_store(&store)
 { }
@@ -54,7 +57,8 @@ QCoro::Task<QHash<QString, ReminderExtras>> ReminderKitClient::extras(QStringLis
     QHash<QString, ReminderExtras> result;
     if (identifiers.isEmpty())
         co_return result;
-    const QHash<QString, StoreReminderExtras> found = co_await guarded(m_store->extras(identifiers), QString());
+    QCoro::Task<QHash<QString, StoreReminderExtras>> reading = guarded(m_store->extras(std::move(identifiers)), QString());
+    const QHash<QString, StoreReminderExtras> found = co_await std::move(reading);
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         result.insert(it.key(), ReminderExtras { it->isFlagged, it->tags, it->parentId });
     co_return result;
@@ -64,7 +68,8 @@ QCoro::Task<QStringList> ReminderKitClient::subtaskIdentifiers(QString identifie
 {
     QStringList result;
     try {
-        result = co_await m_store->subtaskIdentifiers(identifier);
+        QCoro::Task<QStringList> listing = m_store->subtaskIdentifiers(identifier);
+        result = co_await std::move(listing);
     } catch (const CalendarStoreError& error) {
         // A reminder that does not exist has no subtasks.
         if (error.kind() != CalendarStoreError::Kind::notFound)
@@ -75,14 +80,16 @@ QCoro::Task<QStringList> ReminderKitClient::subtaskIdentifiers(QString identifie
 
 QCoro::Task<void> ReminderKitClient::setTags(QStringList tags, QString identifier)
 {
-    co_await guarded(m_store->setTags(identifier, std::move(tags)), reminderNotFound(identifier));
+    QCoro::Task<void> writing = guarded(m_store->setTags(identifier, std::move(tags)), reminderNotFound(identifier));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ReminderKitClient::setParent(std::optional<QString> parentIdentifier, QString identifier)
 {
     if (parentIdentifier) {
         // A parent that does not exist is named in the failure, and nothing changes.
-        const std::optional<StoreReminder> parent = co_await guarded(m_store->reminder(*parentIdentifier), QString());
+        QCoro::Task<std::optional<StoreReminder>> reading = guarded(m_store->reminder(*parentIdentifier), QString());
+        const std::optional<StoreReminder> parent = co_await std::move(reading);
         if (!parent)
             throw ReminderKitError::notFound(reminderNotFound(*parentIdentifier));
         // A reminder under itself would be its own subtask, and moving it
@@ -90,15 +97,19 @@ QCoro::Task<void> ReminderKitClient::setParent(std::optional<QString> parentIden
         if (*parentIdentifier == identifier || parent->identifier == identifier)
             throw ReminderKitError::failed(QStringLiteral("A reminder cannot be its own parent"));
     }
-    co_await guarded(m_store->setParent(identifier, std::move(parentIdentifier)), reminderNotFound(identifier));
+    QCoro::Task<void> writing = guarded(m_store->setParent(identifier, std::move(parentIdentifier)), reminderNotFound(identifier));
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> ReminderKitClient::move(QString identifier, QString listIdentifier)
 {
-    const std::optional<StoreReminder> found = co_await guarded(m_store->reminder(identifier), QString());
+    QCoro::Task<std::optional<StoreReminder>> reading = guarded(m_store->reminder(identifier), QString());
+    const std::optional<StoreReminder> found = co_await std::move(reading);
     if (!found)
         throw ReminderKitError::notFound(reminderNotFound(identifier));
-    co_await guarded(m_store->moveReminder(identifier, listIdentifier), QStringLiteral("List %1 not found").arg(listIdentifier));
+    QCoro::Task<void> moving
+        = guarded(m_store->moveReminder(identifier, listIdentifier), QStringLiteral("List %1 not found").arg(listIdentifier));
+    co_await std::move(moving);
 }
 
 } // namespace vantle
