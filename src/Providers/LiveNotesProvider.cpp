@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace vantle {
 
 using namespace std::chrono_literals;

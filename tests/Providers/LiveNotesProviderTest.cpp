@@ -13,10 +13,13 @@
 #include "Providers/FeatureSwitches.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
@@ -325,6 +328,33 @@ TEST_F(LiveNotesProviderTest, AccessModeNamesWhyReadsAreLimited)
     host.unregisterBackend(QStringLiteral("Notes"));
     auto closed = provider(missingStore());
     EXPECT_TRUE(test::await(closed->accounts()).isEmpty());
+}
+
+// A copy of a library we did not make, in a shape the reader does not know.
+TEST_F(LiveNotesProviderTest, AForeignLibraryIsReadLimitedAndNeverWritten)
+{
+    const QString path = xdg.path("foreign/NoteStore.sqlite");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                  "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER);"
+                  "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB);",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    auto foreign = std::make_shared<LocalNotesStore>(path);
+    ASSERT_FALSE(foreign->isWritable());
+    NotesScriptBackend::registerWith(host, foreign);
+    LiveNotesProvider notes(LiveNotesProvider::Options { path, foreign, &host, nullptr, clock }, switches);
+
+    EXPECT_EQ(test::await(notes.accessMode()), NotesAccessMode::limited(NotesAccessMode::LimitedReason::schemaMismatch));
+    EXPECT_EQ(failureOf(notes.setPinned(id(QStringLiteral("x-coredata://X/ICNote/p1")), true)), ProviderError::Kind::notAuthorized)
+        << "no native client over a foreign library";
+    auto stream = notes.changes();
+    EXPECT_EQ(failure(notes.createNote(NoteDraft { NoteDocument::fromPlainText(QStringLiteral("New")), std::nullopt })).kind(),
+        ProviderError::Kind::underlying);
+    EXPECT_EQ(stream.pendingCount(), 0);
 }
 
 TEST_F(LiveNotesProviderTest, TheLimitedSnapshotComesFromListAll)
