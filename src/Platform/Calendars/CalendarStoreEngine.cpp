@@ -835,7 +835,9 @@ QStringList CalendarStoreEngine::subtaskIdentifiers(const QString& identifier)
 {
     QStringList result;
     for (const StoreReminder& r : reminders(StoreReminderQuery {})) {
-        if (r.parentId && *r.parentId == identifier)
+        // A file from elsewhere may name itself as its parent; it is not its
+        // own subtask (a move would otherwise write it twice).
+        if (r.parentId && *r.parentId == identifier && r.identifier != identifier)
             result << r.identifier;
     }
     return result;

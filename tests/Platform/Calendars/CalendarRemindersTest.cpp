@@ -165,6 +165,21 @@ TEST_F(CalendarReminders, ParentWithoutRelTypeAndOutsideVtodoFields)
     EXPECT_EQ(*r->due->instant, local(2024, 6, 5, 17));
 }
 
+TEST_F(CalendarReminders, AnOutsideItemNamingItselfAsParentMovesOnce)
+{
+    writeIcs(list.path, QStringLiteral("self.ics"),
+        wrap(QStringLiteral("BEGIN:VTODO\nUID:self-todo\nSUMMARY:Loop\nRELATED-TO;RELTYPE=PARENT:self-todo\nEND:VTODO\n")));
+    EXPECT_TRUE(awaitTask(store->subtaskIdentifiers(QStringLiteral("self-todo"))).isEmpty());
+    const CalendarCollection other
+        = awaitTask(store->createCollection(QStringLiteral("Elsewhere"), CalendarEntity::reminders, std::nullopt, std::nullopt));
+    awaitTask(store->moveReminder(QStringLiteral("self-todo"), other.id));
+    int copies = 0;
+    for (const StoreReminder& r : awaitTask(store->reminders(StoreReminderQuery {})))
+        copies += r.identifier == QStringLiteral("self-todo") ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(awaitTask(store->reminder(QStringLiteral("self-todo")))->listId, other.id);
+}
+
 TEST_F(CalendarReminders, ListChecksOnCreateAndUpdate)
 {
     StoreReminderDraft draft;
