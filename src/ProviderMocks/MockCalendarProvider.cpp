@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace vantle {
 
 namespace {
@@ -67,7 +69,8 @@ void MockCalendarProvider::setAuthorizationStatus(ProviderAuthorization status)
 QCoro::Task<ProviderAuthorization> MockCalendarProvider::authorizationStatus()
 {
     std::lock_guard lock(m_mutex);
-    co_return m_authorizationStatus;
+    // A const view: the task would move a plain member out of the mock.
+    co_return std::as_const(m_authorizationStatus);
 }
 
 QCoro::Task<bool> MockCalendarProvider::requestAccess()
@@ -91,7 +94,7 @@ QCoro::Task<std::optional<QString>> MockCalendarProvider::defaultCalendarID()
 {
     std::lock_guard lock(m_mutex);
     record("defaultCalendarID()");
-    co_return m_defaultCalendarID;
+    co_return std::as_const(m_defaultCalendarID);
 }
 
 QCoro::Task<QList<CalendarEvent>> MockCalendarProvider::events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs)

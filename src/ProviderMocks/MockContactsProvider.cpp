@@ -2,6 +2,8 @@
 
 #include "CoreModels/ProviderError.h"
 
+#include <utility>
+
 namespace vantle {
 
 MockContactsProvider::MockContactsProvider(
@@ -14,7 +16,8 @@ MockContactsProvider::MockContactsProvider(
 QCoro::Task<ProviderAuthorization> MockContactsProvider::authorizationStatus()
 {
     std::lock_guard lock(m_mutex);
-    co_return m_authorization;
+    // A const view: the task would move a plain member out of the mock.
+    co_return std::as_const(m_authorization);
 }
 
 QCoro::Task<bool> MockContactsProvider::requestAccess()
@@ -32,7 +35,7 @@ QCoro::Task<QList<Contact>> MockContactsProvider::contacts()
     std::lock_guard lock(m_mutex);
     if (m_authorization != ProviderAuthorization::fullAccess)
         throw ProviderError::notAuthorized();
-    co_return m_cards;
+    co_return std::as_const(m_cards);
 }
 
 QCoro::Task<std::optional<QByteArray>> MockContactsProvider::thumbnail(QString contactID)

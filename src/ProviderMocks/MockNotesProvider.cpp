@@ -3,6 +3,8 @@
 #include "CoreModels/ProviderError.h"
 #include "ProviderMocks/MockSupport_p.h"
 
+#include <utility>
+
 namespace vantle {
 
 namespace {
@@ -79,7 +81,8 @@ void MockNotesProvider::setAccessMode(NotesAccessMode mode)
 QCoro::Task<NotesAccessMode> MockNotesProvider::accessMode()
 {
     std::lock_guard lock(m_mutex);
-    co_return m_mode;
+    // A const view: the task would move a plain member out of the mock.
+    co_return std::as_const(m_mode);
 }
 
 QCoro::Task<QList<NoteAccount>> MockNotesProvider::accounts()

@@ -7,6 +7,8 @@
 #include "ProviderMocks/MockSupport_p.h"
 #include "Providers/ReminderSubtaskRules.h"
 
+#include <utility>
+
 namespace vantle {
 
 namespace {
@@ -73,7 +75,8 @@ void MockRemindersProvider::setAuthorizationStatus(ProviderAuthorization status)
 QCoro::Task<ProviderAuthorization> MockRemindersProvider::authorizationStatus()
 {
     std::lock_guard lock(m_mutex);
-    co_return m_authorizationStatus;
+    // A const view: the task would move a plain member out of the mock.
+    co_return std::as_const(m_authorizationStatus);
 }
 
 QCoro::Task<bool> MockRemindersProvider::requestAccess()
@@ -97,7 +100,7 @@ QCoro::Task<std::optional<QString>> MockRemindersProvider::defaultListID()
 {
     std::lock_guard lock(m_mutex);
     record("defaultListID()");
-    co_return m_defaultListID;
+    co_return std::as_const(m_defaultListID);
 }
 
 bool MockRemindersProvider::passes(const Reminder& reminder, const ReminderQuery& query) const

@@ -105,6 +105,7 @@ TEST_F(MockCalendarProviderTest, DefaultCalendarAndRequestAccess)
 
     MockCalendarProvider dangling(ProviderAuthorization::restricted, {}, {}, QStringLiteral("gone"), clock);
     EXPECT_EQ(await(dangling.defaultCalendarID()), QStringLiteral("gone"));
+    EXPECT_EQ(await(dangling.defaultCalendarID()), QStringLiteral("gone")); // reading leaves it in place
     EXPECT_EQ(descriptionOf(errorOf(dangling.createEvent(draft("Lunch")))), QStringLiteral("No calendar available"));
 
     ChangeStream stream = firstGiven.changes();

@@ -32,6 +32,7 @@ TEST(MockContactsProvider, GrantingFromNotDeterminedSignalsOnce)
     EXPECT_EQ(first.pendingCount(), 1);
     EXPECT_EQ(second.pendingCount(), 1);
     EXPECT_EQ(await(provider.contacts()), kCards); // as given: unsorted, duplicates kept
+    EXPECT_EQ(await(provider.contacts()), kCards); // reading does not use the cards up
 
     EXPECT_TRUE(await(provider.requestAccess()));
     EXPECT_EQ(first.pendingCount(), 1);
