@@ -107,8 +107,8 @@ QCoro::Task<void> refreshIgnoringErrors(LiveNotesProvider* provider)
 
 } // namespace
 
-const QString LiveNotesProvider::kAutomationMessage = QStringLiteral(
-    "Vantle needs Automation access to Notes. Open System Settings > Privacy & Security > Automation and allow Vantle to control Notes.");
+const QString LiveNotesProvider::kAutomationMessage
+    = QStringLiteral("Vantle needs Automation access to Notes. Allow it in Vantle's Settings > Permissions.");
 
 struct LiveNotesProvider::Snapshot {
     QList<NoteAccount> accounts;

@@ -27,8 +27,7 @@ ProviderError providerError(const AppleScriptError& error)
         return ProviderError::timedOut();
     case AppleScriptError::Kind::notPermitted:
         return ProviderError::underlying(
-            QStringLiteral("Vantle needs Automation access to Reminders to change flags. Open System Settings > Privacy & Security > "
-                           "Automation and allow Vantle to control Reminders."));
+            QStringLiteral("Vantle needs Automation access to Reminders to change flags. Allow it in Vantle's Settings > Permissions."));
     case AppleScriptError::Kind::appNotRunning:
         break;
     }

@@ -191,8 +191,7 @@ TEST(ReminderFlagWriterTest, SendsTheScriptIdAndMapsScriptFailures)
     EXPECT_EQ(app.received, (QVariantList { kPrefix + id, true }));
 
     const QString automation
-        = QStringLiteral("Vantle needs Automation access to Reminders to change flags. Open System Settings > Privacy & "
-                         "Security > Automation and allow Vantle to control Reminders.");
+        = QStringLiteral("Vantle needs Automation access to Reminders to change flags. Allow it in Vantle's Settings > Permissions.");
     struct Case {
         int number;
         std::optional<QString> message;
