@@ -61,7 +61,8 @@ public:
         const bool incomplete = std::holds_alternative<ReminderQuery::Incomplete>(query.value);
         auto result = co_await m_inner->reminders(std::move(query));
         if (incomplete) {
-            auto done = co_await m_inner->setCompleted(ReminderID { m_id, std::nullopt }, true);
+            ReminderID id { m_id, std::nullopt };
+            auto done = co_await m_inner->setCompleted(std::move(id), true);
             Q_UNUSED(done);
         }
         co_return result;
