@@ -34,8 +34,8 @@ struct CalendarBenchTree {
         options.localZone = QTimeZone("Europe/Berlin");
         options.watchMode = DirectoryWatcher::Mode::polling;
         store = std::make_unique<CalendarStore>(*defaults, *consent, options);
-        QCoro::waitFor(store->requestAccess(CalendarEntity::events));
-        calendarPath = QCoro::waitFor(store->collections(CalendarEntity::events)).first().path;
+        QCoro::waitFor(store->requestAccess(StoreEntity::events));
+        calendarPath = QCoro::waitFor(store->collections(StoreEntity::events)).first().path;
         const QDate first(2024, 1, 1);
         for (int i = 0; i < count; ++i) {
             const QDate day = first.addDays((i * 7) % 366);

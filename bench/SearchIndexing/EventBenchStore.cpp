@@ -30,8 +30,8 @@ EventBenchStore::EventBenchStore(int count, const QDateTime& now)
     options.localZone = QTimeZone("Europe/Berlin");
     options.watchMode = DirectoryWatcher::Mode::polling;
     tree.store = std::make_unique<CalendarStore>(*tree.defaults, *tree.consent, options);
-    QCoro::waitFor(tree.store->requestAccess(CalendarEntity::events));
-    const QString calendarPath = QCoro::waitFor(tree.store->collections(CalendarEntity::events)).first().path;
+    QCoro::waitFor(tree.store->requestAccess(StoreEntity::events));
+    const QString calendarPath = QCoro::waitFor(tree.store->collections(StoreEntity::events)).first().path;
     const QDate first = now.date().addYears(-2).addDays(1);
     const qint64 span = first.daysTo(now.date().addYears(2)) - 2;
     for (int i = 0; i < count; ++i) {

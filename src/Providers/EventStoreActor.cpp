@@ -18,11 +18,11 @@ namespace vantle {
 namespace {
 
 std::mutex gGrantedMutex;
-QSet<StoreEntityKind> gGrantedThisLaunch;
+QSet<StoreEntity> gGrantedThisLaunch;
 
-StoreEntityKind kindOf(CalendarEntity entity)
+StoreEntity kindOf(CalendarEntity entity)
 {
-    return entity == CalendarEntity::event ? StoreEntityKind::events : StoreEntityKind::reminders;
+    return entity == CalendarEntity::event ? StoreEntity::events : StoreEntity::reminders;
 }
 
 std::optional<QUrl> urlOf(const std::optional<QString>& text)
@@ -245,7 +245,7 @@ CalendarStore& EventStoreActor::store() const
 
 ProviderAuthorization EventStoreActor::authorizationStatus(CalendarEntity entity) const
 {
-    const StoreEntityKind kind = kindOf(entity);
+    const StoreEntity kind = kindOf(entity);
     if (m_backend->isGranted(kind))
         return ProviderAuthorization::fullAccess;
     const ProviderAuthorization mapped = m_backend->isDenied(kind) ? ProviderAuthorization::denied : ProviderAuthorization::notDetermined;
@@ -337,13 +337,13 @@ QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarE
 
 QCoro::Task<std::optional<QString>> EventStoreActor::defaultCalendarID()
 {
-    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntityKind::events);
+    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntity::events);
     co_return id;
 }
 
 QCoro::Task<std::optional<QString>> EventStoreActor::defaultListID()
 {
-    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntityKind::reminders);
+    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntity::reminders);
     co_return id;
 }
 

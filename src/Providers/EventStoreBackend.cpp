@@ -12,11 +12,6 @@ namespace vantle {
 
 namespace {
 
-CalendarEntity storeEntity(StoreEntityKind entity)
-{
-    return entity == StoreEntityKind::events ? CalendarEntity::events : CalendarEntity::reminders;
-}
-
 StoreCalendarInfo info(const CalendarCollection& c)
 {
     return StoreCalendarInfo {
@@ -74,25 +69,25 @@ CalendarStore& EventStoreBackend::sharedStore()
     return CalendarStore::shared();
 }
 
-bool EventStoreBackend::isGranted(StoreEntityKind entity) const
+bool EventStoreBackend::isGranted(StoreEntity entity) const
 {
-    return m_store.accessStatus(storeEntity(entity)) == ConsentStatus::granted;
+    return m_store.accessStatus(entity) == ConsentStatus::granted;
 }
 
-bool EventStoreBackend::isDenied(StoreEntityKind entity) const
+bool EventStoreBackend::isDenied(StoreEntity entity) const
 {
-    return m_store.accessStatus(storeEntity(entity)) == ConsentStatus::denied;
+    return m_store.accessStatus(entity) == ConsentStatus::denied;
 }
 
-QCoro::Task<bool> EventStoreBackend::requestAccess(StoreEntityKind entity)
+QCoro::Task<bool> EventStoreBackend::requestAccess(StoreEntity entity)
 {
-    const bool granted = co_await m_store.requestAccess(storeEntity(entity));
+    const bool granted = co_await m_store.requestAccess(entity);
     co_return granted;
 }
 
-void EventStoreBackend::revokeAccess(StoreEntityKind entity)
+void EventStoreBackend::revokeAccess(StoreEntity entity)
 {
-    m_store.revokeAccess(storeEntity(entity));
+    m_store.revokeAccess(entity);
 }
 
 void EventStoreBackend::onChanged(QObject* context, std::function<void()> handler)
@@ -100,9 +95,9 @@ void EventStoreBackend::onChanged(QObject* context, std::function<void()> handle
     QObject::connect(&m_store, &CalendarStore::changed, context, std::move(handler));
 }
 
-QCoro::Task<QList<StoreCalendarInfo>> EventStoreBackend::collections(StoreEntityKind entity)
+QCoro::Task<QList<StoreCalendarInfo>> EventStoreBackend::collections(StoreEntity entity)
 {
-    const QList<CalendarCollection> found = co_await mapped(m_store.collections(storeEntity(entity)));
+    const QList<CalendarCollection> found = co_await mapped(m_store.collections(entity));
     QList<StoreCalendarInfo> result;
     result.reserve(found.size());
     for (const CalendarCollection& c : found)
@@ -110,26 +105,26 @@ QCoro::Task<QList<StoreCalendarInfo>> EventStoreBackend::collections(StoreEntity
     co_return result;
 }
 
-QCoro::Task<std::optional<StoreCalendarInfo>> EventStoreBackend::collection(QString id, StoreEntityKind entity)
+QCoro::Task<std::optional<StoreCalendarInfo>> EventStoreBackend::collection(QString id, StoreEntity entity)
 {
-    const std::optional<CalendarCollection> found = co_await mapped(m_store.collection(std::move(id), storeEntity(entity)));
+    const std::optional<CalendarCollection> found = co_await mapped(m_store.collection(std::move(id), entity));
     std::optional<StoreCalendarInfo> result;
     if (found)
         result = info(*found);
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> EventStoreBackend::defaultCollectionId(StoreEntityKind entity)
+QCoro::Task<std::optional<QString>> EventStoreBackend::defaultCollectionId(StoreEntity entity)
 {
-    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(storeEntity(entity)));
+    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(entity));
     co_return id;
 }
 
 QCoro::Task<StoreCalendarInfo> EventStoreBackend::createCollection(
-    QString title, StoreEntityKind entity, std::optional<QString> colorHex, std::optional<QString> sourceId)
+    QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId)
 {
     const CalendarCollection made
-        = co_await mapped(m_store.createCollection(std::move(title), storeEntity(entity), std::move(colorHex), std::move(sourceId)));
+        = co_await mapped(m_store.createCollection(std::move(title), entity, std::move(colorHex), std::move(sourceId)));
     co_return info(made);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Calendars/CalendarCollection.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreEventDraft.h"
 #include "Platform/Calendars/StoreReminder.h"
@@ -21,10 +22,6 @@ class QObject;
 namespace vantle {
 
 class CalendarStore;
-
-// The event store's entity kinds, in a form that does not clash with the core
-// model's calendar entity (the store's own enum shares that name).
-enum class StoreEntityKind { events, reminders };
 
 // What the actor reads of one store collection.
 struct StoreCalendarInfo {
@@ -51,18 +48,18 @@ public:
 
     [[nodiscard]] CalendarStore& store() const { return m_store; }
 
-    [[nodiscard]] bool isGranted(StoreEntityKind entity) const;
-    [[nodiscard]] bool isDenied(StoreEntityKind entity) const;
-    QCoro::Task<bool> requestAccess(StoreEntityKind entity);
-    void revokeAccess(StoreEntityKind entity);
+    [[nodiscard]] bool isGranted(StoreEntity entity) const;
+    [[nodiscard]] bool isDenied(StoreEntity entity) const;
+    QCoro::Task<bool> requestAccess(StoreEntity entity);
+    void revokeAccess(StoreEntity entity);
     // Runs `handler` on `context`'s thread after each store-changed notice.
     void onChanged(QObject* context, std::function<void()> handler);
 
-    QCoro::Task<QList<StoreCalendarInfo>> collections(StoreEntityKind entity);
-    QCoro::Task<std::optional<StoreCalendarInfo>> collection(QString id, StoreEntityKind entity);
-    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntityKind entity);
+    QCoro::Task<QList<StoreCalendarInfo>> collections(StoreEntity entity);
+    QCoro::Task<std::optional<StoreCalendarInfo>> collection(QString id, StoreEntity entity);
+    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntity entity);
     QCoro::Task<StoreCalendarInfo> createCollection(
-        QString title, StoreEntityKind entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
+        QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
     QCoro::Task<StoreCalendarInfo> renameCollection(QString id, QString title);
     QCoro::Task<void> deleteCollection(QString id);
 

@@ -54,8 +54,7 @@ void TestCalendarStore::notice()
 
 QString TestCalendarStore::folderOf(const QString& collectionId, bool reminders) const
 {
-    const auto found
-        = QCoro::waitFor(m_parts->store->collection(collectionId, reminders ? CalendarEntity::reminders : CalendarEntity::events));
+    const auto found = QCoro::waitFor(m_parts->store->collection(collectionId, reminders ? StoreEntity::reminders : StoreEntity::events));
     if (!found) {
         ADD_FAILURE() << "no collection " << collectionId.toStdString();
         return {};

@@ -12,9 +12,7 @@ class CalendarStore;
 namespace vantle::test {
 
 // A real event store over the given folder, in the given zone, with a pinned
-// clock and no file watching (change notices come from notice()). It keeps the
-// store's own types out of the tests' sources: the store's entity enum
-// clashes with the core model's.
+// clock and no file watching (change notices come from notice()).
 class TestCalendarStore
 {
 public:

@@ -32,16 +32,16 @@ protected:
         options.watchMode = DirectoryWatcher::Mode::polling;
         options.debounce = std::chrono::hours(1);
         store = std::make_unique<CalendarStore>(defaults, consent, options);
-        const bool granted = await(store->requestAccess(CalendarEntity::reminders));
+        const bool granted = await(store->requestAccess(StoreEntity::reminders));
         EXPECT_TRUE(granted);
-        std::optional<QString> found = await(store->defaultCollectionId(CalendarEntity::reminders));
+        std::optional<QString> found = await(store->defaultCollectionId(StoreEntity::reminders));
         EXPECT_TRUE(found.has_value());
         inbox = found.value_or(QString());
     }
 
     QString makeList(const QString& title)
     {
-        const CalendarCollection list = await(store->createCollection(title, CalendarEntity::reminders, std::nullopt, std::nullopt));
+        const CalendarCollection list = await(store->createCollection(title, StoreEntity::reminders, std::nullopt, std::nullopt));
         return list.id;
     }
 
@@ -65,7 +65,7 @@ protected:
     // Marks the list read-only the way the store reads it.
     void makeReadOnly(const QString& listId)
     {
-        const std::optional<CalendarCollection> list = await(store->collection(listId, CalendarEntity::reminders));
+        const std::optional<CalendarCollection> list = await(store->collection(listId, StoreEntity::reminders));
         ASSERT_TRUE(list.has_value());
         QFile marker(QDir(list->path).filePath(QStringLiteral(".read-only")));
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));

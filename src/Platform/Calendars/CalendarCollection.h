@@ -9,7 +9,7 @@
 namespace vantle {
 
 // What a collection holds: events, reminders, or both.
-enum class CalendarEntity { events, reminders };
+enum class StoreEntity { events, reminders };
 
 // One calendar or reminder list: a folder of .ics files inside a root.
 struct CalendarCollection {
@@ -22,7 +22,7 @@ struct CalendarCollection {
     bool readOnly = false;
     QString path;
 
-    [[nodiscard]] bool holds(CalendarEntity entity) const { return entity == CalendarEntity::events ? holdsEvents : holdsReminders; }
+    [[nodiscard]] bool holds(StoreEntity entity) const { return entity == StoreEntity::events ? holdsEvents : holdsReminders; }
 
     friend bool operator==(const CalendarCollection&, const CalendarCollection&) = default;
 };

@@ -65,23 +65,23 @@ template<class F> auto CalendarStore::onQueue(F job)
     return m_queue->run(std::move(job));
 }
 
-ConsentStatus CalendarStore::accessStatus(CalendarEntity entity) const
+ConsentStatus CalendarStore::accessStatus(StoreEntity entity) const
 {
-    return m_consent.status(entity == CalendarEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
+    return m_consent.status(entity == StoreEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
 }
 
-QCoro::Task<bool> CalendarStore::requestAccess(CalendarEntity entity)
+QCoro::Task<bool> CalendarStore::requestAccess(StoreEntity entity)
 {
-    m_consent.request(entity == CalendarEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
+    m_consent.request(entity == StoreEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
     auto pending = onQueue([this] { m_engine->prepareDefaultRoot(); });
     co_await pending;
     updateWatchedRoots();
     co_return true;
 }
 
-void CalendarStore::revokeAccess(CalendarEntity entity)
+void CalendarStore::revokeAccess(StoreEntity entity)
 {
-    m_consent.revoke(entity == CalendarEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
+    m_consent.revoke(entity == StoreEntity::events ? ConsentEntity::events : ConsentEntity::reminders);
 }
 
 QCoro::Task<QList<CalendarSource>> CalendarStore::sources()
@@ -91,21 +91,21 @@ QCoro::Task<QList<CalendarSource>> CalendarStore::sources()
     co_return result;
 }
 
-QCoro::Task<QList<CalendarCollection>> CalendarStore::collections(CalendarEntity entity)
+QCoro::Task<QList<CalendarCollection>> CalendarStore::collections(StoreEntity entity)
 {
     auto pending = onQueue([this, entity] { return m_engine->collections(entity); });
     auto result = co_await pending;
     co_return result;
 }
 
-QCoro::Task<std::optional<CalendarCollection>> CalendarStore::collection(QString id, CalendarEntity entity)
+QCoro::Task<std::optional<CalendarCollection>> CalendarStore::collection(QString id, StoreEntity entity)
 {
     auto pending = onQueue([this, id, entity] { return m_engine->collection(id, entity); });
     auto result = co_await pending;
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> CalendarStore::defaultCollectionId(CalendarEntity entity)
+QCoro::Task<std::optional<QString>> CalendarStore::defaultCollectionId(StoreEntity entity)
 {
     auto pending = onQueue([this, entity] { return m_engine->defaultCollectionId(entity); });
     auto result = co_await pending;
@@ -113,7 +113,7 @@ QCoro::Task<std::optional<QString>> CalendarStore::defaultCollectionId(CalendarE
 }
 
 QCoro::Task<CalendarCollection> CalendarStore::createCollection(
-    QString title, CalendarEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId)
+    QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId)
 {
     auto pending = onQueue([=, this] { return m_engine->createCollection(title, entity, colorHex, sourceId); });
     auto result = co_await pending;

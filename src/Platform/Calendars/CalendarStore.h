@@ -64,17 +64,17 @@ public:
     static CalendarStore& shared();
 
     // Readable from any thread.
-    [[nodiscard]] ConsentStatus accessStatus(CalendarEntity entity) const;
+    [[nodiscard]] ConsentStatus accessStatus(StoreEntity entity) const;
     // Records the grant and prepares the default root; returns true.
-    QCoro::Task<bool> requestAccess(CalendarEntity entity);
-    void revokeAccess(CalendarEntity entity);
+    QCoro::Task<bool> requestAccess(StoreEntity entity);
+    void revokeAccess(StoreEntity entity);
 
     QCoro::Task<QList<CalendarSource>> sources();
-    QCoro::Task<QList<CalendarCollection>> collections(CalendarEntity entity);
-    QCoro::Task<std::optional<CalendarCollection>> collection(QString id, CalendarEntity entity);
-    QCoro::Task<std::optional<QString>> defaultCollectionId(CalendarEntity entity);
+    QCoro::Task<QList<CalendarCollection>> collections(StoreEntity entity);
+    QCoro::Task<std::optional<CalendarCollection>> collection(QString id, StoreEntity entity);
+    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntity entity);
     QCoro::Task<CalendarCollection> createCollection(
-        QString title, CalendarEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
+        QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
     QCoro::Task<CalendarCollection> renameCollection(QString id, QString title);
     QCoro::Task<CalendarCollection> recolorCollection(QString id, std::optional<QString> colorHex);
     // Moves the folder to the freedesktop trash.

@@ -34,9 +34,9 @@ const QString kDisplayNameFile = QStringLiteral("displayname");
 const QString kColorFile = QStringLiteral("color");
 constexpr qint64 kFindWindowSeconds = 7776000; // 90 days either side of an occurrence
 
-ConsentEntity consentEntity(CalendarEntity entity)
+ConsentEntity consentEntity(StoreEntity entity)
 {
-    return entity == CalendarEntity::events ? ConsentEntity::events : ConsentEntity::reminders;
+    return entity == StoreEntity::events ? ConsentEntity::events : ConsentEntity::reminders;
 }
 
 QString escapeId(const QString& text)
@@ -136,17 +136,17 @@ QDateTime CalendarStoreEngine::now() const
     return ical::wholeSeconds(m_clock->now());
 }
 
-bool CalendarStoreEngine::granted(CalendarEntity entity) const
+bool CalendarStoreEngine::granted(StoreEntity entity) const
 {
     return m_consent.isGranted(consentEntity(entity));
 }
 
-void CalendarStoreEngine::requireAccess(CalendarEntity entity) const
+void CalendarStoreEngine::requireAccess(StoreEntity entity) const
 {
     if (!granted(entity))
         throw CalendarStoreError(Kind::notAuthorized,
-            entity == CalendarEntity::events ? QStringLiteral("Vantle doesn't have access to your calendars.")
-                                             : QStringLiteral("Vantle doesn't have access to your reminders."));
+            entity == StoreEntity::events ? QStringLiteral("Vantle doesn't have access to your calendars.")
+                                          : QStringLiteral("Vantle doesn't have access to your reminders."));
 }
 
 QList<CalendarSource> CalendarStoreEngine::sources() const
@@ -241,7 +241,7 @@ QList<CalendarCollection> CalendarStoreEngine::scanCollections()
     return result;
 }
 
-QList<CalendarCollection> CalendarStoreEngine::collections(CalendarEntity entity)
+QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
 {
     if (!granted(entity))
         return {};
@@ -253,21 +253,21 @@ QList<CalendarCollection> CalendarStoreEngine::collections(CalendarEntity entity
     return result;
 }
 
-std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString& id, std::optional<CalendarEntity> entity)
+std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString& id, std::optional<StoreEntity> entity)
 {
     for (const CalendarCollection& c : scanCollections()) {
         if (c.id != id)
             continue;
         if (entity && (!granted(*entity) || !c.holds(*entity)))
             return std::nullopt;
-        if (!entity && !granted(CalendarEntity::events) && !granted(CalendarEntity::reminders))
+        if (!entity && !granted(StoreEntity::events) && !granted(StoreEntity::reminders))
             return std::nullopt;
         return c;
     }
     return std::nullopt;
 }
 
-std::optional<QString> CalendarStoreEngine::defaultCollectionId(CalendarEntity entity)
+std::optional<QString> CalendarStoreEngine::defaultCollectionId(StoreEntity entity)
 {
     for (const CalendarCollection& c : collections(entity)) {
         if (!c.readOnly)
@@ -287,12 +287,12 @@ void CalendarStoreEngine::prepareDefaultRoot()
     if (!QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         return;
     // Both are made whichever entity was asked for, so the root never looks half set up.
-    makeCollection(sources().first(), QStringLiteral("Calendar"), CalendarEntity::events, std::nullopt);
-    makeCollection(sources().first(), QStringLiteral("Reminders"), CalendarEntity::reminders, std::nullopt);
+    makeCollection(sources().first(), QStringLiteral("Calendar"), StoreEntity::events, std::nullopt);
+    makeCollection(sources().first(), QStringLiteral("Reminders"), StoreEntity::reminders, std::nullopt);
 }
 
 CalendarCollection CalendarStoreEngine::createCollection(
-    const QString& title, CalendarEntity entity, const std::optional<QString>& colorHex, const std::optional<QString>& sourceId)
+    const QString& title, StoreEntity entity, const std::optional<QString>& colorHex, const std::optional<QString>& sourceId)
 {
     requireAccess(entity);
     const QList<CalendarSource> all = sources();
@@ -322,7 +322,7 @@ CalendarCollection CalendarStoreEngine::createCollection(
 }
 
 QString CalendarStoreEngine::makeCollection(
-    const CalendarSource& source, const QString& title, CalendarEntity entity, const std::optional<QString>& colorHex)
+    const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex)
 {
     QString error;
     if (!Paths::ensureDirectory(source.path, 0700, &error))
@@ -337,12 +337,12 @@ QString CalendarStoreEngine::makeCollection(
         if (auto color = normalizedColor(*colorHex))
             writeSmallFile(QDir(folder).filePath(kColorFile), color->toUtf8());
     }
-    nlohmann::json metadata = { { "entities", { entity == CalendarEntity::events ? "events" : "reminders" } } };
+    nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
     writeSmallFile(QDir(folder).filePath(kMetadataFile), QByteArray::fromStdString(metadata.dump()));
     return source.id + QLatin1Char(':') + escapeId(name);
 }
 
-CalendarCollection CalendarStoreEngine::writableCollection(const QString& id, CalendarEntity entity)
+CalendarCollection CalendarStoreEngine::writableCollection(const QString& id, StoreEntity entity)
 {
     auto c = collection(id, entity);
     if (!c)
@@ -357,7 +357,7 @@ CalendarCollection CalendarStoreEngine::renameCollection(const QString& id, cons
     auto c = collection(id, std::nullopt);
     if (!c)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    const CalendarCollection target = writableCollection(id, c->holdsEvents ? CalendarEntity::events : CalendarEntity::reminders);
+    const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     writeSmallFile(QDir(target.path).filePath(kDisplayNameFile), title.toUtf8());
     return *collection(id, std::nullopt);
 }
@@ -367,7 +367,7 @@ CalendarCollection CalendarStoreEngine::recolorCollection(const QString& id, con
     auto c = collection(id, std::nullopt);
     if (!c)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    const CalendarCollection target = writableCollection(id, c->holdsEvents ? CalendarEntity::events : CalendarEntity::reminders);
+    const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     const std::optional<QString> color = colorHex ? normalizedColor(*colorHex) : std::nullopt;
     if (colorHex && !color)
         return target; // unreadable colour text leaves the colour as it was
@@ -384,7 +384,7 @@ void CalendarStoreEngine::deleteCollection(const QString& id)
     auto c = collection(id, std::nullopt);
     if (!c)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    const CalendarCollection target = writableCollection(id, c->holdsEvents ? CalendarEntity::events : CalendarEntity::reminders);
+    const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     if (!Paths::isInside(target.source.path, target.path))
         throw CalendarStoreError(Kind::invalid, QStringLiteral("That calendar is outside its folder."));
     QFile folder(target.path);
@@ -438,14 +438,14 @@ QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarC
     return result;
 }
 
-std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(const QString& identifier, CalendarEntity entity)
+std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(const QString& identifier, StoreEntity entity)
 {
     if (!granted(entity) || identifier.isEmpty())
         return std::nullopt;
     const QString uid = uidForIdentifier(identifier);
     for (const CalendarCollection& c : collections(entity)) {
         for (const Located& located : itemsIn(c)) {
-            if (located.item->uid() == uid && located.item->isTodo() == (entity == CalendarEntity::reminders))
+            if (located.item->uid() == uid && located.item->isTodo() == (entity == StoreEntity::reminders))
                 return located;
         }
     }
@@ -491,9 +491,9 @@ void CalendarStoreEngine::removeFile(const QString& path)
 QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDateTime& to, const std::optional<QSet<QString>>& calendarIds)
 {
     QList<StoreEvent> result;
-    if (!granted(CalendarEntity::events) || !from.isValid() || !to.isValid() || to < from)
+    if (!granted(StoreEntity::events) || !from.isValid() || !to.isValid() || to < from)
         return result;
-    for (const CalendarCollection& c : collections(CalendarEntity::events)) {
+    for (const CalendarCollection& c : collections(StoreEntity::events)) {
         if (calendarIds && !calendarIds->contains(c.id))
             continue;
         for (const Located& located : itemsIn(c)) {
@@ -549,16 +549,16 @@ StoreEvent CalendarStoreEngine::eventFor(const Located& located, const std::opti
 
 std::optional<StoreEvent> CalendarStoreEngine::event(const StoreEventRef& ref)
 {
-    auto located = locate(ref.identifier, CalendarEntity::events);
+    auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
         return std::nullopt;
     return findOccurrence(*located, ref.occurrenceStart);
 }
 
-CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional<QString>& id, CalendarEntity entity)
+CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional<QString>& id, StoreEntity entity)
 {
     requireAccess(entity);
-    const bool events = entity == CalendarEntity::events;
+    const bool events = entity == StoreEntity::events;
     if (id) {
         auto c = collection(*id, entity);
         if (!c)
@@ -576,7 +576,7 @@ CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional
 
 StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
 {
-    const CalendarCollection target = collectionForNewItem(draft.calendarId, CalendarEntity::events);
+    const CalendarCollection target = collectionForNewItem(draft.calendarId, StoreEntity::events);
     auto item = ical::ICalItem::create(false);
     StoreEventDraft fresh = draft;
     fresh.keepRecurrence = false;
@@ -591,8 +591,8 @@ StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
 
 StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span)
 {
-    requireAccess(CalendarEntity::events);
-    auto located = locate(ref.identifier, CalendarEntity::events);
+    requireAccess(StoreEntity::events);
+    auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
@@ -600,7 +600,7 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
     CalendarCollection target = located->collection;
     if (draft.calendarId && *draft.calendarId != target.id) {
-        auto c = collection(*draft.calendarId, CalendarEntity::events);
+        auto c = collection(*draft.calendarId, StoreEntity::events);
         if (!c)
             throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown calendar ") + *draft.calendarId);
         target = *c;
@@ -681,8 +681,8 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
 
 void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
 {
-    requireAccess(CalendarEntity::events);
-    auto located = locate(ref.identifier, CalendarEntity::events);
+    requireAccess(StoreEntity::events);
+    auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
@@ -724,9 +724,9 @@ StoreReminder CalendarStoreEngine::reminderFor(const Located& located)
 QList<StoreReminder> CalendarStoreEngine::reminders(const StoreReminderQuery& query)
 {
     QList<StoreReminder> result;
-    if (!granted(CalendarEntity::reminders))
+    if (!granted(StoreEntity::reminders))
         return result;
-    for (const CalendarCollection& c : collections(CalendarEntity::reminders)) {
+    for (const CalendarCollection& c : collections(StoreEntity::reminders)) {
         if (query.listIds && !query.listIds->contains(c.id))
             continue;
         for (const Located& located : itemsIn(c)) {
@@ -765,7 +765,7 @@ QList<StoreReminder> CalendarStoreEngine::reminders(const StoreReminderQuery& qu
 
 std::optional<StoreReminder> CalendarStoreEngine::reminder(const QString& identifier)
 {
-    auto located = locate(identifier, CalendarEntity::reminders);
+    auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
         return std::nullopt;
     return reminderFor(*located);
@@ -773,7 +773,7 @@ std::optional<StoreReminder> CalendarStoreEngine::reminder(const QString& identi
 
 StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draft)
 {
-    const CalendarCollection target = collectionForNewItem(draft.listId, CalendarEntity::reminders);
+    const CalendarCollection target = collectionForNewItem(draft.listId, StoreEntity::reminders);
     auto item = ical::ICalItem::create(true);
     item->applyReminder(draft, m_local);
     item->setCompleted(false, now());
@@ -784,13 +784,13 @@ StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draf
 
 StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, const StoreReminderDraft& draft)
 {
-    requireAccess(CalendarEntity::reminders);
-    auto located = locate(identifier, CalendarEntity::reminders);
+    requireAccess(StoreEntity::reminders);
+    auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
     CalendarCollection target = located->collection;
     if (draft.listId) {
-        auto c = collection(*draft.listId, CalendarEntity::reminders);
+        auto c = collection(*draft.listId, StoreEntity::reminders);
         if (!c)
             throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown list ") + *draft.listId);
         target = *c;
@@ -820,7 +820,7 @@ void CalendarStoreEngine::deleteReminder(const QString& identifier)
 QHash<QString, StoreReminderExtras> CalendarStoreEngine::extras(const QStringList& identifiers)
 {
     QHash<QString, StoreReminderExtras> result;
-    if (identifiers.isEmpty() || !granted(CalendarEntity::reminders))
+    if (identifiers.isEmpty() || !granted(StoreEntity::reminders))
         return result;
     const QSet<QString> wanted(identifiers.cbegin(), identifiers.cend());
     for (const StoreReminder& r : reminders(StoreReminderQuery {})) {
@@ -845,8 +845,8 @@ QStringList CalendarStoreEngine::subtaskIdentifiers(const QString& identifier)
 
 CalendarStoreEngine::Located CalendarStoreEngine::writableReminder(const QString& identifier)
 {
-    requireAccess(CalendarEntity::reminders);
-    auto located = locate(identifier, CalendarEntity::reminders);
+    requireAccess(StoreEntity::reminders);
+    auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
     if (located->collection.readOnly)
@@ -872,7 +872,7 @@ void CalendarStoreEngine::setParent(const QString& identifier, const std::option
     const Located located = writableReminder(identifier);
     std::optional<QString> parentUid;
     if (parentIdentifier) {
-        auto parent = locate(*parentIdentifier, CalendarEntity::reminders);
+        auto parent = locate(*parentIdentifier, StoreEntity::reminders);
         if (!parent)
             throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
         parentUid = parent->item->uid();
@@ -887,18 +887,18 @@ void CalendarStoreEngine::setFlagged(const QString& identifier, bool flagged)
 
 void CalendarStoreEngine::moveReminder(const QString& identifier, const QString& listId)
 {
-    requireAccess(CalendarEntity::reminders);
-    auto located = locate(identifier, CalendarEntity::reminders);
+    requireAccess(StoreEntity::reminders);
+    auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    auto target = collection(listId, CalendarEntity::reminders);
+    auto target = collection(listId, StoreEntity::reminders);
     if (!target)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("List %1 not found").arg(listId));
     if (target->readOnly || located->collection.readOnly)
         throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
     QList<Located> moving { *located };
     for (const QString& child : subtaskIdentifiers(identifier)) {
-        if (auto sub = locate(child, CalendarEntity::reminders))
+        if (auto sub = locate(child, StoreEntity::reminders))
             moving << *sub;
     }
     for (const Located& item : moving) {

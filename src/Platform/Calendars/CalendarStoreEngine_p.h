@@ -44,11 +44,11 @@ public:
     void prepareDefaultRoot();
 
     [[nodiscard]] QList<CalendarSource> sources() const;
-    [[nodiscard]] QList<CalendarCollection> collections(CalendarEntity entity);
-    [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<CalendarEntity> entity);
-    [[nodiscard]] std::optional<QString> defaultCollectionId(CalendarEntity entity);
+    [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);
+    [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
+    [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity);
     CalendarCollection createCollection(
-        const QString& title, CalendarEntity entity, const std::optional<QString>& colorHex, const std::optional<QString>& sourceId);
+        const QString& title, StoreEntity entity, const std::optional<QString>& colorHex, const std::optional<QString>& sourceId);
     CalendarCollection renameCollection(const QString& id, const QString& title);
     CalendarCollection recolorCollection(const QString& id, const std::optional<QString>& colorHex);
     void deleteCollection(const QString& id);
@@ -89,16 +89,15 @@ private:
         std::shared_ptr<ical::ICalItem> item;
     };
 
-    [[nodiscard]] bool granted(CalendarEntity entity) const;
-    void requireAccess(CalendarEntity entity) const;
+    [[nodiscard]] bool granted(StoreEntity entity) const;
+    void requireAccess(StoreEntity entity) const;
     [[nodiscard]] QList<CalendarCollection> scanCollections();
-    QString makeCollection(
-        const CalendarSource& source, const QString& title, CalendarEntity entity, const std::optional<QString>& colorHex);
+    QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
-    [[nodiscard]] std::optional<Located> locate(const QString& identifier, CalendarEntity entity);
-    [[nodiscard]] CalendarCollection writableCollection(const QString& id, CalendarEntity entity);
-    [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, CalendarEntity entity);
+    [[nodiscard]] std::optional<Located> locate(const QString& identifier, StoreEntity entity);
+    [[nodiscard]] CalendarCollection writableCollection(const QString& id, StoreEntity entity);
+    [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, StoreEntity entity);
     QString write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath);
     void removeFile(const QString& path);
     [[nodiscard]] StoreEvent eventFor(const Located& located, const std::optional<QDateTime>& occurrence);

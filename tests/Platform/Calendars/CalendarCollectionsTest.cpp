@@ -16,8 +16,8 @@ using CalendarCollections = CalendarFixture;
 
 TEST_F(CalendarCollections, WithoutConsentTheStoreIsEmptyAndRefusesWrites)
 {
-    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::notDetermined);
-    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::events)).isEmpty());
+    EXPECT_EQ(store->accessStatus(StoreEntity::events), ConsentStatus::notDetermined);
+    EXPECT_TRUE(awaitTask(store->collections(StoreEntity::events)).isEmpty());
     EXPECT_FALSE(QDir(Paths::calendarsRoot()).exists()); // nothing is created before the user agrees
     StoreEventDraft draft;
     draft.title = QStringLiteral("x");
@@ -30,22 +30,22 @@ TEST_F(CalendarCollections, WithoutConsentTheStoreIsEmptyAndRefusesWrites)
     }
 
     // Asking creates the default root with one calendar and one list.
-    EXPECT_TRUE(awaitTask(store->requestAccess(CalendarEntity::events)));
-    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::granted);
-    EXPECT_EQ(store->accessStatus(CalendarEntity::reminders), ConsentStatus::notDetermined);
-    const auto calendars = awaitTask(store->collections(CalendarEntity::events));
+    EXPECT_TRUE(awaitTask(store->requestAccess(StoreEntity::events)));
+    EXPECT_EQ(store->accessStatus(StoreEntity::events), ConsentStatus::granted);
+    EXPECT_EQ(store->accessStatus(StoreEntity::reminders), ConsentStatus::notDetermined);
+    const auto calendars = awaitTask(store->collections(StoreEntity::events));
     ASSERT_EQ(calendars.size(), 1);
     EXPECT_EQ(calendars[0].title, QStringLiteral("Calendar"));
     EXPECT_EQ(calendars[0].source.id, QStringLiteral("local"));
-    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::reminders)).isEmpty()); // reminders not granted yet
+    EXPECT_TRUE(awaitTask(store->collections(StoreEntity::reminders)).isEmpty()); // reminders not granted yet
     awaitTask(store->createEvent(draft));
     EXPECT_EQ(eventsBetween(utc(2024, 5, 31), utc(2024, 6, 2)).size(), 1);
 
     // Revoking forgets the decision, and the store is empty again.
-    store->revokeAccess(CalendarEntity::events);
-    EXPECT_EQ(store->accessStatus(CalendarEntity::events), ConsentStatus::notDetermined);
+    store->revokeAccess(StoreEntity::events);
+    EXPECT_EQ(store->accessStatus(StoreEntity::events), ConsentStatus::notDetermined);
     EXPECT_TRUE(eventsBetween(utc(2024, 5, 31), utc(2024, 6, 2)).isEmpty());
-    EXPECT_TRUE(awaitTask(store->collections(CalendarEntity::events)).isEmpty());
+    EXPECT_TRUE(awaitTask(store->collections(StoreEntity::events)).isEmpty());
 }
 
 TEST_F(CalendarCollections, FoldersMetadataAndAddedRoots)
@@ -71,8 +71,8 @@ TEST_F(CalendarCollections, FoldersMetadataAndAddedRoots)
     defaults.setValue(QStringLiteral("calendars.roots"),
         nlohmann::json::array({ { { "path", synced.toStdString() }, { "title", "Work server" }, { "synced", true } } }));
 
-    const auto calendars = awaitTask(store->collections(CalendarEntity::events));
-    const auto lists = awaitTask(store->collections(CalendarEntity::reminders));
+    const auto calendars = awaitTask(store->collections(StoreEntity::events));
+    const auto lists = awaitTask(store->collections(StoreEntity::reminders));
     const auto find = [](const QList<CalendarCollection>& all, const QString& title) {
         const auto it = std::find_if(all.cbegin(), all.cend(), [&](const CalendarCollection& c) { return c.title == title; });
         return it == all.cend() ? std::optional<CalendarCollection>() : *it;
@@ -93,7 +93,7 @@ TEST_F(CalendarCollections, FoldersMetadataAndAddedRoots)
 
     EXPECT_THROW(awaitTask(store->renameCollection(team->id, QStringLiteral("x"))), CalendarStoreError);
     EXPECT_THROW(awaitTask(store->deleteEvent({ QStringLiteral("e"), std::nullopt }, StoreSpan::thisEvent)), CalendarStoreError);
-    EXPECT_FALSE(awaitTask(store->collection(team->id, CalendarEntity::reminders)));
+    EXPECT_FALSE(awaitTask(store->collection(team->id, StoreEntity::reminders)));
 }
 
 TEST_F(CalendarCollections, CreateRenameRecolorAndTrash)
@@ -101,7 +101,7 @@ TEST_F(CalendarCollections, CreateRenameRecolorAndTrash)
     grant();
     const QString title = QStringLiteral("../../Evil/Name");
     const CalendarCollection created
-        = awaitTask(store->createCollection(title, CalendarEntity::reminders, QStringLiteral("ff8000"), std::nullopt));
+        = awaitTask(store->createCollection(title, StoreEntity::reminders, QStringLiteral("ff8000"), std::nullopt));
     EXPECT_EQ(created.title, title);
     EXPECT_EQ(created.colorHex, QStringLiteral("#FF8000"));
     EXPECT_TRUE(created.holdsReminders);
@@ -117,14 +117,14 @@ TEST_F(CalendarCollections, CreateRenameRecolorAndTrash)
     awaitTask(store->deleteCollection(created.id));
     EXPECT_FALSE(QDir(created.path).exists());
     EXPECT_FALSE(QDir(xdg.path(QStringLiteral("data/Trash/files"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-    EXPECT_FALSE(awaitTask(store->collection(created.id, CalendarEntity::reminders)));
+    EXPECT_FALSE(awaitTask(store->collection(created.id, StoreEntity::reminders)));
     EXPECT_THROW(awaitTask(store->deleteCollection(created.id)), CalendarStoreError);
 }
 
 TEST_F(CalendarCollections, CorruptAndOversizedFilesAreSkipped)
 {
     grant();
-    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), CalendarEntity::events);
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
     writeIcs(
         calendar.path, QStringLiteral("good.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:good\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
     writeIcs(calendar.path, QStringLiteral("garbage.ics"), QStringLiteral("this is not a calendar\n\x01\x02"));
@@ -143,7 +143,7 @@ TEST_F(CalendarCollections, CorruptAndOversizedFilesAreSkipped)
 TEST_F(CalendarCollections, AnOutsideWriteYieldsOneChangeSignal)
 {
     grant();
-    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), CalendarEntity::events);
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
     test::spinFor(400); // let the burst of setting up the root pass
     QSignalSpy spy(store.get(), &CalendarStore::changed);
     writeIcs(calendar.path, QStringLiteral("a.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:a\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         grant();
-        calendar = collectionTitled(QStringLiteral("Calendar"), CalendarEntity::events);
+        calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
     }
 
     void writeEvent(const QString& name, const QString& components) { writeIcs(calendar.path, name, wrap(components)); }
@@ -351,7 +351,7 @@ TEST_F(CalendarEvents, CreateValidatesTheCalendarAndMovesBetweenCalendars)
     EXPECT_THROW(awaitTask(store->createEvent(draft)), CalendarStoreError);
 
     const CalendarCollection work
-        = awaitTask(store->createCollection(QStringLiteral("Work"), CalendarEntity::events, QStringLiteral("#00ff00"), std::nullopt));
+        = awaitTask(store->createCollection(QStringLiteral("Work"), StoreEntity::events, QStringLiteral("#00ff00"), std::nullopt));
     draft.calendarId = work.id;
     const StoreEvent moved = awaitTask(store->updateEvent({ created.identifier, created.occurrenceDate }, draft, StoreSpan::futureEvents));
     EXPECT_EQ(moved.calendarId, work.id);

@@ -54,11 +54,11 @@ protected:
     // Grants both entities and returns the default collections' folders.
     void grant()
     {
-        ASSERT_TRUE(awaitTask(store->requestAccess(CalendarEntity::events)));
-        ASSERT_TRUE(awaitTask(store->requestAccess(CalendarEntity::reminders)));
+        ASSERT_TRUE(awaitTask(store->requestAccess(StoreEntity::events)));
+        ASSERT_TRUE(awaitTask(store->requestAccess(StoreEntity::reminders)));
     }
 
-    CalendarCollection collectionTitled(const QString& title, CalendarEntity entity)
+    CalendarCollection collectionTitled(const QString& title, StoreEntity entity)
     {
         for (const auto& c : awaitTask(store->collections(entity))) {
             if (c.title == title)

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         grant();
-        list = collectionTitled(QStringLiteral("Reminders"), CalendarEntity::reminders);
+        list = collectionTitled(QStringLiteral("Reminders"), StoreEntity::reminders);
     }
 
     StoreReminder create(const QString& title, std::optional<StoreDateComponents> due = std::nullopt)
@@ -135,7 +135,7 @@ TEST_F(CalendarReminders, TagsParentAndFlagRoundTripAndMoveTakesSubtasksAlong)
     EXPECT_EQ(updated.parentId, parent.identifier);
 
     const CalendarCollection other
-        = awaitTask(store->createCollection(QStringLiteral("Holiday"), CalendarEntity::reminders, std::nullopt, std::nullopt));
+        = awaitTask(store->createCollection(QStringLiteral("Holiday"), StoreEntity::reminders, std::nullopt, std::nullopt));
     awaitTask(store->moveReminder(parent.identifier, other.id));
     EXPECT_EQ(awaitTask(store->reminder(parent.identifier))->listId, other.id);
     EXPECT_EQ(awaitTask(store->reminder(child.identifier))->listId, other.id);
@@ -171,7 +171,7 @@ TEST_F(CalendarReminders, AnOutsideItemNamingItselfAsParentMovesOnce)
         wrap(QStringLiteral("BEGIN:VTODO\nUID:self-todo\nSUMMARY:Loop\nRELATED-TO;RELTYPE=PARENT:self-todo\nEND:VTODO\n")));
     EXPECT_TRUE(awaitTask(store->subtaskIdentifiers(QStringLiteral("self-todo"))).isEmpty());
     const CalendarCollection other
-        = awaitTask(store->createCollection(QStringLiteral("Elsewhere"), CalendarEntity::reminders, std::nullopt, std::nullopt));
+        = awaitTask(store->createCollection(QStringLiteral("Elsewhere"), StoreEntity::reminders, std::nullopt, std::nullopt));
     awaitTask(store->moveReminder(QStringLiteral("self-todo"), other.id));
     int copies = 0;
     for (const StoreReminder& r : awaitTask(store->reminders(StoreReminderQuery {})))
