@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Providers/NoteEditPlan.h"
-#include "Providers/SerializedNote.h"
+#include "NotesKitBridge/NoteEditPlan.h"
+#include "NotesKitBridge/SerializedNote.h"
 
 namespace vantle {
 

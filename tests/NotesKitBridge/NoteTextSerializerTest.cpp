@@ -1,4 +1,4 @@
-#include "Providers/NoteTextSerializer.h"
+#include "NotesKitBridge/NoteTextSerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreModels/NoteDocument.h"
-#include "Providers/SerializedNote.h"
+#include "NotesKitBridge/SerializedNote.h"
 
 namespace vantle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Providers/NoteTextHunk.h"
+#include "NotesKitBridge/NoteTextHunk.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "Providers/NoteEditPlanner.h"
+#include "NotesKitBridge/NoteEditPlanner.h"
 
 #include <QSet>
 

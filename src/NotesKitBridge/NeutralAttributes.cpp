@@ -1,4 +1,4 @@
-#include "Providers/NeutralAttributes.h"
+#include "NotesKitBridge/NeutralAttributes.h"
 
 #include <QHash>
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Providers/NeutralAttributes.h"
+#include "NotesKitBridge/NeutralAttributes.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Providers/NoteTextSerializer.h"
+#include "NotesKitBridge/NoteTextSerializer.h"
 
 namespace vantle {
 

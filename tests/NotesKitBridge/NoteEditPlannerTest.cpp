@@ -1,5 +1,5 @@
-#include "Providers/NoteEditPlanner.h"
-#include "Providers/NoteTextSerializer.h"
+#include "NotesKitBridge/NoteEditPlanner.h"
+#include "NotesKitBridge/NoteTextSerializer.h"
 
 #include <gtest/gtest.h>
 
