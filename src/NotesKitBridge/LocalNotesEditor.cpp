@@ -31,9 +31,10 @@ void LocalNotesEditor::setPinned(bool pinned, const QString& noteID)
     m_store->setPinned(noteID, pinned);
 }
 
-void LocalNotesEditor::replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target)
+void LocalNotesEditor::applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
+    const NoteDocument& document)
 {
-    m_store->replaceDocument(noteID, base, target);
+    m_store->applyEdit(noteID, expectedText, plan, target, document);
 }
 
 } // namespace vantle

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CoreModels/NoteDocument.h"
+#include "NotesKitBridge/NoteEditPlan.h"
+#include "NotesKitBridge/SerializedNote.h"
 
 #include <QString>
 
@@ -13,8 +15,8 @@ class LocalNotesStore;
 
 // The native editing side of our notes library, the counterpart of the notes
 // framework the native notes client drives: find a note, read its text,
-// create a note with its body, pin it, and replace its body only when the
-// stored text is still the text the edit was planned against. Every failure
+// create a note with its body, pin it, and apply a planned edit to its body
+// only while the stored text is still the text the edit was planned against. Every failure
 // is a NotesLibraryError in "NSKErrorDomain" (codes 1 to 6 with their fixed
 // messages); each operation is one transaction, rolled back as a whole.
 class LocalNotesEditor
@@ -30,9 +32,12 @@ public:
     [[nodiscard]] QString createNote(const std::optional<QString>& folderID, const NoteDocument& document);
     // The state the note already has saves nothing. Code 2.
     void setPinned(bool pinned, const QString& noteID);
+    // Edits the body in place along `plan` from `expectedText` to `target`
+    // (`document` is the target as a document, for new tables and files).
     // Code 5 "The note changed in Notes" when the stored text is no longer
-    // what `base` was stored as; codes 2, 3, 6.
-    void replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target);
+    // exactly `expectedText`; codes 2, 3, 6, nothing written on any failure.
+    void applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
+        const NoteDocument& document);
 
 private:
     explicit LocalNotesEditor(std::shared_ptr<LocalNotesStore> store);

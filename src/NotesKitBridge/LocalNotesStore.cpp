@@ -1,5 +1,6 @@
 #include "NotesKitBridge/LocalNotesStore.h"
 
+#include "NotesKitBridge/NoteBodyEditor.h"
 #include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteTableEncoder.h"
 #include "NotesKitBridge/NotesDatabase_p.h"
@@ -23,6 +24,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace vantle {
 
 namespace {
@@ -32,6 +35,7 @@ using detail::NotesDatabase;
 constexpr const char* markerTable = "ZVANTLELIBRARY";
 const QString tableTypeUTI = QStringLiteral("com.apple.notes.table");
 const QString hashtagTypeUTI = QStringLiteral("com.apple.notes.inlinetextattachment.hashtag");
+const QString inlineTypePrefix = QStringLiteral("com.apple.notes.inlinetextattachment.");
 constexpr int previewEdge = 512;
 
 const char* const schema[] = {
@@ -69,22 +73,22 @@ double now()
     return NoteStoreReader::dateToStore(QDateTime::currentDateTimeUtc());
 }
 
-QString paragraphText(const NoteParagraph& paragraph)
+// The paragraphs of a stored note text as a reader shows them: attachments
+// (U+FFFC) show no text.
+QStringList paragraphTexts(const QString& noteText)
 {
-    QString text;
-    for (const NoteRun& run : paragraph.runs) {
-        if (!run.attachment)
-            text += run.text;
-    }
-    return text;
+    QStringList paragraphs = noteText.split(u'\n');
+    for (QString& paragraph : paragraphs)
+        paragraph.remove(QChar(u'\uFFFC'));
+    return paragraphs;
 }
 
-std::pair<QString, QString> titleAndSnippet(const NoteDocument& document)
+std::pair<QString, QString> titleAndSnippet(const QStringList& paragraphs)
 {
     QString title;
     QStringList rest;
-    for (const NoteParagraph& paragraph : document.paragraphs) {
-        const QString text = paragraphText(paragraph).simplified();
+    for (const QString& paragraph : paragraphs) {
+        const QString text = paragraph.simplified();
         if (text.isEmpty())
             continue;
         if (title.isEmpty())
@@ -97,12 +101,12 @@ std::pair<QString, QString> titleAndSnippet(const NoteDocument& document)
     return { title, rest.join(u' ').left(100) };
 }
 
-QStringList hashtags(const NoteDocument& document)
+QStringList hashtags(const QStringList& paragraphs)
 {
     static const QRegularExpression tag(QStringLiteral("(?<![\\w#&])#([\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*)"));
     QStringList tags;
-    for (const NoteParagraph& paragraph : document.paragraphs) {
-        auto matches = tag.globalMatch(paragraphText(paragraph));
+    for (const QString& paragraph : paragraphs) {
+        auto matches = tag.globalMatch(paragraph);
         while (matches.hasNext()) {
             const QString found = QLatin1Char('#') + matches.next().captured(1);
             if (!tags.contains(found, Qt::CaseInsensitive))
@@ -495,6 +499,74 @@ bool LocalNotesStore::isPinned(const QString& noteID)
     return read([&] { return noteRow(noteID, true).pinned; });
 }
 
+QHash<QString, LocalNotesStore::ExistingAttachment> LocalNotesStore::existingAttachments(qint64 noteKey)
+{
+    QHash<QString, ExistingAttachment> existing;
+    NotesDatabase::Query query(*m_db,
+        "SELECT Z_PK, ZIDENTIFIER, ZTYPEUTI, ZMERGEABLEDATA1, ZMERGEABLEPREFERREDVIEWSIZE FROM ZICCLOUDSYNCINGOBJECT "
+        "WHERE ZNOTE = ? AND Z_ENT = ?",
+        { noteKey, m_attachmentEntity });
+    while (query.next()) {
+        existing.insert(
+            query.text(1), { query.integer(0).value_or(0), query.text(2), query.value(3).toByteArray(), query.value(4).toByteArray() });
+    }
+    return existing;
+}
+
+void LocalNotesStore::updateAttachment(
+    const ExistingAttachment& found, const std::optional<NoteTable>& table, std::optional<NoteAttachment::ViewSize> viewSize)
+{
+    if (table && found.typeUTI == tableTypeUTI) {
+        // Rows and columns keep their identifiers; new ones get fresh UUIDs.
+        std::optional<NoteTable> current;
+        try {
+            MergableDataProto data;
+            ProtoMessageParser::parse(GzipCodec::gunzip(found.mergeableData), data);
+            current = NoteTableDecoder::decode(data);
+        } catch (const VantleError&) { }
+        const NoteTable wanted = NoteTableEncoder::identified(*table);
+        if (current != wanted)
+            m_db->run(
+                "UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEDATA1 = ? WHERE Z_PK = ?", { NoteTableEncoder::storedData(wanted), found.key });
+    }
+    if (viewSize) {
+        const QByteArray size = NoteBodyEncoder::viewSizeData(*viewSize);
+        if (size != found.viewSize)
+            m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEPREFERREDVIEWSIZE = ? WHERE Z_PK = ?", { size, found.key });
+    }
+}
+
+void LocalNotesStore::finishBody(const NoteRow& note, const NoteStoreProto& body, const QHash<QString, ExistingAttachment>& existing)
+{
+    const QByteArray stored = NoteBodyEncoder::storedBody(body);
+    if (note.dataKey) {
+        m_db->run("UPDATE ZICNOTEDATA SET ZDATA = ? WHERE Z_PK = ?", { stored, *note.dataKey });
+    } else {
+        const qint64 dataKey = m_db->run("INSERT INTO ZICNOTEDATA (ZNOTE, ZDATA) VALUES (?, ?)", { note.key, stored });
+        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZNOTEDATA = ? WHERE Z_PK = ?", { dataKey, note.key });
+    }
+    // Attachments that left the text are marked deleted; ones that came back are restored.
+    QSet<QString> referenced;
+    for (const AttributeRun& run : body.document().note().attribute_run()) {
+        if (run.has_attachment_info())
+            referenced.insert(QString::fromStdString(run.attachment_info().attachment_identifier()));
+    }
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+        m_db->run(
+            "UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = ? WHERE Z_PK = ?", { referenced.contains(it.key()) ? 0 : 1, it->key });
+
+    const QStringList paragraphs = paragraphTexts(QString::fromStdString(body.document().note().note_text()));
+    m_db->run(
+        "DELETE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZNOTE = ? AND ZTYPEUTI = ?", { m_inlineEntity, note.key, hashtagTypeUTI });
+    for (const QString& tag : hashtags(paragraphs)) {
+        insertObject(m_inlineEntity,
+            { { "ZIDENTIFIER", newIdentifier() }, { "ZTYPEUTI", hashtagTypeUTI }, { "ZALTTEXT", tag }, { "ZNOTE", note.key } });
+    }
+    const auto [title, snippet] = titleAndSnippet(paragraphs);
+    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZTITLE1 = ?, ZSNIPPET = ?, ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
+        { title, snippet, now(), note.key });
+}
+
 void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document)
 {
     std::optional<NoteStoreProto> previous;
@@ -504,27 +576,9 @@ void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& documen
         // An unreadable body is replaced as a whole.
     }
 
-    struct Existing {
-        qint64 key;
-        QString typeUTI;
-        QByteArray mergeableData;
-        QByteArray viewSize;
-    };
-    QHash<QString, Existing> existing;
-    {
-        NotesDatabase::Query query(*m_db,
-            "SELECT Z_PK, ZIDENTIFIER, ZTYPEUTI, ZMERGEABLEDATA1, ZMERGEABLEPREFERREDVIEWSIZE FROM ZICCLOUDSYNCINGOBJECT "
-            "WHERE ZNOTE = ? AND Z_ENT = ?",
-            { note.key, m_attachmentEntity });
-        while (query.next()) {
-            existing.insert(
-                query.text(1), { query.integer(0).value_or(0), query.text(2), query.value(3).toByteArray(), query.value(4).toByteArray() });
-        }
-    }
+    const QHash<QString, ExistingAttachment> existing = existingAttachments(note.key);
     const QString account = note.account ? accountIdentifier(*note.account) : QString();
     const QString container = QFileInfo(m_path).absolutePath();
-    QSet<QString> referenced;
-
     const auto newTable = [&](const NoteTable& table) {
         const QString identifier = newIdentifier();
         insertObject(m_attachmentEntity,
@@ -584,56 +638,18 @@ void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& documen
         } else if (const auto found = attachment.identifier ? existing.constFind(*attachment.identifier) : existing.cend();
                    found != existing.cend()) {
             stored = { *attachment.identifier, found->typeUTI.isEmpty() ? attachment.typeUTI : found->typeUTI };
-            if (attachment.table && found->typeUTI == tableTypeUTI) {
-                // Rows and columns keep their identifiers; new ones get fresh UUIDs.
-                std::optional<NoteTable> current;
-                try {
-                    MergableDataProto data;
-                    ProtoMessageParser::parse(GzipCodec::gunzip(found->mergeableData), data);
-                    current = NoteTableDecoder::decode(data);
-                } catch (const VantleError&) { }
-                const NoteTable wanted = NoteTableEncoder::identified(*attachment.table);
-                if (current != wanted)
-                    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEDATA1 = ? WHERE Z_PK = ?",
-                        { NoteTableEncoder::storedData(wanted), found->key });
-            }
-            if (attachment.viewSize) {
-                const QByteArray size = NoteBodyEncoder::viewSizeData(*attachment.viewSize);
-                if (size != found->viewSize)
-                    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMERGEABLEPREFERREDVIEWSIZE = ? WHERE Z_PK = ?", { size, found->key });
-            }
+            updateAttachment(*found, attachment.table, attachment.viewSize);
         } else if (attachment.kind == NoteAttachment::Kind::table || attachment.table) {
             stored = newTable(attachment.table.value_or(NoteTable()));
         } else {
             // Nothing to make it from: failing beats writing a mark that shows nothing.
             throw attachmentFailure(attachment.identifier.value_or(attachment.typeUTI));
         }
-        referenced.insert(stored.identifier);
         return stored;
     };
 
     const NoteStoreProto body = NoteBodyEncoder::encode(document, previous ? &*previous : nullptr, resolve);
-    const QByteArray stored = NoteBodyEncoder::storedBody(body);
-    if (note.dataKey) {
-        m_db->run("UPDATE ZICNOTEDATA SET ZDATA = ? WHERE Z_PK = ?", { stored, *note.dataKey });
-    } else {
-        const qint64 dataKey = m_db->run("INSERT INTO ZICNOTEDATA (ZNOTE, ZDATA) VALUES (?, ?)", { note.key, stored });
-        m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZNOTEDATA = ? WHERE Z_PK = ?", { dataKey, note.key });
-    }
-    // Attachments that left the text are marked deleted; ones that came back are restored.
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
-        m_db->run(
-            "UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = ? WHERE Z_PK = ?", { referenced.contains(it.key()) ? 0 : 1, it->key });
-
-    m_db->run(
-        "DELETE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZNOTE = ? AND ZTYPEUTI = ?", { m_inlineEntity, note.key, hashtagTypeUTI });
-    for (const QString& tag : hashtags(document)) {
-        insertObject(m_inlineEntity,
-            { { "ZIDENTIFIER", newIdentifier() }, { "ZTYPEUTI", hashtagTypeUTI }, { "ZALTTEXT", tag }, { "ZNOTE", note.key } });
-    }
-    const auto [title, snippet] = titleAndSnippet(document);
-    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZTITLE1 = ?, ZSNIPPET = ?, ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
-        { title, snippet, now(), note.key });
+    finishBody(note, body, existing);
 }
 
 QString LocalNotesStore::createNote(const std::optional<QString>& folderID, const NoteDocument& document)
@@ -687,6 +703,63 @@ void LocalNotesStore::replaceBody(const QString& noteID, const NoteDocument& doc
 void LocalNotesStore::replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target)
 {
     replaceBody(noteID, target, NoteBodyEncoder::bodyText(base));
+}
+
+void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
+    const NoteDocument& document)
+{
+    write([&] {
+        const NoteRow note = noteRow(noteID, false);
+        std::optional<NoteStoreProto> body;
+        try {
+            body = storedBody(*m_db, note.dataKey);
+        } catch (const VantleError&) {
+            throw NotesLibraryError::noteChanged();
+        }
+        // Compared inside the write transaction: a change made since the
+        // caller read the note is a conflict, not a lost update.
+        const QString current = body ? QString::fromStdString(body->document().note().note_text()) : QString();
+        if (current != expectedText)
+            throw NotesLibraryError::noteChanged();
+
+        // New tables and files are made by the whole-body writer, which
+        // already turns them into attachment rows and media files.
+        const bool makesAttachments = std::any_of(target.runs.cbegin(), target.runs.cend(),
+            [](const SerializedNote::Run& run) { return run.attributes.newTableText || run.attributes.newFileURL; });
+        if (makesAttachments) {
+            writeBody(note, document);
+            return;
+        }
+
+        const QHash<QString, ExistingAttachment> existing = existingAttachments(note.key);
+        QHash<QString, QString> types;
+        for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+            types.insert(it.key(), it->typeUTI);
+        for (const SerializedNote::Run& run : target.runs) {
+            const auto& identifier = run.attributes.attachmentIdentifier;
+            if (!identifier)
+                continue;
+            if (const auto found = existing.constFind(*identifier); found != existing.cend()) {
+                std::optional<NoteAttachment::ViewSize> viewSize;
+                if (run.attributes.attachmentViewSize)
+                    viewSize = static_cast<NoteAttachment::ViewSize>(*run.attributes.attachmentViewSize);
+                updateAttachment(*found, run.attributes.table, viewSize);
+                continue;
+            }
+            // An attachment the note has no row for may only stay where it
+            // already stands; written anew it would show nothing.
+            const bool inlineAttachment = run.attributes.attachmentUTI && run.attributes.attachmentUTI->startsWith(inlineTypePrefix);
+            const bool rewritten = std::any_of(plan.hunks.cbegin(), plan.hunks.cend(),
+                [&](const NoteTextHunk& hunk) { return run.start < hunk.targetEnd && hunk.targetStart < run.end; });
+            if (rewritten && !inlineAttachment)
+                throw attachmentFailure(*identifier);
+        }
+
+        if (!body)
+            body.emplace().mutable_document()->set_version(1);
+        NoteBodyEditor::apply(*body->mutable_document()->mutable_note(), plan, target, types);
+        finishBody(note, *body, existing);
+    });
 }
 
 void LocalNotesStore::moveNote(const QString& noteID, const QString& folderID)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "CoreModels/NoteAttachment.h"
 #include "CoreModels/NoteDocument.h"
+#include "CoreModels/NoteTable.h"
 #include "CoreModels/NotesObjectID.h"
+#include "NotesKitBridge/NoteEditPlan.h"
+#include "NotesKitBridge/SerializedNote.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -10,6 +15,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+
+class NoteStoreProto;
 
 namespace vantle {
 
@@ -65,6 +72,14 @@ public:
     // replaceBody() expecting the text `base` was stored as; a stored text
     // without a final line feed is compared without one too.
     void replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target);
+    // Edits the stored body in place along `plan`, from the text `expectedText`
+    // to `target`: only the planned stretches change, every other run keeps
+    // all it stores. The stored text must be exactly `expectedText` when the
+    // write transaction starts, else code 5 and nothing changes. A target that
+    // makes new tables or files is written as `document` by the whole-body
+    // writer in the same transaction. Codes 2, 3, 5, 6.
+    void applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
+        const NoteDocument& document);
     // Codes 2 (note or folder), 3.
     void moveNote(const QString& noteID, const QString& folderID);
     // Into the account's "Recently Deleted" under the same identifier; a note
@@ -84,6 +99,12 @@ Q_SIGNALS:
 
 private:
     struct NoteRow;
+    struct ExistingAttachment {
+        qint64 key = 0;
+        QString typeUTI;
+        QByteArray mergeableData;
+        QByteArray viewSize;
+    };
     class Transaction;
     friend class Transaction;
 
@@ -101,6 +122,16 @@ private:
     [[nodiscard]] QString accountIdentifier(qint64 account);
     qint64 insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns);
     void writeBody(const NoteRow& note, const NoteDocument& document);
+    // The note's attachment rows by identifier.
+    [[nodiscard]] QHash<QString, ExistingAttachment> existingAttachments(qint64 noteKey);
+    // Brings an existing table (matched by row and column identifiers) and
+    // view size to the wanted state; writes only what differs.
+    void updateAttachment(
+        const ExistingAttachment& found, const std::optional<NoteTable>& table, std::optional<NoteAttachment::ViewSize> viewSize);
+    // Stores `body`, marks the attachments it no longer shows deleted (and
+    // restores those it shows again), and regenerates hashtags, title,
+    // snippet and modification date from its text.
+    void finishBody(const NoteRow& note, const NoteStoreProto& body, const QHash<QString, ExistingAttachment>& existing);
 
     QString m_path;
     QString m_uuid;

@@ -1,37 +1,13 @@
 #include "NotesKitBridge/NoteTextSerializer.h"
 
+#include "NotesKitBridge/NoteBodyEncoder.h"
+
 namespace vantle {
 
 namespace {
 
 constexpr char16_t objectReplacement = 0xFFFC;
 constexpr char16_t lineFeed = 0x000A;
-
-qint64 styleNumber(NoteParagraph::Style::Kind kind)
-{
-    using Kind = NoteParagraph::Style::Kind;
-    switch (kind) {
-    case Kind::title:
-        return 0;
-    case Kind::heading:
-        return 1;
-    case Kind::subheading:
-        return 2;
-    case Kind::body:
-        return 3;
-    case Kind::monospaced:
-        return 4;
-    case Kind::bulleted:
-        return 100;
-    case Kind::dashed:
-        return 101;
-    case Kind::numbered:
-        return 102;
-    case Kind::checklist:
-        return 103;
-    }
-    return 3;
-}
 
 void appendRun(SerializedNote& note, qsizetype start, NeutralAttributes attributes)
 {
@@ -95,7 +71,7 @@ QString NoteTextSerializer::tsv(const QList<QStringList>& rows)
 NeutralAttributes NoteTextSerializer::neutralAttributes(const NoteParagraph& paragraph)
 {
     NeutralAttributes attributes;
-    attributes.paragraphStyle = styleNumber(paragraph.style.kind);
+    attributes.paragraphStyle = NoteBodyEncoder::styleNumber(paragraph.style);
     attributes.indent = paragraph.indent;
     attributes.blockQuote = paragraph.isBlockQuote;
     if (paragraph.style.isChecklist())

@@ -1,6 +1,8 @@
 #include "NotesKitBridge/NotesSharedClient.h"
 
 #include "NotesKitBridge/LocalNotesEditor.h"
+#include "NotesKitBridge/NoteEditPlanner.h"
+#include "NotesKitBridge/NoteTextSerializer.h"
 #include "NotesKitBridge/NotesKitError.h"
 
 namespace vantle {
@@ -50,7 +52,14 @@ QCoro::Task<QString> NotesSharedClient::createNote(std::optional<QString> folder
 QCoro::Task<void> NotesSharedClient::replaceDocument(QString noteID, NoteDocument base, NoteDocument document)
 {
     LocalNotesEditor* editor = m_editor.get();
-    auto job = m_queue.run(mapped([=] { editor->replaceDocument(noteID, base, document); }));
+    auto job = m_queue.run(mapped([=] {
+        // Both sides end the way the stored text ends, so the plan lines up
+        // with it; the editor refuses the plan when the text moved on since.
+        const bool trailingNewline = editor->textOfNote(noteID).endsWith(u'\n');
+        const SerializedNote from = NoteTextSerializer::serialize(base, trailingNewline);
+        const SerializedNote to = NoteTextSerializer::serialize(document, trailingNewline);
+        editor->applyEdit(noteID, from.text(), NoteEditPlanner::plan(from, to), to, document);
+    }));
     co_await job;
 }
 

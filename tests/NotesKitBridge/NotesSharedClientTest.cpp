@@ -3,6 +3,7 @@
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NotesKitError.h"
 #include "NotesKitBridge/NotesLibraryError.h"
+#include "NotesKitFailure.h"
 #include "NotesStoreReader/NoteStoreReader.h"
 #include "Platform/Paths.h"
 #include "support/TestSupport.h"
@@ -37,22 +38,7 @@ protected:
     std::shared_ptr<LocalNotesStore> store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
     NotesSharedClient client { store };
 
-    // QCoro's waitFor never returns from a task that throws: the failure is
-    // caught inside a coroutine of our own instead.
-    template<class T> NotesKitError failure(QCoro::Task<T>&& task)
-    {
-        std::optional<NotesKitError> error;
-        auto guarded = [](QCoro::Task<T> inner, std::optional<NotesKitError>& failure) -> QCoro::Task<bool> {
-            try {
-                co_await std::move(inner);
-            } catch (const NotesKitError& caught) {
-                failure = caught;
-            }
-            co_return true;
-        };
-        test::await(guarded(std::move(task), error));
-        return error.value_or(NotesKitError::failed(QStringLiteral("no failure")));
-    }
+    template<class T> NotesKitError failure(QCoro::Task<T>&& task) { return test::notesKitFailure(std::move(task)); }
 };
 
 TEST_F(NotesSharedClientTest, CreatesReplacesAndPins)
