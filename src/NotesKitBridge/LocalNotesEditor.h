@@ -33,7 +33,7 @@ public:
     // The state the note already has saves nothing. Code 2.
     void setPinned(bool pinned, const QString& noteID);
     // Edits the body in place along `plan` from `expectedText` to `target`
-    // (`document` is the target as a document, for new tables and files).
+    // (`document`, the target as a document, supplies its new tables and files).
     // Code 5 "The note changed in Notes" when the stored text is no longer
     // exactly `expectedText`; codes 2, 3, 6, nothing written on any failure.
     void applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,

@@ -172,6 +172,32 @@ std::optional<NoteStoreProto> storedBody(NotesDatabase& db, std::optional<qint64
     return body;
 }
 
+// Every attachment of `document` by the offset of its U+FFFC in the note
+// text the document makes.
+QHash<qsizetype, const NoteAttachment*> attachmentsByOffset(const NoteDocument& document)
+{
+    QHash<qsizetype, const NoteAttachment*> attachments;
+    qsizetype offset = 0;
+    for (const NoteParagraph& paragraph : document.paragraphs) {
+        for (const NoteRun& run : paragraph.runs) {
+            if (run.attachment)
+                attachments.insert(offset, &*run.attachment);
+            offset += run.attachment ? 1 : run.text.size();
+        }
+        offset += 1;
+    }
+    return attachments;
+}
+
+// A table given as tab-separated text, one row a line.
+NoteTable tableFromText(const QString& text)
+{
+    QList<QStringList> rows;
+    for (const QString& line : text.split(u'\n'))
+        rows.append(line.split(u'\t'));
+    return NoteTable(rows, std::nullopt, std::nullopt);
+}
+
 NotesLibraryError attachmentFailure(const QString& what)
 {
     return { NotesLibraryError::failed, QStringLiteral("The attachment %1 could not be made").arg(what) };
@@ -567,6 +593,58 @@ void LocalNotesStore::finishBody(const NoteRow& note, const NoteStoreProto& body
         { title, snippet, now(), note.key });
 }
 
+NoteBodyEncoder::StoredAttachment LocalNotesStore::newTableAttachment(const NoteRow& note, const NoteTable& table)
+{
+    const QString identifier = newIdentifier();
+    insertObject(m_attachmentEntity,
+        { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", tableTypeUTI }, { "ZNOTE", note.key },
+            { "ZMERGEABLEDATA1", NoteTableEncoder::storedData(NoteTableEncoder::identified(table)) } });
+    return NoteBodyEncoder::StoredAttachment { identifier, tableTypeUTI };
+}
+
+NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(const NoteRow& note, const QUrl& url, const NoteAttachment& attachment)
+{
+    const QString account = note.account ? accountIdentifier(*note.account) : QString();
+    const QString container = QFileInfo(m_path).absolutePath();
+    const QFileInfo source(url.toLocalFile());
+    if (!url.isLocalFile() || !source.isFile() || !source.isReadable())
+        throw attachmentFailure(url.toDisplayString());
+    const auto accountFolder = Paths::child(container + QStringLiteral("/Accounts"), account);
+    if (!accountFolder)
+        throw attachmentFailure(source.fileName());
+    const QString identifier = newIdentifier();
+    const QString mediaFolder = *accountFolder + QStringLiteral("/Media/") + identifier;
+    const auto target = Paths::child(mediaFolder, source.fileName());
+    if (!target || !Paths::ensureDirectory(mediaFolder, 0700))
+        throw attachmentFailure(source.fileName());
+    Transaction::current->created(mediaFolder);
+    if (!QFile::copy(source.absoluteFilePath(), *target))
+        throw attachmentFailure(source.fileName());
+    const QString typeUTI = typeIdentifierForMime(QMimeDatabase().mimeTypeForFile(source));
+    QVariant viewSize;
+    if (attachment.viewSize)
+        viewSize = NoteBodyEncoder::viewSizeData(*attachment.viewSize);
+    insertObject(m_attachmentEntity,
+        { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", typeUTI }, { "ZNOTE", note.key }, { "ZFILENAME", source.fileName() },
+            { "ZALTTEXT", attachment.altText ? QVariant(*attachment.altText) : QVariant() }, { "ZMERGEABLEPREFERREDVIEWSIZE", viewSize } });
+    if (NoteBodyDecoder::attachmentKind(typeUTI) == NoteAttachment::Kind::image) {
+        const QImage image(source.absoluteFilePath());
+        if (!image.isNull()) {
+            const QImage preview = image.width() > previewEdge || image.height() > previewEdge
+                ? image.scaled(previewEdge, previewEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                : image;
+            const QString previews = *accountFolder + QStringLiteral("/Previews");
+            const QString file = previews + QStringLiteral("/%1-1-%2x%3-0.png").arg(identifier).arg(preview.width()).arg(preview.height());
+            if (!Paths::ensureDirectory(previews, 0700))
+                throw attachmentFailure(source.fileName());
+            Transaction::current->created(file);
+            if (!preview.save(file, "PNG"))
+                throw attachmentFailure(source.fileName());
+        }
+    }
+    return NoteBodyEncoder::StoredAttachment { identifier, typeUTI };
+}
+
 void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document)
 {
     std::optional<NoteStoreProto> previous;
@@ -577,70 +655,19 @@ void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& documen
     }
 
     const QHash<QString, ExistingAttachment> existing = existingAttachments(note.key);
-    const QString account = note.account ? accountIdentifier(*note.account) : QString();
-    const QString container = QFileInfo(m_path).absolutePath();
-    const auto newTable = [&](const NoteTable& table) {
-        const QString identifier = newIdentifier();
-        insertObject(m_attachmentEntity,
-            { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", tableTypeUTI }, { "ZNOTE", note.key },
-                { "ZMERGEABLEDATA1", NoteTableEncoder::storedData(NoteTableEncoder::identified(table)) } });
-        return NoteBodyEncoder::StoredAttachment { identifier, tableTypeUTI };
-    };
-    const auto newFile = [&](const QUrl& url, const NoteAttachment& attachment) {
-        const QFileInfo source(url.toLocalFile());
-        if (!url.isLocalFile() || !source.isFile() || !source.isReadable())
-            throw attachmentFailure(url.toDisplayString());
-        const auto accountFolder = Paths::child(container + QStringLiteral("/Accounts"), account);
-        if (!accountFolder)
-            throw attachmentFailure(source.fileName());
-        const QString identifier = newIdentifier();
-        const QString mediaFolder = *accountFolder + QStringLiteral("/Media/") + identifier;
-        const auto target = Paths::child(mediaFolder, source.fileName());
-        if (!target || !Paths::ensureDirectory(mediaFolder, 0700))
-            throw attachmentFailure(source.fileName());
-        Transaction::current->created(mediaFolder);
-        if (!QFile::copy(source.absoluteFilePath(), *target))
-            throw attachmentFailure(source.fileName());
-        const QString typeUTI = typeIdentifierForMime(QMimeDatabase().mimeTypeForFile(source));
-        QVariant viewSize;
-        if (attachment.viewSize)
-            viewSize = NoteBodyEncoder::viewSizeData(*attachment.viewSize);
-        insertObject(m_attachmentEntity,
-            { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", typeUTI }, { "ZNOTE", note.key }, { "ZFILENAME", source.fileName() },
-                { "ZALTTEXT", attachment.altText ? QVariant(*attachment.altText) : QVariant() },
-                { "ZMERGEABLEPREFERREDVIEWSIZE", viewSize } });
-        if (NoteBodyDecoder::attachmentKind(typeUTI) == NoteAttachment::Kind::image) {
-            const QImage image(source.absoluteFilePath());
-            if (!image.isNull()) {
-                const QImage preview = image.width() > previewEdge || image.height() > previewEdge
-                    ? image.scaled(previewEdge, previewEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : image;
-                const QString previews = *accountFolder + QStringLiteral("/Previews");
-                const QString file
-                    = previews + QStringLiteral("/%1-1-%2x%3-0.png").arg(identifier).arg(preview.width()).arg(preview.height());
-                if (!Paths::ensureDirectory(previews, 0700))
-                    throw attachmentFailure(source.fileName());
-                Transaction::current->created(file);
-                if (!preview.save(file, "PNG"))
-                    throw attachmentFailure(source.fileName());
-            }
-        }
-        return NoteBodyEncoder::StoredAttachment { identifier, typeUTI };
-    };
-
     const auto resolve = [&](const NoteAttachment& attachment) -> NoteBodyEncoder::StoredAttachment {
         NoteBodyEncoder::StoredAttachment stored;
         if (attachment.pending) {
             if (const auto* file = std::get_if<NoteAttachment::Pending::File>(&attachment.pending->value))
-                stored = newFile(file->url, attachment);
+                stored = newFileAttachment(note, file->url, attachment);
             else
-                stored = newTable(attachment.table.value_or(NoteTable()));
+                stored = newTableAttachment(note, attachment.table.value_or(NoteTable()));
         } else if (const auto found = attachment.identifier ? existing.constFind(*attachment.identifier) : existing.cend();
                    found != existing.cend()) {
             stored = { *attachment.identifier, found->typeUTI.isEmpty() ? attachment.typeUTI : found->typeUTI };
             updateAttachment(*found, attachment.table, attachment.viewSize);
         } else if (attachment.kind == NoteAttachment::Kind::table || attachment.table) {
-            stored = newTable(attachment.table.value_or(NoteTable()));
+            stored = newTableAttachment(note, attachment.table.value_or(NoteTable()));
         } else {
             // Nothing to make it from: failing beats writing a mark that shows nothing.
             throw attachmentFailure(attachment.identifier.value_or(attachment.typeUTI));
@@ -722,20 +749,38 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
         if (current != expectedText)
             throw NotesLibraryError::noteChanged();
 
-        // New tables and files are made by the whole-body writer, which
-        // already turns them into attachment rows and media files.
-        const bool makesAttachments = std::any_of(target.runs.cbegin(), target.runs.cend(),
-            [](const SerializedNote::Run& run) { return run.attributes.newTableText || run.attributes.newFileURL; });
-        if (makesAttachments) {
-            writeBody(note, document);
-            return;
-        }
-
         const QHash<QString, ExistingAttachment> existing = existingAttachments(note.key);
         QHash<QString, QString> types;
         for (auto it = existing.cbegin(); it != existing.cend(); ++it)
             types.insert(it.key(), it->typeUTI);
-        for (const SerializedNote::Run& run : target.runs) {
+
+        // New tables and files become attachment rows first; the edit then
+        // writes their identity like that of any attachment the note has.
+        const QHash<qsizetype, const NoteAttachment*> attachments = attachmentsByOffset(document);
+        SerializedNote written = target;
+        for (SerializedNote::Run& run : written.runs) {
+            NeutralAttributes& attributes = run.attributes;
+            const NoteAttachment* source = attachments.value(run.start);
+            const bool unnamedTable
+                = source && !source->pending && !source->identifier && (source->kind == NoteAttachment::Kind::table || source->table);
+            if (source && !source->pending && !source->identifier && !unnamedTable)
+                throw attachmentFailure(source->typeUTI);
+            if (!attributes.newTableText && !attributes.newFileURL && !unnamedTable)
+                continue;
+            NoteBodyEncoder::StoredAttachment made;
+            if (attributes.newFileURL)
+                made = newFileAttachment(note, *attributes.newFileURL, source ? *source : NoteAttachment());
+            else
+                made = newTableAttachment(
+                    note, source && source->table ? *source->table : tableFromText(attributes.newTableText.value_or(QString())));
+            attributes.newTableText.reset();
+            attributes.newFileURL.reset();
+            attributes.attachmentIdentifier = made.identifier;
+            attributes.attachmentUTI = made.typeUTI;
+            types.insert(made.identifier, made.typeUTI);
+        }
+
+        for (const SerializedNote::Run& run : written.runs) {
             const auto& identifier = run.attributes.attachmentIdentifier;
             if (!identifier)
                 continue;
@@ -746,6 +791,8 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
                 updateAttachment(*found, run.attributes.table, viewSize);
                 continue;
             }
+            if (types.contains(*identifier))
+                continue;
             // An attachment the note has no row for may only stay where it
             // already stands; written anew it would show nothing.
             const bool inlineAttachment = run.attributes.attachmentUTI && run.attributes.attachmentUTI->startsWith(inlineTypePrefix);
@@ -757,7 +804,7 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
 
         if (!body)
             body.emplace().mutable_document()->set_version(1);
-        NoteBodyEditor::apply(*body->mutable_document()->mutable_note(), plan, target, types);
+        NoteBodyEditor::apply(*body->mutable_document()->mutable_note(), plan, written, types);
         finishBody(note, *body, existing);
     });
 }

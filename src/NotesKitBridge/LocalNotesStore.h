@@ -4,6 +4,7 @@
 #include "CoreModels/NoteDocument.h"
 #include "CoreModels/NoteTable.h"
 #include "CoreModels/NotesObjectID.h"
+#include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteEditPlan.h"
 #include "NotesKitBridge/SerializedNote.h"
 
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <mutex>
@@ -75,9 +77,9 @@ public:
     // Edits the stored body in place along `plan`, from the text `expectedText`
     // to `target`: only the planned stretches change, every other run keeps
     // all it stores. The stored text must be exactly `expectedText` when the
-    // write transaction starts, else code 5 and nothing changes. A target that
-    // makes new tables or files is written as `document` by the whole-body
-    // writer in the same transaction. Codes 2, 3, 5, 6.
+    // write transaction starts, else code 5 and nothing changes. `document` is
+    // the target as a document: its new tables and files become attachment
+    // rows, and a failed one fails the edit. Codes 2, 3, 5, 6.
     void applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
         const NoteDocument& document);
     // Codes 2 (note or folder), 3.
@@ -122,6 +124,10 @@ private:
     [[nodiscard]] QString accountIdentifier(qint64 account);
     qint64 insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns);
     void writeBody(const NoteRow& note, const NoteDocument& document);
+    // A new table, or a copy of a local file with its preview, as an
+    // attachment row of the note. Throws code 6 when the file cannot be made.
+    NoteBodyEncoder::StoredAttachment newTableAttachment(const NoteRow& note, const NoteTable& table);
+    NoteBodyEncoder::StoredAttachment newFileAttachment(const NoteRow& note, const QUrl& url, const NoteAttachment& attachment);
     // The note's attachment rows by identifier.
     [[nodiscard]] QHash<QString, ExistingAttachment> existingAttachments(qint64 noteKey);
     // Brings an existing table (matched by row and column identifiers) and

@@ -10,6 +10,9 @@
 #include "NotesKitFailure.h"
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -281,6 +284,55 @@ TEST_F(NoteBodyEditTest, TablesAreUpdatedInPlaceAndNewOnesAreMade)
     ASSERT_TRUE(both.paragraphs[2].runs[0].attachment && both.paragraphs[2].runs[0].attachment->table);
     EXPECT_NE(both.paragraphs[2].runs[0].attachment->identifier, existing.identifier);
     EXPECT_EQ(both.paragraphs[2].runs[0].attachment->table->rows(), table.table->rows());
+}
+
+TEST_F(NoteBodyEditTest, NewFilesBecomeAttachmentsOfTheEditOrFailIt)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString imagePath = xdg.path(QStringLiteral("photo.png"));
+    ASSERT_TRUE(image.save(imagePath));
+
+    const QString id = create(NoteDocument::fromPlainText(QStringLiteral("Trip\ncaption\nend")));
+    Note planted = stored(id);
+    plantForeignFields(*planted.mutable_attribute_run(2));
+    ASSERT_EQ(planted.attribute_run(2).length(), 7);
+    const std::string plantedRun = planted.attribute_run(2).SerializeAsString();
+    plant(id, planted);
+
+    const NoteDocument base = document(id);
+    NoteDocument target = base;
+    target.paragraphs[0].runs[0].text = QStringLiteral("Trip #holiday");
+    NoteAttachment file;
+    file.kind = NoteAttachment::Kind::image;
+    file.pending = NoteAttachment::Pending::file(QUrl::fromLocalFile(imagePath));
+    NoteRun photo;
+    photo.attachment = file;
+    target.paragraphs.append(paragraph(NoteParagraph::Style::body(), { photo }));
+
+    // A file that is not there fails the whole edit.
+    NoteDocument missing = target;
+    missing.paragraphs.last().runs[0].attachment->pending
+        = NoteAttachment::Pending::file(QUrl::fromLocalFile(xdg.path(QStringLiteral("gone.png"))));
+    const QByteArray before = storedBytes(id);
+    EXPECT_EQ(failure(client.replaceDocument(id, base, missing)).kind(), NotesKitError::Kind::failed);
+    EXPECT_EQ(storedBytes(id), before);
+
+    test::await(client.replaceDocument(id, base, target));
+    const Note after = stored(id);
+    const AttributeRun* kept = runAt(after, 14);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->SerializeAsString(), plantedRun);
+    const NoteDocument read = document(id);
+    ASSERT_EQ(read.paragraphs.size(), 4);
+    const NoteAttachment& readImage = *read.paragraphs[3].runs[0].attachment;
+    EXPECT_EQ(readImage.kind, NoteAttachment::Kind::image);
+    EXPECT_EQ(readImage.typeUTI, QStringLiteral("public.png"));
+    ASSERT_TRUE(readImage.previewURL);
+    EXPECT_TRUE(QFileInfo::exists(readImage.previewURL->toLocalFile()));
+    const auto summaries = NoteStoreReader(store->path()).notes(std::nullopt);
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_EQ(summaries[0].hashtags, QStringList { QStringLiteral("#holiday") });
 }
 
 } // namespace
