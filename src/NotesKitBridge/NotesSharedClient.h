@@ -16,8 +16,9 @@ class LocalNotesEditor;
 class LocalNotesStore;
 
 // The native way of writing notes: creates notes with rich content, replaces
-// a body only while the note still holds what the caller last read, and pins
-// notes, through the notes library's editor. An actor: its operations run
+// a body by editing only what changed (serialized, planned and applied in
+// place) and only while the note still holds what the caller last read, and
+// pins notes, through the notes library's editor. An actor: its operations run
 // one at a time on its own queue. Every failure is a NotesKitError; the
 // client never falls back to another way of writing.
 class NotesSharedClient
