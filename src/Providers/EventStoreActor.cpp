@@ -327,10 +327,10 @@ ChangeStream EventStoreActor::changes()
 
 QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarEntity entity)
 {
-    const QList<StoreCalendarInfo> found = co_await m_backend->collections(kindOf(entity));
+    const QList<CalendarCollection> found = co_await m_backend->collections(kindOf(entity));
     QList<CalendarSummary> result;
     result.reserve(found.size());
-    for (const StoreCalendarInfo& c : found)
+    for (const CalendarCollection& c : found)
         result << mapCalendar(c, entity);
     co_return result;
 }
@@ -354,13 +354,13 @@ QCoro::Task<CalendarSummary> EventStoreActor::createCalendar(
     std::optional<QString> color;
     if (colorHex)
         color = parsedColor(*colorHex);
-    const StoreCalendarInfo made = co_await m_backend->createCollection(std::move(title), kindOf(entity), color, std::move(sourceID));
+    const CalendarCollection made = co_await m_backend->createCollection(std::move(title), kindOf(entity), color, std::move(sourceID));
     co_return mapCalendar(made, entity);
 }
 
 QCoro::Task<std::optional<CalendarSummary>> EventStoreActor::calendarSummary(QString id, CalendarEntity entity)
 {
-    const std::optional<StoreCalendarInfo> found = co_await m_backend->collection(std::move(id), kindOf(entity));
+    const std::optional<CalendarCollection> found = co_await m_backend->collection(std::move(id), kindOf(entity));
     std::optional<CalendarSummary> result;
     const bool holds = found && (entity == CalendarEntity::event ? found->holdsEvents : found->holdsReminders);
     if (holds)
@@ -370,7 +370,7 @@ QCoro::Task<std::optional<CalendarSummary>> EventStoreActor::calendarSummary(QSt
 
 QCoro::Task<CalendarSummary> EventStoreActor::renameCalendar(QString id, QString title)
 {
-    const StoreCalendarInfo renamed = co_await m_backend->renameCollection(std::move(id), std::move(title));
+    const CalendarCollection renamed = co_await m_backend->renameCollection(std::move(id), std::move(title));
     co_return mapCalendar(renamed, renamed.holdsEvents ? CalendarEntity::event : CalendarEntity::reminder);
 }
 
@@ -379,13 +379,13 @@ QCoro::Task<void> EventStoreActor::deleteCalendar(QString id)
     co_await m_backend->deleteCollection(std::move(id));
 }
 
-CalendarSummary EventStoreActor::mapCalendar(const StoreCalendarInfo& collection, CalendarEntity entity)
+CalendarSummary EventStoreActor::mapCalendar(const CalendarCollection& collection, CalendarEntity entity)
 {
     CalendarSummary summary;
     summary.id = collection.id;
     summary.title = collection.title;
     summary.colorHex = colorText(collection.colorHex);
-    summary.source = CalendarSourceSummary { collection.sourceId, collection.sourceTitle };
+    summary.source = CalendarSourceSummary { collection.source.id, collection.source.title };
     summary.entity = entity;
     summary.allowsContentModifications = !collection.readOnly;
     return summary;

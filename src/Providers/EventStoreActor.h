@@ -34,7 +34,7 @@ namespace vantle {
 
 class CalendarStore;
 class EventStoreBackend;
-struct StoreCalendarInfo;
+struct CalendarCollection;
 struct StoreAlarm;
 struct StoreDateComponents;
 struct StoreEvent;
@@ -110,7 +110,7 @@ public:
     QCoro::Task<void> deleteReminder(ReminderID id);
 
     // The mapping, pure and exposed for tests.
-    [[nodiscard]] static CalendarSummary mapCalendar(const StoreCalendarInfo& collection, CalendarEntity entity);
+    [[nodiscard]] static CalendarSummary mapCalendar(const CalendarCollection& collection, CalendarEntity entity);
     // "#RRGGBB" upper case; "#000000" for no colour.
     [[nodiscard]] static QString colorText(const std::optional<QString>& colorHex);
     // Reads "#RRGGBB" or "RRGGBB" in either case; none for anything else.

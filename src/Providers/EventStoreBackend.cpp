@@ -12,20 +12,6 @@ namespace vantle {
 
 namespace {
 
-StoreCalendarInfo info(const CalendarCollection& c)
-{
-    return StoreCalendarInfo {
-        c.id,
-        c.title,
-        c.colorHex,
-        c.source.id,
-        c.source.title,
-        c.holdsEvents,
-        c.holdsReminders,
-        c.readOnly,
-    };
-}
-
 ProviderError providerError(const CalendarStoreError& error)
 {
     switch (error.kind()) {
@@ -95,23 +81,16 @@ void EventStoreBackend::onChanged(QObject* context, std::function<void()> handle
     QObject::connect(&m_store, &CalendarStore::changed, context, std::move(handler));
 }
 
-QCoro::Task<QList<StoreCalendarInfo>> EventStoreBackend::collections(StoreEntity entity)
+QCoro::Task<QList<CalendarCollection>> EventStoreBackend::collections(StoreEntity entity)
 {
-    const QList<CalendarCollection> found = co_await mapped(m_store.collections(entity));
-    QList<StoreCalendarInfo> result;
-    result.reserve(found.size());
-    for (const CalendarCollection& c : found)
-        result << info(c);
-    co_return result;
+    QList<CalendarCollection> found = co_await mapped(m_store.collections(entity));
+    co_return found;
 }
 
-QCoro::Task<std::optional<StoreCalendarInfo>> EventStoreBackend::collection(QString id, StoreEntity entity)
+QCoro::Task<std::optional<CalendarCollection>> EventStoreBackend::collection(QString id, StoreEntity entity)
 {
-    const std::optional<CalendarCollection> found = co_await mapped(m_store.collection(std::move(id), entity));
-    std::optional<StoreCalendarInfo> result;
-    if (found)
-        result = info(*found);
-    co_return result;
+    std::optional<CalendarCollection> found = co_await mapped(m_store.collection(std::move(id), entity));
+    co_return found;
 }
 
 QCoro::Task<std::optional<QString>> EventStoreBackend::defaultCollectionId(StoreEntity entity)
@@ -120,18 +99,17 @@ QCoro::Task<std::optional<QString>> EventStoreBackend::defaultCollectionId(Store
     co_return id;
 }
 
-QCoro::Task<StoreCalendarInfo> EventStoreBackend::createCollection(
+QCoro::Task<CalendarCollection> EventStoreBackend::createCollection(
     QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId)
 {
-    const CalendarCollection made
-        = co_await mapped(m_store.createCollection(std::move(title), entity, std::move(colorHex), std::move(sourceId)));
-    co_return info(made);
+    CalendarCollection made = co_await mapped(m_store.createCollection(std::move(title), entity, std::move(colorHex), std::move(sourceId)));
+    co_return made;
 }
 
-QCoro::Task<StoreCalendarInfo> EventStoreBackend::renameCollection(QString id, QString title)
+QCoro::Task<CalendarCollection> EventStoreBackend::renameCollection(QString id, QString title)
 {
-    const CalendarCollection renamed = co_await mapped(m_store.renameCollection(std::move(id), std::move(title)));
-    co_return info(renamed);
+    CalendarCollection renamed = co_await mapped(m_store.renameCollection(std::move(id), std::move(title)));
+    co_return renamed;
 }
 
 QCoro::Task<void> EventStoreBackend::deleteCollection(QString id)

@@ -23,18 +23,6 @@ namespace vantle {
 
 class CalendarStore;
 
-// What the actor reads of one store collection.
-struct StoreCalendarInfo {
-    QString id;
-    QString title;
-    std::optional<QString> colorHex;
-    QString sourceId;
-    QString sourceTitle;
-    bool holdsEvents = false;
-    bool holdsReminders = false;
-    bool readOnly = false;
-};
-
 // The actor's only contact with the store: every call forwarded, every store
 // failure turned into the ProviderError the callers expect (not authorized,
 // not found, read-only calendar, invalid draft with the store's sentence, or
@@ -55,12 +43,12 @@ public:
     // Runs `handler` on `context`'s thread after each store-changed notice.
     void onChanged(QObject* context, std::function<void()> handler);
 
-    QCoro::Task<QList<StoreCalendarInfo>> collections(StoreEntity entity);
-    QCoro::Task<std::optional<StoreCalendarInfo>> collection(QString id, StoreEntity entity);
+    QCoro::Task<QList<CalendarCollection>> collections(StoreEntity entity);
+    QCoro::Task<std::optional<CalendarCollection>> collection(QString id, StoreEntity entity);
     QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntity entity);
-    QCoro::Task<StoreCalendarInfo> createCollection(
+    QCoro::Task<CalendarCollection> createCollection(
         QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
-    QCoro::Task<StoreCalendarInfo> renameCollection(QString id, QString title);
+    QCoro::Task<CalendarCollection> renameCollection(QString id, QString title);
     QCoro::Task<void> deleteCollection(QString id);
 
     QCoro::Task<QList<StoreEvent>> events(QDateTime from, QDateTime to, std::optional<QSet<QString>> calendarIds);

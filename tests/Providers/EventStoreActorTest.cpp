@@ -85,8 +85,13 @@ TEST_F(EventStoreActorTest, StoreNoticesArePacedAndAccessChangesAreNot)
 
 TEST_F(EventStoreActorTest, CalendarMappingAndColourText)
 {
-    StoreCalendarInfo info { QStringLiteral("c1"), QStringLiteral("Work"), std::nullopt, QStringLiteral("local"),
-        QStringLiteral("On My Computer"), true, false, true };
+    CalendarCollection info;
+    info.id = QStringLiteral("c1");
+    info.title = QStringLiteral("Work");
+    info.source.id = QStringLiteral("local");
+    info.source.title = QStringLiteral("On My Computer");
+    info.holdsEvents = true;
+    info.readOnly = true;
     CalendarSummary summary = EventStoreActor::mapCalendar(info, CalendarEntity::event);
     EXPECT_EQ(summary.colorHex, QStringLiteral("#000000"));
     EXPECT_EQ(summary.source, (CalendarSourceSummary { QStringLiteral("local"), QStringLiteral("On My Computer") }));
