@@ -707,29 +707,26 @@ void LocalNotesStore::replaceBody(const QString& noteID, const NoteDocument& doc
 {
     write([&] {
         const NoteRow note = noteRow(noteID, false);
-        if (expectedText) {
-            // Compared inside the write transaction: a change made since the
-            // caller read the note is a conflict, not a lost update.
-            QString current;
-            try {
-                if (const auto body = storedBody(*m_db, note.dataKey))
-                    current = QString::fromStdString(body->document().note().note_text());
-            } catch (const VantleError&) {
-                throw NotesLibraryError::noteChanged();
-            }
-            QString expected = *expectedText;
-            if (!current.endsWith(u'\n') && expected.endsWith(u'\n'))
-                expected.chop(1);
-            if (current != expected)
-                throw NotesLibraryError::noteChanged();
-        }
+        if (expectedText)
+            bodyExpecting(note, *expectedText, true);
         writeBody(note, document);
     });
 }
 
-void LocalNotesStore::replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target)
+std::optional<NoteStoreProto> LocalNotesStore::bodyExpecting(const NoteRow& note, const QString& expected, bool tolerateFinalLineFeed)
 {
-    replaceBody(noteID, target, NoteBodyEncoder::bodyText(base));
+    std::optional<NoteStoreProto> body;
+    try {
+        body = storedBody(*m_db, note.dataKey);
+    } catch (const VantleError&) {
+        throw NotesLibraryError::noteChanged();
+    }
+    const QString current = body ? QString::fromStdString(body->document().note().note_text()) : QString();
+    const bool same = current == expected
+        || (tolerateFinalLineFeed && !current.endsWith(u'\n') && expected.endsWith(u'\n') && current == expected.chopped(1));
+    if (!same)
+        throw NotesLibraryError::noteChanged();
+    return body;
 }
 
 void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
@@ -737,17 +734,7 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
 {
     write([&] {
         const NoteRow note = noteRow(noteID, false);
-        std::optional<NoteStoreProto> body;
-        try {
-            body = storedBody(*m_db, note.dataKey);
-        } catch (const VantleError&) {
-            throw NotesLibraryError::noteChanged();
-        }
-        // Compared inside the write transaction: a change made since the
-        // caller read the note is a conflict, not a lost update.
-        const QString current = body ? QString::fromStdString(body->document().note().note_text()) : QString();
-        if (current != expectedText)
-            throw NotesLibraryError::noteChanged();
+        std::optional<NoteStoreProto> body = bodyExpecting(note, expectedText, false);
 
         const QHash<QString, ExistingAttachment> existing = existingAttachments(note.key);
         QHash<QString, QString> types;

@@ -71,9 +71,6 @@ public:
     // exactly that text when the write transaction starts, else code 5 and
     // nothing changes. Codes 2, 3, 5, 6.
     void replaceBody(const QString& noteID, const NoteDocument& document, const std::optional<QString>& expectedText = std::nullopt);
-    // replaceBody() expecting the text `base` was stored as; a stored text
-    // without a final line feed is compared without one too.
-    void replaceDocument(const QString& noteID, const NoteDocument& base, const NoteDocument& target);
     // Edits the stored body in place along `plan`, from the text `expectedText`
     // to `target`: only the planned stretches change, every other run keeps
     // all it stores. The stored text must be exactly `expectedText` when the
@@ -124,6 +121,12 @@ private:
     [[nodiscard]] QString accountIdentifier(qint64 account);
     qint64 insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns);
     void writeBody(const NoteRow& note, const NoteDocument& document);
+    // The stored body, inside the write transaction, when its text is still
+    // `expected` (a stored text without a final line feed matches `expected`
+    // with one when `tolerateFinalLineFeed`); code 5 otherwise, or when the
+    // body cannot be read. Compared there, a change made since the caller
+    // read the note is a conflict, not a lost update.
+    std::optional<NoteStoreProto> bodyExpecting(const NoteRow& note, const QString& expected, bool tolerateFinalLineFeed);
     // A new table, or a copy of a local file with its preview, as an
     // attachment row of the note. Throws code 6 when the file cannot be made.
     NoteBodyEncoder::StoredAttachment newTableAttachment(const NoteRow& note, const NoteTable& table);

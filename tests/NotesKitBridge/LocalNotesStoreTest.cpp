@@ -1,5 +1,6 @@
 #include "NotesKitBridge/LocalNotesStore.h"
 
+#include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteTableEncoder.h"
 #include "NotesKitBridge/NotesLibraryError.h"
 #include "NotesStoreReader/NoteStoreReader.h"
@@ -195,7 +196,7 @@ TEST_F(LocalNotesStoreTest, EveryCommitSignalsAndAConflictWritesNothing)
 
     const NoteDocument stale = NoteDocument::fromPlainText(QStringLiteral("one"));
     try {
-        store->replaceDocument(id, stale, NoteDocument::fromPlainText(QStringLiteral("lost")));
+        store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("lost")), NoteBodyEncoder::bodyText(stale));
         FAIL();
     } catch (const NotesLibraryError& error) {
         EXPECT_EQ(error.code(), NotesLibraryError::conflict);
@@ -204,8 +205,8 @@ TEST_F(LocalNotesStoreTest, EveryCommitSignalsAndAConflictWritesNothing)
     EXPECT_EQ(store->noteText(id), QStringLiteral("one\ntwo\n"));
     EXPECT_EQ(changed.count(), 1);
 
-    store->replaceDocument(
-        id, NoteDocument::fromPlainText(QStringLiteral("one\ntwo")), NoteDocument::fromPlainText(QStringLiteral("three")));
+    store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("three")),
+        NoteBodyEncoder::bodyText(NoteDocument::fromPlainText(QStringLiteral("one\ntwo"))));
     EXPECT_EQ(reader().notes(std::nullopt)[0].title, QStringLiteral("three"));
     EXPECT_EQ(changed.count(), 2);
 

@@ -1,5 +1,6 @@
 #include "NotesKitBridge/NotesSharedClient.h"
 
+#include "ForeignLibraryFixture.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NotesKitError.h"
 #include "NotesKitBridge/NotesLibraryError.h"
@@ -9,8 +10,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -82,14 +81,7 @@ TEST(NotesSharedClientCreation, AForeignLibraryMakesNoClient)
 {
     test::TemporaryXdg xdg;
     const QString path = xdg.path(QStringLiteral("foreign.sqlite"));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                  "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER);"
-                  "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB);",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(test::writeUnknownShapeLibrary(path));
     auto store = std::make_shared<LocalNotesStore>(path);
     try {
         NotesSharedClient client(store);

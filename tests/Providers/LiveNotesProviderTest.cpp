@@ -1,5 +1,7 @@
 #include "Providers/LiveNotesProvider.h"
 
+#include "../NotesKitBridge/ForeignLibraryFixture.h"
+
 #include "AppleScriptBridge/AppleScriptError.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NotesKitError.h"
@@ -19,7 +21,6 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
@@ -335,14 +336,7 @@ TEST_F(LiveNotesProviderTest, AForeignLibraryIsReadLimitedAndNeverWritten)
 {
     const QString path = xdg.path("foreign/NoteStore.sqlite");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                  "CREATE TABLE Z_PRIMARYKEY (Z_ENT INTEGER PRIMARY KEY, Z_NAME VARCHAR, Z_SUPER INTEGER, Z_MAX INTEGER);"
-                  "CREATE TABLE Z_METADATA (Z_VERSION INTEGER PRIMARY KEY, Z_UUID VARCHAR(255), Z_PLIST BLOB);",
-                  nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(test::writeUnknownShapeLibrary(path));
     auto foreign = std::make_shared<LocalNotesStore>(path);
     ASSERT_FALSE(foreign->isWritable());
     NotesScriptBackend::registerWith(host, foreign);
