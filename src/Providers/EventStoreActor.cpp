@@ -3,7 +3,8 @@
 #include "CoreModels/Alarm.h"
 #include "CoreModels/ProviderError.h"
 #include "CoreModels/ReminderPriority.h"
-#include "Providers/EventStoreBackend_p.h"
+#include "Platform/Calendars/CalendarStore.h"
+#include "Platform/Calendars/CalendarStoreError.h"
 
 #include <QUrl>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <type_traits>
 
 namespace vantle {
 
@@ -211,6 +213,40 @@ StoreSpan storeSpan(EventSpan span)
     return span == EventSpan::futureEvents ? StoreSpan::futureEvents : StoreSpan::thisEvent;
 }
 
+ProviderError providerError(const CalendarStoreError& error)
+{
+    switch (error.kind()) {
+    case CalendarStoreError::Kind::notAuthorized:
+        return ProviderError::notAuthorized();
+    case CalendarStoreError::Kind::notFound:
+        return ProviderError::notFound();
+    case CalendarStoreError::Kind::readOnly:
+        return ProviderError::readOnlyCalendar();
+    case CalendarStoreError::Kind::invalid:
+        return ProviderError::invalidDraft(error.errorDescription());
+    case CalendarStoreError::Kind::io:
+        break;
+    }
+    return ProviderError::underlying(error.errorDescription());
+}
+
+// Awaits a store call and rethrows its failure as the ProviderError callers
+// expect (not authorized, not found, read-only calendar, invalid draft with
+// the store's sentence, or underlying with it).
+template<class T> QCoro::Task<T> mapped(QCoro::Task<T> task)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            T result = co_await std::move(task);
+            co_return result;
+        }
+    } catch (const CalendarStoreError& error) {
+        throw providerError(error);
+    }
+}
+
 StoreEventRef refOf(const EventID& id)
 {
     // The external identifier never takes part in finding an occurrence.
@@ -221,34 +257,35 @@ StoreEventRef refOf(const EventID& id)
 
 EventStoreActor::EventStoreActor(CalendarStore& store, QTimeZone localZone, QObject* parent)
     : QObject(parent)
-    , m_backend(std::make_unique<EventStoreBackend>(store))
+    , m_store(store)
     , m_zone(std::move(localZone))
 {
     m_pause.setSingleShot(true);
     m_pause.setInterval(kChangePause);
     connect(&m_pause, &QTimer::timeout, this, &EventStoreActor::pauseEnded);
-    m_backend->onChanged(this, [this] { storeChanged(); });
+    connect(&m_store, &CalendarStore::changed, this, [this] { storeChanged(); });
 }
 
 EventStoreActor::~EventStoreActor() = default;
 
 EventStoreActor& EventStoreActor::shared()
 {
-    static EventStoreActor* instance = new EventStoreActor(EventStoreBackend::sharedStore());
+    static EventStoreActor* instance = new EventStoreActor(CalendarStore::shared());
     return *instance;
 }
 
 CalendarStore& EventStoreActor::store() const
 {
-    return m_backend->store();
+    return m_store;
 }
 
 ProviderAuthorization EventStoreActor::authorizationStatus(CalendarEntity entity) const
 {
     const StoreEntity kind = kindOf(entity);
-    if (m_backend->isGranted(kind))
+    if (m_store.accessStatus(kind) == ConsentStatus::granted)
         return ProviderAuthorization::fullAccess;
-    const ProviderAuthorization mapped = m_backend->isDenied(kind) ? ProviderAuthorization::denied : ProviderAuthorization::notDetermined;
+    const ProviderAuthorization mapped
+        = m_store.accessStatus(kind) == ConsentStatus::denied ? ProviderAuthorization::denied : ProviderAuthorization::notDetermined;
     std::lock_guard lock(gGrantedMutex);
     return gGrantedThisLaunch.contains(kind) ? ProviderAuthorization::fullAccess : mapped;
 }
@@ -268,14 +305,14 @@ QCoro::Task<bool> EventStoreActor::requestFullAccessToReminders()
 QCoro::Task<bool> EventStoreActor::requestFullAccess(CalendarEntity entity)
 {
     // A failed request throws before anything changes here.
-    const bool granted = co_await m_backend->requestAccess(kindOf(entity));
+    const bool granted = co_await mapped(m_store.requestAccess(kindOf(entity)));
     accessChanged(entity, granted);
     co_return granted;
 }
 
 void EventStoreActor::accessRevoked(CalendarEntity entity)
 {
-    m_backend->revokeAccess(kindOf(entity));
+    m_store.revokeAccess(kindOf(entity));
     accessChanged(entity, false);
 }
 
@@ -327,7 +364,7 @@ ChangeStream EventStoreActor::changes()
 
 QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarEntity entity)
 {
-    const QList<CalendarCollection> found = co_await m_backend->collections(kindOf(entity));
+    const QList<CalendarCollection> found = co_await mapped(m_store.collections(kindOf(entity)));
     QList<CalendarSummary> result;
     result.reserve(found.size());
     for (const CalendarCollection& c : found)
@@ -337,13 +374,13 @@ QCoro::Task<QList<CalendarSummary>> EventStoreActor::calendarSummaries(CalendarE
 
 QCoro::Task<std::optional<QString>> EventStoreActor::defaultCalendarID()
 {
-    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntity::events);
+    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(StoreEntity::events));
     co_return id;
 }
 
 QCoro::Task<std::optional<QString>> EventStoreActor::defaultListID()
 {
-    std::optional<QString> id = co_await m_backend->defaultCollectionId(StoreEntity::reminders);
+    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(StoreEntity::reminders));
     co_return id;
 }
 
@@ -354,13 +391,13 @@ QCoro::Task<CalendarSummary> EventStoreActor::createCalendar(
     std::optional<QString> color;
     if (colorHex)
         color = parsedColor(*colorHex);
-    const CalendarCollection made = co_await m_backend->createCollection(std::move(title), kindOf(entity), color, std::move(sourceID));
+    const CalendarCollection made = co_await mapped(m_store.createCollection(std::move(title), kindOf(entity), color, std::move(sourceID)));
     co_return mapCalendar(made, entity);
 }
 
 QCoro::Task<std::optional<CalendarSummary>> EventStoreActor::calendarSummary(QString id, CalendarEntity entity)
 {
-    const std::optional<CalendarCollection> found = co_await m_backend->collection(std::move(id), kindOf(entity));
+    const std::optional<CalendarCollection> found = co_await mapped(m_store.collection(std::move(id), kindOf(entity)));
     std::optional<CalendarSummary> result;
     const bool holds = found && (entity == CalendarEntity::event ? found->holdsEvents : found->holdsReminders);
     if (holds)
@@ -370,13 +407,13 @@ QCoro::Task<std::optional<CalendarSummary>> EventStoreActor::calendarSummary(QSt
 
 QCoro::Task<CalendarSummary> EventStoreActor::renameCalendar(QString id, QString title)
 {
-    const CalendarCollection renamed = co_await m_backend->renameCollection(std::move(id), std::move(title));
+    const CalendarCollection renamed = co_await mapped(m_store.renameCollection(std::move(id), std::move(title)));
     co_return mapCalendar(renamed, renamed.holdsEvents ? CalendarEntity::event : CalendarEntity::reminder);
 }
 
 QCoro::Task<void> EventStoreActor::deleteCalendar(QString id)
 {
-    co_await m_backend->deleteCollection(std::move(id));
+    co_await mapped(m_store.deleteCollection(std::move(id)));
 }
 
 CalendarSummary EventStoreActor::mapCalendar(const CalendarCollection& collection, CalendarEntity entity)
@@ -416,7 +453,7 @@ QString EventStoreActor::colorText(const std::optional<QString>& colorHex)
 
 QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs)
 {
-    const QList<StoreEvent> found = co_await m_backend->events(std::move(start), std::move(end), std::move(calendarIDs));
+    const QList<StoreEvent> found = co_await mapped(m_store.events(std::move(start), std::move(end), std::move(calendarIDs)));
     QList<CalendarEvent> result;
     result.reserve(found.size());
     for (const StoreEvent& e : found)
@@ -427,7 +464,7 @@ QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDate
 
 QCoro::Task<std::optional<CalendarEvent>> EventStoreActor::event(EventID id)
 {
-    const std::optional<StoreEvent> found = co_await m_backend->event(refOf(id));
+    const std::optional<StoreEvent> found = co_await mapped(m_store.event(refOf(id)));
     std::optional<CalendarEvent> result;
     if (found)
         result = mapEvent(*found);
@@ -436,14 +473,14 @@ QCoro::Task<std::optional<CalendarEvent>> EventStoreActor::event(EventID id)
 
 QCoro::Task<CalendarEvent> EventStoreActor::createEvent(EventDraft draft)
 {
-    const StoreEvent saved = co_await m_backend->createEvent(storeDraft(draft));
+    const StoreEvent saved = co_await mapped(m_store.createEvent(storeDraft(draft)));
     co_return mapEvent(saved);
 }
 
 QCoro::Task<CalendarEvent> EventStoreActor::updateEvent(EventID id, EventDraft draft, EventSpan span)
 {
     const StoreEventRef ref = refOf(id);
-    const std::optional<StoreEvent> existing = co_await m_backend->event(ref);
+    const std::optional<StoreEvent> existing = co_await mapped(m_store.event(ref));
     if (!existing)
         throw ProviderError::notFound();
     StoreEventDraft written = storeDraft(draft);
@@ -459,13 +496,13 @@ QCoro::Task<CalendarEvent> EventStoreActor::updateEvent(EventID id, EventDraft d
             written.recurrence = existing->recurrence;
         }
     }
-    const StoreEvent saved = co_await m_backend->updateEvent(ref, std::move(written), storeSpan(span));
+    const StoreEvent saved = co_await mapped(m_store.updateEvent(ref, std::move(written), storeSpan(span)));
     co_return mapEvent(saved);
 }
 
 QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
 {
-    co_await m_backend->deleteEvent(refOf(id), storeSpan(span));
+    co_await mapped(m_store.deleteEvent(refOf(id), storeSpan(span)));
 }
 
 CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
@@ -504,7 +541,8 @@ Participant EventStoreActor::mapParticipant(const StoreParticipant& p)
     const QUrl uri(p.uri);
     if (uri.scheme() == QLatin1String("mailto")) {
         QString address = p.uri;
-        participant.email = address.remove(QStringLiteral("mailto:"));
+        // Schemes compare without case ("MAILTO:", "Mailto:"): the prefix goes whatever its case.
+        participant.email = address.remove(QStringLiteral("mailto:"), Qt::CaseInsensitive);
     }
     participant.role = mapRole(p.role);
     participant.status = mapParticipantStatus(p.status);
@@ -602,7 +640,7 @@ StoreRecurrence EventStoreActor::mapRecurrence(const RecurrenceRule& rule)
 
 QCoro::Task<QList<Reminder>> EventStoreActor::fetchReminders(ReminderQuery query)
 {
-    const QList<StoreReminder> found = co_await m_backend->reminders(mapQuery(query));
+    const QList<StoreReminder> found = co_await mapped(m_store.reminders(mapQuery(query)));
     QList<Reminder> result;
     result.reserve(found.size());
     for (const StoreReminder& r : found)
@@ -612,7 +650,7 @@ QCoro::Task<QList<Reminder>> EventStoreActor::fetchReminders(ReminderQuery query
 
 QCoro::Task<std::optional<Reminder>> EventStoreActor::reminder(ReminderID id)
 {
-    const std::optional<StoreReminder> found = co_await m_backend->reminder(id.calendarItemIdentifier);
+    const std::optional<StoreReminder> found = co_await mapped(m_store.reminder(id.calendarItemIdentifier));
     std::optional<Reminder> result;
     if (found)
         result = mapReminder(*found, m_zone);
@@ -621,25 +659,25 @@ QCoro::Task<std::optional<Reminder>> EventStoreActor::reminder(ReminderID id)
 
 QCoro::Task<Reminder> EventStoreActor::createReminder(ReminderDraft draft)
 {
-    const StoreReminder saved = co_await m_backend->createReminder(storeDraft(draft, m_zone));
+    const StoreReminder saved = co_await mapped(m_store.createReminder(storeDraft(draft, m_zone)));
     co_return mapReminder(saved, m_zone);
 }
 
 QCoro::Task<Reminder> EventStoreActor::updateReminder(ReminderID id, ReminderDraft draft)
 {
-    const StoreReminder saved = co_await m_backend->updateReminder(id.calendarItemIdentifier, storeDraft(draft, m_zone));
+    const StoreReminder saved = co_await mapped(m_store.updateReminder(id.calendarItemIdentifier, storeDraft(draft, m_zone)));
     co_return mapReminder(saved, m_zone);
 }
 
 QCoro::Task<Reminder> EventStoreActor::setCompleted(ReminderID id, bool completed)
 {
-    const StoreReminder saved = co_await m_backend->setCompleted(id.calendarItemIdentifier, completed);
+    const StoreReminder saved = co_await mapped(m_store.setCompleted(id.calendarItemIdentifier, completed));
     co_return mapReminder(saved, m_zone);
 }
 
 QCoro::Task<void> EventStoreActor::deleteReminder(ReminderID id)
 {
-    co_await m_backend->deleteReminder(id.calendarItemIdentifier);
+    co_await mapped(m_store.deleteReminder(id.calendarItemIdentifier));
 }
 
 Reminder EventStoreActor::mapReminder(const StoreReminder& r, const QTimeZone& zone)

@@ -33,7 +33,6 @@
 namespace vantle {
 
 class CalendarStore;
-class EventStoreBackend;
 struct CalendarCollection;
 struct StoreAlarm;
 struct StoreDateComponents;
@@ -135,7 +134,7 @@ private:
     void storeChanged();
     void pauseEnded();
 
-    std::unique_ptr<EventStoreBackend> m_backend;
+    CalendarStore& m_store;
     QTimeZone m_zone;
     ChangeBroadcaster m_broadcaster;
     QTimer m_pause;

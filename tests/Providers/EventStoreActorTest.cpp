@@ -2,10 +2,10 @@
 
 #include "CoreModels/Alarm.h"
 #include "CoreModels/ProviderError.h"
+#include "Platform/Calendars/CalendarCollection.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreReminder.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
-#include "Providers/EventStoreBackend_p.h"
 
 using namespace vantle;
 using namespace vantle::test;
@@ -162,6 +162,21 @@ TEST_F(EventStoreActorTest, EventFieldTables)
     e.isRecurring = true;
     EXPECT_EQ(EventStoreActor::mapEvent(e).id.occurrenceStart, utc(2024, 6, 3, 9));
     EXPECT_EQ(EventStoreActor::mapAlarm(Alarm::relative(-600)), (StoreAlarm { std::nullopt, -600 }));
+}
+
+TEST_F(EventStoreActorTest, ParticipantEmailWhateverTheSchemeCase)
+{
+    struct Case {
+        const char* uri;
+        std::optional<QString> email;
+    };
+    for (const Case& c : { Case { "mailto:ana@example.com", QStringLiteral("ana@example.com") },
+             Case { "MAILTO:ana@example.com", QStringLiteral("ana@example.com") },
+             Case { "Mailto:Ana@Example.com", QStringLiteral("Ana@Example.com") }, Case { "urn:uuid:42", std::nullopt } }) {
+        const StoreParticipant stored { std::nullopt, QString::fromLatin1(c.uri), StoreParticipantRole::required,
+            StoreParticipantStatus::pending };
+        EXPECT_EQ(EventStoreActor::mapParticipant(stored).email, c.email) << c.uri;
+    }
 }
 
 TEST_F(EventStoreActorTest, RecurrenceBothWays)
