@@ -8,61 +8,167 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <libical/ical.h>
 
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace vantle;
 
-// A calendar root with `count` events spread over 2024, a third of them
-// repeating weekly for the whole year, in a temporary XDG tree.
+const QDateTime kMonthStart(QDate(2024, 6, 1), QTime(0, 0), Qt::UTC);
+const QDateTime kMonthEnd(QDate(2024, 7, 1), QTime(0, 0), Qt::UTC);
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QString wrapped(const QString& components)
+{
+    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n") + components + QStringLiteral("END:VCALENDAR\r\n");
+}
+
+// A calendar root in a temporary XDG tree, with the store granted both entities.
 struct CalendarBenchTree {
     QTemporaryDir dir;
     std::unique_ptr<UserDefaults> defaults;
     std::unique_ptr<AccessConsent> consent;
     std::unique_ptr<CalendarStore> store;
     QString calendarPath;
+    QString listPath;
+    QStringList files;
 
-    explicit CalendarBenchTree(int count)
+    CalendarBenchTree()
     {
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         defaults = std::make_unique<UserDefaults>(dir.filePath(QStringLiteral("prefs.json")));
         consent = std::make_unique<AccessConsent>(*defaults);
+        store = freshStore();
+        QCoro::waitFor(store->requestAccess(StoreEntity::events));
+        QCoro::waitFor(store->requestAccess(StoreEntity::reminders));
+        calendarPath = QCoro::waitFor(store->collections(StoreEntity::events)).first().path;
+        listPath = QCoro::waitFor(store->collections(StoreEntity::reminders)).first().path;
+    }
+
+    [[nodiscard]] std::unique_ptr<CalendarStore> freshStore() const
+    {
         CalendarStore::Options options;
         options.localZone = QTimeZone("Europe/Berlin");
         options.watchMode = DirectoryWatcher::Mode::polling;
-        store = std::make_unique<CalendarStore>(*defaults, *consent, options);
-        QCoro::waitFor(store->requestAccess(StoreEntity::events));
-        calendarPath = QCoro::waitFor(store->collections(StoreEntity::events)).first().path;
+        return std::make_unique<CalendarStore>(*defaults, *consent, options);
+    }
+
+    void addEvent(const QString& name, const QString& components)
+    {
+        const QString path = QDir(calendarPath).filePath(name);
+        writeFile(path, wrapped(components).toUtf8());
+        files << path;
+    }
+
+    // `count` events spread over 2024, a third of them repeating weekly for the whole year.
+    void addYearOfEvents(int count)
+    {
         const QDate first(2024, 1, 1);
         for (int i = 0; i < count; ++i) {
             const QDate day = first.addDays((i * 7) % 366);
             const QString stamp = day.toString(QStringLiteral("yyyyMMdd")) + QString::asprintf("T%02d0000", 8 + i % 10);
-            QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\nUID:bench-%1\r\n"
-                                          "SUMMARY:Event %1\r\nDTSTART;TZID=Europe/Berlin:%2\r\nDURATION:PT1H\r\n")
+            QString text = QStringLiteral("BEGIN:VEVENT\r\nUID:bench-%1\r\nSUMMARY:Event %1\r\nDTSTART;TZID=Europe/Berlin:%2\r\n"
+                                          "DURATION:PT1H\r\n")
                                .arg(i)
                                .arg(stamp);
             if (i % 3 == 0)
                 text += QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20241231T230000Z\r\n");
-            text += QStringLiteral("END:VEVENT\r\nEND:VCALENDAR\r\n");
-            QFile file(QDir(calendarPath).filePath(QStringLiteral("bench-%1.ics").arg(i)));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(text.toUtf8());
+            text += QStringLiteral("END:VEVENT\r\n");
+            addEvent(QStringLiteral("bench-%1.ics").arg(i), text);
+        }
+    }
+
+    void addReminders(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString text = QStringLiteral("BEGIN:VTODO\r\nUID:todo-%1\r\nSUMMARY:Reminder %1\r\nSTATUS:NEEDS-ACTION\r\n"
+                                                "DUE;VALUE=DATE:20240610\r\nEND:VTODO\r\n")
+                                     .arg(i);
+            writeFile(QDir(listPath).filePath(QStringLiteral("todo-%1.ics").arg(i)), wrapped(text).toUtf8());
         }
     }
 };
 
-const QDateTime kMonthStart(QDate(2024, 6, 1), QTime(0, 0), Qt::UTC);
-const QDateTime kMonthEnd(QDate(2024, 7, 1), QTime(0, 0), Qt::UTC);
+// Resident and peak memory of the process, in bytes.
+qint64 statusField(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// One event edited and one reminder completed in a store of `count` items,
+// half events and half reminders: what an edit costs once the files are
+// known. The item is found by its identifier, so the figure should not grow
+// with the store.
+void BM_CalendarUpdateEvent(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    const int half = static_cast<int>(state.range(0)) / 2;
+    tree.addYearOfEvents(half);
+    tree.addReminders(half);
+    QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt));
+    const QString identifier = QStringLiteral("bench-%1").arg(half / 2 + 1); // a single event
+    auto existing = QCoro::waitFor(tree.store->event({ identifier, std::nullopt }));
+    StoreEventDraft draft;
+    draft.title = existing->title;
+    draft.start = existing->start;
+    draft.end = existing->end;
+    draft.timeZoneId = existing->timeZoneId;
+    int n = 0;
+    for (auto _ : state) {
+        draft.title = QStringLiteral("Edit %1").arg(++n);
+        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->updateEvent({ identifier, std::nullopt }, draft, StoreSpan::thisEvent)));
+    }
+}
+BENCHMARK(BM_CalendarUpdateEvent)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CalendarCompleteReminder(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    const int half = static_cast<int>(state.range(0)) / 2;
+    tree.addYearOfEvents(half);
+    tree.addReminders(half);
+    QCoro::waitFor(tree.store->reminders(StoreReminderQuery {}));
+    const QString identifier = QStringLiteral("todo-%1").arg(half / 2);
+    bool completed = false;
+    for (auto _ : state) {
+        completed = !completed;
+        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->setCompleted(identifier, completed)));
+    }
+}
+BENCHMARK(BM_CalendarCompleteReminder)->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Expanding 1,000 events (a third weekly over the year) into one month, with
 // the files already parsed: what the agenda pays on every reload.
 void BM_CalendarWarmMonthQuery(benchmark::State& state)
 {
-    CalendarBenchTree tree(static_cast<int>(state.range(0)));
-    QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)); // fills the parse cache
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)); // fills the cache
     qsizetype found = 0;
     for (auto _ : state)
         found = QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)).size();
@@ -74,14 +180,12 @@ BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::
 // The same query on a fresh store: every file read and parsed.
 void BM_CalendarColdMonthQuery(benchmark::State& state)
 {
-    CalendarBenchTree tree(static_cast<int>(state.range(0)));
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
     qsizetype found = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CalendarStore::Options options;
-        options.localZone = QTimeZone("Europe/Berlin");
-        options.watchMode = DirectoryWatcher::Mode::polling;
-        auto cold = std::make_unique<CalendarStore>(*tree.defaults, *tree.consent, options);
+        auto cold = tree.freshStore();
         state.ResumeTiming();
         found = QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size();
         state.PauseTiming();
@@ -91,5 +195,155 @@ void BM_CalendarColdMonthQuery(benchmark::State& state)
     state.counters["occurrences"] = static_cast<double>(found);
 }
 BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The reference: libical alone over the same files, its own expansion of
+// every VEVENT into the month, start and end kept per occurrence.
+struct RawOccurrences {
+    std::vector<std::pair<time_t, time_t>> spans;
+};
+
+void collectSpan(icalcomponent*, struct icaltime_span* span, void* data)
+{
+    static_cast<RawOccurrences*>(data)->spans.emplace_back(span->start, span->end);
+}
+
+std::vector<icalcomponent*> parseRaw(const QStringList& files)
+{
+    std::vector<icalcomponent*> parsed;
+    parsed.reserve(static_cast<size_t>(files.size()));
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (icalcomponent* root = icalparser_parse_string(file.readAll().constData()))
+            parsed.push_back(root);
+    }
+    return parsed;
+}
+
+size_t expandRaw(const std::vector<icalcomponent*>& parsed)
+{
+    icaltimezone* utc = icaltimezone_get_utc_timezone();
+    const icaltimetype from = icaltime_from_timet_with_zone(kMonthStart.toSecsSinceEpoch(), 0, utc);
+    const icaltimetype to = icaltime_from_timet_with_zone(kMonthEnd.toSecsSinceEpoch(), 0, utc);
+    RawOccurrences found;
+    for (icalcomponent* root : parsed) {
+        for (icalcomponent* e = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT))
+            icalcomponent_foreach_recurrence(e, from, to, collectSpan, &found);
+    }
+    return found.spans.size();
+}
+
+void BM_RawLibicalMonthExpansion(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    const auto parsed = parseRaw(tree.files);
+    size_t found = 0;
+    for (auto _ : state)
+        found = expandRaw(parsed);
+    for (icalcomponent* root : parsed)
+        icalcomponent_free(root);
+    state.counters["occurrences"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RawLibicalMonthExpansion)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RawLibicalParseAndMonthExpansion(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    size_t found = 0;
+    for (auto _ : state) {
+        const auto parsed = parseRaw(tree.files);
+        found = expandRaw(parsed);
+        for (icalcomponent* root : parsed)
+            icalcomponent_free(root);
+    }
+    state.counters["occurrences"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A rule repeating every second without end, started months before the
+// window: one month of it on a fresh store each time. `extra_MB` is the
+// peak memory the query added.
+void BM_CalendarEverySecondRuleMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addEvent(QStringLiteral("flood.ics"),
+        QStringLiteral("BEGIN:VEVENT\r\nUID:flood\r\nSUMMARY:Tick\r\nDTSTART:20240101T000000Z\r\nDTEND:20240101T000001Z\r\n"
+                       "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"));
+    qsizetype found = 0;
+    qint64 extra = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = tree.freshStore();
+        resetPeakMemory();
+        const qint64 before = statusField("VmRSS:");
+        state.ResumeTiming();
+        found = QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size();
+        state.PauseTiming();
+        extra = std::max(extra, statusField("VmHWM:") - before);
+        cold.reset();
+        state.ResumeTiming();
+    }
+    state.counters["occurrences"] = static_cast<double>(found);
+    state.counters["extra_MB"] = static_cast<double>(extra) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_CalendarEverySecondRuleMonth)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One weekly series with 9,999 moved occurrences in one 1.3 MB file: a month
+// of it, on a fresh store (parse included) and warm.
+void addManyOverrides(CalendarBenchTree& tree)
+{
+    QString text = QStringLiteral("BEGIN:VEVENT\r\nUID:moved\r\nSUMMARY:Weekly\r\nDTSTART:20000103T090000Z\r\nDTEND:20000103T100000Z\r\n"
+                                  "RRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n");
+    const QDateTime first(QDate(2000, 1, 3), QTime(9, 0), Qt::UTC);
+    for (int i = 1; i < 10000; ++i) {
+        const QDateTime id = first.addDays(7 * i);
+        const QDateTime moved = id.addSecs(1800);
+        text += QStringLiteral("BEGIN:VEVENT\r\nUID:moved\r\nRECURRENCE-ID:%1\r\nSUMMARY:Moved %2\r\nDTSTART:%3\r\nDTEND:%4\r\n"
+                               "DESCRIPTION:Moved half an hour later\r\nEND:VEVENT\r\n")
+                    .arg(id.toString(QStringLiteral("yyyyMMddThhmmssZ")))
+                    .arg(i)
+                    .arg(moved.toString(QStringLiteral("yyyyMMddThhmmssZ")))
+                    .arg(moved.addSecs(3600).toString(QStringLiteral("yyyyMMddThhmmssZ")));
+    }
+    tree.addEvent(QStringLiteral("moved.ics"), text);
+}
+
+void BM_CalendarManyOverridesColdMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    addManyOverrides(tree);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = tree.freshStore();
+        state.ResumeTiming();
+        found = QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size();
+        state.PauseTiming();
+        cold.reset();
+        state.ResumeTiming();
+    }
+    state.counters["occurrences"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CalendarManyOverridesColdMonth)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_CalendarManyOverridesWarmMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    addManyOverrides(tree);
+    QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt));
+    qsizetype found = 0;
+    int shift = 0;
+    for (auto _ : state) {
+        // A different month each time, so the expansion itself is measured.
+        const int months = shift++ % 12;
+        found = QCoro::waitFor(tree.store->events(kMonthStart.addMonths(months), kMonthEnd.addMonths(months), std::nullopt)).size();
+    }
+    state.counters["occurrences"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CalendarManyOverridesWarmMonth)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 } // namespace

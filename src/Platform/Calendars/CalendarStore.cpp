@@ -22,7 +22,12 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
     , m_engine(std::make_unique<CalendarStoreEngine>(defaults, consent, options.localZone, options.clock))
     , m_watcher(options.watchMode, options.debounce)
 {
-    connect(&m_watcher, &DirectoryWatcher::changed, this, &CalendarStore::changed);
+    connect(&m_watcher, &DirectoryWatcher::changed, this, [this] {
+        // Queued ahead of anything a listener asks next, so every later query
+        // reads the folders again.
+        m_queue->dispatch([this] { m_engine->noteOutsideChanges(); });
+        emit changed();
+    });
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == kRootsKey)
             QMetaObject::invokeMethod(this, &CalendarStore::updateWatchedRoots, Qt::QueuedConnection);

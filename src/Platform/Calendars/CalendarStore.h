@@ -43,6 +43,13 @@ class UserDefaults;
 // answers as if it were empty and refuses writes (notAuthorized). Failures are
 // CalendarStoreError.
 //
+// Parsed files, each item's occurrences in the last window asked for, the
+// folder listings and the collections are kept between calls: a file is read
+// again when its identity (inode, size, modification and change times)
+// changes, a folder is listed again when its own stamp changes or the
+// watcher sees activity, and items are found by identifier through an index
+// that the file itself confirms.
+//
 // `changed` is emitted on the store's thread once per burst of file activity
 // in the roots (about 250 ms after it settles), including our own writes.
 class CalendarStore : public QObject

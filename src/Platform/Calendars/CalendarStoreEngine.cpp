@@ -1,7 +1,6 @@
 #include "Platform/Calendars/CalendarStoreEngine_p.h"
 
 #include "Platform/Calendars/CalendarStoreError.h"
-#include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Clock.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Logging.h"
@@ -20,6 +19,9 @@
 
 #include <algorithm>
 #include <functional>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace vantle {
 
@@ -183,16 +185,18 @@ QList<CalendarSource> CalendarStoreEngine::sources() const
     return result;
 }
 
-QList<CalendarCollection> CalendarStoreEngine::scanCollections()
+QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<CalendarSource>& all, QHash<QString, FileIdentity>& folders)
 {
     QList<CalendarCollection> result;
-    for (const CalendarSource& source : sources()) {
+    for (const CalendarSource& source : all) {
+        folders.insert(source.path, identityOf(source.path).value_or(FileIdentity {}));
         const QDir root(source.path);
         if (!root.exists())
             continue;
         QList<CalendarCollection> inRoot;
         for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QString folder = root.filePath(name);
+            folders.insert(folder, identityOf(folder).value_or(FileIdentity {}));
             const QDir dir(folder);
             CalendarCollection c;
             c.id = source.id + QLatin1Char(':') + escapeId(name);
@@ -239,6 +243,29 @@ QList<CalendarCollection> CalendarStoreEngine::scanCollections()
         result << inRoot;
     }
     return result;
+}
+
+// The collections are read again only when a root or a collection folder
+// changed (an entry came or went, a metadata file was replaced, a mode
+// changed) or the watcher saw activity; otherwise a query costs one stat per
+// folder.
+QList<CalendarCollection> CalendarStoreEngine::scanCollections()
+{
+    const QList<CalendarSource> all = sources();
+    if (m_collections && !m_collections->stale && !m_collections->racy && m_collections->sources == all) {
+        bool same = true;
+        for (auto it = m_collections->folders.cbegin(); same && it != m_collections->folders.cend(); ++it)
+            same = identityOf(it.key()).value_or(FileIdentity {}) == it.value();
+        if (same)
+            return m_collections->collections;
+    }
+    CollectionScan scan;
+    scan.sources = all;
+    scan.collections = readCollections(all, scan.folders);
+    for (const FileIdentity& identity : std::as_const(scan.folders))
+        scan.racy = scan.racy || isRacy(identity);
+    m_collections = std::move(scan);
+    return m_collections->collections;
 }
 
 QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
@@ -392,18 +419,76 @@ void CalendarStoreEngine::deleteCollection(const QString& id)
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be moved to the trash."));
 }
 
+std::optional<CalendarStoreEngine::FileIdentity> CalendarStoreEngine::identityOf(const QString& path)
+{
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+        return std::nullopt;
+    return FileIdentity { S_ISREG(info.st_mode), static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+        static_cast<qint64>(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+        qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec };
+}
+
+bool CalendarStoreEngine::isRacy(const FileIdentity& identity)
+{
+    // File stamps come from a coarse clock: a second change within the same
+    // tick leaves them as they were. Whatever was read that close to its
+    // last change is read again next time.
+    constexpr qint64 kTrustAfterNs = 100'000'000;
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    const qint64 age = nowNs - std::max(identity.modifiedNs, identity.changedNs);
+    return age < kTrustAfterNs && age > -kTrustAfterNs;
+}
+
+void CalendarStoreEngine::noteOutsideChanges()
+{
+    for (Listing& listing : m_listings)
+        listing.stale = true;
+    if (m_collections)
+        m_collections->stale = true;
+}
+
+QStringList CalendarStoreEngine::listing(const QString& folder)
+{
+    const FileIdentity identity = identityOf(folder).value_or(FileIdentity {});
+    auto found = m_listings.find(folder);
+    if (found != m_listings.end() && !found->stale && !found->racy && found->folder == identity)
+        return found->names;
+    Listing fresh;
+    fresh.folder = identity;
+    fresh.racy = isRacy(identity);
+    const QDir dir(folder);
+    fresh.names = dir.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name);
+    if (found != m_listings.end()) {
+        // Files that went take their parsed items with them.
+        const QSet<QString> kept(fresh.names.cbegin(), fresh.names.cend());
+        for (const QString& name : std::as_const(found->names)) {
+            if (!kept.contains(name))
+                m_cache.remove(dir.filePath(name));
+        }
+    }
+    m_listings.insert(folder, fresh);
+    return fresh.names;
+}
+
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    const auto identity = identityOf(path);
+    if (!identity || !identity->file) {
+        m_cache.remove(path);
         return nullptr;
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    }
     auto cached = m_cache.find(path);
-    if (cached != m_cache.end() && cached->size == info.size() && cached->modified == modified)
+    if (cached != m_cache.end() && cached->identity == *identity && !cached->racy)
         return cached->item;
-    Cached entry { info.size(), modified, nullptr };
+    Cached entry;
+    entry.identity = *identity;
+    entry.racy = isRacy(*identity);
     QString error;
-    if (info.size() > ical::kMaxFileBytes) {
+    if (identity->size > ical::kMaxFileBytes) {
         error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
     } else {
         QFile file(path);
@@ -414,13 +499,30 @@ std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
             error = file.errorString();
         }
     }
+    // Logged once per version of the file, so a broken file from sync does not flood the log.
+    const QString stamp = path + QLatin1Char('@') + QString::number(identity->modifiedNs);
     if (!entry.item) {
-        // Logged once per version of the file, so a broken file from sync does not flood the log.
-        const QString stamp = path + QLatin1Char('@') + QString::number(modified);
         if (!m_reported.contains(stamp)) {
             m_reported.insert(stamp);
             qCWarning(lcPlatform) << "skipping unreadable calendar file" << path << error;
         }
+    } else {
+        const ical::ICalItem& item = *entry.item;
+        if (item.otherItems() > 0 && !m_reported.contains(stamp + QStringLiteral("#others"))) {
+            m_reported.insert(stamp + QStringLiteral("#others"));
+            qCWarning(lcPlatform) << "calendar file holds" << item.otherItems()
+                                  << "more items with other UIDs; only the first is read:" << path;
+        }
+        // The first file met for a UID keeps it while it still holds it.
+        QHash<QString, QString>& index = m_pathByUid[item.isTodo() ? 1 : 0];
+        const auto known = index.constFind(item.uid());
+        bool keep = false;
+        if (known != index.cend() && *known != path) {
+            const auto other = m_cache.constFind(*known);
+            keep = other != m_cache.cend() && other->item && other->item->uid() == item.uid() && other->item->isTodo() == item.isTodo();
+        }
+        if (!keep)
+            index.insert(item.uid(), path);
     }
     m_cache.insert(path, entry);
     return entry.item;
@@ -430,7 +532,7 @@ QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarC
 {
     QList<Located> result;
     const QDir dir(collection.path);
-    for (const QString& name : dir.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name)) {
+    for (const QString& name : listing(collection.path)) {
         const QString path = dir.filePath(name);
         if (auto item = load(path))
             result << Located { path, collection, item };
@@ -443,9 +545,23 @@ std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(const QS
     if (!granted(entity) || identifier.isEmpty())
         return std::nullopt;
     const QString uid = uidForIdentifier(identifier);
-    for (const CalendarCollection& c : collections(entity)) {
+    const bool todo = entity == StoreEntity::reminders;
+    const QList<CalendarCollection> all = collections(entity);
+    // The index names the file; the file itself confirms it.
+    if (const auto known = m_pathByUid[todo ? 1 : 0].constFind(uid); known != m_pathByUid[todo ? 1 : 0].cend()) {
+        const QString path = *known;
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+        for (const CalendarCollection& c : all) {
+            if (c.path != folder)
+                continue;
+            if (auto item = load(path); item && item->uid() == uid && item->isTodo() == todo)
+                return Located { path, c, item };
+            break;
+        }
+    }
+    for (const CalendarCollection& c : all) {
         for (const Located& located : itemsIn(c)) {
-            if (located.item->uid() == uid && located.item->isTodo() == (entity == StoreEntity::reminders))
+            if (located.item->uid() == uid && located.item->isTodo() == todo)
                 return located;
         }
     }
@@ -493,30 +609,62 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
     QList<StoreEvent> result;
     if (!granted(StoreEntity::events) || !from.isValid() || !to.isValid() || to < from)
         return result;
+    // Each item keeps its occurrences in the last window asked for, until
+    // its file changes: a reload of the same month only gathers them.
+    QList<QList<StoreEvent>> parts;
+    qsizetype total = 0;
     for (const CalendarCollection& c : collections(StoreEntity::events)) {
         if (calendarIds && !calendarIds->contains(c.id))
             continue;
-        for (const Located& located : itemsIn(c)) {
-            if (located.item->isTodo())
+        const QDir dir(c.path);
+        for (const QString& name : listing(c.path)) {
+            const QString path = dir.filePath(name);
+            const auto item = load(path);
+            if (!item || item->isTodo())
                 continue;
-            bool limitHit = false;
-            QList<StoreEvent> found = located.item->occurrences(from, to, m_local, &limitHit);
-            if (limitHit) {
-                const QString stamp = located.path + QStringLiteral("#limit");
-                if (!m_reported.contains(stamp)) {
-                    m_reported.insert(stamp);
-                    qCWarning(lcPlatform) << "recurrence expansion cut short in" << located.path;
+            Cached& entry = m_cache[path];
+            if (!entry.window || entry.window->from != from || entry.window->to != to || entry.window->calendarId != c.id) {
+                if (!entry.series)
+                    entry.series = item->series(m_local);
+                Window window { from, to, c.id, {} };
+                bool limitHit = false;
+                if (entry.series)
+                    window.occurrences = item->occurrences(*entry.series, from, to, m_local, &limitHit);
+                if (limitHit) {
+                    const QString stamp = path + QStringLiteral("#limit");
+                    if (!m_reported.contains(stamp)) {
+                        m_reported.insert(stamp);
+                        qCWarning(lcPlatform) << "recurrence expansion cut short in" << path;
+                    }
                 }
+                const QString identifier = identifierForUid(item->uid());
+                for (StoreEvent& e : window.occurrences) {
+                    e.identifier = identifier;
+                    e.calendarId = c.id;
+                }
+                entry.window = std::move(window);
             }
-            for (StoreEvent& e : found) {
-                e.identifier = identifierForUid(located.item->uid());
-                e.calendarId = c.id;
-                result << std::move(e);
+            if (!entry.window->occurrences.isEmpty()) {
+                total += entry.window->occurrences.size();
+                parts << entry.window->occurrences;
             }
         }
     }
+    result.reserve(total);
+    for (const QList<StoreEvent>& part : std::as_const(parts))
+        result.append(part);
     std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
     return result;
+}
+
+std::shared_ptr<const ical::ICalItem::Series> CalendarStoreEngine::seriesFor(const QString& path, const ical::ICalItem& item)
+{
+    auto cached = m_cache.find(path);
+    if (cached == m_cache.end() || cached->item.get() != &item)
+        return item.series(m_local);
+    if (!cached->series)
+        cached->series = item.series(m_local);
+    return cached->series;
 }
 
 std::optional<StoreEvent> CalendarStoreEngine::findOccurrence(const Located& located, const std::optional<QDateTime>& occurrence)
@@ -528,14 +676,28 @@ std::optional<StoreEvent> CalendarStoreEngine::findOccurrence(const Located& loc
         return e;
     }
     const QDateTime at = ical::wholeSeconds(*occurrence);
-    const auto found = located.item->occurrences(at.addSecs(-kFindWindowSeconds), at.addSecs(kFindWindowSeconds), m_local);
+    const auto series = seriesFor(located.path, *located.item);
+    if (!series)
+        return std::nullopt;
+    auto named = [&](StoreEvent e) {
+        e.identifier = identifierForUid(located.item->uid());
+        e.calendarId = located.collection.id;
+        return e;
+    };
+    // An occurrence where the repetition puts it starts there: the second at
+    // `at` is enough, however dense the rule. A moved one is looked up among
+    // the overrides, by its original start within the find window of its
+    // new one, or by its new start.
+    const auto found = located.item->occurrences(*series, at, at.addSecs(1), m_local);
     for (const StoreEvent& candidate : found) {
-        if ((candidate.occurrenceDate && *candidate.occurrenceDate == at) || candidate.start == at) {
-            StoreEvent e = candidate;
-            e.identifier = identifierForUid(located.item->uid());
-            e.calendarId = located.collection.id;
-            return e;
-        }
+        if ((candidate.occurrenceDate && *candidate.occurrenceDate == at) || candidate.start == at)
+            return named(candidate);
+    }
+    const QDateTime from = at.addSecs(-kFindWindowSeconds);
+    const QDateTime to = at.addSecs(kFindWindowSeconds);
+    for (const StoreEvent& moved : series->moved) {
+        if ((moved.occurrenceDate == at && moved.end > from && moved.start < to) || moved.start == at)
+            return named(moved);
     }
     return std::nullopt;
 }

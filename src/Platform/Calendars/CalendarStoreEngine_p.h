@@ -2,6 +2,7 @@
 
 #include "Platform/Calendars/CalendarCollection.h"
 #include "Platform/Calendars/CalendarSource.h"
+#include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreEventDraft.h"
 #include "Platform/Calendars/StoreReminder.h"
@@ -25,10 +26,6 @@ namespace vantle {
 class AccessConsent;
 class Clock;
 class UserDefaults;
-
-namespace ical {
-class ICalItem;
-}
 
 // The synchronous core of the calendar store. It is not thread-safe: the
 // store runs every call on its serial queue, which is also the only thread
@@ -73,15 +70,56 @@ public:
     void setFlagged(const QString& identifier, bool flagged);
     void moveReminder(const QString& identifier, const QString& listId);
 
+    // The roots saw activity (another tool, sync, or our own writes):
+    // folder listings and collection records are read again on next use, and
+    // files read too soon after a change to trust their stamps are read again.
+    void noteOutsideChanges();
+
     // Identifiers are UIDs with "%" and "|" escaped, so they never hold "|".
     [[nodiscard]] static QString identifierForUid(const QString& uid);
     [[nodiscard]] static QString uidForIdentifier(const QString& identifier);
 
 private:
-    struct Cached {
+    // What tells one version of a file or folder from the next.
+    struct FileIdentity {
+        bool file = false; // a regular file, else a folder
+        quint64 device = 0;
+        quint64 inode = 0;
         qint64 size = -1;
-        qint64 modified = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+
+        friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    };
+    // The occurrences of one item in the last window asked for, with the
+    // identifier and calendar filled in.
+    struct Window {
+        QDateTime from;
+        QDateTime to;
+        QString calendarId;
+        QList<StoreEvent> occurrences;
+    };
+    struct Cached {
+        FileIdentity identity;
+        // Read within moments of its last change: a change in the same clock
+        // tick would leave the stamp as it is, so it is read again.
+        bool racy = false;
         std::shared_ptr<ical::ICalItem> item; // null: the file could not be read
+        std::shared_ptr<const ical::ICalItem::Series> series; // made on first expansion
+        std::optional<Window> window;
+    };
+    struct Listing {
+        FileIdentity folder;
+        bool racy = false;
+        bool stale = false;
+        QStringList names;
+    };
+    struct CollectionScan {
+        QList<CalendarSource> sources;
+        QHash<QString, FileIdentity> folders; // roots and collection folders as scanned
+        bool racy = false;
+        bool stale = false;
+        QList<CalendarCollection> collections;
     };
     struct Located {
         QString path;
@@ -92,6 +130,11 @@ private:
     [[nodiscard]] bool granted(StoreEntity entity) const;
     void requireAccess(StoreEntity entity) const;
     [[nodiscard]] QList<CalendarCollection> scanCollections();
+    [[nodiscard]] QList<CalendarCollection> readCollections(const QList<CalendarSource>& sources, QHash<QString, FileIdentity>& folders);
+    [[nodiscard]] static std::optional<FileIdentity> identityOf(const QString& path);
+    [[nodiscard]] static bool isRacy(const FileIdentity& identity);
+    [[nodiscard]] QStringList listing(const QString& folder);
+    [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
@@ -112,6 +155,11 @@ private:
     QTimeZone m_local;
     std::shared_ptr<Clock> m_clock;
     QHash<QString, Cached> m_cache;
+    QHash<QString, Listing> m_listings; // by folder
+    std::optional<CollectionScan> m_collections;
+    // UID -> path of the file that holds it, events [0] and reminders [1];
+    // kept by the loads, and checked against the file on every use.
+    QHash<QString, QString> m_pathByUid[2];
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
 };
 

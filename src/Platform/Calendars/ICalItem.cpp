@@ -1,6 +1,7 @@
 #include "Platform/Calendars/ICalItem_p.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QUuid>
 
@@ -375,6 +376,19 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
         return fail(QStringLiteral("the file holds no event or reminder with a UID"));
 
     std::unique_ptr<ICalItem> item(new ICalItem);
+    {
+        const QString firstUid = uidOf(first);
+        QSet<QString> others;
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
+                continue;
+            if (const QString uid = uidOf(c); !uid.isEmpty() && uid != firstUid)
+                others.insert(uid);
+        }
+        item->m_otherItems = static_cast<int>(others.size());
+    }
     item->m_dropsContent = holdsUnkeptComponents(bytes);
     item->m_calendar = std::move(calendar);
     item->m_uid = uidOf(first);
@@ -418,6 +432,7 @@ std::unique_ptr<ICalItem> ICalItem::clone() const
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;
     copy->m_dropsContent = m_dropsContent;
+    copy->m_otherItems = m_otherItems;
     return copy;
 }
 
@@ -507,7 +522,7 @@ QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& co
     return context.instant(propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)));
 }
 
-StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& context) const
+StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& context, bool withRecurrence) const
 {
     StoreEvent e;
     e.title = textProperty(component, ICAL_SUMMARY_PROPERTY).value_or(QString());
@@ -577,8 +592,10 @@ StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& co
         e.organizer = participant(organizer);
     e.created = instantProperty(component, ICAL_CREATED_PROPERTY, context);
     e.lastModified = instantProperty(component, ICAL_LASTMODIFIED_PROPERTY, context);
-    e.recurrence = recurrence(context.local());
-    e.isRecurring = isRecurring();
+    if (withRecurrence) {
+        e.recurrence = recurrence(context.local());
+        e.isRecurring = isRecurring();
+    }
     return e;
 }
 
@@ -592,9 +609,38 @@ StoreEvent ICalItem::masterEvent(const QTimeZone& local) const
 
 namespace {
 
+bool isSubDaily(const icalrecurrencetype& rule)
+{
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE || rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// A rule that only steps by its frequency and interval: every instance is
+// the start plus a whole number of periods.
+bool stepsOnly(const icalrecurrencetype& rule)
+{
+    for (const short* parts : { rule.by_second, rule.by_minute, rule.by_hour, rule.by_day, rule.by_month_day, rule.by_year_day,
+             rule.by_week_no, rule.by_month, rule.by_set_pos }) {
+        if (parts[0] != ICAL_RECURRENCE_ARRAY_MAX)
+            return false;
+    }
+    return true;
+}
+
+qint64 periodSeconds(const icalrecurrencetype& rule)
+{
+    const qint64 unit = rule.freq == ICAL_HOURLY_RECURRENCE ? 3600 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 1;
+    return unit * qMax<qint64>(1, rule.interval);
+}
+
+void addSeconds(icaltimetype& time, qint64 seconds)
+{
+    icaltime_adjust(&time, static_cast<int>(seconds / 86400), 0, 0, static_cast<int>(seconds % 86400));
+}
+
 // Walks the instants one RRULE gives, in order, until `visit` returns false.
 // UNTIL is applied here on instants rather than by libical, because the
-// iterator runs on floating wall times of the event's zone.
+// iterator runs on floating wall times of the event's zone. With `jumpTo`,
+// a rule without COUNT starts close before that instant.
 template<class Visit>
 bool forEachRuleInstant(
     icalproperty* ruleProperty, const PropertyTime& start, const TimeContext& context, const std::optional<QDateTime>& jumpTo, Visit visit)
@@ -609,23 +655,51 @@ bool forEachRuleInstant(
     icaltimetype first = start.time;
     const bool utc = start.isUtc();
     first.zone = nullptr;
-    icalrecur_iterator* it = icalrecur_iterator_new(rule, first);
-    if (!it)
-        return true;
+    const bool subDaily = isSubDaily(rule);
+    const bool plain = subDaily && stepsOnly(rule);
+    const qint64 period = subDaily ? periodSeconds(rule) : 0;
+    bool setStart = false;
     if (jumpTo && rule.count == 0) {
         const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
-        icaltimetype target = wallTime(*jumpTo, zone);
+        if (subDaily) {
+            // libical's own jump walks every instance up to the target and
+            // lands off the grid when there is an interval: move the start
+            // along the grid instead, a few hours early for zone shifts.
+            const icaltimetype target = wallTime(jumpTo->addSecs(-3 * 3600), zone);
+            const qint64 gap = static_cast<qint64>(icaltime_as_timet(target)) - static_cast<qint64>(icaltime_as_timet(first));
+            if (gap > period)
+                addSeconds(first, gap / period * period);
+        } else {
+            setStart = true;
+        }
+    }
+    icalrecur_iterator* it = plain ? nullptr : icalrecur_iterator_new(rule, first);
+    if (!plain && !it)
+        return true;
+    if (setStart) {
+        const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
+        icaltimetype target = wallTime(jumpTo->addSecs(-2 * 86400), zone);
         target.is_date = first.is_date;
         if (icaltime_compare(target, first) > 0)
             icalrecur_iterator_set_start(it, target);
     }
     bool complete = true;
+    icaltimetype next = first;
     for (int n = 0;; ++n) {
         if (n >= kMaxIterations) {
             complete = false;
             break;
         }
-        icaltimetype t = icalrecur_iterator_next(it);
+        icaltimetype t;
+        if (plain) {
+            // Stepping by hand: libical takes microseconds per instance here.
+            if (rule.count > 0 && n >= rule.count)
+                break;
+            t = next;
+            addSeconds(next, period);
+        } else {
+            t = icalrecur_iterator_next(it);
+        }
         if (icaltime_is_null_time(t))
             break;
         if (utc)
@@ -636,89 +710,137 @@ bool forEachRuleInstant(
         if (!visit(instant, t))
             break;
     }
-    icalrecur_iterator_free(it);
+    if (it)
+        icalrecur_iterator_free(it);
     return complete;
 }
 
 } // namespace
 
-QList<StoreEvent> ICalItem::occurrences(const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local) const
 {
-    QList<StoreEvent> result;
     icalcomponent* main = master();
     if (!main || m_todo)
-        return result;
+        return nullptr;
+    auto result = std::make_shared<Series>();
     const TimeContext ctx = context(local);
-    const StoreEvent base = eventRecord(main, ctx);
+    result->base = eventRecord(main, ctx);
+    const StoreEvent& base = result->base;
+    if (!base.isRecurring)
+        return result;
+    result->start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    result->length = base.start.secsTo(base.end);
+    result->allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
+    result->rules = properties(main, ICAL_RRULE_PROPERTY);
+    for (icalproperty* rdate : properties(main, ICAL_RDATE_PROPERTY)) {
+        const QDateTime instant = ctx.instant(propertyTime(rdate));
+        if (instant.isValid())
+            result->rdates << instant;
+    }
+    for (icalproperty* exdate : properties(main, ICAL_EXDATE_PROPERTY)) {
+        const PropertyTime time = propertyTime(exdate);
+        if (time.isDate() && !base.isAllDay)
+            result->excludedDays.insert(toDate(time.time));
+        else if (const QDateTime instant = ctx.instant(time); instant.isValid())
+            result->excluded.insert(instant.toSecsSinceEpoch());
+    }
+    // One pass over the components: a series may carry thousands of
+    // overrides, and each record is built once here. A later override for
+    // the same recurrence id replaces an earlier one.
+    QMap<qint64, icalcomponent*> moved;
+    const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
+    for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), kind); c;
+         c = icalcomponent_get_next_component(m_calendar.get(), kind)) {
+        if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
+            continue;
+        const QDateTime id = recurrenceId(c, ctx);
+        if (id.isValid())
+            moved.insert(id.toSecsSinceEpoch(), c);
+    }
+    result->movedIds.reserve(moved.size());
+    result->moved.reserve(moved.size());
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        result->movedIds.insert(it.key());
+        if (result->excluded.contains(it.key()))
+            continue;
+        StoreEvent occurrence = eventRecord(it.value(), ctx, false);
+        if (!occurrence.start.isValid())
+            continue;
+        occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(it.key(), Qt::UTC);
+        occurrence.isDetached = true;
+        occurrence.isRecurring = true;
+        occurrence.recurrence = base.recurrence;
+        result->moved << std::move(occurrence);
+    }
+    return result;
+}
+
+QList<StoreEvent> ICalItem::occurrences(const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+{
+    const auto prepared = series(local);
+    if (!prepared)
+        return {};
+    return occurrences(*prepared, from, to, local, limitHit);
+}
+
+QList<StoreEvent> ICalItem::occurrences(
+    const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+{
+    QList<StoreEvent> result;
+    const StoreEvent& base = series.base;
     if (!base.isRecurring) {
         if (overlaps(base.start, base.end, from, to))
             result << base;
         return result;
     }
-    const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
-    const qint64 length = base.start.secsTo(base.end);
-    const qint64 allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
-
+    const TimeContext ctx = context(local);
+    // An instance starting from here on may reach into the window; only those
+    // count towards the window's cap.
+    const QDateTime reach = from.addSecs(-series.length);
     QList<QDateTime> instants;
-    const std::optional<QDateTime> jump = from.addSecs(-length - 2 * 86400);
-    for (icalproperty* rule : properties(main, ICAL_RRULE_PROPERTY)) {
-        const bool complete = forEachRuleInstant(rule, start, ctx, jump, [&](const QDateTime& instant, const icaltimetype&) {
+    for (icalproperty* rule : series.rules) {
+        int inside = 0;
+        bool capped = false;
+        const bool complete = forEachRuleInstant(rule, series.start, ctx, reach, [&](const QDateTime& instant, const icaltimetype&) {
             if (instant >= to)
                 return false;
+            if (instant < reach)
+                return true;
+            if (++inside > kMaxInstancesPerWindow) {
+                capped = true;
+                return false;
+            }
             instants << instant;
             return true;
         });
-        if (!complete && limitHit)
+        if ((!complete || capped) && limitHit)
             *limitHit = true;
     }
-    for (icalproperty* rdate : properties(main, ICAL_RDATE_PROPERTY)) {
-        const QDateTime instant = ctx.instant(propertyTime(rdate));
-        if (instant.isValid())
-            instants << instant;
-    }
-    QSet<qint64> excluded;
-    QSet<QDate> excludedDays;
-    for (icalproperty* exdate : properties(main, ICAL_EXDATE_PROPERTY)) {
-        const PropertyTime time = propertyTime(exdate);
-        if (time.isDate() && !base.isAllDay)
-            excludedDays.insert(toDate(time.time));
-        else if (const QDateTime instant = ctx.instant(time); instant.isValid())
-            excluded.insert(instant.toSecsSinceEpoch());
-    }
-    QHash<qint64, icalcomponent*> moved;
-    for (icalcomponent* o : overrides()) {
-        const QDateTime id = recurrenceId(o, ctx);
-        if (id.isValid())
-            moved.insert(id.toSecsSinceEpoch(), o);
-    }
+    instants << series.rdates;
     std::sort(instants.begin(), instants.end());
     instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    result.reserve(instants.size() + series.moved.size());
+    const bool checkDays = !series.excludedDays.isEmpty();
     for (const QDateTime& instant : std::as_const(instants)) {
         const qint64 key = instant.toSecsSinceEpoch();
-        if (excluded.contains(key) || excludedDays.contains(instant.toTimeZone(local).date()) || moved.contains(key))
+        if (series.excluded.contains(key) || series.movedIds.contains(key)
+            || (checkDays && series.excludedDays.contains(instant.toTimeZone(local).date())))
             continue;
-        StoreEvent occurrence = base;
+        QDateTime end;
+        if (base.isAllDay) {
+            const QDate day = instant.toTimeZone(local).date().addDays(series.allDayExtraDays);
+            end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
+        } else {
+            end = instant.addSecs(series.length);
+        }
+        if (!overlaps(instant, end, from, to))
+            continue;
+        StoreEvent& occurrence = result.emplace_back(base);
         occurrence.occurrenceDate = instant;
         occurrence.start = instant;
-        if (base.isAllDay) {
-            const QDate day = instant.toTimeZone(local).date().addDays(allDayExtraDays);
-            occurrence.end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
-        } else {
-            occurrence.end = instant.addSecs(length);
-        }
-        if (overlaps(occurrence.start, occurrence.end, from, to))
-            result << occurrence;
+        occurrence.end = end;
     }
-    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
-        if (excluded.contains(it.key()))
-            continue;
-        StoreEvent occurrence = eventRecord(it.value(), ctx);
-        occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(it.key(), Qt::UTC);
-        occurrence.isDetached = true;
-        occurrence.isRecurring = true;
-        occurrence.recurrence = base.recurrence;
-        if (!occurrence.start.isValid())
-            continue;
+    for (const StoreEvent& occurrence : series.moved) {
         if (overlaps(occurrence.start, occurrence.end, from, to))
             result << occurrence;
     }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTimeZone>
 
@@ -29,6 +30,9 @@ using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 // The most instances one rule may generate in one expansion.
 constexpr int kMaxIterations = 100000;
+// The most instances one rule contributes to one window; an expansion that
+// reaches it stops there and reports the cut.
+constexpr int kMaxInstancesPerWindow = 10000;
 
 // One parsed .ics file: a VCALENDAR holding one item (a VEVENT or VTODO
 // master with its RECURRENCE-ID overrides and the VTIMEZONEs they use).
@@ -50,17 +54,38 @@ public:
     // The file holds components libical drops on reading (VLOCATION, X-
     // components...): rewriting it would lose them, so it is never rewritten.
     [[nodiscard]] bool dropsContent() const { return m_dropsContent; }
+    // Items with other UIDs in the same file: only the first is read.
+    [[nodiscard]] int otherItems() const { return m_otherItems; }
     [[nodiscard]] icalcomponent* calendar() const { return m_calendar.get(); }
     // The component without RECURRENCE-ID (the first one when only overrides exist).
     [[nodiscard]] icalcomponent* master() const;
     [[nodiscard]] QList<icalcomponent*> overrides() const;
     [[nodiscard]] bool isRecurring() const;
 
+    // What expanding the item needs whatever the window: read once per
+    // version of the file. It points into the item, so it must not outlive it.
+    struct Series {
+        StoreEvent base; // the master's record
+        PropertyTime start;
+        qint64 length = 0;
+        qint64 allDayExtraDays = 0;
+        QList<icalproperty*> rules;
+        QList<QDateTime> rdates;
+        QSet<qint64> excluded;
+        QSet<QDate> excludedDays;
+        QSet<qint64> movedIds; // recurrence ids of every override
+        QList<StoreEvent> moved; // the overrides' records, by recurrence id
+    };
+    // None for a reminder or an item without a master.
+    [[nodiscard]] std::shared_ptr<const Series> series(const QTimeZone& local) const;
+
     // Expansion: every occurrence that overlaps [from, to); an occurrence of
     // zero length counts when it starts inside. `limitHit` reports a rule cut
-    // short by the iteration cap.
+    // short by the iteration cap or the per-window cap.
     [[nodiscard]] QList<StoreEvent> occurrences(
         const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
+    [[nodiscard]] QList<StoreEvent> occurrences(
+        const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
     // The master as a record (the first occurrence for a repeating item).
     [[nodiscard]] StoreEvent masterEvent(const QTimeZone& local) const;
     [[nodiscard]] StoreReminder reminder(const QTimeZone& local) const;
@@ -96,13 +121,16 @@ public:
 private:
     ICalItem() = default;
     void ensureTimezone(const QString& ianaId);
-    [[nodiscard]] StoreEvent eventRecord(icalcomponent* component, const TimeContext& context) const;
+    // `withRecurrence` false leaves the repetition fields to the caller, who
+    // already knows them from the master.
+    [[nodiscard]] StoreEvent eventRecord(icalcomponent* component, const TimeContext& context, bool withRecurrence = true) const;
     [[nodiscard]] QDateTime recurrenceId(icalcomponent* component, const TimeContext& context) const;
 
     ComponentPtr m_calendar;
     QString m_uid;
     bool m_todo = false;
     bool m_dropsContent = false;
+    int m_otherItems = 0;
 };
 
 // Text helpers shared with the store.

@@ -1,5 +1,7 @@
 #include "Platform/Calendars/ICalTime_p.h"
 
+#include <QHash>
+
 namespace vantle::ical {
 
 namespace {
@@ -38,10 +40,10 @@ QDateTime wholeSeconds(const QDateTime& instant)
     return QDateTime::fromSecsSinceEpoch(instant.toSecsSinceEpoch(), Qt::UTC);
 }
 
-std::optional<QTimeZone> resolveZone(const QString& tzid)
+namespace {
+
+std::optional<QTimeZone> lookUpZone(const QString& tzid)
 {
-    if (tzid.isEmpty())
-        return std::nullopt;
     const QString id = stripLibicalPrefix(tzid);
     const QByteArray bytes = id.toUtf8();
     if (QTimeZone::isTimeZoneIdAvailable(bytes))
@@ -50,6 +52,24 @@ std::optional<QTimeZone> resolveZone(const QString& tzid)
     if (!mapped.isEmpty() && QTimeZone::isTimeZoneIdAvailable(mapped))
         return QTimeZone(mapped);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QTimeZone> resolveZone(const QString& tzid)
+{
+    if (tzid.isEmpty())
+        return std::nullopt;
+    // Every instant of an expansion names its zone; looking the id up (and
+    // building the zone) each time costs more than the conversion itself.
+    // Files are read on one queue at a time, so a cache per thread is enough;
+    // it is small because files name few zones.
+    thread_local QHash<QString, std::optional<QTimeZone>> cache;
+    if (auto found = cache.constFind(tzid); found != cache.cend())
+        return *found;
+    if (cache.size() >= 256)
+        cache.clear();
+    return *cache.insert(tzid, lookUpZone(tzid));
 }
 
 QDateTime TimeContext::instant(const icaltimetype& time, const QString& tzid) const

@@ -1,0 +1,236 @@
+#include "CalendarFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <mutex>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// Warnings the store logs, from whichever thread logs them.
+class StoreLog
+{
+public:
+    StoreLog()
+    {
+        std::lock_guard lock(s_mutex);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&StoreLog::handle);
+    }
+    ~StoreLog() { qInstallMessageHandler(m_previous); }
+
+    [[nodiscard]] int count(const QString& text) const
+    {
+        std::lock_guard lock(s_mutex);
+        return static_cast<int>(std::count_if(s_lines.cbegin(), s_lines.cend(), [&](const QString& line) { return line.contains(text); }));
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        std::lock_guard lock(s_mutex);
+        s_lines << message;
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+const QString kSeries
+    = QStringLiteral("BEGIN:VEVENT\nUID:series\nDTSTAMP:20240101T000000Z\nSUMMARY:Weekly\n"
+                     "DTSTART;TZID=Europe/Berlin:20240603T090000\nDTEND;TZID=Europe/Berlin:20240603T100000\n"
+                     "RRULE:FREQ=WEEKLY\nEXDATE;TZID=Europe/Berlin:20240617T090000\nEND:VEVENT\n"
+                     "BEGIN:VEVENT\nUID:series\nRECURRENCE-ID;TZID=Europe/Berlin:20240610T090000\nSUMMARY:Moved\n"
+                     "DTSTART;TZID=Europe/Berlin:20240611T140000\nDTEND;TZID=Europe/Berlin:20240611T150000\nEND:VEVENT\n");
+
+// A store that reads whatever the cached one reads, kept warm across edits.
+class CalendarCache : public CalendarFixture
+{
+protected:
+    void SetUp() override
+    {
+        grant();
+        calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    }
+
+    QString file(const QString& name) const { return QDir(calendar.path).filePath(name); }
+    void writeEvent(const QString& name, const QString& components) { writeIcs(calendar.path, name, wrap(components)); }
+
+    // What a store that has never seen the files answers.
+    QList<StoreEvent> cold(const QDateTime& from, const QDateTime& to)
+    {
+        CalendarStore::Options options;
+        options.localZone = berlin();
+        options.clock = clock;
+        CalendarStore fresh(defaults, consent, options);
+        return awaitTask(fresh.events(from, to, std::nullopt));
+    }
+
+    void expectSameAsCold(const char* step)
+    {
+        const auto warm = eventsBetween(from, to);
+        EXPECT_EQ(warm, cold(from, to)) << step;
+        EXPECT_EQ(eventsBetween(from, to), warm) << step << " (twice)";
+    }
+
+    QStringList titles()
+    {
+        QStringList result;
+        for (const StoreEvent& e : eventsBetween(from, to))
+            result << e.title;
+        return result;
+    }
+
+    CalendarCollection calendar;
+    const QDateTime from = utc(2024, 6, 1);
+    const QDateTime to = utc(2024, 7, 1);
+};
+
+} // namespace
+
+TEST_F(CalendarCache, OutsideEditsReachTheCachedMonth)
+{
+    writeEvent(QStringLiteral("series.ics"), kSeries);
+    writeEvent(QStringLiteral("single.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:single\nSUMMARY:Lunch\nDTSTART:20240605T110000Z\nDTEND:20240605T120000Z\nEND:VEVENT\n"));
+    EXPECT_EQ(
+        titles(), (QStringList { QStringLiteral("Weekly"), QStringLiteral("Lunch"), QStringLiteral("Moved"), QStringLiteral("Weekly") }));
+
+    // The override edited in place, at once and with the same length.
+    QString edited = kSeries;
+    edited.replace(QStringLiteral("SUMMARY:Moved"), QStringLiteral("SUMMARY:Mover"));
+    writeEvent(QStringLiteral("series.ics"), edited);
+    expectSameAsCold("override renamed");
+    EXPECT_TRUE(titles().contains(QStringLiteral("Mover")));
+
+    // The exception removed and another occurrence excluded.
+    edited.replace(QStringLiteral("20240617T090000"), QStringLiteral("20240624T090000"));
+    writeEvent(QStringLiteral("series.ics"), edited);
+    expectSameAsCold("exdate moved");
+
+    // The series split: it ends, and a new file carries it on.
+    QString ended = edited;
+    ended.replace(QStringLiteral("RRULE:FREQ=WEEKLY"), QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20240615T000000Z"));
+    writeEvent(QStringLiteral("series.ics"), ended);
+    writeEvent(QStringLiteral("later.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:later\nSUMMARY:Later\nDTSTART;TZID=Europe/Berlin:20240617T100000\n"
+                       "DTEND;TZID=Europe/Berlin:20240617T110000\nRRULE:FREQ=WEEKLY\nEND:VEVENT\n"));
+    expectSameAsCold("series split");
+
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("single.ics"))));
+    expectSameAsCold("file removed");
+    EXPECT_FALSE(titles().contains(QStringLiteral("Lunch")));
+    // A UID that moved to another file is found there.
+    ASSERT_TRUE(QFile::rename(file(QStringLiteral("later.ics")), file(QStringLiteral("renamed.ics"))));
+    const auto later = awaitTask(store->event({ QStringLiteral("later"), std::nullopt }));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->title, QStringLiteral("Later"));
+    expectSameAsCold("file renamed");
+}
+
+TEST_F(CalendarCache, StoreWritesReachTheCachedMonth)
+{
+    writeEvent(QStringLiteral("series.ics"), kSeries);
+    const auto before = eventsBetween(from, to);
+    ASSERT_EQ(before.size(), 3); // 3 June, the one moved to 11 June, 24 June
+
+    // One occurrence edited on its own.
+    StoreEventDraft draft;
+    draft.title = QStringLiteral("Just this one");
+    draft.start = before[0].start.addSecs(1800);
+    draft.end = before[0].end.addSecs(1800);
+    draft.timeZoneId = before[0].timeZoneId;
+    draft.keepRecurrence = true;
+    awaitTask(store->updateEvent({ before[0].identifier, before[0].occurrenceDate }, draft, StoreSpan::thisEvent));
+    expectSameAsCold("one occurrence");
+    EXPECT_TRUE(titles().contains(QStringLiteral("Just this one")));
+
+    // The series split at its last occurrence in the month.
+    draft.title = QStringLiteral("From now on");
+    draft.start = before[2].start;
+    draft.end = before[2].end;
+    awaitTask(store->updateEvent({ before[2].identifier, before[2].occurrenceDate }, draft, StoreSpan::futureEvents));
+    expectSameAsCold("series split");
+    EXPECT_EQ(titles().count(QStringLiteral("From now on")), 1);
+
+    // The moved occurrence deleted.
+    awaitTask(store->deleteEvent({ before[1].identifier, before[1].occurrenceDate }, StoreSpan::thisEvent));
+    expectSameAsCold("occurrence deleted");
+    EXPECT_FALSE(titles().contains(QStringLiteral("Moved")));
+}
+
+TEST_F(CalendarCache, SubDailyRulesOverAnyWindow)
+{
+    StoreLog log;
+    writeEvent(QStringLiteral("ticks.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:ticks\nSUMMARY:Tick\nDTSTART:20240101T000000Z\nDTEND:20240101T000001Z\n"
+                       "RRULE:FREQ=SECONDLY\nEND:VEVENT\n"));
+    writeEvent(QStringLiteral("seven.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:seven\nSUMMARY:Seven\nDTSTART:20240101T000000Z\nDTEND:20240101T000100Z\n"
+                       "RRULE:FREQ=MINUTELY;INTERVAL=7\nEND:VEVENT\n"));
+    writeEvent(QStringLiteral("twice.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:twice\nSUMMARY:Twice\nDTSTART;TZID=Europe/Berlin:20240101T090000\n"
+                       "DTEND;TZID=Europe/Berlin:20240101T091500\nRRULE:FREQ=HOURLY;BYHOUR=9,17\nEND:VEVENT\n"));
+
+    auto startsOf = [](const QList<StoreEvent>& events, const QString& title) {
+        QList<QDateTime> result;
+        for (const StoreEvent& e : events) {
+            if (e.title == title)
+                result << e.start;
+        }
+        return result;
+    };
+    // Whole windows a year apart: every instance there, on the rule's grid.
+    for (const QDateTime& at : { utc(2024, 1, 1, 5), utc(2024, 8, 14, 5), utc(2025, 8, 14, 5) }) {
+        const auto events = eventsBetween(at, at.addSecs(3600));
+        const auto ticks = startsOf(events, QStringLiteral("Tick"));
+        ASSERT_EQ(ticks.size(), 3600) << at.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(ticks.first(), at);
+        EXPECT_EQ(ticks.last(), at.addSecs(3599));
+        // Every seventh minute since the start, a minute long: those that reach into the hour.
+        QList<QDateTime> everySeventh;
+        for (qint64 k = utc(2024, 1, 1).secsTo(at) / 420 - 1; k < utc(2024, 1, 1).secsTo(at) / 420 + 10; ++k) {
+            const QDateTime start = utc(2024, 1, 1).addSecs(k * 420);
+            if (k >= 0 && start.addSecs(60) > at && start < at.addSecs(3600))
+                everySeventh << start;
+        }
+        EXPECT_EQ(startsOf(events, QStringLiteral("Seven")), everySeventh) << at.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("cut short")), 0);
+    // A rule with a filter lands on its own hours after the jump.
+    const auto day = eventsBetween(local(2025, 3, 3), local(2025, 3, 4));
+    EXPECT_EQ(startsOf(day, QStringLiteral("Twice")), (QList<QDateTime> { local(2025, 3, 3, 9), local(2025, 3, 3, 17) }));
+
+    // A month of seconds stops at the cap, from the window's start, and says so once.
+    for (int month = 0; month < 3; ++month) {
+        const QDateTime start = utc(2024, 6 + month, 1);
+        const auto ticks = startsOf(eventsBetween(start, start.addMonths(1)), QStringLiteral("Tick"));
+        ASSERT_FALSE(ticks.isEmpty());
+        EXPECT_EQ(ticks.first(), start);
+        EXPECT_LT(ticks.size(), 31 * 86400);
+    }
+    EXPECT_EQ(log.count(QStringLiteral("cut short")), 1);
+    // One tick is found by its start, months in; such a rule is still one
+    // the editor cannot show.
+    const auto tick = awaitTask(store->event({ QStringLiteral("ticks"), utc(2024, 9, 1, 12, 0, 7) }));
+    ASSERT_TRUE(tick && tick->recurrence);
+    EXPECT_EQ(tick->start, utc(2024, 9, 1, 12, 0, 7));
+    EXPECT_TRUE(tick->recurrence->hasExtraRules);
+}
+
+TEST_F(CalendarCache, FileWithSeveralItemsShowsTheFirstAndSaysSoOnce)
+{
+    StoreLog log;
+    writeEvent(QStringLiteral("bundle.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:first\nSUMMARY:First\nDTSTART:20240605T110000Z\nDTEND:20240605T120000Z\nEND:VEVENT\n"
+                       "BEGIN:VEVENT\nUID:second\nSUMMARY:Second\nDTSTART:20240606T110000Z\nDTEND:20240606T120000Z\nEND:VEVENT\n"
+                       "BEGIN:VEVENT\nUID:third\nSUMMARY:Third\nDTSTART:20240607T110000Z\nDTEND:20240607T120000Z\nEND:VEVENT\n"));
+    EXPECT_EQ(titles(), QStringList { QStringLiteral("First") });
+    EXPECT_EQ(titles(), QStringList { QStringLiteral("First") });
+    EXPECT_EQ(log.count(QStringLiteral("2 more items with other UIDs")), 1);
+    EXPECT_EQ(cold(from, to).size(), 1);
+}
