@@ -13,15 +13,19 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace vantle {
 
@@ -419,15 +423,33 @@ void CalendarStoreEngine::deleteCollection(const QString& id)
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be moved to the trash."));
 }
 
+namespace {
+
+template<class Identity> std::optional<Identity> identityFrom(int result, const struct stat& info)
+{
+    if (result != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+        return std::nullopt;
+    return Identity { S_ISREG(info.st_mode), static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+        static_cast<qint64>(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+        qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec };
+}
+
+} // namespace
+
 std::optional<CalendarStoreEngine::FileIdentity> CalendarStoreEngine::identityOf(const QString& path)
 {
     struct stat info {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
-        return std::nullopt;
-    return FileIdentity { S_ISREG(info.st_mode), static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-        static_cast<qint64>(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-        qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec };
+    const int result = ::stat(QFile::encodeName(path).constData(), &info);
+    return identityFrom<FileIdentity>(result, info);
+}
+
+std::optional<CalendarStoreEngine::FileIdentity> CalendarStoreEngine::identityIn(int folder, const QString& name)
+{
+    struct stat info {
+    };
+    const int result = ::fstatat(folder, QFile::encodeName(name).constData(), &info, 0);
+    return identityFrom<FileIdentity>(result, info);
 }
 
 bool CalendarStoreEngine::isRacy(const FileIdentity& identity)
@@ -476,14 +498,19 @@ QStringList CalendarStoreEngine::listing(const QString& folder)
 
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 {
-    const auto identity = identityOf(path);
+    const Cached* entry = entryFor(path, identityOf(path));
+    return entry ? entry->item : nullptr;
+}
+
+CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, const std::optional<FileIdentity>& identity)
+{
     if (!identity || !identity->file) {
         m_cache.remove(path);
         return nullptr;
     }
     auto cached = m_cache.find(path);
     if (cached != m_cache.end() && cached->identity == *identity && !cached->racy)
-        return cached->item;
+        return &*cached;
     Cached entry;
     entry.identity = *identity;
     entry.racy = isRacy(*identity);
@@ -524,8 +551,7 @@ std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
         if (!keep)
             index.insert(item.uid(), path);
     }
-    m_cache.insert(path, entry);
-    return entry.item;
+    return &*m_cache.insert(path, entry);
 }
 
 QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarCollection& collection)
@@ -617,12 +643,21 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
         if (calendarIds && !calendarIds->contains(c.id))
             continue;
         const QDir dir(c.path);
+        // Each file is checked by name inside its open folder, sparing the
+        // walk along the whole path.
+        const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto closeFolder = qScopeGuard([folder] {
+            if (folder >= 0)
+                ::close(folder);
+        });
         for (const QString& name : listing(c.path)) {
             const QString path = dir.filePath(name);
-            const auto item = load(path);
-            if (!item || item->isTodo())
+            Cached* found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
+            if (!found || !found->item || found->item->isTodo())
                 continue;
-            Cached& entry = m_cache[path];
+            // Nothing below touches the cache, so the entry stays put.
+            Cached& entry = *found;
+            const std::shared_ptr<ical::ICalItem> item = entry.item;
             if (!entry.window || entry.window->from != from || entry.window->to != to || entry.window->calendarId != c.id) {
                 if (!entry.series)
                     entry.series = item->series(m_local);
@@ -650,10 +685,17 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             }
         }
     }
+    // Sorted by reference, then copied once: an occurrence is a large record.
+    std::vector<std::pair<qint64, const StoreEvent*>> order;
+    order.reserve(static_cast<size_t>(total));
+    for (const QList<StoreEvent>& part : std::as_const(parts)) {
+        for (const StoreEvent& e : part)
+            order.emplace_back(e.start.toMSecsSinceEpoch(), &e);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     result.reserve(total);
-    for (const QList<StoreEvent>& part : std::as_const(parts))
-        result.append(part);
-    std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
+    for (const auto& [start, e] : order)
+        result << *e;
     return result;
 }
 

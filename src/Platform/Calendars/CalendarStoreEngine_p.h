@@ -132,6 +132,10 @@ private:
     [[nodiscard]] QList<CalendarCollection> scanCollections();
     [[nodiscard]] QList<CalendarCollection> readCollections(const QList<CalendarSource>& sources, QHash<QString, FileIdentity>& folders);
     [[nodiscard]] static std::optional<FileIdentity> identityOf(const QString& path);
+    [[nodiscard]] static std::optional<FileIdentity> identityIn(int folder, const QString& name);
+    // The cache entry for the file as it is now, read again when its identity
+    // changed; null when it is not a file. Valid until the cache changes.
+    Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);
