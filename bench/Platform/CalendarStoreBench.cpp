@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <libical/ical.h>
@@ -55,6 +56,10 @@ struct CalendarBenchTree {
         calendarPath = QCoro::waitFor(store->collections(StoreEntity::events)).first().path;
         listPath = QCoro::waitFor(store->collections(StoreEntity::reminders)).first().path;
     }
+
+    // Files written a moment ago are read again on the next query (their
+    // stamps could still miss a change); a real store's files are older.
+    static void settle() { QThread::msleep(150); }
 
     [[nodiscard]] std::unique_ptr<CalendarStore> freshStore() const
     {
@@ -130,6 +135,7 @@ void BM_CalendarUpdateEvent(benchmark::State& state)
     const int half = static_cast<int>(state.range(0)) / 2;
     tree.addYearOfEvents(half);
     tree.addReminders(half);
+    tree.settle();
     QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt));
     const QString identifier = QStringLiteral("bench-%1").arg(half / 2 + 1); // a single event
     auto existing = QCoro::waitFor(tree.store->event({ identifier, std::nullopt }));
@@ -152,6 +158,7 @@ void BM_CalendarCompleteReminder(benchmark::State& state)
     const int half = static_cast<int>(state.range(0)) / 2;
     tree.addYearOfEvents(half);
     tree.addReminders(half);
+    tree.settle();
     QCoro::waitFor(tree.store->reminders(StoreReminderQuery {}));
     const QString identifier = QStringLiteral("todo-%1").arg(half / 2);
     bool completed = false;
@@ -168,6 +175,7 @@ void BM_CalendarWarmMonthQuery(benchmark::State& state)
 {
     CalendarBenchTree tree;
     tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
     QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)); // fills the cache
     qsizetype found = 0;
     for (auto _ : state)
@@ -334,6 +342,7 @@ void BM_CalendarManyOverridesWarmMonth(benchmark::State& state)
 {
     CalendarBenchTree tree;
     addManyOverrides(tree);
+    tree.settle();
     QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt));
     qsizetype found = 0;
     int shift = 0;

@@ -685,6 +685,10 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             }
         }
     }
+    // One item's occurrences are in order already: they are handed out as
+    // they are kept, shared rather than copied.
+    if (parts.size() == 1)
+        return parts.first();
     // Sorted by reference, then copied once: an occurrence is a large record.
     std::vector<std::pair<qint64, const StoreEvent*>> order;
     order.reserve(static_cast<size_t>(total));

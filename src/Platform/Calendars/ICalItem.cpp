@@ -664,8 +664,9 @@ bool forEachRuleInstant(
         if (subDaily) {
             // libical's own jump walks every instance up to the target and
             // lands off the grid when there is an interval: move the start
-            // along the grid instead, a few hours early for zone shifts.
-            const icaltimetype target = wallTime(jumpTo->addSecs(-3 * 3600), zone);
+            // along the grid instead, a few hours early for zone shifts
+            // (UTC has none).
+            const icaltimetype target = wallTime(utc ? *jumpTo : jumpTo->addSecs(-3 * 3600), zone);
             const qint64 gap = static_cast<qint64>(icaltime_as_timet(target)) - static_cast<qint64>(icaltime_as_timet(first));
             if (gap > period)
                 addSeconds(first, gap / period * period);
@@ -817,7 +818,8 @@ QList<StoreEvent> ICalItem::occurrences(
             *limitHit = true;
     }
     instants << series.rdates;
-    std::sort(instants.begin(), instants.end());
+    if (!std::is_sorted(instants.cbegin(), instants.cend()))
+        std::sort(instants.begin(), instants.end());
     instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
     result.reserve(instants.size() + series.moved.size());
     const bool checkDays = !series.excludedDays.isEmpty();
@@ -840,11 +842,16 @@ QList<StoreEvent> ICalItem::occurrences(
         occurrence.start = instant;
         occurrence.end = end;
     }
+    bool movedAny = false;
     for (const StoreEvent& occurrence : series.moved) {
-        if (overlaps(occurrence.start, occurrence.end, from, to))
+        if (overlaps(occurrence.start, occurrence.end, from, to)) {
             result << occurrence;
+            movedAny = true;
+        }
     }
-    std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
+    // The instants come in order; only moved occurrences can break it.
+    if (movedAny)
+        std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
     return result;
 }
 
