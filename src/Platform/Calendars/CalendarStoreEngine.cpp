@@ -33,7 +33,7 @@ namespace {
 
 using Kind = CalendarStoreError::Kind;
 
-const QString kRootsKey = QStringLiteral("calendars.roots");
+const QString kCalendarRootsKey = QStringLiteral("calendars.roots");
 const QString kMetadataFile = QStringLiteral(".vantle-collection");
 const QString kReadOnlyMarker = QStringLiteral(".read-only");
 const QString kDisplayNameFile = QStringLiteral("displayname");
@@ -160,7 +160,7 @@ QList<CalendarSource> CalendarStoreEngine::sources() const
     QList<CalendarSource> result;
     const QString localRoot = QDir::cleanPath(Paths::calendarsRoot());
     result << CalendarSource { QStringLiteral("local"), QStringLiteral("On This Computer"), CalendarSourceKind::local, localRoot };
-    const auto roots = m_defaults.arrayValue(kRootsKey);
+    const auto roots = m_defaults.arrayValue(kCalendarRootsKey);
     if (!roots.found())
         return result;
     for (const auto& entry : *roots.value) {

@@ -25,8 +25,8 @@ namespace vantle {
 
 namespace {
 
-const QString kRootsKey = QStringLiteral("contacts.roots");
-const QString kSortOrderKey = QStringLiteral("contacts.sortOrder");
+const QString kContactRootsKey = QStringLiteral("contacts.roots");
+const QString kContactSortOrderKey = QStringLiteral("contacts.sortOrder");
 // Larger photos are refused before decoding: no card needs them for a thumbnail.
 constexpr int kMaxPhotoSide = 12000;
 
@@ -61,7 +61,7 @@ ContactStoreEngine::ContactStoreEngine(UserDefaults& defaults, AccessConsent& co
 QStringList ContactStoreEngine::roots() const
 {
     QStringList result { QDir::cleanPath(Paths::contactsRoot()) };
-    const auto entries = m_defaults.arrayValue(kRootsKey);
+    const auto entries = m_defaults.arrayValue(kContactRootsKey);
     if (!entries.found())
         return result;
     for (const auto& entry : *entries.value) {
@@ -81,7 +81,7 @@ QStringList ContactStoreEngine::roots() const
 
 ContactSortOrder ContactStoreEngine::sortOrder() const
 {
-    const auto stored = m_defaults.stringValue(kSortOrderKey);
+    const auto stored = m_defaults.stringValue(kContactSortOrderKey);
     return stored.found() && *stored.value == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
 }
 
