@@ -14,17 +14,15 @@ class NotesKitError : public VantleError
 {
 public:
     // Each kind's number is its code in the notes editor's error domain
-    // "NSKErrorDomain".
+    // "NSKErrorDomain"; together they number 1 to 6 without a gap.
     enum class Kind { unavailable = 1, notEditable = 4, failed = 6, notFound = 2, locked = 3, conflict = 5 };
 
     // The kind a domain code names; `failed` for a code no kind has.
     [[nodiscard]] static constexpr Kind kindOfCode(int code)
     {
-        for (const Kind kind : { Kind::unavailable, Kind::notEditable, Kind::failed, Kind::notFound, Kind::locked, Kind::conflict }) {
-            if (static_cast<int>(kind) == code)
-                return kind;
-        }
-        return Kind::failed;
+        constexpr int first = static_cast<int>(Kind::unavailable);
+        constexpr int last = static_cast<int>(Kind::failed);
+        return code >= first && code <= last ? static_cast<Kind>(code) : Kind::failed;
     }
 
     [[nodiscard]] static NotesKitError unavailable(QString message) { return { Kind::unavailable, std::move(message) }; }
