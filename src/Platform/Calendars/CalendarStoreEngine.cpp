@@ -346,9 +346,9 @@ CalendarCollection CalendarStoreEngine::writableCollection(const QString& id, St
 {
     auto c = collection(id, entity);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (c->readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     return *c;
 }
 
@@ -356,7 +356,7 @@ CalendarCollection CalendarStoreEngine::renameCollection(const QString& id, cons
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     writeSmallFile(QDir(target.path).filePath(kDisplayNameFile), title.toUtf8());
     return *collection(id, std::nullopt);
@@ -366,7 +366,7 @@ CalendarCollection CalendarStoreEngine::recolorCollection(const QString& id, con
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     const std::optional<QString> color = colorHex ? normalizedColor(*colorHex) : std::nullopt;
     if (colorHex && !color)
@@ -383,7 +383,7 @@ void CalendarStoreEngine::deleteCollection(const QString& id)
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     if (!Paths::isInside(target.source.path, target.path))
         throw CalendarStoreError(Kind::invalid, QStringLiteral("That calendar is outside its folder."));
@@ -555,18 +555,33 @@ std::optional<StoreEvent> CalendarStoreEngine::event(const StoreEventRef& ref)
     return findOccurrence(*located, ref.occurrenceStart);
 }
 
+CalendarCollection CalendarStoreEngine::requestedCollection(const QString& id, StoreEntity entity)
+{
+    auto c = collection(id, entity);
+    if (!c)
+        throw CalendarStoreError(
+            Kind::invalid, (entity == StoreEntity::events ? QStringLiteral("Unknown calendar ") : QStringLiteral("Unknown list ")) + id);
+    if (c->readOnly)
+        throw CalendarStoreError::readOnly();
+    return *c;
+}
+
+CalendarCollection CalendarStoreEngine::targetCollection(
+    const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity)
+{
+    if (requested && *requested != current.id)
+        return requestedCollection(*requested, entity);
+    if (current.readOnly)
+        throw CalendarStoreError::readOnly();
+    return current;
+}
+
 CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional<QString>& id, StoreEntity entity)
 {
     requireAccess(entity);
     const bool events = entity == StoreEntity::events;
-    if (id) {
-        auto c = collection(*id, entity);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, (events ? QStringLiteral("Unknown calendar ") : QStringLiteral("Unknown list ")) + *id);
-        if (c->readOnly)
-            throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
-        return *c;
-    }
+    if (id)
+        return requestedCollection(*id, entity);
     auto fallback = defaultCollectionId(entity);
     if (!fallback)
         throw CalendarStoreError(
@@ -594,19 +609,11 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     requireAccess(StoreEntity::events);
     auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
     if (!occurrence)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    CalendarCollection target = located->collection;
-    if (draft.calendarId && *draft.calendarId != target.id) {
-        auto c = collection(*draft.calendarId, StoreEntity::events);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown calendar ") + *draft.calendarId);
-        target = *c;
-    }
-    if (target.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::notFound();
+    const CalendarCollection target = targetCollection(located->collection, draft.calendarId, StoreEntity::events);
 
     auto copy = located->item->clone();
     const QDateTime stampNow = now();
@@ -684,12 +691,12 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     requireAccess(StoreEntity::events);
     auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
     if (!occurrence)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     auto copy = located->item->clone();
     if (!copy->isRecurring() || !occurrence->occurrenceDate || !ref.occurrenceStart) {
         removeFile(located->path);
@@ -787,16 +794,8 @@ StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, con
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    CalendarCollection target = located->collection;
-    if (draft.listId) {
-        auto c = collection(*draft.listId, StoreEntity::reminders);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown list ") + *draft.listId);
-        target = *c;
-    }
-    if (target.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::notFound();
+    const CalendarCollection target = targetCollection(located->collection, draft.listId, StoreEntity::reminders);
     auto copy = located->item->clone();
     copy->applyReminder(draft, m_local);
     copy->stamp(copy->master(), now());
@@ -848,9 +847,9 @@ CalendarStoreEngine::Located CalendarStoreEngine::writableReminder(const QString
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     return *located;
 }
 
@@ -874,7 +873,7 @@ void CalendarStoreEngine::setParent(const QString& identifier, const std::option
     if (parentIdentifier) {
         auto parent = locate(*parentIdentifier, StoreEntity::reminders);
         if (!parent)
-            throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+            throw CalendarStoreError::notFound();
         parentUid = parent->item->uid();
     }
     editReminder(located, [&](ical::ICalItem& item) { item.setParent(parentUid); });
@@ -890,12 +889,12 @@ void CalendarStoreEngine::moveReminder(const QString& identifier, const QString&
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     auto target = collection(listId, StoreEntity::reminders);
     if (!target)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("List %1 not found").arg(listId));
     if (target->readOnly || located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     QList<Located> moving { *located };
     for (const QString& child : subtaskIdentifiers(identifier)) {
         if (auto sub = locate(child, StoreEntity::reminders))

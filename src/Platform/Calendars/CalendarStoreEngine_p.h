@@ -97,6 +97,11 @@ private:
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
     [[nodiscard]] std::optional<Located> locate(const QString& identifier, StoreEntity entity);
     [[nodiscard]] CalendarCollection writableCollection(const QString& id, StoreEntity entity);
+    // A collection a caller named: unknown ones are refused, and so are read-only ones.
+    [[nodiscard]] CalendarCollection requestedCollection(const QString& id, StoreEntity entity);
+    // Where an edited item goes: the requested collection, or the one it is in.
+    [[nodiscard]] CalendarCollection targetCollection(
+        const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity);
     [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, StoreEntity entity);
     QString write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath);
     void removeFile(const QString& path);
