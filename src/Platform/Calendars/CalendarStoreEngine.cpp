@@ -597,6 +597,7 @@ StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
     fresh.keepRecurrence = false;
     item->applyEvent(item->master(), fresh, m_local);
     item->stamp(item->master(), now(), false);
+    item->markCreated(now());
     const QString path = write(*item, target, QString());
     auto saved = load(path);
     if (!saved)
@@ -620,8 +621,8 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     const bool onOccurrence = copy->isRecurring() && occurrence->occurrenceDate.has_value();
     const QDateTime seriesStart = copy->masterEvent(m_local).start;
     if (!onOccurrence || (span == StoreSpan::futureEvents && *occurrence->occurrenceDate == seriesStart)) {
-        copy->applyEvent(copy->master(), draft, m_local);
-        copy->stamp(copy->master(), stampNow);
+        const bool rescheduled = copy->applyEvent(copy->master(), draft, m_local);
+        copy->stamp(copy->master(), stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         auto saved = load(path);
         return eventFor(Located { path, target, saved },
@@ -633,8 +634,8 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
             throw CalendarStoreError(Kind::invalid,
                 QStringLiteral("A change to the repetition can't be made to a single occurrence. Edit all future events instead."));
         icalcomponent* single = copy->overrideFor(occurrenceDate, m_local);
-        copy->applyEvent(single, draft, m_local);
-        copy->stamp(single, stampNow);
+        const bool rescheduled = copy->applyEvent(single, draft, m_local);
+        copy->stamp(single, stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         return eventFor(Located { path, target, load(path) }, occurrenceDate);
     }
@@ -785,6 +786,7 @@ StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draf
     item->applyReminder(draft, m_local);
     item->setCompleted(false, now());
     item->stamp(item->master(), now(), false);
+    item->markCreated(now());
     const QString path = write(*item, target, QString());
     return reminderFor(Located { path, target, load(path) });
 }
@@ -797,8 +799,8 @@ StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, con
         throw CalendarStoreError::notFound();
     const CalendarCollection target = targetCollection(located->collection, draft.listId, StoreEntity::reminders);
     auto copy = located->item->clone();
-    copy->applyReminder(draft, m_local);
-    copy->stamp(copy->master(), now());
+    const bool rescheduled = copy->applyReminder(draft, m_local);
+    copy->stamp(copy->master(), now(), rescheduled);
     const QString path = write(*copy, target, located->path);
     return reminderFor(Located { path, target, load(path) });
 }
@@ -857,7 +859,8 @@ void CalendarStoreEngine::editReminder(const Located& located, const std::functi
 {
     auto copy = located.item->clone();
     edit(*copy);
-    copy->stamp(copy->master(), now());
+    // Completion, tags, flag and parent leave the schedule as it was.
+    copy->stamp(copy->master(), now(), false);
     write(*copy, located.collection, located.path);
 }
 

@@ -1,0 +1,323 @@
+#include "CalendarFixture.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// The unfolded content lines of a file, in order.
+QStringList contentLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    for (QString line : QString::fromUtf8(bytes).split(QStringLiteral("\n"))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!lines.isEmpty() && (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'))))
+            lines.last() += line.mid(1);
+        else if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QString nameOf(const QString& line)
+{
+    return line.section(QRegularExpression(QStringLiteral("[;:]")), 0, 0).toUpper();
+}
+
+// The names of the properties whose lines differ between two versions.
+QSet<QString> changedNames(const QByteArray& before, const QByteArray& after)
+{
+    QMap<QString, int> count;
+    for (const QString& line : contentLines(before))
+        --count[line];
+    for (const QString& line : contentLines(after))
+        ++count[line];
+    QSet<QString> names;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() != 0)
+            names.insert(nameOf(it.key()));
+    }
+    return names;
+}
+
+QStringList linesNamed(const QByteArray& bytes, const QString& name)
+{
+    QStringList result;
+    for (const QString& line : contentLines(bytes)) {
+        if (nameOf(line) == name)
+            result << line;
+    }
+    return result;
+}
+
+StoreReminderDraft draftFrom(const StoreReminder& r)
+{
+    StoreReminderDraft d;
+    d.title = r.title;
+    d.notes = r.notes;
+    d.url = r.url;
+    d.priority = r.priority;
+    d.due = r.due;
+    d.start = r.start;
+    d.alarms = r.alarms;
+    d.recurrence = r.recurrence;
+    return d;
+}
+
+StoreEventDraft draftFrom(const StoreEvent& e)
+{
+    StoreEventDraft d;
+    d.title = e.title;
+    d.start = e.start;
+    d.end = e.end;
+    d.isAllDay = e.isAllDay;
+    d.timeZoneId = e.timeZoneId;
+    d.location = e.location;
+    d.url = e.url;
+    d.notes = e.notes;
+    d.alarms = e.alarms;
+    d.availability = e.availability;
+    d.recurrence = e.recurrence;
+    return d;
+}
+
+const QSet<QString> kStamps { QStringLiteral("DTSTAMP"), QStringLiteral("LAST-MODIFIED") };
+
+// A task as another client writes it: parameters on its texts, a zoned due,
+// a priority between the levels, an audio alarm with its sound, an
+// acknowledged alarm, and neither CREATED nor SEQUENCE.
+const QString kTask
+    = QStringLiteral("BEGIN:VTODO\nUID:other-task\nDTSTAMP:20240101T000000Z\nSUMMARY;LANGUAGE=en:Water plants\n"
+                     "DESCRIPTION;ALTREP=\"cid:notes@example.com\":The ferns first\nDUE;TZID=America/New_York:20240605T170000\n"
+                     "PRIORITY:3\nCATEGORIES:home,garden\n"
+                     "BEGIN:VALARM\nUID:alarm-sound\nACTION:AUDIO\nATTACH;FMTTYPE=audio/basic:https://example.com/ding.au\n"
+                     "TRIGGER;RELATED=END:-PT30M\nEND:VALARM\n"
+                     "BEGIN:VALARM\nUID:alarm-seen\nACTION:DISPLAY\nDESCRIPTION:Plants\nTRIGGER;RELATED=END:-PT1H\n"
+                     "ACKNOWLEDGED:20240605T160000Z\nEND:VALARM\nEND:VTODO\n");
+
+class CalendarSaves : public CalendarFixture
+{
+protected:
+    void SetUp() override
+    {
+        grant();
+        list = collectionTitled(QStringLiteral("Reminders"), StoreEntity::reminders);
+        calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    }
+
+    // Writes the task, applies `change` to a draft of it as read, and
+    // returns the file before and after the save.
+    std::pair<QByteArray, QByteArray> editTask(const QString& components, const std::function<void(StoreReminderDraft&)>& change)
+    {
+        writeIcs(list.path, QStringLiteral("task.ics"), wrap(components));
+        const QString path = QDir(list.path).filePath(QStringLiteral("task.ics"));
+        const QByteArray before = readAll(path);
+        const auto read = awaitTask(store->reminder(QStringLiteral("other-task")));
+        if (!read) {
+            ADD_FAILURE() << "the task is not read";
+            return {};
+        }
+        StoreReminderDraft draft = draftFrom(*read);
+        change(draft);
+        awaitTask(store->updateReminder(read->identifier, draft));
+        return { before, readAll(path) };
+    }
+
+    CalendarCollection list;
+    CalendarCollection calendar;
+};
+
+} // namespace
+
+TEST_F(CalendarSaves, TagsAreReadFromEitherFormAndWrittenAsOneList)
+{
+    struct Case {
+        const char* name;
+        QString lines;
+        QStringList tags;
+    };
+    const Case cases[] = {
+        { "one list", QStringLiteral("CATEGORIES:a,b,c\n"), { "a", "b", "c" } },
+        { "one line each", QStringLiteral("CATEGORIES:a\nCATEGORIES:b\n"), { "a", "b" } },
+        { "escaped comma first", QStringLiteral("CATEGORIES:a\\,b,c\n"), { "a,b", "c" } },
+        { "escaped comma inside", QStringLiteral("CATEGORIES:x,b\\,c,d,e\n"), { "x", "b,c", "d", "e" } },
+        { "escaped backslash before a comma", QStringLiteral("CATEGORIES:a\\\\,b\n"), { "a\\", "b" } },
+        { "folded, with parameters", QStringLiteral("CATEGORIES;LANGUAGE=en:alpha,be\n ta\n"), { "alpha", "beta" } },
+        { "empty values", QStringLiteral("CATEGORIES:,a,,\n"), { "a" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeIcs(list.path, QStringLiteral("tags.ics"),
+            wrap(QStringLiteral("BEGIN:VTODO\nUID:tags\nSUMMARY:Tags\n") + c.lines + QStringLiteral("END:VTODO\n")));
+        const auto r = awaitTask(store->reminder(QStringLiteral("tags")));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->tags, c.tags);
+    }
+
+    // A title edit of a task holding one list writes one list back.
+    writeIcs(list.path, QStringLiteral("tags.ics"),
+        wrap(QStringLiteral("BEGIN:VTODO\nUID:tags\nSUMMARY:Tags\nCATEGORIES:one,two\nCATEGORIES:three\nEND:VTODO\n")));
+    StoreReminderDraft draft = draftFrom(*awaitTask(store->reminder(QStringLiteral("tags"))));
+    draft.title = QStringLiteral("Renamed");
+    awaitTask(store->updateReminder(QStringLiteral("tags"), draft));
+    const QString path = QDir(list.path).filePath(QStringLiteral("tags.ics"));
+    EXPECT_EQ(linesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:one,two,three") });
+
+    // Tags holding the list's separators come back whole.
+    const QStringList tags { QStringLiteral("a, b"), QStringLiteral("semi;colon"), QStringLiteral("plain") };
+    awaitTask(store->setTags(QStringLiteral("tags"), tags));
+    EXPECT_EQ(
+        linesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:a\\, b,semi\\;colon,plain") });
+    EXPECT_EQ(awaitTask(store->reminder(QStringLiteral("tags")))->tags, tags);
+
+    // A long list is folded like any other line and still reads back.
+    QStringList many;
+    for (int i = 0; i < 30; ++i)
+        many << QStringLiteral("tag-%1-é").arg(i);
+    awaitTask(store->setTags(QStringLiteral("tags"), many));
+    EXPECT_EQ(awaitTask(store->reminder(QStringLiteral("tags")))->tags, many);
+    for (const QByteArray& line : readAll(path).split('\n'))
+        EXPECT_LE(line.size(), 76); // 75 octets and the CR
+}
+
+TEST_F(CalendarSaves, AReminderEditWritesOnlyWhatChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(StoreReminderDraft&)> change;
+        QSet<QString> changed; // besides DTSTAMP and LAST-MODIFIED
+    };
+    const Case cases[] = {
+        { "title", [](StoreReminderDraft& d) { d.title = QStringLiteral("Water the plants"); }, { QStringLiteral("SUMMARY") } },
+        { "same level of priority", [](StoreReminderDraft& d) { d.priority = 1; }, {} },
+        { "another level of priority", [](StoreReminderDraft& d) { d.priority = 9; }, { QStringLiteral("PRIORITY") } },
+        { "notes", [](StoreReminderDraft& d) { d.notes = QStringLiteral("The palms first"); }, { QStringLiteral("DESCRIPTION") } },
+        { "due",
+            [](StoreReminderDraft& d) {
+                d.due = StoreDateComponents { QDate(2024, 6, 6), QTime(9, 0), std::nullopt };
+            },
+            { QStringLiteral("DUE"), QStringLiteral("SEQUENCE") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [before, after] = editTask(kTask, c.change);
+        EXPECT_EQ(changedNames(before, after), c.changed + kStamps) << after.constData();
+        EXPECT_TRUE(linesNamed(after, QStringLiteral("CREATED")).isEmpty());
+    }
+
+    // The alarms, the texts' parameters and the zoned due as the title edit left them.
+    const auto [before, after] = editTask(kTask, [](StoreReminderDraft& d) { d.title = QStringLiteral("x"); });
+    for (const char* kept : { "ATTACH;FMTTYPE=audio/basic:https://example.com/ding.au", "ACKNOWLEDGED:20240605T160000Z", "UID:alarm-sound",
+             "DESCRIPTION;ALTREP=\"cid:notes@example.com\":The ferns first", "DUE;TZID=America/New_York:20240605T170000", "PRIORITY:3" })
+        EXPECT_TRUE(after.contains(kept)) << kept << "\n" << after.constData();
+
+    // A changed notes text loses the parameter that described the old one;
+    // a new due keeps the zone the old one named; SEQUENCE starts at 1.
+    const auto [unused, edited] = editTask(kTask, [](StoreReminderDraft& d) {
+        d.notes = QStringLiteral("The palms first");
+        d.due = StoreDateComponents { QDate(2024, 6, 6), QTime(9, 0), std::nullopt }; // Berlin wall time
+    });
+    EXPECT_EQ(linesNamed(edited, QStringLiteral("DESCRIPTION")),
+        (QStringList { QStringLiteral("DESCRIPTION:The palms first"), QStringLiteral("DESCRIPTION:Plants") }));
+    EXPECT_EQ(linesNamed(edited, QStringLiteral("DUE")), QStringList { QStringLiteral("DUE;TZID=America/New_York:20240606T030000") });
+    EXPECT_EQ(linesNamed(edited, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
+}
+
+TEST_F(CalendarSaves, ADueKeepsItsStoredFormThroughATitleEdit)
+{
+    const QString forms[] = {
+        QStringLiteral("DUE:20240605T150000Z"),
+        QStringLiteral("DUE;TZID=Asia/Tokyo:20240605T230000"),
+        QStringLiteral("DUE:20240605T170000"),
+        QStringLiteral("DUE;VALUE=DATE:20240605"),
+    };
+    for (const QString& form : forms) {
+        SCOPED_TRACE(form.toStdString());
+        const auto [before, after]
+            = editTask(QStringLiteral("BEGIN:VTODO\nUID:other-task\nSUMMARY:Due\n") + form + QStringLiteral("\nPRIORITY:8\nEND:VTODO\n"),
+                [](StoreReminderDraft& d) { d.title = QStringLiteral("Due (renamed)"); });
+        EXPECT_EQ(linesNamed(after, QStringLiteral("DUE")), QStringList { form });
+        EXPECT_EQ(changedNames(before, after), QSet<QString> { QStringLiteral("SUMMARY") } + kStamps);
+    }
+}
+
+TEST_F(CalendarSaves, ChangingOneAlarmKeepsTheOthersAsTheyWere)
+{
+    const auto [before, after] = editTask(kTask, [](StoreReminderDraft& d) {
+        // Drop the acknowledged alarm, keep the audio one, add one.
+        d.alarms = { StoreAlarm { std::nullopt, -1800 }, StoreAlarm { std::nullopt, -7200 } };
+    });
+    const QStringList lines = contentLines(after);
+    for (const char* kept : { "UID:alarm-sound", "ACTION:AUDIO", "ATTACH;FMTTYPE=audio/basic:https://example.com/ding.au" })
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(kept))) << kept << "\n" << after.constData();
+    EXPECT_FALSE(after.contains("alarm-seen"));
+    EXPECT_TRUE(after.contains("TRIGGER;RELATED=END:-PT2H")) << after.constData();
+    const auto read = awaitTask(store->reminder(QStringLiteral("other-task")));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->alarms, (QList<StoreAlarm> { StoreAlarm { std::nullopt, -1800 }, StoreAlarm { std::nullopt, -7200 } }));
+}
+
+TEST_F(CalendarSaves, AnEventEditWritesOnlyWhatChanged)
+{
+    writeIcs(calendar.path, QStringLiteral("event.ics"),
+        wrap(QStringLiteral("BEGIN:VEVENT\nUID:other-event\nDTSTAMP:20240101T000000Z\nSUMMARY:Review\n"
+                            "LOCATION;ALTREP=\"https://example.com/room\":Room 4\nURL:https://example.com/agenda\n"
+                            "DTSTART:20240610T080000Z\nDURATION:PT1H\nTRANSP:OPAQUE\n"
+                            "BEGIN:VALARM\nUID:event-alarm\nACTION:AUDIO\nTRIGGER:-PT10M\nEND:VALARM\nEND:VEVENT\n")));
+    const QString path = QDir(calendar.path).filePath(QStringLiteral("event.ics"));
+    const StoreEvent read = *awaitTask(store->event({ QStringLiteral("other-event"), std::nullopt }));
+
+    struct Case {
+        const char* name;
+        std::function<void(StoreEventDraft&)> change;
+        QSet<QString> changed;
+    };
+    const Case cases[] = {
+        { "title", [](StoreEventDraft& d) { d.title = QStringLiteral("Review (edited)"); }, { QStringLiteral("SUMMARY") } },
+        { "nothing", [](StoreEventDraft&) {}, {} },
+        { "location", [](StoreEventDraft& d) { d.location = QStringLiteral("Room 5"); }, { QStringLiteral("LOCATION") } },
+        { "time",
+            [](StoreEventDraft& d) {
+                d.start = d.start.addSecs(1800);
+                d.end = d.end.addSecs(1800);
+            },
+            { QStringLiteral("DTSTART"), QStringLiteral("SEQUENCE") } },
+    };
+    const QByteArray original = readAll(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+        file.close();
+        StoreEventDraft draft = draftFrom(read);
+        c.change(draft);
+        awaitTask(store->updateEvent({ read.identifier, std::nullopt }, draft, StoreSpan::thisEvent));
+        const QByteArray after = readAll(path);
+        EXPECT_EQ(changedNames(original, after), c.changed + kStamps) << after.constData();
+        EXPECT_TRUE(linesNamed(after, QStringLiteral("CREATED")).isEmpty());
+        if (QString::fromLatin1(c.name) == QLatin1String("location")) {
+            EXPECT_EQ(linesNamed(after, QStringLiteral("LOCATION")), QStringList { QStringLiteral("LOCATION:Room 5") });
+        }
+        if (QString::fromLatin1(c.name) == QLatin1String("time")) {
+            EXPECT_EQ(linesNamed(after, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
+            EXPECT_EQ(linesNamed(after, QStringLiteral("DURATION")), QStringList { QStringLiteral("DURATION:PT1H") });
+        }
+    }
+}
+
+TEST_F(CalendarSaves, NewItemsAreStampedAsCreated)
+{
+    StoreReminderDraft draft;
+    draft.title = QStringLiteral("New");
+    const StoreReminder made = awaitTask(store->createReminder(draft));
+    EXPECT_EQ(made.created, clock->now());
+    const QByteArray file = readAll(QDir(list.path).filePath(made.identifier + QStringLiteral(".ics")));
+    EXPECT_TRUE(linesNamed(file, QStringLiteral("SEQUENCE")).isEmpty()) << file.constData();
+}
