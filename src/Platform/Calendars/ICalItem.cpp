@@ -1,6 +1,6 @@
 #include "Platform/Calendars/ICalItem_p.h"
 
-#include "Platform/Calendars/ICalCategories_p.h"
+#include "Platform/Calendars/ICalText_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -427,6 +427,7 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
 
     std::unique_ptr<ICalItem> item(new ICalItem);
     item->m_dropsContent = holdsUnkeptComponents(bytes);
+    item->m_source = bytes;
     item->m_calendar = std::move(calendar);
     item->m_uid = uidOf(first);
     item->m_todo = icalcomponent_isa(first) == ICAL_VTODO_COMPONENT;
@@ -454,12 +455,33 @@ std::unique_ptr<ICalItem> ICalItem::create(bool todo)
     return item;
 }
 
+namespace {
+
+// libical's spelling of one content line, unfolded; empty when it reads none.
+QByteArray normalizedLine(const QByteArray& line)
+{
+    icalproperty* p = icalproperty_new_from_string(line.constData());
+    if (!p)
+        return {};
+    char* text = icalproperty_as_ical_string_r(p);
+    QByteArray result(text);
+    icalmemory_free_buffer(text);
+    icalproperty_free(p);
+    result.replace("\r\n ", "");
+    while (result.endsWith('\n') || result.endsWith('\r'))
+        result.chop(1);
+    return result;
+}
+
+} // namespace
+
 QByteArray ICalItem::serialize() const
 {
     char* text = icalcomponent_as_ical_string_r(m_calendar.get());
-    QByteArray bytes(text);
+    const QByteArray written = joinCategoryLines(QByteArray(text));
     icalmemory_free_buffer(text);
-    return joinCategoryLines(bytes);
+    // Lines the edit did not change keep the spelling the file had.
+    return m_source.isEmpty() ? written : keepOriginalLines(m_source, written, normalizedLine);
 }
 
 std::unique_ptr<ICalItem> ICalItem::clone() const
@@ -469,6 +491,7 @@ std::unique_ptr<ICalItem> ICalItem::clone() const
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;
     copy->m_dropsContent = m_dropsContent;
+    copy->m_source = m_source;
     return copy;
 }
 

@@ -109,6 +109,7 @@ private:
     QString m_uid;
     bool m_todo = false;
     bool m_dropsContent = false;
+    QByteArray m_source; // the file as read, for the spelling of unchanged lines
 };
 
 // Text helpers shared with the store.

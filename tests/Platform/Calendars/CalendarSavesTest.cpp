@@ -321,3 +321,35 @@ TEST_F(CalendarSaves, NewItemsAreStampedAsCreated)
     const QByteArray file = readAll(QDir(list.path).filePath(made.identifier + QStringLiteral(".ics")));
     EXPECT_TRUE(linesNamed(file, QStringLiteral("SEQUENCE")).isEmpty()) << file.constData();
 }
+
+TEST_F(CalendarSaves, UnchangedLinesKeepTheFilesOwnSpelling)
+{
+    // Default VALUE parameters, folding at another width and bare line ends,
+    // as other clients write them.
+    const QByteArray original = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Other Tool//EN\nBEGIN:VEVENT\n"
+                                "SUMMARY:Review\nDTSTART;TZID=Europe/Berlin;VALUE=DATE-TIME:20240610T090000\n"
+                                "DTEND;TZID=Europe/Berlin;VALUE=DATE-TIME:20240610T100000\n"
+                                "DTSTAMP;VALUE=DATE-TIME:20240101T000000Z\nUID:spelled\n"
+                                "DESCRIPTION:A long text that this other tool folded at\n  forty octets\n"
+                                "END:VEVENT\nEND:VCALENDAR\n";
+    const QString path = QDir(calendar.path).filePath(QStringLiteral("spelled.ics"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+    StoreEventDraft draft = draftFrom(*awaitTask(store->event({ QStringLiteral("spelled"), std::nullopt })));
+    draft.title = QStringLiteral("Review (edited)");
+    awaitTask(store->updateEvent({ QStringLiteral("spelled"), std::nullopt }, draft, StoreSpan::thisEvent));
+
+    const QByteArray after = readAll(path);
+    EXPECT_FALSE(after.contains('\r')) << "the file's line ends are kept";
+    QList<QByteArray> expected = original.split('\n');
+    QList<QByteArray> lines = after.split('\n');
+    for (auto* list : { &expected, &lines }) {
+        list->removeIf([](const QByteArray& line) {
+            return line.startsWith("SUMMARY") || line.startsWith("DTSTAMP") || line.startsWith("LAST-MODIFIED");
+        });
+    }
+    EXPECT_EQ(lines, expected) << after.constData();
+    EXPECT_TRUE(after.contains("SUMMARY:Review (edited)\n"));
+}

@@ -1,4 +1,4 @@
-#include "Platform/Calendars/ICalCategories_p.h"
+#include "Platform/Calendars/ICalText_p.h"
 
 #include <QHash>
 #include <QList>
@@ -209,6 +209,39 @@ QByteArray joinCategoryLines(const QByteArray& bytes)
     result.reserve(bytes.size());
     for (const QByteArray& piece : pieces)
         result += piece;
+    return result;
+}
+
+QByteArray keepOriginalLines(
+    const QByteArray& original, const QByteArray& written, const std::function<QByteArray(const QByteArray&)>& normalized)
+{
+    // libical's spelling of each original property line, to its spellings in the file.
+    QHash<QByteArray, QList<QByteArray>> originals;
+    for (const Line& line : logicalLines(original)) {
+        if (line.text.isEmpty() || startsWithKeyword(line.text, "BEGIN:") || startsWithKeyword(line.text, "END:")
+            || isCategories(line.text))
+            continue;
+        const QByteArray key = normalized(line.text);
+        if (!key.isEmpty())
+            originals[key] << line.raw;
+    }
+    const bool crlf = original.contains("\r\n") || !original.contains('\n');
+    QByteArray result;
+    result.reserve(written.size());
+    for (const Line& line : logicalLines(written)) {
+        auto found = originals.find(line.text);
+        if (found != originals.end() && !found->isEmpty()) {
+            QByteArray raw = found->takeFirst();
+            if (!raw.endsWith('\n'))
+                raw += crlf ? "\r\n" : "\n";
+            result += raw;
+            continue;
+        }
+        QByteArray raw = line.raw;
+        if (!crlf)
+            raw.replace("\r\n", "\n");
+        result += raw;
+    }
     return result;
 }
 

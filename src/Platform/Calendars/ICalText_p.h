@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace vantle::ical {
 
 // CATEGORIES holds a comma-separated list in which a comma inside one value
@@ -16,6 +18,14 @@ namespace vantle::ical {
 // In the parsed tree every CATEGORIES property therefore holds one value.
 [[nodiscard]] QByteArray splitCategoryLines(const QByteArray& bytes);
 [[nodiscard]] QByteArray joinCategoryLines(const QByteArray& bytes);
+
+// A rewrite keeps each line of the original file that means exactly what
+// the rewritten line means (libical drops default VALUE parameters, refolds
+// and re-escapes): `written` with every such line given back in its
+// original spelling, and in the original's line ends. `normalized` turns one
+// unfolded content line into libical's spelling of it.
+[[nodiscard]] QByteArray keepOriginalLines(
+    const QByteArray& original, const QByteArray& written, const std::function<QByteArray(const QByteArray&)>& normalized);
 
 // A tag as stored in one CATEGORIES property of the tree, and back.
 [[nodiscard]] QByteArray categoryValue(const QString& tag);
