@@ -1,59 +1,13 @@
 #include "CalendarFixture.h"
 
+#include "support/IcsLines.h"
+
 #include <QDir>
-#include <QMap>
-#include <QRegularExpression>
 
 using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-// The unfolded content lines of a file, in order.
-QStringList contentLines(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (QString line : QString::fromUtf8(bytes).split(QStringLiteral("\n"))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!lines.isEmpty() && (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'))))
-            lines.last() += line.mid(1);
-        else if (!line.isEmpty())
-            lines << line;
-    }
-    return lines;
-}
-
-QString nameOf(const QString& line)
-{
-    return line.section(QRegularExpression(QStringLiteral("[;:]")), 0, 0).toUpper();
-}
-
-// The names of the properties whose lines differ between two versions.
-QSet<QString> changedNames(const QByteArray& before, const QByteArray& after)
-{
-    QMap<QString, int> count;
-    for (const QString& line : contentLines(before))
-        --count[line];
-    for (const QString& line : contentLines(after))
-        ++count[line];
-    QSet<QString> names;
-    for (auto it = count.cbegin(); it != count.cend(); ++it) {
-        if (it.value() != 0)
-            names.insert(nameOf(it.key()));
-    }
-    return names;
-}
-
-QStringList linesNamed(const QByteArray& bytes, const QString& name)
-{
-    QStringList result;
-    for (const QString& line : contentLines(bytes)) {
-        if (nameOf(line) == name)
-            result << line;
-    }
-    return result;
-}
 
 StoreReminderDraft draftFrom(const StoreReminder& r)
 {
@@ -166,13 +120,13 @@ TEST_F(CalendarSaves, TagsAreReadFromEitherFormAndWrittenAsOneList)
     draft.title = QStringLiteral("Renamed");
     awaitTask(store->updateReminder(QStringLiteral("tags"), draft));
     const QString path = QDir(list.path).filePath(QStringLiteral("tags.ics"));
-    EXPECT_EQ(linesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:one,two,three") });
+    EXPECT_EQ(icsLinesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:one,two,three") });
 
     // Tags holding the list's separators come back whole.
     const QStringList tags { QStringLiteral("a, b"), QStringLiteral("semi;colon"), QStringLiteral("plain") };
     awaitTask(store->setTags(QStringLiteral("tags"), tags));
     EXPECT_EQ(
-        linesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:a\\, b,semi\\;colon,plain") });
+        icsLinesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:a\\, b,semi\\;colon,plain") });
     EXPECT_EQ(awaitTask(store->reminder(QStringLiteral("tags")))->tags, tags);
 
     // A long list is folded like any other line and still reads back.
@@ -206,8 +160,8 @@ TEST_F(CalendarSaves, AReminderEditWritesOnlyWhatChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto [before, after] = editTask(kTask, c.change);
-        EXPECT_EQ(changedNames(before, after), c.changed + kStamps) << after.constData();
-        EXPECT_TRUE(linesNamed(after, QStringLiteral("CREATED")).isEmpty());
+        EXPECT_EQ(icsChangedNames(before, after), c.changed + kStamps) << after.constData();
+        EXPECT_TRUE(icsLinesNamed(after, QStringLiteral("CREATED")).isEmpty());
     }
 
     // The alarms, the texts' parameters and the zoned due as the title edit left them.
@@ -222,10 +176,10 @@ TEST_F(CalendarSaves, AReminderEditWritesOnlyWhatChanged)
         d.notes = QStringLiteral("The palms first");
         d.due = StoreDateComponents { QDate(2024, 6, 6), QTime(9, 0), std::nullopt }; // Berlin wall time
     });
-    EXPECT_EQ(linesNamed(edited, QStringLiteral("DESCRIPTION")),
+    EXPECT_EQ(icsLinesNamed(edited, QStringLiteral("DESCRIPTION")),
         (QStringList { QStringLiteral("DESCRIPTION:The palms first"), QStringLiteral("DESCRIPTION:Plants") }));
-    EXPECT_EQ(linesNamed(edited, QStringLiteral("DUE")), QStringList { QStringLiteral("DUE;TZID=America/New_York:20240606T030000") });
-    EXPECT_EQ(linesNamed(edited, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
+    EXPECT_EQ(icsLinesNamed(edited, QStringLiteral("DUE")), QStringList { QStringLiteral("DUE;TZID=America/New_York:20240606T030000") });
+    EXPECT_EQ(icsLinesNamed(edited, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
 }
 
 TEST_F(CalendarSaves, ADueKeepsItsStoredFormThroughATitleEdit)
@@ -241,8 +195,8 @@ TEST_F(CalendarSaves, ADueKeepsItsStoredFormThroughATitleEdit)
         const auto [before, after]
             = editTask(QStringLiteral("BEGIN:VTODO\nUID:other-task\nSUMMARY:Due\n") + form + QStringLiteral("\nPRIORITY:8\nEND:VTODO\n"),
                 [](StoreReminderDraft& d) { d.title = QStringLiteral("Due (renamed)"); });
-        EXPECT_EQ(linesNamed(after, QStringLiteral("DUE")), QStringList { form });
-        EXPECT_EQ(changedNames(before, after), QSet<QString> { QStringLiteral("SUMMARY") } + kStamps);
+        EXPECT_EQ(icsLinesNamed(after, QStringLiteral("DUE")), QStringList { form });
+        EXPECT_EQ(icsChangedNames(before, after), QSet<QString> { QStringLiteral("SUMMARY") } + kStamps);
     }
 }
 
@@ -252,7 +206,7 @@ TEST_F(CalendarSaves, ChangingOneAlarmKeepsTheOthersAsTheyWere)
         // Drop the acknowledged alarm, keep the audio one, add one.
         d.alarms = { StoreAlarm { std::nullopt, -1800 }, StoreAlarm { std::nullopt, -7200 } };
     });
-    const QStringList lines = contentLines(after);
+    const QStringList lines = icsLines(after);
     for (const char* kept : { "UID:alarm-sound", "ACTION:AUDIO", "ATTACH;FMTTYPE=audio/basic:https://example.com/ding.au" })
         EXPECT_TRUE(lines.contains(QString::fromLatin1(kept))) << kept << "\n" << after.constData();
     EXPECT_FALSE(after.contains("alarm-seen"));
@@ -300,14 +254,14 @@ TEST_F(CalendarSaves, AnEventEditWritesOnlyWhatChanged)
         c.change(draft);
         awaitTask(store->updateEvent({ read.identifier, std::nullopt }, draft, StoreSpan::thisEvent));
         const QByteArray after = readAll(path);
-        EXPECT_EQ(changedNames(original, after), c.changed + kStamps) << after.constData();
-        EXPECT_TRUE(linesNamed(after, QStringLiteral("CREATED")).isEmpty());
+        EXPECT_EQ(icsChangedNames(original, after), c.changed + kStamps) << after.constData();
+        EXPECT_TRUE(icsLinesNamed(after, QStringLiteral("CREATED")).isEmpty());
         if (QString::fromLatin1(c.name) == QLatin1String("location")) {
-            EXPECT_EQ(linesNamed(after, QStringLiteral("LOCATION")), QStringList { QStringLiteral("LOCATION:Room 5") });
+            EXPECT_EQ(icsLinesNamed(after, QStringLiteral("LOCATION")), QStringList { QStringLiteral("LOCATION:Room 5") });
         }
         if (QString::fromLatin1(c.name) == QLatin1String("time")) {
-            EXPECT_EQ(linesNamed(after, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
-            EXPECT_EQ(linesNamed(after, QStringLiteral("DURATION")), QStringList { QStringLiteral("DURATION:PT1H") });
+            EXPECT_EQ(icsLinesNamed(after, QStringLiteral("SEQUENCE")), QStringList { QStringLiteral("SEQUENCE:1") });
+            EXPECT_EQ(icsLinesNamed(after, QStringLiteral("DURATION")), QStringList { QStringLiteral("DURATION:PT1H") });
         }
     }
 }
@@ -319,7 +273,7 @@ TEST_F(CalendarSaves, NewItemsAreStampedAsCreated)
     const StoreReminder made = awaitTask(store->createReminder(draft));
     EXPECT_EQ(made.created, clock->now());
     const QByteArray file = readAll(QDir(list.path).filePath(made.identifier + QStringLiteral(".ics")));
-    EXPECT_TRUE(linesNamed(file, QStringLiteral("SEQUENCE")).isEmpty()) << file.constData();
+    EXPECT_TRUE(icsLinesNamed(file, QStringLiteral("SEQUENCE")).isEmpty()) << file.constData();
 }
 
 TEST_F(CalendarSaves, UnchangedLinesKeepTheFilesOwnSpelling)
