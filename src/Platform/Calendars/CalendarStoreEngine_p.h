@@ -92,6 +92,9 @@ private:
     [[nodiscard]] bool granted(StoreEntity entity) const;
     void requireAccess(StoreEntity entity) const;
     [[nodiscard]] QList<CalendarCollection> scanCollections();
+    // Once per root and run: finishes or removes collections a kill left
+    // half-made and removes saves it cut short (only our own temporary names).
+    void sweepLeftovers(const QString& rootPath);
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     QHash<QString, Cached> m_cache;
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
+    QSet<QString> m_swept; // roots already cleared of our leftovers
 };
 
 } // namespace vantle
