@@ -1043,14 +1043,22 @@ bool ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
                 end = icalproperty_new_dtend(wallTime(draft.end, local));
             }
         }
-        const TimeContext ctx = context(local);
-        const qint64 length = ctx.instant(propertyTime(start)).secsTo(ctx.instant(propertyTime(end)));
+        // A file that gives a length keeps giving one: whole days for all-day
+        // events (a day across a clock change is not 24 hours), else seconds.
+        icaldurationtype length = icaldurationtype_null_duration();
+        if (draft.isAllDay) {
+            length.days
+                = static_cast<unsigned int>(qMax<qint64>(1, toDate(propertyTime(start).time).daysTo(toDate(propertyTime(end).time))));
+        } else {
+            const TimeContext ctx = context(local);
+            length = icaldurationtype_from_int(
+                static_cast<int>(qMax<qint64>(0, ctx.instant(propertyTime(start)).secsTo(ctx.instant(propertyTime(end))))));
+        }
         replaceProperty(component, start);
-        // A file that gives a length keeps giving one.
         if (!icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)
             && icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
             icalproperty_free(end);
-            replaceProperty(component, icalproperty_new_duration(icaldurationtype_from_int(static_cast<int>(qMax<qint64>(0, length)))));
+            replaceProperty(component, icalproperty_new_duration(length));
         } else {
             removeProperties(component, ICAL_DURATION_PROPERTY);
             replaceProperty(component, end);

@@ -266,6 +266,21 @@ TEST_F(CalendarSaves, AnEventEditWritesOnlyWhatChanged)
     }
 }
 
+TEST_F(CalendarSaves, AMovedAllDayEventKeepsItsLengthInDays)
+{
+    // The day of the clock change has 25 hours; its length stays one day.
+    writeIcs(calendar.path, QStringLiteral("day.ics"),
+        wrap(QStringLiteral("BEGIN:VEVENT\nUID:day\nSUMMARY:Fair\nDTSTART;VALUE=DATE:20241026\nDURATION:P1D\nEND:VEVENT\n")));
+    StoreEventDraft draft = draftFrom(*awaitTask(store->event({ QStringLiteral("day"), std::nullopt })));
+    draft.start = draft.start.addDays(1);
+    draft.end = draft.end.addDays(1);
+    const StoreEvent moved = awaitTask(store->updateEvent({ QStringLiteral("day"), std::nullopt }, draft, StoreSpan::thisEvent));
+    const QByteArray file = readAll(QDir(calendar.path).filePath(QStringLiteral("day.ics")));
+    EXPECT_EQ(icsLinesNamed(file, QStringLiteral("DTSTART")), QStringList { QStringLiteral("DTSTART;VALUE=DATE:20241027") });
+    EXPECT_EQ(icsLinesNamed(file, QStringLiteral("DURATION")), QStringList { QStringLiteral("DURATION:P1D") });
+    EXPECT_EQ(moved.end, QDateTime(QDate(2024, 10, 27), QTime(23, 59, 59), berlin()));
+}
+
 TEST_F(CalendarSaves, NewItemsAreStampedAsCreated)
 {
     StoreReminderDraft draft;
