@@ -32,12 +32,6 @@ const IcuRegex& priorityRegex()
     return regex;
 }
 
-const IcuRegex& whitespaceRunRegex()
-{
-    static const IcuRegex regex(uR"(\s+)");
-    return regex;
-}
-
 bool isStrayConnector(const QString& word)
 {
     static const QSet<QString> connectors { u"on"_s, u"at"_s, u"in"_s, u"for"_s };
@@ -145,18 +139,24 @@ std::optional<QString> extractListName(QString& text, const QStringList& knownLi
 
 QString cleanTitle(const QString& text, const QString& fallback)
 {
-    QString title = trimmed(text);
-    // Collapse every run of whitespace to one space.
-    QString collapsed;
-    collapsed.reserve(title.size());
-    qsizetype from = 0;
-    while (const std::optional<RegexMatch> run = whitespaceRunRegex().firstMatch(title, from)) {
-        collapsed += QStringView(title).mid(from, run->start() - from);
-        collapsed += u' ';
-        from = run->end();
+    // Collapse every run of whitespace to one space. QChar::isSpace is the
+    // Unicode White_Space property, the regular expression \s of the grammar.
+    QString title;
+    {
+        const QString kept = trimmed(text);
+        title.reserve(kept.size());
+        bool inRun = false;
+        for (const QChar c : kept) {
+            if (c.isSpace()) {
+                inRun = true;
+                continue;
+            }
+            if (inRun)
+                title += u' ';
+            inRun = false;
+            title += c;
+        }
     }
-    collapsed += QStringView(title).mid(from);
-    title = collapsed;
 
     for (qsizetype space = title.lastIndexOf(u' '); space >= 0 && isStrayConnector(title.mid(space + 1)); space = title.lastIndexOf(u' '))
         title.truncate(space);

@@ -1,5 +1,7 @@
 #include "QuickAdd/TextNumbers_p.h"
 
+#include <algorithm>
+
 namespace vantle::quickadd {
 
 std::optional<qint64> asciiInteger(QStringView text)
@@ -14,6 +16,11 @@ std::optional<qint64> asciiInteger(QStringView text)
             return std::nullopt;
     }
     return value;
+}
+
+bool hasAsciiDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<qint64> checkedProduct(qint64 a, qint64 b)

@@ -11,6 +11,10 @@ namespace vantle::quickadd {
 // \d also admits other scripts' digits; those never count as a number.)
 [[nodiscard]] std::optional<qint64> asciiInteger(QStringView text);
 
+// Whether the text holds an ASCII digit: a pattern whose number must read as
+// asciiInteger cannot apply to a text without one, and is not run.
+[[nodiscard]] bool hasAsciiDigit(QStringView text);
+
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);
 

@@ -33,6 +33,10 @@ class ZonedCalendar
 public:
     // The zone and first weekday of the helper.
     explicit ZonedCalendar(const CalendarHelper& calendar);
+    // This thread's calendar for the helper's zone and first weekday, kept
+    // from the thread's last call: a parse borrows it instead of cloning one.
+    // Valid until the thread's next call with another zone or first weekday.
+    [[nodiscard]] static const ZonedCalendar& forThread(const CalendarHelper& calendar);
     ~ZonedCalendar();
     ZonedCalendar(const ZonedCalendar& other);
     ZonedCalendar& operator=(const ZonedCalendar& other);
@@ -63,6 +67,11 @@ private:
     [[nodiscard]] std::optional<QDateTime> current() const;
 
     mutable std::unique_ptr<icu::Calendar> m_calendar;
+    // A parse asks for the day of `now` many times over, and working out the
+    // fields of a moment is the calendar's dearest step: the last answers are
+    // kept (by the moment's milliseconds).
+    mutable std::optional<std::pair<qint64, QDate>> m_lastLocalDate;
+    mutable std::optional<std::pair<qint64, std::optional<QDateTime>>> m_lastStartOfDay;
 };
 
 } // namespace vantle::quickadd
