@@ -11,8 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
+
+#include <time.h>
 
 // Parse time per line over the parser's test table, and the same lines through
 // chrono-node, a natural-language date parser for JavaScript, in the same run
@@ -162,16 +163,21 @@ void BM_QuickAddVersusChronoNode(benchmark::State& state)
     // is handed the reference moment with each line).
     const CalendarHelper calendar = berlinCalendar();
     const QDateTime now = pinnedNow();
+    // CPU time of this thread (the parser runs on one), as chrono-node's side
+    // counts its process's.
+    const auto cpuNow = [] {
+        timespec spec {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return static_cast<double>(spec.tv_sec) * 1e9 + static_cast<double>(spec.tv_nsec);
+    };
     double ourNs = std::numeric_limits<double>::infinity();
     for (int round = 0; round < rounds; ++round) {
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = cpuNow();
         for (int pass = 0; pass < passes; ++pass) {
             for (const Line& line : lines())
                 benchmark::DoNotOptimize(QuickAddParser(now, calendar, {}).parseEvent(line.text));
         }
-        ourNs = std::min(ourNs,
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count()
-                / (passes * static_cast<double>(lines().size())));
+        ourNs = std::min(ourNs, (cpuNow() - begin) / (passes * static_cast<double>(lines().size())));
     }
 
     qsizetype chronoExpected = 0;

@@ -16,13 +16,15 @@ process.stdin.on('end', () => {
   const parse = (text) => chrono.parse(text, reference, { forwardDate: true });
   // Warm up the JIT before timing.
   for (let i = 0; i < 20; ++i) lines.forEach(parse);
-  // The fastest of several rounds, as on the C++ side: a busy machine only
-  // ever slows a round down.
+  // CPU time (user and system, of every thread of the process, so garbage
+  // collection counts), the fastest of several rounds, as on the C++ side: a
+  // busy machine only ever slows a round down.
   let nsPerLine = Infinity;
   for (let round = 0; round < rounds; ++round) {
-    const begin = process.hrtime.bigint();
+    const begin = process.cpuUsage();
     for (let i = 0; i < passes; ++i) for (const line of lines) parse(line);
-    nsPerLine = Math.min(nsPerLine, Number(process.hrtime.bigint() - begin) / (passes * lines.length));
+    const used = process.cpuUsage(begin);
+    nsPerLine = Math.min(nsPerLine, ((used.user + used.system) * 1000) / (passes * lines.length));
   }
   const results = lines.map((line) => {
     const found = parse(line)[0];

@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -238,7 +239,7 @@ struct Time {
 // The first valid time at or after `from`.
 std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDigit)
 {
-    if (!textHasDigit && !text.contains(u"noon", Qt::CaseInsensitive) && !text.contains(u"midnight", Qt::CaseInsensitive))
+    if (!textHasDigit && !containsWord(text, u"noon") && !containsWord(text, u"midnight"))
         return std::nullopt;
     while (const std::optional<RegexMatch> match = timePattern().firstMatch(text, from)) {
         if (const std::optional<ClockTime> time = readTime(*match, text))
@@ -270,13 +271,21 @@ struct FoundDay {
     RegexMatch match;
 };
 
+// Whether a weekday word, full or short, could be in the text: each begins
+// with one of these.
+bool holdsWeekdayWord(const QString& text)
+{
+    static constexpr std::array<const char16_t*, 7> stems { u"sun", u"mon", u"tue", u"wed", u"thu", u"fri", u"sat" };
+    return std::any_of(stems.begin(), stems.end(), [&](const char16_t* stem) { return containsWord(text, QStringView(stem)); });
+}
+
 // The leftmost (then longest) day phrase at or after `from`, or anchored at it.
 std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchored, bool textHasDigit)
 {
     std::optional<FoundDay> best;
     for (const DayPattern& pattern : dayPatterns()) {
-        if ((pattern.needsDigit && !textHasDigit)
-            || (pattern.needsWord && !text.contains(QStringView(pattern.needsWord), Qt::CaseInsensitive)))
+        if ((pattern.needsDigit && !textHasDigit) || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord)))
+            || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text)))
             continue;
         const std::optional<RegexMatch> match = anchored ? pattern.regex.matchAt(text, from) : pattern.regex.firstMatch(text, from);
         if (!match)

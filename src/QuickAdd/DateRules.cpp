@@ -155,7 +155,7 @@ struct Applied {
 std::optional<Applied> tryRule(
     const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar)
 {
-    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !text.contains(QStringView(rule.needsWord), Qt::CaseInsensitive)))
+    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord))))
         return std::nullopt;
     const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
     if (!match)

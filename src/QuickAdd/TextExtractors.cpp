@@ -52,8 +52,16 @@ bool equalIgnoringCase(const QString& a, const QString& b)
 
 } // namespace
 
+// The patterns below are only run over a text that holds their literal part.
+static bool holds(const QString& text, QStringView word)
+{
+    return containsWord(text, word);
+}
+
 std::optional<qint64> extractDuration(QString& text)
 {
+    if (!holds(text, u"for") || !hasAsciiDigit(text))
+        return std::nullopt;
     const std::optional<RegexMatch> match = durationRegex().firstMatch(text);
     if (!match)
         return std::nullopt;
@@ -70,6 +78,8 @@ std::optional<qint64> extractDuration(QString& text)
 
 std::optional<QString> extractLocation(QString& text)
 {
+    if (!text.contains(u'@') && !holds(text, u"at"))
+        return std::nullopt;
     const std::optional<RegexMatch> match = locationRegex().firstMatch(text);
     if (!match)
         return std::nullopt;
@@ -82,6 +92,8 @@ std::optional<QString> extractLocation(QString& text)
 
 int extractPriorityLevel(QString& text)
 {
+    if (!text.contains(u'!'))
+        return 0;
     const std::optional<RegexMatch> match = priorityRegex().firstMatch(text);
     if (!match)
         return 0;

@@ -23,6 +23,36 @@ bool hasAsciiDigit(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+namespace {
+
+char16_t foldedLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return static_cast<char16_t>(u + (u'a' - u'A'));
+    if (u == 0x017F)
+        return u's';
+    if (u == 0x212A)
+        return u'k';
+    return u;
+}
+
+} // namespace
+
+bool containsWord(QStringView text, QStringView word)
+{
+    if (word.isEmpty())
+        return true;
+    for (qsizetype start = 0; start + word.size() <= text.size(); ++start) {
+        qsizetype i = 0;
+        while (i < word.size() && foldedLetter(text[start + i]) == word[i].unicode())
+            ++i;
+        if (i == word.size())
+            return true;
+    }
+    return false;
+}
+
 std::optional<qint64> checkedProduct(qint64 a, qint64 b)
 {
     qint64 result = 0;

@@ -15,6 +15,13 @@ namespace vantle::quickadd {
 // asciiInteger cannot apply to a text without one, and is not run.
 [[nodiscard]] bool hasAsciiDigit(QStringView text);
 
+// Whether the text holds `word` (ASCII lower-case letters), ignoring case as
+// the patterns do: by simple case folding, under which only ASCII letters,
+// U+017F (long s) and U+212A (Kelvin sign) fold to ASCII letters. Much
+// cheaper than a general case-insensitive search; it decides whether a
+// pattern is run at all.
+[[nodiscard]] bool containsWord(QStringView text, QStringView word);
+
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);
 

@@ -90,6 +90,8 @@ ZonedCalendar::ZonedCalendar(const ZonedCalendar& other)
     : m_calendar(other.m_calendar->clone())
     , m_lastLocalDate(other.m_lastLocalDate)
     , m_lastStartOfDay(other.m_lastStartOfDay)
+    , m_lastAddedDays(other.m_lastAddedDays)
+    , m_lastFormedDate(other.m_lastFormedDate)
 { }
 
 ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
@@ -98,6 +100,8 @@ ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
         m_calendar.reset(other.m_calendar->clone());
         m_lastLocalDate = other.m_lastLocalDate;
         m_lastStartOfDay = other.m_lastStartOfDay;
+        m_lastAddedDays = other.m_lastAddedDays;
+        m_lastFormedDate = other.m_lastFormedDate;
     }
     return *this;
 }
@@ -157,6 +161,17 @@ QDate ZonedCalendar::localDate(const QDateTime& instant) const
 
 std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::optional<ClockTime> time) const
 {
+    const int hour = time ? time->hour : -1;
+    const int minute = time ? time->minute : 0;
+    const std::optional<FormedDate>& last = m_lastFormedDate;
+    if (last && last->year == year && last->month == month && last->day == day && last->hour == hour && last->minute == minute)
+        return last->result;
+    m_lastFormedDate.emplace(FormedDate { year, month, day, hour, minute, formDate(year, month, day, time) });
+    return m_lastFormedDate->result;
+}
+
+std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, std::optional<ClockTime> time) const
+{
     m_calendar->clear();
     m_calendar->set(UCAL_EXTENDED_YEAR, year);
     m_calendar->set(UCAL_MONTH, month - 1);
@@ -190,13 +205,20 @@ std::optional<QDateTime> ZonedCalendar::startOfDay(const QDateTime& instant) con
 
 std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int days) const
 {
-    if (!load(instant))
+    if (!instant.isValid())
         return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    m_calendar->add(UCAL_DATE, days, status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return current();
+    const qint64 millis = instant.toMSecsSinceEpoch();
+    if (m_lastAddedDays && m_lastAddedDays->millis == millis && m_lastAddedDays->days == days)
+        return m_lastAddedDays->result;
+    std::optional<QDateTime> result;
+    if (load(instant)) {
+        UErrorCode status = U_ZERO_ERROR;
+        m_calendar->add(UCAL_DATE, days, status);
+        if (U_SUCCESS(status))
+            result = current();
+    }
+    m_lastAddedDays.emplace(AddedDays { millis, days, result });
+    return result;
 }
 
 // Both from the local date: the same proleptic Gregorian day.

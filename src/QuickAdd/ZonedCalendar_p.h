@@ -64,6 +64,7 @@ public:
 
 private:
     [[nodiscard]] bool load(const QDateTime& instant) const;
+    [[nodiscard]] std::optional<QDateTime> formDate(int year, int month, int day, std::optional<ClockTime> time) const;
     [[nodiscard]] std::optional<QDateTime> current() const;
 
     mutable std::unique_ptr<icu::Calendar> m_calendar;
@@ -72,6 +73,17 @@ private:
     // kept (by the moment's milliseconds).
     mutable std::optional<std::pair<qint64, QDate>> m_lastLocalDate;
     mutable std::optional<std::pair<qint64, std::optional<QDateTime>>> m_lastStartOfDay;
+    struct AddedDays {
+        qint64 millis;
+        int days;
+        std::optional<QDateTime> result;
+    };
+    mutable std::optional<AddedDays> m_lastAddedDays;
+    struct FormedDate {
+        int year, month, day, hour, minute; // hour -1: no time
+        std::optional<QDateTime> result;
+    };
+    mutable std::optional<FormedDate> m_lastFormedDate;
 };
 
 } // namespace vantle::quickadd
