@@ -29,6 +29,7 @@ struct DayPattern {
     // text without it.
     bool needsDigit = false;
     const char16_t* needsWord = nullptr;
+    bool wordThenSpace = false; // the pattern spells "word\s+"
 };
 
 const std::array<DayPattern, 8>& dayPatterns()
@@ -45,11 +46,11 @@ const std::array<DayPattern, 8>& dayPatterns()
             true },
         DayPattern { DayKind::DayOfMonth,
             IcuRegex(uR"(\b(?:(?:on|by)\s+)?the\s+([0-9]{1,2})(st|nd|rd|th)\b(?!\s+(?:of\s+)?)" VANTLE_MONTHS uR"((?:\.|\b)))"), true,
-            u"the" },
+            u"the", true },
         DayPattern { DayKind::Numeric, IcuRegex(uR"((?<![0-9/])\b(?:on\s+)?([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{4}|[0-9]{2}))?(?![0-9/]))"),
             true, u"/" },
         DayPattern { DayKind::YearFirst, IcuRegex(uR"(\b(?:on\s+)?([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})\b)"), true },
-        DayPattern { DayKind::Offset, IcuRegex(uR"(\bin\s+([0-9]+)\s*(minutes?|mins?|hours?|hrs?|days?|weeks?)\b)"), true, u"in" },
+        DayPattern { DayKind::Offset, IcuRegex(uR"(\bin\s+([0-9]+)\s*(minutes?|mins?|hours?|hrs?|days?|weeks?)\b)"), true, u"in", true },
     };
     return patterns;
 }
@@ -284,7 +285,8 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
 {
     std::optional<FoundDay> best;
     for (const DayPattern& pattern : dayPatterns()) {
-        if ((pattern.needsDigit && !textHasDigit) || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord)))
+        if ((pattern.needsDigit && !textHasDigit)
+            || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord), pattern.wordThenSpace))
             || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text)))
             continue;
         const std::optional<RegexMatch> match = anchored ? pattern.regex.matchAt(text, from) : pattern.regex.firstMatch(text, from);

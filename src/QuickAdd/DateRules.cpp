@@ -25,6 +25,7 @@ struct Rule {
     // and a word every match spells (compared ignoring case).
     bool needsDigit = false;
     const char16_t* needsWord = nullptr;
+    bool wordThenSpace = false; // the pattern spells "word\s+"
 };
 
 // Every time part ends with a word boundary, so "friday 8 Amsterdam" does not
@@ -135,10 +136,10 @@ std::optional<DateMatch> resolveClockTime(const RegexMatch& match, const QString
 const std::array<Rule, 6>& rules()
 {
     static const std::array<Rule, 6> table {
-        Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration, true, u"in" },
+        Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration, true, u"in", true },
         Rule { IcuRegex(weekdayPattern), resolveWeekday, false, u"day" },
         Rule { IcuRegex(monthDayPattern), resolveMonthDay, true },
-        Rule { IcuRegex(dayOfMonthPattern), resolveDayOfMonth, true, u"the" },
+        Rule { IcuRegex(dayOfMonthPattern), resolveDayOfMonth, true, u"the", true },
         Rule { IcuRegex(relativeDayPattern), resolveRelativeDay, false, u"to" },
         Rule { IcuRegex(clockTimePattern), resolveClockTime, true, u"m" },
     };
@@ -155,7 +156,7 @@ struct Applied {
 std::optional<Applied> tryRule(
     const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar)
 {
-    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord))))
+    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord), rule.wordThenSpace)))
         return std::nullopt;
     const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
     if (!match)

@@ -55,7 +55,7 @@ bool equalIgnoringCase(const QString& a, const QString& b)
 // The patterns below are only run over a text that holds their literal part.
 static bool holds(const QString& text, QStringView word)
 {
-    return containsWord(text, word);
+    return containsWord(text, word, true);
 }
 
 std::optional<qint64> extractDuration(QString& text)

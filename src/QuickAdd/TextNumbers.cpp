@@ -39,15 +39,14 @@ char16_t foldedLetter(QChar c)
 
 } // namespace
 
-bool containsWord(QStringView text, QStringView word)
+bool containsWord(QStringView text, QStringView word, bool thenSpace)
 {
-    if (word.isEmpty())
-        return true;
-    for (qsizetype start = 0; start + word.size() <= text.size(); ++start) {
+    const qsizetype needed = word.size() + (thenSpace ? 1 : 0);
+    for (qsizetype start = 0; start + needed <= text.size(); ++start) {
         qsizetype i = 0;
         while (i < word.size() && foldedLetter(text[start + i]) == word[i].unicode())
             ++i;
-        if (i == word.size())
+        if (i == word.size() && (!thenSpace || text[start + i].isSpace()))
             return true;
     }
     return false;

@@ -20,7 +20,8 @@ namespace vantle::quickadd {
 // U+017F (long s) and U+212A (Kelvin sign) fold to ASCII letters. Much
 // cheaper than a general case-insensitive search; it decides whether a
 // pattern is run at all.
-[[nodiscard]] bool containsWord(QStringView text, QStringView word);
+// With `thenSpace`, only where whitespace follows (a pattern's "word\s+").
+[[nodiscard]] bool containsWord(QStringView text, QStringView word, bool thenSpace = false);
 
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);

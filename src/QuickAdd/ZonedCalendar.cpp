@@ -88,20 +88,20 @@ ZonedCalendar::~ZonedCalendar() = default;
 
 ZonedCalendar::ZonedCalendar(const ZonedCalendar& other)
     : m_calendar(other.m_calendar->clone())
-    , m_lastLocalDate(other.m_lastLocalDate)
-    , m_lastStartOfDay(other.m_lastStartOfDay)
-    , m_lastAddedDays(other.m_lastAddedDays)
-    , m_lastFormedDate(other.m_lastFormedDate)
+    , m_localDates(other.m_localDates)
+    , m_startsOfDay(other.m_startsOfDay)
+    , m_addedDays(other.m_addedDays)
+    , m_formedDates(other.m_formedDates)
 { }
 
 ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
 {
     if (this != &other) {
         m_calendar.reset(other.m_calendar->clone());
-        m_lastLocalDate = other.m_lastLocalDate;
-        m_lastStartOfDay = other.m_lastStartOfDay;
-        m_lastAddedDays = other.m_lastAddedDays;
-        m_lastFormedDate = other.m_lastFormedDate;
+        m_localDates = other.m_localDates;
+        m_startsOfDay = other.m_startsOfDay;
+        m_addedDays = other.m_addedDays;
+        m_formedDates = other.m_formedDates;
     }
     return *this;
 }
@@ -146,8 +146,8 @@ QDate ZonedCalendar::localDate(const QDateTime& instant) const
     if (!instant.isValid())
         return {};
     const qint64 millis = instant.toMSecsSinceEpoch();
-    if (m_lastLocalDate && m_lastLocalDate->first == millis)
-        return m_lastLocalDate->second;
+    if (const QDate* known = m_localDates.find(millis))
+        return *known;
     if (!load(instant))
         return {};
     UErrorCode status = U_ZERO_ERROR;
@@ -155,7 +155,7 @@ QDate ZonedCalendar::localDate(const QDateTime& instant) const
     const int m = m_calendar->get(UCAL_MONTH, status) + 1;
     const int d = m_calendar->get(UCAL_DATE, status);
     const QDate date = U_SUCCESS(status) ? QDate(y, m, d) : QDate();
-    m_lastLocalDate.emplace(millis, date);
+    m_localDates.keep(millis, date);
     return date;
 }
 
@@ -163,11 +163,10 @@ std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::
 {
     const int hour = time ? time->hour : -1;
     const int minute = time ? time->minute : 0;
-    const std::optional<FormedDate>& last = m_lastFormedDate;
-    if (last && last->year == year && last->month == month && last->day == day && last->hour == hour && last->minute == minute)
-        return last->result;
-    m_lastFormedDate.emplace(FormedDate { year, month, day, hour, minute, formDate(year, month, day, time) });
-    return m_lastFormedDate->result;
+    const std::array<int, 5> key { year, month, day, hour, minute };
+    if (const std::optional<QDateTime>* known = m_formedDates.find(key))
+        return *known;
+    return m_formedDates.keep(key, formDate(year, month, day, time));
 }
 
 std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, std::optional<ClockTime> time) const
@@ -198,9 +197,9 @@ std::optional<QDateTime> ZonedCalendar::startOfDay(const QDateTime& instant) con
     if (!instant.isValid())
         return std::nullopt;
     const qint64 millis = instant.toMSecsSinceEpoch();
-    if (!m_lastStartOfDay || m_lastStartOfDay->first != millis)
-        m_lastStartOfDay.emplace(millis, settingTime(instant, { 0, 0 }));
-    return m_lastStartOfDay->second;
+    if (const std::optional<QDateTime>* known = m_startsOfDay.find(millis))
+        return *known;
+    return m_startsOfDay.keep(millis, settingTime(instant, { 0, 0 }));
 }
 
 std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int days) const
@@ -208,8 +207,8 @@ std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int
     if (!instant.isValid())
         return std::nullopt;
     const qint64 millis = instant.toMSecsSinceEpoch();
-    if (m_lastAddedDays && m_lastAddedDays->millis == millis && m_lastAddedDays->days == days)
-        return m_lastAddedDays->result;
+    if (const std::optional<QDateTime>* known = m_addedDays.find({ millis, days }))
+        return *known;
     std::optional<QDateTime> result;
     if (load(instant)) {
         UErrorCode status = U_ZERO_ERROR;
@@ -217,8 +216,7 @@ std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int
         if (U_SUCCESS(status))
             result = current();
     }
-    m_lastAddedDays.emplace(AddedDays { millis, days, result });
-    return result;
+    return m_addedDays.keep({ millis, days }, result);
 }
 
 // Both from the local date: the same proleptic Gregorian day.

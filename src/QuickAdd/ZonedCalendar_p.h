@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <unicode/uversion.h>
 
@@ -21,6 +23,34 @@ namespace vantle::quickadd {
 struct ClockTime {
     int hour = 0;
     int minute = 0;
+};
+
+// The last few answers of a pure function, by their arguments: a parse
+// alternates between a handful of moments (now, its day, the named day).
+template<class Key, class Value, int size = 4> class LastAnswers
+{
+public:
+    [[nodiscard]] const Value* find(const Key& key) const
+    {
+        for (int i = 0; i < m_used; ++i) {
+            if (m_keys[i] == key)
+                return &m_values[i];
+        }
+        return nullptr;
+    }
+    const Value& keep(const Key& key, Value value)
+    {
+        const int slot = m_used < size ? m_used++ : (m_next++ % size);
+        m_keys[slot] = key;
+        m_values[slot] = std::move(value);
+        return m_values[slot];
+    }
+
+private:
+    std::array<Key, size> m_keys {};
+    std::array<Value, size> m_values {};
+    int m_used = 0;
+    int m_next = 0;
 };
 
 // The Gregorian calendar arithmetic of one parse, in one time zone, on ICU's
@@ -71,19 +101,11 @@ private:
     // A parse asks for the day of `now` many times over, and working out the
     // fields of a moment is the calendar's dearest step: the last answers are
     // kept (by the moment's milliseconds).
-    mutable std::optional<std::pair<qint64, QDate>> m_lastLocalDate;
-    mutable std::optional<std::pair<qint64, std::optional<QDateTime>>> m_lastStartOfDay;
-    struct AddedDays {
-        qint64 millis;
-        int days;
-        std::optional<QDateTime> result;
-    };
-    mutable std::optional<AddedDays> m_lastAddedDays;
-    struct FormedDate {
-        int year, month, day, hour, minute; // hour -1: no time
-        std::optional<QDateTime> result;
-    };
-    mutable std::optional<FormedDate> m_lastFormedDate;
+    mutable LastAnswers<qint64, QDate> m_localDates;
+    mutable LastAnswers<qint64, std::optional<QDateTime>> m_startsOfDay;
+    mutable LastAnswers<std::pair<qint64, int>, std::optional<QDateTime>> m_addedDays;
+    // year, month, day, hour (-1: no time), minute
+    mutable LastAnswers<std::array<int, 5>, std::optional<QDateTime>> m_formedDates;
 };
 
 } // namespace vantle::quickadd
