@@ -287,7 +287,9 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
     for (const DayPattern& pattern : dayPatterns()) {
         if ((pattern.needsDigit && !textHasDigit)
             || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord), pattern.wordThenSpace))
-            || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text)))
+            || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text))
+            || ((pattern.kind == DayKind::MonthDay || pattern.kind == DayKind::DayMonth) && !containsMonthWord(text))
+            || (pattern.kind == DayKind::YearFirst && !text.contains(u'-') && !text.contains(u'/')))
             continue;
         const std::optional<RegexMatch> match = anchored ? pattern.regex.matchAt(text, from) : pattern.regex.firstMatch(text, from);
         if (!match)

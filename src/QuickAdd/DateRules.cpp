@@ -26,6 +26,7 @@ struct Rule {
     bool needsDigit = false;
     const char16_t* needsWord = nullptr;
     bool wordThenSpace = false; // the pattern spells "word\s+"
+    bool needsMonth = false;
 };
 
 // Every time part ends with a word boundary, so "friday 8 Amsterdam" does not
@@ -138,7 +139,7 @@ const std::array<Rule, 6>& rules()
     static const std::array<Rule, 6> table {
         Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration, true, u"in", true },
         Rule { IcuRegex(weekdayPattern), resolveWeekday, false, u"day" },
-        Rule { IcuRegex(monthDayPattern), resolveMonthDay, true },
+        Rule { IcuRegex(monthDayPattern), resolveMonthDay, true, nullptr, false, true },
         Rule { IcuRegex(dayOfMonthPattern), resolveDayOfMonth, true, u"the", true },
         Rule { IcuRegex(relativeDayPattern), resolveRelativeDay, false, u"to" },
         Rule { IcuRegex(clockTimePattern), resolveClockTime, true, u"m" },
@@ -156,7 +157,8 @@ struct Applied {
 std::optional<Applied> tryRule(
     const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar)
 {
-    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord), rule.wordThenSpace)))
+    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord), rule.wordThenSpace))
+        || (rule.needsMonth && !containsMonthWord(text)))
         return std::nullopt;
     const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
     if (!match)

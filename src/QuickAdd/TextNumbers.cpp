@@ -1,6 +1,7 @@
 #include "QuickAdd/TextNumbers_p.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vantle::quickadd {
 
@@ -50,6 +51,13 @@ bool containsWord(QStringView text, QStringView word, bool thenSpace)
             return true;
     }
     return false;
+}
+
+bool containsMonthWord(QStringView text)
+{
+    static constexpr std::array<const char16_t*, 12> stems { u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep", u"oct",
+        u"nov", u"dec" };
+    return std::any_of(stems.begin(), stems.end(), [&](const char16_t* stem) { return containsWord(text, QStringView(stem)); });
 }
 
 std::optional<qint64> checkedProduct(qint64 a, qint64 b)

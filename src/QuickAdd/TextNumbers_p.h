@@ -23,6 +23,10 @@ namespace vantle::quickadd {
 // With `thenSpace`, only where whitespace follows (a pattern's "word\s+").
 [[nodiscard]] bool containsWord(QStringView text, QStringView word, bool thenSpace = false);
 
+// Whether a month word ("jan" ... "december", "sept") could be in the text:
+// each begins with one of the twelve three-letter stems.
+[[nodiscard]] bool containsMonthWord(QStringView text);
+
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);
 
