@@ -154,14 +154,17 @@ struct Applied {
 
 // Only the first match of a pattern is tried; a result outside years 1 to
 // 9999 counts as no result.
+// With `wholeText`, only a first match that covers the whole text counts. A
+// leftmost match that starts at 0 is the match anchored there, so only that
+// one position is tried.
 std::optional<Applied> tryRule(
-    const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar)
+    const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar, bool wholeText = false)
 {
     if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord), rule.wordThenSpace))
         || (rule.needsMonth && !containsMonthWord(text)))
         return std::nullopt;
-    const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
-    if (!match)
+    const std::optional<RegexMatch> match = wholeText ? rule.regex.matchAt(text, 0) : rule.regex.firstMatch(text);
+    if (!match || (wholeText && match->end() != text.size()))
         return std::nullopt;
     const std::optional<DateMatch> date = rule.resolve(*match, text, now, calendar);
     if (!date || !calendar.isSupported(date->date))
@@ -315,8 +318,7 @@ std::optional<DateMatch> classify(const QString& phrase, const QDateTime& now, c
 {
     const bool digit = hasAsciiDigit(phrase);
     for (const Rule& rule : rules()) {
-        const std::optional<Applied> applied = tryRule(rule, phrase, digit, now, calendar);
-        if (applied && applied->match.start() == 0 && applied->match.end() == phrase.size())
+        if (const std::optional<Applied> applied = tryRule(rule, phrase, digit, now, calendar, true))
             return applied->date;
     }
     return std::nullopt;
