@@ -30,6 +30,16 @@ const QString kContactSortOrderKey = QStringLiteral("contacts.sortOrder");
 // Larger photos are refused before decoding: no card needs them for a thumbnail.
 constexpr int kMaxPhotoSide = 12000;
 
+// Reads only the image header, not the pixels.
+bool photoTooLarge(const QByteArray& photo)
+{
+    QBuffer input;
+    input.setData(photo);
+    input.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&input).size();
+    return size.isValid() && (size.width() > kMaxPhotoSide || size.height() > kMaxPhotoSide);
+}
+
 // What a card is filed under in the list: its names in the user's order,
 // a company by its name, else whatever names it at all.
 QString filingName(const ContactCard& card, ContactSortOrder order)
@@ -107,10 +117,13 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
     const QString stem = QFileInfo(path).completeBaseName();
     QList<ContactCard> cards;
     int withoutUid = 0;
+    int tooLarge = 0;
     for (const VCard& vcard : vcards) {
         auto card = ContactCardReader::read(vcard);
         if (!card)
             continue;
+        if (card->imageDataAvailable() && photoTooLarge(card->photoData))
+            ++tooLarge;
         if (card->identifier.isEmpty()) {
             ++withoutUid;
             card->identifier = withoutUid == 1 ? stem : stem + u'#' + QString::number(withoutUid);
@@ -118,6 +131,9 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
         card->addressBook = addressBook;
         cards << std::move(*card);
     }
+    // Read once per version of the file (the parse cache), so logged once too.
+    if (tooLarge > 0)
+        qCWarning(lcPlatform) << "Contact photos too large to show (over" << kMaxPhotoSide << "pixels a side):" << tooLarge << "in" << path;
     return cards;
 }
 
