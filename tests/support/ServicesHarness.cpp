@@ -2,7 +2,6 @@
 
 #include "Actions/ActionExecutor.h"
 #include "PermissionCenter/PermissionCenter.h"
-#include "PermissionCenter/PermissionProbing.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/LinkStore.h"
@@ -19,24 +18,6 @@
 namespace vantle::test {
 
 namespace {
-
-// Every permission granted; nothing is asked.
-class GrantedProbe final : public PermissionProbing
-{
-public:
-    PermissionState calendarsStatus() override { return PermissionState::granted; }
-    PermissionState remindersStatus() override { return PermissionState::granted; }
-    PermissionState contactsStatus() override { return PermissionState::granted; }
-    PermissionState microphoneStatus() override { return PermissionState::granted; }
-    PermissionState fullDiskAccessStatus() override { return PermissionState::granted; }
-    PermissionState notesAutomationStatus(PermissionState) override { return PermissionState::granted; }
-    QCoro::Task<PermissionState> requestCalendars() override { co_return PermissionState::granted; }
-    QCoro::Task<PermissionState> requestReminders() override { co_return PermissionState::granted; }
-    QCoro::Task<PermissionState> requestContacts() override { co_return PermissionState::granted; }
-    QCoro::Task<PermissionState> requestMicrophone() override { co_return PermissionState::granted; }
-    QCoro::Task<PermissionState> requestNotesAutomation() override { co_return PermissionState::granted; }
-    QCoro::Task<bool> revoke(Permission) override { co_return true; }
-};
 
 NotesObjectID objectID(const QString& id)
 {
@@ -58,7 +39,7 @@ ServicesHarness::ServicesHarness(Options options)
     : clock(std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)))
     , defaults(std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("preferences.json"))))
     , theme(std::make_unique<ThemeEngine>(ThemeLoader(themeFolder()), *defaults, nullptr))
-    , permissions(std::make_unique<PermissionCenter>(std::make_shared<GrantedProbe>()))
+    , permissions(std::make_unique<PermissionCenter>(std::make_shared<GrantedPermissionProbe>()))
     , database(AppDatabase::inMemory())
     , log(std::make_shared<ActivityLogStore>(*database))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeatureUI/Services/AppServices.h"
+#include "PermissionCenter/PermissionProbing.h"
 #include "Platform/Clock.h"
 #include "ProviderMocks/CallFailures.h"
 #include "ProviderMocks/MockCalendarProvider.h"
@@ -23,6 +24,24 @@ class UserDefaults;
 } // namespace vantle
 
 namespace vantle::test {
+
+// Every permission granted; nothing is ever asked.
+class GrantedPermissionProbe final : public PermissionProbing
+{
+public:
+    PermissionState calendarsStatus() override { return PermissionState::granted; }
+    PermissionState remindersStatus() override { return PermissionState::granted; }
+    PermissionState contactsStatus() override { return PermissionState::granted; }
+    PermissionState microphoneStatus() override { return PermissionState::granted; }
+    PermissionState fullDiskAccessStatus() override { return PermissionState::granted; }
+    PermissionState notesAutomationStatus(PermissionState) override { return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestCalendars() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestReminders() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestContacts() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestMicrophone() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestNotesAutomation() override { co_return PermissionState::granted; }
+    QCoro::Task<bool> revoke(Permission) override { co_return true; }
+};
 
 // A service container over the mock providers, each behind a failure
 // switch, an in-memory database and the built-in themes, with a fixed clock

@@ -58,7 +58,7 @@ const DefaultsKey<QString> homeRange { QStringLiteral("home.range"), QStringLite
 const DefaultsKey<bool> homeShowsOverdueReminders { QStringLiteral("home.showsOverdueReminders"), false };
 const DefaultsKey<QString> notchNotesList { QStringLiteral("notch.notesList"), QStringLiteral("recent") };
 const DefaultsKey<bool> notchHidesFromScreenCapture { QStringLiteral("notch.hidesFromScreenCapture"), true };
-const DefaultsKey<bool> notesSyncInBackground { QString::fromLatin1(NotesSyncLauncher::enabledDefaultsKey), true };
+const DefaultsKey<bool>& notesSyncInBackground = NotesSyncLauncher::enabledKey();
 // Focus
 const DefaultsKey<qint64> focusTimerMinutes { QStringLiteral("focus.timerMinutes"), 25 };
 const DefaultsKey<QString> focusMusicSource { QStringLiteral("focus.musicSource"), {} };

@@ -50,7 +50,8 @@ extern const DefaultsKey<QString> homeRange;
 extern const DefaultsKey<bool> homeShowsOverdueReminders;
 extern const DefaultsKey<QString> notchNotesList;
 extern const DefaultsKey<bool> notchHidesFromScreenCapture;
-extern const DefaultsKey<bool> notesSyncInBackground;
+// The notes sync launcher defines it.
+extern const DefaultsKey<bool>& notesSyncInBackground;
 
 // Focus
 extern const DefaultsKey<qint64> focusTimerMinutes;
