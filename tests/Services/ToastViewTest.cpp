@@ -96,6 +96,7 @@ TEST_F(ToastViewTest, UndoOnlyWithAHandleAndDismissRemovesAtOnce)
 
     bool undone = false;
     show(QStringLiteral("Completed"), ToastUndo::local([&undone] { undone = true; }));
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(child("toastUndo")->isVisible());
     QMetaObject::invokeMethod(child("toastUndo"), "clicked");
     ASSERT_TRUE(test::spinUntil([&] { return undone; }));
