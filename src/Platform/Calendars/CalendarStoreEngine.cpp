@@ -3,10 +3,12 @@
 #include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Clock.h"
+#include "Platform/ColorHex.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/VdirRoots.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -29,7 +31,6 @@ namespace {
 
 using Kind = CalendarStoreError::Kind;
 
-const QString kCalendarRootsKey = QStringLiteral("calendars.roots");
 const QString kMetadataFile = QStringLiteral(".vantle-collection");
 const QString kReadOnlyMarker = QStringLiteral(".read-only");
 const QString kDisplayNameFile = QStringLiteral("displayname");
@@ -131,19 +132,6 @@ void writeSmallFile(const QString& path, const QByteArray& bytes)
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be saved: %1").arg(error));
 }
 
-// "#RRGGBB" or "#RRGGBBAA", either case, "#" optional; the alpha is dropped.
-std::optional<QString> normalizedColor(const QString& text)
-{
-    QString hex = text.trimmed();
-    if (hex.startsWith(QLatin1Char('#')))
-        hex = hex.mid(1);
-    static const QRegularExpression pattern(QStringLiteral("^([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})?$"));
-    const auto match = pattern.match(hex);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QLatin1Char('#') + match.captured(1).toUpper();
-}
-
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
     if (from && instant < *from)
@@ -197,31 +185,11 @@ QList<CalendarSource> CalendarStoreEngine::sources() const
     QList<CalendarSource> result;
     const QString localRoot = QDir::cleanPath(Paths::calendarsRoot());
     result << CalendarSource { QStringLiteral("local"), QStringLiteral("On This Computer"), CalendarSourceKind::local, localRoot };
-    const auto roots = m_defaults.arrayValue(kCalendarRootsKey);
-    if (!roots.found())
-        return result;
-    for (const auto& entry : *roots.value) {
-        QString path;
-        QString title;
-        bool synced = false;
-        if (entry.is_string()) {
-            path = QString::fromStdString(entry.get<std::string>());
-        } else if (entry.is_object()) {
-            if (entry.contains("path") && entry["path"].is_string())
-                path = QString::fromStdString(entry["path"].get<std::string>());
-            if (entry.contains("title") && entry["title"].is_string())
-                title = QString::fromStdString(entry["title"].get<std::string>());
-            if (entry.contains("synced") && entry["synced"].is_boolean())
-                synced = entry["synced"].get<bool>();
-        }
-        if (path.isEmpty() || !QDir::isAbsolutePath(path))
-            continue;
-        path = QDir::cleanPath(path);
-        if (std::any_of(result.cbegin(), result.cend(), [&](const CalendarSource& s) { return s.path == path; }))
-            continue;
-        const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    for (const VdirRoot& root : readVdirRoots(m_defaults, kCalendarRootsKey, { localRoot })) {
+        const QByteArray digest = QCryptographicHash::hash(root.path.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
         result << CalendarSource { QStringLiteral("root-") + QString::fromLatin1(digest),
-            title.isEmpty() ? QFileInfo(path).fileName() : title, synced ? CalendarSourceKind::calDAV : CalendarSourceKind::local, path };
+            root.title.isEmpty() ? QFileInfo(root.path).fileName() : root.title,
+            root.synced ? CalendarSourceKind::calDAV : CalendarSourceKind::local, root.path };
     }
     return result;
 }
@@ -273,7 +241,7 @@ QList<CalendarCollection> CalendarStoreEngine::scanCollections()
             c.source = source;
             const QString displayName = readSmallFile(dir.filePath(kDisplayNameFile)).section(QLatin1Char('\n'), 0, 0).trimmed();
             c.title = displayName.isEmpty() ? name : displayName;
-            c.colorHex = normalizedColor(readSmallFile(dir.filePath(kColorFile)));
+            c.colorHex = normalizedColorHex(readSmallFile(dir.filePath(kColorFile)));
             bool entitiesKnown = false;
             bool readOnly = QFile::exists(dir.filePath(kReadOnlyMarker)) || !QFileInfo(folder).isWritable();
             QFile metadata(dir.filePath(kMetadataFile));
@@ -421,7 +389,7 @@ QString CalendarStoreEngine::makeCollection(
     try {
         writeSmallFile(QDir(staging).filePath(kDisplayNameFile), title.toUtf8());
         if (colorHex) {
-            if (auto color = normalizedColor(*colorHex))
+            if (auto color = normalizedColorHex(*colorHex))
                 writeSmallFile(QDir(staging).filePath(kColorFile), color->toUtf8());
         }
         nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
@@ -461,7 +429,7 @@ CalendarCollection CalendarStoreEngine::recolorCollection(const QString& id, con
     if (!c)
         throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
-    const std::optional<QString> color = colorHex ? normalizedColor(*colorHex) : std::nullopt;
+    const std::optional<QString> color = colorHex ? normalizedColorHex(*colorHex) : std::nullopt;
     if (colorHex && !color)
         return target; // unreadable colour text leaves the colour as it was
     const QString path = QDir(target.path).filePath(kColorFile);

@@ -8,6 +8,7 @@
 #include "Platform/Calendars/StoreReminderDraft.h"
 #include "Platform/Calendars/StoreReminderExtras.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
+#include "Platform/DefaultsKey.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,6 +24,9 @@
 namespace vantle {
 
 class AccessConsent;
+
+// The vdir roots the user added beside the local one.
+inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
 class Clock;
 class UserDefaults;
 

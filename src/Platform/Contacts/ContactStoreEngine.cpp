@@ -9,6 +9,7 @@
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/VdirRoots.h"
 
 #include <QBuffer>
 #include <QCollator>
@@ -25,8 +26,6 @@ namespace vantle {
 
 namespace {
 
-const QString kContactRootsKey = QStringLiteral("contacts.roots");
-const QString kContactSortOrderKey = QStringLiteral("contacts.sortOrder");
 // Larger photos are refused before decoding: no card needs them for a thumbnail.
 constexpr int kMaxPhotoSide = 12000;
 
@@ -71,28 +70,14 @@ ContactStoreEngine::ContactStoreEngine(UserDefaults& defaults, AccessConsent& co
 QStringList ContactStoreEngine::roots() const
 {
     QStringList result { QDir::cleanPath(Paths::contactsRoot()) };
-    const auto entries = m_defaults.arrayValue(kContactRootsKey);
-    if (!entries.found())
-        return result;
-    for (const auto& entry : *entries.value) {
-        QString path;
-        if (entry.is_string())
-            path = QString::fromStdString(entry.get<std::string>());
-        else if (entry.is_object() && entry.contains("path") && entry["path"].is_string())
-            path = QString::fromStdString(entry["path"].get<std::string>());
-        if (path.isEmpty() || !QDir::isAbsolutePath(path))
-            continue;
-        path = QDir::cleanPath(path);
-        if (!result.contains(path))
-            result << path;
-    }
+    for (const VdirRoot& root : readVdirRoots(m_defaults, kContactRootsKey, result))
+        result << root.path;
     return result;
 }
 
 ContactSortOrder ContactStoreEngine::sortOrder() const
 {
-    const auto stored = m_defaults.stringValue(kContactSortOrderKey);
-    return stored.found() && *stored.value == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
+    return readDefault(m_defaults, kContactSortOrderKey) == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
 }
 
 QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QString& addressBook)
