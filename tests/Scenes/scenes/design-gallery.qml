@@ -95,7 +95,7 @@ CanvasBackground {
                 Rectangle { implicitWidth: 140; implicitHeight: 60; color: Theme.palette.teal }
             }
             GlassCard {
-                Layout.preferredWidth: 150
+                Layout.preferredWidth: 130
                 Layout.alignment: Qt.AlignTop
                 padding: null
                 radius: 0
@@ -103,7 +103,7 @@ CanvasBackground {
                 Body { text: "Square corners" }
             }
             GlassCard {
-                Layout.preferredWidth: 150
+                Layout.preferredWidth: 130
                 Layout.alignment: Qt.AlignTop
                 padding: null
                 radius: null
@@ -111,7 +111,7 @@ CanvasBackground {
                 Body { text: "No shadow" }
             }
             GlassCard {
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: 200
                 Layout.preferredHeight: 170
                 padding: 0
                 radius: null
