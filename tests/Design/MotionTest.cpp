@@ -22,9 +22,14 @@ class MotionSpring : public ::testing::TestWithParam<SpringCase>
 {
 };
 
+struct Sample {
+    double seconds; // the animation's own time
+    double value;
+};
+
 // Plays 0 → 1 with Motion's duration and easing on the stepping clock and
-// returns the value after each 10 ms step.
-std::vector<double> played(const QVariant& animation)
+// samples it after each 10 ms step.
+std::vector<Sample> played(const QVariant& animation)
 {
     SteppingAnimationDriver clock;
     QVariantAnimation run;
@@ -34,12 +39,16 @@ std::vector<double> played(const QVariant& animation)
     run.setEasingCurve(Motion::easing(animation));
     run.start();
     clock.step(0); // the animation starts on this tick
-    std::vector<double> values;
-    for (int t = 10; t <= run.duration() + 10; t += 10) {
+    std::vector<Sample> samples;
+    int previous = run.currentTime();
+    for (int t = 10; t <= run.duration() + 20; t += 10) {
         clock.step(10);
-        values.push_back(run.currentValue().toDouble());
+        // The clock alone moves the animation, by exactly one step.
+        EXPECT_EQ(run.currentTime(), std::min(previous + 10, run.duration()));
+        previous = run.currentTime();
+        samples.push_back({ run.currentTime() / 1000.0, run.currentValue().toDouble() });
     }
-    return values;
+    return samples;
 }
 
 } // namespace
@@ -52,14 +61,15 @@ TEST_P(MotionSpring, FollowsTheAnalyticSpringUnderTheSteppingClock)
     const int duration = Motion::duration(animation);
     EXPECT_NEAR(duration / 1000.0, spring.settlingTime(), 0.002);
 
-    const std::vector<double> values = played(animation);
+    const std::vector<Sample> samples = played(animation);
     double peak = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double t = std::min((i + 1) * 0.010, duration / 1000.0);
-        EXPECT_NEAR(values[i], spring.value(t), 0.01) << "t = " << t;
-        peak = std::max(peak, values[i]);
+    for (const Sample& s : samples) {
+        if (s.seconds < duration / 1000.0) {
+            EXPECT_NEAR(s.value, spring.value(s.seconds), 0.005) << "t = " << s.seconds;
+        }
+        peak = std::max(peak, s.value);
     }
-    EXPECT_DOUBLE_EQ(values.back(), 1.0);
+    EXPECT_DOUBLE_EQ(samples.back().value, 1.0);
     if (damping < 1)
         EXPECT_GT(peak, 1.0 + 0.5 * (std::exp(-damping * M_PI / std::sqrt(1 - damping * damping)))); // overshoot
     else
@@ -97,10 +107,9 @@ TEST(MotionCurve, ReducedMotionIsThePlainEaseInOut)
     EXPECT_EQ(Motion::easing(reduced).type(), QEasingCurve::InOutQuad);
     EXPECT_EQ(Motion::duration(Motion::curve(QEasingCurve::InOutQuad, 0.12)), 120);
 
-    const std::vector<double> values = played(reduced);
     const QEasingCurve expected(QEasingCurve::InOutQuad);
-    for (size_t i = 0; i < values.size(); ++i)
-        EXPECT_NEAR(values[i], expected.valueForProgress(std::min(1.0, (i + 1) * 10 / 120.0)), 1e-6);
+    for (const Sample& s : played(reduced))
+        EXPECT_NEAR(s.value, expected.valueForProgress(s.seconds / 0.12), 1e-6);
 }
 
 TEST(Transaction, ActiveOnlyInsideAndRestoresTheOuterCurve)

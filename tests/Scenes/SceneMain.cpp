@@ -78,15 +78,17 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     SceneFixture fixture(engine, appearance);
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(scene)));
-    std::unique_ptr<QObject> object(component.create());
+    QQuickWindow window;
+    window.setColor(Qt::transparent);
+    // In its window before it completes, so popups it opens on completion find it.
+    std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (!item) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(component.errorString()));
         return 1;
     }
-    QQuickWindow window;
-    window.setColor(Qt::transparent);
     item->setParentItem(window.contentItem());
+    component.completeCreate();
     const QSize size(qMax(1, qCeil(item->implicitWidth() > 0 ? item->implicitWidth() : item->width())),
         qMax(1, qCeil(item->implicitHeight() > 0 ? item->implicitHeight() : item->height())));
     item->setSize(size);

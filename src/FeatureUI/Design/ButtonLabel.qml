@@ -10,6 +10,7 @@ Row {
     property font font
     property color color
 
+    baselineOffset: label.y + label.baselineOffset
     spacing: root.symbol.length > 0 && root.text.length > 0 ? Theme.metrics.space(1) : 0
 
     Symbol {

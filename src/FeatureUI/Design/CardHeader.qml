@@ -24,17 +24,17 @@ Item {
         return item.implicitHeight;
     }
 
-    readonly property real baseline: Math.max(titleText.baselineOffset, trailingBaseline)
+    readonly property real rowBaseline: Math.max(titleText.baselineOffset, trailingBaseline)
 
     implicitWidth: titleText.implicitWidth + spacerMinimum + trailingRow.implicitWidth
-    implicitHeight: Math.max(baseline - titleText.baselineOffset + titleText.implicitHeight, baseline - trailingBaseline + trailingRow.implicitHeight)
-    baselineOffset: baseline
+    implicitHeight: Math.max(rowBaseline - titleText.baselineOffset + titleText.implicitHeight, rowBaseline - trailingBaseline + trailingRow.implicitHeight)
+    baselineOffset: rowBaseline
     FocusStage.staged: true
 
     Text {
         id: titleText
         objectName: "cardHeaderTitle"
-        y: root.baseline - baselineOffset
+        y: root.rowBaseline - baselineOffset
         width: Math.max(0, root.width - root.spacerMinimum - trailingRow.implicitWidth)
         text: root.title
         textFormat: Text.PlainText
@@ -48,7 +48,7 @@ Item {
         id: trailingRow
         objectName: "cardHeaderTrailing"
         x: root.width - width
-        y: root.baseline - root.trailingBaseline
+        y: root.rowBaseline - root.trailingBaseline
         spacing: 8
     }
 }

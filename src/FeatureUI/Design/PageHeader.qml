@@ -89,10 +89,11 @@ RowLayout {
         Layout.minimumWidth: Theme.metrics.space(4)
     }
 
-    Row {
+    RowLayout {
         id: trailingRow
         objectName: "headerTrailing"
         Layout.alignment: Qt.AlignVCenter
+        Layout.fillWidth: false
         spacing: Theme.metrics.space(2)
     }
 }

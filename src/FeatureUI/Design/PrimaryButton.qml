@@ -10,6 +10,9 @@ T.AbstractButton {
     id: root
 
     property string symbol
+    // A destructive main action fills with the danger colour instead.
+    property bool destructive: false
+    readonly property color fillColor: destructive ? Theme.colors.danger : Theme.colors.accent
 
     font: Fonts.weighted(Theme.typography.body, Font.DemiBold)
     leftPadding: Theme.metrics.space(4)
@@ -28,7 +31,7 @@ T.AbstractButton {
         ShadowRect {
             anchors.fill: parent
             radius: Theme.metrics.cornerRadiusMedium
-            color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.35)
+            color: Qt.rgba(root.fillColor.r, root.fillColor.g, root.fillColor.b, 0.35)
             blur: root.down ? 2 : 8
             offsetY: 3
         }
@@ -36,7 +39,7 @@ T.AbstractButton {
             objectName: "buttonFill"
             anchors.fill: parent
             radius: Theme.metrics.cornerRadiusMedium
-            color: Theme.colors.accent
+            color: root.fillColor
         }
     }
 
@@ -44,6 +47,6 @@ T.AbstractButton {
         text: root.text
         symbol: root.symbol
         font: root.font
-        color: Theme.colors.accentText
+        color: root.destructive ? "white" : Theme.colors.accentText
     }
 }

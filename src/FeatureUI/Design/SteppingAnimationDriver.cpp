@@ -18,6 +18,12 @@ SteppingAnimationDriver::~SteppingAnimationDriver()
     uninstall();
 }
 
+void SteppingAnimationDriver::start()
+{
+    m_elapsed = 0;
+    QAnimationDriver::start();
+}
+
 void SteppingAnimationDriver::step(qint64 milliseconds)
 {
     // Animations started since the last step register with the timer

@@ -19,6 +19,11 @@ public:
     // Steps in frames of `frame` ms for `milliseconds` in all.
     void run(qint64 milliseconds, qint64 frame = 16);
 
+protected:
+    // Qt's animation timer adds the driver's elapsed time to the time at
+    // which the driver started, so it counts from each start.
+    void start() override;
+
 private:
     qint64 m_elapsed = 0;
 };

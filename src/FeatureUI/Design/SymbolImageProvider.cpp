@@ -36,13 +36,6 @@ QString SymbolImageProvider::source(const QString& name, const QColor& color, bo
 
 QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const qsizetype mark = id.indexOf(QLatin1Char('?'));
-    const QString name = QUrl::fromPercentEncoding(id.left(mark < 0 ? id.size() : mark).toUtf8());
-    const QUrlQuery query(mark < 0 ? QString() : id.mid(mark + 1));
-    QColor color(QUrl::fromPercentEncoding(query.queryItemValue(QStringLiteral("color"), QUrl::FullyEncoded).toUtf8()));
-    if (!color.isValid())
-        color = Qt::black;
-    const bool fill = query.queryItemValue(QStringLiteral("fill")) == QLatin1String("1");
     QSize side = requestedSize;
     if (side.width() <= 0 && side.height() <= 0)
         side = QSize(defaultSide, defaultSide);
@@ -50,9 +43,7 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const Q
         side.setWidth(side.height());
     else if (side.height() <= 0)
         side.setHeight(side.width());
-
-    const QString key
-        = QStringLiteral("%1|%2|%3|%4x%5").arg(name, color.name(QColor::HexArgb)).arg(fill).arg(side.width()).arg(side.height());
+    const Key key { id, side.width(), side.height() };
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_images.constFind(key);
@@ -62,6 +53,14 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const Q
             return *it;
         }
     }
+
+    const qsizetype mark = id.indexOf(QLatin1Char('?'));
+    const QString name = QUrl::fromPercentEncoding(id.left(mark < 0 ? id.size() : mark).toUtf8());
+    const QUrlQuery query(mark < 0 ? QString() : id.mid(mark + 1));
+    QColor color(QUrl::fromPercentEncoding(query.queryItemValue(QStringLiteral("color"), QUrl::FullyEncoded).toUtf8()));
+    if (!color.isValid())
+        color = Qt::black;
+    const bool fill = query.queryItemValue(QStringLiteral("fill")) == QLatin1String("1");
     QImage image = render(name, color, fill, side);
     QMutexLocker lock(&m_mutex);
     m_images.insert(key, image);

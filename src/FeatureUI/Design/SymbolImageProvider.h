@@ -42,9 +42,18 @@ public:
 private:
     QSvgRenderer* renderer(const QString& resource);
 
+    // Keyed by the request itself, so a repeated draw is found before any parsing.
+    struct Key {
+        QString id;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) { return qHashMulti(seed, key.id, key.width, key.height); }
+    };
+
     const SymbolTable& m_table;
     QMutex m_mutex;
-    QHash<QString, QImage> m_images;
+    QHash<Key, QImage> m_images;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
     QSet<QString> m_warned;
 };

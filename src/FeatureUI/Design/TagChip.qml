@@ -22,8 +22,12 @@ Item {
     readonly property real horizontalPadding: Theme.metrics.space(2) + 2
     readonly property real verticalPadding: Theme.metrics.space(1)
 
-    implicitWidth: row.implicitWidth + 2 * horizontalPadding
-    implicitHeight: row.implicitHeight + 2 * verticalPadding
+    // The symbol is sized like the caption text; no symbol leaves no gap.
+    readonly property real symbolSize: chipFont.pixelSize > 0 ? chipFont.pixelSize : chipFont.pointSize * 4 / 3
+    readonly property real symbolPart: symbol.length > 0 ? symbolSize + Theme.metrics.space(1) : 0
+
+    implicitWidth: Math.ceil(symbolPart + label.implicitWidth + 2 * horizontalPadding)
+    implicitHeight: Math.ceil(Math.max(label.implicitHeight, symbol.length > 0 ? symbolSize : 0) + 2 * verticalPadding)
 
     Rectangle {
         objectName: "chipFill"
@@ -35,34 +39,27 @@ Item {
         border.color: Qt.rgba(root.hueColor.r, root.hueColor.g, root.hueColor.b, 0.25)
     }
 
-    Row {
-        id: row
+    Symbol {
+        id: icon
+        objectName: "chipSymbol"
         x: root.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, Math.max(0, root.width - 2 * root.horizontalPadding))
-        spacing: root.symbol.length > 0 ? Theme.metrics.space(1) : 0
-
-        Symbol {
-            objectName: "chipSymbol"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.symbol.length > 0
-            name: root.symbol
-            pointSize: label.font.pixelSize > 0 ? label.font.pixelSize : label.font.pointSize * 4 / 3
-            color: root.foreground
-        }
-        Text {
-            id: label
-            objectName: "chipText"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, row.width - (root.symbol.length > 0 ? row.spacing + root.chipFontSymbolWidth : 0))
-            text: root.text
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            font: root.chipFont
-            color: root.foreground
-        }
+        visible: root.symbol.length > 0
+        name: root.symbol
+        pointSize: root.symbolSize
+        color: root.foreground
     }
-
-    readonly property real chipFontSymbolWidth: label.font.pixelSize > 0 ? label.font.pixelSize : label.font.pointSize * 4 / 3
+    Text {
+        id: label
+        objectName: "chipText"
+        x: root.horizontalPadding + root.symbolPart
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, root.width - x - root.horizontalPadding))
+        text: root.text
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        font: root.chipFont
+        color: root.foreground
+    }
 }
