@@ -10,7 +10,7 @@ JOBS          ?= $(shell nproc)
 GENERATOR     := -G Ninja
 BUILD_TYPE    ?= CI
 
-.PHONY: all bootstrap configure configure-release build run test test-headless test-x11 bench fuzz format clean
+.PHONY: all bootstrap configure configure-release build run test test-headless test-x11 scenes bench fuzz format clean
 
 all: build
 
@@ -39,6 +39,11 @@ test-headless: build
 
 test-x11: build
 	@bash scripts/with-x11 ctest --test-dir $(BUILD) -L x11 --output-on-failure
+
+# Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png
+scenes: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vantle_scenes
+	@bash scripts/with-x11 env QT_QPA_PLATFORM=xcb $(BUILD)/tests/Scenes/vantle_scenes --all --out $(BUILD)/scenes
 
 bench: configure-release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle_bench

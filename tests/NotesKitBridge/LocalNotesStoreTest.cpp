@@ -1,4 +1,5 @@
 #include "NotesKitBridge/LocalNotesStore.h"
+#include "NoteBuilders.h"
 
 #include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteTableEncoder.h"
@@ -22,6 +23,8 @@
 #include <sys/stat.h>
 
 using namespace vantle;
+using vantle::test::attachmentRun;
+using vantle::test::paragraph;
 
 namespace {
 
@@ -30,18 +33,6 @@ NoteRun styled(QString text, bool bold, bool italic)
     NoteRun run = NoteRun::plain(std::move(text));
     run.bold = bold;
     run.italic = italic;
-    return run;
-}
-
-NoteParagraph paragraph(NoteParagraph::Style style, QList<NoteRun> runs)
-{
-    return NoteParagraph { style, 0, false, std::move(runs) };
-}
-
-NoteRun attachmentRun(NoteAttachment attachment)
-{
-    NoteRun run;
-    run.attachment = std::move(attachment);
     return run;
 }
 
@@ -182,7 +173,7 @@ TEST_F(LocalNotesStoreTest, DeleteMovesToRecentlyDeletedUnderTheSameIdentifierAn
         store->deleteNote(id);
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::notFound);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::notFound);
         EXPECT_EQ(error.message(), QStringLiteral("Note %1 not found").arg(id));
     }
 }
@@ -199,7 +190,7 @@ TEST_F(LocalNotesStoreTest, EveryCommitSignalsAndAConflictWritesNothing)
         store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("lost")), NoteBodyEncoder::bodyText(stale));
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::conflict);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::conflict);
         EXPECT_EQ(error.message(), QStringLiteral("The note changed in Notes"));
     }
     EXPECT_EQ(store->noteText(id), QStringLiteral("one\ntwo\n"));
@@ -226,7 +217,7 @@ TEST_F(LocalNotesStoreTest, AnAttachmentThatCannotBeMadeLeavesNoNoteBehind)
         (void)store->createNote(std::nullopt, document);
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::failed);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::failed);
     }
     EXPECT_TRUE(reader().notes(std::nullopt).isEmpty());
 }
@@ -259,7 +250,7 @@ TEST_F(LocalNotesStoreTest, AForeignLibraryStaysUntouched)
         (void)library.createNote(std::nullopt, NoteDocument::fromPlainText(QStringLiteral("x")));
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::unavailable);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::unavailable);
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

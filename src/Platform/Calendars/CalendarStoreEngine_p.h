@@ -9,6 +9,7 @@
 #include "Platform/Calendars/StoreReminderDraft.h"
 #include "Platform/Calendars/StoreReminderExtras.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
+#include "Platform/DefaultsKey.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -24,6 +25,9 @@
 namespace vantle {
 
 class AccessConsent;
+
+// The vdir roots the user added beside the local one.
+inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
 class Clock;
 class UserDefaults;
 
@@ -139,11 +143,19 @@ private:
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);
+    // Once per root and run: finishes or removes collections a kill left
+    // half-made and removes saves it cut short (only our own temporary names).
+    void sweepLeftovers(const QString& rootPath);
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
     [[nodiscard]] std::optional<Located> locate(const QString& identifier, StoreEntity entity);
     [[nodiscard]] CalendarCollection writableCollection(const QString& id, StoreEntity entity);
+    // A collection a caller named: unknown ones are refused, and so are read-only ones.
+    [[nodiscard]] CalendarCollection requestedCollection(const QString& id, StoreEntity entity);
+    // Where an edited item goes: the requested collection, or the one it is in.
+    [[nodiscard]] CalendarCollection targetCollection(
+        const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity);
     [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, StoreEntity entity);
     QString write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath);
     void removeFile(const QString& path);
@@ -165,6 +177,7 @@ private:
     // kept by the loads, and checked against the file on every use.
     QHash<QString, QString> m_pathByUid[2];
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
+    QSet<QString> m_swept; // roots already cleared of our leftovers
 };
 
 } // namespace vantle
