@@ -59,8 +59,6 @@ const QString kInsert = QStringLiteral("INSERT INTO search_index\n"
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kInsertItemRow = QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid) VALUES (?, ?, ?)");
 const QString kRowsOfItem = QStringLiteral("SELECT index_rowid FROM search_item_rows WHERE item_kind = ? AND item_id = ?");
-const QString kStoredRow = QStringLiteral(
-    "SELECT item_kind, item_id, title, body, container, date_start, date_end, updated_at FROM search_index WHERE rowid = ?");
 
 // The values of the document's row, in column order, as they are bound.
 QList<SqlValue> rowValues(const SearchDocument& document)
@@ -77,18 +75,6 @@ QList<qint64> rowsOf(DatabaseConnection& db, const QString& kindText, const QStr
     return rows;
 }
 
-bool storedRowEquals(DatabaseConnection& db, qint64 rowid, const QList<SqlValue>& values)
-{
-    const std::optional<DatabaseRow> stored = db.queryOne(kStoredRow, { rowid });
-    if (!stored)
-        return false;
-    for (int column = 0; column < values.size(); ++column) {
-        if (!(stored->at(column) == values.at(column)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents)
@@ -97,13 +83,43 @@ QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db,
     occurrences.reserve(documents.size());
     for (const SearchDocument& document : documents)
         ++occurrences[document.item];
+
+    // The stored rows of the items given once, read a piece of ids at a time
+    // through the item map: item -> the values of its rows.
+    QHash<ItemRef, QList<QList<SqlValue>>> stored;
+    QHash<ItemKind, QList<QString>> idsByKind;
+    for (const SearchDocument& document : documents) {
+        if (occurrences.value(document.item) == 1)
+            idsByKind[document.item.kind].append(document.item.id);
+    }
+    for (auto group = idsByKind.cbegin(); group != idsByKind.cend(); ++group) {
+        for (const QList<QString>& piece : chunked(group.value(), kDeleteChunk)) {
+            QList<SqlValue> arguments { rawValue(group.key()) };
+            for (const QString& id : piece)
+                arguments << id;
+            const auto rows = db.query(
+                QStringLiteral("SELECT r.item_id AS mapped_id, s.item_kind, s.item_id, s.title, s.body, s.container, s.date_start, "
+                               "s.date_end, s.updated_at\n"
+                               "FROM search_item_rows r JOIN search_index s ON s.rowid = r.index_rowid\n"
+                               "WHERE r.item_kind = ? AND r.item_id IN (")
+                    + sqlPlaceholders(piece.size()) + QStringLiteral(")"),
+                arguments);
+            for (const DatabaseRow& row : rows) {
+                QList<SqlValue> values;
+                values.reserve(8);
+                for (int column = 1; column <= 8; ++column)
+                    values.append(row.at(column));
+                stored[ItemRef { group.key(), row.text(QStringLiteral("mapped_id")) }].append(std::move(values));
+            }
+        }
+    }
+
     QList<SearchDocument> changed;
     for (const SearchDocument& document : documents) {
         // An item given twice keeps both documents, as a fresh write would.
         if (occurrences.value(document.item) == 1) {
-            const QList<SqlValue> values = rowValues(document);
-            const QList<qint64> rows = rowsOf(db, std::get<QString>(values.at(0).storage()), document.item.id);
-            if (rows.size() == 1 && storedRowEquals(db, rows.front(), values))
+            const auto rows = stored.constFind(document.item);
+            if (rows != stored.cend() && rows->size() == 1 && rows->front() == rowValues(document))
                 continue;
         }
         changed.append(document);
@@ -148,12 +164,19 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     if (documents.isEmpty())
         co_return;
     const auto pool = m_writer;
-    // Compared on a reader first: a pass over unchanged items never takes the
-    // writer. The write compares again, against what it is about to replace.
-    auto comparing = pool->asyncRead([documents](DatabaseConnection& db) { return changedDocuments(db, documents); });
-    QList<SearchDocument> candidates = co_await std::move(comparing);
-    if (candidates.isEmpty())
-        co_return;
+    // A piece of a pass is compared on a reader first, so a pass over
+    // unchanged items never takes the writer; a handful of documents (an
+    // incremental pass, which sends only what changed) go straight to the
+    // write. The write compares again, against what it is about to replace.
+    QList<SearchDocument> candidates;
+    if (documents.size() >= kCompareOnReaderFrom) {
+        auto comparing = pool->asyncRead([documents](DatabaseConnection& db) { return changedDocuments(db, documents); });
+        candidates = co_await std::move(comparing);
+        if (candidates.isEmpty())
+            co_return;
+    } else {
+        candidates = std::move(documents);
+    }
     auto writing = pool->asyncWrite([candidates](DatabaseConnection& db) {
         QSet<ItemRef> cleared;
         for (const SearchDocument& document : changedDocuments(db, candidates)) {

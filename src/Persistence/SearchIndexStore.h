@@ -36,10 +36,14 @@ public:
 
     explicit SearchIndexStore(const AppDatabase& database);
 
+    // From this many documents an upsert compares them on a reader before it
+    // takes the writer.
+    static constexpr int kCompareOnReaderFrom = 8;
+
     // Replaces the entries of the documents' items in one transaction. A
     // document whose item already has exactly one entry holding the same
-    // values is left as it is; when every document is unchanged no write
-    // transaction is opened (they are compared on a reader first).
+    // values is left as it is. From kCompareOnReaderFrom documents on, no
+    // write transaction is opened when every one is unchanged.
     QCoro::Task<void> upsert(QList<SearchDocument> documents);
     QCoro::Task<void> remove(QList<ItemRef> items);
     QCoro::Task<void> deleteAll(ItemKind kind);

@@ -176,7 +176,14 @@ TEST_F(SearchIndexStoreTest, UnchangedDocumentsAreNotWrittenAgain)
 
     vantle::test::StatementLog log(*database->writer());
     awaitTask(store.upsert({ kept, dated }));
-    EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0); // compared, never written
+    EXPECT_EQ(log.count(QStringLiteral("INSERT")) + log.count(QStringLiteral("DELETE")), 0);
+    QList<SearchDocument> many { kept, dated };
+    for (int i = 0; i < SearchIndexStore::kCompareOnReaderFrom; ++i)
+        many.append(document(ItemKind::reminder, QStringLiteral("r%1").arg(i), QStringLiteral("r"), QString()));
+    awaitTask(store.upsert(many));
+    log.clear();
+    awaitTask(store.upsert(many));
+    EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0); // compared on a reader, the writer never taken
 
     // One value differs, down to the millisecond: only that item is replaced.
     SearchDocument moved = dated;
