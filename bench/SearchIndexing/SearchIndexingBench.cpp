@@ -143,6 +143,7 @@ public:
         co_return answer;
     }
     ChangeStream changes() override { return m_changes.subscribe(); }
+    [[nodiscard]] const QList<Reminder>& all() const { return m_reminders; }
 
 private:
     CalendarSummary m_list;
@@ -199,7 +200,8 @@ BENCHMARK(BM_FullPassFirstAndUnchanged)->Arg(50000)->Iterations(1)->UseRealTime(
 
 // Activity-log appends issued every 10 ms from their own thread while the
 // first full pass over 50,000 reminders writes the index: how long each
-// append waits for the writer.
+// append waits for the writer. Second argument 1: the same documents written
+// in one upsert, as one transaction.
 void BM_ActivityAppendsDuringFullPass(benchmark::State& state)
 {
     auto provider = std::make_shared<PreparedReminders>(static_cast<int>(state.range(0)));
@@ -211,32 +213,41 @@ void BM_ActivityAppendsDuringFullPass(benchmark::State& state)
         std::atomic<bool> stop = false;
         std::mutex mutex;
         QThread* appender = QThread::create([&] {
-            int n = 0;
+            // The n-th append is due n x 10 ms after the start and its latency
+            // counts from then, so an append stuck behind the writer also
+            // charges the ones that could not be issued meanwhile.
             QElapsedTimer clock;
             clock.start();
-            while (!stop) {
+            for (int n = 0; !stop; ++n) {
+                const qint64 due = qint64(n) * 10;
+                if (clock.elapsed() < due)
+                    QThread::msleep(static_cast<unsigned long>(due - clock.elapsed()));
                 ActivityEntry entry;
                 entry.timestamp = kNow;
                 entry.actionType = QStringLiteral("updateReminder");
                 entry.item = ItemRef { ItemKind::reminder, QStringLiteral("reminder-%1").arg(n) };
                 entry.summary = QStringLiteral("Edited reminder 'x'");
-                QElapsedTimer timer;
-                timer.start();
                 QCoro::waitFor(log.append(entry));
-                {
-                    std::lock_guard lock(mutex);
-                    latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
-                }
-                ++n;
-                // The next append 10 ms after this one was issued.
-                const qint64 next = qint64(n) * 10;
-                if (clock.elapsed() < next)
-                    QThread::msleep(static_cast<unsigned long>(next - clock.elapsed()));
+                const double latency = double(clock.nsecsElapsed()) / 1e6 - double(due);
+                std::lock_guard lock(mutex);
+                latencies.push_back(latency);
             }
         });
-        auto indexer = reminderIndexer(provider, index.store);
         appender->start();
-        passMs = firstPassMs(*indexer);
+        if (state.range(1) == 0) {
+            passMs = firstPassMs(*reminderIndexer(provider, index.store));
+        } else {
+            // The earlier shape of a pass: every document in one upsert, one
+            // write transaction.
+            QList<SearchDocument> documents;
+            const CalendarHelper calendar(QTimeZone::utc(), QLocale(QLocale::English), Weekday::monday);
+            for (const Reminder& reminder : provider->all())
+                documents.append(ReminderIndexer::document(reminder, QStringLiteral("Home"), calendar, kNow));
+            QElapsedTimer timer;
+            timer.start();
+            QCoro::waitFor(index.store->upsert(documents));
+            passMs = double(timer.nsecsElapsed()) / 1e6;
+        }
         stop = true;
         appender->wait();
         delete appender;
@@ -251,6 +262,11 @@ void BM_ActivityAppendsDuringFullPass(benchmark::State& state)
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
 }
-BENCHMARK(BM_ActivityAppendsDuringFullPass)->Arg(50000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivityAppendsDuringFullPass)
+    ->Args({ 50000, 0 })
+    ->Args({ 50000, 1 })
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

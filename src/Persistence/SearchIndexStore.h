@@ -32,7 +32,7 @@ public:
     static constexpr int kDeleteChunk = 400;
     // Documents per upsert call of a full pass: each call is one short write
     // transaction, so other writers get the database between two of them.
-    static constexpr int kPassChunk = 250;
+    static constexpr int kPassChunk = 50;
 
     explicit SearchIndexStore(const AppDatabase& database);
 
