@@ -14,23 +14,23 @@ using namespace vantle::test;
 
 namespace {
 
-const QDateTime kNow = utc(2026, 6, 15, 12);
+const QDateTime kPassNow = utc(2026, 6, 15, 12);
 
 // More reminders than one upsert piece holds, so a full pass writes in pieces.
-constexpr int kReminderCount = SearchIndexStore::kPassChunk * 2 + 17;
+constexpr int kPassReminderCount = SearchIndexStore::kPassChunk * 2 + 17;
 
-Reminder numbered(int i)
+Reminder numberedReminder(int i)
 {
     Reminder reminder;
     reminder.id.calendarItemIdentifier = QStringLiteral("r%1").arg(i, 4, 10, QLatin1Char('0'));
     reminder.title = QStringLiteral("Task %1").arg(i);
     reminder.notes = QStringLiteral("notes of task %1").arg(i);
     reminder.listID = QStringLiteral("home");
-    reminder.lastModifiedDate = kNow.addSecs(-i);
+    reminder.lastModifiedDate = kPassNow.addSecs(-i);
     return reminder;
 }
 
-CalendarSummary homeList()
+CalendarSummary passHomeList()
 {
     CalendarSummary list;
     list.id = QStringLiteral("home");
@@ -42,7 +42,7 @@ CalendarSummary homeList()
 
 // Every row of the full-text table with the number of item-map rows that
 // point at it, in item order: what searches and later writes rely on.
-QStringList tableDump(const AppDatabase& database)
+QStringList indexTableDump(const AppDatabase& database)
 {
     return database.writer()->read([](DatabaseConnection& db) {
         QStringList lines;
@@ -71,17 +71,17 @@ QStringList tableDump(const AppDatabase& database)
 
 // The provider's reminders indexed from scratch in one upsert: the table a
 // single-transaction pass would leave.
-QStringList referenceTable(const QList<Reminder>& reminders)
+QStringList singlePassTable(const QList<Reminder>& reminders)
 {
     IndexFixture fresh;
     QList<SearchDocument> documents;
     for (const Reminder& reminder : reminders)
-        documents.append(ReminderIndexer::document(reminder, QStringLiteral("Home"), utcCalendar(), kNow));
+        documents.append(ReminderIndexer::document(reminder, QStringLiteral("Home"), utcCalendar(), kPassNow));
     await(fresh.store->upsert(documents));
-    return tableDump(*fresh.database);
+    return indexTableDump(*fresh.database);
 }
 
-int writes(const QStringList& statements)
+int writeStatements(const QStringList& statements)
 {
     int count = 0;
     for (const QString& sql : statements) {
@@ -97,10 +97,10 @@ class IndexPassTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < kReminderCount; ++i)
-            reminders.append(numbered(i));
+        for (int i = 0; i < kPassReminderCount; ++i)
+            reminders.append(numberedReminder(i));
         mock = std::make_shared<MockRemindersProvider>(
-            ProviderAuthorization::fullAccess, QList<CalendarSummary> { homeList() }, reminders, std::nullopt, clock, utcCalendar());
+            ProviderAuthorization::fullAccess, QList<CalendarSummary> { passHomeList() }, reminders, std::nullopt, clock, utcCalendar());
     }
 
     // A new indexer, as at the start of a run: nothing remembered in memory.
@@ -110,7 +110,7 @@ protected:
     }
 
     IndexFixture index;
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(kNow);
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(kPassNow);
     QList<Reminder> reminders;
     std::shared_ptr<MockRemindersProvider> mock;
 };
@@ -119,12 +119,12 @@ protected:
 
 TEST_F(IndexPassTest, piecewiseAndUnchangedPassesLeaveTheTableASinglePassWouldLeave)
 {
-    const QStringList reference = referenceTable(reminders);
+    const QStringList reference = singlePassTable(reminders);
     {
         StatementLog log(*index.database->writer());
         auto first = newIndexer();
         ASSERT_TRUE(startAndWaitForFirstPass(*first));
-        EXPECT_EQ(tableDump(*index.database), reference);
+        EXPECT_EQ(indexTableDump(*index.database), reference);
         EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 3); // three pieces (the in-memory reads begin plainly)
     }
 
@@ -132,9 +132,9 @@ TEST_F(IndexPassTest, piecewiseAndUnchangedPassesLeaveTheTableASinglePassWouldLe
     StatementLog log(*index.database->writer());
     auto second = newIndexer();
     ASSERT_TRUE(startAndWaitForFirstPass(*second));
-    EXPECT_EQ(writes(log.statements()), 0);
+    EXPECT_EQ(writeStatements(log.statements()), 0);
     EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0);
-    EXPECT_EQ(tableDump(*index.database), reference);
+    EXPECT_EQ(indexTableDump(*index.database), reference);
 }
 
 TEST_F(IndexPassTest, aStartAfterChangesWritesOnlyThemAndMatchesAFreshIndex)
@@ -158,7 +158,7 @@ TEST_F(IndexPassTest, aStartAfterChangesWritesOnlyThemAndMatchesAFreshIndex)
     EXPECT_EQ(log.count(QStringLiteral("INSERT INTO search_index\n")), 2); // the edit and the new one
     EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE rowid = ?")), 1);
     EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE rowid IN")), 1); // the pruned deletion
-    EXPECT_EQ(tableDump(*index.database), referenceTable(now));
+    EXPECT_EQ(indexTableDump(*index.database), singlePassTable(now));
 }
 
 TEST_F(IndexPassTest, aReleasedIndexerIsFreedAndItsWatchEnds)
