@@ -217,3 +217,61 @@ static void BM_ActivityLogPurge100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ActivityLogPurge100k)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One changed document on the 50,000-document index, through the store (the
+// incremental pass's write), beside the least the database can do for it in
+// the same run: a delete by rowid plus an insert in one transaction, and the
+// delete that matches the unindexed item columns instead.
+static void BM_SearchIndexOneChangedDocument(benchmark::State& state)
+{
+    Corpus& corpus = searchCorpus();
+    const int mode = int(state.range(0));
+    SearchDocument document = makeDocuments(3).at(1);
+    document.item.id = QStringLiteral("changed-%1").arg(mode);
+    QCoro::waitFor(corpus.store->upsert({ document }));
+    const QString insert = QStringLiteral("INSERT INTO search_index\n"
+                                          "    (item_kind, item_id, title, body, container, date_start, date_end, updated_at)\n"
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const auto values = [&] {
+        return QList<SqlValue> { QStringLiteral("reminder"), document.item.id, document.title, document.body, document.container,
+            document.dateStart, document.dateEnd, document.updatedAt };
+    };
+    qint64 rowid = corpus.database->writer()->read([&](DatabaseConnection& db) {
+        return db
+            .queryOne(QStringLiteral("SELECT index_rowid FROM search_item_rows WHERE item_kind = 'reminder' AND item_id = ?"),
+                { document.item.id })
+            ->integer(QStringLiteral("index_rowid"));
+    });
+    int round = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        document.title = QStringLiteral("changed title %1").arg(++round);
+        QElapsedTimer timer;
+        timer.start();
+        if (mode == 0) {
+            QCoro::waitFor(corpus.store->upsert({ document }));
+        } else if (mode == 1) {
+            rowid = corpus.database->writer()->write([&](DatabaseConnection& db) {
+                db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
+                db.execute(insert, values());
+                return db.lastInsertRowId();
+            });
+        } else {
+            corpus.database->writer()->write([&](DatabaseConnection& db) {
+                db.execute(QStringLiteral("DELETE FROM search_index WHERE (item_kind, item_id) IN (VALUES (?, ?))"),
+                    { QStringLiteral("reminder"), document.item.id });
+                db.execute(insert, values());
+            });
+        }
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    if (mode == 1) // leave the raw rows as the store knows them
+        corpus.database->writer()->write([&](DatabaseConnection& db) {
+            db.execute(QStringLiteral("UPDATE search_item_rows SET index_rowid = ? WHERE item_kind = 'reminder' AND item_id = ?"),
+                { rowid, document.item.id });
+        });
+    static const char* const labels[] = { "store upsert", "raw delete by rowid + insert", "raw delete by item columns + insert" };
+    state.SetLabel(labels[mode]);
+    reportPercentiles(state, samples);
+}
+BENCHMARK(BM_SearchIndexOneChangedDocument)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMicrosecond);

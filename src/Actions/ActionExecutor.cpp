@@ -1,4 +1,5 @@
 #include "Actions/ActionExecutor.h"
+#include "Actions/ReminderListQuery_p.h"
 // (Coroutine bodies build texts with fromUtf8: GCC 12 cannot compile QStringLiteral inside them.)
 
 #include "Actions/ActionError.h"
@@ -25,12 +26,6 @@ namespace {
 QString quoted(const QString& prefix, const QString& title)
 {
     return prefix + QLatin1Char('\'') + title + QLatin1Char('\'');
-}
-
-// Braced lists cannot be built inside a coroutine body with GCC 12.
-QSet<QString> onlyList(const QString& listID)
-{
-    return QSet<QString> { listID };
 }
 
 QString trimmedListName(const QString& name)

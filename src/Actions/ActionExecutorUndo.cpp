@@ -2,6 +2,7 @@
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
 #include "Actions/ActionItemRefs_p.h"
+#include "Actions/ReminderListQuery_p.h"
 #include "CoreModels/ProviderError.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/LinkStore.h"
@@ -58,11 +59,6 @@ bool isNoteWrite(const QString& type)
     return type == QLatin1String("createNote") || type == QLatin1String("createMeetingNote") || type == QLatin1String("updateNoteBody")
         || type == QLatin1String("appendToNote") || type == QLatin1String("moveNote") || type == QLatin1String("pinNote")
         || type == QLatin1String("unpinNote");
-}
-
-QSet<QString> onlyList(const QString& listID)
-{
-    return QSet<QString> { listID };
 }
 
 } // namespace

@@ -153,6 +153,20 @@ DatabaseMigrator makeMigrations()
     });
     migrator.registerMigration(QStringLiteral("v8"),
         [](DatabaseConnection& db) { db.execute(QStringLiteral("ALTER TABLE clipboard_items ADD COLUMN edited_at DATETIME")); });
+    migrator.registerMigration(QStringLiteral("v9"), [](DatabaseConnection& db) {
+        // Item to full-text row id, so one item is replaced or removed by rowid
+        // instead of a scan of the unindexed item columns. Filled from the rows
+        // already indexed, so an existing index is kept as it is.
+        db.execute(QStringLiteral("CREATE TABLE search_item_rows (\n"
+                                  "    item_kind TEXT NOT NULL,\n"
+                                  "    item_id TEXT NOT NULL,\n"
+                                  "    index_rowid INTEGER NOT NULL,\n"
+                                  "    PRIMARY KEY (item_kind, item_id, index_rowid)\n"
+                                  ") WITHOUT ROWID"));
+        db.execute(QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid)\n"
+                                  "SELECT item_kind, item_id, rowid FROM search_index\n"
+                                  "WHERE item_kind IS NOT NULL AND item_id IS NOT NULL"));
+    });
     return migrator;
 }
 

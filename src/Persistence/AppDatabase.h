@@ -28,7 +28,7 @@ public:
     // The text the application stops with when opening fails.
     [[nodiscard]] static QString openFailureText(const QString& errorDescription);
 
-    // "v1" to "v8".
+    // "v1" to "v9".
     [[nodiscard]] static const DatabaseMigrator& migrations();
 
     [[nodiscard]] const std::shared_ptr<DatabasePool>& writer() const { return m_writer; }

@@ -63,17 +63,25 @@ DatabaseConnection::DatabaseConnection(const QString& path, Role role, int busyT
             execute(QStringLiteral("PRAGMA query_only = ON"));
         }
     } catch (...) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        close();
         throw;
     }
 }
 
 DatabaseConnection::~DatabaseConnection()
 {
+    close();
+}
+
+void DatabaseConnection::close()
+{
+    // sqlite3_close_v2 only defers the close while statements are alive: an
+    // unfinalised cached statement would keep the file open for good.
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
+    m_statements.clear();
     sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }
 
 void DatabaseConnection::fail(int code) const

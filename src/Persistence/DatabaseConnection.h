@@ -56,6 +56,7 @@ private:
     void bind(sqlite3_stmt* statement, const QList<SqlValue>& arguments);
     template<class RowSink> void run(const QString& sql, const QList<SqlValue>& arguments, RowSink&& sink);
     [[noreturn]] void fail(int code) const;
+    void close();
 
     sqlite3* m_db = nullptr;
     Role m_role;

@@ -52,19 +52,111 @@ std::optional<QString> SearchIndexStore::matchExpression(const QString& text)
     return terms.join(QLatin1Char(' '));
 }
 
+namespace {
+
+const QString kInsert = QStringLiteral("INSERT INTO search_index\n"
+                                       "    (item_kind, item_id, title, body, container, date_start, date_end, updated_at)\n"
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertItemRow = QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid) VALUES (?, ?, ?)");
+const QString kRowsOfItem = QStringLiteral("SELECT index_rowid FROM search_item_rows WHERE item_kind = ? AND item_id = ?");
+
+// The values of the document's row, in column order, as they are bound.
+QList<SqlValue> rowValues(const SearchDocument& document)
+{
+    return { rawValue(document.item.kind), document.item.id, document.title, document.body, document.container, document.dateStart,
+        document.dateEnd, document.updatedAt };
+}
+
+QList<qint64> rowsOf(DatabaseConnection& db, const QString& kindText, const QString& id)
+{
+    QList<qint64> rows;
+    for (const DatabaseRow& row : db.query(kRowsOfItem, { kindText, id }))
+        rows.append(row.integer(QStringLiteral("index_rowid")));
+    return rows;
+}
+
+} // namespace
+
+QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents)
+{
+    QHash<ItemRef, int> occurrences;
+    occurrences.reserve(documents.size());
+    for (const SearchDocument& document : documents)
+        ++occurrences[document.item];
+
+    // The stored rows of the items given once, read a piece of ids at a time
+    // through the item map: item -> the values of its rows.
+    QHash<ItemRef, QList<QList<SqlValue>>> stored;
+    QHash<ItemKind, QList<QString>> idsByKind;
+    for (const SearchDocument& document : documents) {
+        if (occurrences.value(document.item) == 1)
+            idsByKind[document.item.kind].append(document.item.id);
+    }
+    for (auto group = idsByKind.cbegin(); group != idsByKind.cend(); ++group) {
+        for (const QList<QString>& piece : chunked(group.value(), kDeleteChunk)) {
+            QList<SqlValue> arguments { rawValue(group.key()) };
+            for (const QString& id : piece)
+                arguments << id;
+            const auto rows = db.query(
+                QStringLiteral("SELECT r.item_id AS mapped_id, s.item_kind, s.item_id, s.title, s.body, s.container, s.date_start, "
+                               "s.date_end, s.updated_at\n"
+                               "FROM search_item_rows r JOIN search_index s ON s.rowid = r.index_rowid\n"
+                               "WHERE r.item_kind = ? AND r.item_id IN (")
+                    + sqlPlaceholders(piece.size()) + QStringLiteral(")"),
+                arguments);
+            for (const DatabaseRow& row : rows) {
+                QList<SqlValue> values;
+                values.reserve(8);
+                for (int column = 1; column <= 8; ++column)
+                    values.append(row.at(column));
+                stored[ItemRef { group.key(), row.text(QStringLiteral("mapped_id")) }].append(std::move(values));
+            }
+        }
+    }
+
+    QList<SearchDocument> changed;
+    for (const SearchDocument& document : documents) {
+        // An item given twice keeps both documents, as a fresh write would.
+        if (occurrences.value(document.item) == 1) {
+            const auto rows = stored.constFind(document.item);
+            if (rows != stored.cend() && rows->size() == 1 && rows->front() == rowValues(document))
+                continue;
+        }
+        changed.append(document);
+    }
+    return changed;
+}
+
+void SearchIndexStore::deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids)
+{
+    const QString kindText = rawValue(kind);
+    for (const QList<QString>& piece : chunked(ids, kDeleteChunk)) {
+        QList<SqlValue> arguments { kindText };
+        for (const QString& id : piece)
+            arguments << id;
+        const QString idList = sqlPlaceholders(piece.size());
+        db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid IN "
+                                  "(SELECT index_rowid FROM search_item_rows WHERE item_kind = ? AND item_id IN (")
+                + idList + QStringLiteral("))"),
+            arguments);
+        db.execute(
+            QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id IN (") + idList + QStringLiteral(")"), arguments);
+    }
+}
+
 void SearchIndexStore::deleteRows(DatabaseConnection& db, const QList<ItemRef>& items)
 {
-    for (const QList<ItemRef>& piece : chunked(items, kDeleteChunk)) {
-        QStringList rows;
-        QList<SqlValue> arguments;
-        for (const ItemRef& item : piece) {
-            rows << QStringLiteral("(?, ?)");
-            arguments << rawValue(item.kind) << item.id;
-        }
-        db.execute(QStringLiteral("DELETE FROM search_index WHERE (item_kind, item_id) IN (VALUES ") + rows.join(QStringLiteral(", "))
-                + QStringLiteral(")"),
-            arguments);
+    // Grouped by kind, so each statement finds its rows through the map's key.
+    QList<std::pair<ItemKind, QList<QString>>> byKind;
+    for (const ItemRef& item : items) {
+        auto group = std::find_if(byKind.begin(), byKind.end(), [&](const auto& entry) { return entry.first == item.kind; });
+        if (group == byKind.end())
+            byKind.append({ item.kind, { item.id } });
+        else
+            group->second.append(item.id);
     }
+    for (const auto& [kind, ids] : byKind)
+        deleteRows(db, kind, ids);
 }
 
 QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
@@ -72,21 +164,38 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     if (documents.isEmpty())
         co_return;
     const auto pool = m_writer;
-    auto pending0 = pool->asyncWrite([documents](DatabaseConnection& db) {
-        QList<ItemRef> items;
-        items.reserve(documents.size());
-        for (const SearchDocument& document : documents)
-            items.append(document.item);
-        deleteRows(db, items);
-        for (const SearchDocument& document : documents) {
-            db.execute(QStringLiteral("INSERT INTO search_index\n"
-                                      "    (item_kind, item_id, title, body, container, date_start, date_end, updated_at)\n"
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                { rawValue(document.item.kind), document.item.id, document.title, document.body, document.container, document.dateStart,
-                    document.dateEnd, document.updatedAt });
+    // A piece of a pass is compared on a reader first, so a pass over
+    // unchanged items never takes the writer; a handful of documents (an
+    // incremental pass, which sends only what changed) go straight to the
+    // write. The write compares again, against what it is about to replace.
+    QList<SearchDocument> candidates;
+    if (documents.size() >= kCompareOnReaderFrom) {
+        auto comparing = pool->asyncRead([documents](DatabaseConnection& db) { return changedDocuments(db, documents); });
+        candidates = co_await std::move(comparing);
+        if (candidates.isEmpty())
+            co_return;
+    } else {
+        candidates = std::move(documents);
+    }
+    auto writing = pool->asyncWrite([candidates](DatabaseConnection& db) {
+        QSet<ItemRef> cleared;
+        for (const SearchDocument& document : changedDocuments(db, candidates)) {
+            const QList<SqlValue> values = rowValues(document);
+            const QString& kindText = std::get<QString>(values.at(0).storage());
+            if (!cleared.contains(document.item)) {
+                cleared.insert(document.item);
+                const QList<qint64> rows = rowsOf(db, kindText, document.item.id);
+                for (const qint64 rowid : rows)
+                    db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
+                if (!rows.isEmpty())
+                    db.execute(
+                        QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"), { kindText, document.item.id });
+            }
+            db.execute(kInsert, values);
+            db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId() });
         }
     });
-    co_await std::move(pending0);
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
@@ -101,36 +210,40 @@ QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind)
 {
     const auto pool = m_writer;
-    auto pending2 = pool->asyncWrite(
-        [kind](DatabaseConnection& db) { db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { rawValue(kind) }); });
+    auto pending2 = pool->asyncWrite([kind](DatabaseConnection& db) {
+        // The full-text table is scanned on purpose: this also clears rows the
+        // map does not know (a rebuild is the way to repair the index).
+        db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { rawValue(kind) });
+        db.execute(QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) });
+    });
     co_await std::move(pending2);
 }
 
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)
 {
+    if (keep.isEmpty()) {
+        co_await deleteAll(kind);
+        co_return;
+    }
     const auto pool = m_writer;
-    auto pending3 = pool->asyncWrite([kind, keep](DatabaseConnection& db) {
-        const QString kindText = rawValue(kind);
-        if (keep.isEmpty()) {
-            db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ?"), { kindText });
-            return;
-        }
+    auto reading = pool->asyncRead([kind, keep](DatabaseConnection& db) {
         QList<QString> stale;
-        for (const DatabaseRow& row : db.query(QStringLiteral("SELECT item_id FROM search_index WHERE item_kind = ?"), { kindText })) {
+        QSet<QString> seen;
+        for (const DatabaseRow& row :
+            db.query(QStringLiteral("SELECT item_id FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) })) {
             const QString id = row.text(QStringLiteral("item_id"));
-            if (!keep.contains(id))
+            if (!keep.contains(id) && !seen.contains(id)) {
+                seen.insert(id);
                 stale.append(id);
+            }
         }
-        for (const QList<QString>& piece : chunked(stale, kDeleteChunk)) {
-            QList<SqlValue> arguments { kindText };
-            for (const QString& id : piece)
-                arguments << id;
-            db.execute(QStringLiteral("DELETE FROM search_index WHERE item_kind = ? AND item_id IN (") + sqlPlaceholders(piece.size())
-                    + QStringLiteral(")"),
-                arguments);
-        }
+        return stale;
     });
-    co_await std::move(pending3);
+    const QList<QString> stale = co_await std::move(reading);
+    for (const QList<QString>& piece : chunked(stale, kDeleteChunk)) {
+        auto deleting = pool->asyncWrite([kind, piece](DatabaseConnection& db) { deleteRows(db, kind, piece); });
+        co_await std::move(deleting);
+    }
 }
 
 QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)
@@ -138,7 +251,8 @@ QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)
     const auto pool = m_writer;
     auto pending4 = pool->asyncRead([kind](DatabaseConnection& db) {
         QSet<QString> ids;
-        for (const DatabaseRow& row : db.query(QStringLiteral("SELECT item_id FROM search_index WHERE item_kind = ?"), { rawValue(kind) }))
+        for (const DatabaseRow& row :
+            db.query(QStringLiteral("SELECT item_id FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) }))
             ids.insert(row.text(QStringLiteral("item_id")));
         return ids;
     });

@@ -20,21 +20,36 @@ class AppDatabase;
 class DatabaseConnection;
 class DatabasePool;
 
-// The only code that reads or writes the full-text table. Writes are atomic
-// transactions on the single writer; searches run on readers beside them.
+// The only code that reads or writes the full-text table and its item map
+// (`search_item_rows`: item kind and id to the full-text row id, so one item
+// is found, replaced or removed without scanning the table). Writes are
+// atomic transactions on the single writer; searches run on readers beside
+// them.
 class SearchIndexStore
 {
 public:
     // Row values per delete statement stay well under SQLite's variable limit.
     static constexpr int kDeleteChunk = 400;
+    // Documents per upsert call of a full pass: each call is one short write
+    // transaction, so other writers get the database between two of them.
+    static constexpr int kPassChunk = 50;
 
     explicit SearchIndexStore(const AppDatabase& database);
 
-    // Replaces the entries of the documents' items in one transaction.
+    // From this many documents an upsert compares them on a reader before it
+    // takes the writer.
+    static constexpr int kCompareOnReaderFrom = 8;
+
+    // Replaces the entries of the documents' items in one transaction. A
+    // document whose item already has exactly one entry holding the same
+    // values is left as it is. From kCompareOnReaderFrom documents on, no
+    // write transaction is opened when every one is unchanged.
     QCoro::Task<void> upsert(QList<SearchDocument> documents);
     QCoro::Task<void> remove(QList<ItemRef> items);
     QCoro::Task<void> deleteAll(ItemKind kind);
-    // Removes every entry of the kind whose id is not in `keep`.
+    // Removes every entry of the kind whose id is not in `keep`. The stale ids
+    // are found on a reader (nothing stale: no write at all) and removed in
+    // pieces of kDeleteChunk ids, one short transaction each.
     QCoro::Task<void> deleteAll(ItemKind kind, QSet<QString> keep);
     QCoro::Task<QSet<QString>> keys(ItemKind kind);
     // Ranked by bm25 (title 3, body 1, container 0.5); absent or empty kinds
@@ -61,6 +76,9 @@ public:
 
 private:
     static void deleteRows(DatabaseConnection& db, const QList<ItemRef>& items);
+    static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
+    // The documents that would change the table, in their order.
+    static QList<SearchDocument> changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents);
 
     std::shared_ptr<DatabasePool> m_writer;
 };

@@ -15,6 +15,7 @@
 
 #include <QCoroTask>
 
+#include <coroutine>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,6 +27,8 @@ namespace vantle {
 // watching starts, then one incremental pass per change notice; `indexed`
 // remembers a signature of what was written for every item, so a pass writes
 // only the items whose signature moved and removes the ones that vanished.
+// `indexed` lives in memory only: the first full pass of a run hands every
+// document to the store, which writes only those whose entry differs.
 //
 // Invariants:
 // - A pass whose provider reads fail changes nothing: not the index, not
@@ -38,8 +41,9 @@ namespace vantle {
 //   replaced all the same. Nothing is logged or shown.
 //
 // The indexer lives on the thread that created it, which must run an event
-// loop; every pass runs there. Create it through std::make_shared: the watch
-// task refers to it weakly and ends at the next notice once it is released.
+// loop; every pass runs there, and it is released there. Create it through
+// std::make_shared: the watch task refers to it weakly, and releasing the
+// indexer ends the task, which then holds nothing of it.
 template<class Signature> class SignatureIndexer : public std::enable_shared_from_this<SignatureIndexer<Signature>>
 {
 public:
@@ -50,7 +54,13 @@ public:
         Signatures indexed;
     };
 
-    virtual ~SignatureIndexer() = default;
+    virtual ~SignatureIndexer()
+    {
+        // A watch task waiting for a notice is ended here: only the change
+        // stream would ever resume it, and the stream goes with the indexer.
+        if (const std::coroutine_handle<> frame = std::exchange(m_watchFrame->waiting, {}))
+            frame.destroy();
+    }
     SignatureIndexer(const SignatureIndexer&) = delete;
     SignatureIndexer& operator=(const SignatureIndexer&) = delete;
 
@@ -129,28 +139,89 @@ protected:
     }
 
 private:
+    // Where the watch task waits for a notice, shared with the indexer so a
+    // released indexer can end the task.
+    struct WatchFrame {
+        std::coroutine_handle<> waiting;
+    };
+
+    // One wait for the next notice of the indexer's own stream.
+    class NoticeWait
+    {
+    public:
+        NoticeWait(ChangeStream::NextAwaiter next, std::shared_ptr<WatchFrame> frame)
+            : m_next(std::move(next))
+            , m_frame(std::move(frame))
+        { }
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<> handle)
+        {
+            if (!m_next.await_suspend(handle))
+                return false;
+            m_frame->waiting = handle;
+            return true;
+        }
+        bool await_resume()
+        {
+            m_frame->waiting = {};
+            return m_next.await_resume();
+        }
+
+        // What a coroutine awaits: the promise would copy the wait itself.
+        struct Ref {
+            NoticeWait* wait;
+            bool await_ready() const noexcept { return false; }
+            bool await_suspend(std::coroutine_handle<> handle) const { return wait->await_suspend(handle); }
+            bool await_resume() const { return wait->await_resume(); }
+        };
+        [[nodiscard]] Ref awaitable() { return Ref { this }; }
+
+    private:
+        ChangeStream::NextAwaiter m_next;
+        std::shared_ptr<WatchFrame> m_frame;
+    };
+
+    // Absent once the indexer is gone. With `onlyPending`, also absent when no
+    // notice is waiting. The indexer is held only for this call.
+    static std::optional<NoticeWait> nextNotice(const std::weak_ptr<SignatureIndexer>& weak, bool onlyPending)
+    {
+        const auto self = weak.lock();
+        if (!self || (onlyPending && self->m_changes.pendingCount() == 0))
+            return std::nullopt;
+        return NoticeWait(self->m_changes.next(), self->m_watchFrame);
+    }
+
     // The watch task: one full pass, then the change stream, one incremental
     // pass per notice. Notices that queued up during a pass are taken together
     // by the next one, which reads the provider's state after all of them.
+    // Between passes it holds the indexer only weakly; the stream belongs to
+    // the indexer, so neither keeps the other alive.
     static QCoro::Task<void> watch(std::weak_ptr<SignatureIndexer> weak)
     {
         co_await EventLoopTurn {};
-        ChangeStream stream;
         {
             const auto self = weak.lock();
             if (!self)
                 co_return;
             co_await self->fullIndex();
-            stream = self->providerChanges();
+            self->m_changes = self->providerChanges();
         }
         for (;;) {
-            const bool changed = co_await stream.next();
+            std::optional<NoticeWait> wait = nextNotice(weak, false);
+            if (!wait)
+                co_return;
+            const bool changed = co_await wait->awaitable();
             if (!changed)
                 co_return;
             bool open = true;
-            while (open && stream.pendingCount() > 0) {
-                const bool more = co_await stream.next();
+            for (;;) {
+                std::optional<NoticeWait> pending = nextNotice(weak, true);
+                if (!pending)
+                    break;
+                const bool more = co_await pending->awaitable();
                 open = more;
+                if (!open)
+                    break;
             }
             const auto self = weak.lock();
             if (!self)
@@ -203,7 +274,7 @@ private:
             if (fetched) {
                 if (fromScratch)
                     co_await absorbing(m_store->deleteAll(m_kind));
-                co_await absorbing(m_store->upsert(fetched->docs));
+                co_await writeInPieces(std::move(fetched->docs));
                 QSet<QString> keep;
                 keep.reserve(fetched->indexed.size());
                 for (auto it = fetched->indexed.cbegin(); it != fetched->indexed.cend(); ++it)
@@ -227,14 +298,25 @@ private:
                     if (!fetched->indexed.contains(it.key()))
                         removed.append(ItemRef { m_kind, it.key() });
                 }
-                if (!fetched->docs.isEmpty())
-                    co_await absorbing(m_store->upsert(fetched->docs));
-                if (!removed.isEmpty())
-                    co_await absorbing(m_store->remove(std::move(removed)));
+                co_await writeInPieces(std::move(fetched->docs));
+                QList<QList<ItemRef>> pieces = SearchIndexStore::chunked(removed, SearchIndexStore::kPassChunk);
+                for (QList<ItemRef>& piece : pieces)
+                    co_await absorbing(m_store->remove(std::move(piece)));
                 m_indexed = std::move(fetched->indexed);
             }
         }
         ++m_finishedPasses;
+    }
+
+    // Bounded pieces, so a pass never holds the writer for long; the store
+    // leaves unchanged entries alone, so a pass over an unchanged provider
+    // writes nothing. A failed piece does not stop the next one.
+    QCoro::Task<void> writeInPieces(QList<SearchDocument> documents)
+    {
+        QList<QList<SearchDocument>> pieces = SearchIndexStore::chunked(documents, SearchIndexStore::kPassChunk);
+        documents.clear();
+        for (QList<SearchDocument>& piece : pieces)
+            co_await absorbing(m_store->upsert(std::move(piece)));
     }
 
     static QCoro::Task<void> absorbing(QCoro::Task<void> write)
@@ -254,6 +336,8 @@ private:
     bool m_needsFullPass = true;
     bool m_watching = false;
     quint64 m_finishedPasses = 0;
+    ChangeStream m_changes;
+    const std::shared_ptr<WatchFrame> m_watchFrame = std::make_shared<WatchFrame>();
 };
 
 } // namespace vantle

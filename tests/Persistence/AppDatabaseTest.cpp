@@ -3,12 +3,15 @@
 #include "Persistence/DatabaseMigrator.h"
 #include "Persistence/DatabasePool.h"
 #include "Persistence/PersistenceTestSupport.h"
+#include "Persistence/SearchIndexStore.h"
 #include "support/TestSupport.h"
 #include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,7 @@ namespace {
 
 QString golden()
 {
-    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v8.sql"));
+    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v9.sql"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -35,7 +38,7 @@ void exec(DatabasePool& pool, const QString& sql, const QList<SqlValue>& argumen
 }
 
 const QStringList kAllMigrations { QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"),
-    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8") };
+    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9") };
 
 } // namespace
 
@@ -51,7 +54,7 @@ TEST(AppDatabase, FreshFileReachesTheCurrentSchemaWithPrivatePermissions)
     EXPECT_EQ(DatabaseMigrator::appliedIdentifiers(*database->writer()), kAllMigrations);
     const QString dump = schemaDump(*database->writer());
     if (qEnvironmentVariableIsSet("VANTLE_WRITE_GOLDEN")) {
-        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v8.sql"));
+        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v9.sql"));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(dump.toUtf8());
     }
@@ -108,6 +111,62 @@ TEST(AppDatabase, OpeningFailsWithADescribedError)
     notADatabase.write(QByteArray(4096, 'x'));
     notADatabase.close();
     EXPECT_THROW((void)AppDatabase::open(notADatabase.fileName()), DatabaseError);
+}
+
+TEST(AppDatabase, FailedOpensLeaveNoFileOpen)
+{
+    // A file SQLite opens but cannot read: the writer's first pragmas run,
+    // switching to write-ahead logging fails.
+    vantle::test::TemporaryXdg xdg;
+    const QString path = xdg.path(QStringLiteral("junk/vantle.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+
+    const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype before = openFiles();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_THROW((void)AppDatabase::open(path), DatabaseError);
+    EXPECT_EQ(openFiles(), before);
+}
+
+TEST(AppDatabase, AnIndexWrittenBeforeTheItemMapIsKeptAndEditableByItem)
+{
+    vantle::test::TemporaryXdg xdg;
+    const QString path = xdg.path(QStringLiteral("data/Vantle/vantle.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        auto pool = DatabasePool::openFile(path);
+        AppDatabase::migrations().migrate(*pool, QStringLiteral("v8"));
+        const QString insert
+            = QStringLiteral("INSERT INTO search_index (item_kind, item_id, title, body, updated_at) VALUES (?, ?, ?, ?, ?)");
+        for (const char* id : { "n1", "n2", "n3" })
+            exec(*pool, insert,
+                { QStringLiteral("note"), QString::fromLatin1(id), QStringLiteral("garden plans %1").arg(QLatin1String(id)), QString(),
+                    QStringLiteral("2025-01-01 00:00:00.000") });
+    }
+
+    auto database = AppDatabase::open(path);
+    SearchIndexStore store(*database);
+    const auto found = [&](const QString& query) {
+        QStringList ids;
+        for (const SearchHit& hit : vantle::test::awaitTask(store.search(query, std::nullopt, 10)))
+            ids << hit.item.id;
+        ids.sort();
+        return ids;
+    };
+    EXPECT_EQ(found(QStringLiteral("garden")), (QStringList { QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3") }));
+    EXPECT_EQ(vantle::test::awaitTask(store.keys(ItemKind::note)).size(), 3);
+
+    vantle::test::awaitTask(store.upsert({ SearchDocument { ItemRef { ItemKind::note, QStringLiteral("n2") }, QStringLiteral("pond"),
+        QString(), std::nullopt, std::nullopt, std::nullopt, QDateTime(QDate(2025, 2, 1), QTime(0, 0), QTimeZone::utc()) } }));
+    vantle::test::awaitTask(store.remove({ ItemRef { ItemKind::note, QStringLiteral("n3") } }));
+    EXPECT_EQ(found(QStringLiteral("garden")), QStringList { QStringLiteral("n1") });
+    EXPECT_EQ(found(QStringLiteral("pond")), QStringList { QStringLiteral("n2") });
+    EXPECT_EQ(countRows(*database->writer(), QStringLiteral("search_index")), 2);
+    EXPECT_EQ(countRows(*database->writer(), QStringLiteral("search_item_rows")), 2);
 }
 
 TEST(AppDatabase, ActivityRowsSurviveTheRebuildThatAdmitsReminderLists)

@@ -133,13 +133,13 @@ TEST_F(SearchIndexStoreTest, PruningDeletesStaleIdsInPiecesOfFourHundred)
     {
         vantle::test::StatementLog log(*database->writer());
         awaitTask(store.upsert(documents));
-        EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE (item_kind, item_id) IN")), 2); // 400 + 3 items
+        EXPECT_EQ(log.count(QStringLiteral("DELETE")), 0); // new items replace nothing
     }
     EXPECT_EQ(awaitTask(store.keys(ItemKind::note)).size(), 402);
 
     vantle::test::StatementLog log(*database->writer());
     awaitTask(store.deleteAll(ItemKind::note, QSet<QString> { QStringLiteral("n0"), QStringLiteral("n1"), QStringLiteral("missing") }));
-    EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE item_kind = ? AND item_id IN")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE rowid IN")), 1); // 400 stale ids, one piece
     EXPECT_EQ(awaitTask(store.keys(ItemKind::note)), (QSet<QString> { QStringLiteral("n0"), QStringLiteral("n1") }));
 
     log.clear();
@@ -152,9 +152,53 @@ TEST_F(SearchIndexStoreTest, PruningDeletesStaleIdsInPiecesOfFourHundred)
     awaitTask(store.remove({ ItemRef { ItemKind::event, QStringLiteral("e") } }));
     EXPECT_TRUE(awaitTask(store.keys(ItemKind::event)).isEmpty());
 
+    awaitTask(store.upsert(documents));
+    QList<ItemRef> items;
+    for (const SearchDocument& d : documents)
+        items.append(d.item);
+    log.clear();
+    awaitTask(store.remove(items));
+    EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE rowid IN")), 3); // 400 + 2 notes, 1 event
+    EXPECT_EQ(vantle::test::countRows(*database->writer(), QStringLiteral("search_index")), 0);
+    EXPECT_EQ(vantle::test::countRows(*database->writer(), QStringLiteral("search_item_rows")), 0);
+
     EXPECT_EQ(SearchIndexStore::chunked(QList<int> { 1, 2, 3 }, 0), (QList<QList<int>> { { 1, 2, 3 } }));
     EXPECT_TRUE(SearchIndexStore::chunked(QList<int> {}, 2).isEmpty());
     EXPECT_EQ(SearchIndexStore::chunked(QList<int> { 1, 2, 3 }, 2), (QList<QList<int>> { { 1, 2 }, { 3 } }));
+}
+
+TEST_F(SearchIndexStoreTest, UnchangedDocumentsAreNotWrittenAgain)
+{
+    const SearchDocument kept = document(ItemKind::note, QStringLiteral("n1"), QStringLiteral("title"), QStringLiteral("body"));
+    SearchDocument dated = document(ItemKind::event, QStringLiteral("e1"), QStringLiteral("meeting"), QString(), QStringLiteral("Work"));
+    dated.dateStart = QDateTime(QDate(2025, 3, 2), QTime(10, 0, 0, 123), QTimeZone::utc());
+    awaitTask(store.upsert({ kept, dated }));
+
+    vantle::test::StatementLog log(*database->writer());
+    awaitTask(store.upsert({ kept, dated }));
+    EXPECT_EQ(log.count(QStringLiteral("INSERT")) + log.count(QStringLiteral("DELETE")), 0);
+    QList<SearchDocument> many { kept, dated };
+    for (int i = 0; i < SearchIndexStore::kCompareOnReaderFrom; ++i)
+        many.append(document(ItemKind::reminder, QStringLiteral("r%1").arg(i), QStringLiteral("r"), QString()));
+    awaitTask(store.upsert(many));
+    log.clear();
+    awaitTask(store.upsert(many));
+    EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0); // compared on a reader, the writer never taken
+
+    // One value differs, down to the millisecond: only that item is replaced.
+    SearchDocument moved = dated;
+    moved.dateStart = dated.dateStart->addMSecs(1);
+    log.clear();
+    awaitTask(store.upsert({ kept, moved }));
+    EXPECT_EQ(log.count(QStringLiteral("INSERT INTO search_index\n")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("DELETE FROM search_index WHERE rowid = ?")), 1);
+    EXPECT_EQ(awaitTask(store.search(QStringLiteral("meeting"), std::nullopt, 5)).front().dateStart, moved.dateStart);
+
+    // An item given twice keeps both entries, as before.
+    awaitTask(store.upsert({ kept, kept }));
+    EXPECT_EQ(ids(QStringLiteral("title")), (QStringList { QStringLiteral("n1"), QStringLiteral("n1") }));
+    awaitTask(store.upsert({ kept }));
+    EXPECT_EQ(ids(QStringLiteral("title")), QStringList { QStringLiteral("n1") });
 }
 
 TEST_F(SearchIndexStoreTest, RowsWithUnknownKindsOrNoIdAreLeftOut)

@@ -88,6 +88,14 @@ CREATE TABLE 'search_index_docsize'(id INTEGER PRIMARY KEY, sz BLOB);
 -- table search_index_idx
 CREATE TABLE 'search_index_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID;
 
+-- table search_item_rows
+CREATE TABLE search_item_rows (
+    item_kind TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    index_rowid INTEGER NOT NULL,
+    PRIMARY KEY (item_kind, item_id, index_rowid)
+) WITHOUT ROWID;
+
 -- table settings
 CREATE TABLE settings (
     key TEXT PRIMARY KEY,
