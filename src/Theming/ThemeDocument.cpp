@@ -302,8 +302,6 @@ template<class S, class Visit> void forEachField(Visit&& visit)
     std::apply([&visit](const auto&... fields) { (visit(fields), ...); }, Fields<S>::table);
 }
 
-template<class> inline constexpr bool unsupported = false;
-
 template<Section S> S decodeSection(const Keyed& k);
 
 template<class T> T decodeValue(const Keyed& k, const char* key)
@@ -325,7 +323,7 @@ template<class T> T decodeValue(const Keyed& k, const char* key)
     else if constexpr (std::is_enum_v<T>)
         return k.enumeration<T>(key);
     else
-        static_assert(unsupported<T>, "no JSON form for this member type");
+        static_assert(!sizeof(T), "no JSON form for this member type");
 }
 
 template<Section S> S decodeSection(const Keyed& k)
@@ -363,7 +361,7 @@ template<class T> Json encodeValue(const T& value)
     } else if constexpr (std::is_enum_v<T>) {
         return rawValue(value).toStdString();
     } else {
-        static_assert(unsupported<T>, "no JSON form for this member type");
+        static_assert(!sizeof(T), "no JSON form for this member type");
     }
 }
 
