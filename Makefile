@@ -1,12 +1,16 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-BUILD      ?= build
-FUZZ_BUILD ?= build-fuzz
-JOBS       ?= $(shell nproc)
-GENERATOR  := -G Ninja
-# CI builds without optimisation or debug information: much faster to compile.
-BUILD_TYPE ?= $(if $(CI),CI,RelWithDebInfo)
+# Tests build in $(BUILD) without optimisation or debug information (the CI
+# build type: it compiles several times faster and the tests need neither);
+# the app that `make run` launches and the benchmarks build optimised in
+# $(RELEASE_BUILD), which holds only those two targets.
+BUILD         ?= build
+RELEASE_BUILD ?= build-release
+FUZZ_BUILD    ?= build-fuzz
+JOBS          ?= $(shell nproc)
+GENERATOR     := -G Ninja
+BUILD_TYPE    ?= CI
 
-.PHONY: all bootstrap configure build run test test-headless test-x11 bench fuzz format clean
+.PHONY: all bootstrap configure configure-release build run test test-headless test-x11 scenes bench fuzz format clean
 
 all: build
 
@@ -16,11 +20,16 @@ bootstrap:
 configure: bootstrap
 	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); fi
 
+configure-release: bootstrap
+	@if [ ! -f $(RELEASE_BUILD)/CMakeCache.txt ]; then cmake -S . -B $(RELEASE_BUILD) $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTLE_TESTS=OFF; fi
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@bash scripts/run-app $(BUILD)
+run: configure-release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle
+	@bash scripts/run-app $(RELEASE_BUILD)
 
 test: build
 	@bash scripts/run-tests $(BUILD) $(JOBS)
@@ -39,9 +48,14 @@ test-asan: bootstrap
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target vantle_bench
-	$(BUILD)/bench/vantle_bench
+# Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png
+scenes: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vantle_scenes
+	@bash scripts/with-x11 env QT_QPA_PLATFORM=xcb $(BUILD)/tests/Scenes/vantle_scenes --all --out $(BUILD)/scenes
+
+bench: configure-release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle_bench
+	$(RELEASE_BUILD)/bench/vantle_bench
 
 fuzz: bootstrap
 	@if [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
@@ -53,4 +67,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(FUZZ_BUILD)

@@ -1,22 +1,79 @@
-# Precompiled headers: nearly every translation unit pulls in Qt Core, the
-# standard library and nlohmann-json, which dominate compile time. Each target
-# gets its own header (GCC needs the exact flags of the target).
+# Precompiled headers, shared by flag set.
+#
+# Building a precompiled header costs as much as several units, and loading
+# one costs each unit time in proportion to its size. So there is one header
+# per set of compile flags, built once by a small owner target below and
+# reused (REUSE_FROM) by every target of that set:
+#   vantle_pch_library  the libraries under src/ (vantle_module)
+#   vantle_pch_test     the test executables (vantle_add_test)
+# How to keep it that way:
+#   - a header goes into a list only when nearly every unit of that set
+#     includes it anyway; a header a few units need belongs in those units;
+#   - GCC ignores a header built with other flags (-Winvalid-pch, an error in
+#     CI): a target whose flags differ (another language standard, -fPIE
+#     instead of -fPIC) takes none rather than a copy of its own;
+#   - a unit that takes much longer than its neighbours (see .ninja_log) is
+#     usually pulling in a heavy header through another header: forward
+#     declare in the header and include in the source, or split the unit.
 option(VANTLE_PCH "Use precompiled headers" ON)
 
-set(VANTLE_PCH_BASE
+# libsecret's pkg-config flags add -pthread (which defines _REENTRANT) to the
+# units that use it, and GCC refuses a header built without that macro. It
+# changes nothing else on Linux, so every unit gets it and one header fits all.
+add_compile_options(-pthread)
+
+set(VANTLE_PCH_LIBRARY_HEADERS
   <QtCore/QByteArray> <QtCore/QDateTime> <QtCore/QHash> <QtCore/QList> <QtCore/QObject>
   <QtCore/QString> <QtCore/QStringList> <QtCore/QTimeZone> <QtCore/QVariant>
-  <nlohmann/json.hpp>
+  <nlohmann/json.hpp> <QCoroTask>
   <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
+set(VANTLE_PCH_TEST_HEADERS ${VANTLE_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
 
+function(_vantle_pch_owner name)
+  set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// Owner of a shared precompiled header.\n")
+  endif()
+  add_library(${name} STATIC "${source}")
+  target_link_libraries(${name} PRIVATE vantle_warnings ${ARGN})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+if(VANTLE_PCH)
+  _vantle_pch_owner(vantle_pch_library Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json)
+  target_precompile_headers(vantle_pch_library PRIVATE ${VANTLE_PCH_LIBRARY_HEADERS})
+endif()
+
+# vantle_use_pch(<target> [TEST])
 function(vantle_use_pch target)
   if(NOT VANTLE_PCH)
     return()
   endif()
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
-  set(headers ${VANTLE_PCH_BASE})
   if(ARG_TEST)
-    list(APPEND headers <QCoroTask> <gtest/gtest.h>)
+    if(NOT TARGET vantle_pch_test)
+      _vantle_pch_owner(vantle_pch_test Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json GTest::gtest)
+      target_precompile_headers(vantle_pch_test PRIVATE ${VANTLE_PCH_TEST_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vantle_pch_test)
+  else()
+    target_precompile_headers(${target} REUSE_FROM vantle_pch_library)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Unity builds: the units of a target are compiled in batches, so the headers
+# every unit includes are parsed and their inline code generated once per
+# batch instead of once per unit. A unit that cannot share a batch (it
+# defines a macro or a file-local name another unit also defines) is a name
+# clash to fix, not a reason to leave the batch.
+option(VANTLE_UNITY "Compile each target's units in batches" ON)
+set(VANTLE_UNITY_BATCH 8 CACHE STRING "Units per unity batch")
+
+function(vantle_use_unity target)
+  if(VANTLE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANTLE_UNITY_BATCH})
+    # A batch includes its sources, so GCC takes each for a header and warns
+    # that a coroutine frame holding a file-local type has internal linkage.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()

@@ -10,14 +10,18 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <algorithm>
+#include <limits>
+
+#include <time.h>
 
 // Parse time per line over the parser's test table, and the same lines through
-// chrono-node, a natural-language date parser for JavaScript, in the same run.
-// The comparison needs Node.js on PATH and the package in a node_modules
-// folder named by VANTLE_CHRONO_NODE_MODULES or NODE_PATH, for example:
-//   npm install --prefix /work/bench-node chrono-node
-//   VANTLE_CHRONO_NODE_MODULES=/work/bench-node/node_modules vantle_bench --benchmark_filter=QuickAdd
+// chrono-node, a natural-language date parser for JavaScript, in the same run
+// (the script chrono-node-bench.js beside this file times it). The comparison
+// needs Node.js on PATH and the package in a node_modules folder named by
+// VANTLE_CHRONO_NODE_MODULES or NODE_PATH, for example:
+//   npm install --prefix /tmp/chrono chrono-node
+//   VANTLE_CHRONO_NODE_MODULES=/tmp/chrono/node_modules vantle_bench --benchmark_filter=QuickAdd
 // Without them that benchmark reports itself skipped.
 
 using namespace vantle;
@@ -79,6 +83,18 @@ void BM_QuickAddParseEvent(benchmark::State& state)
 }
 BENCHMARK(BM_QuickAddParseEvent);
 
+void BM_QuickAddBuildAndParseEvent(benchmark::State& state)
+{
+    const CalendarHelper calendar = berlinCalendar();
+    const QDateTime now = pinnedNow();
+    for (auto _ : state) {
+        for (const Line& line : lines())
+            benchmark::DoNotOptimize(QuickAddParser(now, calendar, {}).parseEvent(line.text));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines().size()));
+}
+BENCHMARK(BM_QuickAddBuildAndParseEvent);
+
 void BM_QuickAddParseReminder(benchmark::State& state)
 {
     const QuickAddParser parser(pinnedNow(), berlinCalendar(), { QStringLiteral("Home"), QStringLiteral("Work") });
@@ -89,28 +105,6 @@ void BM_QuickAddParseReminder(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines().size()));
 }
 BENCHMARK(BM_QuickAddParseReminder);
-
-constexpr const char* chronoScript = R"js(
-const chrono = require('chrono-node');
-let input = '';
-process.stdin.on('data', (chunk) => { input += chunk; });
-process.stdin.on('end', () => {
-  const { now, lines, passes } = JSON.parse(input);
-  const reference = new Date(now);
-  const parse = (text) => chrono.parse(text, reference, { forwardDate: true });
-  for (let i = 0; i < 20; ++i) lines.forEach(parse);
-  const begin = process.hrtime.bigint();
-  for (let i = 0; i < passes; ++i) for (const line of lines) parse(line);
-  const nsPerLine = Number(process.hrtime.bigint() - begin) / (passes * lines.length);
-  const results = lines.map((line) => {
-    const found = parse(line)[0];
-    if (!found) return null;
-    return { ms: found.start.date().getTime(), hourCertain: found.start.isCertain('hour'),
-             year: found.start.get('year'), month: found.start.get('month'), day: found.start.get('day') };
-  });
-  process.stdout.write(JSON.stringify({ nsPerLine, results }));
-});
-)js";
 
 bool chronoAsExpected(const nlohmann::json& result, const Line& line)
 {
@@ -139,8 +133,11 @@ void BM_QuickAddVersusChronoNode(benchmark::State& state)
     // chrono-node reads and writes wall-clock times in the process's zone.
     environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
 
-    constexpr int passes = 200;
-    nlohmann::json input { { "now", pinnedNow().toMSecsSinceEpoch() }, { "passes", passes }, { "lines", nlohmann::json::array() } };
+    // Each side reports its fastest round.
+    constexpr int rounds = 10;
+    constexpr int passes = 40;
+    nlohmann::json input { { "now", pinnedNow().toMSecsSinceEpoch() }, { "rounds", rounds }, { "passes", passes },
+        { "lines", nlohmann::json::array() } };
     for (const Line& line : lines())
         input["lines"].push_back(line.text.toStdString());
 
@@ -148,7 +145,7 @@ void BM_QuickAddVersusChronoNode(benchmark::State& state)
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(node, { QStringLiteral("-e"), QString::fromUtf8(chronoScript) });
+        process.start(node, { QStringLiteral(VANTLE_CHRONO_BENCH_SCRIPT) });
         process.write(QByteArray::fromStdString(input.dump()));
         process.closeWriteChannel();
         if (!process.waitForFinished(120000) || process.exitCode() != 0) {
@@ -162,14 +159,26 @@ void BM_QuickAddVersusChronoNode(benchmark::State& state)
         return;
     }
 
-    const QuickAddParser parser = makeParser();
-    const auto begin = std::chrono::steady_clock::now();
-    for (int pass = 0; pass < passes; ++pass) {
-        for (const Line& line : lines())
-            benchmark::DoNotOptimize(parser.parseEvent(line.text));
+    // A parser for each line, as callers make one per parse (and as chrono-node
+    // is handed the reference moment with each line).
+    const CalendarHelper calendar = berlinCalendar();
+    const QDateTime now = pinnedNow();
+    // CPU time of this thread (the parser runs on one), as chrono-node's side
+    // counts its process's.
+    const auto cpuNow = [] {
+        timespec spec {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return static_cast<double>(spec.tv_sec) * 1e9 + static_cast<double>(spec.tv_nsec);
+    };
+    double ourNs = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < rounds; ++round) {
+        const double begin = cpuNow();
+        for (int pass = 0; pass < passes; ++pass) {
+            for (const Line& line : lines())
+                benchmark::DoNotOptimize(QuickAddParser(now, calendar, {}).parseEvent(line.text));
+        }
+        ourNs = std::min(ourNs, (cpuNow() - begin) / (passes * static_cast<double>(lines().size())));
     }
-    const double ourNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count()
-        / (passes * static_cast<double>(lines().size()));
 
     qsizetype chronoExpected = 0;
     for (size_t i = 0; i < lines().size(); ++i)

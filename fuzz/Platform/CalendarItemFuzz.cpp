@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDateTime from(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
     if (item->isTodo()) {
         (void)item->reminder(local);
+        // Tags holding the list's separators go through the mended text on both sides.
+        item->setTags({ QStringLiteral("a,b"), QStringLiteral("c;d") });
+        (void)ical::ICalItem::parse(item->serialize(), nullptr);
     } else {
         (void)item->masterEvent(local);
         (void)item->occurrences(from, from.addDays(40), local);

@@ -2,6 +2,7 @@
 
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/Logging.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
@@ -10,11 +11,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 
 namespace vantle::Application {
 
@@ -53,8 +57,11 @@ int run(int argc, char* argv[])
     // Registered before anything can run a provider script.
     ScriptBackends backends;
 
+    // Standard buttons keep the system look and show the pointing hand.
+    QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    SymbolImageProvider::install(engine);
     engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(

@@ -8,34 +8,44 @@
 #include "NotesStoreReader/GzipCodec.h"
 #include "NotesStoreReader/NoteBodyDecoder.h"
 #include "NotesStoreReader/NoteStoreReader.h"
+#include "NotesStoreReader/NoteStoreSchema.h"
 #include "NotesStoreReader/NoteTableDecoder.h"
 #include "NotesStoreReader/ProtoMessageParser.h"
+#include "Platform/Logging.h"
 #include "Platform/Paths.h"
 
 #include "MergableDataProto.pb.h"
 #include "NoteStoreProto.pb.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeDatabase>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantle {
+
+VANTLE_DEFINE_LOG(lcNotesLibrary, "NotesKitBridge.LocalNotesStore")
 
 namespace {
 
 using detail::NotesDatabase;
 
 constexpr const char* markerTable = "ZVANTLELIBRARY";
-const QString tableTypeUTI = QStringLiteral("com.apple.notes.table");
-const QString hashtagTypeUTI = QStringLiteral("com.apple.notes.inlinetextattachment.hashtag");
-const QString inlineTypePrefix = QStringLiteral("com.apple.notes.inlinetextattachment.");
 constexpr int previewEdge = 512;
 
 const char* const schema[] = {
@@ -53,14 +63,6 @@ const char* const schema[] = {
     "ZLOCALVERSIONDATE TIMESTAMP)",
     "CREATE TABLE ZVANTLELIBRARY (ZVERSION INTEGER)",
     "INSERT INTO ZVANTLELIBRARY (ZVERSION) VALUES (1)",
-};
-
-const std::pair<qint64, const char*> entities[] = {
-    { 3, "ICInlineAttachment" },
-    { 5, "ICAttachment" },
-    { 12, "ICNote" },
-    { 14, "ICAccount" },
-    { 15, "ICFolder" },
 };
 
 QString newIdentifier()
@@ -200,7 +202,159 @@ NoteTable tableFromText(const QString& text)
 
 NotesLibraryError attachmentFailure(const QString& what)
 {
-    return { NotesLibraryError::failed, QStringLiteral("The attachment %1 could not be made").arg(what) };
+    return { NotesLibraryError::Kind::failed, QStringLiteral("The attachment %1 could not be made").arg(what) };
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Opens `path` for writing with mode 0600 whatever the umask: a new file
+// only, or also an existing one when `replace`.
+int openPrivately(const QString& path, bool replace)
+{
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (replace ? O_TRUNC : O_EXCL);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes `bytes` to a new file at `path`, mode 0600.
+bool writePrivately(const QString& path, const QByteArray& bytes)
+{
+    const int fd = openPrivately(path, false);
+    if (fd < 0)
+        return false;
+    const bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+// Copies `source` to `target` with mode 0600, whatever mode the source has:
+// a copy of the user's file is readable by the user only, as the library is.
+bool copyPrivately(const QString& source, const QString& target, bool replace = false)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    const int fd = openPrivately(target, replace);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    while (ok) {
+        const qint64 read = input.read(buffer.data(), buffer.size());
+        if (read == 0)
+            break;
+        ok = read > 0 && writeAll(fd, buffer.constData(), read);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+const QLatin1String temporaryInfix(".tmp-");
+const char* const sqliteCompanions[] = { "-journal", "-wal", "-shm" };
+
+// A temporary file of ours beside the library: "<library name>.tmp-<8 hex
+// digits>", made 0600 and held under an exclusive flock while it lives, so a
+// sweep at open never takes a file that is still being written. Removed with
+// SQLite's companions unless moved into place.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const QString& library)
+    {
+        for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+            m_path = library + temporaryInfix + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            throw std::runtime_error(std::string("a temporary file beside the notes library could not be made: ") + strerror(errno));
+        ::fchmod(m_fd, 0600);
+        ::flock(m_fd, LOCK_EX);
+    }
+    ~TemporaryFile()
+    {
+        if (!m_moved) {
+            QFile::remove(m_path);
+            for (const char* suffix : sqliteCompanions)
+                QFile::remove(m_path + QLatin1String(suffix));
+        }
+        ::close(m_fd);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+    // Renames the file to `target` (same folder) and makes the rename durable.
+    void moveTo(const QString& target)
+    {
+        if (::fsync(m_fd) != 0 || ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
+            throw std::runtime_error(std::string("the new notes library could not be put in place: ") + strerror(errno));
+        m_moved = true;
+        const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
+
+    // Whether `path`, a temporary file of ours, is held by nobody (its maker
+    // died or is done with it).
+    [[nodiscard]] static bool isAbandoned(const QString& path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_moved = false;
+};
+
+// Our identifiers (newIdentifier()) and the preview names we write for them.
+const QRegularExpression& identifierPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return pattern;
+}
+
+const QRegularExpression& previewPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12})-1-[0-9]+x[0-9]+-0\\.png$"));
+    return pattern;
+}
+
+QString previewFileName(const QString& identifier, QSize size)
+{
+    return QStringLiteral("%1-1-%2x%3-0.png").arg(identifier).arg(size.width()).arg(size.height());
 }
 
 } // namespace
@@ -239,14 +393,15 @@ public:
                 QFile::remove(path);
         }
     }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
     void commit()
     {
         m_db.exec("COMMIT");
         m_committed = true;
     }
     void created(const QString& path) { m_created << path; }
-
-    static inline thread_local Transaction* current = nullptr;
 
 private:
     NotesDatabase& m_db;
@@ -260,53 +415,106 @@ LocalNotesStore::LocalNotesStore(QString path, QObject* parent)
 {
     try {
         const QFileInfo info(m_path);
-        const bool fresh = !info.exists() || info.size() == 0;
-        if (fresh) {
-            QString error;
-            if (!Paths::ensureDirectory(info.absolutePath(), 0700, &error))
-                throw std::runtime_error(error.toStdString());
-            QFile file(m_path);
-            if (!file.open(QIODevice::WriteOnly))
-                throw std::runtime_error(file.errorString().toStdString());
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            file.close();
-            m_db = std::make_unique<NotesDatabase>(m_path, false, true);
-            m_db->exec("PRAGMA journal_mode = WAL");
-            createSchema();
-            m_writable = true;
-        } else {
-            m_db = std::make_unique<NotesDatabase>(m_path, true, false);
-            if (m_db->hasTable(markerTable)) {
-                m_db = std::make_unique<NotesDatabase>(m_path, false, false);
-                m_writable = true;
-            }
-        }
+        QString error;
+        if (!Paths::ensureDirectory(info.absolutePath(), 0700, &error))
+            throw std::runtime_error(error.toStdString());
+        const LibraryState state = info.exists() && info.size() > 0 ? inspect() : LibraryState::unfinished;
+        if (state == LibraryState::unfinished)
+            createLibrary();
+        m_writable = state != LibraryState::foreign;
+        m_db = std::make_unique<NotesDatabase>(m_path, !m_writable, false);
         readIdentity();
     } catch (const NotesLibraryError&) {
         throw;
     } catch (const std::exception& error) {
-        throw NotesLibraryError(NotesLibraryError::unavailable,
+        throw NotesLibraryError(NotesLibraryError::Kind::unavailable,
             QStringLiteral("The notes library could not be opened: %1").arg(QString::fromUtf8(error.what())));
     }
+    if (m_writable)
+        sweep();
 }
 
 LocalNotesStore::~LocalNotesStore() = default;
+
+LocalNotesStore::LibraryState LocalNotesStore::inspect() const
+{
+    try {
+        NotesDatabase db(m_path, true, false);
+        return stateOf(db);
+    } catch (const std::exception&) {
+        // A hot journal (or a WAL without its index) stops a read-only
+        // connection. What the file holds is then read from a recovered copy,
+        // so a library that is not ours is never rolled back here.
+    }
+    const TemporaryFile copy(m_path);
+    try {
+        for (const char* suffix : { "", "-journal", "-wal" }) {
+            const QString source = m_path + QLatin1String(suffix);
+            if (QFileInfo::exists(source) && !copyPrivately(source, copy.path() + QLatin1String(suffix), true))
+                return LibraryState::foreign;
+        }
+        NotesDatabase db(copy.path(), false, false);
+        return stateOf(db);
+    } catch (const std::exception&) {
+        return LibraryState::foreign;
+    }
+}
+
+LocalNotesStore::LibraryState LocalNotesStore::stateOf(NotesDatabase& db)
+{
+    NotesDatabase::Query query(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    bool anyTable = false;
+    while (query.next()) {
+        if (query.text(0) == QLatin1String(markerTable))
+            return LibraryState::ours;
+        anyTable = true;
+    }
+    // Not one table: a creation of ours that never finished (older versions
+    // set the library up in place), with nothing in it to keep.
+    return anyTable ? LibraryState::foreign : LibraryState::unfinished;
+}
+
+void LocalNotesStore::createLibrary()
+{
+    // Built under a temporary name beside the library and renamed into place
+    // once complete, so a library at the real path is always a finished one.
+    TemporaryFile building(m_path);
+    try {
+        m_db = std::make_unique<NotesDatabase>(building.path(), false, false);
+        createSchema();
+        // Closing the only connection checkpoints the WAL and removes it, so
+        // the one file holds everything when it is renamed.
+        m_db->exec("PRAGMA journal_mode = WAL");
+        m_db.reset();
+    } catch (...) {
+        m_db.reset();
+        throw;
+    }
+    if (QFileInfo::exists(building.path() + QStringLiteral("-wal")))
+        throw std::runtime_error("the new notes library could not be checkpointed");
+    // A journal left by an unfinished library must not be played into the new one.
+    for (const char* suffix : { "-journal", "-wal", "-shm" }) {
+        const QString companion = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion) && !QFile::remove(companion))
+            throw std::runtime_error("a journal of the unfinished notes library could not be removed");
+    }
+    building.moveTo(m_path);
+}
 
 void LocalNotesStore::createSchema()
 {
     Transaction transaction(*m_db);
     for (const char* statement : schema)
         m_db->exec(statement);
-    for (const auto& [number, name] : entities)
-        m_db->run("INSERT INTO Z_PRIMARYKEY (Z_ENT, Z_NAME, Z_SUPER, Z_MAX) VALUES (?, ?, 0, 0)", { number, QString::fromLatin1(name) });
+    for (const auto& [number, name] : NoteStoreSchema::newLibraryEntities)
+        m_db->run("INSERT INTO Z_PRIMARYKEY (Z_ENT, Z_NAME, Z_SUPER, Z_MAX) VALUES (?, ?, 0, 0)", { number, QString(name) });
     m_db->run("INSERT INTO Z_METADATA (Z_VERSION, Z_UUID) VALUES (1, ?)", { newIdentifier() });
-    m_accountEntity = 14;
-    m_folderEntity = 15;
+    readIdentity();
     const qint64 account = insertObject(m_accountEntity, { { "ZNAME", QStringLiteral("Local") }, { "ZIDENTIFIER", newIdentifier() } });
-    for (const auto& [name, type] : { std::pair { "Notes", 0 }, std::pair { "Recently Deleted", 1 } }) {
+    for (const auto& [name, type] : { std::pair { NoteStoreSchema::defaultFolderName, NoteStoreSchema::regularFolderType },
+             std::pair { NoteStoreSchema::recentlyDeletedFolderName, NoteStoreSchema::recentlyDeletedFolderType } }) {
         insertObject(m_folderEntity,
-            { { "ZTITLE2", QString::fromLatin1(name) }, { "ZOWNER", account }, { "ZFOLDERTYPE", type },
-                { "ZIDENTIFIER", newIdentifier() } });
+            { { "ZTITLE2", QString(name) }, { "ZOWNER", account }, { "ZFOLDERTYPE", type }, { "ZIDENTIFIER", newIdentifier() } });
     }
     transaction.commit();
 }
@@ -318,22 +526,94 @@ void LocalNotesStore::readIdentity()
         while (query.next())
             m_uuid = query.text(0);
     }
+    m_entityNames.clear();
     NotesDatabase::Query query(*m_db, "SELECT Z_ENT, Z_NAME FROM Z_PRIMARYKEY");
     while (query.next()) {
         const qint64 number = query.integer(0).value_or(0);
         const QString name = query.text(1);
         m_entityNames.insert(number, name);
-        if (name == u"ICNote")
+        if (name == NoteStoreSchema::noteEntity)
             m_noteEntity = number;
-        else if (name == u"ICAccount")
+        else if (name == NoteStoreSchema::accountEntity)
             m_accountEntity = number;
-        else if (name == u"ICFolder")
+        else if (name == NoteStoreSchema::folderEntity)
             m_folderEntity = number;
-        else if (name == u"ICAttachment")
+        else if (name == NoteStoreSchema::attachmentEntity)
             m_attachmentEntity = number;
-        else if (name == u"ICInlineAttachment")
+        else if (name == NoteStoreSchema::inlineAttachmentEntity)
             m_inlineEntity = number;
     }
+}
+
+void LocalNotesStore::sweep()
+{
+    const QFileInfo library(m_path);
+    const QDir folder(library.absolutePath());
+    int removed = 0;
+
+    // Temporary files of ours nobody holds any more: an interrupted creation
+    // or inspection. Their SQLite companions go with them.
+    const QRegularExpression temporary(
+        QStringLiteral("^%1%2[0-9a-f]{8}(-journal|-wal|-shm)?$")
+            .arg(QRegularExpression::escape(library.fileName()), QRegularExpression::escape(temporaryInfix)));
+    QStringList companions;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = temporary.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
+            continue;
+        if (match.capturedLength(1) > 0)
+            companions << entry.absoluteFilePath();
+        else if (TemporaryFile::isAbandoned(entry.absoluteFilePath()) && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    for (const QString& companion : companions) {
+        const QString main = companion.left(companion.lastIndexOf(u'-'));
+        if (!QFileInfo::exists(main) && QFile::remove(companion))
+            ++removed;
+    }
+
+    // Attachment media and previews no row names: left by a write that did
+    // not commit. The write lock keeps out every writer, whose files exist
+    // only inside its transaction, so whatever no committed row names now is
+    // nobody's. Only names we give are ever touched.
+    const std::lock_guard guard(m_lock);
+    try {
+        Transaction transaction(*m_db);
+        QSet<QString> identifiers;
+        QStringList accounts;
+        {
+            NotesDatabase::Query query(*m_db, "SELECT ZIDENTIFIER, Z_ENT FROM ZICCLOUDSYNCINGOBJECT WHERE ZIDENTIFIER IS NOT NULL");
+            while (query.next()) {
+                identifiers.insert(query.text(0));
+                if (query.integer(1) == m_accountEntity)
+                    accounts << query.text(0);
+            }
+        }
+        for (const QString& account : accounts) {
+            const auto accountFolder = Paths::child(folder.absoluteFilePath(QStringLiteral("Accounts")), account);
+            if (!accountFolder)
+                continue;
+            const QDir media(*accountFolder + QStringLiteral("/Media"));
+            for (const QFileInfo& entry : media.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                if (entry.isSymLink() || !identifierPattern().match(entry.fileName()).hasMatch() || identifiers.contains(entry.fileName()))
+                    continue;
+                if (QDir(entry.absoluteFilePath()).removeRecursively())
+                    ++removed;
+            }
+            const QDir previews(*accountFolder + QStringLiteral("/Previews"));
+            for (const QFileInfo& entry : previews.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                const QRegularExpressionMatch match = previewPattern().match(entry.fileName());
+                if (entry.isSymLink() || !match.hasMatch() || identifiers.contains(match.captured(1)))
+                    continue;
+                if (QFile::remove(entry.absoluteFilePath()))
+                    ++removed;
+            }
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcNotesLibrary, "Leftover attachment files were not swept: %s", error.what());
+    }
+    if (removed > 0)
+        qCInfo(lcNotesLibrary, "Swept %d leftover file(s) of interrupted writes from the notes library", removed);
 }
 
 template<class F> auto LocalNotesStore::read(F&& body)
@@ -344,35 +624,31 @@ template<class F> auto LocalNotesStore::read(F&& body)
     } catch (const NotesLibraryError&) {
         throw;
     } catch (const std::exception& error) {
-        throw NotesLibraryError(NotesLibraryError::failed, QString::fromUtf8(error.what()));
+        throw NotesLibraryError(NotesLibraryError::Kind::failed, QString::fromUtf8(error.what()));
     }
 }
 
 template<class F> auto LocalNotesStore::write(F&& body)
 {
-    using Result = decltype(body());
+    using Result = decltype(body(std::declval<Transaction&>()));
     std::unique_lock guard(m_lock);
     if (!m_writable)
         throw NotesLibraryError::readOnlyLibrary();
     const auto run = [&]() -> Result {
         try {
             Transaction transaction(*m_db);
-            Transaction::current = &transaction;
-            struct Reset {
-                ~Reset() { Transaction::current = nullptr; }
-            } reset;
             if constexpr (std::is_void_v<Result>) {
-                body();
+                body(transaction);
                 transaction.commit();
             } else {
-                Result result = body();
+                Result result = body(transaction);
                 transaction.commit();
                 return result;
             }
         } catch (const NotesLibraryError&) {
             throw;
         } catch (const std::exception& error) {
-            throw NotesLibraryError(NotesLibraryError::failed, QString::fromUtf8(error.what()));
+            throw NotesLibraryError(NotesLibraryError::Kind::failed, QString::fromUtf8(error.what()));
         }
     };
     if constexpr (std::is_void_v<Result>) {
@@ -394,7 +670,7 @@ QString LocalNotesStore::objectID(qint64 entity, qint64 key) const
 
 std::optional<qint64> LocalNotesStore::keyOf(const QString& identifier, qint64 entity) const
 {
-    const QString prefix = QStringLiteral("x-coredata://") + m_uuid + u'/' + m_entityNames.value(entity) + QStringLiteral("/p");
+    const QString prefix = NoteStoreSchema::objectIDPrefix(m_uuid, m_entityNames.value(entity));
     if (!identifier.startsWith(prefix))
         return std::nullopt;
     return NoteStoreReader::parsePrimaryKey(identifier);
@@ -457,10 +733,10 @@ qint64 LocalNotesStore::defaultFolderKey()
     NotesDatabase::Query query(*m_db,
         "SELECT f.Z_PK FROM ZICCLOUDSYNCINGOBJECT f JOIN ZICCLOUDSYNCINGOBJECT a ON a.Z_PK = f.ZOWNER AND a.Z_ENT = ? "
         "WHERE f.Z_ENT = ? AND IFNULL(f.ZMARKEDFORDELETION, 0) != 1 AND IFNULL(a.ZMARKEDFORDELETION, 0) != 1 "
-        "AND IFNULL(f.ZFOLDERTYPE, 0) = 0 ORDER BY a.Z_PK, f.ZTITLE2 != 'Notes', f.Z_PK LIMIT 1",
-        { m_accountEntity, m_folderEntity });
+        "AND IFNULL(f.ZFOLDERTYPE, 0) = ? ORDER BY a.Z_PK, f.ZTITLE2 != ?, f.Z_PK LIMIT 1",
+        { m_accountEntity, m_folderEntity, NoteStoreSchema::regularFolderType, QString(NoteStoreSchema::defaultFolderName) });
     if (!query.next())
-        throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Notes has no default folder"));
+        throw NotesLibraryError(NotesLibraryError::Kind::failed, QStringLiteral("Notes has no default folder"));
     return query.integer(0).value_or(0);
 }
 
@@ -468,15 +744,15 @@ qint64 LocalNotesStore::recentlyDeletedKey(qint64 account)
 {
     {
         NotesDatabase::Query query(*m_db,
-            "SELECT Z_PK FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZOWNER = ? AND ZFOLDERTYPE = 1 "
+            "SELECT Z_PK FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZOWNER = ? AND ZFOLDERTYPE = ? "
             "AND IFNULL(ZMARKEDFORDELETION, 0) != 1 ORDER BY Z_PK LIMIT 1",
-            { m_folderEntity, account });
+            { m_folderEntity, account, NoteStoreSchema::recentlyDeletedFolderType });
         if (query.next())
             return query.integer(0).value_or(0);
     }
     return insertObject(m_folderEntity,
-        { { "ZTITLE2", QStringLiteral("Recently Deleted") }, { "ZOWNER", account }, { "ZFOLDERTYPE", 1 },
-            { "ZIDENTIFIER", newIdentifier() } });
+        { { "ZTITLE2", QString(NoteStoreSchema::recentlyDeletedFolderName) }, { "ZOWNER", account },
+            { "ZFOLDERTYPE", NoteStoreSchema::recentlyDeletedFolderType }, { "ZIDENTIFIER", newIdentifier() } });
 }
 
 QString LocalNotesStore::accountIdentifier(qint64 account)
@@ -493,7 +769,7 @@ NotesObjectID LocalNotesStore::defaultAccount()
             "SELECT Z_PK FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND IFNULL(ZMARKEDFORDELETION, 0) != 1 ORDER BY Z_PK LIMIT 1",
             { m_accountEntity });
         if (!query.next())
-            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Notes has no account"));
+            throw NotesLibraryError(NotesLibraryError::Kind::failed, QStringLiteral("Notes has no account"));
         const qint64 key = query.integer(0).value_or(0);
         return NotesObjectID { objectID(m_accountEntity, key), key, std::nullopt };
     });
@@ -515,7 +791,7 @@ QString LocalNotesStore::noteText(const QString& noteID)
             const auto body = storedBody(*m_db, note.dataKey);
             return body ? QString::fromStdString(body->document().note().note_text()) : QString();
         } catch (const VantleError&) {
-            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("Note text could not be read"));
+            throw NotesLibraryError(NotesLibraryError::Kind::failed, QStringLiteral("Note text could not be read"));
         }
     });
 }
@@ -542,7 +818,7 @@ QHash<QString, LocalNotesStore::ExistingAttachment> LocalNotesStore::existingAtt
 void LocalNotesStore::updateAttachment(
     const ExistingAttachment& found, const std::optional<NoteTable>& table, std::optional<NoteAttachment::ViewSize> viewSize)
 {
-    if (table && found.typeUTI == tableTypeUTI) {
+    if (table && found.typeUTI == NoteStoreSchema::tableTypeUTI) {
         // Rows and columns keep their identifiers; new ones get fresh UUIDs.
         std::optional<NoteTable> current;
         try {
@@ -582,11 +858,12 @@ void LocalNotesStore::finishBody(const NoteRow& note, const NoteStoreProto& body
             "UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = ? WHERE Z_PK = ?", { referenced.contains(it.key()) ? 0 : 1, it->key });
 
     const QStringList paragraphs = paragraphTexts(QString::fromStdString(body.document().note().note_text()));
-    m_db->run(
-        "DELETE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZNOTE = ? AND ZTYPEUTI = ?", { m_inlineEntity, note.key, hashtagTypeUTI });
+    m_db->run("DELETE FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? AND ZNOTE = ? AND ZTYPEUTI = ?",
+        { m_inlineEntity, note.key, QString(NoteStoreSchema::hashtagTypeUTI) });
     for (const QString& tag : hashtags(paragraphs)) {
         insertObject(m_inlineEntity,
-            { { "ZIDENTIFIER", newIdentifier() }, { "ZTYPEUTI", hashtagTypeUTI }, { "ZALTTEXT", tag }, { "ZNOTE", note.key } });
+            { { "ZIDENTIFIER", newIdentifier() }, { "ZTYPEUTI", QString(NoteStoreSchema::hashtagTypeUTI) }, { "ZALTTEXT", tag },
+                { "ZNOTE", note.key } });
     }
     const auto [title, snippet] = titleAndSnippet(paragraphs);
     m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZTITLE1 = ?, ZSNIPPET = ?, ZMODIFICATIONDATE1 = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?",
@@ -597,12 +874,13 @@ NoteBodyEncoder::StoredAttachment LocalNotesStore::newTableAttachment(const Note
 {
     const QString identifier = newIdentifier();
     insertObject(m_attachmentEntity,
-        { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", tableTypeUTI }, { "ZNOTE", note.key },
+        { { "ZIDENTIFIER", identifier }, { "ZTYPEUTI", QString(NoteStoreSchema::tableTypeUTI) }, { "ZNOTE", note.key },
             { "ZMERGEABLEDATA1", NoteTableEncoder::storedData(NoteTableEncoder::identified(table)) } });
-    return NoteBodyEncoder::StoredAttachment { identifier, tableTypeUTI };
+    return NoteBodyEncoder::StoredAttachment { identifier, QString(NoteStoreSchema::tableTypeUTI) };
 }
 
-NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(const NoteRow& note, const QUrl& url, const NoteAttachment& attachment)
+NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(
+    const NoteRow& note, const QUrl& url, const NoteAttachment& attachment, Transaction& transaction)
 {
     const QString account = note.account ? accountIdentifier(*note.account) : QString();
     const QString container = QFileInfo(m_path).absolutePath();
@@ -617,8 +895,8 @@ NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(const NoteR
     const auto target = Paths::child(mediaFolder, source.fileName());
     if (!target || !Paths::ensureDirectory(mediaFolder, 0700))
         throw attachmentFailure(source.fileName());
-    Transaction::current->created(mediaFolder);
-    if (!QFile::copy(source.absoluteFilePath(), *target))
+    transaction.created(mediaFolder);
+    if (!copyPrivately(source.absoluteFilePath(), *target))
         throw attachmentFailure(source.fileName());
     const QString typeUTI = typeIdentifierForMime(QMimeDatabase().mimeTypeForFile(source));
     QVariant viewSize;
@@ -634,18 +912,22 @@ NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(const NoteR
                 ? image.scaled(previewEdge, previewEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                 : image;
             const QString previews = *accountFolder + QStringLiteral("/Previews");
-            const QString file = previews + QStringLiteral("/%1-1-%2x%3-0.png").arg(identifier).arg(preview.width()).arg(preview.height());
+            const QString file = previews + u'/' + previewFileName(identifier, preview.size());
             if (!Paths::ensureDirectory(previews, 0700))
                 throw attachmentFailure(source.fileName());
-            Transaction::current->created(file);
-            if (!preview.save(file, "PNG"))
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !preview.save(&buffer, "PNG"))
+                throw attachmentFailure(source.fileName());
+            transaction.created(file);
+            if (!writePrivately(file, png))
                 throw attachmentFailure(source.fileName());
         }
     }
     return NoteBodyEncoder::StoredAttachment { identifier, typeUTI };
 }
 
-void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document)
+void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& document, Transaction& transaction)
 {
     std::optional<NoteStoreProto> previous;
     try {
@@ -659,7 +941,7 @@ void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& documen
         NoteBodyEncoder::StoredAttachment stored;
         if (attachment.pending) {
             if (const auto* file = std::get_if<NoteAttachment::Pending::File>(&attachment.pending->value))
-                stored = newFileAttachment(note, file->url, attachment);
+                stored = newFileAttachment(note, file->url, attachment, transaction);
             else
                 stored = newTableAttachment(note, attachment.table.value_or(NoteTable()));
         } else if (const auto found = attachment.identifier ? existing.constFind(*attachment.identifier) : existing.cend();
@@ -681,7 +963,7 @@ void LocalNotesStore::writeBody(const NoteRow& note, const NoteDocument& documen
 
 QString LocalNotesStore::createNote(const std::optional<QString>& folderID, const NoteDocument& document)
 {
-    return write([&] {
+    return write([&](Transaction& transaction) {
         const qint64 folder = folderID ? folderKey(*folderID, true) : defaultFolderKey();
         std::optional<qint64> account;
         {
@@ -698,18 +980,18 @@ QString LocalNotesStore::createNote(const std::optional<QString>& folderID, cons
         row.key = key;
         row.folder = folder;
         row.account = account;
-        writeBody(row, document);
+        writeBody(row, document, transaction);
         return objectID(m_noteEntity, key);
     });
 }
 
 void LocalNotesStore::replaceBody(const QString& noteID, const NoteDocument& document, const std::optional<QString>& expectedText)
 {
-    write([&] {
+    write([&](Transaction& transaction) {
         const NoteRow note = noteRow(noteID, false);
         if (expectedText)
             bodyExpecting(note, *expectedText, true);
-        writeBody(note, document);
+        writeBody(note, document, transaction);
     });
 }
 
@@ -732,7 +1014,7 @@ std::optional<NoteStoreProto> LocalNotesStore::bodyExpecting(const NoteRow& note
 void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
     const NoteDocument& document)
 {
-    write([&] {
+    write([&](Transaction& transaction) {
         const NoteRow note = noteRow(noteID, false);
         std::optional<NoteStoreProto> body = bodyExpecting(note, expectedText, false);
 
@@ -756,7 +1038,7 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
                 continue;
             NoteBodyEncoder::StoredAttachment made;
             if (attributes.newFileURL)
-                made = newFileAttachment(note, *attributes.newFileURL, source ? *source : NoteAttachment());
+                made = newFileAttachment(note, *attributes.newFileURL, source ? *source : NoteAttachment(), transaction);
             else
                 made = newTableAttachment(
                     note, source && source->table ? *source->table : tableFromText(attributes.newTableText.value_or(QString())));
@@ -782,7 +1064,8 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
                 continue;
             // An attachment the note has no row for may only stay where it
             // already stands; written anew it would show nothing.
-            const bool inlineAttachment = run.attributes.attachmentUTI && run.attributes.attachmentUTI->startsWith(inlineTypePrefix);
+            const bool inlineAttachment
+                = run.attributes.attachmentUTI && run.attributes.attachmentUTI->startsWith(NoteStoreSchema::inlineTypePrefix);
             const bool rewritten = std::any_of(plan.hunks.cbegin(), plan.hunks.cend(),
                 [&](const NoteTextHunk& hunk) { return run.start < hunk.targetEnd && hunk.targetStart < run.end; });
             if (rewritten && !inlineAttachment)
@@ -798,7 +1081,7 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
 
 void LocalNotesStore::moveNote(const QString& noteID, const QString& folderID)
 {
-    write([&] {
+    write([&](Transaction&) {
         const NoteRow note = noteRow(noteID, false);
         const qint64 folder = folderKey(folderID, false);
         m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZFOLDER = ?, ZACCOUNT7 = (SELECT ZOWNER FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ?), "
@@ -809,7 +1092,7 @@ void LocalNotesStore::moveNote(const QString& noteID, const QString& folderID)
 
 void LocalNotesStore::deleteNote(const QString& noteID)
 {
-    write([&] {
+    write([&](Transaction&) {
         const NoteRow note = noteRow(noteID, false);
         std::optional<qint64> folderType;
         if (note.folder) {
@@ -817,7 +1100,7 @@ void LocalNotesStore::deleteNote(const QString& noteID)
             if (query.next())
                 folderType = query.integer(0);
         }
-        if (folderType == 1 || !note.account) {
+        if (folderType == NoteStoreSchema::recentlyDeletedFolderType || !note.account) {
             m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = 1 WHERE Z_PK = ? OR (ZNOTE = ? AND Z_ENT IN (?, ?))",
                 { note.key, note.key, m_attachmentEntity, m_inlineEntity });
             return;
@@ -832,7 +1115,7 @@ void LocalNotesStore::setPinned(const QString& noteID, bool pinned)
 {
     if (isPinned(noteID) == pinned)
         return;
-    write([&] {
+    write([&](Transaction&) {
         const NoteRow note = noteRow(noteID, true);
         m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZISPINNED = ?, ZMARKEDFORDELETION = 0 WHERE Z_PK = ?", { pinned ? 1 : 0, note.key });
     });
@@ -840,7 +1123,7 @@ void LocalNotesStore::setPinned(const QString& noteID, bool pinned)
 
 QString LocalNotesStore::createFolder(const QString& name, const QString& accountID)
 {
-    return write([&] {
+    return write([&](Transaction&) {
         const auto account = keyOf(accountID, m_accountEntity);
         bool found = false;
         if (account) {
@@ -850,11 +1133,12 @@ QString LocalNotesStore::createFolder(const QString& name, const QString& accoun
             found = query.next();
         }
         if (!found)
-            throw NotesLibraryError(NotesLibraryError::notFound, QStringLiteral("Account %1 not found").arg(accountID));
+            throw NotesLibraryError(NotesLibraryError::Kind::notFound, QStringLiteral("Account %1 not found").arg(accountID));
         if (name.trimmed().isEmpty())
-            throw NotesLibraryError(NotesLibraryError::failed, QStringLiteral("A folder needs a name"));
-        const qint64 key = insertObject(
-            m_folderEntity, { { "ZTITLE2", name }, { "ZOWNER", *account }, { "ZFOLDERTYPE", 0 }, { "ZIDENTIFIER", newIdentifier() } });
+            throw NotesLibraryError(NotesLibraryError::Kind::failed, QStringLiteral("A folder needs a name"));
+        const qint64 key = insertObject(m_folderEntity,
+            { { "ZTITLE2", name }, { "ZOWNER", *account }, { "ZFOLDERTYPE", NoteStoreSchema::regularFolderType },
+                { "ZIDENTIFIER", newIdentifier() } });
         return objectID(m_folderEntity, key);
     });
 }

@@ -31,9 +31,15 @@ class NotesDatabase;
 // otherwise (folder 0700, file 0600, WAL). A new library is seeded with the
 // account "Local" and its folders "Notes" and "Recently Deleted".
 //
-// Only a library that carries our marker table is ever written: a foreign
-// copy placed at the path stays read-only (every write throws code 1) and
-// is opened read-only, so not even its journal mode changes.
+// A new library is built under a temporary name beside the path and renamed
+// into place once seeded, so an interrupted creation never leaves a library
+// half made; a file at the path with no table at all (one older versions
+// left when interrupted) is replaced by a new library. Only a library that
+// carries our marker table is ever written: a foreign copy placed at the path
+// stays read-only (every write throws code 1) and is opened read-only, so not
+// even its journal mode changes. Opening our own library sweeps what
+// interrupted writes left: our temporary files and attachment media and
+// previews no row names. Folders the library makes are 0700, files 0600.
 //
 // Every write is one BEGIN IMMEDIATE transaction (busy time-out 5 s) that
 // regenerates title, snippet, modification date and hashtag rows, sets the
@@ -106,9 +112,15 @@ private:
     };
     class Transaction;
     friend class Transaction;
+    enum class LibraryState { ours, unfinished, foreign };
 
+    // What the file at the path is; it is never written to find out.
+    [[nodiscard]] LibraryState inspect() const;
+    [[nodiscard]] static LibraryState stateOf(detail::NotesDatabase& db);
+    void createLibrary();
     void createSchema();
     void readIdentity();
+    void sweep();
     template<class F> auto read(F&& body);
     template<class F> auto write(F&& body);
 
@@ -120,7 +132,7 @@ private:
     [[nodiscard]] qint64 recentlyDeletedKey(qint64 account);
     [[nodiscard]] QString accountIdentifier(qint64 account);
     qint64 insertObject(qint64 entity, const QList<std::pair<const char*, QVariant>>& columns);
-    void writeBody(const NoteRow& note, const NoteDocument& document);
+    void writeBody(const NoteRow& note, const NoteDocument& document, Transaction& transaction);
     // The stored body, inside the write transaction, when its text is still
     // `expected` (a stored text without a final line feed matches `expected`
     // with one when `tolerateFinalLineFeed`); code 5 otherwise, or when the
@@ -128,9 +140,11 @@ private:
     // read the note is a conflict, not a lost update.
     std::optional<NoteStoreProto> bodyExpecting(const NoteRow& note, const QString& expected, bool tolerateFinalLineFeed);
     // A new table, or a copy of a local file with its preview, as an
-    // attachment row of the note. Throws code 6 when the file cannot be made.
+    // attachment row of the note; the files it makes are removed again when
+    // `transaction` does not commit. Throws code 6 when the file cannot be made.
     NoteBodyEncoder::StoredAttachment newTableAttachment(const NoteRow& note, const NoteTable& table);
-    NoteBodyEncoder::StoredAttachment newFileAttachment(const NoteRow& note, const QUrl& url, const NoteAttachment& attachment);
+    NoteBodyEncoder::StoredAttachment newFileAttachment(
+        const NoteRow& note, const QUrl& url, const NoteAttachment& attachment, Transaction& transaction);
     // The note's attachment rows by identifier.
     [[nodiscard]] QHash<QString, ExistingAttachment> existingAttachments(qint64 noteKey);
     // Brings an existing table (matched by row and column identifiers) and

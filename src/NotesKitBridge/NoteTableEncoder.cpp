@@ -1,6 +1,7 @@
 #include "NotesKitBridge/NoteTableEncoder.h"
 
 #include "NotesKitBridge/NoteBodyEncoder.h"
+#include "NotesStoreReader/NoteStoreSchema.h"
 
 #include "MergableDataProto.pb.h"
 
@@ -99,10 +100,11 @@ MergableDataProto NoteTableEncoder::encode(const NoteTable& table)
     auto* object = proto.mutable_mergable_data_object();
     object->set_version(1);
     MergeableDataObjectData& data = *object->mutable_mergeable_data_object_data();
-    for (const char* key : { "crRows", "crColumns", "cellColumns", "UUIDIndex" })
-        data.add_mergeable_data_object_key_item(key);
-    data.add_mergeable_data_object_type_item("com.apple.notes.ICTable");
-    data.add_mergeable_data_object_type_item("com.apple.CRDT.NSUUID");
+    for (const std::string_view key : { NoteStoreSchema::tableRowsKey, NoteStoreSchema::tableColumnsKey,
+             NoteStoreSchema::tableCellColumnsKey, NoteStoreSchema::uuidIndexKey })
+        data.add_mergeable_data_object_key_item(std::string(key));
+    data.add_mergeable_data_object_type_item(std::string(NoteStoreSchema::tableObjectType));
+    data.add_mergeable_data_object_type_item(std::string(NoteStoreSchema::uuidObjectType));
 
     // UUID items: the rows first, then the columns.
     for (const auto& id : table.rowIDs())

@@ -11,20 +11,21 @@ NotesKitError NotesKitError::map(std::exception_ptr error)
     } catch (const NotesKitError& kitError) {
         return kitError;
     } catch (const NotesLibraryError& libraryError) {
-        switch (libraryError.code()) {
-        case NotesLibraryError::unavailable:
+        switch (libraryError.kind()) {
+        case Kind::unavailable:
             return unavailable(libraryError.message());
-        case NotesLibraryError::notFound:
+        case Kind::notFound:
             return notFound();
-        case NotesLibraryError::locked:
+        case Kind::locked:
             return locked();
-        case NotesLibraryError::notEditable:
+        case Kind::notEditable:
             return notEditable(libraryError.message());
-        case NotesLibraryError::conflict:
+        case Kind::conflict:
             return conflict();
-        default:
-            return failed(libraryError.message());
+        case Kind::failed:
+            break;
         }
+        return failed(libraryError.message());
     } catch (const VantleError& other) {
         return failed(other.errorDescription());
     } catch (const std::exception& other) {

@@ -13,7 +13,17 @@ namespace vantle {
 class NotesKitError : public VantleError
 {
 public:
-    enum class Kind { unavailable, notEditable, failed, notFound, locked, conflict };
+    // Each kind's number is its code in the notes editor's error domain
+    // "NSKErrorDomain"; together they number 1 to 6 without a gap.
+    enum class Kind { unavailable = 1, notEditable = 4, failed = 6, notFound = 2, locked = 3, conflict = 5 };
+
+    // The kind a domain code names; `failed` for a code no kind has.
+    [[nodiscard]] static constexpr Kind kindOfCode(int code)
+    {
+        constexpr int first = static_cast<int>(Kind::unavailable);
+        constexpr int last = static_cast<int>(Kind::failed);
+        return code >= first && code <= last ? static_cast<Kind>(code) : Kind::failed;
+    }
 
     [[nodiscard]] static NotesKitError unavailable(QString message) { return { Kind::unavailable, std::move(message) }; }
     [[nodiscard]] static NotesKitError notEditable(QString message) { return { Kind::notEditable, std::move(message) }; }

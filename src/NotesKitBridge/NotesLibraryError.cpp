@@ -4,27 +4,27 @@ namespace vantle {
 
 NotesLibraryError NotesLibraryError::noteNotFound(const QString& identifier)
 {
-    return { notFound, QStringLiteral("Note %1 not found").arg(identifier) };
+    return { Kind::notFound, QStringLiteral("Note %1 not found").arg(identifier) };
 }
 
 NotesLibraryError NotesLibraryError::folderNotFound(const QString& identifier)
 {
-    return { notFound, QStringLiteral("Folder %1 not found").arg(identifier) };
+    return { Kind::notFound, QStringLiteral("Folder %1 not found").arg(identifier) };
 }
 
 NotesLibraryError NotesLibraryError::noteLocked()
 {
-    return { locked, QStringLiteral("This note is locked") };
+    return { Kind::locked, QStringLiteral("This note is locked") };
 }
 
 NotesLibraryError NotesLibraryError::noteChanged()
 {
-    return { conflict, QStringLiteral("The note changed in Notes") };
+    return { Kind::conflict, QStringLiteral("The note changed in Notes") };
 }
 
 NotesLibraryError NotesLibraryError::readOnlyLibrary()
 {
-    return { unavailable, QStringLiteral("This notes library was not made by Vantle and stays read-only") };
+    return { Kind::unavailable, QStringLiteral("This notes library was not made by Vantle and stays read-only") };
 }
 
 } // namespace vantle

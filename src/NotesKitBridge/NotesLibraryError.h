@@ -1,25 +1,25 @@
 #pragma once
 
 #include "CoreModels/VantleError.h"
+#include "NotesKitBridge/NotesKitError.h"
 
 #include <QString>
 
 namespace vantle {
 
-// A failure of the notes library or its editor, numbered in the error domain
-// "NSKErrorDomain" the native notes client maps: 1 unavailable, 2 not found,
-// 3 locked, 4 not editable, 5 the note changed, 6 anything else. The message
-// is the sentence the client passes on.
+// A failure of the notes library or its editor, as the error object of the
+// domain "NSKErrorDomain" that the native notes client maps: its code is the
+// number of a NotesKitError kind (any other number reads as `failed`), and
+// its message is the sentence the client passes on.
 class NotesLibraryError : public VantleError
 {
 public:
-    static constexpr int unavailable = 1;
-    static constexpr int notFound = 2;
-    static constexpr int locked = 3;
-    static constexpr int notEditable = 4;
-    static constexpr int conflict = 5;
-    static constexpr int failed = 6;
+    using Kind = NotesKitError::Kind;
 
+    NotesLibraryError(Kind kind, QString message)
+        : NotesLibraryError(static_cast<int>(kind), std::move(message))
+    { }
+    // A code as another bridge may report it, known or not.
     NotesLibraryError(int code, QString message)
         : m_code(code)
         , m_message(std::move(message))
@@ -27,6 +27,7 @@ public:
 
     [[nodiscard]] static QString domain() { return QStringLiteral("NSKErrorDomain"); }
     [[nodiscard]] int code() const { return m_code; }
+    [[nodiscard]] Kind kind() const { return NotesKitError::kindOfCode(m_code); }
     [[nodiscard]] const QString& message() const { return m_message; }
     [[nodiscard]] QString errorDescription() const override { return m_message; }
 

@@ -36,18 +36,19 @@ template<class F> QVariant guarded(F&& body)
     } catch (const ScriptError&) {
         throw;
     } catch (const NotesLibraryError& error) {
-        switch (error.code()) {
-        case NotesLibraryError::notFound:
+        switch (error.kind()) {
+        case NotesKitError::Kind::notFound:
             throw ScriptError(ScriptError::objectNotFound, error.message());
-        case NotesLibraryError::conflict:
+        case NotesKitError::Kind::conflict:
             throw ScriptError(NotesScriptBackend::noteChangedError, error.message());
-        case NotesLibraryError::unavailable:
-        case NotesLibraryError::locked:
-        case NotesLibraryError::notEditable:
+        case NotesKitError::Kind::unavailable:
+        case NotesKitError::Kind::locked:
+        case NotesKitError::Kind::notEditable:
             throw ScriptError(writeDenied, error.message());
-        default:
-            throw ScriptError(genericError, error.message());
+        case NotesKitError::Kind::failed:
+            break;
         }
+        throw ScriptError(genericError, error.message());
     } catch (const NoteHTMLReader::Failure& error) {
         throw ScriptError(genericError, error.errorDescription());
     } catch (const NoteStoreError& error) {

@@ -1,5 +1,6 @@
 #include "NotesStoreReader/NoteBodyDecoder.h"
 
+#include "NotesStoreReader/NoteStoreSchema.h"
 #include "NotesStoreReader/UniformTypes.h"
 
 #include "NoteStoreProto.pb.h"
@@ -218,11 +219,11 @@ NoteAttachment::Kind NoteBodyDecoder::attachmentKind(const QString& typeUTI)
     using Kind = NoteAttachment::Kind;
     using Category = UniformTypes::Category;
     static const QHash<QString, Kind> fixed {
-        { QStringLiteral("com.apple.notes.table"), Kind::table },
-        { QStringLiteral("com.apple.notes.gallery"), Kind::scan },
-        { QStringLiteral("com.apple.notes.inlinetextattachment.hashtag"), Kind::hashtag },
-        { QStringLiteral("com.apple.notes.inlinetextattachment.mention"), Kind::mention },
-        { QStringLiteral("com.apple.notes.inlinetextattachment.calculateresult"), Kind::calculation },
+        { NoteStoreSchema::tableTypeUTI, Kind::table },
+        { NoteStoreSchema::galleryTypeUTI, Kind::scan },
+        { NoteStoreSchema::hashtagTypeUTI, Kind::hashtag },
+        { NoteStoreSchema::mentionTypeUTI, Kind::mention },
+        { NoteStoreSchema::calculationTypeUTI, Kind::calculation },
         { QStringLiteral("public.url"), Kind::urlCard },
     };
     if (const auto found = fixed.constFind(typeUTI); found != fixed.cend())

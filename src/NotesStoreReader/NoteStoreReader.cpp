@@ -3,6 +3,7 @@
 #include "NotesStoreReader/GzipCodec.h"
 #include "NotesStoreReader/NoteBodyDecoder.h"
 #include "NotesStoreReader/NoteStoreError.h"
+#include "NotesStoreReader/NoteStoreSchema.h"
 #include "NotesStoreReader/NoteTableDecoder.h"
 #include "NotesStoreReader/NoteViewSizeDecoder.h"
 #include "NotesStoreReader/ProtoMessageParser.h"
@@ -27,10 +28,9 @@ namespace vantle {
 
 namespace {
 
-const QString accountEntity = QStringLiteral("ICAccount");
-const QString folderEntity = QStringLiteral("ICFolder");
-const QString noteEntity = QStringLiteral("ICNote");
-const QString tableTypeUTI = QStringLiteral("com.apple.notes.table");
+constexpr QLatin1String accountEntity = NoteStoreSchema::accountEntity;
+constexpr QLatin1String folderEntity = NoteStoreSchema::folderEntity;
+constexpr QLatin1String noteEntity = NoteStoreSchema::noteEntity;
 
 const QDateTime& referenceDate()
 {
@@ -121,7 +121,7 @@ std::optional<NoteBodyDecoder::AttachmentMetadata> attachmentMetadata(sqlite3* d
             meta->altText = statement.text(1);
         }
     } catch (const NoteStoreError&) { }
-    if (meta && meta->typeUTI == tableTypeUTI)
+    if (meta && meta->typeUTI == NoteStoreSchema::tableTypeUTI)
         meta->table = storedTable(db, identifier);
     return meta;
 }
@@ -203,7 +203,7 @@ NoteStoreReader::EntityIDs NoteStoreReader::resolveEntities(const SQLiteConnecti
             numbers.insert(*name, *number);
     }
     QStringList missing;
-    for (const QString& name : { noteEntity, accountEntity, folderEntity }) {
+    for (const QLatin1String name : { noteEntity, accountEntity, folderEntity }) {
         if (!numbers.contains(name))
             missing << name;
     }
@@ -274,8 +274,7 @@ QString NoteStoreReader::storeUUID()
 
 NotesObjectID NoteStoreReader::objectID(const QString& uuid, const QString& entity, qint64 primaryKey)
 {
-    return { QStringLiteral("x-coredata://") + uuid + u'/' + entity + QStringLiteral("/p") + QString::number(primaryKey), primaryKey,
-        std::nullopt };
+    return { NoteStoreSchema::objectIDPrefix(uuid, entity) + QString::number(primaryKey), primaryKey, std::nullopt };
 }
 
 std::optional<qint64> NoteStoreReader::parsePrimaryKey(const QString& appleScriptID)
@@ -339,8 +338,7 @@ QList<NoteFolder> NoteStoreReader::folders()
             folder.accountID = objectID(uuid, accountEntity, *owner);
             if (const auto parent = statement.int64(3))
                 folder.parentID = objectID(uuid, folderEntity, *parent);
-            const qint64 type = statement.int64(4).value_or(0);
-            folder.kind = type == 0 ? NoteFolder::Kind::regular : type == 1 ? NoteFolder::Kind::recentlyDeleted : NoteFolder::Kind::smart;
+            folder.kind = NoteStoreSchema::folderKind(statement.int64(4));
             folders.append(folder);
         }
         return folders;
@@ -427,9 +425,10 @@ QList<NoteSummary> NoteStoreReader::notes(const std::optional<NotesObjectID>& fo
 QHash<qint64, QStringList> NoteStoreReader::hashtagsByNoteUnlocked() const
 {
     SQLiteStatement statement(m_connection->handle(),
-        "SELECT ZNOTE, ZALTTEXT FROM ZICCLOUDSYNCINGOBJECT\nWHERE ZTYPEUTI = 'com.apple.notes.inlinetextattachment.hashtag'\n    AND ZNOTE "
-        "IS "
-        "NOT NULL AND ZMARKEDFORDELETION != 1\nORDER BY ZNOTE, Z_PK");
+        "SELECT ZNOTE, ZALTTEXT FROM ZICCLOUDSYNCINGOBJECT\nWHERE ZTYPEUTI = ?\n    AND ZNOTE IS NOT NULL AND ZMARKEDFORDELETION != "
+        "1\nORDER BY "
+        "ZNOTE, Z_PK");
+    statement.bind(1, QString(NoteStoreSchema::hashtagTypeUTI));
     QHash<qint64, QStringList> hashtags;
     while (statement.next()) {
         const auto note = statement.int64(0);

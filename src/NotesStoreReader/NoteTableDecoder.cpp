@@ -1,5 +1,7 @@
 #include "NotesStoreReader/NoteTableDecoder.h"
 
+#include "NotesStoreReader/NoteStoreSchema.h"
+
 #include "MergableDataProto.pb.h"
 
 #include <QHash>
@@ -15,10 +17,10 @@ namespace {
 using Objects = google::protobuf::RepeatedPtrField<MergeableDataObjectEntry>;
 using UuidItems = google::protobuf::RepeatedPtrField<std::string>;
 
-constexpr std::string_view tableType = "com.apple.notes.ICTable";
-constexpr std::string_view rowsKey = "crRows";
-constexpr std::string_view columnsKey = "crColumns";
-constexpr std::string_view cellColumnsKey = "cellColumns";
+constexpr std::string_view tableType = NoteStoreSchema::tableObjectType;
+constexpr std::string_view rowsKey = NoteStoreSchema::tableRowsKey;
+constexpr std::string_view columnsKey = NoteStoreSchema::tableColumnsKey;
+constexpr std::string_view cellColumnsKey = NoteStoreSchema::tableCellColumnsKey;
 constexpr std::string_view directionKey = "crTableColumnDirection";
 constexpr std::string_view rightToLeft = "CRTableColumnDirectionRightToLeft";
 

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vantle {
 
@@ -23,6 +25,24 @@ bool isDate(const nlohmann::json& value)
 std::string utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+// Walks the value with a stack of its own: a recursive walk is what a deep
+// value overflows.
+bool nestsDeeperThan(const nlohmann::json& value, int levels)
+{
+    std::vector<std::pair<const nlohmann::json*, int>> pending { { &value, 1 } };
+    while (!pending.empty()) {
+        const auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured())
+            continue;
+        if (depth > levels)
+            return true;
+        for (const nlohmann::json& child : *current)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
 }
 
 } // namespace
@@ -48,15 +68,21 @@ void UserDefaults::registerDefaults(const nlohmann::json& defaults)
         m_defaults[it.key()] = it.value();
 }
 
+const nlohmann::json& UserDefaults::stored(const std::string& key) const
+{
+    static const nlohmann::json null;
+    if (auto it = m_values.find(key); it != m_values.end())
+        return *it;
+    if (auto it = m_defaults.find(key); it != m_defaults.end())
+        return *it;
+    return null;
+}
+
 nlohmann::json UserDefaults::value(const QString& key) const
 {
-    std::lock_guard lock(m_mutex);
     const std::string k = utf8(key);
-    if (auto it = m_values.find(k); it != m_values.end())
-        return *it;
-    if (auto it = m_defaults.find(k); it != m_defaults.end())
-        return *it;
-    return nullptr;
+    std::lock_guard lock(m_mutex);
+    return stored(k);
 }
 
 bool UserDefaults::contains(const QString& key) const
@@ -74,11 +100,11 @@ QStringList UserDefaults::keys() const
     return result;
 }
 
-namespace {
-
-template<class T, class Check, class Convert>
-DefaultsValue<T> typed(const nlohmann::json& value, Check check, Convert convert)
+template<class T, class Check, class Convert> DefaultsValue<T> UserDefaults::typed(const QString& key, Check check, Convert convert) const
 {
+    const std::string k = utf8(key);
+    std::lock_guard lock(m_mutex);
+    const nlohmann::json& value = stored(k);
     DefaultsValue<T> result;
     if (value.is_null()) {
         result.status = DefaultsValue<T>::Status::Absent;
@@ -91,17 +117,16 @@ DefaultsValue<T> typed(const nlohmann::json& value, Check check, Convert convert
     return result;
 }
 
-} // namespace
-
 DefaultsValue<bool> UserDefaults::boolValue(const QString& key) const
 {
-    return typed<bool>(value(key), [](const auto& v) { return v.is_boolean(); }, [](const auto& v) { return v.template get<bool>(); });
+    return typed<bool>(
+        key, [](const auto& v) { return v.is_boolean(); }, [](const auto& v) { return v.template get<bool>(); });
 }
 
 DefaultsValue<qint64> UserDefaults::integerValue(const QString& key) const
 {
     return typed<qint64>(
-        value(key),
+        key,
         [](const nlohmann::json& v) {
             return v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT64_MAX));
         },
@@ -110,30 +135,36 @@ DefaultsValue<qint64> UserDefaults::integerValue(const QString& key) const
 
 DefaultsValue<double> UserDefaults::doubleValue(const QString& key) const
 {
-    return typed<double>(value(key), [](const auto& v) { return v.is_number(); }, [](const auto& v) { return v.template get<double>(); });
+    return typed<double>(
+        key, [](const auto& v) { return v.is_number(); }, [](const auto& v) { return v.template get<double>(); });
 }
 
 DefaultsValue<QString> UserDefaults::stringValue(const QString& key) const
 {
-    return typed<QString>(value(key), [](const auto& v) { return v.is_string(); },
-                          [](const auto& v) { return QString::fromStdString(v.template get<std::string>()); });
+    return typed<QString>(
+        key, [](const auto& v) { return v.is_string(); },
+        [](const auto& v) { return QString::fromStdString(v.template get<std::string>()); });
 }
 
 DefaultsValue<nlohmann::json> UserDefaults::arrayValue(const QString& key) const
 {
-    return typed<nlohmann::json>(value(key), [](const auto& v) { return v.is_array(); }, [](const auto& v) { return v; });
+    return typed<nlohmann::json>(
+        key, [](const auto& v) { return v.is_array(); }, [](const auto& v) { return v; });
 }
 
 DefaultsValue<nlohmann::json> UserDefaults::objectValue(const QString& key) const
 {
-    return typed<nlohmann::json>(value(key), [](const auto& v) { return v.is_object() && !isDate(v); }, [](const auto& v) { return v; });
+    return typed<nlohmann::json>(
+        key, [](const auto& v) { return v.is_object() && !isDate(v); }, [](const auto& v) { return v; });
 }
 
 DefaultsValue<QDateTime> UserDefaults::dateValue(const QString& key) const
 {
     DefaultsValue<QDateTime> result = typed<QDateTime>(
-        value(key), [](const auto& v) { return isDate(v); },
-        [](const nlohmann::json& v) { return QDateTime::fromString(QString::fromStdString(v[kDateKey].get<std::string>()), Qt::ISODateWithMs).toUTC(); });
+        key, [](const auto& v) { return isDate(v); },
+        [](const nlohmann::json& v) {
+            return QDateTime::fromString(QString::fromStdString(v[kDateKey].get<std::string>()), Qt::ISODateWithMs).toUTC();
+        });
     if (result.found() && !result.value->isValid()) {
         result.status = DefaultsValue<QDateTime>::Status::WrongType;
         result.value.reset();
@@ -162,56 +193,56 @@ void UserDefaults::setDate(const QString& key, const QDateTime& value)
 
 void UserDefaults::setValue(const QString& key, const nlohmann::json& value)
 {
-    nlohmann::json snapshot;
+    // The stored object is one level more.
+    if (nestsDeeperThan(value, kMaxNestingDepth - 1)) {
+        qCWarning(lcPreferences, "Refused a value for %s nested deeper than %d levels", qUtf8Printable(key), kMaxNestingDepth);
+        return;
+    }
+    std::string text;
     {
         std::lock_guard lock(m_mutex);
         auto& slot = m_values[utf8(key)];
         if (slot == value)
             return;
         slot = value;
-        snapshot = m_values;
+        // Written out under the lock instead of copying the whole store.
+        text = m_values.dump(2);
     }
-    save(snapshot);
+    save(text);
     emit changed(key);
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    nlohmann::json snapshot;
+    std::string text;
     {
         std::lock_guard lock(m_mutex);
         if (m_values.erase(utf8(key)) == 0)
             return;
-        snapshot = m_values;
+        text = m_values.dump(2);
     }
-    save(snapshot);
+    save(text);
     emit changed(key);
 }
 
 void UserDefaults::reload()
 {
-    QStringList before = keys();
-    nlohmann::json old;
+    const nlohmann::json old = load();
+    QStringList touched;
     {
+        // Compared in place; the new values are not copied.
         std::lock_guard lock(m_mutex);
-        old = m_values;
+        for (auto it = old.begin(); it != old.end(); ++it) {
+            const auto now = m_values.find(it.key());
+            if (now == m_values.end() || *now != *it)
+                touched << QString::fromStdString(it.key());
+        }
+        for (auto it = m_values.begin(); it != m_values.end(); ++it)
+            if (!old.contains(it.key()))
+                touched << QString::fromStdString(it.key());
     }
-    load();
-    nlohmann::json now;
-    {
-        std::lock_guard lock(m_mutex);
-        now = m_values;
-    }
-    QStringList touched = before;
-    for (auto it = now.begin(); it != now.end(); ++it)
-        if (!touched.contains(QString::fromStdString(it.key())))
-            touched << QString::fromStdString(it.key());
-    for (const QString& key : touched) {
-        const std::string k = utf8(key);
-        const bool was = old.contains(k), is = now.contains(k);
-        if (was != is || (was && old[k] != now[k]))
-            emit changed(key);
-    }
+    for (const QString& key : std::as_const(touched))
+        emit changed(key);
 }
 
 QString UserDefaults::lastError() const
@@ -220,31 +251,39 @@ QString UserDefaults::lastError() const
     return m_lastError;
 }
 
-void UserDefaults::load()
+nlohmann::json UserDefaults::load()
 {
     QFile file(m_filePath);
-    if (!file.exists()) {
-        std::lock_guard lock(m_mutex);
-        m_values = nlohmann::json::object();
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        keepAside(QStringLiteral("unreadable: ") + file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    nlohmann::json parsed = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        keepAside(QStringLiteral("not a JSON object"));
-        return;
+    nlohmann::json parsed = nlohmann::json::object();
+    const bool exists = file.exists();
+    if (exists) {
+        if (!file.open(QIODevice::ReadOnly))
+            return keepAside(QStringLiteral("unreadable: ") + file.errorString());
+        const QByteArray bytes = file.readAll();
+        file.close();
+        // The parser keeps a stack of its own; a level past the limit is
+        // dropped unbuilt and the file refused.
+        bool tooDeep = false;
+        const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
+                && depth >= kMaxNestingDepth)
+                tooDeep = true;
+            return !tooDeep;
+        };
+        parsed = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth, false);
+        if (tooDeep)
+            return keepAside(QStringLiteral("nests deeper than %1 levels").arg(kMaxNestingDepth));
+        if (parsed.is_discarded() || !parsed.is_object())
+            return keepAside(QStringLiteral("not a JSON object"));
     }
     std::lock_guard lock(m_mutex);
-    m_values = std::move(parsed);
-    m_lastError.clear();
+    std::swap(m_values, parsed);
+    if (exists)
+        m_lastError.clear();
+    return parsed;
 }
 
-void UserDefaults::keepAside(const QString& reason)
+nlohmann::json UserDefaults::keepAside(const QString& reason)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString aside = m_filePath + QStringLiteral(".corrupt-") + stamp;
@@ -254,13 +293,14 @@ void UserDefaults::keepAside(const QString& reason)
     qCWarning(lcPreferences, "Preferences file %s %s; %s", qUtf8Printable(m_filePath), qUtf8Printable(reason),
               moved ? qUtf8Printable(QStringLiteral("kept aside as ") + aside) : "could not be moved aside");
     std::lock_guard lock(m_mutex);
-    m_values = nlohmann::json::object();
+    nlohmann::json replaced = std::exchange(m_values, nlohmann::json::object());
     m_lastError = QStringLiteral("Preferences file %1: %2").arg(reason, moved ? aside : QStringLiteral("left in place"));
     // If it could not be moved aside, never overwrite it: further writes stay in memory.
     m_readOnly = !moved;
+    return replaced;
 }
 
-bool UserDefaults::save(const nlohmann::json& snapshot)
+bool UserDefaults::save(const std::string& text)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -282,7 +322,6 @@ bool UserDefaults::save(const nlohmann::json& snapshot)
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const std::string text = snapshot.dump(2);
     file.write(text.data(), static_cast<qint64>(text.size()));
     file.write("\n", 1);
     if (!file.commit()) {

@@ -31,13 +31,17 @@ struct DefaultsValue {
 // type (bool, integer, double, string, array, object); dates are stored as
 // {"$date": "<ISO-8601 UTC>"}. Registered defaults answer for keys that were
 // never written. Every write replaces the file atomically (mode 0600). A file
-// that cannot be read or parsed is moved aside under a timestamped name and
-// logged, never overwritten.
+// that cannot be read or parsed, or that nests deeper than kMaxNestingDepth,
+// is moved aside under a timestamped name and logged, never overwritten.
 class UserDefaults : public QObject
 {
     Q_OBJECT
 
 public:
+    // Levels of arrays and objects a file may nest, its top object included.
+    // Copying, comparing and writing a value recurse once per level.
+    static constexpr int kMaxNestingDepth = 256;
+
     // A store over `filePath`; the file and its folder are created on first write.
     explicit UserDefaults(QString filePath, QObject* parent = nullptr);
 
@@ -69,7 +73,8 @@ public:
     void setDouble(const QString& key, double value); // non-finite values are refused
     void setString(const QString& key, const QString& value);
     void setDate(const QString& key, const QDateTime& value);
-    // Stores any JSON value as it is (arrays, objects, or scalars).
+    // Stores any JSON value as it is (arrays, objects, or scalars); a value
+    // that would nest deeper than the file may is refused.
     void setValue(const QString& key, const nlohmann::json& value);
     void remove(const QString& key);
 
@@ -83,9 +88,15 @@ signals:
     void changed(const QString& key);
 
 private:
-    void load();
-    bool save(const nlohmann::json& snapshot);
-    void keepAside(const QString& reason);
+    // Replaces the values with the file's and returns the values it replaced.
+    nlohmann::json load();
+    // The stored value, else the default, else null; m_mutex must be held.
+    [[nodiscard]] const nlohmann::json& stored(const std::string& key) const;
+    // A typed read of the value in place: only what it returns is copied.
+    template<class T, class Check, class Convert>
+    [[nodiscard]] DefaultsValue<T> typed(const QString& key, Check check, Convert convert) const;
+    bool save(const std::string& text);
+    nlohmann::json keepAside(const QString& reason);
 
     QString m_filePath;
     mutable std::mutex m_mutex;

@@ -3,12 +3,12 @@
 #include "CoreModels/Alarm.h"
 #include "CoreModels/ProviderError.h"
 #include "CoreModels/ReminderPriority.h"
+#include "Platform/ColorHex.h"
 #include "Providers/EventStoreBackend_p.h"
 
 #include <QUrl>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -393,16 +393,7 @@ CalendarSummary EventStoreActor::mapCalendar(const CalendarCollection& collectio
 
 std::optional<QString> EventStoreActor::parsedColor(const QString& text)
 {
-    const QString digits = text.startsWith(u'#') ? text.mid(1) : text;
-    if (digits.size() != 6)
-        return std::nullopt;
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    // toUInt accepts a sign or a "0x" prefix; only six hexadecimal digits pass.
-    const bool allHex = std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
-    if (!ok || !allHex)
-        return std::nullopt;
-    return QStringLiteral("#%1").arg(value, 6, 16, QChar(u'0')).toUpper();
+    return normalizedColorHex(text);
 }
 
 QString EventStoreActor::colorText(const std::optional<QString>& colorHex)

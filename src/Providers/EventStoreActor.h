@@ -114,7 +114,7 @@ public:
     [[nodiscard]] static CalendarSummary mapCalendar(const CalendarCollection& collection, CalendarEntity entity);
     // "#RRGGBB" upper case; "#000000" for no colour.
     [[nodiscard]] static QString colorText(const std::optional<QString>& colorHex);
-    // Reads "#RRGGBB" or "RRGGBB" in either case; none for anything else.
+    // The stores' one colour rule (normalizedColorHex); none for anything else.
     [[nodiscard]] static std::optional<QString> parsedColor(const QString& text);
     [[nodiscard]] static CalendarEvent mapEvent(const StoreEvent& event);
     [[nodiscard]] static Participant mapParticipant(const StoreParticipant& participant);

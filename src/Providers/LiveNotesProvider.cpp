@@ -3,6 +3,7 @@
 #include "AppleScriptBridge/AppleScriptBridge.h"
 #include "AppleScriptBridge/AppleScriptError.h"
 #include "AppleScriptBridge/ProviderScripts.h"
+#include "AppleScriptBridge/ScriptProviderError.h"
 #include "CoreModels/NoteHTMLError.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NotesKitError.h"
@@ -195,23 +196,8 @@ LiveNotesProvider::~LiveNotesProvider()
 
 ProviderError LiveNotesProvider::mapped(const AppleScriptError& error)
 {
-    switch (error.kind()) {
-    case AppleScriptError::Kind::compile:
-        return ProviderError::underlying(QStringLiteral("script compile error: ") + error.message());
-    case AppleScriptError::Kind::execution:
-        if (error.code() == -1728)
-            return ProviderError::notFound();
-        if (error.code() == NotesScriptBackend::noteChangedError)
-            return ProviderError::conflict();
-        return ProviderError::underlying(error.message());
-    case AppleScriptError::Kind::timeout:
-        return ProviderError::timedOut();
-    case AppleScriptError::Kind::notPermitted:
-        return ProviderError::notAuthorized();
-    case AppleScriptError::Kind::appNotRunning:
-        break;
-    }
-    return ProviderError::underlying(QStringLiteral("Notes is not running"));
+    static const ScriptProviderWording wording { QStringLiteral("Notes"), std::nullopt, NotesScriptBackend::noteChangedError };
+    return providerError(error, wording);
 }
 
 ProviderError LiveNotesProvider::mapped(const NotesKitError& error)

@@ -1,5 +1,6 @@
 #include "Providers/NotesSyncLauncher.h"
 
+#include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
 #include <QPointer>
@@ -46,7 +47,13 @@ QDateTime minus(const QDateTime& date, NotesSyncSchedule::Duration duration)
 
 bool NotesSyncLauncher::enabledIn(const UserDefaults& defaults)
 {
-    return defaults.boolValue(QString::fromLatin1(enabledDefaultsKey)).valueOr(true);
+    return readDefault(defaults, enabledKey());
+}
+
+const DefaultsKey<bool>& NotesSyncLauncher::enabledKey()
+{
+    static const DefaultsKey<bool> key { QString::fromLatin1(enabledDefaultsKey), true };
+    return key;
 }
 
 NotesSyncLauncher::NotesSyncLauncher(std::shared_ptr<NotesAppControlling> control, std::shared_ptr<NotesSyncProgressSource> progressSource,

@@ -16,6 +16,7 @@
 namespace vantle {
 
 class UserDefaults;
+template<class T> struct DefaultsKey;
 
 // Keeps the notes app syncing while it is closed: after our writes (20 s
 // after the last of a burst), on a flush, or when notes are browsed (at most
@@ -34,7 +35,8 @@ public:
     enum class Trigger { write, flush, browse };
 
     static constexpr const char* enabledDefaultsKey = "notes.syncInBackground";
-    // On unless the defaults hold false under enabledDefaultsKey.
+    // The preference under enabledDefaultsKey: on unless it holds false.
+    [[nodiscard]] static const DefaultsKey<bool>& enabledKey();
     [[nodiscard]] static bool enabledIn(const UserDefaults& defaults);
 
     NotesSyncLauncher(std::shared_ptr<NotesAppControlling> control, std::shared_ptr<NotesSyncProgressSource> progressSource,

@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -19,28 +20,37 @@ namespace {
     u"(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|"   \
     u"dec(?:ember)?)"
 
-enum class DayKind { Relative, Weekday, MonthDay, DayMonth, Numeric, YearFirst, Offset };
+enum class DayKind { Relative, Weekday, MonthDay, DayMonth, DayOfMonth, Numeric, YearFirst, Offset };
 
 struct DayPattern {
     DayKind kind;
     IcuRegex regex;
+    // What every match holds (see the rules): the pattern is not run over a
+    // text without it.
+    bool needsDigit = false;
+    const char16_t* needsWord = nullptr;
+    bool wordThenSpace = false; // the pattern spells "word\s+"
 };
 
-const std::array<DayPattern, 7>& dayPatterns()
+const std::array<DayPattern, 8>& dayPatterns()
 {
-    static const std::array<DayPattern, 7> patterns {
-        DayPattern { DayKind::Relative, IcuRegex(uR"(\b(?:on\s+)?(today|tonight|tomorrow)\b)") },
+    static const std::array<DayPattern, 8> patterns {
+        DayPattern { DayKind::Relative, IcuRegex(uR"(\b(?:on\s+)?(today|tonight|tomorrow)\b)"), false, u"to" },
         DayPattern { DayKind::Weekday,
             IcuRegex(
                 uR"(\b(?:on\s+)?(?:(next|this)\s+)?(sunday|monday|tuesday|wednesday|thursday|friday|saturday|mon|tues?|wed|thu(?:rs?)?|fri)\b)") },
         DayPattern { DayKind::MonthDay,
-            IcuRegex(uR"(\b(?:on\s+)?)" VANTLE_MONTHS uR"(\.?\s+([0-9]{1,2})(?:st|nd|rd|th)?\b(?:,?\s+([0-9]{4})\b)?)") },
+            IcuRegex(uR"(\b(?:on\s+)?)" VANTLE_MONTHS uR"(\.?\s+([0-9]{1,2})(?:st|nd|rd|th)?\b(?:,?\s+([0-9]{4})\b)?)"), true },
         DayPattern { DayKind::DayMonth,
-            IcuRegex(uR"(\b(?:on\s+)?(?:the\s+)?([0-9]{1,2})(?:st|nd|rd|th)?\s+(?:of\s+)?)" VANTLE_MONTHS uR"(\b(?:,?\s+([0-9]{4})\b)?)") },
-        DayPattern {
-            DayKind::Numeric, IcuRegex(uR"((?<![0-9/])\b(?:on\s+)?([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{4}|[0-9]{2}))?(?![0-9/]))") },
-        DayPattern { DayKind::YearFirst, IcuRegex(uR"(\b(?:on\s+)?([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})\b)") },
-        DayPattern { DayKind::Offset, IcuRegex(uR"(\bin\s+([0-9]+)\s*(minutes?|mins?|hours?|hrs?|days?|weeks?)\b)") },
+            IcuRegex(uR"(\b(?:on\s+)?(?:the\s+)?([0-9]{1,2})(?:st|nd|rd|th)?\s+(?:of\s+)?)" VANTLE_MONTHS uR"(\b(?:,?\s+([0-9]{4})\b)?)"),
+            true },
+        DayPattern { DayKind::DayOfMonth,
+            IcuRegex(uR"(\b(?:(?:on|by)\s+)?the\s+([0-9]{1,2})(st|nd|rd|th)\b(?!\s+(?:of\s+)?)" VANTLE_MONTHS uR"((?:\.|\b)))"), true,
+            u"the", true },
+        DayPattern { DayKind::Numeric, IcuRegex(uR"((?<![0-9/])\b(?:on\s+)?([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{4}|[0-9]{2}))?(?![0-9/]))"),
+            true, u"/" },
+        DayPattern { DayKind::YearFirst, IcuRegex(uR"(\b(?:on\s+)?([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})\b)"), true },
+        DayPattern { DayKind::Offset, IcuRegex(uR"(\bin\s+([0-9]+)\s*(minutes?|mins?|hours?|hrs?|days?|weeks?)\b)"), true, u"in", true },
     };
     return patterns;
 }
@@ -111,7 +121,7 @@ std::optional<QDateTime> offsetMoment(const RegexMatch& match, const QString& te
 {
     const std::optional<qint64> count = asciiInteger(match.captured(text, 1));
     const QString unit = match.captured(text, 2).toLower();
-    const qint64 step = unit.startsWith(u'h') ? 3600 : unit.startsWith(u'd') ? 86400 : unit.startsWith(u'w') ? 7 * 86400 : 60;
+    const qint64 step = unit.startsWith(u'h') ? 3600 : 60;
     const std::optional<qint64> seconds = count ? checkedProduct(*count, step) : std::nullopt;
     const std::optional<qint64> millis = seconds ? checkedProduct(*seconds, 1000) : std::nullopt;
     qint64 target = 0;
@@ -146,6 +156,12 @@ Day readDay(DayKind kind, const RegexMatch& match, const QString& text, const QD
             day.start = strictDay(yearOf(match, text, 3), month, *dayNumber, now, calendar);
         break;
     }
+    case DayKind::DayOfMonth: {
+        const std::optional<qint64> dayNumber = number(1);
+        if (dayNumber && isOrdinalSuffix(*dayNumber, match.captured(text, 2)))
+            day.start = upcomingDayOfMonth(static_cast<int>(*dayNumber), now, calendar);
+        break;
+    }
     case DayKind::Numeric: {
         const std::optional<qint64> first = number(1);
         const std::optional<qint64> second = number(2);
@@ -163,9 +179,18 @@ Day readDay(DayKind kind, const RegexMatch& match, const QString& text, const QD
             day.start = strictDay(year, *month, *dayNumber, now, calendar);
         break;
     }
-    case DayKind::Offset:
-        day.offsetMoment = offsetMoment(match, text, now);
+    case DayKind::Offset: {
+        // Days and weeks name a day, which may take a time ("in 2 days at 3pm").
+        const QString unit = match.captured(text, 2).toLower();
+        if (unit.startsWith(u'd') || unit.startsWith(u'w')) {
+            const std::optional<qint64> count = number(1);
+            const std::optional<qint64> days = count ? checkedProduct(*count, unit.startsWith(u'w') ? 7 : 1) : std::nullopt;
+            day.start = days ? daysAhead(*days, now, calendar) : std::nullopt;
+        } else {
+            day.offsetMoment = offsetMoment(match, text, now);
+        }
         break;
+    }
     }
     return day;
 }
@@ -213,8 +238,10 @@ struct Time {
 };
 
 // The first valid time at or after `from`.
-std::optional<Time> findTime(const QString& text, qsizetype from)
+std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDigit)
 {
+    if (!textHasDigit && !containsWord(text, u"noon") && !containsWord(text, u"midnight"))
+        return std::nullopt;
     while (const std::optional<RegexMatch> match = timePattern().firstMatch(text, from)) {
         if (const std::optional<ClockTime> time = readTime(*match, text))
             return Time { { match->start(), match->end() }, *time };
@@ -245,11 +272,25 @@ struct FoundDay {
     RegexMatch match;
 };
 
+// Whether a weekday word, full or short, could be in the text: each begins
+// with one of these.
+bool holdsWeekdayWord(const QString& text)
+{
+    static constexpr std::array<const char16_t*, 7> stems { u"sun", u"mon", u"tue", u"wed", u"thu", u"fri", u"sat" };
+    return std::any_of(stems.begin(), stems.end(), [&](const char16_t* stem) { return containsWord(text, QStringView(stem)); });
+}
+
 // The leftmost (then longest) day phrase at or after `from`, or anchored at it.
-std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchored)
+std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchored, bool textHasDigit)
 {
     std::optional<FoundDay> best;
     for (const DayPattern& pattern : dayPatterns()) {
+        if ((pattern.needsDigit && !textHasDigit)
+            || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord), pattern.wordThenSpace))
+            || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text))
+            || ((pattern.kind == DayKind::MonthDay || pattern.kind == DayKind::DayMonth) && !containsMonthWord(text))
+            || (pattern.kind == DayKind::YearFirst && !text.contains(u'-') && !text.contains(u'/')))
+            continue;
         const std::optional<RegexMatch> match = anchored ? pattern.regex.matchAt(text, from) : pattern.regex.firstMatch(text, from);
         if (!match)
             continue;
@@ -263,19 +304,28 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
 
 DatePhraseDetector::DatePhraseDetector(const QLocale& locale)
 {
+    // Building the locale's date format costs more than a short parse: each
+    // thread keeps the order of its last locale.
+    thread_local std::optional<std::pair<QLocale, NumericOrder>> last;
+    if (last && last->first == locale) {
+        m_order = last->second;
+        return;
+    }
     const QString format = locale.dateFormat(QLocale::ShortFormat).toLower();
     const qsizetype month = format.indexOf(u'm');
     const qsizetype day = format.indexOf(u'd');
     m_order = (day >= 0 && month >= 0 && day < month) ? NumericOrder::DayMonth : NumericOrder::MonthDay;
+    last.emplace(locale, m_order);
 }
 
 std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
     const QString& text, const QDateTime& now, const ZonedCalendar& calendar) const
 {
+    const bool digit = hasAsciiDigit(text);
     qsizetype from = 0;
     while (from <= text.size()) {
-        const std::optional<FoundDay> found = findDay(text, from, false);
-        const std::optional<Time> time = findTime(text, from);
+        const std::optional<FoundDay> found = findDay(text, from, false, digit);
+        const std::optional<Time> time = findTime(text, from, digit);
         if (!found && !time)
             return std::nullopt;
         if (found && (!time || found->match.start() <= time->span.start)) {
@@ -301,7 +351,7 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
         if (dayPosition > time->span.end) {
             if (const std::optional<RegexMatch> on = onPattern().matchAt(text, dayPosition))
                 dayPosition = on->end();
-            if (const std::optional<FoundDay> after = findDay(text, dayPosition, true)) {
+            if (const std::optional<FoundDay> after = findDay(text, dayPosition, true, digit)) {
                 const Day day = readDay(after->kind, after->match, text, now, calendar, m_order);
                 if (day.start && !day.offsetMoment) {
                     const QDateTime date = calendar.settingTime(*day.start, time->time).value_or(*day.start);

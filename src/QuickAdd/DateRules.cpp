@@ -20,25 +20,44 @@ using Resolver = std::function<std::optional<DateMatch>(const RegexMatch&, const
 struct Rule {
     IcuRegex regex;
     Resolver resolve;
+    // What every text the rule applies to holds, so the pattern is not run
+    // over a text that lacks it: an ASCII digit for a number the rule reads,
+    // and a word every match spells (compared ignoring case).
+    bool needsDigit = false;
+    const char16_t* needsWord = nullptr;
+    bool wordThenSpace = false; // the pattern spells "word\s+"
+    bool needsMonth = false;
 };
 
 // Every time part ends with a word boundary, so "friday 8 Amsterdam" does not
 // read "8 Am" as a time.
-constexpr char16_t relativeDurationPattern[] = uR"(\bin\s+(\d+)\s*(hours?|hrs?|minutes?|mins?|days?)\b)";
+constexpr char16_t relativeDurationPattern[] = uR"(\bin\s+(\d+)\s*(hours?|hrs?|minutes?|mins?|days?|weeks?)\b)";
 constexpr char16_t weekdayPattern[]
     = uR"(\b(?:on\s+)?(next\s+)?(sunday|monday|tuesday|wednesday|thursday|friday|saturday)\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
 constexpr char16_t monthDayPattern[]
     = uR"(\b(?:on\s+)?(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\.?\s+(\d{1,2})(?:st|nd|rd|th)?\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
+// "on the 2nd", "by the 21st"; "the 2nd of March" is a month and day.
+constexpr char16_t dayOfMonthPattern[]
+    = uR"(\b(?:(?:on|by)\s+)?the\s+(\d{1,2})(st|nd|rd|th)\b(?!\s+(?:of\s+)?(?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)(?:\.|\b))(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
 constexpr char16_t relativeDayPattern[] = uR"(\b(today|tonight|tomorrow)\b(?:\s+(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)?)";
 constexpr char16_t clockTimePattern[] = uR"(\b(?:at\s+)?(\d{1,2})(?::(\d{2}))?\s*([ap]m)\b)";
 
-std::optional<DateMatch> resolveRelativeDuration(const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar&)
+std::optional<DateMatch> resolveRelativeDuration(
+    const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
 {
     const std::optional<qint64> count = asciiInteger(match.captured(text, 1));
     if (!count)
         return std::nullopt;
     const QString unit = match.captured(text, 2).toLower();
-    const qint64 step = unit.startsWith(u'h') ? 3600 : unit.startsWith(u'd') ? 86400 : 60;
+    // Days and weeks name a day, as "tomorrow" does; minutes and hours a moment.
+    if (unit.startsWith(u'd') || unit.startsWith(u'w')) {
+        const std::optional<qint64> days = checkedProduct(*count, unit.startsWith(u'w') ? 7 : 1);
+        const std::optional<QDateTime> day = days ? daysAhead(*days, now, calendar) : std::nullopt;
+        if (!day)
+            return std::nullopt;
+        return DateMatch { *day, false };
+    }
+    const qint64 step = unit.startsWith(u'h') ? 3600 : 60;
     const std::optional<qint64> seconds = checkedProduct(*count, step);
     const std::optional<qint64> millis = seconds ? checkedProduct(*seconds, 1000) : std::nullopt;
     if (!millis)
@@ -80,6 +99,18 @@ std::optional<DateMatch> resolveMonthDay(const RegexMatch& match, const QString&
     return DateMatch { *date, time.has_value() };
 }
 
+std::optional<DateMatch> resolveDayOfMonth(
+    const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const std::optional<qint64> day = asciiInteger(match.captured(text, 1));
+    if (!day || !isOrdinalSuffix(*day, match.captured(text, 2)))
+        return std::nullopt;
+    const std::optional<QDateTime> date = upcomingDayOfMonth(static_cast<int>(*day), now, calendar);
+    if (!date)
+        return std::nullopt;
+    return dayWithOptionalTime(*date, clockHour(match, 3, 4, 5, text), calendar);
+}
+
 std::optional<DateMatch> resolveRelativeDay(
     const RegexMatch& match, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
 {
@@ -103,14 +134,15 @@ std::optional<DateMatch> resolveClockTime(const RegexMatch& match, const QString
 }
 
 // Built once on first use (thread-safe static initialisation), read-only after.
-const std::array<Rule, 5>& rules()
+const std::array<Rule, 6>& rules()
 {
-    static const std::array<Rule, 5> table {
-        Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration },
-        Rule { IcuRegex(weekdayPattern), resolveWeekday },
-        Rule { IcuRegex(monthDayPattern), resolveMonthDay },
-        Rule { IcuRegex(relativeDayPattern), resolveRelativeDay },
-        Rule { IcuRegex(clockTimePattern), resolveClockTime },
+    static const std::array<Rule, 6> table {
+        Rule { IcuRegex(relativeDurationPattern), resolveRelativeDuration, true, u"in", true },
+        Rule { IcuRegex(weekdayPattern), resolveWeekday, false, u"day" },
+        Rule { IcuRegex(monthDayPattern), resolveMonthDay, true, nullptr, false, true },
+        Rule { IcuRegex(dayOfMonthPattern), resolveDayOfMonth, true, u"the", true },
+        Rule { IcuRegex(relativeDayPattern), resolveRelativeDay, false, u"to" },
+        Rule { IcuRegex(clockTimePattern), resolveClockTime, true, u"m" },
     };
     return table;
 }
@@ -122,10 +154,17 @@ struct Applied {
 
 // Only the first match of a pattern is tried; a result outside years 1 to
 // 9999 counts as no result.
-std::optional<Applied> tryRule(const Rule& rule, const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
+// With `wholeText`, only a first match that covers the whole text counts. A
+// leftmost match that starts at 0 is the match anchored there, so only that
+// one position is tried.
+std::optional<Applied> tryRule(
+    const Rule& rule, const QString& text, bool textHasDigit, const QDateTime& now, const ZonedCalendar& calendar, bool wholeText = false)
 {
-    const std::optional<RegexMatch> match = rule.regex.firstMatch(text);
-    if (!match)
+    if ((rule.needsDigit && !textHasDigit) || (rule.needsWord && !containsWord(text, QStringView(rule.needsWord), rule.wordThenSpace))
+        || (rule.needsMonth && !containsMonthWord(text)))
+        return std::nullopt;
+    const std::optional<RegexMatch> match = wholeText ? rule.regex.matchAt(text, 0) : rule.regex.firstMatch(text);
+    if (!match || (wholeText && match->end() != text.size()))
         return std::nullopt;
     const std::optional<DateMatch> date = rule.resolve(*match, text, now, calendar);
     if (!date || !calendar.isSupported(date->date))
@@ -214,6 +253,50 @@ QDateTime nextClockTime(ClockTime time, const QDateTime& now, const ZonedCalenda
     return calendar.addingDays(candidate, 1).value_or(candidate);
 }
 
+bool isOrdinalSuffix(qint64 number, const QString& suffix)
+{
+    const QString written = suffix.toLower();
+    if (number % 100 >= 11 && number % 100 <= 13)
+        return written == u"th";
+    switch (number % 10) {
+    case 1:
+        return written == u"st";
+    case 2:
+        return written == u"nd";
+    case 3:
+        return written == u"rd";
+    default:
+        return written == u"th";
+    }
+}
+
+std::optional<QDateTime> daysAhead(qint64 days, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    // Past a few thousand years no calendar can show the day anyway.
+    constexpr qint64 limit = 10000LL * 366;
+    const std::optional<QDateTime> today = calendar.startOfDay(now);
+    if (!today || days < 0 || days > limit)
+        return std::nullopt;
+    const std::optional<QDateTime> day = calendar.addingDays(*today, static_cast<int>(days));
+    return day ? calendar.startOfDay(*day) : std::nullopt;
+}
+
+std::optional<QDateTime> upcomingDayOfMonth(int day, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const QDate today = calendar.localDate(now);
+    if (!today.isValid() || day < 1 || day > 31)
+        return std::nullopt;
+    // Today counts; a month too short for the day is skipped. Every day
+    // number comes round within three months.
+    QDate month(today.year(), today.month(), 1);
+    for (int ahead = 0; ahead < 3; ++ahead, month = month.addMonths(1)) {
+        if (day > month.daysInMonth() || (ahead == 0 && day < today.day()))
+            continue;
+        return calendar.date(month.year(), month.month(), day);
+    }
+    return std::nullopt;
+}
+
 std::optional<QDateTime> upcomingMonthDay(
     int month, int day, std::optional<ClockTime> time, const QDateTime& now, const ZonedCalendar& calendar)
 {
@@ -233,9 +316,9 @@ std::optional<QDateTime> upcomingMonthDay(
 
 std::optional<DateMatch> classify(const QString& phrase, const QDateTime& now, const ZonedCalendar& calendar)
 {
+    const bool digit = hasAsciiDigit(phrase);
     for (const Rule& rule : rules()) {
-        const std::optional<Applied> applied = tryRule(rule, phrase, now, calendar);
-        if (applied && applied->match.start() == 0 && applied->match.end() == phrase.size())
+        if (const std::optional<Applied> applied = tryRule(rule, phrase, digit, now, calendar, true))
             return applied->date;
     }
     return std::nullopt;
@@ -258,8 +341,9 @@ std::optional<DateMatch> extractDate(QString& text, const QDateTime& now, const 
             }
         }
     }
+    const bool digit = hasAsciiDigit(text);
     for (const Rule& rule : rules()) {
-        if (const std::optional<Applied> applied = tryRule(rule, text, now, calendar)) {
+        if (const std::optional<Applied> applied = tryRule(rule, text, digit, now, calendar)) {
             text.remove(applied->match.start(), applied->match.length());
             return applied->date;
         }

@@ -40,6 +40,13 @@ struct RegexMatch;
 // The next moment after `now` with that clock time: today's when it lies
 // ahead, else tomorrow's; `now` itself when the time cannot be set.
 [[nodiscard]] QDateTime nextClockTime(ClockTime time, const QDateTime& now, const ZonedCalendar& calendar);
+// Whether "st", "nd", "rd" or "th" (any case) is the English ending of `number`.
+[[nodiscard]] bool isOrdinalSuffix(qint64 number, const QString& suffix);
+// The start of the day `days` calendar days after today.
+[[nodiscard]] std::optional<QDateTime> daysAhead(qint64 days, const QDateTime& now, const ZonedCalendar& calendar);
+// The start of the next day numbered `day` in its month: this month's when
+// it is today or still ahead, else the next month that has such a day.
+[[nodiscard]] std::optional<QDateTime> upcomingDayOfMonth(int day, const QDateTime& now, const ZonedCalendar& calendar);
 // A month and day without year: this year's, or next year's once this
 // year's (with the time when given) lies before the start of today.
 [[nodiscard]] std::optional<QDateTime> upcomingMonthDay(

@@ -3,7 +3,19 @@
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
+#include <vector>
+
 namespace vantle::quickadd {
+
+namespace {
+
+std::atomic<size_t> nextSlot { 0 };
+
+// Each thread's matchers, by the slot of their pattern.
+thread_local std::vector<std::unique_ptr<icu::RegexMatcher>> threadMatchers;
+
+} // namespace
 
 QString RegexMatch::captured(const QString& text, int group) const
 {
@@ -13,6 +25,7 @@ QString RegexMatch::captured(const QString& text, int group) const
 }
 
 IcuRegex::IcuRegex(const char16_t* pattern)
+    : m_slot(nextSlot.fetch_add(1, std::memory_order_relaxed))
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError {};
@@ -39,17 +52,33 @@ std::optional<RegexMatch> IcuRegex::matchAt(const QString& text, qsizetype from)
     return search(text, from, true);
 }
 
+icu::RegexMatcher* IcuRegex::threadMatcher() const
+{
+    if (threadMatchers.size() <= m_slot)
+        threadMatchers.resize(m_slot + 1);
+    std::unique_ptr<icu::RegexMatcher>& matcher = threadMatchers[m_slot];
+    if (!matcher) {
+        UErrorCode status = U_ZERO_ERROR;
+        matcher.reset(m_pattern->matcher(status));
+        if (U_FAILURE(status))
+            matcher.reset();
+    }
+    return matcher.get();
+}
+
 std::optional<RegexMatch> IcuRegex::search(const QString& text, qsizetype from, bool anchored) const
 {
     if (!m_pattern || from < 0 || from > text.size() || text.size() > INT32_MAX)
         return std::nullopt;
-    // A read-only alias: QString and UnicodeString are both UTF-16, so offsets
-    // carry over unchanged and nothing is copied.
-    const icu::UnicodeString input(false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher)
+    icu::RegexMatcher* matcher = threadMatcher();
+    if (!matcher)
         return std::nullopt;
+    // A read-only alias: QString and UnicodeString are both UTF-16, so offsets
+    // carry over unchanged and nothing is copied. The matcher points at it
+    // only until the next reset.
+    const icu::UnicodeString input(false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    matcher->reset(input);
+    UErrorCode status = U_ZERO_ERROR;
     bool found = false;
     if (anchored) {
         matcher->region(static_cast<int64_t>(from), input.length(), status);
@@ -60,7 +89,12 @@ std::optional<RegexMatch> IcuRegex::search(const QString& text, qsizetype from, 
     } else {
         found = matcher->find(static_cast<int64_t>(from), status);
     }
-    if (U_FAILURE(status) || !found)
+    if (U_FAILURE(status)) {
+        // A matcher keeps some failures for later calls; the next search gets a fresh one.
+        threadMatchers[m_slot].reset();
+        return std::nullopt;
+    }
+    if (!found)
         return std::nullopt;
     RegexMatch match;
     match.groupCount = matcher->groupCount();

@@ -9,6 +9,7 @@
 #include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
+class RegexMatcher;
 class RegexPattern;
 U_NAMESPACE_END
 
@@ -31,8 +32,10 @@ struct RegexMatch {
 };
 
 // A pattern compiled once with ICU's engine (case-insensitive, no other
-// option). The compiled pattern is immutable; every search makes its own
-// matcher, so one IcuRegex may be searched from any number of threads.
+// option). The compiled pattern is immutable; each thread keeps one matcher
+// per pattern and resets it for every search (making a matcher allocates its
+// backtracking stack), so one IcuRegex may be searched from any number of
+// threads. Meant to live as long as the process, as the parser's patterns do.
 class IcuRegex
 {
 public:
@@ -51,8 +54,11 @@ public:
 
 private:
     [[nodiscard]] std::optional<RegexMatch> search(const QString& text, qsizetype from, bool anchored) const;
+    // This thread's matcher for the pattern, or null when ICU cannot make one.
+    [[nodiscard]] icu::RegexMatcher* threadMatcher() const;
 
     std::unique_ptr<icu::RegexPattern> m_pattern;
+    size_t m_slot; // of the thread's matcher
 };
 
 } // namespace vantle::quickadd

@@ -33,7 +33,7 @@ std::optional<DateMatch> findDate(QString& working, const QDateTime& now, const 
 
 std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
 {
-    const ZonedCalendar calendar(m_calendar);
+    const ZonedCalendar& calendar = ZonedCalendar::forThread(m_calendar);
     QString working = text;
     const std::optional<DateMatch> match = findDate(working, m_now, calendar, m_calendar, m_detection);
     if (!match)
@@ -70,7 +70,7 @@ std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
 
 ParsedReminder QuickAddParser::parseReminder(const QString& text) const
 {
-    const ZonedCalendar calendar(m_calendar);
+    const ZonedCalendar& calendar = ZonedCalendar::forThread(m_calendar);
     QString working = text;
     ParsedReminder reminder;
     reminder.priority = static_cast<ReminderPriority>(extractPriorityLevel(working));

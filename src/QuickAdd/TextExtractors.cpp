@@ -32,12 +32,6 @@ const IcuRegex& priorityRegex()
     return regex;
 }
 
-const IcuRegex& whitespaceRunRegex()
-{
-    static const IcuRegex regex(uR"(\s+)");
-    return regex;
-}
-
 bool isStrayConnector(const QString& word)
 {
     static const QSet<QString> connectors { u"on"_s, u"at"_s, u"in"_s, u"for"_s };
@@ -58,8 +52,16 @@ bool equalIgnoringCase(const QString& a, const QString& b)
 
 } // namespace
 
+// The patterns below are only run over a text that holds their literal part.
+static bool holds(const QString& text, QStringView word)
+{
+    return containsWord(text, word, true);
+}
+
 std::optional<qint64> extractDuration(QString& text)
 {
+    if (!holds(text, u"for") || !hasAsciiDigit(text))
+        return std::nullopt;
     const std::optional<RegexMatch> match = durationRegex().firstMatch(text);
     if (!match)
         return std::nullopt;
@@ -76,6 +78,8 @@ std::optional<qint64> extractDuration(QString& text)
 
 std::optional<QString> extractLocation(QString& text)
 {
+    if (!text.contains(u'@') && !holds(text, u"at"))
+        return std::nullopt;
     const std::optional<RegexMatch> match = locationRegex().firstMatch(text);
     if (!match)
         return std::nullopt;
@@ -88,6 +92,8 @@ std::optional<QString> extractLocation(QString& text)
 
 int extractPriorityLevel(QString& text)
 {
+    if (!text.contains(u'!'))
+        return 0;
     const std::optional<RegexMatch> match = priorityRegex().firstMatch(text);
     if (!match)
         return 0;
@@ -145,18 +151,24 @@ std::optional<QString> extractListName(QString& text, const QStringList& knownLi
 
 QString cleanTitle(const QString& text, const QString& fallback)
 {
-    QString title = trimmed(text);
-    // Collapse every run of whitespace to one space.
-    QString collapsed;
-    collapsed.reserve(title.size());
-    qsizetype from = 0;
-    while (const std::optional<RegexMatch> run = whitespaceRunRegex().firstMatch(title, from)) {
-        collapsed += QStringView(title).mid(from, run->start() - from);
-        collapsed += u' ';
-        from = run->end();
+    // Collapse every run of whitespace to one space. QChar::isSpace is the
+    // Unicode White_Space property, the regular expression \s of the grammar.
+    QString title;
+    {
+        const QString kept = trimmed(text);
+        title.reserve(kept.size());
+        bool inRun = false;
+        for (const QChar c : kept) {
+            if (c.isSpace()) {
+                inRun = true;
+                continue;
+            }
+            if (inRun)
+                title += u' ';
+            inRun = false;
+            title += c;
+        }
     }
-    collapsed += QStringView(title).mid(from);
-    title = collapsed;
 
     for (qsizetype space = title.lastIndexOf(u' '); space >= 0 && isStrayConnector(title.mid(space + 1)); space = title.lastIndexOf(u' '))
         title.truncate(space);

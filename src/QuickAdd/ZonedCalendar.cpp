@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace vantle::quickadd {
 
@@ -69,16 +70,39 @@ ZonedCalendar::ZonedCalendar(const CalendarHelper& helper)
     m_calendar.reset(found->second->clone());
 }
 
+const ZonedCalendar& ZonedCalendar::forThread(const CalendarHelper& helper)
+{
+    struct Kept {
+        QByteArray zone;
+        Weekday firstWeekday;
+        ZonedCalendar calendar;
+    };
+    thread_local std::optional<Kept> kept;
+    const QByteArray zone = helper.timeZone().id();
+    if (!kept || kept->zone != zone || kept->firstWeekday != helper.firstWeekday())
+        kept.emplace(Kept { zone, helper.firstWeekday(), ZonedCalendar(helper) });
+    return kept->calendar;
+}
+
 ZonedCalendar::~ZonedCalendar() = default;
 
 ZonedCalendar::ZonedCalendar(const ZonedCalendar& other)
     : m_calendar(other.m_calendar->clone())
+    , m_localDates(other.m_localDates)
+    , m_startsOfDay(other.m_startsOfDay)
+    , m_addedDays(other.m_addedDays)
+    , m_formedDates(other.m_formedDates)
 { }
 
 ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
 {
-    if (this != &other)
+    if (this != &other) {
         m_calendar.reset(other.m_calendar->clone());
+        m_localDates = other.m_localDates;
+        m_startsOfDay = other.m_startsOfDay;
+        m_addedDays = other.m_addedDays;
+        m_formedDates = other.m_formedDates;
+    }
     return *this;
 }
 
@@ -105,6 +129,11 @@ std::optional<QDateTime> ZonedCalendar::current() const
 
 bool ZonedCalendar::isSupported(const QDateTime& instant) const
 {
+    // From year 2 to year 9998 in UTC no zone's offset leaves years 1 to 9999.
+    constexpr qint64 safeFrom = -62104060800000;
+    constexpr qint64 safeUntil = 253370764800000;
+    if (instant.isValid() && instant.toMSecsSinceEpoch() >= safeFrom && instant.toMSecsSinceEpoch() < safeUntil)
+        return true;
     if (!load(instant))
         return false;
     UErrorCode status = U_ZERO_ERROR;
@@ -114,16 +143,33 @@ bool ZonedCalendar::isSupported(const QDateTime& instant) const
 
 QDate ZonedCalendar::localDate(const QDateTime& instant) const
 {
+    if (!instant.isValid())
+        return {};
+    const qint64 millis = instant.toMSecsSinceEpoch();
+    if (const QDate* known = m_localDates.find(millis))
+        return *known;
     if (!load(instant))
         return {};
     UErrorCode status = U_ZERO_ERROR;
     const int y = m_calendar->get(UCAL_EXTENDED_YEAR, status);
     const int m = m_calendar->get(UCAL_MONTH, status) + 1;
     const int d = m_calendar->get(UCAL_DATE, status);
-    return U_SUCCESS(status) ? QDate(y, m, d) : QDate();
+    const QDate date = U_SUCCESS(status) ? QDate(y, m, d) : QDate();
+    m_localDates.keep(millis, date);
+    return date;
 }
 
 std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::optional<ClockTime> time) const
+{
+    const int hour = time ? time->hour : -1;
+    const int minute = time ? time->minute : 0;
+    const std::array<int, 5> key { year, month, day, hour, minute };
+    if (const std::optional<QDateTime>* known = m_formedDates.find(key))
+        return *known;
+    return m_formedDates.keep(key, formDate(year, month, day, time));
+}
+
+std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, std::optional<ClockTime> time) const
 {
     m_calendar->clear();
     m_calendar->set(UCAL_EXTENDED_YEAR, year);
@@ -148,36 +194,43 @@ std::optional<QDateTime> ZonedCalendar::settingTime(const QDateTime& day, ClockT
 
 std::optional<QDateTime> ZonedCalendar::startOfDay(const QDateTime& instant) const
 {
-    return settingTime(instant, { 0, 0 });
+    if (!instant.isValid())
+        return std::nullopt;
+    const qint64 millis = instant.toMSecsSinceEpoch();
+    if (const std::optional<QDateTime>* known = m_startsOfDay.find(millis))
+        return *known;
+    return m_startsOfDay.keep(millis, settingTime(instant, { 0, 0 }));
 }
 
 std::optional<QDateTime> ZonedCalendar::addingDays(const QDateTime& instant, int days) const
 {
-    if (!load(instant))
+    if (!instant.isValid())
         return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    m_calendar->add(UCAL_DATE, days, status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return current();
+    const qint64 millis = instant.toMSecsSinceEpoch();
+    if (const std::optional<QDateTime>* known = m_addedDays.find({ millis, days }))
+        return *known;
+    std::optional<QDateTime> result;
+    if (load(instant)) {
+        UErrorCode status = U_ZERO_ERROR;
+        m_calendar->add(UCAL_DATE, days, status);
+        if (U_SUCCESS(status))
+            result = current();
+    }
+    return m_addedDays.keep({ millis, days }, result);
 }
 
+// Both from the local date: the same proleptic Gregorian day.
 int ZonedCalendar::weekday(const QDateTime& instant) const
 {
-    if (!load(instant))
-        return 0;
-    UErrorCode status = U_ZERO_ERROR;
-    const int value = m_calendar->get(UCAL_DAY_OF_WEEK, status);
-    return U_SUCCESS(status) ? value : 0;
+    const QDate date = localDate(instant);
+    // QDate counts Monday 1 ... Sunday 7.
+    return date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
 }
 
 int ZonedCalendar::year(const QDateTime& instant) const
 {
-    if (!load(instant))
-        return 0;
-    UErrorCode status = U_ZERO_ERROR;
-    const int value = m_calendar->get(UCAL_EXTENDED_YEAR, status);
-    return U_SUCCESS(status) ? value : 0;
+    const QDate date = localDate(instant);
+    return date.isValid() ? date.year() : 0;
 }
 
 std::optional<std::pair<QDateTime, QDateTime>> ZonedCalendar::weekInterval(const QDateTime& instant) const

@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <unicode/uversion.h>
 
@@ -23,6 +25,34 @@ struct ClockTime {
     int minute = 0;
 };
 
+// The last few answers of a pure function, by their arguments: a parse
+// alternates between a handful of moments (now, its day, the named day).
+template<class Key, class Value, int size = 4> class LastAnswers
+{
+public:
+    [[nodiscard]] const Value* find(const Key& key) const
+    {
+        for (int i = 0; i < m_used; ++i) {
+            if (m_keys[i] == key)
+                return &m_values[i];
+        }
+        return nullptr;
+    }
+    const Value& keep(const Key& key, Value value)
+    {
+        const int slot = m_used < size ? m_used++ : (m_next++ % size);
+        m_keys[slot] = key;
+        m_values[slot] = std::move(value);
+        return m_values[slot];
+    }
+
+private:
+    std::array<Key, size> m_keys {};
+    std::array<Value, size> m_values {};
+    int m_used = 0;
+    int m_next = 0;
+};
+
 // The Gregorian calendar arithmetic of one parse, in one time zone, on ICU's
 // calendar because it lets us choose what happens to a wall time that a
 // daylight-saving change skips (the next valid time) or repeats (the first
@@ -33,6 +63,10 @@ class ZonedCalendar
 public:
     // The zone and first weekday of the helper.
     explicit ZonedCalendar(const CalendarHelper& calendar);
+    // This thread's calendar for the helper's zone and first weekday, kept
+    // from the thread's last call: a parse borrows it instead of cloning one.
+    // Valid until the thread's next call with another zone or first weekday.
+    [[nodiscard]] static const ZonedCalendar& forThread(const CalendarHelper& calendar);
     ~ZonedCalendar();
     ZonedCalendar(const ZonedCalendar& other);
     ZonedCalendar& operator=(const ZonedCalendar& other);
@@ -60,9 +94,18 @@ public:
 
 private:
     [[nodiscard]] bool load(const QDateTime& instant) const;
+    [[nodiscard]] std::optional<QDateTime> formDate(int year, int month, int day, std::optional<ClockTime> time) const;
     [[nodiscard]] std::optional<QDateTime> current() const;
 
     mutable std::unique_ptr<icu::Calendar> m_calendar;
+    // A parse asks for the day of `now` many times over, and working out the
+    // fields of a moment is the calendar's dearest step: the last answers are
+    // kept (by the moment's milliseconds).
+    mutable LastAnswers<qint64, QDate> m_localDates;
+    mutable LastAnswers<qint64, std::optional<QDateTime>> m_startsOfDay;
+    mutable LastAnswers<std::pair<qint64, int>, std::optional<QDateTime>> m_addedDays;
+    // year, month, day, hour (-1: no time), minute
+    mutable LastAnswers<std::array<int, 5>, std::optional<QDateTime>> m_formedDates;
 };
 
 } // namespace vantle::quickadd

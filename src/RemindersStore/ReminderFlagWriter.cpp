@@ -3,6 +3,7 @@
 #include "AppleScriptBridge/AppleScriptBridge.h"
 #include "AppleScriptBridge/AppleScriptError.h"
 #include "AppleScriptBridge/ProviderScripts.h"
+#include "AppleScriptBridge/ScriptProviderError.h"
 #include "CoreModels/ProviderError.h"
 
 #include <chrono>
@@ -12,26 +13,13 @@ namespace vantle {
 namespace {
 
 constexpr std::chrono::seconds kFlagTimeout { 15 };
-constexpr int kObjectNotFound = -1728;
 
-ProviderError providerError(const AppleScriptError& error)
+const ScriptProviderWording& flagScriptWording()
 {
-    switch (error.kind()) {
-    case AppleScriptError::Kind::compile:
-        return ProviderError::underlying(QStringLiteral("script compile error: ") + error.message());
-    case AppleScriptError::Kind::execution:
-        if (error.code() == kObjectNotFound)
-            return ProviderError::notFound();
-        return ProviderError::underlying(error.message());
-    case AppleScriptError::Kind::timeout:
-        return ProviderError::timedOut();
-    case AppleScriptError::Kind::notPermitted:
-        return ProviderError::underlying(
-            QStringLiteral("Vantle needs Automation access to Reminders to change flags. Allow it in Vantle's Settings > Permissions."));
-    case AppleScriptError::Kind::appNotRunning:
-        break;
-    }
-    return ProviderError::underlying(QStringLiteral("Reminders is not running"));
+    static const ScriptProviderWording wording { QStringLiteral("Reminders"),
+        QStringLiteral("Vantle needs Automation access to Reminders to change flags. Allow it in Vantle's Settings > Permissions."),
+        std::nullopt };
+    return wording;
 }
 
 } // namespace
@@ -57,7 +45,7 @@ QCoro::Task<void> ReminderFlagWriter::setFlagged(bool flagged, QString identifie
         const AppleScriptValue ignored = co_await std::move(call);
         Q_UNUSED(ignored);
     } catch (const AppleScriptError& error) {
-        throw providerError(error);
+        throw providerError(error, flagScriptWording());
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(LocalNotesStoreTest, DeleteMovesToRecentlyDeletedUnderTheSameIdentifierAn
         store->deleteNote(id);
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::notFound);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::notFound);
         EXPECT_EQ(error.message(), QStringLiteral("Note %1 not found").arg(id));
     }
 }
@@ -199,7 +199,7 @@ TEST_F(LocalNotesStoreTest, EveryCommitSignalsAndAConflictWritesNothing)
         store->replaceBody(id, NoteDocument::fromPlainText(QStringLiteral("lost")), NoteBodyEncoder::bodyText(stale));
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::conflict);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::conflict);
         EXPECT_EQ(error.message(), QStringLiteral("The note changed in Notes"));
     }
     EXPECT_EQ(store->noteText(id), QStringLiteral("one\ntwo\n"));
@@ -226,7 +226,7 @@ TEST_F(LocalNotesStoreTest, AnAttachmentThatCannotBeMadeLeavesNoNoteBehind)
         (void)store->createNote(std::nullopt, document);
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::failed);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::failed);
     }
     EXPECT_TRUE(reader().notes(std::nullopt).isEmpty());
 }
@@ -259,7 +259,7 @@ TEST_F(LocalNotesStoreTest, AForeignLibraryStaysUntouched)
         (void)library.createNote(std::nullopt, NoteDocument::fromPlainText(QStringLiteral("x")));
         FAIL();
     } catch (const NotesLibraryError& error) {
-        EXPECT_EQ(error.code(), NotesLibraryError::unavailable);
+        EXPECT_EQ(error.kind(), NotesKitError::Kind::unavailable);
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

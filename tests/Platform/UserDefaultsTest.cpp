@@ -112,3 +112,73 @@ TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
         EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
     }
 }
+
+namespace {
+
+QByteArray nestedArrays(int levels)
+{
+    return QByteArray(levels, '[') + QByteArray(levels, ']');
+}
+
+} // namespace
+
+TEST(UserDefaults, DeeplyNestedFileIsKeptAsideAndDefaultsAnswer)
+{
+    test::TemporaryXdg xdg;
+    // 100,000 levels under one key: copying or writing it recursively overflows the stack.
+    const QByteArray deep = "{\"sidebar.hiddenSections\":" + nestedArrays(100000) + ",\"notch.enabled\":false}";
+    const QString file = writeFile(xdg.path("d/prefs.json"), deep);
+    UserDefaults defaults(file);
+    defaults.registerDefaults({ { "notch.enabled", true } });
+    EXPECT_TRUE(defaults.lastError().contains(QStringLiteral("nests deeper"))) << defaults.lastError().toStdString();
+    EXPECT_TRUE(defaults.keys().isEmpty());
+    EXPECT_EQ(defaults.boolValue("notch.enabled").value, true);
+    EXPECT_TRUE(defaults.arrayValue("sidebar.hiddenSections").absent());
+
+    const QStringList aside = QDir(xdg.path("d")).entryList({ QStringLiteral("prefs.json.corrupt-*") });
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(xdg.path("d/") + aside.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), deep);
+
+    defaults.setBool("notch.enabled", false); // writes a fresh file
+    EXPECT_EQ(UserDefaults(file).boolValue("notch.enabled").value, false);
+}
+
+TEST(UserDefaults, NestingLimitCountsTheTopObject)
+{
+    test::TemporaryXdg xdg;
+    const int limit = UserDefaults::kMaxNestingDepth;
+    struct Case {
+        int levels; // under the top object
+        bool kept;
+    };
+    for (const Case c : { Case { limit - 1, true }, Case { limit, false } }) {
+        QDir(xdg.path("n")).removeRecursively();
+        const QString file = writeFile(xdg.path("n/prefs.json"), "{\"k\":" + nestedArrays(c.levels) + "}");
+        UserDefaults loaded(file);
+        EXPECT_EQ(loaded.contains("k"), c.kept) << c.levels;
+
+        // A value set in code obeys the same limit, so what is stored can always be written and read back.
+        UserDefaults written(xdg.path("n/written.json"));
+        written.setValue("k", nlohmann::json::parse(nestedArrays(c.levels).toStdString()));
+        EXPECT_EQ(written.contains("k"), c.kept) << c.levels;
+        EXPECT_EQ(UserDefaults(xdg.path("n/written.json")).contains("k"), c.kept) << c.levels;
+    }
+}
+
+TEST(UserDefaults, ReloadSignalsExactlyTheKeysThatChanged)
+{
+    test::TemporaryXdg xdg;
+    const QString file = writeFile(xdg.path("r/prefs.json"), R"({"same":1,"changed":1,"removed":1})");
+    UserDefaults defaults(file);
+    writeFile(file, R"({"same":1,"changed":2,"added":1})");
+    QSignalSpy spy(&defaults, &UserDefaults::changed);
+    defaults.reload();
+    QStringList keys;
+    for (const QList<QVariant>& arguments : spy)
+        keys << arguments.at(0).toString();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList { "added", "changed", "removed" }));
+    EXPECT_EQ(defaults.integerValue("changed").value, 2);
+}

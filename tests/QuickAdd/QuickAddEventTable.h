@@ -49,8 +49,11 @@ inline const std::vector<EventRow>& eventTable()
         EventRow { "tomorrow 3pm", "tomorrow 3pm", "2025-03-27 15:00", "2025-03-27 16:00" },
         EventRow { "Review in 2 hours", "Review", "2025-03-26 12:00", "2025-03-26 13:00" },
         EventRow { "Break in 45 mins", "Break", "2025-03-26 10:45", "2025-03-26 11:45" },
-        // Fixed seconds across the change: 72 hours later is 11:00 on the wall clock.
-        EventRow { "Trip in 5 days", "Trip", "2025-03-31 11:00", "2025-03-31 12:00" }, EventRow { "Trip in 99999999999999 days", nullptr },
+        // Days and weeks name a day, as "tomorrow" does: all day, across the change too.
+        EventRow { "Trip in 5 days", "Trip", "2025-03-31 00:00", "2025-04-01 00:00", true },
+        EventRow { "Trip in 2 weeks", "Trip", "2025-04-09 00:00", "2025-04-10 00:00", true },
+        EventRow { "Call in 2 days at 3pm", "Call", "2025-03-28 15:00", "2025-03-28 16:00", false, nullptr, Modes::detectorOnly },
+        EventRow { "Trip in 99999999999999 days", nullptr }, EventRow { "Trip in 9999999999999999 weeks", nullptr },
         EventRow { "Trip in 99999999999999999999 days", nullptr, nullptr, nullptr, false, nullptr, Modes::rulesOnly },
         EventRow { "Nap at 3pm for 99999999999999 hours", nullptr },
         EventRow { "Meeting wednesday", "Meeting", "2025-03-26 00:00", "2025-03-27 00:00", true },
@@ -64,6 +67,19 @@ inline const std::vector<EventRow>& eventTable()
         EventRow { "Sale feb 30", "Sale", "2026-03-02 00:00", "2026-03-03 00:00", true },
         // Next year would be 10000: this year's day stands, though it has passed.
         EventRow { "Party dec 30", "Party", "9999-12-30 00:00", "9999-12-31 00:00", true, nullptr, Modes::both, "9999-12-31 10:00" },
+        // A bare day of the month: this month's while it is today or ahead, else the next month that has it.
+        EventRow { "Rent on the 2nd", "Rent", "2025-04-02 00:00", "2025-04-03 00:00", true },
+        EventRow { "Party the 28th", "Party", "2025-03-28 00:00", "2025-03-29 00:00", true },
+        EventRow { "Pay by the 26th", "Pay", "2025-03-26 00:00", "2025-03-27 00:00", true },
+        EventRow { "Report by the 31st", "Report", "2025-03-31 00:00", "2025-04-01 00:00", true },
+        EventRow { "Report by the 30th", "Report", "2025-03-30 00:00", "2025-03-31 00:00", true, nullptr, Modes::both, "2025-01-31 10:00" },
+        EventRow { "Close the 31st", "Close", "2025-05-31 00:00", "2025-06-01 00:00", true, nullptr, Modes::both, "2025-04-05 10:00" },
+        EventRow { "Leap the 29th", "Leap", "2025-03-29 00:00", "2025-03-30 00:00", true, nullptr, Modes::both, "2025-01-30 10:00" },
+        EventRow { "Pay on the 5th", "Pay", "2026-01-05 00:00", "2026-01-06 00:00", true, nullptr, Modes::both, "2025-12-20 10:00" },
+        EventRow { "Dinner on the 2nd at 7pm", "Dinner", "2025-04-02 19:00", "2025-04-02 20:00" },
+        EventRow { "Lunch the 21st at noon", "Lunch", "2025-04-21 12:00", "2025-04-21 13:00", false, nullptr, Modes::detectorOnly },
+        EventRow { "Meet the 2nd of april", "Meet", "2025-04-02 00:00", "2025-04-03 00:00", true, nullptr, Modes::detectorOnly },
+        EventRow { "Fix the 22th", nullptr }, EventRow { "Fix the 32nd", nullptr }, EventRow { "Fix the 0th", nullptr },
         EventRow { "Stand-up 9am", "Stand-up", "2025-03-27 09:00", "2025-03-27 10:00" },
         EventRow { "Call at 3pm", "Call", "2025-03-26 15:00", "2025-03-26 16:00" },
         EventRow { "Call at 10am", "Call", "2025-03-27 10:00", "2025-03-27 11:00" },

@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseReminder,
         ReminderRow { "for on Team sync in", "Team sync" }, ReminderRow { "Meeting at", "Meeting" }, ReminderRow { "at", "at" },
         ReminderRow { "  tomorrow  ", "tomorrow", "day 2025-03-27" },
         ReminderRow { "Renew in 99999999999999 days", "Renew in 99999999999999 days" },
-        ReminderRow { "Renew in ٣ days", "Renew in ٣ days" }));
+        ReminderRow { "Renew in ٣ days", "Renew in ٣ days" },
+        ReminderRow { "Renew passport in 2 weeks", "Renew passport", "day 2025-04-09" },
+        ReminderRow { "Call back in 3 days", "Call back", "day 2025-03-29" },
+        ReminderRow { "Call back in 2 hours", "Call back", "time 2025-03-26 12:00" },
+        ReminderRow { "Pay rent by the 30th", "Pay rent", "day 2025-03-30" },
+        ReminderRow { "Pay rent by the 1st at 9am", "Pay rent", "time 2025-04-01 09:00" }));
 
 TEST(QuickAddParser, LeavesTheCallersTextAlone)
 {

@@ -8,12 +8,6 @@
 
 namespace vantle {
 
-namespace {
-
-const QString kRootsKey = QStringLiteral("calendars.roots");
-
-} // namespace
-
 CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
@@ -24,7 +18,7 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
 {
     connect(&m_watcher, &DirectoryWatcher::changed, this, &CalendarStore::changed);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == kRootsKey)
+        if (key == kCalendarRootsKey.name)
             QMetaObject::invokeMethod(this, &CalendarStore::updateWatchedRoots, Qt::QueuedConnection);
     });
     connect(&m_consent, &AccessConsent::changed, this,

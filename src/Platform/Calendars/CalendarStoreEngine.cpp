@@ -3,23 +3,27 @@
 #include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/Calendars/ICalItem_p.h"
 #include "Platform/Clock.h"
+#include "Platform/ColorHex.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/VdirRoots.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 namespace vantle {
 
@@ -27,11 +31,16 @@ namespace {
 
 using Kind = CalendarStoreError::Kind;
 
-const QString kRootsKey = QStringLiteral("calendars.roots");
 const QString kMetadataFile = QStringLiteral(".vantle-collection");
 const QString kReadOnlyMarker = QStringLiteral(".read-only");
 const QString kDisplayNameFile = QStringLiteral("displayname");
 const QString kColorFile = QStringLiteral("color");
+// Our own temporary names: a save in progress, and a collection being made.
+// Only names of this form are ever swept.
+const QString kSavePrefix = QStringLiteral(".vantle-save-");
+const QString kStagingPrefix = QStringLiteral(".vantle-new-");
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr qint64 kFindWindowSeconds = 7776000; // 90 days either side of an occurrence
 
 ConsentEntity consentEntity(StoreEntity entity)
@@ -81,24 +90,46 @@ QString readSmallFile(const QString& path)
     return QString::fromUtf8(file.read(4096)).trimmed();
 }
 
-void writeSmallFile(const QString& path, const QByteArray& bytes)
+const QRegularExpression& uuidName()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be saved: %1").arg(file.errorString()));
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    return pattern;
 }
 
-// "#RRGGBB" or "#RRGGBBAA", either case, "#" optional; the alpha is dropped.
-std::optional<QString> normalizedColor(const QString& text)
+QString newUuidName()
 {
-    QString hex = text.trimmed();
-    if (hex.startsWith(QLatin1Char('#')))
-        hex = hex.mid(1);
-    static const QRegularExpression pattern(QStringLiteral("^([0-9A-Fa-f]{6})([0-9A-Fa-f]{2})?$"));
-    const auto match = pattern.match(hex);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QLatin1Char('#') + match.captured(1).toUpper();
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+// Replaces `path` with `bytes` atomically: written in full to a temporary
+// file of ours beside it, then renamed over it. A new file is private (0600);
+// a rewritten one keeps its mode. A link is never written through: its target
+// may lie anywhere. Returns an empty text, or why it failed.
+QString saveFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("the file is a link to another file, and Vantle doesn't change files through links");
+    const QString temporary = QDir(info.absolutePath()).filePath(kSavePrefix + newUuidName());
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kPrivateFile))
+        return file.errorString();
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    const QString writeError = file.errorString();
+    file.close();
+    if (written && info.exists())
+        file.setPermissions(QFile::permissions(path));
+    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return written ? QStringLiteral("the file could not be replaced") : writeError;
+    }
+    return {};
+}
+
+void writeSmallFile(const QString& path, const QByteArray& bytes)
+{
+    if (const QString error = saveFile(path, bytes); !error.isEmpty())
+        throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be saved: %1").arg(error));
 }
 
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
@@ -154,33 +185,39 @@ QList<CalendarSource> CalendarStoreEngine::sources() const
     QList<CalendarSource> result;
     const QString localRoot = QDir::cleanPath(Paths::calendarsRoot());
     result << CalendarSource { QStringLiteral("local"), QStringLiteral("On This Computer"), CalendarSourceKind::local, localRoot };
-    const auto roots = m_defaults.arrayValue(kRootsKey);
-    if (!roots.found())
-        return result;
-    for (const auto& entry : *roots.value) {
-        QString path;
-        QString title;
-        bool synced = false;
-        if (entry.is_string()) {
-            path = QString::fromStdString(entry.get<std::string>());
-        } else if (entry.is_object()) {
-            if (entry.contains("path") && entry["path"].is_string())
-                path = QString::fromStdString(entry["path"].get<std::string>());
-            if (entry.contains("title") && entry["title"].is_string())
-                title = QString::fromStdString(entry["title"].get<std::string>());
-            if (entry.contains("synced") && entry["synced"].is_boolean())
-                synced = entry["synced"].get<bool>();
-        }
-        if (path.isEmpty() || !QDir::isAbsolutePath(path))
-            continue;
-        path = QDir::cleanPath(path);
-        if (std::any_of(result.cbegin(), result.cend(), [&](const CalendarSource& s) { return s.path == path; }))
-            continue;
-        const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    for (const VdirRoot& root : readVdirRoots(m_defaults, kCalendarRootsKey, { localRoot })) {
+        const QByteArray digest = QCryptographicHash::hash(root.path.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
         result << CalendarSource { QStringLiteral("root-") + QString::fromLatin1(digest),
-            title.isEmpty() ? QFileInfo(path).fileName() : title, synced ? CalendarSourceKind::calDAV : CalendarSourceKind::local, path };
+            root.title.isEmpty() ? QFileInfo(root.path).fileName() : root.title,
+            root.synced ? CalendarSourceKind::calDAV : CalendarSourceKind::local, root.path };
     }
     return result;
+}
+
+void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
+{
+    QDir root(rootPath);
+    // Collections being made: finished when their metadata was written, else removed.
+    for (const QString& name : root.entryList({ kStagingPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString final = name.mid(kStagingPrefix.size());
+        if (!uuidName().match(final).hasMatch())
+            continue;
+        const QString staging = root.filePath(name);
+        if (QFile::exists(QDir(staging).filePath(kMetadataFile)) && !root.exists(final) && root.rename(name, final))
+            continue;
+        qCInfo(lcPlatform) << "removing a calendar left half-made" << staging;
+        QDir(staging).removeRecursively();
+    }
+    // Saves cut short.
+    for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir dir(root.filePath(collection));
+        for (const QString& name : dir.entryList({ kSavePrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden)) {
+            if (uuidName().match(name.mid(kSavePrefix.size())).hasMatch()) {
+                qCInfo(lcPlatform) << "removing a save left unfinished" << dir.filePath(name);
+                dir.remove(name);
+            }
+        }
+    }
 }
 
 QList<CalendarCollection> CalendarStoreEngine::scanCollections()
@@ -190,6 +227,10 @@ QList<CalendarCollection> CalendarStoreEngine::scanCollections()
         const QDir root(source.path);
         if (!root.exists())
             continue;
+        if (!m_swept.contains(source.path)) {
+            m_swept.insert(source.path);
+            sweepLeftovers(source.path);
+        }
         QList<CalendarCollection> inRoot;
         for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QString folder = root.filePath(name);
@@ -200,7 +241,7 @@ QList<CalendarCollection> CalendarStoreEngine::scanCollections()
             c.source = source;
             const QString displayName = readSmallFile(dir.filePath(kDisplayNameFile)).section(QLatin1Char('\n'), 0, 0).trimmed();
             c.title = displayName.isEmpty() ? name : displayName;
-            c.colorHex = normalizedColor(readSmallFile(dir.filePath(kColorFile)));
+            c.colorHex = normalizedColorHex(readSmallFile(dir.filePath(kColorFile)));
             bool entitiesKnown = false;
             bool readOnly = QFile::exists(dir.filePath(kReadOnlyMarker)) || !QFileInfo(folder).isWritable();
             QFile metadata(dir.filePath(kMetadataFile));
@@ -284,7 +325,16 @@ void CalendarStoreEngine::prepareDefaultRoot()
         qCWarning(lcPlatform) << "cannot create the calendars folder" << root << error;
         return;
     }
-    if (!QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+    sweepLeftovers(root);
+    m_swept.insert(QDir::cleanPath(root));
+    // An older version killed right after making a folder left it empty.
+    QDir dir(root);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (uuidName().match(name).hasMatch()
+            && QDir(dir.filePath(name)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            dir.rmdir(name);
+    }
+    if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         return;
     // Both are made whichever entity was asked for, so the root never looks half set up.
     makeCollection(sources().first(), QStringLiteral("Calendar"), StoreEntity::events, std::nullopt);
@@ -327,18 +377,29 @@ QString CalendarStoreEngine::makeCollection(
     QString error;
     if (!Paths::ensureDirectory(source.path, 0700, &error))
         throw CalendarStoreError(Kind::io, QStringLiteral("No writable calendar source available"));
-    // Folder names are never titles: a title may hold anything.
-    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QString folder = QDir(source.path).filePath(name);
-    if (!QDir().mkdir(folder))
+    // Folder names are never titles: a title may hold anything. The folder
+    // is made under a hidden name and renamed into place once its metadata
+    // (written last) is complete, so a kill never leaves a half-made
+    // collection in view; the next start finishes or removes it.
+    const QString name = newUuidName();
+    QDir root(source.path);
+    const QString staging = root.filePath(kStagingPrefix + name);
+    if (!QDir().mkdir(staging, kPrivateFolder))
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar folder could not be created."));
-    writeSmallFile(QDir(folder).filePath(kDisplayNameFile), title.toUtf8());
-    if (colorHex) {
-        if (auto color = normalizedColor(*colorHex))
-            writeSmallFile(QDir(folder).filePath(kColorFile), color->toUtf8());
+    try {
+        writeSmallFile(QDir(staging).filePath(kDisplayNameFile), title.toUtf8());
+        if (colorHex) {
+            if (auto color = normalizedColorHex(*colorHex))
+                writeSmallFile(QDir(staging).filePath(kColorFile), color->toUtf8());
+        }
+        nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
+        writeSmallFile(QDir(staging).filePath(kMetadataFile), QByteArray::fromStdString(metadata.dump()));
+        if (!root.rename(kStagingPrefix + name, name))
+            throw CalendarStoreError(Kind::io, QStringLiteral("The calendar folder could not be created."));
+    } catch (...) {
+        QDir(staging).removeRecursively();
+        throw;
     }
-    nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
-    writeSmallFile(QDir(folder).filePath(kMetadataFile), QByteArray::fromStdString(metadata.dump()));
     return source.id + QLatin1Char(':') + escapeId(name);
 }
 
@@ -346,9 +407,9 @@ CalendarCollection CalendarStoreEngine::writableCollection(const QString& id, St
 {
     auto c = collection(id, entity);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (c->readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     return *c;
 }
 
@@ -356,7 +417,7 @@ CalendarCollection CalendarStoreEngine::renameCollection(const QString& id, cons
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     writeSmallFile(QDir(target.path).filePath(kDisplayNameFile), title.toUtf8());
     return *collection(id, std::nullopt);
@@ -366,9 +427,9 @@ CalendarCollection CalendarStoreEngine::recolorCollection(const QString& id, con
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
-    const std::optional<QString> color = colorHex ? normalizedColor(*colorHex) : std::nullopt;
+    const std::optional<QString> color = colorHex ? normalizedColorHex(*colorHex) : std::nullopt;
     if (colorHex && !color)
         return target; // unreadable colour text leaves the colour as it was
     const QString path = QDir(target.path).filePath(kColorFile);
@@ -383,7 +444,7 @@ void CalendarStoreEngine::deleteCollection(const QString& id)
 {
     auto c = collection(id, std::nullopt);
     if (!c)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const CalendarCollection target = writableCollection(id, c->holdsEvents ? StoreEntity::events : StoreEntity::reminders);
     if (!Paths::isInside(target.source.path, target.path))
         throw CalendarStoreError(Kind::invalid, QStringLiteral("That calendar is outside its folder."));
@@ -462,17 +523,17 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
         auto candidate = Paths::child(collection.path, name);
         static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._@-]{1,200}$"));
         if (!candidate || !plain.match(item.uid()).hasMatch() || QFile::exists(*candidate))
-            candidate
-                = Paths::child(collection.path, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".ics"));
+            candidate = Paths::child(collection.path, newUuidName() + QStringLiteral(".ics"));
         path = *candidate;
     }
     if (item.dropsContent())
         throw CalendarStoreError(
             Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
-    const QByteArray bytes = item.serialize();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(file.errorString()));
+    if (QFileInfo(path).isSymLink())
+        throw CalendarStoreError(Kind::invalid,
+            QStringLiteral("This item's file is a link to a file elsewhere, and Vantle doesn't change files through links."));
+    if (const QString error = saveFile(path, item.serialize()); !error.isEmpty())
+        throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     m_cache.remove(path);
     if (!currentPath.isEmpty() && currentPath != path)
         removeFile(currentPath);
@@ -555,18 +616,33 @@ std::optional<StoreEvent> CalendarStoreEngine::event(const StoreEventRef& ref)
     return findOccurrence(*located, ref.occurrenceStart);
 }
 
+CalendarCollection CalendarStoreEngine::requestedCollection(const QString& id, StoreEntity entity)
+{
+    auto c = collection(id, entity);
+    if (!c)
+        throw CalendarStoreError(
+            Kind::invalid, (entity == StoreEntity::events ? QStringLiteral("Unknown calendar ") : QStringLiteral("Unknown list ")) + id);
+    if (c->readOnly)
+        throw CalendarStoreError::readOnly();
+    return *c;
+}
+
+CalendarCollection CalendarStoreEngine::targetCollection(
+    const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity)
+{
+    if (requested && *requested != current.id)
+        return requestedCollection(*requested, entity);
+    if (current.readOnly)
+        throw CalendarStoreError::readOnly();
+    return current;
+}
+
 CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional<QString>& id, StoreEntity entity)
 {
     requireAccess(entity);
     const bool events = entity == StoreEntity::events;
-    if (id) {
-        auto c = collection(*id, entity);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, (events ? QStringLiteral("Unknown calendar ") : QStringLiteral("Unknown list ")) + *id);
-        if (c->readOnly)
-            throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
-        return *c;
-    }
+    if (id)
+        return requestedCollection(*id, entity);
     auto fallback = defaultCollectionId(entity);
     if (!fallback)
         throw CalendarStoreError(
@@ -582,6 +658,7 @@ StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
     fresh.keepRecurrence = false;
     item->applyEvent(item->master(), fresh, m_local);
     item->stamp(item->master(), now(), false);
+    item->markCreated(now());
     const QString path = write(*item, target, QString());
     auto saved = load(path);
     if (!saved)
@@ -594,27 +671,19 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     requireAccess(StoreEntity::events);
     auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
     if (!occurrence)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    CalendarCollection target = located->collection;
-    if (draft.calendarId && *draft.calendarId != target.id) {
-        auto c = collection(*draft.calendarId, StoreEntity::events);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown calendar ") + *draft.calendarId);
-        target = *c;
-    }
-    if (target.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::notFound();
+    const CalendarCollection target = targetCollection(located->collection, draft.calendarId, StoreEntity::events);
 
     auto copy = located->item->clone();
     const QDateTime stampNow = now();
     const bool onOccurrence = copy->isRecurring() && occurrence->occurrenceDate.has_value();
     const QDateTime seriesStart = copy->masterEvent(m_local).start;
     if (!onOccurrence || (span == StoreSpan::futureEvents && *occurrence->occurrenceDate == seriesStart)) {
-        copy->applyEvent(copy->master(), draft, m_local);
-        copy->stamp(copy->master(), stampNow);
+        const bool rescheduled = copy->applyEvent(copy->master(), draft, m_local);
+        copy->stamp(copy->master(), stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         auto saved = load(path);
         return eventFor(Located { path, target, saved },
@@ -626,8 +695,8 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
             throw CalendarStoreError(Kind::invalid,
                 QStringLiteral("A change to the repetition can't be made to a single occurrence. Edit all future events instead."));
         icalcomponent* single = copy->overrideFor(occurrenceDate, m_local);
-        copy->applyEvent(single, draft, m_local);
-        copy->stamp(single, stampNow);
+        const bool rescheduled = copy->applyEvent(single, draft, m_local);
+        copy->stamp(single, stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         return eventFor(Located { path, target, load(path) }, occurrenceDate);
     }
@@ -684,12 +753,12 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     requireAccess(StoreEntity::events);
     auto located = locate(ref.identifier, StoreEntity::events);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
     if (!occurrence)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     auto copy = located->item->clone();
     if (!copy->isRecurring() || !occurrence->occurrenceDate || !ref.occurrenceStart) {
         removeFile(located->path);
@@ -778,6 +847,7 @@ StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draf
     item->applyReminder(draft, m_local);
     item->setCompleted(false, now());
     item->stamp(item->master(), now(), false);
+    item->markCreated(now());
     const QString path = write(*item, target, QString());
     return reminderFor(Located { path, target, load(path) });
 }
@@ -787,19 +857,11 @@ StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, con
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
-    CalendarCollection target = located->collection;
-    if (draft.listId) {
-        auto c = collection(*draft.listId, StoreEntity::reminders);
-        if (!c)
-            throw CalendarStoreError(Kind::invalid, QStringLiteral("Unknown list ") + *draft.listId);
-        target = *c;
-    }
-    if (target.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::notFound();
+    const CalendarCollection target = targetCollection(located->collection, draft.listId, StoreEntity::reminders);
     auto copy = located->item->clone();
-    copy->applyReminder(draft, m_local);
-    copy->stamp(copy->master(), now());
+    const bool rescheduled = copy->applyReminder(draft, m_local);
+    copy->stamp(copy->master(), now(), rescheduled);
     const QString path = write(*copy, target, located->path);
     return reminderFor(Located { path, target, load(path) });
 }
@@ -848,9 +910,9 @@ CalendarStoreEngine::Located CalendarStoreEngine::writableReminder(const QString
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     if (located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     return *located;
 }
 
@@ -858,7 +920,8 @@ void CalendarStoreEngine::editReminder(const Located& located, const std::functi
 {
     auto copy = located.item->clone();
     edit(*copy);
-    copy->stamp(copy->master(), now());
+    // Completion, tags, flag and parent leave the schedule as it was.
+    copy->stamp(copy->master(), now(), false);
     write(*copy, located.collection, located.path);
 }
 
@@ -874,7 +937,7 @@ void CalendarStoreEngine::setParent(const QString& identifier, const std::option
     if (parentIdentifier) {
         auto parent = locate(*parentIdentifier, StoreEntity::reminders);
         if (!parent)
-            throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+            throw CalendarStoreError::notFound();
         parentUid = parent->item->uid();
     }
     editReminder(located, [&](ical::ICalItem& item) { item.setParent(parentUid); });
@@ -890,12 +953,12 @@ void CalendarStoreEngine::moveReminder(const QString& identifier, const QString&
     requireAccess(StoreEntity::reminders);
     auto located = locate(identifier, StoreEntity::reminders);
     if (!located)
-        throw CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+        throw CalendarStoreError::notFound();
     auto target = collection(listId, StoreEntity::reminders);
     if (!target)
         throw CalendarStoreError(Kind::notFound, QStringLiteral("List %1 not found").arg(listId));
     if (target->readOnly || located->collection.readOnly)
-        throw CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+        throw CalendarStoreError::readOnly();
     QList<Located> moving { *located };
     for (const QString& child : subtaskIdentifiers(identifier)) {
         if (auto sub = locate(child, StoreEntity::reminders))

@@ -8,6 +8,7 @@
 #include "Platform/Calendars/StoreReminderDraft.h"
 #include "Platform/Calendars/StoreReminderExtras.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
+#include "Platform/DefaultsKey.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,6 +24,9 @@
 namespace vantle {
 
 class AccessConsent;
+
+// The vdir roots the user added beside the local one.
+inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
 class Clock;
 class UserDefaults;
 
@@ -92,11 +96,19 @@ private:
     [[nodiscard]] bool granted(StoreEntity entity) const;
     void requireAccess(StoreEntity entity) const;
     [[nodiscard]] QList<CalendarCollection> scanCollections();
+    // Once per root and run: finishes or removes collections a kill left
+    // half-made and removes saves it cut short (only our own temporary names).
+    void sweepLeftovers(const QString& rootPath);
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
     [[nodiscard]] std::optional<Located> locate(const QString& identifier, StoreEntity entity);
     [[nodiscard]] CalendarCollection writableCollection(const QString& id, StoreEntity entity);
+    // A collection a caller named: unknown ones are refused, and so are read-only ones.
+    [[nodiscard]] CalendarCollection requestedCollection(const QString& id, StoreEntity entity);
+    // Where an edited item goes: the requested collection, or the one it is in.
+    [[nodiscard]] CalendarCollection targetCollection(
+        const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity);
     [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, StoreEntity entity);
     QString write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath);
     void removeFile(const QString& path);
@@ -113,6 +125,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     QHash<QString, Cached> m_cache;
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
+    QSet<QString> m_swept; // roots already cleared of our leftovers
 };
 
 } // namespace vantle

@@ -8,4 +8,14 @@ CalendarStoreError::CalendarStoreError(Kind kind, QString description)
     , m_what(m_description.toStdString())
 { }
 
+CalendarStoreError CalendarStoreError::notFound()
+{
+    return CalendarStoreError(Kind::notFound, QStringLiteral("The item no longer exists."));
+}
+
+CalendarStoreError CalendarStoreError::readOnly()
+{
+    return CalendarStoreError(Kind::readOnly, QStringLiteral("That calendar or list is read-only."));
+}
+
 } // namespace vantle

@@ -22,6 +22,10 @@ public:
 
     CalendarStoreError(Kind kind, QString description);
 
+    // The failures many calls share, each with its one wording.
+    [[nodiscard]] static CalendarStoreError notFound();
+    [[nodiscard]] static CalendarStoreError readOnly();
+
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] QString errorDescription() const { return m_description; }
     [[nodiscard]] const char* what() const noexcept override { return m_what.c_str(); }

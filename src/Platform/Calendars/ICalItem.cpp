@@ -1,5 +1,7 @@
 #include "Platform/Calendars/ICalItem_p.h"
 
+#include "Platform/Calendars/ICalText_p.h"
+
 #include <QHash>
 #include <QSet>
 #include <QUuid>
@@ -40,6 +42,31 @@ void removeProperties(icalcomponent* component, icalproperty_kind kind)
         icalcomponent_remove_property(component, p);
         icalproperty_free(p);
     }
+}
+
+// Puts `fresh` (owned) where the first property of its kind stands, so a
+// rewritten value keeps its place in the file; later ones of the kind go.
+void replaceProperty(icalcomponent* component, icalproperty* fresh)
+{
+    const icalproperty_kind kind = icalproperty_isa(fresh);
+    icalproperty* old = icalcomponent_get_first_property(component, kind);
+    if (!old) {
+        icalcomponent_add_property(component, fresh);
+        return;
+    }
+    for (icalproperty* extra : properties(component, kind)) {
+        if (extra != old) {
+            icalcomponent_remove_property(component, extra);
+            icalproperty_free(extra);
+        }
+    }
+    while (icalparameter* parameter = icalproperty_get_first_parameter(old, ICAL_ANY_PARAMETER))
+        icalproperty_remove_parameter_by_ref(old, parameter);
+    for (icalparameter* parameter = icalproperty_get_first_parameter(fresh, ICAL_ANY_PARAMETER); parameter;
+         parameter = icalproperty_get_next_parameter(fresh, ICAL_ANY_PARAMETER))
+        icalproperty_add_parameter(old, icalparameter_new_clone(parameter));
+    icalproperty_set_value(old, icalvalue_new_clone(icalproperty_get_value(fresh)));
+    icalproperty_free(fresh);
 }
 
 icalproperty* xProperty(icalcomponent* component, const char* name)
@@ -182,47 +209,70 @@ StoreParticipant participant(icalproperty* p)
     return result;
 }
 
-// Alarms as seconds from `anchor` (start or due). A relative trigger that
-// counts from the other end is moved onto the anchor.
+QList<icalcomponent*> alarmComponents(icalcomponent* component)
+{
+    QList<icalcomponent*> result;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT))
+        result << alarm;
+    return result;
+}
+
+// An alarm as seconds from `anchor` (start or due). A relative trigger that
+// counts from the other end is moved onto the anchor. None for an alarm
+// without a usable trigger.
+std::optional<StoreAlarm> alarmEntry(icalcomponent* alarm, qint64 otherEndOffset, bool anchorIsEnd)
+{
+    icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+    if (!trigger)
+        return std::nullopt;
+    const icaltriggertype value = icalproperty_get_trigger(trigger);
+    StoreAlarm entry;
+    if (!icaltime_is_null_time(value.time)) {
+        const QDateTime at = TimeContext(nullptr, QTimeZone::utc()).instant(value.time, tzidOf(trigger));
+        if (!at.isValid())
+            return std::nullopt;
+        entry.absolute = at;
+    } else {
+        entry.relativeSeconds = icaldurationtype_as_int(value.duration);
+        bool relatedEnd = false;
+        if (icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER))
+            relatedEnd = icalparameter_get_related(related) == ICAL_RELATED_END;
+        if (relatedEnd != anchorIsEnd)
+            entry.relativeSeconds += anchorIsEnd ? -otherEndOffset : otherEndOffset;
+    }
+    return entry;
+}
+
 QList<StoreAlarm> alarmsOf(icalcomponent* component, qint64 otherEndOffset, bool anchorIsEnd)
 {
     QList<StoreAlarm> result;
-    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
-         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT)) {
-        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
-        if (!trigger)
-            continue;
-        const icaltriggertype value = icalproperty_get_trigger(trigger);
-        StoreAlarm entry;
-        if (!icaltime_is_null_time(value.time)) {
-            const QDateTime at = TimeContext(nullptr, QTimeZone::utc()).instant(value.time, tzidOf(trigger));
-            if (!at.isValid())
-                continue;
-            entry.absolute = at;
-        } else {
-            entry.relativeSeconds = icaldurationtype_as_int(value.duration);
-            bool relatedEnd = false;
-            if (icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER))
-                relatedEnd = icalparameter_get_related(related) == ICAL_RELATED_END;
-            if (relatedEnd != anchorIsEnd)
-                entry.relativeSeconds += anchorIsEnd ? -otherEndOffset : otherEndOffset;
-        }
-        result << entry;
+    for (icalcomponent* alarm : alarmComponents(component)) {
+        if (auto entry = alarmEntry(alarm, otherEndOffset, anchorIsEnd))
+            result << *entry;
     }
     return result;
 }
 
-void writeAlarms(icalcomponent* component, const QList<StoreAlarm>& alarms, bool relatedToEnd)
+// Makes the component's alarms the wanted ones while keeping every stored
+// alarm that is still wanted exactly as it is (its UID, action, sound and
+// acknowledgement); alarms whose trigger we cannot read are never ours to drop.
+void reconcileAlarms(icalcomponent* component, const QList<StoreAlarm>& wanted, qint64 otherEndOffset, bool anchorIsEnd)
 {
-    QList<icalcomponent*> old;
-    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
-         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT))
-        old << alarm;
-    for (icalcomponent* alarm : old) {
+    QList<StoreAlarm> missing = wanted;
+    for (icalcomponent* alarm : alarmComponents(component)) {
+        const std::optional<StoreAlarm> entry = alarmEntry(alarm, otherEndOffset, anchorIsEnd);
+        if (!entry)
+            continue;
+        if (const qsizetype at = missing.indexOf(*entry); at >= 0) {
+            missing.removeAt(at);
+            continue;
+        }
         icalcomponent_remove_component(component, alarm);
         icalcomponent_free(alarm);
     }
-    for (const StoreAlarm& entry : alarms) {
+    for (const StoreAlarm& entry : std::as_const(missing)) {
+        const bool relatedToEnd = anchorIsEnd;
         icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
         icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
         icalcomponent_add_property(alarm, icalproperty_new_description("Reminder"));
@@ -311,16 +361,17 @@ std::optional<QString> textProperty(icalcomponent* component, icalproperty_kind 
 
 void setTextProperty(icalcomponent* component, icalproperty_kind kind, const std::optional<QString>& text)
 {
-    removeProperties(component, kind);
-    if (!text)
+    if (!text) {
+        removeProperties(component, kind);
         return;
+    }
     icalproperty* p = icalproperty_new(kind);
     const QByteArray bytes = text->toUtf8();
     if (kind == ICAL_URL_PROPERTY)
         icalproperty_set_value(p, icalvalue_new_uri(bytes.constData()));
     else
         icalproperty_set_value(p, icalvalue_new_text(bytes.constData()));
-    icalcomponent_add_property(component, p);
+    replaceProperty(component, p);
 }
 
 std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* error)
@@ -336,7 +387,7 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
     // libical reads up to the first NUL byte; a text calendar never holds one.
     if (bytes.contains('\0'))
         return fail(QStringLiteral("the file holds binary data"));
-    icalcomponent* root = icalparser_parse_string(bytes.constData());
+    icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
     if (!root)
         return fail(QStringLiteral("the file is not iCalendar"));
     ComponentPtr owned(root);
@@ -376,6 +427,7 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
 
     std::unique_ptr<ICalItem> item(new ICalItem);
     item->m_dropsContent = holdsUnkeptComponents(bytes);
+    item->m_source = bytes;
     item->m_calendar = std::move(calendar);
     item->m_uid = uidOf(first);
     item->m_todo = icalcomponent_isa(first) == ICAL_VTODO_COMPONENT;
@@ -403,12 +455,33 @@ std::unique_ptr<ICalItem> ICalItem::create(bool todo)
     return item;
 }
 
+namespace {
+
+// libical's spelling of one content line, unfolded; empty when it reads none.
+QByteArray normalizedLine(const QByteArray& line)
+{
+    icalproperty* p = icalproperty_new_from_string(line.constData());
+    if (!p)
+        return {};
+    char* text = icalproperty_as_ical_string_r(p);
+    QByteArray result(text);
+    icalmemory_free_buffer(text);
+    icalproperty_free(p);
+    result.replace("\r\n ", "");
+    while (result.endsWith('\n') || result.endsWith('\r'))
+        result.chop(1);
+    return result;
+}
+
+} // namespace
+
 QByteArray ICalItem::serialize() const
 {
     char* text = icalcomponent_as_ical_string_r(m_calendar.get());
-    QByteArray bytes(text);
+    const QByteArray written = joinCategoryLines(QByteArray(text));
     icalmemory_free_buffer(text);
-    return bytes;
+    // Lines the edit did not change keep the spelling the file had.
+    return m_source.isEmpty() ? written : keepOriginalLines(m_source, written, normalizedLine);
 }
 
 std::unique_ptr<ICalItem> ICalItem::clone() const
@@ -418,6 +491,7 @@ std::unique_ptr<ICalItem> ICalItem::clone() const
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;
     copy->m_dropsContent = m_dropsContent;
+    copy->m_source = m_source;
     return copy;
 }
 
@@ -844,67 +918,160 @@ void ICalItem::ensureTimezone(const QString& ianaId)
 
 void ICalItem::stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence)
 {
-    removeProperties(component, ICAL_DTSTAMP_PROPERTY);
-    icalcomponent_add_property(component, icalproperty_new_dtstamp(utcTime(now)));
-    removeProperties(component, ICAL_LASTMODIFIED_PROPERTY);
-    icalcomponent_add_property(component, icalproperty_new_lastmodified(utcTime(now)));
-    if (!icalcomponent_get_first_property(component, ICAL_CREATED_PROPERTY))
-        icalcomponent_add_property(component, icalproperty_new_created(utcTime(now)));
+    replaceProperty(component, icalproperty_new_dtstamp(utcTime(now)));
+    replaceProperty(component, icalproperty_new_lastmodified(utcTime(now)));
     if (bumpSequence) {
-        int sequence = 0;
+        // No SEQUENCE reads as 0, so the first raise writes 1.
+        int sequence = 1;
         if (icalproperty* p = icalcomponent_get_first_property(component, ICAL_SEQUENCE_PROPERTY))
             sequence = icalproperty_get_sequence(p) + 1;
-        removeProperties(component, ICAL_SEQUENCE_PROPERTY);
-        icalcomponent_add_property(component, icalproperty_new_sequence(sequence));
+        replaceProperty(component, icalproperty_new_sequence(sequence));
     }
 }
 
-void ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local)
+void ICalItem::markCreated(const QDateTime& now)
 {
-    setTextProperty(component, ICAL_SUMMARY_PROPERTY, draft.title);
-    removeProperties(component, ICAL_DTSTART_PROPERTY);
-    removeProperties(component, ICAL_DTEND_PROPERTY);
-    removeProperties(component, ICAL_DURATION_PROPERTY);
-    icalproperty* start = nullptr;
-    icalproperty* end = nullptr;
-    if (draft.isAllDay) {
-        const QDate first = draft.start.toTimeZone(local).date();
-        const QDateTime endLocal = draft.end.toTimeZone(local);
-        QDate last = endLocal.date();
-        // Callers end all-day events at 23:59:59; midnight after the last day is read the same way.
-        if (endLocal.time() == QTime(0, 0) && draft.end > draft.start)
-            last = last.addDays(-1);
-        if (last < first)
-            last = first;
-        start = icalproperty_new_dtstart(dateOnly(first));
-        end = icalproperty_new_dtend(dateOnly(last.addDays(1)));
-    } else {
-        const std::optional<QTimeZone> zone = draft.timeZoneId ? resolveZone(*draft.timeZoneId) : std::nullopt;
-        if (zone && (zone->id() == "UTC" || *zone == QTimeZone::utc())) {
-            start = icalproperty_new_dtstart(utcTime(draft.start));
-            end = icalproperty_new_dtend(utcTime(draft.end));
-        } else if (zone) {
-            const QString id = QString::fromUtf8(zone->id());
-            start = icalproperty_new_dtstart(wallTime(draft.start, *zone));
-            end = icalproperty_new_dtend(wallTime(draft.end, *zone));
-            icalproperty_add_parameter(start, icalparameter_new_tzid(id.toUtf8().constData()));
-            icalproperty_add_parameter(end, icalparameter_new_tzid(id.toUtf8().constData()));
-            ensureTimezone(id);
+    icalcomponent* component = master();
+    removeProperties(component, ICAL_CREATED_PROPERTY);
+    icalcomponent_add_property(component, icalproperty_new_created(utcTime(now)));
+}
+
+namespace {
+
+// A changed value gets a fresh property: parameters such as ALTREP or
+// LANGUAGE described the old text. An unchanged one keeps its property whole.
+void setTextIfChanged(icalcomponent* component, icalproperty_kind kind, const std::optional<QString>& text)
+{
+    if (textProperty(component, kind) != text)
+        setTextProperty(component, kind, text);
+}
+
+bool sameRule(const std::optional<StoreRecurrence>& stored, const std::optional<StoreRecurrence>& wanted)
+{
+    if (!stored || !wanted)
+        return stored.has_value() == wanted.has_value();
+    // Whether the stored rules hold more than one rule can say is not part
+    // of the rule a caller hands back.
+    StoreRecurrence plain = *stored;
+    plain.hasExtraRules = wanted->hasExtraRules;
+    return plain == *wanted;
+}
+
+// Whether the draft's times are the ones the component holds, in the form
+// the caller sees them.
+bool sameTimes(const StoreEvent& stored, const StoreEventDraft& draft, const QTimeZone& local)
+{
+    if (stored.isAllDay != draft.isAllDay)
+        return false;
+    if (!draft.isAllDay)
+        return stored.start == wholeSeconds(draft.start) && stored.end == wholeSeconds(draft.end) && stored.timeZoneId == draft.timeZoneId;
+    const QDate first = draft.start.toTimeZone(local).date();
+    const QDateTime endLocal = draft.end.toTimeZone(local);
+    QDate last = endLocal.date();
+    if (endLocal.time() == QTime(0, 0) && draft.end > draft.start)
+        last = last.addDays(-1);
+    return stored.start.toTimeZone(local).date() == first && stored.end.toTimeZone(local).date() == qMax(first, last);
+}
+
+QDateTime momentOf(const StoreDateComponents& value, const QTimeZone& local)
+{
+    return value.instant ? *value.instant : QDateTime(value.date, value.time.value_or(QTime(0, 0)), local);
+}
+
+// A due or start date is unchanged when it names the same day, or the same
+// moment, whatever form (UTC, a zone, floating) the file holds it in.
+bool sameDate(const std::optional<StoreDateComponents>& stored, const std::optional<StoreDateComponents>& wanted, const QTimeZone& local)
+{
+    if (!stored || !wanted)
+        return stored.has_value() == wanted.has_value();
+    if (stored->time.has_value() != wanted->time.has_value())
+        return false;
+    if (!stored->time)
+        return stored->date == wanted->date;
+    return momentOf(*stored, local) == momentOf(*wanted, local);
+}
+
+// The levels a caller distinguishes on the 0-9 scale: 1-4 high, 5 medium,
+// 6-9 low, anything else none.
+int priorityLevel(int priority)
+{
+    if (priority >= 1 && priority <= 4)
+        return 1;
+    if (priority == 5)
+        return 5;
+    if (priority >= 6 && priority <= 9)
+        return 9;
+    return 0;
+}
+
+} // namespace
+
+bool ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local)
+{
+    const bool fresh = icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY) == nullptr;
+    const StoreEvent stored = fresh ? StoreEvent {} : eventRecord(component, context(local));
+    setTextIfChanged(component, ICAL_SUMMARY_PROPERTY, draft.title);
+    const bool timesChanged = fresh || !sameTimes(stored, draft, local);
+    if (timesChanged) {
+        icalproperty* start = nullptr;
+        icalproperty* end = nullptr;
+        if (draft.isAllDay) {
+            const QDate first = draft.start.toTimeZone(local).date();
+            const QDateTime endLocal = draft.end.toTimeZone(local);
+            QDate last = endLocal.date();
+            // Callers end all-day events at 23:59:59; midnight after the last day is read the same way.
+            if (endLocal.time() == QTime(0, 0) && draft.end > draft.start)
+                last = last.addDays(-1);
+            if (last < first)
+                last = first;
+            start = icalproperty_new_dtstart(dateOnly(first));
+            end = icalproperty_new_dtend(dateOnly(last.addDays(1)));
         } else {
-            start = icalproperty_new_dtstart(wallTime(draft.start, local));
-            end = icalproperty_new_dtend(wallTime(draft.end, local));
+            const std::optional<QTimeZone> zone = draft.timeZoneId ? resolveZone(*draft.timeZoneId) : std::nullopt;
+            if (zone && (zone->id() == "UTC" || *zone == QTimeZone::utc())) {
+                start = icalproperty_new_dtstart(utcTime(draft.start));
+                end = icalproperty_new_dtend(utcTime(draft.end));
+            } else if (zone) {
+                const QString id = QString::fromUtf8(zone->id());
+                start = icalproperty_new_dtstart(wallTime(draft.start, *zone));
+                end = icalproperty_new_dtend(wallTime(draft.end, *zone));
+                icalproperty_add_parameter(start, icalparameter_new_tzid(id.toUtf8().constData()));
+                icalproperty_add_parameter(end, icalparameter_new_tzid(id.toUtf8().constData()));
+                ensureTimezone(id);
+            } else {
+                start = icalproperty_new_dtstart(wallTime(draft.start, local));
+                end = icalproperty_new_dtend(wallTime(draft.end, local));
+            }
+        }
+        // A file that gives a length keeps giving one: whole days for all-day
+        // events (a day across a clock change is not 24 hours), else seconds.
+        icaldurationtype length = icaldurationtype_null_duration();
+        if (draft.isAllDay) {
+            length.days
+                = static_cast<unsigned int>(qMax<qint64>(1, toDate(propertyTime(start).time).daysTo(toDate(propertyTime(end).time))));
+        } else {
+            const TimeContext ctx = context(local);
+            length = icaldurationtype_from_int(
+                static_cast<int>(qMax<qint64>(0, ctx.instant(propertyTime(start)).secsTo(ctx.instant(propertyTime(end))))));
+        }
+        replaceProperty(component, start);
+        if (!icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)
+            && icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
+            icalproperty_free(end);
+            replaceProperty(component, icalproperty_new_duration(length));
+        } else {
+            removeProperties(component, ICAL_DURATION_PROPERTY);
+            replaceProperty(component, end);
         }
     }
-    icalcomponent_add_property(component, start);
-    icalcomponent_add_property(component, end);
-    setTextProperty(component, ICAL_LOCATION_PROPERTY, draft.location);
-    setTextProperty(component, ICAL_URL_PROPERTY, draft.url);
-    setTextProperty(component, ICAL_DESCRIPTION_PROPERTY, draft.notes);
-    writeAlarms(component, draft.alarms, false);
+    setTextIfChanged(component, ICAL_LOCATION_PROPERTY, draft.location);
+    setTextIfChanged(component, ICAL_URL_PROPERTY, draft.url);
+    setTextIfChanged(component, ICAL_DESCRIPTION_PROPERTY, draft.notes);
+    if (fresh || stored.alarms != draft.alarms)
+        reconcileAlarms(component, draft.alarms, stored.start.secsTo(stored.end), false);
 
-    if (draft.availability != StoreAvailability::notSupported) {
-        removeProperties(component, ICAL_TRANSP_PROPERTY);
-        icalcomponent_add_property(component,
+    if (draft.availability != StoreAvailability::notSupported && (fresh || stored.availability != draft.availability)) {
+        replaceProperty(component,
             icalproperty_new_transp(draft.availability == StoreAvailability::free ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
         std::optional<QString> busy;
         if (draft.availability == StoreAvailability::tentative)
@@ -914,14 +1081,19 @@ void ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
         setXProperty(component, kBusyStatusName, busy);
     }
 
+    bool recurrenceChanged = false;
     if (component == master() && !draft.keepRecurrence) {
         const bool hadRule = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY) != nullptr;
         if (draft.recurrence) {
-            removeProperties(component, ICAL_RRULE_PROPERTY);
-            removeProperties(component, ICAL_EXRULE_PROPERTY);
-            removeProperties(component, ICAL_RDATE_PROPERTY);
-            const PropertyTime pattern = propertyTime(start);
-            icalcomponent_add_property(component, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+            // A rule's UNTIL takes the form of the start, so new times rewrite it.
+            if (timesChanged || !sameRule(recurrence(local), draft.recurrence)) {
+                removeProperties(component, ICAL_RRULE_PROPERTY);
+                removeProperties(component, ICAL_EXRULE_PROPERTY);
+                removeProperties(component, ICAL_RDATE_PROPERTY);
+                const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY));
+                icalcomponent_add_property(component, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+                recurrenceChanged = !fresh;
+            }
         } else if (hadRule) {
             // No longer repeating: its exceptions and moved occurrences go too.
             removeProperties(component, ICAL_RRULE_PROPERTY);
@@ -932,8 +1104,10 @@ void ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
                 icalcomponent_remove_component(m_calendar.get(), o);
                 icalcomponent_free(o);
             }
+            recurrenceChanged = true;
         }
     }
+    return timesChanged || recurrenceChanged;
 }
 
 icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZone& local)
@@ -1052,12 +1226,10 @@ StoreReminder ICalItem::reminder(const QTimeZone& local) const
     r.alarms = alarmsOf(c, startToDue, true);
     r.created = instantProperty(c, ICAL_CREATED_PROPERTY, ctx);
     r.lastModified = instantProperty(c, ICAL_LASTMODIFIED_PROPERTY, ctx);
-    // libical hands over a CATEGORIES value unsplit; commas separate tags.
+    // Parsing left one tag in each CATEGORIES property.
     for (icalproperty* p : properties(c, ICAL_CATEGORIES_PROPERTY)) {
-        for (const QString& tag : fromUtf8(icalproperty_get_categories(p)).split(QLatin1Char(','))) {
-            if (!tag.trimmed().isEmpty())
-                r.tags << tag.trimmed();
-        }
+        if (const QString tag = categoryTag(icalproperty_get_categories(p)).trimmed(); !tag.isEmpty())
+            r.tags << tag;
     }
     for (icalproperty* p : properties(c, ICAL_RELATEDTO_PROPERTY)) {
         icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
@@ -1076,33 +1248,76 @@ StoreReminder ICalItem::reminder(const QTimeZone& local) const
     return r;
 }
 
-void ICalItem::applyReminder(const StoreReminderDraft& draft, const QTimeZone& local)
+namespace {
+
+// A changed due or start date. A time keeps the zone the old one was fixed
+// to (UTC or its TZID), so a device in another zone still shows the same
+// moment; a time that was floating, or new, stays floating, as the caller's
+// components are.
+icalproperty* changedDate(
+    icalproperty_kind kind, const StoreDateComponents& value, const PropertyTime& old, icalcomponent* calendar, const QTimeZone& local)
+{
+    const bool fixed = !old.isNull() && !old.isDate() && (old.isUtc() || !old.tzid.isEmpty());
+    const QDateTime moment = momentOf(value, local);
+    if (!value.time || !fixed || !moment.isValid())
+        return dateComponentsProperty(kind, value);
+    return timeLike(kind, old, moment, calendar, local);
+}
+
+} // namespace
+
+bool ICalItem::applyReminder(const StoreReminderDraft& draft, const QTimeZone& local)
 {
     icalcomponent* c = master();
-    setTextProperty(c, ICAL_SUMMARY_PROPERTY, draft.title);
-    setTextProperty(c, ICAL_DESCRIPTION_PROPERTY, draft.notes);
-    setTextProperty(c, ICAL_URL_PROPERTY, draft.url);
-    removeProperties(c, ICAL_PRIORITY_PROPERTY);
-    if (draft.priority > 0)
-        icalcomponent_add_property(c, icalproperty_new_priority(qBound(1, draft.priority, 9)));
-    removeProperties(c, ICAL_DUE_PROPERTY);
-    if (draft.due)
-        icalcomponent_add_property(c, dateComponentsProperty(ICAL_DUE_PROPERTY, *draft.due));
-    removeProperties(c, ICAL_DTSTART_PROPERTY);
-    if (draft.start)
-        icalcomponent_add_property(c, dateComponentsProperty(ICAL_DTSTART_PROPERTY, *draft.start));
-    writeAlarms(c, draft.alarms, true);
-    removeProperties(c, ICAL_RRULE_PROPERTY);
-    removeProperties(c, ICAL_EXRULE_PROPERTY);
-    removeProperties(c, ICAL_RDATE_PROPERTY);
-    if (draft.recurrence) {
-        PropertyTime pattern;
-        if (draft.due) {
-            pattern.time = dateOnly(draft.due->date);
-            pattern.time.is_date = draft.due->time ? 0 : 1;
-        }
-        icalcomponent_add_property(c, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+    const StoreReminder stored = reminder(local);
+    setTextIfChanged(c, ICAL_SUMMARY_PROPERTY, draft.title);
+    setTextIfChanged(c, ICAL_DESCRIPTION_PROPERTY, draft.notes);
+    setTextIfChanged(c, ICAL_URL_PROPERTY, draft.url);
+    // The file's own number (2, 3, 8...) stays while the level is the same.
+    if (priorityLevel(stored.priority) != priorityLevel(draft.priority)) {
+        if (draft.priority > 0)
+            replaceProperty(c, icalproperty_new_priority(qBound(1, draft.priority, 9)));
+        else
+            removeProperties(c, ICAL_PRIORITY_PROPERTY);
     }
+    auto writeDate = [&](icalproperty_kind kind, const std::optional<StoreDateComponents>& value) {
+        const PropertyTime old = propertyTime(icalcomponent_get_first_property(c, kind));
+        if (value)
+            replaceProperty(c, changedDate(kind, *value, old, m_calendar.get(), local));
+        else
+            removeProperties(c, kind);
+    };
+    const bool dueChanged = !sameDate(stored.due, draft.due, local);
+    if (dueChanged)
+        writeDate(ICAL_DUE_PROPERTY, draft.due);
+    const bool startChanged = !sameDate(stored.start, draft.start, local);
+    if (startChanged)
+        writeDate(ICAL_DTSTART_PROPERTY, draft.start);
+    if (stored.alarms != draft.alarms) {
+        qint64 startToDue = 0;
+        if (stored.due && stored.start)
+            startToDue = momentOf(*stored.start, local).secsTo(momentOf(*stored.due, local));
+        reconcileAlarms(c, draft.alarms, startToDue, true);
+    }
+    bool recurrenceChanged = false;
+    if ((dueChanged && draft.recurrence) || !sameRule(stored.recurrence, draft.recurrence)) {
+        removeProperties(c, ICAL_RRULE_PROPERTY);
+        removeProperties(c, ICAL_EXRULE_PROPERTY);
+        removeProperties(c, ICAL_RDATE_PROPERTY);
+        if (draft.recurrence) {
+            PropertyTime pattern;
+            if (draft.due) {
+                pattern = propertyTime(icalcomponent_get_first_property(c, ICAL_DUE_PROPERTY));
+                if (pattern.isNull()) {
+                    pattern.time = dateOnly(draft.due->date);
+                    pattern.time.is_date = draft.due->time ? 0 : 1;
+                }
+            }
+            icalcomponent_add_property(c, icalproperty_new_rrule(ruleFrom(*draft.recurrence, pattern, local)));
+        }
+        recurrenceChanged = true;
+    }
+    return dueChanged || startChanged || recurrenceChanged;
 }
 
 void ICalItem::setCompleted(bool completed, const QDateTime& now)
@@ -1124,9 +1339,9 @@ void ICalItem::setTags(const QStringList& tags)
 {
     icalcomponent* c = master();
     removeProperties(c, ICAL_CATEGORIES_PROPERTY);
-    // One property per tag keeps the order and lets a tag hold a comma.
+    // Saving joins them into one comma-separated line, in this order.
     for (const QString& tag : tags)
-        icalcomponent_add_property(c, icalproperty_new_categories(tag.toUtf8().constData()));
+        icalcomponent_add_property(c, icalproperty_new_categories(categoryValue(tag).constData()));
 }
 
 void ICalItem::setParent(const std::optional<QString>& parentUid)

@@ -65,14 +65,20 @@ public:
     [[nodiscard]] StoreEvent masterEvent(const QTimeZone& local) const;
     [[nodiscard]] StoreReminder reminder(const QTimeZone& local) const;
 
-    // Edits. `now` stamps DTSTAMP, LAST-MODIFIED and SEQUENCE.
-    void applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local);
-    void applyReminder(const StoreReminderDraft& draft, const QTimeZone& local);
+    // Edits write only what differs from the item as read, so parameters,
+    // alarms and time forms the caller did not change stay as they were.
+    // Both return whether the item was rescheduled (its times or its
+    // recurrence changed), which raises SEQUENCE.
+    bool applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local);
+    bool applyReminder(const StoreReminderDraft& draft, const QTimeZone& local);
     void setCompleted(bool completed, const QDateTime& now);
     void setTags(const QStringList& tags);
     void setParent(const std::optional<QString>& parentUid);
     void setFlagged(bool flagged);
+    // `now` stamps DTSTAMP and LAST-MODIFIED; SEQUENCE is raised on request.
     void stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence = true);
+    // CREATED, for a new item only: an edit never invents a creation time.
+    void markCreated(const QDateTime& now);
 
     // An override for the occurrence originally at `occurrence` (created
     // from the master when there is none yet).
@@ -103,6 +109,7 @@ private:
     QString m_uid;
     bool m_todo = false;
     bool m_dropsContent = false;
+    QByteArray m_source; // the file as read, for the spelling of unchanged lines
 };
 
 // Text helpers shared with the store.

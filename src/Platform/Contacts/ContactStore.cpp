@@ -7,13 +7,6 @@
 
 namespace vantle {
 
-namespace {
-
-const QString kRootsKey = QStringLiteral("contacts.roots");
-const QString kSortOrderKey = QStringLiteral("contacts.sortOrder");
-
-} // namespace
-
 ContactStore::ContactStore(UserDefaults& defaults, AccessConsent& consent, Options options, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
@@ -24,10 +17,10 @@ ContactStore::ContactStore(UserDefaults& defaults, AccessConsent& consent, Optio
 {
     connect(&m_watcher, &DirectoryWatcher::changed, this, &ContactStore::changed);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
-        if (key == kRootsKey) {
+        if (key == kContactRootsKey.name) {
             QMetaObject::invokeMethod(this, &ContactStore::updateWatchedRoots, Qt::QueuedConnection);
             QMetaObject::invokeMethod(&m_watcher, &DirectoryWatcher::trigger, Qt::QueuedConnection);
-        } else if (key == kSortOrderKey) {
+        } else if (key == kContactSortOrderKey.name) {
             // Another order is another list for every reader.
             QMetaObject::invokeMethod(&m_watcher, &DirectoryWatcher::trigger, Qt::QueuedConnection);
         }

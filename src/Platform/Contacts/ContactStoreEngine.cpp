@@ -9,6 +9,7 @@
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/VdirRoots.h"
 
 #include <QBuffer>
 #include <QCollator>
@@ -25,10 +26,18 @@ namespace vantle {
 
 namespace {
 
-const QString kRootsKey = QStringLiteral("contacts.roots");
-const QString kSortOrderKey = QStringLiteral("contacts.sortOrder");
 // Larger photos are refused before decoding: no card needs them for a thumbnail.
 constexpr int kMaxPhotoSide = 12000;
+
+// Reads only the image header, not the pixels.
+bool photoTooLarge(const QByteArray& photo)
+{
+    QBuffer input;
+    input.setData(photo);
+    input.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&input).size();
+    return size.isValid() && (size.width() > kMaxPhotoSide || size.height() > kMaxPhotoSide);
+}
 
 // What a card is filed under in the list: its names in the user's order,
 // a company by its name, else whatever names it at all.
@@ -61,28 +70,14 @@ ContactStoreEngine::ContactStoreEngine(UserDefaults& defaults, AccessConsent& co
 QStringList ContactStoreEngine::roots() const
 {
     QStringList result { QDir::cleanPath(Paths::contactsRoot()) };
-    const auto entries = m_defaults.arrayValue(kRootsKey);
-    if (!entries.found())
-        return result;
-    for (const auto& entry : *entries.value) {
-        QString path;
-        if (entry.is_string())
-            path = QString::fromStdString(entry.get<std::string>());
-        else if (entry.is_object() && entry.contains("path") && entry["path"].is_string())
-            path = QString::fromStdString(entry["path"].get<std::string>());
-        if (path.isEmpty() || !QDir::isAbsolutePath(path))
-            continue;
-        path = QDir::cleanPath(path);
-        if (!result.contains(path))
-            result << path;
-    }
+    for (const VdirRoot& root : readVdirRoots(m_defaults, kContactRootsKey, result))
+        result << root.path;
     return result;
 }
 
 ContactSortOrder ContactStoreEngine::sortOrder() const
 {
-    const auto stored = m_defaults.stringValue(kSortOrderKey);
-    return stored.found() && *stored.value == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
+    return readDefault(m_defaults, kContactSortOrderKey) == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
 }
 
 QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QString& addressBook)
@@ -107,10 +102,13 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
     const QString stem = QFileInfo(path).completeBaseName();
     QList<ContactCard> cards;
     int withoutUid = 0;
+    int tooLarge = 0;
     for (const VCard& vcard : vcards) {
         auto card = ContactCardReader::read(vcard);
         if (!card)
             continue;
+        if (card->imageDataAvailable() && photoTooLarge(card->photoData))
+            ++tooLarge;
         if (card->identifier.isEmpty()) {
             ++withoutUid;
             card->identifier = withoutUid == 1 ? stem : stem + u'#' + QString::number(withoutUid);
@@ -118,6 +116,9 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
         card->addressBook = addressBook;
         cards << std::move(*card);
     }
+    // Read once per version of the file (the parse cache), so logged once too.
+    if (tooLarge > 0)
+        qCWarning(lcPlatform) << "Contact photos too large to show (over" << kMaxPhotoSide << "pixels a side):" << tooLarge << "in" << path;
     return cards;
 }
 

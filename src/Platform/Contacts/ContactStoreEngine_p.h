@@ -2,6 +2,7 @@
 
 #include "Platform/Contacts/ContactCard.h"
 #include "Platform/Contacts/ContactSortOrder.h"
+#include "Platform/DefaultsKey.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +14,11 @@
 #include <optional>
 
 namespace vantle {
+
+// The vdir roots the user added beside the local one, and the name order
+// ("givenName" or "familyName") the list is filed by.
+inline const DefaultsKey<nlohmann::json> kContactRootsKey { QStringLiteral("contacts.roots"), nlohmann::json::array() };
+inline const DefaultsKey<QString> kContactSortOrderKey { QStringLiteral("contacts.sortOrder"), QStringLiteral("givenName") };
 
 class AccessConsent;
 class UserDefaults;

@@ -282,8 +282,9 @@ TEST_F(CalendarEvents, AnotherToolsFileKeepsWhatWeDoNotOwn)
     EXPECT_EQ(saved.lastModified, clock->now());
 
     const QByteArray file = readAll(QDir(calendar.path).filePath(QStringLiteral("outside.ics")));
+    // A new title and availability reschedule nothing, so SEQUENCE stays.
     for (const char* kept :
-        { "X-OTHER-TOOL-COLOR:teal", "CATEGORIES:Work", "UID:outside|1", "mailto:ana@example.com", "SEQUENCE:4", "TRANSP:TRANSPARENT" })
+        { "X-OTHER-TOOL-COLOR:teal", "CATEGORIES:Work", "UID:outside|1", "mailto:ana@example.com", "SEQUENCE:3", "TRANSP:TRANSPARENT" })
         EXPECT_TRUE(file.contains(kept)) << kept << "\n" << file.constData();
     EXPECT_FALSE(file.contains("X-MICROSOFT-CDO-BUSYSTATUS"));
 }

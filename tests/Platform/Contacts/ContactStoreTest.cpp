@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <mutex>
+
 namespace vantle::test {
 namespace {
 
@@ -18,6 +20,37 @@ QStringList identifiers(const QList<ContactCard>& cards)
 }
 
 using ContactStoreTest = ContactsFixture;
+
+// The warnings logged while it lives, from any thread.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings()
+        : m_previous(qInstallMessageHandler(&LoggedWarnings::handle))
+    { }
+    ~LoggedWarnings() { qInstallMessageHandler(m_previous); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    [[nodiscard]] QStringList containing(const QString& part) const
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_lines.filter(part);
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg) {
+            const std::lock_guard lock(s_mutex);
+            s_lines << text;
+        }
+    }
+
+    QtMessageHandler m_previous;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
 
 TEST_F(ContactStoreTest, WithoutConsentNothingIsRead)
 {
@@ -144,6 +177,26 @@ TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
 
     for (const char* id : { "linked", "remote", "broken", "no-such-card" })
         EXPECT_EQ(await(store->thumbnail(QString::fromLatin1(id))), std::nullopt) << id;
+}
+
+TEST_F(ContactStoreTest, PhotoTooLargeToShowIsLoggedOncePerFile)
+{
+    grant();
+    // A bitmap header is all it takes to claim 13000 x 13000 pixels.
+    const QByteArray huge = QByteArray("P4\n13000 13000\n").toBase64();
+    writeFile("b", "two.vcf",
+        card("UID:one\r\nFN:One\r\nPHOTO;ENCODING=b:" + huge + "\r\n") + card("UID:two\r\nFN:Two\r\nPHOTO;ENCODING=b:" + huge + "\r\n"));
+    writeFile("b", "fine.vcf", card("UID:fine\r\nFN:Fine\r\nPHOTO;ENCODING=b:" + pngBytes(8, 8).toBase64() + "\r\n"));
+    const LoggedWarnings log;
+    makeStore();
+    (void)await(store->cards());
+    (void)await(store->cards());
+    EXPECT_EQ(await(store->thumbnail(QStringLiteral("one"))), std::nullopt);
+    EXPECT_TRUE(await(store->thumbnail(QStringLiteral("fine"))).has_value());
+
+    const QStringList lines = log.containing(QStringLiteral("too large to show"));
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("two.vcf")));
 }
 
 TEST_F(ContactStoreTest, SignalsFileChangesInTheRoots)

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vantle.Theming
+
+// A modal question with ordered buttons. Each button is { text, role }
+// with role "destructive", "cancel" or "" (default); a click emits
+// triggered(index) and closes. Escape or a click outside dismisses: only
+// dismissed() is emitted, no button's handler runs.
+T.Popup {
+    id: root
+
+    property string title
+    property string message
+    property var buttons: []
+
+    signal triggered(int index)
+    signal dismissed()
+
+    property bool choosing: false
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    padding: Theme.metrics.space(4)
+    width: Math.min(420, (parent ? parent.width : 420) - 2 * Theme.metrics.space(4))
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+    onOpened: choosing = false
+    onClosed: if (!choosing) root.dismissed()
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.45 : 0.25)
+    }
+
+    background: Item {
+        ShadowRect {
+            anchors.fill: parent
+            radius: Theme.metrics.cornerRadiusLarge
+            color: Theme.materials.shadowColor
+            blur: 32
+            offsetY: 14
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.metrics.cornerRadiusLarge
+            color: Theme.colors.surfaceElevated
+            border.color: Theme.colors.cardBorder
+            border.width: Theme.metrics.borderWidth
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.metrics.space(3)
+
+        Text {
+            objectName: "dialogTitle"
+            Layout.fillWidth: true
+            text: root.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.typography.headline
+            color: Theme.colors.textPrimary
+            Accessible.role: Accessible.Heading
+        }
+        Text {
+            objectName: "dialogMessage"
+            Layout.fillWidth: true
+            visible: root.message.length > 0
+            text: root.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.typography.body
+            color: Theme.colors.textSecondary
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: Theme.metrics.space(2)
+            spacing: Theme.metrics.space(2)
+
+            Repeater {
+                model: root.buttons
+                delegate: Loader {
+                    id: slot
+                    required property var modelData
+                    required property int index
+                    readonly property string role: modelData.role || ""
+                    sourceComponent: role === "cancel" ? quiet : filled
+                    Component {
+                        id: quiet
+                        SecondaryButton {
+                            objectName: "dialogButton" + slot.index
+                            text: slot.modelData.text
+                            onClicked: root.choose(slot.index)
+                        }
+                    }
+                    Component {
+                        id: filled
+                        PrimaryButton {
+                            objectName: "dialogButton" + slot.index
+                            text: slot.modelData.text
+                            destructive: slot.role === "destructive"
+                            onClicked: root.choose(slot.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    function choose(index: int) {
+        choosing = true;
+        close();
+        triggered(index);
+    }
+}

@@ -1,0 +1,6 @@
+#include "FeatureUI/Design/DesignLogging.h"
+
+namespace vantle {
+VANTLE_DEFINE_LOG(lcDesign, "Design")
+VANTLE_DEFINE_LOG(lcSymbols, "Design.Symbols")
+} // namespace vantle

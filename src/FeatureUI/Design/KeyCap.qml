@@ -1,0 +1,29 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Theming
+
+// One keyboard key as a small rounded cap; at least 20 × 20, as wide as its
+// text beyond that. The Command sign reads as Ctrl, the key it stands for here.
+Rectangle {
+    id: root
+
+    property string key
+
+    readonly property string shown: key === "\u2318" ? "Ctrl" : key
+
+    implicitWidth: Math.max(20, Math.ceil(label.implicitWidth))
+    implicitHeight: Math.max(20, Math.ceil(label.implicitHeight))
+    radius: 5
+    color: Theme.colors.surfaceMuted
+    Accessible.ignored: true
+
+    Text {
+        id: label
+        objectName: "keyCapText"
+        anchors.centerIn: parent
+        text: root.shown
+        textFormat: Text.PlainText
+        font: Fonts.weighted(Theme.typography.caption, Font.Medium)
+        color: Theme.colors.textSecondary
+    }
+}

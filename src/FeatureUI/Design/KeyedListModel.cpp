@@ -1,0 +1,189 @@
+#include "FeatureUI/Design/KeyedListModel.h"
+
+#include "FeatureUI/Design/DesignLogging.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace vantle {
+
+namespace {
+
+// Indexes into `sequence` of one longest strictly increasing subsequence.
+QList<int> longestIncreasing(const QList<int>& sequence)
+{
+    QList<int> tails; // index into sequence of the smallest tail of each length
+    QList<int> previous(sequence.size(), -1);
+    for (int i = 0; i < sequence.size(); ++i) {
+        const auto it = std::lower_bound(tails.begin(), tails.end(), sequence[i], [&](int t, int v) { return sequence[t] < v; });
+        if (it != tails.begin())
+            previous[i] = *(it - 1);
+        if (it == tails.end())
+            tails.append(i);
+        else
+            *it = i;
+    }
+    QList<int> result;
+    for (int i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = previous[i])
+        result.prepend(i);
+    return result;
+}
+
+} // namespace
+
+KeyedListModel::KeyedListModel(const QStringList& roles, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_roles(roles)
+{ }
+
+int KeyedListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QHash<int, QByteArray> KeyedListModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < m_roles.size(); ++i)
+        names.insert(Qt::UserRole + 1 + i, m_roles.at(i).toUtf8());
+    names.insert(Qt::UserRole + 1 + static_cast<int>(m_roles.size()), QByteArrayLiteral("key"));
+    return names;
+}
+
+int KeyedListModel::role(const QString& name) const
+{
+    if (name == QLatin1String("key"))
+        return Qt::UserRole + 1 + static_cast<int>(m_roles.size());
+    const qsizetype i = m_roles.indexOf(name);
+    return i < 0 ? -1 : Qt::UserRole + 1 + static_cast<int>(i);
+}
+
+QVariant KeyedListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = m_rows.at(index.row());
+    const int i = role - Qt::UserRole - 1;
+    if (i == m_roles.size())
+        return row.key;
+    if (i < 0 || i > m_roles.size()) {
+        if (role != Qt::DisplayRole)
+            qCWarning(lcDesign) << "KeyedListModel: unknown role" << role;
+        return {};
+    }
+    return row.values.value(m_roles.at(i));
+}
+
+int KeyedListModel::indexOf(const QString& key) const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).key == key)
+            return i;
+    return -1;
+}
+
+void KeyedListModel::setRows(QList<Row> rows)
+{
+    {
+        // One row per key: the first wins.
+        QSet<QString> seen;
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                       [&seen](const Row& row) {
+                           if (seen.contains(row.key))
+                               return true;
+                           seen.insert(row.key);
+                           return false;
+                       }),
+            rows.end());
+    }
+    const int oldCount = count();
+    QHash<QString, int> target;
+    for (int i = 0; i < rows.size(); ++i)
+        target.insert(rows.at(i).key, i);
+
+    // 1. Removals, from the back, one signal per contiguous run.
+    for (int end = count() - 1; end >= 0;) {
+        if (target.contains(m_rows.at(end).key)) {
+            --end;
+            continue;
+        }
+        int first = end;
+        while (first > 0 && !target.contains(m_rows.at(first - 1).key))
+            --first;
+        beginRemoveRows({}, first, end);
+        m_rows.remove(first, end - first + 1);
+        endRemoveRows();
+        end = first - 1;
+    }
+
+    // 2. Moves: the rows on a longest run already in the new relative order
+    // stay; each other row moves to just after its new predecessor.
+    QList<int> order; // new position of each surviving row, in current order
+    for (const Row& row : std::as_const(m_rows))
+        order.append(target.value(row.key));
+    QSet<QString> stable;
+    for (int i : longestIncreasing(order))
+        stable.insert(m_rows.at(i).key);
+    QSet<QString> present;
+    for (const Row& row : std::as_const(m_rows))
+        present.insert(row.key);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString& key = rows.at(i).key;
+        if (!present.contains(key) || stable.contains(key))
+            continue;
+        const int from = indexOf(key);
+        int to = 0;
+        if (i > 0) {
+            // The nearest earlier row that is already placed (new rows come later).
+            for (int p = i - 1; p >= 0; --p) {
+                const int at = indexOf(rows.at(p).key);
+                if (at >= 0) {
+                    to = at + (at < from ? 1 : 0);
+                    break;
+                }
+            }
+        }
+        if (to == from)
+            continue;
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        m_rows.move(from, to);
+        endMoveRows();
+    }
+
+    // 3. Insertions, one signal per contiguous run of new keys.
+    for (int i = 0; i < rows.size();) {
+        if (present.contains(rows.at(i).key)) {
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < rows.size() && !present.contains(rows.at(last + 1).key))
+            ++last;
+        beginInsertRows({}, i, last);
+        for (int j = i; j <= last; ++j)
+            m_rows.insert(j, rows.at(j));
+        endInsertRows();
+        i = last + 1;
+    }
+
+    // 4. Changed values, one signal per contiguous run.
+    for (int i = 0; i < rows.size();) {
+        if (m_rows.at(i) == rows.at(i)) {
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < rows.size() && !(m_rows.at(last + 1) == rows.at(last + 1)))
+            ++last;
+        for (int j = i; j <= last; ++j)
+            m_rows[j] = rows.at(j);
+        emit dataChanged(index(i), index(last));
+        i = last + 1;
+    }
+    if (count() != oldCount)
+        emit countChanged();
+}
+
+} // namespace vantle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace vantle {
+
+// A list model whose rows are identified by a key. setRows() compares the
+// new rows with the current ones by key and reports the difference as the
+// fewest changes a view can animate: removals, then moves of only the rows
+// that left their relative order (the others stay put), then insertions,
+// then dataChanged for rows whose values differ. Persistent indexes follow
+// their rows. Roles are the given names from Qt::UserRole + 1, in order;
+// the key is also readable as the role "key".
+class KeyedListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+
+public:
+    struct Row {
+        QString key;
+        QVariantMap values;
+        bool operator==(const Row&) const = default;
+    };
+
+    explicit KeyedListModel(const QStringList& roles, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Keys must be unique; a repeated key keeps its first row only.
+    void setRows(QList<Row> rows);
+    [[nodiscard]] const QList<Row>& rows() const { return m_rows; }
+    [[nodiscard]] int count() const { return static_cast<int>(m_rows.size()); }
+    [[nodiscard]] int indexOf(const QString& key) const;
+    // The role number of a name (-1 when unknown).
+    [[nodiscard]] int role(const QString& name) const;
+
+signals:
+    void countChanged();
+
+private:
+    QStringList m_roles;
+    QList<Row> m_rows;
+};
+
+} // namespace vantle

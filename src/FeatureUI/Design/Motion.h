@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEasingCurve>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantle {
+
+// Turns the motion tokens' springs and curves into what a NumberAnimation
+// takes: a duration in milliseconds and an easing curve. An animation is the
+// map the theme publishes (Theme.motion.quick): "spring" with "response" and
+// "dampingFraction", or "duration" (ms) with "easingType" and "overshoot".
+class Motion : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Motion(QObject* parent = nullptr);
+
+    Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction);
+    // A curve of `seconds`; `easingType` is a QEasingCurve::Type (Easing.InOutQuad).
+    Q_INVOKABLE static QVariantMap curve(int easingType, double seconds);
+    Q_INVOKABLE static int duration(const QVariant& animation);
+    Q_INVOKABLE static QEasingCurve easing(const QVariant& animation);
+};
+
+} // namespace vantle

@@ -1,0 +1,20 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+
+// A button that draws its own look (its contentItem): adds only the pointing
+// hand and the dimming, 0.7 while pressed and 0.45 when disabled. It adds no
+// hit shape: set containmentMask for one.
+T.AbstractButton {
+    id: root
+
+    padding: 0
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    opacity: !enabled ? 0.45 : (down ? 0.7 : 1)
+    background: null
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

@@ -1,0 +1,110 @@
+#include "FeatureUI/Design/SymbolImageProvider.h"
+
+#include "FeatureUI/Design/DesignLogging.h"
+#include "FeatureUI/Design/SymbolTable.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace vantle {
+
+SymbolImageProvider::SymbolImageProvider(const SymbolTable& table)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_table(table)
+{ }
+
+SymbolImageProvider::~SymbolImageProvider() = default;
+
+void SymbolImageProvider::install(QQmlEngine& engine)
+{
+    if (!engine.imageProvider(QString::fromLatin1(providerName)))
+        engine.addImageProvider(QString::fromLatin1(providerName), new SymbolImageProvider(SymbolTable::shared()));
+}
+
+QString SymbolImageProvider::source(const QString& name, const QColor& color, bool fill)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("color"), color.name(QColor::HexArgb));
+    if (fill)
+        query.addQueryItem(QStringLiteral("fill"), QStringLiteral("1"));
+    return QStringLiteral("image://symbol/") + QString::fromUtf8(QUrl::toPercentEncoding(name)) + QLatin1Char('?')
+        + query.toString(QUrl::FullyEncoded);
+}
+
+QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    QSize side = requestedSize;
+    if (side.width() <= 0 && side.height() <= 0)
+        side = QSize(defaultSide, defaultSide);
+    else if (side.width() <= 0)
+        side.setWidth(side.height());
+    else if (side.height() <= 0)
+        side.setHeight(side.width());
+    const Key key { id, side.width(), side.height() };
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_images.constFind(key);
+        if (it != m_images.constEnd()) {
+            if (size)
+                *size = it->size();
+            return *it;
+        }
+    }
+
+    const qsizetype mark = id.indexOf(QLatin1Char('?'));
+    const QString name = QUrl::fromPercentEncoding(id.left(mark < 0 ? id.size() : mark).toUtf8());
+    const QUrlQuery query(mark < 0 ? QString() : id.mid(mark + 1));
+    QColor color(QUrl::fromPercentEncoding(query.queryItemValue(QStringLiteral("color"), QUrl::FullyEncoded).toUtf8()));
+    if (!color.isValid())
+        color = Qt::black;
+    const bool fill = query.queryItemValue(QStringLiteral("fill")) == QLatin1String("1");
+    QImage image = render(name, color, fill, side);
+    QMutexLocker lock(&m_mutex);
+    m_images.insert(key, image);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+QImage SymbolImageProvider::render(const QString& name, const QColor& color, bool fill, QSize size)
+{
+    const QString resolved = m_table.resolvedName(name, fill);
+    std::optional<SymbolTable::Entry> entry = m_table.entry(resolved);
+    if (!entry) {
+        QMutexLocker lock(&m_mutex);
+        if (!m_warned.contains(name)) {
+            m_warned.insert(name);
+            qCWarning(lcSymbols).noquote() << "Unknown symbol" << name << "- add a row to symbols.json";
+        }
+        entry = SymbolTable::fallback();
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    {
+        QMutexLocker lock(&m_mutex);
+        QSvgRenderer* svg = renderer(entry->resource);
+        // Keep the icon's aspect, centred, scaled by its table factor.
+        QSizeF box = svg->defaultSize().isEmpty() ? QSizeF(size) : QSizeF(svg->defaultSize());
+        box.scale(QSizeF(size) * entry->scale, Qt::KeepAspectRatio);
+        const QRectF target((size.width() - box.width()) / 2, (size.height() - box.height()) / 2, box.width(), box.height());
+        svg->render(&painter, target);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+QSvgRenderer* SymbolImageProvider::renderer(const QString& resource)
+{
+    auto it = m_renderers.find(resource);
+    if (it == m_renderers.end())
+        it = m_renderers.insert(resource, std::make_shared<QSvgRenderer>(resource));
+    return it->get();
+}
+
+} // namespace vantle

@@ -1,0 +1,62 @@
+#include "FeatureUI/Design/Transaction.h"
+
+#include "FeatureUI/Design/DesignLogging.h"
+#include "FeatureUI/Design/Motion.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+
+namespace vantle {
+
+Transaction::Transaction(QObject* parent)
+    : QObject(parent)
+{ }
+
+Transaction* Transaction::instance()
+{
+    static Transaction* transaction = new Transaction(qApp);
+    return transaction;
+}
+
+Transaction* Transaction::create(QQmlEngine*, QJSEngine*)
+{
+    Transaction* transaction = instance();
+    QJSEngine::setObjectOwnership(transaction, QJSEngine::CppOwnership);
+    return transaction;
+}
+
+void Transaction::animate(const QVariant& animation, const QJSValue& changes)
+{
+    animate(animation, [&changes] {
+        QJSValue result = changes.call();
+        if (result.isError())
+            qCWarning(lcDesign).noquote() << "Transaction: " << result.toString();
+    });
+}
+
+void Transaction::animate(const QVariant& animation, const std::function<void()>& changes)
+{
+    // A nested call animates its own changes with its own curve, then the
+    // outer one's applies again.
+    const int previousDuration = m_duration;
+    const QEasingCurve previousEasing = m_easing;
+    setAnimation(Motion::duration(animation), Motion::easing(animation));
+    if (m_depth++ == 0)
+        emit activeChanged();
+    changes();
+    if (--m_depth == 0)
+        emit activeChanged();
+    else
+        setAnimation(previousDuration, previousEasing);
+}
+
+void Transaction::setAnimation(int duration, const QEasingCurve& easing)
+{
+    if (duration == m_duration && easing == m_easing)
+        return;
+    m_duration = duration;
+    m_easing = easing;
+    emit animationChanged();
+}
+
+} // namespace vantle

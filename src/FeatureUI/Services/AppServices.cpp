@@ -1,0 +1,343 @@
+#include "FeatureUI/Services/AppServices.h"
+
+#include "Actions/ActionError.h"
+#include "Actions/ActionExecutor.h"
+#include "Actions/UnrecordedChangeError.h"
+#include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CelebrationCenter.h"
+#include "FeatureUI/Services/DetachedTask_p.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "FeatureUI/Services/WhatsNewCenter.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/LinkStore.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Persistence/SettingsStore.h"
+
+#include <QUuid>
+
+namespace vantle {
+
+namespace {
+
+const QString kCouldNotSave = QStringLiteral("Couldn't save: ");
+const QString kCouldNotUndo = QStringLiteral("Couldn't undo: ");
+const QString kUndone = QStringLiteral("Undone");
+
+bool isCompletion(const Action& action)
+{
+    const auto* completed = std::get_if<Action::SetReminderCompleted>(&action.payload);
+    return completed && completed->completed;
+}
+
+// What one action of a group came to: an outcome, or an error, or a change
+// that was made but not logged (which counts as made).
+struct StepResult {
+    std::optional<ActionOutcome> outcome;
+    std::exception_ptr error;
+    bool unrecorded = false;
+    [[nodiscard]] bool succeeded() const { return outcome.has_value() || unrecorded; }
+};
+
+std::optional<UnrecordedChangeError> unrecordedChange(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const UnrecordedChangeError& unrecorded) {
+        return unrecorded;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<UndoConflict> conflictOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ActionError& actionError) {
+        return actionError.undoConflict();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
+    std::shared_ptr<NotesProviding> notes, std::shared_ptr<ContactsProviding> contacts, std::shared_ptr<ActionExecutor> executor,
+    std::shared_ptr<AppDatabase> database, std::shared_ptr<ActivityLogStore> activityLog, PermissionCenter& permissions, ThemeEngine& theme,
+    std::shared_ptr<SearchIndexStore> searchIndex, QObject* parent)
+    : QObject(parent)
+    , m_calendar(std::move(calendar))
+    , m_reminders(std::move(reminders))
+    , m_notes(std::move(notes))
+    , m_contacts(std::move(contacts))
+    , m_executor(std::move(executor))
+    , m_database(std::move(database))
+    , m_settings(std::make_shared<SettingsStore>(m_database->writer()))
+    , m_activityLog(std::move(activityLog))
+    , m_permissions(permissions)
+    , m_searchIndex(searchIndex ? std::move(searchIndex) : std::make_shared<SearchIndexStore>(*m_database))
+    , m_links(std::make_shared<LinkStore>(*m_database))
+    , m_toasts(std::make_unique<ToastCenter>())
+    , m_celebrations(std::make_unique<CelebrationCenter>())
+    , m_whatsNew(std::make_unique<WhatsNewCenter>())
+    , m_theme(theme)
+{ }
+
+AppServices::~AppServices() = default;
+
+void AppServices::setPendingUndoConflict(std::optional<UndoConflict> conflict)
+{
+    const bool changed = m_pendingUndoConflict != conflict;
+    m_pendingUndoConflict = std::move(conflict);
+    if (changed)
+        emit pendingUndoConflictChanged();
+}
+
+void AppServices::setRebuildSearchIndex(RebuildSearchIndex rebuild)
+{
+    m_rebuildSearchIndex = std::move(rebuild);
+    emit rebuildSearchIndexChanged();
+}
+
+void AppServices::setTrackUsage(TrackUsage track)
+{
+    m_trackUsage = std::move(track);
+    emit trackUsageChanged();
+}
+
+QString AppServices::describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const VantleError& vantleError) {
+        return vantleError.errorDescription();
+    } catch (...) {
+        return QStringLiteral("The operation couldn't be completed.");
+    }
+}
+
+QString AppServices::makeGroupID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+void AppServices::emitUsage(const UsageEvent& event)
+{
+    if (m_trackUsage)
+        m_trackUsage(event);
+}
+
+void AppServices::showToast(QString message, std::optional<ToastUndo> undo, bool isError)
+{
+    m_toasts->show(Toast(std::move(message), std::move(undo), isError), kToastDuration);
+}
+
+QCoro::Task<void> AppServices::openInNotes(NotesObjectID noteID)
+{
+    try {
+        auto showing = detail::Detached<bool>::start([executor = m_executor, noteID]() -> QCoro::Task<bool> {
+            QCoro::Task<void> call = executor->showInNotes(noteID);
+            co_await std::move(call);
+            co_return true;
+        });
+        co_await std::move(showing);
+    } catch (...) {
+        showToast(QStringLiteral("Couldn't open in Notes: ") + describe(std::current_exception()), std::nullopt, true);
+    }
+}
+
+QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
+{
+    const QString type = action.typeName();
+    std::exception_ptr error;
+    std::optional<ActionOutcome> outcome;
+    try {
+        auto performing = detail::Detached<ActionOutcome>::start([executor = m_executor, action]() -> QCoro::Task<ActionOutcome> {
+            QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, std::nullopt);
+            ActionOutcome result = co_await std::move(call);
+            co_return result;
+        });
+        outcome = co_await std::move(performing);
+    } catch (...) {
+        error = std::current_exception();
+    }
+
+    if (outcome) {
+        emitUsage(UsageEvent::actionPerformed(type, true));
+        std::optional<ToastUndo> undo;
+        if (outcome->isUndoable && outcome->logID)
+            undo = ToastUndo::entry(*outcome->logID);
+        showToast(outcome->summary, std::move(undo));
+        if (isCompletion(action))
+            m_celebrations->celebrate();
+        co_return outcome;
+    }
+
+    // Made but not logged: the change stands, so it is no failure to save,
+    // but nothing can undo it from here.
+    if (const auto unrecorded = unrecordedChange(error)) {
+        emitUsage(UsageEvent::actionPerformed(type, true));
+        showToast(unrecorded->errorDescription(), std::nullopt, true);
+        if (isCompletion(action))
+            m_celebrations->celebrate();
+        co_return ActionOutcome { std::nullopt, unrecorded->item(), unrecorded->summary(), false, false };
+    }
+
+    emitUsage(UsageEvent::actionPerformed(type, false));
+    showToast(kCouldNotSave + describe(error), std::nullopt, true);
+    co_return std::nullopt;
+}
+
+QCoro::Task<int> AppServices::performGroup(QList<Action> actions, QString summary)
+{
+    if (actions.isEmpty())
+        co_return 0;
+    const QString groupID = makeGroupID();
+
+    auto running
+        = detail::Detached<QList<StepResult>>::start([executor = m_executor, actions, groupID]() -> QCoro::Task<QList<StepResult>> {
+              QList<StepResult> steps;
+              for (const Action& action : actions) {
+                  StepResult step;
+                  try {
+                      QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, groupID);
+                      ActionOutcome outcome = co_await std::move(call);
+                      step.outcome = std::move(outcome);
+                  } catch (...) {
+                      step.error = std::current_exception();
+                      step.unrecorded = unrecordedChange(step.error).has_value();
+                  }
+                  steps << std::move(step);
+              }
+              co_return steps;
+          });
+    const QList<StepResult> results = co_await std::move(running);
+
+    int succeeded = 0;
+    std::exception_ptr firstFailure;
+    bool celebrates = false;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const StepResult& step = results[i];
+        emitUsage(UsageEvent::actionPerformed(actions[i].typeName(), step.succeeded()));
+        if (step.succeeded()) {
+            ++succeeded;
+            celebrates = celebrates || isCompletion(actions[i]);
+        } else if (!firstFailure) {
+            firstFailure = step.error;
+        }
+    }
+
+    if (succeeded > 0 || !firstFailure) {
+        const qsizetype failed = actions.size() - succeeded;
+        const QString message = failed == 0 ? summary : summary + QStringLiteral(" \u00B7 %1 couldn't be changed").arg(failed);
+        showToast(message, ToastUndo::group(groupID));
+        if (celebrates)
+            m_celebrations->celebrate();
+    } else {
+        showToast(kCouldNotSave + describe(firstFailure), std::nullopt, true);
+    }
+    co_return succeeded;
+}
+
+void AppServices::undone()
+{
+    showToast(kUndone);
+    emitUsage(UsageEvent::actionUndone());
+}
+
+void AppServices::undoFailed(const std::exception_ptr& error)
+{
+    if (auto conflict = conflictOf(error)) {
+        setPendingUndoConflict(std::move(conflict));
+        return;
+    }
+    showToast(kCouldNotUndo + describe(error), std::nullopt, true);
+}
+
+QCoro::Task<void> AppServices::undo(qint64 entryID)
+{
+    std::exception_ptr error;
+    try {
+        QCoro::Task<void> call = m_executor->undo(entryID, false);
+        co_await std::move(call);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        undoFailed(error);
+    else
+        undone();
+}
+
+QCoro::Task<void> AppServices::undoGroup(QString groupID)
+{
+    std::exception_ptr error;
+    try {
+        QCoro::Task<void> call = m_executor->undo(std::move(groupID), false);
+        co_await std::move(call);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        undoFailed(error);
+    else
+        undone();
+}
+
+QCoro::Task<void> AppServices::undo(ToastUndo handle)
+{
+    if (auto* entry = std::get_if<ToastUndo::Entry>(&handle.value)) {
+        QCoro::Task<void> call = undo(entry->id);
+        co_await std::move(call);
+    } else if (auto* group = std::get_if<ToastUndo::Group>(&handle.value)) {
+        QCoro::Task<void> call = undoGroup(group->id);
+        co_await std::move(call);
+    } else {
+        auto& local = std::get<ToastUndo::Local>(handle.value);
+        if (local.undo)
+            local.undo();
+        undone();
+    }
+}
+
+QCoro::Task<void> AppServices::undoLast()
+{
+    std::exception_ptr error;
+    std::optional<ActivityEntry> entry;
+    try {
+        QCoro::Task<std::optional<ActivityEntry>> call = m_executor->undoLast(false);
+        entry = co_await std::move(call);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        undoFailed(error);
+        co_return;
+    }
+    if (!entry)
+        co_return;
+    showToast(QStringLiteral("Undid: ") + entry->summary.value_or(entry->actionType));
+    emitUsage(UsageEvent::actionUndone());
+}
+
+QCoro::Task<void> AppServices::confirmPendingUndo()
+{
+    if (!m_pendingUndoConflict)
+        co_return;
+    const qint64 entryID = m_pendingUndoConflict->entryID;
+    setPendingUndoConflict(std::nullopt);
+    std::exception_ptr error;
+    try {
+        QCoro::Task<void> call = m_executor->undo(entryID, true);
+        co_await std::move(call);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        showToast(kCouldNotUndo + describe(error), std::nullopt, true);
+    else
+        undone();
+}
+
+} // namespace vantle

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Actions/Action.h"
+#include "Actions/ActionOutcome.h"
+#include "Actions/UndoConflict.h"
+#include "FeatureUI/Services/ToastUndo.h"
+#include "FeatureUI/Services/UsageEvent.h"
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+class ActionExecutor;
+class ActivityLogStore;
+class AppDatabase;
+class CalendarProviding;
+class CelebrationCenter;
+class ContactsProviding;
+class LinkStore;
+class LocalNotesStore;
+class NotesProviding;
+class PermissionCenter;
+class RemindersProviding;
+class SearchIndexStore;
+class SettingsStore;
+class ThemeEngine;
+class ToastCenter;
+class WhatsNewCenter;
+struct NotesObjectID;
+
+// The one service container every view receives: the providers, the
+// executor, the database and its stores, the permission center, the theme
+// engine and the shared feature models. Views change data only through
+// perform/performGroup and the undo entry points here, which never throw:
+// every outcome ends in a toast, a parked undo conflict, or a usage event.
+// Main thread only; lives for the whole run.
+class AppServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    using RebuildSearchIndex = std::function<QCoro::Task<void>()>;
+    using TrackUsage = std::function<void(const UsageEvent&)>;
+
+    static constexpr std::chrono::milliseconds kToastDuration { 5000 };
+
+    AppServices(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
+        std::shared_ptr<NotesProviding> notes, std::shared_ptr<ContactsProviding> contacts, std::shared_ptr<ActionExecutor> executor,
+        std::shared_ptr<AppDatabase> database, std::shared_ptr<ActivityLogStore> activityLog, PermissionCenter& permissions,
+        ThemeEngine& theme, std::shared_ptr<SearchIndexStore> searchIndex = nullptr, QObject* parent = nullptr);
+    ~AppServices() override;
+
+    // The application's container over the live providers, after the theme
+    // engine and the remote switches are in place: the permission center,
+    // the database at its default path (throws StartupError with the text
+    // the application stops with), its stores, the live providers, one
+    // executor over them and the container. Once the event loop runs it
+    // refreshes the permissions and starts the search index, whose rebuild
+    // becomes rebuildSearchIndex. `notesLibrary` is the library the script
+    // backends opened (may be null).
+    [[nodiscard]] static std::unique_ptr<AppServices> live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary);
+
+    [[nodiscard]] const std::shared_ptr<CalendarProviding>& calendar() const { return m_calendar; }
+    [[nodiscard]] const std::shared_ptr<RemindersProviding>& reminders() const { return m_reminders; }
+    [[nodiscard]] const std::shared_ptr<NotesProviding>& notes() const { return m_notes; }
+    [[nodiscard]] const std::shared_ptr<ContactsProviding>& contacts() const { return m_contacts; }
+    [[nodiscard]] ActionExecutor& executor() const { return *m_executor; }
+    [[nodiscard]] const std::shared_ptr<AppDatabase>& database() const { return m_database; }
+    [[nodiscard]] const std::shared_ptr<SettingsStore>& settings() const { return m_settings; }
+    [[nodiscard]] const std::shared_ptr<ActivityLogStore>& activityLog() const { return m_activityLog; }
+    [[nodiscard]] PermissionCenter& permissions() const { return m_permissions; }
+    [[nodiscard]] const std::shared_ptr<SearchIndexStore>& searchIndex() const { return m_searchIndex; }
+    [[nodiscard]] const std::shared_ptr<LinkStore>& links() const { return m_links; }
+    [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
+    [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
+    [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
+    [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
+
+    [[nodiscard]] const std::optional<UndoConflict>& pendingUndoConflict() const { return m_pendingUndoConflict; }
+    void setPendingUndoConflict(std::optional<UndoConflict> conflict);
+
+    [[nodiscard]] const RebuildSearchIndex& rebuildSearchIndex() const { return m_rebuildSearchIndex; }
+    void setRebuildSearchIndex(RebuildSearchIndex rebuild);
+    [[nodiscard]] const TrackUsage& trackUsage() const { return m_trackUsage; }
+    void setTrackUsage(TrackUsage track);
+
+    // Shows the note in the notes app; a failure becomes an error toast.
+    QCoro::Task<void> openInNotes(NotesObjectID noteID);
+
+    // The outcome, or none when the action failed (the error toast is shown).
+    QCoro::Task<std::optional<ActionOutcome>> perform(Action action);
+    // Runs the actions one after the other under one new group id; returns
+    // how many went through.
+    QCoro::Task<int> performGroup(QList<Action> actions, QString summary);
+    QCoro::Task<void> undo(qint64 entryID);
+    QCoro::Task<void> undoGroup(QString groupID);
+    QCoro::Task<void> undo(ToastUndo handle);
+    QCoro::Task<void> undoLast();
+    // Forces the undo of the parked conflict's entry, clearing it first.
+    QCoro::Task<void> confirmPendingUndo();
+
+    // The user-facing text of a failure: the error's own description, else
+    // one generic sentence.
+    [[nodiscard]] static QString describe(const std::exception_ptr& error);
+    // A new group id: an upper-case UUID without braces.
+    [[nodiscard]] static QString makeGroupID();
+
+signals:
+    void pendingUndoConflictChanged();
+    void rebuildSearchIndexChanged();
+    void trackUsageChanged();
+
+private:
+    struct Owned;
+
+    void emitUsage(const UsageEvent& event);
+    void showToast(QString message, std::optional<ToastUndo> undo = std::nullopt, bool isError = false);
+    // Parks a conflict or shows "Couldn't undo: ".
+    void undoFailed(const std::exception_ptr& error);
+    void undone();
+
+    std::shared_ptr<CalendarProviding> m_calendar;
+    std::shared_ptr<RemindersProviding> m_reminders;
+    std::shared_ptr<NotesProviding> m_notes;
+    std::shared_ptr<ContactsProviding> m_contacts;
+    std::shared_ptr<ActionExecutor> m_executor;
+    std::shared_ptr<AppDatabase> m_database;
+    std::shared_ptr<SettingsStore> m_settings;
+    std::shared_ptr<ActivityLogStore> m_activityLog;
+    PermissionCenter& m_permissions;
+    std::shared_ptr<SearchIndexStore> m_searchIndex;
+    std::shared_ptr<LinkStore> m_links;
+    std::unique_ptr<ToastCenter> m_toasts;
+    std::unique_ptr<CelebrationCenter> m_celebrations;
+    std::unique_ptr<WhatsNewCenter> m_whatsNew;
+    ThemeEngine& m_theme;
+    std::optional<UndoConflict> m_pendingUndoConflict;
+    RebuildSearchIndex m_rebuildSearchIndex;
+    TrackUsage m_trackUsage;
+    // What live() made that no other member owns (permission center, search coordinator).
+    std::unique_ptr<Owned> m_owned;
+};
+
+} // namespace vantle

@@ -1,0 +1,85 @@
+#include "Actions/ActionExecutor.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/StartupError.h"
+#include "NotesKitBridge/LocalNotesStore.h"
+#include "PermissionCenter/LivePermissionProbe.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/LinkStore.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Persistence/SettingsStore.h"
+#include "Providers/ContactStoreActor.h"
+#include "Providers/EventStoreActor.h"
+#include "Providers/FeatureSwitches.h"
+#include "Providers/LiveCalendarProvider.h"
+#include "Providers/LiveContactsProvider.h"
+#include "Providers/LiveNotesProvider.h"
+#include "Providers/LiveRemindersProvider.h"
+#include "RemindersStore/ReminderExtrasReader.h"
+
+#include <QTimer>
+
+namespace vantle {
+
+namespace {
+
+QCoro::Task<void> rebuildWith(std::shared_ptr<SearchIndexCoordinator> coordinator)
+{
+    QCoro::Task<void> rebuilding = coordinator->rebuild();
+    co_await std::move(rebuilding);
+}
+
+QCoro::Task<void> startWith(std::shared_ptr<SearchIndexCoordinator> coordinator)
+{
+    QCoro::Task<void> starting = coordinator->start();
+    co_await std::move(starting);
+}
+
+} // namespace
+
+std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary)
+{
+    auto permissions = std::make_unique<PermissionCenter>(std::make_shared<LivePermissionProbe>());
+
+    std::shared_ptr<AppDatabase> database;
+    try {
+        database = AppDatabase::open(AppDatabase::defaultDatabasePath());
+    } catch (const VantleError& error) {
+        throw StartupError(AppDatabase::openFailureText(error.errorDescription()));
+    }
+    auto activityLog = std::make_shared<ActivityLogStore>(*database);
+    auto searchIndex = std::make_shared<SearchIndexStore>(*database);
+    auto links = std::make_shared<LinkStore>(*database);
+    auto settings = std::make_shared<SettingsStore>(database->writer());
+
+    auto calendar = std::make_shared<LiveCalendarProvider>(EventStoreActor::shared());
+    auto reminders = std::make_shared<LiveRemindersProvider>(
+        EventStoreActor::shared(), ReminderExtrasReader(ReminderExtrasReader::defaultStoresDirectory()), FeatureSwitches::shared());
+    auto notes = std::make_shared<LiveNotesProvider>(FeatureSwitches::shared(), std::move(notesLibrary));
+    auto contacts = std::make_shared<LiveContactsProvider>(ContactStoreActor::shared());
+
+    // One executor over the container's own providers, so writes and reads
+    // share one notes snapshot and one change watcher.
+    auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, activityLog, links, settings);
+
+    auto services = std::make_unique<AppServices>(
+        calendar, reminders, notes, contacts, executor, database, activityLog, *permissions, theme, searchIndex);
+    services->m_owned = std::make_unique<Owned>();
+    services->m_owned->permissions = std::move(permissions);
+
+    // Probing and indexing wait for the event loop: nothing of it may run
+    // before the application has finished starting.
+    AppServices* container = services.get();
+    QTimer::singleShot(0, container, [container] {
+        container->permissions().refresh();
+        auto coordinator = std::make_shared<SearchIndexCoordinator>(
+            container->calendar(), container->reminders(), container->notes(), container->searchIndex());
+        container->m_owned->searchIndexCoordinator = coordinator;
+        container->setRebuildSearchIndex([coordinator] { return rebuildWith(coordinator); });
+        startWith(coordinator);
+    });
+    return services;
+}
+
+} // namespace vantle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FeatureUI/Services/AppServices.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "SearchIndexing/SearchIndexCoordinator.h"
+
+#include <memory>
+
+namespace vantle {
+
+// The objects the application's container owns beyond its members.
+struct AppServices::Owned {
+    std::unique_ptr<PermissionCenter> permissions;
+    std::shared_ptr<SearchIndexCoordinator> searchIndexCoordinator;
+};
+
+} // namespace vantle

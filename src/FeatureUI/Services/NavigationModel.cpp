@@ -1,0 +1,107 @@
+#include "FeatureUI/Services/NavigationModel.h"
+
+namespace vantle {
+
+NavigationModel::NavigationModel(QObject* parent)
+    : NavigationModel([] { return QDateTime::currentDateTimeUtc(); }, parent)
+{ }
+
+NavigationModel::NavigationModel(const Now& now, QObject* parent)
+    : QObject(parent)
+    , m_focusedDate(now())
+{ }
+
+void NavigationModel::setSection(SidebarSection section)
+{
+    const SidebarSection old = m_section;
+    assign(m_section, section, &NavigationModel::sectionChanged);
+    setFocusModeActive(false);
+    if (section == SidebarSection::settings && old != SidebarSection::settings)
+        setSectionBeforeSettings(old);
+}
+
+void NavigationModel::setSectionBeforeSettings(SidebarSection section)
+{
+    assign(m_sectionBeforeSettings, section, &NavigationModel::sectionBeforeSettingsChanged);
+}
+
+void NavigationModel::setSelection(std::optional<ItemSelection> selection)
+{
+    assign(m_selection, std::move(selection), &NavigationModel::selectionChanged);
+}
+
+void NavigationModel::setSheet(std::optional<SheetRequest> sheet)
+{
+    assign(m_sheet, std::move(sheet), &NavigationModel::sheetChanged);
+}
+
+void NavigationModel::setSidebarCollapsed(bool collapsed)
+{
+    assign(m_isSidebarCollapsed, collapsed, &NavigationModel::isSidebarCollapsedChanged);
+}
+
+void NavigationModel::toggleSidebarCollapsed()
+{
+    m_isSidebarCollapsed = !m_isSidebarCollapsed;
+    emit isSidebarCollapsedChanged();
+}
+
+void NavigationModel::setDetailColumnVisible(bool visible)
+{
+    assign(m_isDetailColumnVisible, visible, &NavigationModel::isDetailColumnVisibleChanged);
+}
+
+void NavigationModel::setCommandPaletteVisible(bool visible)
+{
+    assign(m_isCommandPaletteVisible, visible, &NavigationModel::isCommandPaletteVisibleChanged);
+}
+
+void NavigationModel::setFocusModeActive(bool active)
+{
+    assign(m_isFocusModeActive, active, &NavigationModel::isFocusModeActiveChanged);
+}
+
+void NavigationModel::setFocusedDate(QDateTime date)
+{
+    assign(m_focusedDate, std::move(date), &NavigationModel::focusedDateChanged);
+}
+
+void NavigationModel::setPendingSettingsSection(std::optional<QString> section)
+{
+    assign(m_pendingSettingsSection, std::move(section), &NavigationModel::pendingSettingsSectionChanged);
+}
+
+void NavigationModel::showEventDetails(const EventID& id)
+{
+    setSelection(ItemSelection::event(id));
+    if (!m_sheet || m_sheet->eventDetailsID())
+        setSheet(SheetRequest::eventDetails(id));
+}
+
+void NavigationModel::reveal(const ItemSelection& item, const std::optional<QDateTime>& date)
+{
+    if (m_sheet && m_sheet->eventDetailsID())
+        setSheet(std::nullopt);
+    setSelection(item);
+    if (date)
+        setFocusedDate(*date);
+    if (const auto* event = item.asEvent()) {
+        setSection(SidebarSection::calendar);
+        showEventDetails(*event);
+    } else if (item.asReminder()) {
+        setSection(SidebarSection::reminders);
+    } else {
+        setSection(SidebarSection::notes);
+    }
+    setDetailColumnVisible(true);
+}
+
+void NavigationModel::leaveHiddenSections(const SidebarVisibility& visibility)
+{
+    if (!visibility.shows(m_sectionBeforeSettings))
+        setSectionBeforeSettings(SidebarSection::home);
+    if (!visibility.shows(m_section))
+        setSection(SidebarSection::home);
+}
+
+} // namespace vantle

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "FeatureUI/Services/SidebarSection.h"
+#include "FeatureUI/Services/SidebarVisibility.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+namespace vantle {
+
+// Where the main window is and the one place that moves it. Every setter
+// stores the new value; it notifies only when the value differs by the
+// member type's own equality (a reminder selection that differs only in its
+// external identifier is stored silently). Assigning a section always ends
+// focus mode and remembers the page to return to from settings. Main thread
+// only; it persists nothing itself.
+class NavigationModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Now = std::function<QDateTime()>;
+
+    explicit NavigationModel(QObject* parent = nullptr);
+    // `now` gives the initial focused date.
+    explicit NavigationModel(const Now& now, QObject* parent = nullptr);
+
+    [[nodiscard]] SidebarSection section() const { return m_section; }
+    [[nodiscard]] SidebarSection sectionBeforeSettings() const { return m_sectionBeforeSettings; }
+    [[nodiscard]] const std::optional<ItemSelection>& selection() const { return m_selection; }
+    [[nodiscard]] const std::optional<SheetRequest>& sheet() const { return m_sheet; }
+    [[nodiscard]] bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
+    [[nodiscard]] bool isDetailColumnVisible() const { return m_isDetailColumnVisible; }
+    [[nodiscard]] bool isCommandPaletteVisible() const { return m_isCommandPaletteVisible; }
+    [[nodiscard]] bool isFocusModeActive() const { return m_isFocusModeActive; }
+    [[nodiscard]] const QDateTime& focusedDate() const { return m_focusedDate; }
+    [[nodiscard]] const std::optional<QString>& pendingSettingsSection() const { return m_pendingSettingsSection; }
+
+    void setSection(SidebarSection section);
+    void setSectionBeforeSettings(SidebarSection section);
+    void setSelection(std::optional<ItemSelection> selection);
+    void setSheet(std::optional<SheetRequest> sheet);
+    void setSidebarCollapsed(bool collapsed);
+    // A modification in place: notifies whatever the value.
+    void toggleSidebarCollapsed();
+    void setDetailColumnVisible(bool visible);
+    void setCommandPaletteVisible(bool visible);
+    void setFocusModeActive(bool active);
+    void setFocusedDate(QDateTime date);
+    void setPendingSettingsSection(std::optional<QString> section);
+
+    // Selects the event and shows its details unless another sheet is up.
+    void showEventDetails(const EventID& id);
+    // Goes to the item's page, selects it and shows the detail column.
+    void reveal(const ItemSelection& item, const std::optional<QDateTime>& date = std::nullopt);
+    // Leaves a page the sidebar no longer shows (settings itself stays).
+    void leaveHiddenSections(const SidebarVisibility& visibility);
+
+signals:
+    void sectionChanged();
+    void sectionBeforeSettingsChanged();
+    void selectionChanged();
+    void sheetChanged();
+    void isSidebarCollapsedChanged();
+    void isDetailColumnVisibleChanged();
+    void isCommandPaletteVisibleChanged();
+    void isFocusModeActiveChanged();
+    void focusedDateChanged();
+    void pendingSettingsSectionChanged();
+
+private:
+    template<class T, class Signal> void assign(T& member, T value, Signal changed)
+    {
+        const bool differs = !(member == value);
+        member = std::move(value);
+        if (differs)
+            emit(this->*changed)();
+    }
+
+    SidebarSection m_section = SidebarSection::home;
+    SidebarSection m_sectionBeforeSettings = SidebarSection::home;
+    std::optional<ItemSelection> m_selection;
+    std::optional<SheetRequest> m_sheet;
+    bool m_isSidebarCollapsed = false;
+    bool m_isDetailColumnVisible = true;
+    bool m_isCommandPaletteVisible = false;
+    bool m_isFocusModeActive = false;
+    QDateTime m_focusedDate;
+    std::optional<QString> m_pendingSettingsSection;
+};
+
+} // namespace vantle

@@ -1,0 +1,195 @@
+#include "FeatureUI/Services/NavigationSingleton.h"
+
+#include "FeatureUI/Services/NavigationModel.h"
+
+#include <QQmlEngine>
+
+namespace vantle {
+
+namespace {
+
+SidebarSection toModel(NavigationSingleton::Section section)
+{
+    return static_cast<SidebarSection>(static_cast<int>(section));
+}
+
+NavigationSingleton::Section fromModel(SidebarSection section)
+{
+    return static_cast<NavigationSingleton::Section>(static_cast<int>(section));
+}
+
+} // namespace
+
+NavigationSingleton::NavigationSingleton(QObject* parent)
+    : QObject(parent)
+{ }
+
+NavigationSingleton* NavigationSingleton::instance()
+{
+    static NavigationSingleton* singleton = new NavigationSingleton();
+    return singleton;
+}
+
+NavigationSingleton* NavigationSingleton::create(QQmlEngine*, QJSEngine*)
+{
+    NavigationSingleton* singleton = instance();
+    QQmlEngine::setObjectOwnership(singleton, QQmlEngine::CppOwnership);
+    return singleton;
+}
+
+void NavigationSingleton::install(NavigationModel* model)
+{
+    instance()->setModel(model);
+}
+
+void NavigationSingleton::setModel(NavigationModel* model)
+{
+    for (const auto& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_model = model;
+    if (model) {
+        m_connections << connect(model, &NavigationModel::sectionChanged, this, &NavigationSingleton::sectionChanged);
+        m_connections << connect(
+            model, &NavigationModel::sectionBeforeSettingsChanged, this, &NavigationSingleton::sectionBeforeSettingsChanged);
+        m_connections << connect(model, &NavigationModel::selectionChanged, this, &NavigationSingleton::selectionChanged);
+        m_connections << connect(model, &NavigationModel::sheetChanged, this, &NavigationSingleton::sheetChanged);
+        m_connections << connect(model, &NavigationModel::isSidebarCollapsedChanged, this, &NavigationSingleton::sidebarCollapsedChanged);
+        m_connections << connect(
+            model, &NavigationModel::isDetailColumnVisibleChanged, this, &NavigationSingleton::detailColumnVisibleChanged);
+        m_connections << connect(
+            model, &NavigationModel::isCommandPaletteVisibleChanged, this, &NavigationSingleton::commandPaletteVisibleChanged);
+        m_connections << connect(model, &NavigationModel::isFocusModeActiveChanged, this, &NavigationSingleton::focusModeActiveChanged);
+        m_connections << connect(model, &NavigationModel::focusedDateChanged, this, &NavigationSingleton::focusedDateChanged);
+        m_connections << connect(model, &QObject::destroyed, this, [this] { setModel(nullptr); });
+    }
+    emit sectionChanged();
+    emit sectionBeforeSettingsChanged();
+    emit selectionChanged();
+    emit sheetChanged();
+    emit sidebarCollapsedChanged();
+    emit detailColumnVisibleChanged();
+    emit commandPaletteVisibleChanged();
+    emit focusModeActiveChanged();
+    emit focusedDateChanged();
+}
+
+NavigationSingleton::Section NavigationSingleton::section() const
+{
+    return fromModel(m_model ? m_model->section() : SidebarSection::home);
+}
+
+void NavigationSingleton::setSection(Section section)
+{
+    if (m_model)
+        m_model->setSection(toModel(section));
+}
+
+NavigationSingleton::Section NavigationSingleton::sectionBeforeSettings() const
+{
+    return fromModel(m_model ? m_model->sectionBeforeSettings() : SidebarSection::home);
+}
+
+bool NavigationSingleton::hasSelection() const
+{
+    return m_model && m_model->selection();
+}
+
+bool NavigationSingleton::hasSheet() const
+{
+    return m_model && m_model->sheet();
+}
+
+bool NavigationSingleton::sidebarCollapsed() const
+{
+    return m_model && m_model->isSidebarCollapsed();
+}
+
+void NavigationSingleton::setSidebarCollapsed(bool collapsed)
+{
+    if (m_model)
+        m_model->setSidebarCollapsed(collapsed);
+}
+
+bool NavigationSingleton::detailColumnVisible() const
+{
+    return !m_model || m_model->isDetailColumnVisible();
+}
+
+void NavigationSingleton::setDetailColumnVisible(bool visible)
+{
+    if (m_model)
+        m_model->setDetailColumnVisible(visible);
+}
+
+bool NavigationSingleton::commandPaletteVisible() const
+{
+    return m_model && m_model->isCommandPaletteVisible();
+}
+
+void NavigationSingleton::setCommandPaletteVisible(bool visible)
+{
+    if (m_model)
+        m_model->setCommandPaletteVisible(visible);
+}
+
+bool NavigationSingleton::focusModeActive() const
+{
+    return m_model && m_model->isFocusModeActive();
+}
+
+void NavigationSingleton::setFocusModeActive(bool active)
+{
+    if (m_model)
+        m_model->setFocusModeActive(active);
+}
+
+QDateTime NavigationSingleton::focusedDate() const
+{
+    return m_model ? m_model->focusedDate() : QDateTime();
+}
+
+void NavigationSingleton::setFocusedDate(const QDateTime& date)
+{
+    if (m_model)
+        m_model->setFocusedDate(date.toUTC());
+}
+
+void NavigationSingleton::toggleSidebar()
+{
+    if (m_model)
+        m_model->toggleSidebarCollapsed();
+}
+
+void NavigationSingleton::clearSheet()
+{
+    if (m_model)
+        m_model->setSheet(std::nullopt);
+}
+
+QString NavigationSingleton::title(Section section) const
+{
+    return sidebarsection::title(toModel(section));
+}
+
+QString NavigationSingleton::symbol(Section section) const
+{
+    return sidebarsection::symbol(toModel(section));
+}
+
+QString NavigationSingleton::tagline(Section section) const
+{
+    return sidebarsection::tagline(toModel(section));
+}
+
+QString NavigationSingleton::rawValue(Section section) const
+{
+    return vantle::rawValue(toModel(section));
+}
+
+NavigationModel* NavigationSingleton::model() const
+{
+    return m_model;
+}
+
+} // namespace vantle

@@ -1,0 +1,181 @@
+#include "FeatureUI/Services/ServicesSingleton.h"
+
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/CelebrationCenter.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "FeatureUI/Services/WhatsNewCenter.h"
+
+#include <QQmlEngine>
+
+namespace vantle {
+
+ServicesSingleton::ServicesSingleton(QObject* parent)
+    : QObject(parent)
+{ }
+
+ServicesSingleton* ServicesSingleton::instance()
+{
+    static ServicesSingleton* singleton = new ServicesSingleton();
+    return singleton;
+}
+
+ServicesSingleton* ServicesSingleton::create(QQmlEngine*, QJSEngine*)
+{
+    ServicesSingleton* singleton = instance();
+    // One object for every engine and window; no engine may delete it.
+    QQmlEngine::setObjectOwnership(singleton, QQmlEngine::CppOwnership);
+    return singleton;
+}
+
+void ServicesSingleton::install(AppServices* services)
+{
+    instance()->setServices(services);
+}
+
+void ServicesSingleton::setServices(AppServices* services)
+{
+    for (const auto& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_services = services;
+    if (services) {
+        m_connections << connect(&services->toasts(), &ToastCenter::currentChanged, this, &ServicesSingleton::toastChanged);
+        m_connections << connect(
+            &services->celebrations(), &CelebrationCenter::burstIDChanged, this, &ServicesSingleton::celebrationBurstIDChanged);
+        m_connections << connect(
+            &services->whatsNew(), &WhatsNewCenter::quietVersionChanged, this, &ServicesSingleton::whatsNewQuietVersionChanged);
+        m_connections << connect(services, &AppServices::pendingUndoConflictChanged, this, &ServicesSingleton::pendingUndoConflictChanged);
+        m_connections << connect(services, &AppServices::rebuildSearchIndexChanged, this, &ServicesSingleton::canRebuildSearchIndexChanged);
+        m_connections << connect(services, &QObject::destroyed, this, [this] { setServices(nullptr); });
+    }
+    emit toastChanged();
+    emit celebrationBurstIDChanged();
+    emit whatsNewQuietVersionChanged();
+    emit pendingUndoConflictChanged();
+    emit canRebuildSearchIndexChanged();
+}
+
+bool ServicesSingleton::hasToast() const
+{
+    return m_services && m_services->toasts().current();
+}
+
+QString ServicesSingleton::toastID() const
+{
+    return hasToast() ? m_services->toasts().current()->id().toString(QUuid::WithoutBraces) : QString();
+}
+
+QString ServicesSingleton::toastMessage() const
+{
+    return hasToast() ? m_services->toasts().current()->message : QString();
+}
+
+bool ServicesSingleton::toastCanUndo() const
+{
+    return hasToast() && m_services->toasts().current()->undo.has_value();
+}
+
+bool ServicesSingleton::toastIsError() const
+{
+    return hasToast() && m_services->toasts().current()->isError;
+}
+
+QString ServicesSingleton::celebrationBurstID() const
+{
+    if (!m_services || !m_services->celebrations().burstID())
+        return {};
+    return m_services->celebrations().burstID()->toString(QUuid::WithoutBraces);
+}
+
+QString ServicesSingleton::whatsNewQuietVersion() const
+{
+    return m_services ? m_services->whatsNew().quietVersion().value_or(QString()) : QString();
+}
+
+bool ServicesSingleton::hasPendingUndoConflict() const
+{
+    return m_services && m_services->pendingUndoConflict();
+}
+
+QVariantMap ServicesSingleton::pendingUndoConflict() const
+{
+    if (!hasPendingUndoConflict())
+        return {};
+    const UndoConflict& conflict = *m_services->pendingUndoConflict();
+    QVariantList changes;
+    for (const FieldChange& change : conflict.changes) {
+        changes << QVariantMap { { QStringLiteral("field"), change.field }, { QStringLiteral("logged"), change.logged },
+            { QStringLiteral("current"), change.current } };
+    }
+    return { { QStringLiteral("entryID"), conflict.entryID }, { QStringLiteral("summary"), conflict.summary },
+        { QStringLiteral("changes"), changes } };
+}
+
+bool ServicesSingleton::canRebuildSearchIndex() const
+{
+    return m_services && m_services->rebuildSearchIndex();
+}
+
+void ServicesSingleton::undoToast()
+{
+    if (!toastCanUndo())
+        return;
+    // The container decides what follows (next toast, error, conflict sheet).
+    QCoro::Task<void> undoing = m_services->undo(*m_services->toasts().current()->undo);
+    Q_UNUSED(undoing);
+}
+
+void ServicesSingleton::dismissToast()
+{
+    if (m_services)
+        m_services->toasts().dismiss();
+}
+
+void ServicesSingleton::undoLast()
+{
+    if (!m_services)
+        return;
+    QCoro::Task<void> undoing = m_services->undoLast();
+    Q_UNUSED(undoing);
+}
+
+void ServicesSingleton::confirmPendingUndo()
+{
+    if (!m_services)
+        return;
+    QCoro::Task<void> undoing = m_services->confirmPendingUndo();
+    Q_UNUSED(undoing);
+}
+
+void ServicesSingleton::cancelPendingUndo()
+{
+    if (m_services)
+        m_services->setPendingUndoConflict(std::nullopt);
+}
+
+void ServicesSingleton::rebuildSearchIndex()
+{
+    if (!canRebuildSearchIndex())
+        return;
+    QCoro::Task<void> rebuilding = m_services->rebuildSearchIndex()();
+    Q_UNUSED(rebuilding);
+}
+
+void ServicesSingleton::openWhatsNew()
+{
+    if (m_services && m_services->whatsNew().openQuietNotice)
+        m_services->whatsNew().openQuietNotice();
+}
+
+void ServicesSingleton::dismissWhatsNew()
+{
+    if (m_services && m_services->whatsNew().dismissQuietNotice)
+        m_services->whatsNew().dismissQuietNotice();
+}
+
+AppServices* ServicesSingleton::services() const
+{
+    return m_services;
+}
+
+} // namespace vantle

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace vantle {
+
+class AppServices;
+
+// The service container as QML reads it (Services in Vantle.Services): the
+// current toast, confetti bursts, the quiet What's New notice, the parked
+// undo conflict as a value, and the undo, dismiss and rebuild entry points.
+// The application, the tests and the scenes install the container before
+// loading any QML.
+class ServicesSingleton : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Services)
+    QML_SINGLETON
+
+    Q_PROPERTY(bool hasToast READ hasToast NOTIFY toastChanged FINAL)
+    Q_PROPERTY(QString toastID READ toastID NOTIFY toastChanged FINAL)
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged FINAL)
+    Q_PROPERTY(bool toastCanUndo READ toastCanUndo NOTIFY toastChanged FINAL)
+    Q_PROPERTY(bool toastIsError READ toastIsError NOTIFY toastChanged FINAL)
+    Q_PROPERTY(QString celebrationBurstID READ celebrationBurstID NOTIFY celebrationBurstIDChanged FINAL)
+    Q_PROPERTY(QString whatsNewQuietVersion READ whatsNewQuietVersion NOTIFY whatsNewQuietVersionChanged FINAL)
+    Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
+    Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
+    Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
+
+public:
+    [[nodiscard]] static ServicesSingleton* instance();
+    static ServicesSingleton* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    // The container QML reads from now on (nullptr: none).
+    static void install(AppServices* services);
+    [[nodiscard]] AppServices* services() const;
+
+    [[nodiscard]] bool hasToast() const;
+    [[nodiscard]] QString toastID() const;
+    [[nodiscard]] QString toastMessage() const;
+    [[nodiscard]] bool toastCanUndo() const;
+    [[nodiscard]] bool toastIsError() const;
+    [[nodiscard]] QString celebrationBurstID() const;
+    [[nodiscard]] QString whatsNewQuietVersion() const;
+    [[nodiscard]] bool hasPendingUndoConflict() const;
+    // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
+    [[nodiscard]] QVariantMap pendingUndoConflict() const;
+    [[nodiscard]] bool canRebuildSearchIndex() const;
+
+    // Undoes what the shown toast offers; does nothing without a handle.
+    Q_INVOKABLE void undoToast();
+    Q_INVOKABLE void dismissToast();
+    Q_INVOKABLE void undoLast();
+    Q_INVOKABLE void confirmPendingUndo();
+    Q_INVOKABLE void cancelPendingUndo();
+    Q_INVOKABLE void rebuildSearchIndex();
+    Q_INVOKABLE void openWhatsNew();
+    Q_INVOKABLE void dismissWhatsNew();
+
+signals:
+    void toastChanged();
+    void celebrationBurstIDChanged();
+    void whatsNewQuietVersionChanged();
+    void pendingUndoConflictChanged();
+    void canRebuildSearchIndexChanged();
+
+private:
+    explicit ServicesSingleton(QObject* parent = nullptr);
+    void setServices(AppServices* services);
+
+    QPointer<AppServices> m_services;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace vantle

@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Vantle.Theming
+import Vantle.Design
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Rectangle { id: nearBottom; x: 390; y: 570; width: 20; height: 20 }
+    Rectangle { id: nearLeft; x: 2; y: 100; width: 20; height: 20 }
+
+    Popover {
+        id: popover
+        Rectangle { implicitWidth: 200; implicitHeight: 100; color: "transparent" }
+    }
+
+    ConfirmationDialog {
+        id: dialog
+        title: "Delete the list?"
+        message: "Its reminders are deleted too."
+        buttons: [{ text: "Cancel", role: "cancel" }, { text: "Delete", role: "destructive" }]
+    }
+
+    SignalSpy { id: closedSpy; target: popover; signalName: "closed" }
+    SignalSpy { id: triggeredSpy; target: dialog; signalName: "triggered" }
+    SignalSpy { id: dismissedSpy; target: dialog; signalName: "dismissed" }
+
+    TestCase {
+        name: "Popups"
+        when: windowShown
+
+        function test_popoverFlipsAndClamps() {
+            popover.anchorItem = nearBottom;
+            popover.preferredEdge = PopoverPlacement.Bottom;
+            popover.open();
+            tryCompare(popover, "opened", true);
+            compare(popover.edge, PopoverPlacement.Top, "no room below: it opens above");
+            verify(popover.y + popover.height <= nearBottom.y + 1);
+            popover.close();
+            tryCompare(popover, "visible", false);
+
+            popover.anchorItem = nearLeft;
+            popover.open();
+            tryCompare(popover, "opened", true);
+            compare(popover.edge, PopoverPlacement.Bottom);
+            verify(popover.x >= 0, "kept inside the window");
+            popover.close();
+            tryCompare(popover, "visible", false);
+        }
+
+        function test_popoverClosesOnEscapeAndOutsideClick() {
+            closedSpy.clear();
+            popover.anchorItem = nearLeft;
+            popover.open();
+            tryCompare(popover, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(closedSpy, "count", 1);
+            popover.open();
+            tryCompare(popover, "opened", true);
+            mouseClick(root, 700, 500);
+            tryCompare(closedSpy, "count", 2);
+        }
+
+        function test_dialogRolesAndDismiss() {
+            triggeredSpy.clear();
+            dismissedSpy.clear();
+            dialog.open();
+            tryCompare(dialog, "opened", true);
+            const cancel = findChild(dialog.contentItem, "dialogButton0");
+            const destroy = findChild(dialog.contentItem, "dialogButton1");
+            verify(cancel && destroy);
+            verify(destroy.destructive);
+            compare(cancel.destructive, undefined, "the cancel role is the quiet button");
+            verify(cancel.mapToItem(null, 0, 0).x < destroy.mapToItem(null, 0, 0).x, "buttons keep their order");
+            mouseClick(destroy);
+            tryCompare(dialog, "visible", false);
+            compare(triggeredSpy.count, 1);
+            compare(triggeredSpy.signalArguments[0][0], 1);
+            compare(dismissedSpy.count, 0);
+
+            dialog.open();
+            tryCompare(dialog, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            compare(dismissedSpy.count, 1);
+            compare(triggeredSpy.count, 1, "dismissing runs no button");
+        }
+    }
+}

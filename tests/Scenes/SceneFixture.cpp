@@ -1,0 +1,40 @@
+#include "SceneFixture.h"
+
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockNotesProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+#include "Theming/ThemeResources.h"
+
+#include <QQmlEngine>
+#include <QTimeZone>
+
+namespace vantle {
+
+SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
+    : m_engine(engine)
+    , m_clock(
+          std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin"))).toUTC()))
+{
+    m_calendars = MockCalendarProvider::sample(m_clock);
+    m_reminders = MockRemindersProvider::sample(m_clock);
+    m_notes = MockNotesProvider::sample(m_clock);
+    m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("preferences.json")));
+    m_theme = std::make_unique<ThemeEngine>(ThemeLoader(ThemeResources::folder()), *m_defaults, nullptr);
+    m_theme->setModeText(appearance == Appearance::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    Theme::instance()->setEngine(m_theme.get());
+    SymbolImageProvider::install(m_engine);
+    installSceneServices(*this);
+}
+
+SceneFixture::~SceneFixture()
+{
+    Theme::instance()->setEngine(nullptr);
+}
+
+} // namespace vantle

@@ -1,0 +1,160 @@
+// vantle_scenes <scene> --light|--dark [--out <folder>]
+// vantle_scenes --all [--out <folder>]   every scene in both appearances
+// vantle_scenes --list
+//
+// Renders a scene of qrc:/scenes/<scene>.qml in a real window, runs its
+// animations to their end on a stepping clock, grabs the window and writes
+// <folder>/<scene>-<light|dark>.png (default folder: build/scenes). Exits
+// non-zero on any QML warning, any unknown-symbol warning, or a render of
+// one flat colour.
+#include "SceneFixture.h"
+
+#include "FeatureUI/Design/SteppingAnimationDriver.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+
+using namespace vantle;
+
+namespace {
+
+QStringList problems;
+QtMessageHandler previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") || category.startsWith(QLatin1String("qt.qml"))
+        || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"));
+    if (type >= QtWarningMsg && (fromQml || category == QLatin1String("com.vantle.app.Design.Symbols")))
+        problems << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QStringList sceneNames()
+{
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/scenes"), { QStringLiteral("*.qml") });
+    while (it.hasNext())
+        names << QFileInfo(it.next()).completeBaseName();
+    names.sort();
+    return names;
+}
+
+bool isFlat(const QImage& image)
+{
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+int render(const QString& scene, SceneFixture::Appearance appearance, const QString& folder)
+{
+    problems.clear();
+    const QString suffix = appearance == SceneFixture::Appearance::Dark ? QStringLiteral("dark") : QStringLiteral("light");
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    SceneFixture fixture(engine, appearance);
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(scene)));
+    QQuickWindow window;
+    window.setColor(Qt::transparent);
+    // In its window before it completes, so popups it opens on completion find it.
+    std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (!item) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(component.errorString()));
+        return 1;
+    }
+    item->setParentItem(window.contentItem());
+    component.completeCreate();
+    const QSize size(qMax(1, qCeil(item->implicitWidth() > 0 ? item->implicitWidth() : item->width())),
+        qMax(1, qCeil(item->implicitHeight() > 0 ? item->implicitHeight() : item->height())));
+    item->setSize(size);
+    window.resize(size);
+    window.show();
+
+    // Animations on the stepping clock: run them to their end, then grab.
+    SteppingAnimationDriver clock;
+    for (int frame = 0; frame < 20; ++frame) {
+        clock.run(250);
+        QCoreApplication::processEvents();
+    }
+    QEventLoop wait;
+    QTimer::singleShot(100, &wait, &QEventLoop::quit);
+    wait.exec();
+
+    const QImage image = window.grabWindow();
+    QDir().mkpath(folder);
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, scene, suffix);
+    if (!image.save(path))
+        problems << QStringLiteral("could not write %1").arg(path);
+    if (isFlat(image))
+        problems << QStringLiteral("the render is empty (one flat colour)");
+    for (const QString& problem : std::as_const(problems))
+        std::fprintf(stderr, "%s-%s: %s\n", qPrintable(scene), qPrintable(suffix), qPrintable(problem));
+    std::printf("%s\n", qPrintable(path));
+    return problems.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    previousHandler = qInstallMessageHandler(recordMessage);
+
+    const QStringList args = app.arguments().mid(1);
+    QString folder = QStringLiteral("build/scenes");
+    const qsizetype out = args.indexOf(QStringLiteral("--out"));
+    if (out >= 0 && out + 1 < args.size())
+        folder = args.at(out + 1);
+    if (args.contains(QStringLiteral("--list"))) {
+        for (const QString& name : sceneNames())
+            std::printf("%s\n", qPrintable(name));
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--all"))) {
+        int status = 0;
+        for (const QString& name : sceneNames())
+            for (auto appearance : { SceneFixture::Appearance::Light, SceneFixture::Appearance::Dark })
+                status |= render(name, appearance, folder);
+        return status;
+    }
+    if (args.isEmpty() || args.first().startsWith(QLatin1String("--"))) {
+        std::fprintf(stderr, "usage: vantle_scenes <scene> --light|--dark [--out <folder>] | --all | --list\n");
+        return 2;
+    }
+    const auto appearance = args.contains(QStringLiteral("--dark")) ? SceneFixture::Appearance::Dark : SceneFixture::Appearance::Light;
+    if (!sceneNames().contains(args.first())) {
+        std::fprintf(stderr, "no scene named %s\n", qPrintable(args.first()));
+        return 2;
+    }
+    return render(args.first(), appearance, folder);
+}

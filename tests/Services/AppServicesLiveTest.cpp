@@ -1,0 +1,91 @@
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/QuickAddComposer.h"
+#include "FeatureUI/Services/StartupError.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "Persistence/AppDatabase.h"
+#include "Platform/Consent/AccessConsent.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using vantle::test::await;
+
+namespace {
+
+// Every file under `root` whose text holds all of `needles`.
+QStringList filesHolding(const QString& root, const QStringList& needles)
+{
+    QStringList found;
+    QDirIterator it(root, { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        if (std::all_of(needles.cbegin(), needles.cend(), [&](const QString& n) { return text.contains(n); }))
+            found << path;
+    }
+    return found;
+}
+
+} // namespace
+
+// Each case runs in its own process, so the process-wide stores see these folders.
+TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
+    AccessConsent::shared().request(ConsentEntity::reminders);
+    AccessConsent::shared().request(ConsentEntity::events);
+
+    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    ASSERT_TRUE(services);
+    EXPECT_TRUE(QFile::exists(AppDatabase::defaultDatabasePath()));
+    EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(xdg.root()));
+
+    // Indexing and probing start once the loop runs.
+    EXPECT_FALSE(services->rebuildSearchIndex());
+    ASSERT_TRUE(test::spinUntil([&] { return bool(services->rebuildSearchIndex()); }));
+
+    ASSERT_TRUE(await(services->perform(Action::createReminderList(QStringLiteral("Inbox")))));
+    const auto made
+        = await(QuickAddComposer::create(QuickAddKind::reminder, QStringLiteral("Buy oat milk #inbox"), std::nullopt, *services));
+    ASSERT_TRUE(made) << services->toasts().current()->message.toStdString();
+    EXPECT_EQ(made->item.kind, ItemKind::reminder);
+    EXPECT_EQ(services->toasts().current()->message, made->summary);
+    const QStringList files
+        = filesHolding(qEnvironmentVariable("XDG_DATA_HOME"), { QStringLiteral("BEGIN:VTODO"), QStringLiteral("Buy oat milk") });
+    EXPECT_EQ(files.size(), 1);
+
+    QCoro::Task<void> rebuilding = services->rebuildSearchIndex()();
+    await(std::move(rebuilding));
+}
+
+TEST(AppServicesLiveTest, AnUnopenableDatabaseStopsWithItsText)
+{
+    test::TemporaryXdg xdg;
+    // A file where the database folder should be.
+    QFile blocker(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Vantle"));
+    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
+    try {
+        (void)AppServices::live(theme, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const StartupError& error) {
+        EXPECT_TRUE(error.errorDescription().startsWith(QStringLiteral("Failed to open the local database: ")))
+            << error.errorDescription().toStdString();
+    }
+}

@@ -1,0 +1,136 @@
+#include "FeatureUI/Services/QuickAddComposer.h"
+#include "Platform/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+namespace {
+
+CalendarHelper zone(const char* id)
+{
+    return CalendarHelper(QTimeZone(id), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday);
+}
+
+const CalendarHelper& berlin()
+{
+    static const CalendarHelper calendar = zone("Europe/Berlin");
+    return calendar;
+}
+
+// Wall-clock time in Berlin, as an instant.
+QDateTime local(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+class QuickAddComposerTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    UserDefaults defaults { folder.filePath(QStringLiteral("preferences.json")) };
+    // Wed 2026-12-16 10:00 in Berlin.
+    const QDateTime now = local(2026, 12, 16, 10, 0);
+};
+
+} // namespace
+
+TEST_F(QuickAddComposerTest, UndatedEventsStartAtTheNextWholeHourOrNineOnTheDay)
+{
+    const EventDraft atTen = QuickAddComposer::eventDraft(QStringLiteral("Write report"), now, std::nullopt, berlin(), defaults);
+    EXPECT_EQ(atTen.title, QStringLiteral("Write report"));
+    EXPECT_EQ(atTen.start, local(2026, 12, 16, 11, 0));
+    EXPECT_EQ(atTen.end, atTen.start.addSecs(3600));
+    EXPECT_FALSE(atTen.isAllDay);
+    EXPECT_FALSE(atTen.location);
+    EXPECT_FALSE(atTen.calendarID);
+    EXPECT_TRUE(atTen.alarms.isEmpty());
+    EXPECT_EQ(atTen.availability, EventAvailability::busy);
+
+    defaults.setInteger(QStringLiteral("calendar.defaultEventMinutes"), 30);
+    const QDateTime day = local(2026, 12, 18, 0, 0);
+    const EventDraft onDay = QuickAddComposer::eventDraft(QStringLiteral("Write report"), now, day, berlin(), defaults);
+    EXPECT_EQ(onDay.start, local(2026, 12, 18, 9, 0));
+    EXPECT_EQ(onDay.end, onDay.start.addSecs(1800));
+}
+
+TEST_F(QuickAddComposerTest, NextWholeHourAcrossClockChanges)
+{
+    struct Row {
+        const char* name;
+        const char* zoneID;
+        QDateTime now;
+        QDateTime expected;
+    };
+    const QTimeZone kolkata("Asia/Kolkata");
+    const Row rows[] = {
+        { "exactly on the hour", "Europe/Berlin", local(2026, 12, 16, 10, 0), local(2026, 12, 16, 11, 0) },
+        { "a second past", "Europe/Berlin", local(2026, 12, 16, 10, 0, 1), local(2026, 12, 16, 11, 0) },
+        // 02:00 does not exist on the spring-forward day: 01:30 CET is followed by 03:00 CEST.
+        { "spring forward", "Europe/Berlin", QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC),
+            QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC) },
+        // 02:30 CEST: the next minute 0 is the repeated 02:00, now in CET.
+        { "fall back", "Europe/Berlin", QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC),
+            QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC) },
+        { "half-hour offset", "Asia/Kolkata", QDateTime(QDate(2026, 12, 16), QTime(10, 0), kolkata).toUTC(),
+            QDateTime(QDate(2026, 12, 16), QTime(11, 0), kolkata).toUTC() },
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(QuickAddComposer::nextWholeHour(row.now, zone(row.zoneID)), row.expected) << row.name;
+}
+
+TEST_F(QuickAddComposerTest, LikelyKind)
+{
+    const QStringList lists { QStringLiteral("Errands") };
+    EXPECT_EQ(
+        QuickAddComposer::likelyKind(QStringLiteral("Dentist tomorrow at 3pm #errands"), lists, now, berlin()), QuickAddKind::reminder);
+    EXPECT_EQ(QuickAddComposer::likelyKind(QStringLiteral("Dentist tomorrow at 3pm #errands"), {}, now, berlin()), QuickAddKind::event);
+    EXPECT_EQ(QuickAddComposer::likelyKind(QStringLiteral("Buy milk"), lists, now, berlin()), QuickAddKind::reminder);
+    EXPECT_EQ(QuickAddComposer::likelyKind(QStringLiteral("New note: ideas"), {}, now, berlin()), QuickAddKind::reminder);
+}
+
+TEST_F(QuickAddComposerTest, Previews)
+{
+    const QStringList lists { QStringLiteral("Errands") };
+    const QuickAddPreview event
+        = QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Lunch tomorrow at 1pm"), now, std::nullopt, lists, berlin());
+    EXPECT_EQ(event.title, QStringLiteral("Lunch"));
+    EXPECT_EQ(event.detail, QStringLiteral("Tomorrow at ") + berlin().locale().toString(QTime(13, 0), QLocale::ShortFormat));
+
+    const QuickAddPreview undated
+        = QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Plan"), now, std::nullopt, lists, berlin());
+    EXPECT_TRUE(undated.detail.startsWith(QStringLiteral("Today at "))) << undated.detail.toStdString();
+
+    const QuickAddPreview allDay
+        = QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Holiday friday"), now, std::nullopt, lists, berlin());
+    EXPECT_EQ(allDay.detail, QStringLiteral("Friday, all day"));
+
+    const QuickAddPreview today
+        = QuickAddComposer::preview(QuickAddKind::reminder, QStringLiteral("Buy milk"), now, std::nullopt, lists, berlin());
+    EXPECT_EQ(today, (QuickAddPreview { QStringLiteral("Buy milk"), QStringLiteral("Due today") }));
+
+    const QuickAddPreview listed
+        = QuickAddComposer::preview(QuickAddKind::reminder, QStringLiteral("Stamps tomorrow #errands"), now, std::nullopt, lists, berlin());
+    EXPECT_EQ(listed.title, QStringLiteral("Stamps"));
+    EXPECT_TRUE(listed.detail.startsWith(QStringLiteral("Due tomorrow \u00B7 "))) << listed.detail.toStdString();
+    EXPECT_EQ(listed.detail.section(QStringLiteral(" \u00B7 "), 1).toLower(), QStringLiteral("errands"));
+
+    // Relative words count from the selected day.
+    const QuickAddPreview fromDay = QuickAddComposer::preview(
+        QuickAddKind::reminder, QStringLiteral("Stamps tomorrow"), now, local(2026, 12, 17, 0, 0), lists, berlin());
+    EXPECT_EQ(fromDay.detail, QStringLiteral("Due Friday"));
+
+    EXPECT_EQ(QuickAddComposer::preview(QuickAddKind::note, QStringLiteral("\n\nFirst line\nSecond"), now, std::nullopt, lists, berlin()),
+        (QuickAddPreview { QStringLiteral("First line"), QStringLiteral("New note") }));
+}
+
+TEST_F(QuickAddComposerTest, DueDescriptions)
+{
+    EXPECT_EQ(QuickAddComposer::dueDescription(ReminderDue::date({ 2026, 12, 17 }), now, berlin()), QStringLiteral("tomorrow"));
+    EXPECT_EQ(QuickAddComposer::dueDescription(ReminderDue::date({ 2026, 12, 19 }), now, berlin()), QStringLiteral("Saturday"));
+    EXPECT_EQ(QuickAddComposer::dueDescription(ReminderDue::date({ 2027, 1, 5 }), now, berlin()), QStringLiteral("Tue, Jan 5"));
+    const QString withTime = QuickAddComposer::dueDescription(ReminderDue::dateTime(local(2026, 12, 16, 15, 0)), now, berlin());
+    EXPECT_TRUE(withTime.startsWith(QStringLiteral("today at 3:00"))) << withTime.toStdString();
+}
