@@ -1,4 +1,5 @@
 #include "NotesKitBridge/LocalNotesStore.h"
+#include "NoteBuilders.h"
 
 #include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteTableEncoder.h"
@@ -22,6 +23,8 @@
 #include <sys/stat.h>
 
 using namespace vantle;
+using vantle::test::attachmentRun;
+using vantle::test::paragraph;
 
 namespace {
 
@@ -30,18 +33,6 @@ NoteRun styled(QString text, bool bold, bool italic)
     NoteRun run = NoteRun::plain(std::move(text));
     run.bold = bold;
     run.italic = italic;
-    return run;
-}
-
-NoteParagraph paragraph(NoteParagraph::Style style, QList<NoteRun> runs)
-{
-    return NoteParagraph { style, 0, false, std::move(runs) };
-}
-
-NoteRun attachmentRun(NoteAttachment attachment)
-{
-    NoteRun run;
-    run.attachment = std::move(attachment);
     return run;
 }
 

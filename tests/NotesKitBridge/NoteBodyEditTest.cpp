@@ -5,6 +5,7 @@
 #include "NotesStoreReader/GzipCodec.h"
 #include "NotesStoreReader/NoteStoreReader.h"
 #include "Platform/Paths.h"
+#include "NoteBuilders.h"
 
 #include "NoteStoreProto.pb.h"
 #include "NotesKitFailure.h"
@@ -18,13 +19,10 @@
 #include <sqlite3.h>
 
 using namespace vantle;
+using vantle::test::attachmentRun;
+using vantle::test::paragraph;
 
 namespace {
-
-NoteParagraph paragraph(NoteParagraph::Style style, QList<NoteRun> runs)
-{
-    return NoteParagraph { style, 0, false, std::move(runs) };
-}
 
 NoteRun plain(const char* text)
 {

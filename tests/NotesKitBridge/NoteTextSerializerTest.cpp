@@ -1,25 +1,13 @@
 #include "NotesKitBridge/NoteTextSerializer.h"
+#include "NoteBuilders.h"
 
 #include <gtest/gtest.h>
 
 using namespace vantle;
+using vantle::test::attachmentRun;
+using vantle::test::paragraph;
 
 namespace {
-
-NoteParagraph paragraph(NoteParagraph::Style style, QList<NoteRun> runs)
-{
-    NoteParagraph p;
-    p.style = style;
-    p.runs = std::move(runs);
-    return p;
-}
-
-NoteRun attachmentRun(NoteAttachment attachment, QString text = {})
-{
-    NoteRun run = NoteRun::plain(std::move(text));
-    run.attachment = std::move(attachment);
-    return run;
-}
 
 NeutralAttributes paragraphOnly(qint64 style)
 {

@@ -9,11 +9,11 @@
 
 using namespace vantle;
 using vantle::test::WireBytes;
-using Kind = ProtoParseError::Kind;
+using ParseKind = ProtoParseError::Kind;
 
 namespace {
 
-template<class Message> std::optional<Kind> failureOf(const QByteArray& bytes)
+template<class Message> std::optional<ParseKind> failureOf(const QByteArray& bytes)
 {
     Message message;
     try {
@@ -106,41 +106,41 @@ TEST(NoteStoreSchema, FailureNames)
     struct Case {
         const char* label;
         QByteArray bytes;
-        std::optional<Kind> expected;
+        std::optional<ParseKind> expected;
     };
     const Case cases[] = {
-        { "cut inside a field", valid.left(valid.size() - 2), Kind::truncated },
+        { "cut inside a field", valid.left(valid.size() - 2), ParseKind::truncated },
         { "cut between top-level fields", valid + WireBytes().varint(9, 1).data(), std::nullopt },
-        { "varint cut short", WireBytes().key(9, 0).raw({ 0x80 }), Kind::truncated },
-        { "length past the end", WireBytes().key(9, 2).raw({ 0x05, 0x01 }), Kind::truncated },
+        { "varint cut short", WireBytes().key(9, 0).raw({ 0x80 }), ParseKind::truncated },
+        { "length past the end", WireBytes().key(9, 2).raw({ 0x05, 0x01 }), ParseKind::truncated },
         { "invalid UTF-8 in note_text",
             WireBytes().message(2,
                 WireBytes().message(3,
                     WireBytes().bytes(2,
                         "a\xff"
                         "b"))),
-            Kind::invalidUTF8 },
+            ParseKind::invalidUTF8 },
         { "surrogate encoded in UTF-8", WireBytes().message(2, WireBytes().message(3, WireBytes().bytes(2, "\xed\xa0\x80"))),
-            Kind::invalidUTF8 },
+            ParseKind::invalidUTF8 },
         { "invalid UTF-8 in undeclared bytes is fine", WireBytes().bytes(9, "\xff\xfe"), std::nullopt },
         { "invalid UTF-8 in checklist uuid bytes is fine",
             WireBytes().message(2,
                 WireBytes().message(3, WireBytes().bytes(5, WireBytes().message(2, WireBytes().message(5, WireBytes().bytes(1, "\xff")))))),
             std::nullopt },
-        { "wire type 7", WireBytes().key(9, 7), Kind::malformedProtobuf },
-        { "field number 0", WireBytes().raw({ 0x00 }), Kind::malformedProtobuf },
-        { "end group outside a group", WireBytes().key(9, 4), Kind::malformedProtobuf },
-        { "group closed with another number", WireBytes().key(9, 3).key(8, 4), Kind::malformedProtobuf },
+        { "wire type 7", WireBytes().key(9, 7), ParseKind::malformedProtobuf },
+        { "field number 0", WireBytes().raw({ 0x00 }), ParseKind::malformedProtobuf },
+        { "end group outside a group", WireBytes().key(9, 4), ParseKind::malformedProtobuf },
+        { "group closed with another number", WireBytes().key(9, 3).key(8, 4), ParseKind::malformedProtobuf },
         { "eleven-byte varint", WireBytes().key(9, 0).raw({ 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01 }),
-            Kind::malformedProtobuf },
-        { "group never closed", WireBytes().key(9, 3).varint(1, 1), Kind::truncated },
+            ParseKind::malformedProtobuf },
+        { "group never closed", WireBytes().key(9, 3).varint(1, 1), ParseKind::truncated },
         { "100 nested groups", nestedGroups(100), std::nullopt },
-        { "101 nested groups", nestedGroups(101), Kind::messageDepthLimit },
+        { "101 nested groups", nestedGroups(101), ParseKind::messageDepthLimit },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(failureOf<NoteStoreProto>(c.bytes), c.expected) << c.label;
         // Apart from UTF-8, the walk and libprotobuf agree on what parses.
-        if (c.expected != Kind::invalidUTF8) {
+        if (c.expected != ParseKind::invalidUTF8) {
             NoteStoreProto raw;
             EXPECT_EQ(raw.ParseFromArray(c.bytes.constData(), static_cast<int>(c.bytes.size())), !c.expected.has_value()) << c.label;
         }
@@ -157,7 +157,7 @@ TEST(NoteStoreSchema, DepthCountsMessagesAndGroupsTogether)
             2, WireBytes().message(3, WireBytes().bytes(5, WireBytes().message(2, WireBytes().bytes(5, checklist)))));
     };
     EXPECT_EQ(failureOf<NoteStoreProto>(inChecklist(95)), std::nullopt);
-    EXPECT_EQ(failureOf<NoteStoreProto>(inChecklist(96)), Kind::messageDepthLimit);
+    EXPECT_EQ(failureOf<NoteStoreProto>(inChecklist(96)), ParseKind::messageDepthLimit);
 }
 
 TEST(MergeableDataSchema, FieldNumbersReadAsDeclared)
@@ -201,5 +201,5 @@ TEST(MergeableDataSchema, FieldNumbersReadAsDeclared)
     EXPECT_EQ(empty.mergable_data_object().mergeable_data_object_data().mergeable_data_object_entry_size(), 0);
     // A key item that is not UTF-8 fails the whole message.
     EXPECT_EQ(
-        failureOf<MergableDataProto>(WireBytes().message(2, WireBytes().message(3, WireBytes().bytes(4, "\xc0\x80")))), Kind::invalidUTF8);
+        failureOf<MergableDataProto>(WireBytes().message(2, WireBytes().message(3, WireBytes().bytes(4, "\xc0\x80")))), ParseKind::invalidUTF8);
 }

@@ -4,6 +4,7 @@
 #include "Persistence/DatabasePool.h"
 #include "Persistence/PersistenceTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,11 @@
 #include <sys/stat.h>
 
 using namespace vantle;
+using vantle::test::modeOf;
 using vantle::test::countRows;
 using vantle::test::schemaDump;
 
 namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat info {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 0777);
-}
 
 QString golden()
 {

@@ -3,6 +3,7 @@
 #include "Persistence/KeychainStore.h"
 #include "Persistence/MirroredKeyValueStore.h"
 #include "support/TestSupport.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,9 @@
 #include <sys/stat.h>
 
 using namespace vantle;
+using vantle::test::modeOf;
 
 namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat info {
-    };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
-}
 
 // A secret service that can be switched off, counting writes.
 class FakeSecretStore final : public SecureKeyValueStore

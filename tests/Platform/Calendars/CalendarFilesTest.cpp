@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "support/FileModes.h"
 
 #include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/Paths.h"
@@ -9,18 +10,10 @@
 #include <sys/stat.h>
 
 using namespace vantle;
+using vantle::test::modeOf;
 using namespace vantle::test;
 
 namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat info {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return static_cast<int>(info.st_mode & 07777);
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
