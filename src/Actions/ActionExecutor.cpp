@@ -56,12 +56,6 @@ Route routeOf(const Action::Payload& payload)
         payload);
 }
 
-// Outside the coroutines: they build no braced lists.
-QSet<QString> onlyList(const QString& listID)
-{
-    return QSet<QString> { listID };
-}
-
 QString trimmedListName(const QString& name)
 {
     QString trimmed = TextRules::trimmed(name);

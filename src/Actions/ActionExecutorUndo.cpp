@@ -61,11 +61,6 @@ bool isNoteWrite(const QString& type)
         || type == QLatin1String("unpinNote");
 }
 
-QSet<QString> onlyList(const QString& listID)
-{
-    return QSet<QString> { listID };
-}
-
 } // namespace
 
 QCoro::Task<std::optional<ActivityEntry>> ActionExecutor::undoLast(bool force)
