@@ -40,6 +40,14 @@ test-headless: build
 test-x11: build
 	@bash scripts/with-x11 ctest --test-dir $(BUILD) -L x11 --output-on-failure
 
+# The headless tests under the address, undefined-behaviour and leak
+# sanitizers: clang 14, the asan preset of CMakePresets.json, in build-asan/.
+.PHONY: test-asan
+test-asan: bootstrap
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
 # Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png
 scenes: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vantle_scenes

@@ -11,7 +11,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 option(VANTLE_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
-if(VANTLE_SANITIZE)
+# Fuzzing always runs under the same sanitizers.
+if(VANTLE_SANITIZE OR VANTLE_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang 14's function-type check misfires on calls through coroutine frames
+    # (resume/destroy pointers carry no type signature).
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()

@@ -1,17 +1,9 @@
 #include "Actions/Action.h"
 
 #include "CoreModels/Hashing.h"
+#include "CoreModels/Overloaded.h"
 
 namespace vantle {
-
-namespace {
-
-template<class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
-template<class... F> Overloaded(F...) -> Overloaded<F...>;
-
-} // namespace
 
 QString Action::typeName() const
 {

@@ -1,23 +1,26 @@
 #include "Actions/ActionExecutor.h"
-#include "Actions/ReminderListQuery_p.h"
-// (Coroutine bodies build texts with fromUtf8: GCC 12 cannot compile QStringLiteral inside them.)
+// Coroutine bodies build texts with fromUtf8 and braced lists outside (docs/STYLE.md, "GCC 12 and coroutines").
 
 #include "Actions/ActionError.h"
 #include "Actions/ActionItemRefs_p.h"
 #include "Actions/MeetingNoteGate_p.h"
 #include "Actions/UnrecordedChangeError.h"
+#include "CoreModels/Overloaded.h"
 #include "CoreModels/ProviderError.h"
 #include "CoreModels/TextRules.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppSettingKey.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/CapturedTask.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/CalendarWriting.h"
 #include "Providers/NotesProviding.h"
 #include "Providers/NotesWriting.h"
 #include "Providers/RemindersProviding.h"
 #include "Providers/RemindersWriting.h"
+
+#include <concepts>
 
 namespace vantle {
 
@@ -26,6 +29,31 @@ namespace {
 QString quoted(const QString& prefix, const QString& title)
 {
     return prefix + QLatin1Char('\'') + title + QLatin1Char('\'');
+}
+
+// Which of the perform steps handles a case, named by the cases' types so
+// that reordering the payload cannot misroute one and a new case that no
+// route names fails to compile.
+enum class Route { event, reminder, reminderList, note, meetingNote };
+
+template<class T, class... Cases>
+concept OneOf = (std::same_as<T, Cases> || ...);
+
+Route routeOf(const Action::Payload& payload)
+{
+    using A = Action;
+    return std::visit(
+        Overloaded {
+            [](const OneOf<A::CreateEvent, A::UpdateEvent, A::DeleteEvent> auto&) { return Route::event; },
+            [](const OneOf<A::CreateReminder, A::CreateLinkedReminder, A::UpdateReminder, A::SetReminderCompleted,
+                A::DeleteReminder> auto&) { return Route::reminder; },
+            [](const OneOf<A::CreateReminderList, A::RenameReminderList, A::DeleteReminderList> auto&) { return Route::reminderList; },
+            [](const OneOf<A::CreateNote, A::UpdateNoteBody, A::AppendToNote, A::MoveNote, A::DeleteNote, A::SetNotePinned> auto&) {
+                return Route::note;
+            },
+            [](const A::CreateMeetingNote&) { return Route::meetingNote; },
+        },
+        payload);
 }
 
 QString trimmedListName(const QString& name)
@@ -63,23 +91,27 @@ ActionExecutor::Now ActionExecutor::systemNow()
 
 QCoro::Task<ActionOutcome> ActionExecutor::perform(Action action, ActivityEntry::Origin origin, std::optional<QString> groupID)
 {
-    if (const auto* meeting = std::get_if<Action::CreateMeetingNote>(&action.payload)) {
-        ActionOutcome outcome = co_await performCreateMeetingNote(meeting->eventID, origin, std::move(groupID));
-        co_return outcome;
-    }
     Tail tail { action.typeName(), origin, std::move(groupID) };
-    const std::size_t index = action.payload.index();
     ActionOutcome outcome;
-    if (index <= 2) {
+    switch (routeOf(action.payload)) {
+    case Route::event:
         outcome = co_await performEvent(std::move(action), std::move(tail));
-    } else if (std::holds_alternative<Action::CreateReminderList>(action.payload)
-        || std::holds_alternative<Action::RenameReminderList>(action.payload)
-        || std::holds_alternative<Action::DeleteReminderList>(action.payload)) {
-        outcome = co_await performReminderList(std::move(action), std::move(tail));
-    } else if (index <= 6 || std::holds_alternative<Action::CreateLinkedReminder>(action.payload)) {
+        break;
+    case Route::reminder:
         outcome = co_await performReminder(std::move(action), std::move(tail));
-    } else {
+        break;
+    case Route::reminderList:
+        outcome = co_await performReminderList(std::move(action), std::move(tail));
+        break;
+    case Route::note:
         outcome = co_await performNote(std::move(action), std::move(tail));
+        break;
+    case Route::meetingNote: {
+        // Writes its own entries, under its own action types.
+        EventID eventID = std::get<Action::CreateMeetingNote>(action.payload).eventID;
+        outcome = co_await performCreateMeetingNote(std::move(eventID), tail.origin, std::move(tail.groupID));
+        break;
+    }
     }
     co_return outcome;
 }
@@ -106,15 +138,10 @@ QCoro::Task<ActionOutcome> ActionExecutor::record(Tail tail, Record record)
     entry.isUndoable = record.isUndoable;
     entry.summary = record.summary;
 
-    std::exception_ptr failure;
-    std::optional<ActivityEntry> stored;
-    try {
-        stored = co_await m_log->append(entry);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw UnrecordedChangeError(record.item, record.summary, errorText(failure));
+    QCoro::Task<ActivityEntry> append = m_log->append(entry);
+    const Captured<ActivityEntry> stored = co_await captured(std::move(append));
+    if (!stored)
+        throw UnrecordedChangeError(record.item, record.summary, errorText(stored.error));
     co_return ActionOutcome { stored->id, record.item, record.summary, stored->isUndoable, false };
 }
 
@@ -182,14 +209,12 @@ QCoro::Task<ActionOutcome> ActionExecutor::performReminder(Action action, Tail t
         const Reminder created = co_await m_remindersWriting->createReminder(linked->draft);
         rec.item = ActionItemRefs::reminder(created.id);
         rec.summary = quoted(QString::fromUtf8("Created reminder "), created.title);
-        std::exception_ptr linkFailure;
-        try {
-            co_await m_links->link(rec.item, linked->linkedTo, QDateTime::currentDateTimeUtc());
-        } catch (...) {
-            linkFailure = std::current_exception();
-        }
-        if (linkFailure)
-            throw UnrecordedChangeError(rec.item, rec.summary, errorText(linkFailure));
+        // Stamped with the wall clock at this step, not the executor's clock:
+        // the link records when it was made, like a link the link picker makes.
+        QCoro::Task<ItemLink> linking = m_links->link(rec.item, linked->linkedTo, QDateTime::currentDateTimeUtc());
+        const Captured<ItemLink> linkedTo = co_await captured(std::move(linking));
+        if (!linkedTo)
+            throw UnrecordedChangeError(rec.item, rec.summary, errorText(linkedTo.error));
         rec.afterJSON = recordedJson(created, rec.item, rec.summary);
     } else if (const auto* update = std::get_if<Action::UpdateReminder>(&action.payload)) {
         const std::optional<Reminder> before = co_await m_remindersReading->reminder(update->id);
@@ -317,15 +342,11 @@ QCoro::Task<ActionOutcome> ActionExecutor::performNote(Action action, Tail tail)
         else
             co_await m_notesWriting->setPinned(noteID, std::get<Action::SetNotePinned>(action.payload).pinned);
         rec.item = ActionItemRefs::note(noteID);
-        NoteSnapshot after;
-        std::exception_ptr unlisted;
-        try {
-            after = co_await takeNoteSnapshot(noteID);
-        } catch (...) {
-            unlisted = std::current_exception();
-        }
-        if (unlisted)
-            throw UnrecordedChangeError(rec.item, quoted(verb, before.summary.title), errorText(unlisted));
+        QCoro::Task<NoteSnapshot> reading = takeNoteSnapshot(noteID);
+        const Captured<NoteSnapshot> listed = co_await captured(std::move(reading));
+        if (!listed)
+            throw UnrecordedChangeError(rec.item, quoted(verb, before.summary.title), errorText(listed.error));
+        const NoteSnapshot& after = *listed;
         rec.summary = quoted(verb, after.summary.title);
         rec.isUndoable = !std::holds_alternative<Action::AppendToNote>(action.payload) || before.document.has_value();
         rec.beforeJSON = recordedJson(before, rec.item, rec.summary);
@@ -379,19 +400,15 @@ QCoro::Task<NoteSnapshot> ActionExecutor::takeNoteSnapshot(NotesObjectID noteID)
 
 QCoro::Task<NoteSnapshot> ActionExecutor::takeNewNoteSnapshot(NotesObjectID noteID, NoteDraft draft)
 {
-    std::exception_ptr unlisted;
+    QCoro::Task<NoteSnapshot> reading = takeNoteSnapshot(noteID);
+    const Captured<NoteSnapshot> listed = co_await captured(std::move(reading));
+    if (listed)
+        co_return *listed;
     NoteSnapshot snapshot;
-    try {
-        snapshot = co_await takeNoteSnapshot(noteID);
-    } catch (...) {
-        unlisted = std::current_exception();
-    }
-    if (unlisted) {
-        snapshot.summary.id = noteID;
-        snapshot.summary.title = draft.title();
-        snapshot.summary.folderID = draft.folderID;
-        snapshot.document = draft.document;
-    }
+    snapshot.summary.id = noteID;
+    snapshot.summary.title = draft.title();
+    snapshot.summary.folderID = draft.folderID;
+    snapshot.document = draft.document;
     co_return snapshot;
 }
 

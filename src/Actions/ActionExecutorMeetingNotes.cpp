@@ -8,6 +8,7 @@
 #include "Persistence/AppSettingKey.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/CapturedTask.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/CalendarWriting.h"
 #include "Providers/NotesProviding.h"
@@ -33,18 +34,12 @@ QCoro::Task<ActionOutcome> ActionExecutor::performCreateMeetingNote(
     const auto gate = std::make_shared<MeetingNoteGate>();
     m_meetingNoteGates.insert(key, gate);
 
-    std::exception_ptr failure;
-    std::optional<ActionOutcome> outcome;
-    try {
-        outcome = co_await createMeetingNote(eventID, *event, origin, std::move(groupID));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    QCoro::Task<ActionOutcome> creation = createMeetingNote(eventID, *event, origin, std::move(groupID));
+    const Captured<ActionOutcome> created = co_await captured(std::move(creation));
     m_meetingNoteGates.remove(key);
     Q_EMIT gate->released();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return *outcome;
+    created.rethrow();
+    co_return *created;
 }
 
 QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
@@ -101,7 +96,7 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
     const Tail noteTail { Action::createMeetingNote(eventID).typeName(), origin, group };
     const ActionOutcome outcome = co_await record(noteTail, noteRecord);
 
-    co_await m_links->link(eventItem, noteRecord.item, QDateTime::currentDateTimeUtc());
+    co_await m_links->link(eventItem, noteRecord.item, m_now());
 
     const bool writeLink = m_settings->value<bool>(AppSettingKey::notesWriteLinkIntoEventNotes);
     if (!writeLink)

@@ -2,10 +2,10 @@
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
 #include "Actions/ActionItemRefs_p.h"
-#include "Actions/ReminderListQuery_p.h"
 #include "CoreModels/ProviderError.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/LinkStore.h"
+#include "Platform/CapturedTask.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/CalendarWriting.h"
 #include "Providers/NotesProviding.h"
@@ -102,28 +102,20 @@ QCoro::Task<void> ActionExecutor::undo(qint64 entryID, bool force)
             if (conflict)
                 throw ActionError::conflict(*conflict);
         }
-        std::exception_ptr failure;
-        try {
-            co_await reverse(*entry);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            co_await m_log->markUndone(entryID, m_now(), errorText(failure));
-            std::rethrow_exception(failure);
+        QCoro::Task<void> reversal = reverse(*entry);
+        const Captured<void> reversed = co_await captured(std::move(reversal));
+        if (!reversed) {
+            co_await m_log->markUndone(entryID, m_now(), errorText(reversed.error));
+            reversed.rethrow();
         }
         m_reversedUnmarked.insert(entryID);
     }
 
-    std::exception_ptr markFailure;
-    try {
-        co_await m_log->markUndone(entryID, m_now(), std::nullopt);
-    } catch (...) {
-        markFailure = std::current_exception();
-    }
-    if (markFailure) {
-        co_await m_log->markUndone(entryID, m_now(), errorText(markFailure));
-        std::rethrow_exception(markFailure);
+    QCoro::Task<void> mark = m_log->markUndone(entryID, m_now(), std::nullopt);
+    const Captured<void> marked = co_await captured(std::move(mark));
+    if (!marked) {
+        co_await m_log->markUndone(entryID, m_now(), errorText(marked.error));
+        marked.rethrow();
     }
     m_reversedUnmarked.remove(entryID);
 }
@@ -229,7 +221,7 @@ QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
         if (!missing)
             co_return;
     }
-    // Built apart: a braced temporary inside a co_await expression is freed twice by GCC 12.
+    // Built apart (docs/STYLE.md, "GCC 12 and coroutines").
     const NoteDraft draft { before.document.value_or(NoteDocument {}), before.summary.folderID };
     const NotesObjectID created = co_await m_notesWriting->createNote(draft);
     co_await m_log->repointLinks(ActionItemRefs::note(before.summary.id), ActionItemRefs::note(created));

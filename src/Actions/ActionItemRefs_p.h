@@ -5,6 +5,9 @@
 #include "CoreModels/NotesObjectID.h"
 #include "CoreModels/ReminderID.h"
 
+#include <QSet>
+#include <QString>
+
 namespace vantle::ActionItemRefs {
 
 // How the activity log and the links table name an item of each kind.
@@ -24,3 +27,14 @@ inline ItemRef note(const NotesObjectID& id)
 }
 
 } // namespace vantle::ActionItemRefs
+
+namespace vantle {
+
+// A set of one list identifier, built outside the coroutines: they build no
+// braced lists (docs/STYLE.md, "GCC 12 and coroutines").
+inline QSet<QString> onlyList(const QString& listID)
+{
+    return QSet<QString> { listID };
+}
+
+} // namespace vantle

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Vantle.Theming
 
 ApplicationWindow {
     id: root
@@ -10,10 +9,13 @@ ApplicationWindow {
     width: 1440
     height: 900
     visible: true
-    color: Theme.colors.background
+    // The theme's background: the theme sets the application palette from its
+    // tokens and follows every theme switch.
+    color: root.palette.window
 
     Shortcut {
-        sequences: [StandardKey.Quit]
+        // The quit key of every Linux desktop (qmllint cannot see StandardKey).
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }

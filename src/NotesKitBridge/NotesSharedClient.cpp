@@ -42,8 +42,7 @@ NotesSharedClient::~NotesSharedClient() = default;
 QCoro::Task<QString> NotesSharedClient::createNote(std::optional<QString> folderID, NoteDocument document)
 {
     LocalNotesEditor* editor = m_editor.get();
-    // Awaitables are named: GCC 12 may destroy a temporary in a co_await
-    // expression twice, and these hold the captured documents.
+    // Awaitables are named (docs/STYLE.md, "GCC 12 and coroutines"): these hold the captured documents.
     auto job = m_queue.run(mapped([=] { return editor->createNote(folderID, document); }));
     QString identifier = co_await job;
     co_return identifier;

@@ -58,8 +58,7 @@ QCoro::Task<ActivityEntry> ActivityLogStore::append(ActivityEntry entry)
 
 QCoro::Task<std::optional<ActivityEntry>> ActivityLogStore::entry(qint64 id)
 {
-    // Statement and arguments are built before the co_await: GCC 12 cannot
-    // keep string literals or braced lists alive across a suspension.
+    // Statement and arguments are built before the co_await (docs/STYLE.md, "GCC 12 and coroutines").
     const QString sql = QStringLiteral("SELECT * FROM activity_log WHERE id = ?");
     const QList<SqlValue> arguments { id };
     auto pending2 = query(sql, arguments);

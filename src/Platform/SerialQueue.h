@@ -64,9 +64,9 @@ namespace detail {
 
 struct Unit {};
 
-// The awaitable is trivially destructible on purpose: GCC 12 may destroy a
-// temporary awaitable of a co_await expression twice, so it owns nothing. The
-// shared state is created by run() and freed by await_resume().
+// The awaitable is trivially destructible on purpose: it owns nothing, so a
+// temporary of it may be destroyed twice (docs/STYLE.md, "GCC 12 and
+// coroutines"). The shared state is created by run() and freed by await_resume().
 template<class R>
 class SerialQueueAwaitable
 {

@@ -20,8 +20,8 @@ struct ChangeSubscription;
 //         reload();
 //     }
 //
-// (GCC 12 miscompiles a co_await inside an if or while condition: the
-// coroutine crashes when it resumes. Bind the result to a variable first.)
+// (The result is bound to a variable before it is tested: no co_await in a
+// condition, docs/STYLE.md, "GCC 12 and coroutines".)
 //
 // Signals that arrive while nobody waits are counted, never merged: three
 // emissions give three wake-ups. A stream sees only emissions made after it

@@ -174,8 +174,7 @@ ChangeStream ContactStoreActor::changes()
 QCoro::Task<QList<Contact>> ContactStoreActor::contacts()
 {
     const bool byFamilyName = m_store.sortOrder() == ContactSortOrder::familyName;
-    // Tasks and awaitables are named: GCC 12 may destroy a temporary in a
-    // co_await expression twice.
+    // Tasks and awaitables are named (docs/STYLE.md, "GCC 12 and coroutines").
     QList<ContactCard> cards;
     try {
         auto fetch = m_store.cards();

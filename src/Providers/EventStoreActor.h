@@ -97,6 +97,7 @@ public:
     // store's order).
     QCoro::Task<QList<CalendarEvent>> events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs);
     QCoro::Task<std::optional<CalendarEvent>> event(EventID id);
+    using QObject::event; // not hidden by the lookup above
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft);
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span);
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span);

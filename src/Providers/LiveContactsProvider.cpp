@@ -10,7 +10,7 @@ LiveContactsProvider::LiveContactsProvider(ContactStoreActor& store)
 
 QCoro::Task<ProviderAuthorization> LiveContactsProvider::authorizationStatus()
 {
-    // Tasks are named: GCC 12 may destroy a temporary in a co_await expression twice.
+    // Tasks are named (docs/STYLE.md, "GCC 12 and coroutines").
     auto task = m_store.authorizationStatus();
     const ProviderAuthorization status = co_await std::move(task);
     co_return status;

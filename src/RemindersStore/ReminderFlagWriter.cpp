@@ -40,7 +40,7 @@ QCoro::Task<void> ReminderFlagWriter::setFlagged(bool flagged, QString identifie
     AppleScriptValue::List arguments { AppleScriptValue::string(QStringLiteral("x-apple-reminder://") + identifier),
         AppleScriptValue::boolean(flagged) };
     try {
-        // Named first: GCC 12 destroys temporaries inside a co_await twice.
+        // Named first (docs/STYLE.md, "GCC 12 and coroutines").
         QCoro::Task<AppleScriptValue> call = m_bridge->call(QStringLiteral("setFlagged"), std::move(arguments), kFlagTimeout);
         const AppleScriptValue ignored = co_await std::move(call);
         Q_UNUSED(ignored);

@@ -38,8 +38,7 @@ QString reminderNotFound(const QString& identifier)
 
 } // namespace
 
-// Every awaited task is named first: GCC 12 destroys temporaries inside a
-// co_await expression twice in some shapes.
+// Every awaited task is named first (docs/STYLE.md, "GCC 12 and coroutines").
 
 ReminderKitClient::ReminderKitClient(CalendarStore& store)
     : m_store(&store)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 namespace vantle {
 
@@ -145,227 +147,239 @@ private:
     QStringList m_path;
 };
 
-ThemeDocument::Colors decodeColors(const Keyed& k)
+// The key tables: one per section, in the section's key order, which is the
+// JSON key order, the decoding order (the first failure in it wins) and the
+// encoding order. Decoding, encoding and hashing all walk these tables, so a
+// key is spelled once.
+template<class S, class T> struct Field {
+    const char* key;
+    T S::*member;
+};
+template<class S, class T> constexpr Field<S, T> field(const char* key, T S::*member)
 {
-    ThemeDocument::Colors c;
-    c.canvasTop = k.color("canvasTop");
-    c.canvasBottom = k.color("canvasBottom");
-    c.canvasGlow = k.color("canvasGlow");
-    c.background = k.color("background");
-    c.surface = k.color("surface");
-    c.surfaceElevated = k.color("surfaceElevated");
-    c.surfaceMuted = k.color("surfaceMuted");
-    c.cardBorder = k.color("cardBorder");
-    c.shadow = k.color("shadow");
-    c.textPrimary = k.color("textPrimary");
-    c.textSecondary = k.color("textSecondary");
-    c.textTertiary = k.color("textTertiary");
-    c.separator = k.color("separator");
-    c.success = k.color("success");
-    c.warning = k.color("warning");
-    c.danger = k.color("danger");
-    c.nowIndicator = k.color("nowIndicator");
-    c.sidebarTop = k.color("sidebarTop");
-    c.sidebarBottom = k.color("sidebarBottom");
-    c.sidebarText = k.color("sidebarText");
-    c.sidebarTextSecondary = k.color("sidebarTextSecondary");
-    c.sidebarSelection = k.color("sidebarSelection");
-    c.eventFillOpacity = k.number("eventFillOpacity");
-    c.tileFillOpacity = k.number("tileFillOpacity");
-    c.notchFill = k.color("notchFill");
-    c.notchGlow = k.color("notchGlow");
-    return c;
+    return { key, member };
 }
 
-ThemeDocument::AccentPalette decodeAccentPalette(const Keyed& k)
+template<class S> struct Fields;
+
+template<> struct Fields<ThemeDocument::Colors> {
+    using S = ThemeDocument::Colors;
+    static constexpr auto table
+        = std::tuple { field("canvasTop", &S::canvasTop), field("canvasBottom", &S::canvasBottom), field("canvasGlow", &S::canvasGlow),
+              field("background", &S::background), field("surface", &S::surface), field("surfaceElevated", &S::surfaceElevated),
+              field("surfaceMuted", &S::surfaceMuted), field("cardBorder", &S::cardBorder), field("shadow", &S::shadow),
+              field("textPrimary", &S::textPrimary), field("textSecondary", &S::textSecondary), field("textTertiary", &S::textTertiary),
+              field("separator", &S::separator), field("success", &S::success), field("warning", &S::warning), field("danger", &S::danger),
+              field("nowIndicator", &S::nowIndicator), field("sidebarTop", &S::sidebarTop), field("sidebarBottom", &S::sidebarBottom),
+              field("sidebarText", &S::sidebarText), field("sidebarTextSecondary", &S::sidebarTextSecondary),
+              field("sidebarSelection", &S::sidebarSelection), field("eventFillOpacity", &S::eventFillOpacity),
+              field("tileFillOpacity", &S::tileFillOpacity), field("notchFill", &S::notchFill), field("notchGlow", &S::notchGlow) };
+};
+
+template<> struct Fields<ThemeDocument::AccentPalette> {
+    using S = ThemeDocument::AccentPalette;
+    static constexpr auto table
+        = std::tuple { field("accent", &S::accent), field("accentText", &S::accentText), field("accentSoft", &S::accentSoft) };
+};
+
+template<> struct Fields<ThemeDocument::Accents> {
+    using S = ThemeDocument::Accents;
+    static constexpr auto table = std::tuple { field("indigo", &S::indigo), field("blue", &S::blue), field("violet", &S::violet),
+        field("teal", &S::teal), field("rose", &S::rose), field("orange", &S::orange) };
+};
+
+template<> struct Fields<ThemeDocument::Palette> {
+    using S = ThemeDocument::Palette;
+    static constexpr auto table = std::tuple { field("purple", &S::purple), field("indigo", &S::indigo), field("blue", &S::blue),
+        field("teal", &S::teal), field("green", &S::green), field("yellow", &S::yellow), field("orange", &S::orange), field("red", &S::red),
+        field("pink", &S::pink), field("gray", &S::gray) };
+};
+
+template<> struct Fields<ThemeDocument::Typography::Scale> {
+    using S = ThemeDocument::Typography::Scale;
+    static constexpr auto table = std::tuple { field("display", &S::display), field("largeTitle", &S::largeTitle),
+        field("title", &S::title), field("headline", &S::headline), field("body", &S::body), field("callout", &S::callout),
+        field("caption", &S::caption), field("mono", &S::mono) };
+};
+
+template<> struct Fields<ThemeDocument::Typography::Weights> {
+    using S = ThemeDocument::Typography::Weights;
+    static constexpr auto table
+        = std::tuple { field("display", &S::display), field("title", &S::title), field("headline", &S::headline), field("body", &S::body) };
+};
+
+template<> struct Fields<ThemeDocument::Typography> {
+    using S = ThemeDocument::Typography;
+    static constexpr auto table = std::tuple { field("fontFamily", &S::fontFamily), field("bodyFontFamily", &S::bodyFontFamily),
+        field("handwritingFontFamily", &S::handwritingFontFamily), field("baseSize", &S::baseSize), field("scale", &S::scale),
+        field("weights", &S::weights), field("lineSpacing", &S::lineSpacing) };
+};
+
+template<> struct Fields<ThemeDocument::Metrics::CornerRadius> {
+    using S = ThemeDocument::Metrics::CornerRadius;
+    static constexpr auto table
+        = std::tuple { field("small", &S::small), field("medium", &S::medium), field("large", &S::large), field("xlarge", &S::xlarge) };
+};
+
+template<> struct Fields<ThemeDocument::Metrics> {
+    using S = ThemeDocument::Metrics;
+    static constexpr auto table
+        = std::tuple { field("density", &S::density), field("spacing", &S::spacing), field("cornerRadius", &S::cornerRadius),
+              field("rowHeight", &S::rowHeight), field("iconSize", &S::iconSize), field("borderWidth", &S::borderWidth) };
+};
+
+template<> struct Fields<ThemeDocument::Layout> {
+    using S = ThemeDocument::Layout;
+    static constexpr auto table = std::tuple { field("sidebarWidth", &S::sidebarWidth), field("topBarHeight", &S::topBarHeight),
+        field("detailColumnWidth", &S::detailColumnWidth), field("listColumnWidth", &S::listColumnWidth),
+        field("sideColumnWidth", &S::sideColumnWidth), field("sidebarCollapsedWidth", &S::sidebarCollapsedWidth),
+        field("windowInset", &S::windowInset), field("sidebarCornerRadius", &S::sidebarCornerRadius) };
+};
+
+template<> struct Fields<ThemeDocument::Materials> {
+    using S = ThemeDocument::Materials;
+    static constexpr auto table = std::tuple { field("panelMaterial", &S::panelMaterial), field("blurRadius", &S::blurRadius),
+        field("opacity", &S::opacity), field("shadow", &S::shadow) };
+};
+
+template<> struct Fields<ThemeDocument::Motion> {
+    using S = ThemeDocument::Motion;
+    static constexpr auto table = std::tuple { field("expandDuration", &S::expandDuration), field("collapseDuration", &S::collapseDuration),
+        field("springResponse", &S::springResponse), field("springDamping", &S::springDamping), field("hoverDelay", &S::hoverDelay),
+        field("enableMicroAnimations", &S::enableMicroAnimations) };
+};
+
+template<> struct Fields<ThemeDocument::Notch::ExpandedHeight> {
+    using S = ThemeDocument::Notch::ExpandedHeight;
+    static constexpr auto table = std::tuple { field("today", &S::today), field("calendar", &S::calendar),
+        field("reminders", &S::reminders), field("notes", &S::notes), field("focus", &S::focus) };
+};
+
+template<> struct Fields<ThemeDocument::Notch> {
+    using S = ThemeDocument::Notch;
+    static constexpr auto table = std::tuple { field("expandedWidth", &S::expandedWidth), field("expandedHeight", &S::expandedHeight),
+        field("collapsedCornerRadius", &S::collapsedCornerRadius), field("expandedCornerRadius", &S::expandedCornerRadius),
+        field("virtualNotchWidth", &S::virtualNotchWidth), field("virtualNotchHeight", &S::virtualNotchHeight) };
+};
+
+template<> struct Fields<ThemeDocument::Sounds> {
+    using S = ThemeDocument::Sounds;
+    static constexpr auto table = std::tuple { field("volume", &S::volume), field("complete", &S::complete), field("create", &S::create),
+        field("delete", &S::delete_), field("undo", &S::undo), field("error", &S::error), field("voiceStart", &S::voiceStart),
+        field("voiceStop", &S::voiceStop), field("expand", &S::expand), field("collapse", &S::collapse) };
+};
+
+template<> struct Fields<ThemeDocument::Icons> {
+    using S = ThemeDocument::Icons;
+    static constexpr auto table = std::tuple { field("symbolWeight", &S::symbolWeight),
+        field("symbolRenderingMode", &S::symbolRenderingMode), field("checkboxStyle", &S::checkboxStyle) };
+};
+
+template<> struct Fields<ThemeDocument::Artwork> {
+    using S = ThemeDocument::Artwork;
+    static constexpr auto table = std::tuple { field("sidebar", &S::sidebar), field("hero", &S::hero), field("scenery", &S::scenery),
+        field("brandMark", &S::brandMark) };
+};
+
+template<> struct Fields<ThemeDocument> {
+    using S = ThemeDocument;
+    static constexpr auto table = std::tuple { field("id", &S::id), field("name", &S::name), field("version", &S::version),
+        field("appearance", &S::appearance), field("colors", &S::colors), field("accents", &S::accents), field("palette", &S::palette),
+        field("typography", &S::typography), field("metrics", &S::metrics), field("layout", &S::layout), field("materials", &S::materials),
+        field("motion", &S::motion), field("notch", &S::notch), field("sounds", &S::sounds), field("icons", &S::icons),
+        field("artwork", &S::artwork) };
+};
+
+// A section: a record with a key table, decoded from and encoded to a JSON object.
+template<class S>
+concept Section = requires
 {
-    return { k.color("accent"), k.color("accentText"), k.color("accentSoft") };
+    Fields<S>::table;
+};
+
+template<class S, class Visit> void forEachField(Visit&& visit)
+{
+    std::apply([&visit](const auto&... fields) { (visit(fields), ...); }, Fields<S>::table);
 }
 
-ThemeDocument::Accents decodeAccents(const Keyed& k)
+template<Section S> S decodeSection(const Keyed& k);
+
+template<class T> T decodeValue(const Keyed& k, const char* key)
 {
-    ThemeDocument::Accents a;
-    a.indigo = k.object("indigo", decodeAccentPalette);
-    a.blue = k.object("blue", decodeAccentPalette);
-    a.violet = k.object("violet", decodeAccentPalette);
-    a.teal = k.object("teal", decodeAccentPalette);
-    a.rose = k.object("rose", decodeAccentPalette);
-    a.orange = k.object("orange", decodeAccentPalette);
-    return a;
+    if constexpr (Section<T>)
+        return k.object(key, decodeSection<T>);
+    else if constexpr (std::is_same_v<T, ThemeColor>)
+        return k.color(key);
+    else if constexpr (std::is_same_v<T, double>)
+        return k.number(key);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return k.integer(key);
+    else if constexpr (std::is_same_v<T, bool>)
+        return k.boolean(key);
+    else if constexpr (std::is_same_v<T, QString>)
+        return k.string(key);
+    else if constexpr (std::is_same_v<T, QList<double>>)
+        return k.numbers(key);
+    else if constexpr (std::is_enum_v<T>)
+        return k.enumeration<T>(key);
+    else
+        static_assert(!sizeof(T), "no JSON form for this member type");
 }
 
-ThemeDocument::Palette decodePalette(const Keyed& k)
+template<Section S> S decodeSection(const Keyed& k)
 {
-    ThemeDocument::Palette p;
-    p.purple = k.color("purple");
-    p.indigo = k.color("indigo");
-    p.blue = k.color("blue");
-    p.teal = k.color("teal");
-    p.green = k.color("green");
-    p.yellow = k.color("yellow");
-    p.orange = k.color("orange");
-    p.red = k.color("red");
-    p.pink = k.color("pink");
-    p.gray = k.color("gray");
-    return p;
-}
-
-ThemeDocument::Typography decodeTypography(const Keyed& k)
-{
-    using Weight = ThemeDocument::FontWeightToken;
-    ThemeDocument::Typography t;
-    t.fontFamily = k.string("fontFamily");
-    t.bodyFontFamily = k.string("bodyFontFamily");
-    t.handwritingFontFamily = k.string("handwritingFontFamily");
-    t.baseSize = k.number("baseSize");
-    t.scale = k.object("scale", [](const Keyed& s) {
-        ThemeDocument::Typography::Scale scale;
-        scale.display = s.number("display");
-        scale.largeTitle = s.number("largeTitle");
-        scale.title = s.number("title");
-        scale.headline = s.number("headline");
-        scale.body = s.number("body");
-        scale.callout = s.number("callout");
-        scale.caption = s.number("caption");
-        scale.mono = s.number("mono");
-        return scale;
-    });
-    t.weights = k.object("weights", [](const Keyed& w) {
-        ThemeDocument::Typography::Weights weights;
-        weights.display = w.enumeration<Weight>("display");
-        weights.title = w.enumeration<Weight>("title");
-        weights.headline = w.enumeration<Weight>("headline");
-        weights.body = w.enumeration<Weight>("body");
-        return weights;
-    });
-    t.lineSpacing = k.number("lineSpacing");
-    return t;
-}
-
-ThemeDocument::Metrics decodeMetrics(const Keyed& k)
-{
-    ThemeDocument::Metrics m;
-    m.density = k.enumeration<ThemeDocument::Density>("density");
-    m.spacing = k.numbers("spacing");
-    m.cornerRadius = k.object("cornerRadius", [](const Keyed& r) {
-        return ThemeDocument::Metrics::CornerRadius { r.number("small"), r.number("medium"), r.number("large"), r.number("xlarge") };
-    });
-    m.rowHeight = k.number("rowHeight");
-    m.iconSize = k.number("iconSize");
-    m.borderWidth = k.number("borderWidth");
-    return m;
-}
-
-ThemeDocument::Layout decodeLayout(const Keyed& k)
-{
-    ThemeDocument::Layout l;
-    l.sidebarWidth = k.number("sidebarWidth");
-    l.topBarHeight = k.number("topBarHeight");
-    l.detailColumnWidth = k.number("detailColumnWidth");
-    l.listColumnWidth = k.number("listColumnWidth");
-    l.sideColumnWidth = k.number("sideColumnWidth");
-    l.sidebarCollapsedWidth = k.number("sidebarCollapsedWidth");
-    l.windowInset = k.number("windowInset");
-    l.sidebarCornerRadius = k.number("sidebarCornerRadius");
-    return l;
-}
-
-ThemeDocument::Materials decodeMaterials(const Keyed& k)
-{
-    ThemeDocument::Materials m;
-    m.panelMaterial = k.enumeration<ThemeDocument::PanelMaterial>("panelMaterial");
-    m.blurRadius = k.number("blurRadius");
-    m.opacity = k.number("opacity");
-    m.shadow = k.enumeration<ThemeDocument::ShadowStyle>("shadow");
-    return m;
-}
-
-ThemeDocument::Motion decodeMotion(const Keyed& k)
-{
-    ThemeDocument::Motion m;
-    m.expandDuration = k.number("expandDuration");
-    m.collapseDuration = k.number("collapseDuration");
-    m.springResponse = k.number("springResponse");
-    m.springDamping = k.number("springDamping");
-    m.hoverDelay = k.number("hoverDelay");
-    m.enableMicroAnimations = k.boolean("enableMicroAnimations");
-    return m;
-}
-
-ThemeDocument::Notch decodeNotch(const Keyed& k)
-{
-    ThemeDocument::Notch n;
-    n.expandedWidth = k.number("expandedWidth");
-    n.expandedHeight = k.object("expandedHeight", [](const Keyed& h) {
-        ThemeDocument::Notch::ExpandedHeight e;
-        e.today = h.number("today");
-        e.calendar = h.number("calendar");
-        e.reminders = h.number("reminders");
-        e.notes = h.number("notes");
-        e.focus = h.number("focus");
-        return e;
-    });
-    n.collapsedCornerRadius = k.number("collapsedCornerRadius");
-    n.expandedCornerRadius = k.number("expandedCornerRadius");
-    n.virtualNotchWidth = k.number("virtualNotchWidth");
-    n.virtualNotchHeight = k.number("virtualNotchHeight");
-    return n;
-}
-
-ThemeDocument::Sounds decodeSounds(const Keyed& k)
-{
-    ThemeDocument::Sounds s;
-    s.volume = k.number("volume");
-    s.complete = k.string("complete");
-    s.create = k.string("create");
-    s.delete_ = k.string("delete");
-    s.undo = k.string("undo");
-    s.error = k.string("error");
-    s.voiceStart = k.string("voiceStart");
-    s.voiceStop = k.string("voiceStop");
-    s.expand = k.string("expand");
-    s.collapse = k.string("collapse");
-    return s;
-}
-
-ThemeDocument::Icons decodeIcons(const Keyed& k)
-{
-    ThemeDocument::Icons i;
-    i.symbolWeight = k.enumeration<ThemeDocument::FontWeightToken>("symbolWeight");
-    i.symbolRenderingMode = k.enumeration<ThemeDocument::SymbolRenderingModeToken>("symbolRenderingMode");
-    i.checkboxStyle = k.enumeration<ThemeDocument::CheckboxStyleToken>("checkboxStyle");
-    return i;
-}
-
-ThemeDocument::Artwork decodeArtwork(const Keyed& k)
-{
-    return { k.string("sidebar"), k.string("hero"), k.string("scenery"), k.string("brandMark") };
-}
-
-std::string str(const QString& s)
-{
-    return s.toStdString();
-}
-
-template<class E> std::string raw(E e)
-{
-    return rawValue(e).toStdString();
-}
-
-Json hex(const ThemeColor& c)
-{
-    return c.hexString().toStdString();
-}
-
-Json encode(const ThemeDocument::AccentPalette& p)
-{
-    return { { "accent", hex(p.accent) }, { "accentText", hex(p.accentText) }, { "accentSoft", hex(p.accentSoft) } };
+    S section;
+    forEachField<S>([&](const auto& f) { section.*f.member = decodeValue<std::remove_cvref_t<decltype(section.*f.member)>>(k, f.key); });
+    return section;
 }
 
 Json finiteNumber(double d)
 {
     // JSON has no NaN or infinity; decoding rejects them, so encoding never writes them.
     return std::isfinite(d) ? Json(d) : Json(0.0);
+}
+
+template<Section S> Json encodeSection(const S& section);
+
+template<class T> Json encodeValue(const T& value)
+{
+    if constexpr (Section<T>) {
+        return encodeSection(value);
+    } else if constexpr (std::is_same_v<T, ThemeColor>) {
+        return value.hexString().toStdString();
+    } else if constexpr (std::is_same_v<T, double>) {
+        return finiteNumber(value);
+    } else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, bool>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return value.toStdString();
+    } else if constexpr (std::is_same_v<T, QList<double>>) {
+        Json array = Json::array();
+        for (double d : value)
+            array.push_back(finiteNumber(d));
+        return array;
+    } else if constexpr (std::is_enum_v<T>) {
+        return rawValue(value).toStdString();
+    } else {
+        static_assert(!sizeof(T), "no JSON form for this member type");
+    }
+}
+
+template<Section S> Json encodeSection(const S& section)
+{
+    Json json = Json::object();
+    forEachField<S>([&](const auto& f) { json[f.key] = encodeValue(section.*f.member); });
+    return json;
+}
+
+template<class T> size_t hashValue(const T& value, size_t seed) noexcept
+{
+    if constexpr (Section<T>) {
+        forEachField<T>([&](const auto& f) { seed = hashValue(value.*f.member, seed); });
+        return seed;
+    } else {
+        return qHashMulti(seed, value);
+    }
 }
 
 } // namespace
@@ -461,187 +475,69 @@ ThemeDocument ThemeDocument::decode(const QByteArray& bytes)
 
 ThemeDocument themeDocumentFromJson(const Json& value)
 {
-    const Keyed k(value, {});
-    ThemeDocument d;
-    d.id = k.string("id");
-    d.name = k.string("name");
-    d.version = k.integer("version");
-    d.appearance = k.enumeration<ThemeDocument::Appearance>("appearance");
-    d.colors = k.object("colors", decodeColors);
-    d.accents = k.object("accents", decodeAccents);
-    d.palette = k.object("palette", decodePalette);
-    d.typography = k.object("typography", decodeTypography);
-    d.metrics = k.object("metrics", decodeMetrics);
-    d.layout = k.object("layout", decodeLayout);
-    d.materials = k.object("materials", decodeMaterials);
-    d.motion = k.object("motion", decodeMotion);
-    d.notch = k.object("notch", decodeNotch);
-    d.sounds = k.object("sounds", decodeSounds);
-    d.icons = k.object("icons", decodeIcons);
-    d.artwork = k.object("artwork", decodeArtwork);
-    return d;
+    return decodeSection<ThemeDocument>(Keyed(value, {}));
 }
 
-Json toJson(const ThemeDocument& d)
+Json toJson(const ThemeDocument& document)
 {
-    const auto& c = d.colors;
-    Json colors = { { "canvasTop", hex(c.canvasTop) }, { "canvasBottom", hex(c.canvasBottom) }, { "canvasGlow", hex(c.canvasGlow) },
-        { "background", hex(c.background) }, { "surface", hex(c.surface) }, { "surfaceElevated", hex(c.surfaceElevated) },
-        { "surfaceMuted", hex(c.surfaceMuted) }, { "cardBorder", hex(c.cardBorder) }, { "shadow", hex(c.shadow) },
-        { "textPrimary", hex(c.textPrimary) }, { "textSecondary", hex(c.textSecondary) }, { "textTertiary", hex(c.textTertiary) },
-        { "separator", hex(c.separator) }, { "success", hex(c.success) }, { "warning", hex(c.warning) }, { "danger", hex(c.danger) },
-        { "nowIndicator", hex(c.nowIndicator) }, { "sidebarTop", hex(c.sidebarTop) }, { "sidebarBottom", hex(c.sidebarBottom) },
-        { "sidebarText", hex(c.sidebarText) }, { "sidebarTextSecondary", hex(c.sidebarTextSecondary) },
-        { "sidebarSelection", hex(c.sidebarSelection) }, { "eventFillOpacity", finiteNumber(c.eventFillOpacity) },
-        { "tileFillOpacity", finiteNumber(c.tileFillOpacity) }, { "notchFill", hex(c.notchFill) }, { "notchGlow", hex(c.notchGlow) } };
-    const auto& a = d.accents;
-    Json accents = { { "indigo", encode(a.indigo) }, { "blue", encode(a.blue) }, { "violet", encode(a.violet) }, { "teal", encode(a.teal) },
-        { "rose", encode(a.rose) }, { "orange", encode(a.orange) } };
-    const auto& p = d.palette;
-    Json palette = { { "purple", hex(p.purple) }, { "indigo", hex(p.indigo) }, { "blue", hex(p.blue) }, { "teal", hex(p.teal) },
-        { "green", hex(p.green) }, { "yellow", hex(p.yellow) }, { "orange", hex(p.orange) }, { "red", hex(p.red) }, { "pink", hex(p.pink) },
-        { "gray", hex(p.gray) } };
-    const auto& t = d.typography;
-    Json typography = { { "fontFamily", str(t.fontFamily) }, { "bodyFontFamily", str(t.bodyFontFamily) },
-        { "handwritingFontFamily", str(t.handwritingFontFamily) }, { "baseSize", finiteNumber(t.baseSize) },
-        { "scale",
-            { { "display", finiteNumber(t.scale.display) }, { "largeTitle", finiteNumber(t.scale.largeTitle) },
-                { "title", finiteNumber(t.scale.title) }, { "headline", finiteNumber(t.scale.headline) },
-                { "body", finiteNumber(t.scale.body) }, { "callout", finiteNumber(t.scale.callout) },
-                { "caption", finiteNumber(t.scale.caption) }, { "mono", finiteNumber(t.scale.mono) } } },
-        { "weights",
-            { { "display", raw(t.weights.display) }, { "title", raw(t.weights.title) }, { "headline", raw(t.weights.headline) },
-                { "body", raw(t.weights.body) } } },
-        { "lineSpacing", finiteNumber(t.lineSpacing) } };
-    const auto& m = d.metrics;
-    Json spacing = Json::array();
-    for (double s : m.spacing)
-        spacing.push_back(finiteNumber(s));
-    Json metrics = { { "density", raw(m.density) }, { "spacing", spacing },
-        { "cornerRadius",
-            { { "small", finiteNumber(m.cornerRadius.small) }, { "medium", finiteNumber(m.cornerRadius.medium) },
-                { "large", finiteNumber(m.cornerRadius.large) }, { "xlarge", finiteNumber(m.cornerRadius.xlarge) } } },
-        { "rowHeight", finiteNumber(m.rowHeight) }, { "iconSize", finiteNumber(m.iconSize) },
-        { "borderWidth", finiteNumber(m.borderWidth) } };
-    const auto& l = d.layout;
-    Json layout = { { "sidebarWidth", finiteNumber(l.sidebarWidth) }, { "topBarHeight", finiteNumber(l.topBarHeight) },
-        { "detailColumnWidth", finiteNumber(l.detailColumnWidth) }, { "listColumnWidth", finiteNumber(l.listColumnWidth) },
-        { "sideColumnWidth", finiteNumber(l.sideColumnWidth) }, { "sidebarCollapsedWidth", finiteNumber(l.sidebarCollapsedWidth) },
-        { "windowInset", finiteNumber(l.windowInset) }, { "sidebarCornerRadius", finiteNumber(l.sidebarCornerRadius) } };
-    const auto& ma = d.materials;
-    Json materials = { { "panelMaterial", raw(ma.panelMaterial) }, { "blurRadius", finiteNumber(ma.blurRadius) },
-        { "opacity", finiteNumber(ma.opacity) }, { "shadow", raw(ma.shadow) } };
-    const auto& mo = d.motion;
-    Json motion = { { "expandDuration", finiteNumber(mo.expandDuration) }, { "collapseDuration", finiteNumber(mo.collapseDuration) },
-        { "springResponse", finiteNumber(mo.springResponse) }, { "springDamping", finiteNumber(mo.springDamping) },
-        { "hoverDelay", finiteNumber(mo.hoverDelay) }, { "enableMicroAnimations", mo.enableMicroAnimations } };
-    const auto& n = d.notch;
-    Json notch = { { "expandedWidth", finiteNumber(n.expandedWidth) },
-        { "expandedHeight",
-            { { "today", finiteNumber(n.expandedHeight.today) }, { "calendar", finiteNumber(n.expandedHeight.calendar) },
-                { "reminders", finiteNumber(n.expandedHeight.reminders) }, { "notes", finiteNumber(n.expandedHeight.notes) },
-                { "focus", finiteNumber(n.expandedHeight.focus) } } },
-        { "collapsedCornerRadius", finiteNumber(n.collapsedCornerRadius) },
-        { "expandedCornerRadius", finiteNumber(n.expandedCornerRadius) }, { "virtualNotchWidth", finiteNumber(n.virtualNotchWidth) },
-        { "virtualNotchHeight", finiteNumber(n.virtualNotchHeight) } };
-    const auto& s = d.sounds;
-    Json sounds = { { "volume", finiteNumber(s.volume) }, { "complete", str(s.complete) }, { "create", str(s.create) },
-        { "delete", str(s.delete_) }, { "undo", str(s.undo) }, { "error", str(s.error) }, { "voiceStart", str(s.voiceStart) },
-        { "voiceStop", str(s.voiceStop) }, { "expand", str(s.expand) }, { "collapse", str(s.collapse) } };
-    const auto& i = d.icons;
-    Json icons = { { "symbolWeight", raw(i.symbolWeight) }, { "symbolRenderingMode", raw(i.symbolRenderingMode) },
-        { "checkboxStyle", raw(i.checkboxStyle) } };
-    const auto& aw = d.artwork;
-    Json artwork
-        = { { "sidebar", str(aw.sidebar) }, { "hero", str(aw.hero) }, { "scenery", str(aw.scenery) }, { "brandMark", str(aw.brandMark) } };
-
-    Json document = Json::object();
-    document["id"] = str(d.id);
-    document["name"] = str(d.name);
-    document["version"] = d.version;
-    document["appearance"] = raw(d.appearance);
-    document["colors"] = std::move(colors);
-    document["accents"] = std::move(accents);
-    document["palette"] = std::move(palette);
-    document["typography"] = std::move(typography);
-    document["metrics"] = std::move(metrics);
-    document["layout"] = std::move(layout);
-    document["materials"] = std::move(materials);
-    document["motion"] = std::move(motion);
-    document["notch"] = std::move(notch);
-    document["sounds"] = std::move(sounds);
-    document["icons"] = std::move(icons);
-    document["artwork"] = std::move(artwork);
-    return document;
+    return encodeSection(document);
 }
 
-size_t qHash(const ThemeDocument::Colors& c, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Colors& v, size_t seed) noexcept
 {
-    seed = qHashMulti(seed, c.canvasTop, c.canvasBottom, c.canvasGlow, c.background, c.surface, c.surfaceElevated, c.surfaceMuted,
-        c.cardBorder, c.shadow, c.textPrimary, c.textSecondary, c.textTertiary, c.separator);
-    return qHashMulti(seed, c.success, c.warning, c.danger, c.nowIndicator, c.sidebarTop, c.sidebarBottom, c.sidebarText,
-        c.sidebarTextSecondary, c.sidebarSelection, c.eventFillOpacity, c.tileFillOpacity, c.notchFill, c.notchGlow);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::AccentPalette& p, size_t seed) noexcept
+size_t qHash(const ThemeDocument::AccentPalette& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, p.accent, p.accentText, p.accentSoft);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Accents& a, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Accents& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, a.indigo, a.blue, a.violet, a.teal, a.rose, a.orange);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Palette& p, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Palette& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, p.purple, p.indigo, p.blue, p.teal, p.green, p.yellow, p.orange, p.red, p.pink, p.gray);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Typography& t, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Typography& v, size_t seed) noexcept
 {
-    const auto& s = t.scale;
-    const auto& w = t.weights;
-    seed = qHashMulti(seed, t.fontFamily, t.bodyFontFamily, t.handwritingFontFamily, t.baseSize);
-    seed = qHashMulti(seed, s.display, s.largeTitle, s.title, s.headline, s.body, s.callout, s.caption, s.mono);
-    return qHashMulti(seed, w.display, w.title, w.headline, w.body, t.lineSpacing);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Metrics& m, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Metrics& v, size_t seed) noexcept
 {
-    const auto& r = m.cornerRadius;
-    return qHashMulti(seed, m.density, m.spacing, r.small, r.medium, r.large, r.xlarge, m.rowHeight, m.iconSize, m.borderWidth);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Layout& l, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Layout& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, l.sidebarWidth, l.topBarHeight, l.detailColumnWidth, l.listColumnWidth, l.sideColumnWidth,
-        l.sidebarCollapsedWidth, l.windowInset, l.sidebarCornerRadius);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Materials& m, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Materials& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, m.panelMaterial, m.blurRadius, m.opacity, m.shadow);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Motion& m, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Motion& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, m.expandDuration, m.collapseDuration, m.springResponse, m.springDamping, m.hoverDelay, m.enableMicroAnimations);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Notch& n, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Notch& v, size_t seed) noexcept
 {
-    const auto& h = n.expandedHeight;
-    return qHashMulti(seed, n.expandedWidth, h.today, h.calendar, h.reminders, h.notes, h.focus, n.collapsedCornerRadius,
-        n.expandedCornerRadius, n.virtualNotchWidth, n.virtualNotchHeight);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Sounds& s, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Sounds& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, s.volume, s.complete, s.create, s.delete_, s.undo, s.error, s.voiceStart, s.voiceStop, s.expand, s.collapse);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Icons& i, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Icons& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, i.symbolWeight, i.symbolRenderingMode, i.checkboxStyle);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument::Artwork& a, size_t seed) noexcept
+size_t qHash(const ThemeDocument::Artwork& v, size_t seed) noexcept
 {
-    return qHashMulti(seed, a.sidebar, a.hero, a.scenery, a.brandMark);
+    return hashValue(v, seed);
 }
-size_t qHash(const ThemeDocument& d, size_t seed) noexcept
+size_t qHash(const ThemeDocument& v, size_t seed) noexcept
 {
-    seed = qHashMulti(seed, d.id, d.name, d.version, d.appearance, d.colors, d.accents, d.palette, d.typography);
-    return qHashMulti(seed, d.metrics, d.layout, d.materials, d.motion, d.notch, d.sounds, d.icons, d.artwork);
+    return hashValue(v, seed);
 }
 
 } // namespace vantle

@@ -422,6 +422,15 @@ TEST_F(Executor, MeetingNoteIsMadeLinkedWrittenIntoTheEventAndReopened)
     EXPECT_FALSE(await(calendar->event(standup.id))->notes.has_value());
 }
 
+TEST_F(Executor, MeetingNoteLinkIsDatedByTheExecutorsClock)
+{
+    CalendarEvent standup = addEvent(QStringLiteral("Standup"), utc(2025, 3, 14, 9, 0));
+    perform(Action::createMeetingNote(standup.id));
+    const QList<ItemLink> made = await(links->links(ItemRef { ItemKind::event, standup.id.storageKey() }));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.front().createdAt, clock->now());
+}
+
 TEST_F(Executor, TwoOverlappingMeetingNoteRequestsMakeOneNote)
 {
     const CalendarEvent standup = addEvent(QStringLiteral("Standup"), utc(2025, 3, 14, 9, 0));

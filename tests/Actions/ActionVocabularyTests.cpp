@@ -6,21 +6,18 @@
 #include "Actions/SnapshotCodec.h"
 #include "Actions/UndoConflict.h"
 #include "CoreModels/CalendarEvent.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace vantle;
+using vantle::test::utc;
 
 namespace {
 
 NotesObjectID note(const char* id)
 {
     return { QString::fromLatin1(id), std::nullopt, std::nullopt };
-}
-
-QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0, int ms = 0)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
 
 } // namespace

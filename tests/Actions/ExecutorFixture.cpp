@@ -8,11 +8,6 @@
 
 namespace vantle::test {
 
-QDateTime utc(int y, int mo, int d, int h, int mi)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
-}
-
 NotesObjectID noteID(const QString& id)
 {
     return { id, std::nullopt, std::nullopt };

@@ -9,6 +9,7 @@
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@ class SettingsStore;
 
 namespace vantle::test {
 
-QDateTime utc(int y, int mo, int d, int h, int mi);
 NotesObjectID noteID(const QString& id);
 
 // An executor over the mock providers (each behind a failure switch) and an

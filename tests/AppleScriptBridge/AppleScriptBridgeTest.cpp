@@ -39,8 +39,7 @@ struct Result {
 QCoro::Task<Result> attempt(const AppleScriptBridge& bridge, QString handler, V::List arguments, std::chrono::milliseconds timeout)
 {
     try {
-        // Awaited into a variable first: GCC 12 mishandles co_await inside a
-        // braced initializer.
+        // Awaited into a variable first (docs/STYLE.md, "GCC 12 and coroutines").
         V value = co_await bridge.call(std::move(handler), std::move(arguments), timeout);
         co_return Result { std::move(value), std::nullopt };
     } catch (const AppleScriptError& error) {

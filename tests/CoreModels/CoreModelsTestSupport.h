@@ -2,6 +2,7 @@
 
 #include "CoreModels/DecodingError.h"
 #include "CoreModels/JsonCoding.h"
+#include "support/TestSupport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,18 +13,7 @@
 #include <ostream>
 #include <string>
 
-// Lets GoogleTest print Qt texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace vantle::test {
-
-inline QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC);
-}
 
 inline nlohmann::json json(const char* text)
 {

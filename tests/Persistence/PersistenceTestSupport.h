@@ -16,12 +16,6 @@
 
 namespace vantle::test {
 
-// Runs a task to completion; a task that throws rethrows here.
-template<class T> T awaitTask(QCoro::Task<T>&& task)
-{
-    return vantle::test::await(std::move(task));
-}
-
 // Every table, index and trigger with its stored definition, one block each,
 // ordered by name: what a schema comparison against a golden text reads.
 inline QString schemaDump(DatabasePool& pool)

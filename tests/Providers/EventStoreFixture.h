@@ -17,12 +17,6 @@
 
 namespace vantle::test {
 
-// Runs a task to completion; a task that throws rethrows here.
-template<class T> T awaitTask(QCoro::Task<T>&& task)
-{
-    return vantle::test::await(std::move(task));
-}
-
 // An actor over a real event store in a temporary XDG tree, in Berlin time.
 class EventStoreFixture : public ::testing::Test
 {
@@ -40,10 +34,6 @@ protected:
     }
 
     static QTimeZone berlin() { return QTimeZone("Europe/Berlin"); }
-    static QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-    {
-        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
-    }
 
     void grantBoth()
     {

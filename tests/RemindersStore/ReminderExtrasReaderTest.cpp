@@ -15,11 +15,6 @@
 #include <optional>
 #include <ostream>
 
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace vantle {
 void PrintTo(const ReminderExtras& extras, std::ostream* out)
 {

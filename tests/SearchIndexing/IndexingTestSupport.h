@@ -101,11 +101,6 @@ template<class Indexer, class Change> [[nodiscard]] bool passAfter(Indexer& inde
     return spinUntil([&] { return indexer.finishedPasses() == passes + 1; });
 }
 
-[[nodiscard]] inline QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-}
-
 [[nodiscard]] inline CalendarHelper utcCalendar()
 {
     return CalendarHelper(QTimeZone::utc(), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday);

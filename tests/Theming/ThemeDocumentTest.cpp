@@ -84,7 +84,8 @@ TEST(ThemeDocument, FirstFailureInDeclaredOrderWins)
     };
     EXPECT_EQ(failure(base), "decoded");
     EXPECT_EQ(failure(Json::array()), "typeMismatch ");
-    for (const auto& [key, _] : base.items()) {
+    for (const auto& item : base.items()) {
+        const std::string key = item.key();
         SCOPED_TRACE(key);
         EXPECT_EQ(with([&key](Json& j) { j.erase(key); }), "keyNotFound " + key);
     }

@@ -1,15 +1,31 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <optional>
+#include <ostream>
 
 #include <QCoroTask>
 
 #include <utility>
 
+// Lets GoogleTest print Qt texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vantle::test {
+
+// A moment given in UTC.
+[[nodiscard]] inline QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC);
+}
 
 // Points every XDG base directory (and HOME) at a fresh temporary folder for
 // the lifetime of the object, and restores the previous values afterwards.
@@ -32,13 +48,16 @@ private:
 // Runs a coroutine to completion on the current thread (spinning its event
 // loop) and returns its result or rethrows its exception. (QCoro's waitFor
 // would lose the exception and never return.)
-template<class T>
-T await(QCoro::Task<T>&& task);
+template<class T> T await(QCoro::Task<T>&& task);
+// The same, under the name the store tests use.
+template<class T> T awaitTask(QCoro::Task<T>&& task)
+{
+    return await(std::move(task));
+}
 
 // Spins the current thread's event loop until `predicate` holds or `timeoutMs`
 // passes; returns whether it held.
-template<class P>
-bool spinUntil(P predicate, int timeoutMs = 5000);
+template<class P> bool spinUntil(P predicate, int timeoutMs = 5000);
 
 bool spinFor(int milliseconds);
 
@@ -55,7 +74,7 @@ namespace vantle::test::detail {
 
 template<class T>
 QCoro::Task<void> collect(QCoro::Task<T> task, std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
-                          std::exception_ptr& error, bool& done, QEventLoop& loop)
+    std::exception_ptr& error, bool& done, QEventLoop& loop)
 {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -74,8 +93,7 @@ QCoro::Task<void> collect(QCoro::Task<T> task, std::optional<std::conditional_t<
 
 } // namespace vantle::test::detail
 
-template<class T>
-T vantle::test::await(QCoro::Task<T>&& task)
+template<class T> T vantle::test::await(QCoro::Task<T>&& task)
 {
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     std::exception_ptr error;
@@ -90,8 +108,7 @@ T vantle::test::await(QCoro::Task<T>&& task)
         return std::move(*result);
 }
 
-template<class P>
-bool vantle::test::spinUntil(P predicate, int timeoutMs)
+template<class P> bool vantle::test::spinUntil(P predicate, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!predicate()) {

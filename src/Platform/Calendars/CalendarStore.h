@@ -90,6 +90,7 @@ public:
     // Occurrences overlapping [from, to), repeating events expanded, by start.
     QCoro::Task<QList<StoreEvent>> events(QDateTime from, QDateTime to, std::optional<QSet<QString>> calendarIds);
     QCoro::Task<std::optional<StoreEvent>> event(StoreEventRef ref);
+    using QObject::event; // not hidden by the lookup above
     QCoro::Task<StoreEvent> createEvent(StoreEventDraft draft);
     QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span);
     QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);

@@ -87,8 +87,7 @@ void ContactStore::revokeAccess()
 
 QCoro::Task<QList<ContactCard>> ContactStore::cards()
 {
-    // Awaitables are named: GCC 12 may destroy a temporary in a co_await
-    // expression twice, and these hold captured values.
+    // Awaitables are named (docs/STYLE.md, "GCC 12 and coroutines"): these hold captured values.
     auto fetch = m_queue->run([this] { return m_engine->cards(); });
     auto result = co_await fetch;
     // A root created since the last look (a first sync) starts being watched.

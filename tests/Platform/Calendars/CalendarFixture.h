@@ -20,12 +20,6 @@
 
 namespace vantle::test {
 
-// Runs a task to completion; a task that throws rethrows here.
-template<class T> T awaitTask(QCoro::Task<T>&& task)
-{
-    return vantle::test::await(std::move(task));
-}
-
 // A store over a temporary XDG tree, in Berlin time, with a pinned clock.
 class CalendarFixture : public ::testing::Test
 {
@@ -42,10 +36,6 @@ protected:
     }
 
     static QTimeZone berlin() { return QTimeZone("Europe/Berlin"); }
-    static QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
-    {
-        return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
-    }
     static QDateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, s), berlin()).toUTC();
