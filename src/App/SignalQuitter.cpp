@@ -10,7 +10,7 @@
 namespace vantle {
 
 namespace {
-int g_fds[2] = {-1, -1};
+int g_fds[2] = { -1, -1 };
 }
 
 SignalQuitter::SignalQuitter(QObject* parent)
@@ -28,13 +28,13 @@ SignalQuitter::SignalQuitter(QObject* parent)
     action.sa_handler = &SignalQuitter::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    for (int sig : { SIGTERM, SIGINT, SIGHUP })
         ::sigaction(sig, &action, nullptr);
 }
 
 SignalQuitter::~SignalQuitter()
 {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    for (int sig : { SIGTERM, SIGINT, SIGHUP })
         std::signal(sig, SIG_DFL);
     for (int& fd : g_fds) {
         if (fd >= 0)

@@ -15,8 +15,7 @@ QDateTime SystemClock::now() const
 
 FixedClock::FixedClock(QDateTime instant)
     : m_now(instant.toUTC())
-{
-}
+{ }
 
 QDateTime FixedClock::now() const
 {

@@ -28,23 +28,71 @@ QString home()
     return value.isEmpty() ? QDir::homePath() : QDir::cleanPath(value);
 }
 
-QString dataHome() { return xdg("XDG_DATA_HOME", QStringLiteral(".local/share")); }
-QString configHome() { return xdg("XDG_CONFIG_HOME", QStringLiteral(".config")); }
-QString cacheHome() { return xdg("XDG_CACHE_HOME", QStringLiteral(".cache")); }
-QString stateHome() { return xdg("XDG_STATE_HOME", QStringLiteral(".local/state")); }
+QString dataHome()
+{
+    return xdg("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+QString configHome()
+{
+    return xdg("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+QString cacheHome()
+{
+    return xdg("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
+QString stateHome()
+{
+    return xdg("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
 
-QString appDataDir() { return dataHome() + QStringLiteral("/Vantle"); }
-QString databaseFile() { return appDataDir() + QStringLiteral("/vantle.sqlite"); }
-QString appConfigDir() { return configHome() + QStringLiteral("/Vantle"); }
-QString preferencesFile() { return appConfigDir() + QStringLiteral("/preferences.json"); }
-QString appCacheDir() { return cacheHome() + QStringLiteral("/Vantle"); }
-QString appStateDir() { return stateHome() + QStringLiteral("/Vantle"); }
-QString crashReportsDir() { return appStateDir() + QStringLiteral("/crashes"); }
-QString calendarsRoot() { return dataHome() + QStringLiteral("/calendars"); }
-QString contactsRoot() { return dataHome() + QStringLiteral("/contacts"); }
-QString notesLibraryDir() { return appDataDir() + QStringLiteral("/Notes"); }
-QString notesLibraryFile() { return notesLibraryDir() + QStringLiteral("/NoteStore.sqlite"); }
-QString autostartFile() { return configHome() + QStringLiteral("/autostart/com.vantle.app.desktop"); }
+QString appDataDir()
+{
+    return dataHome() + QStringLiteral("/Vantle");
+}
+QString databaseFile()
+{
+    return appDataDir() + QStringLiteral("/vantle.sqlite");
+}
+QString appConfigDir()
+{
+    return configHome() + QStringLiteral("/Vantle");
+}
+QString preferencesFile()
+{
+    return appConfigDir() + QStringLiteral("/preferences.json");
+}
+QString appCacheDir()
+{
+    return cacheHome() + QStringLiteral("/Vantle");
+}
+QString appStateDir()
+{
+    return stateHome() + QStringLiteral("/Vantle");
+}
+QString crashReportsDir()
+{
+    return appStateDir() + QStringLiteral("/crashes");
+}
+QString calendarsRoot()
+{
+    return dataHome() + QStringLiteral("/calendars");
+}
+QString contactsRoot()
+{
+    return dataHome() + QStringLiteral("/contacts");
+}
+QString notesLibraryDir()
+{
+    return appDataDir() + QStringLiteral("/Notes");
+}
+QString notesLibraryFile()
+{
+    return notesLibraryDir() + QStringLiteral("/NoteStore.sqlite");
+}
+QString autostartFile()
+{
+    return configHome() + QStringLiteral("/autostart/com.vantle.app.desktop");
+}
 
 bool ensureDirectory(const QString& path, int mode, QString* error)
 {

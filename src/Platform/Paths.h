@@ -12,23 +12,23 @@ namespace vantle {
 namespace Paths {
 
 [[nodiscard]] QString home();
-[[nodiscard]] QString dataHome();   // $XDG_DATA_HOME or ~/.local/share
+[[nodiscard]] QString dataHome(); // $XDG_DATA_HOME or ~/.local/share
 [[nodiscard]] QString configHome(); // $XDG_CONFIG_HOME or ~/.config
-[[nodiscard]] QString cacheHome();  // $XDG_CACHE_HOME or ~/.cache
-[[nodiscard]] QString stateHome();  // $XDG_STATE_HOME or ~/.local/state
+[[nodiscard]] QString cacheHome(); // $XDG_CACHE_HOME or ~/.cache
+[[nodiscard]] QString stateHome(); // $XDG_STATE_HOME or ~/.local/state
 
-[[nodiscard]] QString appDataDir();        // <data>/Vantle
-[[nodiscard]] QString databaseFile();      // <data>/Vantle/vantle.sqlite
-[[nodiscard]] QString appConfigDir();      // <config>/Vantle
-[[nodiscard]] QString preferencesFile();   // <config>/Vantle/preferences.json
-[[nodiscard]] QString appCacheDir();       // <cache>/Vantle
-[[nodiscard]] QString appStateDir();       // <state>/Vantle
-[[nodiscard]] QString crashReportsDir();   // <state>/Vantle/crashes
-[[nodiscard]] QString calendarsRoot();     // <data>/calendars
-[[nodiscard]] QString contactsRoot();      // <data>/contacts
-[[nodiscard]] QString notesLibraryDir();   // <data>/Vantle/Notes
-[[nodiscard]] QString notesLibraryFile();  // <data>/Vantle/Notes/NoteStore.sqlite
-[[nodiscard]] QString autostartFile();     // <config>/autostart/com.vantle.app.desktop
+[[nodiscard]] QString appDataDir(); // <data>/Vantle
+[[nodiscard]] QString databaseFile(); // <data>/Vantle/vantle.sqlite
+[[nodiscard]] QString appConfigDir(); // <config>/Vantle
+[[nodiscard]] QString preferencesFile(); // <config>/Vantle/preferences.json
+[[nodiscard]] QString appCacheDir(); // <cache>/Vantle
+[[nodiscard]] QString appStateDir(); // <state>/Vantle
+[[nodiscard]] QString crashReportsDir(); // <state>/Vantle/crashes
+[[nodiscard]] QString calendarsRoot(); // <data>/calendars
+[[nodiscard]] QString contactsRoot(); // <data>/contacts
+[[nodiscard]] QString notesLibraryDir(); // <data>/Vantle/Notes
+[[nodiscard]] QString notesLibraryFile(); // <data>/Vantle/Notes/NoteStore.sqlite
+[[nodiscard]] QString autostartFile(); // <config>/autostart/com.vantle.app.desktop
 
 // Creates `path` and any missing parents; each folder this call creates gets
 // `mode` (e.g. 0700), existing folders are left as they are. Returns false and

@@ -57,7 +57,8 @@ void SerialQueue::resumeOn(const QPointer<QObject>& context, std::coroutine_hand
 {
     if (!context)
         return; // the awaiting thread has gone; nobody is left to resume
-    QMetaObject::invokeMethod(context.data(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context.data(), [handle] { handle.resume(); }, Qt::QueuedConnection);
 }
 
 } // namespace vantle

@@ -38,13 +38,11 @@ public:
     // Whether the calling code runs on this queue.
     [[nodiscard]] bool isCurrent() const;
 
-    template<class F>
-    [[nodiscard]] auto run(F job);
+    template<class F> [[nodiscard]] auto run(F job);
 
     // Runs `job` on the queue and waits for it (inline when already on the
     // queue, so a job may call back into its own queue without deadlock).
-    template<class F>
-    auto runBlocking(F job) -> std::invoke_result_t<F>;
+    template<class F> auto runBlocking(F job) -> std::invoke_result_t<F>;
 
     // Queues `job` without waiting for it.
     void dispatch(std::function<void()> job);
@@ -62,13 +60,13 @@ private:
 
 namespace detail {
 
-struct Unit {};
+struct Unit {
+};
 
 // The awaitable is trivially destructible on purpose: it owns nothing, so a
 // temporary of it may be destroyed twice (docs/STYLE.md, "GCC 12 and
 // coroutines"). The shared state is created by run() and freed by await_resume().
-template<class R>
-class SerialQueueAwaitable
+template<class R> class SerialQueueAwaitable
 {
     using Stored = std::conditional_t<std::is_void_v<R>, Unit, R>;
 
@@ -80,9 +78,9 @@ class SerialQueueAwaitable
 
 public:
     SerialQueueAwaitable(SerialQueue* queue, std::function<R()> job)
-        : m_queue(queue), m_state(new State{std::move(job), std::nullopt, nullptr})
-    {
-    }
+        : m_queue(queue)
+        , m_state(new State { std::move(job), std::nullopt, nullptr })
+    { }
 
     bool await_ready() const noexcept { return false; }
 
@@ -125,15 +123,13 @@ static_assert(std::is_trivially_destructible_v<SerialQueueAwaitable<int>>);
 
 } // namespace detail
 
-template<class F>
-auto SerialQueue::run(F job)
+template<class F> auto SerialQueue::run(F job)
 {
     using R = std::invoke_result_t<F>;
     return detail::SerialQueueAwaitable<R>(this, std::function<R()>(std::move(job)));
 }
 
-template<class F>
-auto SerialQueue::runBlocking(F job) -> std::invoke_result_t<F>
+template<class F> auto SerialQueue::runBlocking(F job) -> std::invoke_result_t<F>
 {
     using R = std::invoke_result_t<F>;
     if (isCurrent())

@@ -48,7 +48,8 @@ bool nestsDeeperThan(const nlohmann::json& value, int levels)
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject* parent)
-    : QObject(parent), m_filePath(std::move(filePath))
+    : QObject(parent)
+    , m_filePath(std::move(filePath))
 {
     load();
 }
@@ -172,8 +173,14 @@ DefaultsValue<QDateTime> UserDefaults::dateValue(const QString& key) const
     return result;
 }
 
-void UserDefaults::setBool(const QString& key, bool value) { setValue(key, value); }
-void UserDefaults::setInteger(const QString& key, qint64 value) { setValue(key, static_cast<std::int64_t>(value)); }
+void UserDefaults::setBool(const QString& key, bool value)
+{
+    setValue(key, value);
+}
+void UserDefaults::setInteger(const QString& key, qint64 value)
+{
+    setValue(key, static_cast<std::int64_t>(value));
+}
 
 void UserDefaults::setDouble(const QString& key, double value)
 {
@@ -184,11 +191,14 @@ void UserDefaults::setDouble(const QString& key, double value)
     setValue(key, value);
 }
 
-void UserDefaults::setString(const QString& key, const QString& value) { setValue(key, utf8(value)); }
+void UserDefaults::setString(const QString& key, const QString& value)
+{
+    setValue(key, utf8(value));
+}
 
 void UserDefaults::setDate(const QString& key, const QDateTime& value)
 {
-    setValue(key, nlohmann::json{{kDateKey, utf8(value.toUTC().toString(Qt::ISODateWithMs))}});
+    setValue(key, nlohmann::json { { kDateKey, utf8(value.toUTC().toString(Qt::ISODateWithMs)) } });
 }
 
 void UserDefaults::setValue(const QString& key, const nlohmann::json& value)
@@ -291,7 +301,7 @@ nlohmann::json UserDefaults::keepAside(const QString& reason)
         aside = m_filePath + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
     const bool moved = QFile::rename(m_filePath, aside);
     qCWarning(lcPreferences, "Preferences file %s %s; %s", qUtf8Printable(m_filePath), qUtf8Printable(reason),
-              moved ? qUtf8Printable(QStringLiteral("kept aside as ") + aside) : "could not be moved aside");
+        moved ? qUtf8Printable(QStringLiteral("kept aside as ") + aside) : "could not be moved aside");
     std::lock_guard lock(m_mutex);
     nlohmann::json replaced = std::exchange(m_values, nlohmann::json::object());
     m_lastError = QStringLiteral("Preferences file %1: %2").arg(reason, moved ? aside : QStringLiteral("left in place"));

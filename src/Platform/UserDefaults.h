@@ -14,8 +14,7 @@ namespace vantle {
 // The result of a typed preference read: a value, nothing stored, or a stored
 // value of another type. Callers fall back to their own default in both
 // failure cases but may treat them differently (a wrong type is logged).
-template<class T>
-struct DefaultsValue {
+template<class T> struct DefaultsValue {
     enum class Status { Found, Absent, WrongType };
 
     Status status = Status::Absent;

@@ -37,21 +37,22 @@ TEST(X11Harness, PointerMovedByXdotoolHoversAQmlWindow)
             Rectangle { anchors.fill: parent; color: "#223" }
             MouseArea { id: area; anchors.fill: parent; hoverEnabled: true }
         }
-    )", QUrl());
+    )",
+        QUrl());
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(window);
     ASSERT_TRUE(vantle::test::spinUntil([&] { return window->isExposed(); }));
 
-    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500")}));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500") }));
     vantle::test::spinFor(100);
     EXPECT_FALSE(root->property("hovered").toBool());
 
     const QPoint centre = window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2));
-    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())}));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()) }));
     EXPECT_TRUE(vantle::test::spinUntil([&] { return root->property("hovered").toBool(); }));
 
-    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500")}));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500") }));
     EXPECT_TRUE(vantle::test::spinUntil([&] { return !root->property("hovered").toBool(); }));
 }

@@ -1,3 +1,4 @@
+#include "NoteBuilders.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NotesKitError.h"
@@ -5,7 +6,6 @@
 #include "NotesStoreReader/GzipCodec.h"
 #include "NotesStoreReader/NoteStoreReader.h"
 #include "Platform/Paths.h"
-#include "NoteBuilders.h"
 
 #include "NoteStoreProto.pb.h"
 #include "NotesKitFailure.h"

@@ -200,6 +200,6 @@ TEST(MergeableDataSchema, FieldNumbersReadAsDeclared)
     EXPECT_FALSE(empty.has_mergable_data_object());
     EXPECT_EQ(empty.mergable_data_object().mergeable_data_object_data().mergeable_data_object_entry_size(), 0);
     // A key item that is not UTF-8 fails the whole message.
-    EXPECT_EQ(
-        failureOf<MergableDataProto>(WireBytes().message(2, WireBytes().message(3, WireBytes().bytes(4, "\xc0\x80")))), ParseKind::invalidUTF8);
+    EXPECT_EQ(failureOf<MergableDataProto>(WireBytes().message(2, WireBytes().message(3, WireBytes().bytes(4, "\xc0\x80")))),
+        ParseKind::invalidUTF8);
 }

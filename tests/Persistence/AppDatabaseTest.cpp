@@ -4,8 +4,8 @@
 #include "Persistence/DatabasePool.h"
 #include "Persistence/PersistenceTestSupport.h"
 #include "Persistence/SearchIndexStore.h"
-#include "support/TestSupport.h"
 #include "support/FileModes.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,8 @@
 #include <sys/stat.h>
 
 using namespace vantle;
-using vantle::test::modeOf;
 using vantle::test::countRows;
+using vantle::test::modeOf;
 using vantle::test::schemaDump;
 
 namespace {

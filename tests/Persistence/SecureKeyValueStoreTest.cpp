@@ -2,8 +2,8 @@
 #include "Persistence/InMemoryKeyValueStore.h"
 #include "Persistence/KeychainStore.h"
 #include "Persistence/MirroredKeyValueStore.h"
-#include "support/TestSupport.h"
 #include "support/FileModes.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

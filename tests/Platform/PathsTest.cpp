@@ -52,7 +52,7 @@ TEST(Paths, ChildRefusesAnythingButOneComponent)
 {
     const QString base = QStringLiteral("/srv/cal");
     EXPECT_EQ(Paths::child(base, QStringLiteral("work.ics")), QStringLiteral("/srv/cal/work.ics"));
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "/etc"})
+    for (const char* bad : { "", ".", "..", "../x", "a/b", "/etc" })
         EXPECT_FALSE(Paths::child(base, QString::fromUtf8(bad))) << bad;
     EXPECT_FALSE(Paths::child(base, QString(QChar(u'\0'))));
     EXPECT_TRUE(Paths::isInside(base, QStringLiteral("/srv/cal/x/y")));

@@ -82,7 +82,7 @@ namespace {
 QCoro::Task<QStringList> listOnQueue(SerialQueue& queue)
 {
     // Awaited directly, as a temporary: the result is non-trivial on purpose.
-    co_return co_await queue.run([] { return QStringList{QStringLiteral("a"), QStringLiteral("b")}; });
+    co_return co_await queue.run([] { return QStringList { QStringLiteral("a"), QStringLiteral("b") }; });
 }
 
 QCoro::Task<void> throwAfterQueue(SerialQueue& queue)
@@ -97,6 +97,6 @@ TEST(SerialQueue, TemporaryAwaitablesAndThrowingTasksAreSafe)
 {
     SerialQueue queue(QStringLiteral("com.vantle.app.test"));
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(test::await(listOnQueue(queue)), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        EXPECT_EQ(test::await(listOnQueue(queue)), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
     EXPECT_THROW(test::await(throwAfterQueue(queue)), std::runtime_error);
 }

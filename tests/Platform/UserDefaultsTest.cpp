@@ -37,8 +37,8 @@ TEST(UserDefaults, ValuesKeepTheirTypeAcrossReopen)
         defaults.setInteger("notch.hoverDelayMilliseconds", 250);
         defaults.setDouble("focus.volume", 1.0);
         defaults.setString("calendar.weekStart", "monday");
-        defaults.setValue("sidebar.hiddenSections", nlohmann::json::array({"contacts", "trash"}));
-        defaults.setValue("home.filters", nlohmann::json{{"events", true}});
+        defaults.setValue("sidebar.hiddenSections", nlohmann::json::array({ "contacts", "trash" }));
+        defaults.setValue("home.filters", nlohmann::json { { "events", true } });
         defaults.setDate("whatsNew.lastShown", when);
     }
     UserDefaults reopened(file);
@@ -62,7 +62,7 @@ TEST(UserDefaults, AbsentWrongTypeAndRegisteredDefaultsAreDistinct)
 {
     test::TemporaryXdg xdg;
     UserDefaults defaults(xdg.path("prefs.json"));
-    defaults.registerDefaults({{"a.registered", 5}});
+    defaults.registerDefaults({ { "a.registered", 5 } });
     defaults.setString("a.text", "x");
 
     EXPECT_TRUE(defaults.boolValue("a.missing").absent());
@@ -96,13 +96,13 @@ TEST(UserDefaults, ChangedFiresOncePerRealChange)
 TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
 {
     test::TemporaryXdg xdg;
-    for (const QByteArray& bad : {QByteArray("{not json"), QByteArray("[1,2,3]")}) {
+    for (const QByteArray& bad : { QByteArray("{not json"), QByteArray("[1,2,3]") }) {
         QDir(xdg.path("c")).removeRecursively();
         const QString file = writeFile(xdg.path("c/prefs.json"), bad);
         UserDefaults defaults(file);
         EXPECT_FALSE(defaults.lastError().isEmpty());
         EXPECT_TRUE(defaults.keys().isEmpty());
-        const QStringList aside = QDir(xdg.path("c")).entryList({QStringLiteral("prefs.json.corrupt-*")});
+        const QStringList aside = QDir(xdg.path("c")).entryList({ QStringLiteral("prefs.json.corrupt-*") });
         ASSERT_EQ(aside.size(), 1) << bad.toStdString();
         QFile kept(xdg.path("c/") + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

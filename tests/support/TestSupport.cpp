@@ -7,9 +7,9 @@ namespace vantle::test {
 
 TemporaryXdg::TemporaryXdg()
 {
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char* name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
         const QByteArray key(name);
-        m_saved.append({key, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt});
+        m_saved.append({ key, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt });
     }
     const QString base = m_dir.path();
     qputenv("HOME", QFile::encodeName(base + QStringLiteral("/home")));
