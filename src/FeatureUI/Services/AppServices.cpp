@@ -12,6 +12,7 @@
 #include "Persistence/LinkStore.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/CapturedTask.h"
 
 #include <QUuid>
 
@@ -257,14 +258,9 @@ void AppServices::undoFailed(const std::exception_ptr& error)
 
 QCoro::Task<void> AppServices::undo(qint64 entryID)
 {
-    std::exception_ptr error;
-    try {
-        QCoro::Task<void> call = m_executor->undo(entryID, false);
-        co_await std::move(call);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error)
+    QCoro::Task<void> call = m_executor->undo(entryID, false);
+    const Captured<void> undoing = co_await captured(std::move(call));
+    if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
         undone();
@@ -272,14 +268,9 @@ QCoro::Task<void> AppServices::undo(qint64 entryID)
 
 QCoro::Task<void> AppServices::undoGroup(QString groupID)
 {
-    std::exception_ptr error;
-    try {
-        QCoro::Task<void> call = m_executor->undo(std::move(groupID), false);
-        co_await std::move(call);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error)
+    QCoro::Task<void> call = m_executor->undo(std::move(groupID), false);
+    const Captured<void> undoing = co_await captured(std::move(call));
+    if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
         undone();
@@ -303,18 +294,13 @@ QCoro::Task<void> AppServices::undo(ToastUndo handle)
 
 QCoro::Task<void> AppServices::undoLast()
 {
-    std::exception_ptr error;
-    std::optional<ActivityEntry> entry;
-    try {
-        QCoro::Task<std::optional<ActivityEntry>> call = m_executor->undoLast(false);
-        entry = co_await std::move(call);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        undoFailed(error);
+    QCoro::Task<std::optional<ActivityEntry>> call = m_executor->undoLast(false);
+    const Captured<std::optional<ActivityEntry>> undoing = co_await captured(std::move(call));
+    if (!undoing) {
+        undoFailed(undoing.error);
         co_return;
     }
+    const std::optional<ActivityEntry>& entry = *undoing;
     if (!entry)
         co_return;
     showToast(QStringLiteral("Undid: ") + entry->summary.value_or(entry->actionType));
@@ -327,14 +313,9 @@ QCoro::Task<void> AppServices::confirmPendingUndo()
         co_return;
     const qint64 entryID = m_pendingUndoConflict->entryID;
     setPendingUndoConflict(std::nullopt);
-    std::exception_ptr error;
-    try {
-        QCoro::Task<void> call = m_executor->undo(entryID, true);
-        co_await std::move(call);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error)
+    QCoro::Task<void> call = m_executor->undo(entryID, true);
+    const Captured<void> undoing = co_await captured(std::move(call));
+    if (const std::exception_ptr error = undoing.error)
         showToast(kCouldNotUndo + describe(error), std::nullopt, true);
     else
         undone();
