@@ -4,7 +4,7 @@
 #include "Persistence/DatabasePool.h"
 #include "Persistence/PersistenceTestSupport.h"
 #include "Persistence/SearchIndexStore.h"
-#include "support/FileModes.h"
+#include "support/TestFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "Persistence/InMemoryKeyValueStore.h"
 #include "Persistence/KeychainStore.h"
 #include "Persistence/MirroredKeyValueStore.h"
-#include "support/FileModes.h"
+#include "support/TestFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -15,7 +15,8 @@ using namespace vantle;
 
 namespace {
 
-QString writeFile(const QString& path, const QByteArray& bytes)
+// Writes `bytes` to `path` (making its folder) and returns the path.
+QString writtenFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -98,7 +99,7 @@ TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
     test::TemporaryXdg xdg;
     for (const QByteArray& bad : { QByteArray("{not json"), QByteArray("[1,2,3]") }) {
         QDir(xdg.path("c")).removeRecursively();
-        const QString file = writeFile(xdg.path("c/prefs.json"), bad);
+        const QString file = writtenFile(xdg.path("c/prefs.json"), bad);
         UserDefaults defaults(file);
         EXPECT_FALSE(defaults.lastError().isEmpty());
         EXPECT_TRUE(defaults.keys().isEmpty());
@@ -127,7 +128,7 @@ TEST(UserDefaults, DeeplyNestedFileIsKeptAsideAndDefaultsAnswer)
     test::TemporaryXdg xdg;
     // 100,000 levels under one key: copying or writing it recursively overflows the stack.
     const QByteArray deep = "{\"sidebar.hiddenSections\":" + nestedArrays(100000) + ",\"notch.enabled\":false}";
-    const QString file = writeFile(xdg.path("d/prefs.json"), deep);
+    const QString file = writtenFile(xdg.path("d/prefs.json"), deep);
     UserDefaults defaults(file);
     defaults.registerDefaults({ { "notch.enabled", true } });
     EXPECT_TRUE(defaults.lastError().contains(QStringLiteral("nests deeper"))) << defaults.lastError().toStdString();
@@ -155,7 +156,7 @@ TEST(UserDefaults, NestingLimitCountsTheTopObject)
     };
     for (const Case c : { Case { limit - 1, true }, Case { limit, false } }) {
         QDir(xdg.path("n")).removeRecursively();
-        const QString file = writeFile(xdg.path("n/prefs.json"), "{\"k\":" + nestedArrays(c.levels) + "}");
+        const QString file = writtenFile(xdg.path("n/prefs.json"), "{\"k\":" + nestedArrays(c.levels) + "}");
         UserDefaults loaded(file);
         EXPECT_EQ(loaded.contains("k"), c.kept) << c.levels;
 
@@ -170,9 +171,9 @@ TEST(UserDefaults, NestingLimitCountsTheTopObject)
 TEST(UserDefaults, ReloadSignalsExactlyTheKeysThatChanged)
 {
     test::TemporaryXdg xdg;
-    const QString file = writeFile(xdg.path("r/prefs.json"), R"({"same":1,"changed":1,"removed":1})");
+    const QString file = writtenFile(xdg.path("r/prefs.json"), R"({"same":1,"changed":1,"removed":1})");
     UserDefaults defaults(file);
-    writeFile(file, R"({"same":1,"changed":2,"added":1})");
+    writtenFile(file, R"({"same":1,"changed":2,"added":1})");
     QSignalSpy spy(&defaults, &UserDefaults::changed);
     defaults.reload();
     QStringList keys;

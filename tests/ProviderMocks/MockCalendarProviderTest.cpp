@@ -25,7 +25,7 @@ CalendarEvent event(
     return value;
 }
 
-EventDraft draft(const char* title, std::optional<QString> calendarID = std::nullopt)
+EventDraft eventDraft(const char* title, std::optional<QString> calendarID = std::nullopt)
 {
     EventDraft value;
     value.title = QString::fromUtf8(title);
@@ -97,7 +97,7 @@ TEST_F(MockCalendarProviderTest, DefaultCalendarAndRequestAccess)
 {
     MockCalendarProvider none(ProviderAuthorization::notDetermined, {}, {}, std::nullopt, clock);
     EXPECT_EQ(await(none.defaultCalendarID()), std::nullopt);
-    EXPECT_EQ(descriptionOf(errorOf(none.createEvent(draft("Lunch")))), QStringLiteral("No calendar available"));
+    EXPECT_EQ(descriptionOf(errorOf(none.createEvent(eventDraft("Lunch")))), QStringLiteral("No calendar available"));
 
     MockCalendarProvider firstGiven(
         ProviderAuthorization::denied, { calendar("Z", "Zebra"), calendar("A", "Apple") }, {}, std::nullopt, clock);
@@ -106,7 +106,7 @@ TEST_F(MockCalendarProviderTest, DefaultCalendarAndRequestAccess)
     MockCalendarProvider dangling(ProviderAuthorization::restricted, {}, {}, QStringLiteral("gone"), clock);
     EXPECT_EQ(await(dangling.defaultCalendarID()), QStringLiteral("gone"));
     EXPECT_EQ(await(dangling.defaultCalendarID()), QStringLiteral("gone")); // reading leaves it in place
-    EXPECT_EQ(descriptionOf(errorOf(dangling.createEvent(draft("Lunch")))), QStringLiteral("No calendar available"));
+    EXPECT_EQ(descriptionOf(errorOf(dangling.createEvent(eventDraft("Lunch")))), QStringLiteral("No calendar available"));
 
     ChangeStream stream = firstGiven.changes();
     EXPECT_TRUE(await(firstGiven.requestAccess()));
@@ -142,10 +142,10 @@ TEST_F(MockCalendarProviderTest, CreateValidatesInOrderAndSignalsOnlyOnSuccess)
         const char* expected;
     };
     const Case failures[] = {
-        { draft("   "), "Title must not be empty" },
-        { draft(" \n", QStringLiteral("R")), "Title must not be empty" },
-        { draft("Lunch", QStringLiteral("missing")), "No calendar available" },
-        { draft("Lunch", QStringLiteral("R")), "That calendar or list is read-only." },
+        { eventDraft("   "), "Title must not be empty" },
+        { eventDraft(" \n", QStringLiteral("R")), "Title must not be empty" },
+        { eventDraft("Lunch", QStringLiteral("missing")), "No calendar available" },
+        { eventDraft("Lunch", QStringLiteral("R")), "That calendar or list is read-only." },
     };
     for (const Case& c : failures)
         EXPECT_EQ(descriptionOf(errorOf(provider.createEvent(c.draft))), QString::fromLatin1(c.expected)) << c.expected;
@@ -153,7 +153,7 @@ TEST_F(MockCalendarProviderTest, CreateValidatesInOrderAndSignalsOnlyOnSuccess)
     EXPECT_EQ(provider.recordedCalls().size(), 4);
     EXPECT_TRUE(await(provider.events(mockNow().addDays(-1), mockNow().addDays(1), std::nullopt)).isEmpty());
 
-    EventDraft backwards = draft(" Lunch ");
+    EventDraft backwards = eventDraft(" Lunch ");
     backwards.end = backwards.start.addSecs(-60);
     const CalendarEvent created = await(provider.createEvent(backwards));
     EXPECT_EQ(stream.pendingCount(), 1);
@@ -176,7 +176,7 @@ TEST_F(MockCalendarProviderTest, UpdateKeepsKeyAndIdAndMayMoveAnywhere)
     const EventID id { QStringLiteral("E"), std::nullopt, std::nullopt };
 
     clock->advance(60'000);
-    EventDraft moved = draft("", QStringLiteral("R"));
+    EventDraft moved = eventDraft("", QStringLiteral("R"));
     moved.start = mockNow().addDays(3);
     moved.end = moved.start.addSecs(600);
     const CalendarEvent updated = await(provider.updateEvent(id, moved, EventSpan::thisEvent));
@@ -188,12 +188,12 @@ TEST_F(MockCalendarProviderTest, UpdateKeepsKeyAndIdAndMayMoveAnywhere)
     EXPECT_EQ(await(provider.event(id)), updated);
 
     // Now its calendar is read-only: further writes are refused and change nothing.
-    EXPECT_EQ(descriptionOf(errorOf(provider.updateEvent(id, draft("x"), EventSpan::thisEvent))),
+    EXPECT_EQ(descriptionOf(errorOf(provider.updateEvent(id, eventDraft("x"), EventSpan::thisEvent))),
         QStringLiteral("That calendar or list is read-only."));
     EXPECT_EQ(
         descriptionOf(errorOf(provider.deleteEvent(id, EventSpan::thisEvent))), QStringLiteral("That calendar or list is read-only."));
-    EXPECT_EQ(descriptionOf(errorOf(
-                  provider.updateEvent(EventID { QStringLiteral("nope"), std::nullopt, std::nullopt }, draft("x"), EventSpan::thisEvent))),
+    EXPECT_EQ(descriptionOf(errorOf(provider.updateEvent(
+                  EventID { QStringLiteral("nope"), std::nullopt, std::nullopt }, eventDraft("x"), EventSpan::thisEvent))),
         QStringLiteral("The item no longer exists."));
     EXPECT_EQ(stream.pendingCount(), 1);
     EXPECT_EQ(await(provider.event(id)), updated);
@@ -221,7 +221,7 @@ TEST_F(MockCalendarProviderTest, FutureEventsSpanTouchesLaterOccurrencesOfTheSer
 
     auto provider = makeProvider();
     ChangeStream stream = provider->changes();
-    EventDraft edit = draft("Renamed");
+    EventDraft edit = eventDraft("Renamed");
     edit.location = QStringLiteral("Room 1");
     const EventID second { QStringLiteral("S"), day2, std::nullopt };
     await(provider->updateEvent(second, edit, EventSpan::futureEvents));

@@ -38,7 +38,8 @@ Reminder completed(const char* id, const char* listID, std::optional<QDateTime> 
     return value;
 }
 
-ReminderDraft draft(const char* title, std::optional<QString> listID = std::nullopt, std::optional<ReminderID> parent = std::nullopt)
+ReminderDraft reminderDraft(
+    const char* title, std::optional<QString> listID = std::nullopt, std::optional<ReminderID> parent = std::nullopt)
 {
     ReminderDraft value;
     value.title = QString::fromUtf8(title);
@@ -173,19 +174,19 @@ TEST_F(MockRemindersProviderTest, CreateChecksTitleThenParentThenList)
         const char* expected;
     };
     const Case failures[] = {
-        { "blank title before a bad parent", draft("   ", std::nullopt, rid("nope")), "Title must not be empty" },
-        { "parent missing", draft("x", QStringLiteral("L"), rid("nope")), "The parent reminder no longer exists" },
-        { "parent is a subtask", draft("x", QStringLiteral("L"), rid("S")), "Subtasks can't have subtasks" },
-        { "default list deleted", draft("x"), "No list available" },
-        { "unknown list", draft("x", QStringLiteral("L7")), "No list available" },
-        { "read-only list", draft("x", QStringLiteral("R")), "That calendar or list is read-only." },
+        { "blank title before a bad parent", reminderDraft("   ", std::nullopt, rid("nope")), "Title must not be empty" },
+        { "parent missing", reminderDraft("x", QStringLiteral("L"), rid("nope")), "The parent reminder no longer exists" },
+        { "parent is a subtask", reminderDraft("x", QStringLiteral("L"), rid("S")), "Subtasks can't have subtasks" },
+        { "default list deleted", reminderDraft("x"), "No list available" },
+        { "unknown list", reminderDraft("x", QStringLiteral("L7")), "No list available" },
+        { "read-only list", reminderDraft("x", QStringLiteral("R")), "That calendar or list is read-only." },
     };
     for (const Case& c : failures)
         EXPECT_EQ(descriptionOf(errorOf(provider->createReminder(c.draft))), QString::fromLatin1(c.expected)) << c.name;
     EXPECT_EQ(stream.pendingCount(), 0);
     EXPECT_EQ(provider->recordedCalls().size(), 6);
 
-    ReminderDraft tagged = draft(" Call mum ", QStringLiteral("L"));
+    ReminderDraft tagged = reminderDraft(" Call mum ", QStringLiteral("L"));
     tagged.tags = { QStringLiteral(" #Work"), QStringLiteral("work"), QString() };
     tagged.isFlagged = true;
     const Reminder created = await(provider->createReminder(tagged));
@@ -201,7 +202,7 @@ TEST_F(MockRemindersProviderTest, CreateChecksTitleThenParentThenList)
     EXPECT_EQ(created.id.externalIdentifier, std::nullopt);
 
     // A subtask goes to its parent's list, whatever the draft says.
-    const Reminder child = await(provider->createReminder(draft("child", QStringLiteral("L"), rid("P"))));
+    const Reminder child = await(provider->createReminder(reminderDraft("child", QStringLiteral("L"), rid("P"))));
     EXPECT_EQ(child.listID, QStringLiteral("M"));
     EXPECT_EQ(child.parentID, rid("P"));
     EXPECT_EQ(stream.pendingCount(), 2);
@@ -225,19 +226,19 @@ TEST_F(MockRemindersProviderTest, UpdateChecksAndMovesSubtasksWithTheirParent)
         const char* expected;
     };
     const Case failures[] = {
-        { "missing reminder first", rid("nope"), draft("x", QStringLiteral("L7"), rid("nope")), "The item no longer exists." },
-        { "own parent", rid("Q"), draft("x", std::nullopt, rid("Q")), "A reminder can't be its own subtask" },
-        { "parent with subtasks", rid("P"), draft("x", std::nullopt, rid("Q")), "A reminder with subtasks can't become a subtask" },
-        { "unknown list", rid("Q"), draft("x", QStringLiteral("L7")), "Unknown list L7" },
-        { "into a read-only list", rid("Q"), draft("x", QStringLiteral("R")), "That calendar or list is read-only." },
-        { "staying in a read-only list", rid("Locked"), draft("x"), "That calendar or list is read-only." },
+        { "missing reminder first", rid("nope"), reminderDraft("x", QStringLiteral("L7"), rid("nope")), "The item no longer exists." },
+        { "own parent", rid("Q"), reminderDraft("x", std::nullopt, rid("Q")), "A reminder can't be its own subtask" },
+        { "parent with subtasks", rid("P"), reminderDraft("x", std::nullopt, rid("Q")), "A reminder with subtasks can't become a subtask" },
+        { "unknown list", rid("Q"), reminderDraft("x", QStringLiteral("L7")), "Unknown list L7" },
+        { "into a read-only list", rid("Q"), reminderDraft("x", QStringLiteral("R")), "That calendar or list is read-only." },
+        { "staying in a read-only list", rid("Locked"), reminderDraft("x"), "That calendar or list is read-only." },
     };
     for (const Case& c : failures)
         EXPECT_EQ(descriptionOf(errorOf(provider->updateReminder(c.id, c.draft))), QString::fromLatin1(c.expected)) << c.name;
     EXPECT_EQ(stream.pendingCount(), 0);
 
     clock->advance(60'000);
-    const Reminder moved = await(provider->updateReminder(rid("P"), draft("", QStringLiteral("M"))));
+    const Reminder moved = await(provider->updateReminder(rid("P"), reminderDraft("", QStringLiteral("M"))));
     EXPECT_EQ(stream.pendingCount(), 1);
     EXPECT_EQ(provider->recordedCalls().last(), QStringLiteral("updateReminder(_:with:)"));
     EXPECT_EQ(moved.title, QString());
@@ -249,9 +250,9 @@ TEST_F(MockRemindersProviderTest, UpdateChecksAndMovesSubtasksWithTheirParent)
         EXPECT_EQ(stored->lastModifiedDate, std::nullopt) << child;
     }
     // A locked-list reminder may leave by an update that moves it somewhere writable.
-    EXPECT_EQ(await(provider->updateReminder(rid("Locked"), draft("x", QStringLiteral("L")))).listID, QStringLiteral("L"));
+    EXPECT_EQ(await(provider->updateReminder(rid("Locked"), reminderDraft("x", QStringLiteral("L")))).listID, QStringLiteral("L"));
     // Without a list in the draft the reminder stays where it is.
-    EXPECT_EQ(await(provider->updateReminder(rid("Q"), draft("renamed"))).listID, QStringLiteral("L"));
+    EXPECT_EQ(await(provider->updateReminder(rid("Q"), reminderDraft("renamed"))).listID, QStringLiteral("L"));
 }
 
 TEST_F(MockRemindersProviderTest, CompletionDeletionAndListWrites)

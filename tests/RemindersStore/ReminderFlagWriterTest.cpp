@@ -20,11 +20,11 @@
 using namespace std::chrono_literals;
 using namespace vantle;
 using test::await;
+using vantle::test::kUnknown;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("x-apple-reminder://");
-const QString kUnknown = QStringLiteral("0F0F0F0F-1111-4222-8333-444455556666");
 
 std::optional<ProviderError> writeFailure(ReminderFlagWriter& writer, bool flagged, const QString& identifier)
 {

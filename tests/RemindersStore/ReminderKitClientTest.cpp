@@ -9,6 +9,7 @@
 
 using namespace vantle;
 using test::await;
+using vantle::test::kUnknown;
 
 namespace {
 
@@ -35,8 +36,6 @@ protected:
 
     std::shared_ptr<ReminderKitClient> client;
 };
-
-const QString kUnknown = QStringLiteral("0F0F0F0F-1111-4222-8333-444455556666");
 
 } // namespace
 

@@ -16,6 +16,9 @@
 
 namespace vantle::test {
 
+// An identifier no reminder or list has.
+inline const QString kUnknown = QStringLiteral("0F0F0F0F-1111-4222-8333-444455556666");
+
 // A real event store over a temporary XDG tree with reminders access granted,
 // a pinned clock and no file watching, plus helpers to make lists and
 // reminders in it.

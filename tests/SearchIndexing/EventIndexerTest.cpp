@@ -34,7 +34,6 @@ CalendarEvent eventAt(const QString& id, const QDateTime& start, const QDateTime
 }
 
 // Mid-June 2026, noon UTC: the window runs from June 2024 to June 2028.
-const QDateTime kNow = utc(2026, 6, 15, 12);
 
 class EventIndexerTest : public ::testing::Test
 {

@@ -23,6 +23,9 @@
 
 namespace vantle::test {
 
+// The moment the indexer tests take as now.
+inline const QDateTime kNow = utc(2026, 6, 15, 12);
+
 // A turnstile for test doubles: while closed, coroutines that pass it wait
 // until the test lets them through one by one (or all at once).
 class Gate

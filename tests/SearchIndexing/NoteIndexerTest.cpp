@@ -12,8 +12,6 @@ using namespace vantle::test;
 
 namespace {
 
-const QDateTime kNow = utc(2026, 6, 15, 12);
-
 NotesObjectID objectID(const QString& id)
 {
     return NotesObjectID { id, std::nullopt, std::nullopt };

@@ -1,5 +1,5 @@
 #include "CalendarFixture.h"
-#include "support/FileModes.h"
+#include "support/TestFiles.h"
 
 #include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/Paths.h"
@@ -11,17 +11,10 @@
 
 using namespace vantle;
 using vantle::test::modeOf;
+using vantle::test::writeFile;
 using namespace vantle::test;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QString uuidName()
 {

@@ -1,4 +1,5 @@
 #include "Platform/Watching/DirectoryWatcher.h"
+#include "support/TestFiles.h"
 
 #include "support/TestSupport.h"
 
@@ -10,15 +11,9 @@
 
 using namespace std::chrono_literals;
 using namespace vantle;
+using vantle::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // One burst of outside writes: a new file, an in-place rewrite, a new
 // collection folder with a file in it, and a metadata file.
