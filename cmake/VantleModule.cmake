@@ -21,3 +21,14 @@ function(vantle_module folder)
   endif()
   add_library(Vantle::${folder} ALIAS ${target})
 endfunction()
+
+# vantle_scene_module(<target> <URI>)
+#
+# Offers a feature's QML module to the scene catalogue (tests/Scenes): the
+# scenes executable links <target> and its plugin and imports the plugin
+# statically, so a feature joins the catalogue from its own CMakeLists.txt.
+function(vantle_scene_module target uri)
+  string(REPLACE "." "_" plugin_class "${uri}")
+  set_property(GLOBAL APPEND PROPERTY VANTLE_SCENE_LIBS ${target} ${target}plugin)
+  set_property(GLOBAL APPEND PROPERTY VANTLE_SCENE_PLUGINS ${plugin_class}Plugin)
+endfunction()

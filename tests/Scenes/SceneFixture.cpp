@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "SceneHooks.h"
 
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/Clock.h"
@@ -35,6 +36,27 @@ SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
 SceneFixture::~SceneFixture()
 {
     Theme::instance()->setEngine(nullptr);
+}
+
+namespace {
+
+std::vector<SceneHook>& sceneHooks()
+{
+    static std::vector<SceneHook> hooks;
+    return hooks;
+}
+
+} // namespace
+
+SceneHookRegistration::SceneHookRegistration(SceneHook hook)
+{
+    sceneHooks().push_back(std::move(hook));
+}
+
+void runSceneHooks(SceneFixture& fixture, const QString& scene)
+{
+    for (const SceneHook& hook : sceneHooks())
+        hook(fixture, scene);
 }
 
 } // namespace vantle

@@ -8,6 +8,7 @@
 // non-zero on any QML warning, any unknown-symbol warning, or a render of
 // one flat colour.
 #include "SceneFixture.h"
+#include "SceneHooks.h"
 
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 
@@ -76,6 +77,7 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     SceneFixture fixture(engine, appearance);
+    runSceneHooks(fixture, scene);
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(scene)));
     QQuickWindow window;
