@@ -11,7 +11,8 @@ Item {
     // "#RRGGBB" or "#RRGGBBAA"; empty or unreadable draws the accent colour.
     property string hex
 
-    readonly property color color: CategoryGlyph.calendarColorFor(root.hex, Theme.colors.accent)
+    readonly property color accent: Theme.colors.accent
+    readonly property color color: CategoryGlyph.calendarColorFor(root.hex, root.accent)
 
     implicitWidth: Theme.metrics.space(2)
     implicitHeight: Theme.metrics.space(2)
