@@ -81,13 +81,9 @@ Item {
                 width: parent.width
                 Accessible.name: row.title + ", " + row.timeText
                 onClicked: root.page.showEventDetails(row.key)
-
-                TapHandler {
-                    acceptedButtons: Qt.LeftButton
-                    // Alongside the button's own click, so a double click also selects.
-                    grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-                    onDoubleTapped: root.page.editEvent(row.key)
-                }
+                // The first click of a double click has shown the details already;
+                // the editor replaces them.
+                onDoubleClicked: root.page.editEvent(row.key)
 
                 contentItem: AgendaEventRow {
                     title: row.title
