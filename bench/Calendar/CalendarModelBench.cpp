@@ -92,6 +92,20 @@ void BM_CalendarProviderWarmMonth(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarProviderWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The model's other two provider calls of a reload.
+void BM_CalendarProviderAccessAndCalendars(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QCoro::waitFor(over.provider->authorizationStatus()));
+        benchmark::DoNotOptimize(QCoro::waitFor(over.provider->calendars()).size());
+    }
+}
+BENCHMARK(BM_CalendarProviderAccessAndCalendars)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The same on a fresh store each time: every file read and parsed.
 void BM_CalendarModelColdMonth(benchmark::State& state)
 {

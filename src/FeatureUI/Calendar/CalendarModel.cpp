@@ -44,6 +44,30 @@ QSet<QString> readHidden(const SettingsStore* settings)
     return hidden;
 }
 
+// By start, then end, stable; the keys are read once per event, not once per comparison.
+QList<CalendarEvent> sortedByStartThenEnd(QList<CalendarEvent> events)
+{
+    struct Key {
+        qint64 start;
+        qint64 end;
+        qsizetype index;
+    };
+    QList<Key> keys;
+    keys.reserve(events.size());
+    for (qsizetype i = 0; i < events.size(); ++i)
+        keys.append({ events[i].start.toMSecsSinceEpoch(), events[i].end.toMSecsSinceEpoch(), i });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        return a.end < b.end;
+    });
+    QList<CalendarEvent> sorted;
+    sorted.reserve(events.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(events[key.index]));
+    return sorted;
+}
+
 } // namespace
 
 CalendarModel::CalendarModel(std::shared_ptr<CalendarProviding> calendarProvider, std::shared_ptr<SettingsStore> settings,
@@ -289,11 +313,7 @@ QCoro::Task<void> CalendarModel::reloadRange(Range range)
         }
         if (!current())
             co_return;
-        std::stable_sort(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
-            if (a.start != b.start)
-                return a.start < b.start;
-            return a.end < b.end;
-        });
+        events = sortedByStartThenEnd(std::move(events));
     }
 
     assign(m_access, access, &CalendarModel::accessChanged);

@@ -342,10 +342,12 @@ bool CalendarPageModel::isSelected(const EventID& id) const
 QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDay(
     const QList<CalendarEvent>& events, const CalendarHelper& calendar)
 {
-    QMap<QDateTime, QList<CalendarEvent>> byDay;
+    // Keyed by the local day: the start of each day is formed once, not once per event.
+    QMap<QDate, QList<CalendarEvent>> byDay;
     for (const CalendarEvent& event : events)
-        byDay[calendar.startOfDay(event.start)].append(event);
+        byDay[calendar.localDay(event.start)].append(event);
     QList<std::pair<QDateTime, QList<CalendarEvent>>> groups;
+    groups.reserve(byDay.size());
     for (auto it = byDay.begin(); it != byDay.end(); ++it) {
         QList<CalendarEvent> day = it.value();
         std::stable_sort(day.begin(), day.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
@@ -353,7 +355,7 @@ QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDa
                 return a.isAllDay;
             return a.start < b.start;
         });
-        groups.append({ it.key(), std::move(day) });
+        groups.append({ calendar.startOfDay(it.key()).value_or(QDateTime()), std::move(day) });
     }
     return groups;
 }
