@@ -102,7 +102,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.title
                     textFormat: Text.PlainText
-                    font: Theme.typography.body
+                    font.family: Theme.typography.body.family
+                    font.pointSize: Theme.typography.body.pointSize
                     font.weight: row.isSelected ? Font.DemiBold : Font.Normal
                     color: Theme.colors.sidebarText
                 }
@@ -300,7 +301,6 @@ Item {
         anchors.leftMargin: Theme.metrics.space(3) + Theme.metrics.space(2)
         anchors.rightMargin: Theme.metrics.space(3)
         anchors.bottomMargin: Theme.metrics.space(4) + Theme.metrics.space(3)
-        height: Math.min(implicitHeight, root.height / 3)
         text: root.tagline
         textFormat: Text.PlainText
         font.family: Theme.typography.handwritingFamily
@@ -310,7 +310,8 @@ Item {
         maximumLineCount: 4
         lineHeightMode: Text.FixedHeight
         lineHeight: Theme.typography.baseSize * 1.75 * 1.2 - 2
-        wrapMode: Text.WordWrap
+        // The tagline keeps its own line breaks and shrinks to fit the width.
+        wrapMode: Text.NoWrap
         color: "white"
         Accessible.ignored: true
         FocusStage.staged: true

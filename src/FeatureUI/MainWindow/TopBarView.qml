@@ -73,7 +73,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.quoteText
                 textFormat: Text.PlainText
-                font: Theme.typography.callout
+                font.family: Theme.typography.callout.family
+                font.pointSize: Theme.typography.callout.pointSize
                 font.italic: true
                 color: Theme.colors.textSecondary
                 maximumLineCount: 1

@@ -100,7 +100,8 @@ Item {
                             objectName: "fieldTitle"
                             text: ShellText.fieldTitle(changeRow.modelData.field)
                             textFormat: Text.PlainText
-                            font: Theme.typography.caption
+                            font.family: Theme.typography.caption.family
+                            font.pointSize: Theme.typography.caption.pointSize
                             font.weight: Font.DemiBold
                             color: Theme.colors.textSecondary
                         }
