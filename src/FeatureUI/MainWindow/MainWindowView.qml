@@ -263,8 +263,11 @@ Item {
             property string shownKey: ""
             sourceComponent: root.eventDetailsCard
             active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
-            // Takes the taps it gets, so they never reach the scrim.
-            TapHandler {}
+            // Takes the clicks it gets, so they never reach the scrim.
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+            }
             onLoaded: {
                 if ("presentation" in item)
                     item.presentation = "sheet";

@@ -15,15 +15,16 @@ Item {
     required property SidebarReorderModel reorder
     property string section
     property string itemID
-    property int index: 0
-    property int count: 0
+    // The row's place in its section and the number of rows there.
+    property int rowIndex: 0
+    property int rowCount: 0
     // The distance between the tops of two consecutive rows.
     property real pitch: height
 
     default property alias content: holder.data
 
     readonly property bool dragged: reorder.active && reorder.section === section && reorder.itemID === itemID
-    readonly property real targetOffset: !reorder.active ? 0 : dragged ? reorder.translation : reorder.shift(section, itemID, index, count)
+    readonly property real targetOffset: !reorder.active ? 0 : dragged ? reorder.translation : reorder.shift(section, itemID, rowIndex, rowCount)
     readonly property var settleAnimation: Theme.motion.reduceMotion ? Motion.curve(Easing.OutCubic, 0.16) : Motion.spring(0.3, 0.86)
     property real offset: targetOffset
 
@@ -85,7 +86,7 @@ Item {
             if (!active)
                 return;
             if (!root.reorder.active)
-                root.reorder.begin(root.section, root.itemID, root.index, root.count, root.pitch);
+                root.reorder.begin(root.section, root.itemID, root.rowIndex, root.rowCount, root.pitch);
             root.reorder.move(root.section, root.itemID, activeTranslation.y);
         }
         onActiveChanged: {

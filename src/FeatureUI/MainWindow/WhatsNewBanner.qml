@@ -16,7 +16,7 @@ Item {
     property real presence: shown ? 1 : 0
 
     objectName: "whatsNewBanner"
-    visible: presence > 0
+    visible: shown || presence > 0
     clip: true
     implicitHeight: (strip.implicitHeight) * presence
 
