@@ -54,7 +54,8 @@ public:
         m_navigation.setCommandPaletteVisible(false);
         m_navigation.setFocusModeActive(false);
         m_navigation.setFocusedDate(test::utc(2026, 12, 16, 9));
-        for (const char* key : { "sidebar.hiddenSections", "sidebar.showsSmartViews", "sidebar.smartViewsExpanded", "focus.switchAnimates" })
+        for (const char* key :
+            { "sidebar.hiddenSections", "sidebar.showsSmartViews", "sidebar.smartViewsExpanded", "focus.switchAnimates" })
             UserDefaults::standard().remove(QString::fromLatin1(key));
         m_harness.services->setPendingUndoConflict(std::nullopt);
         WhatsNewCenter& center = m_harness.services->whatsNew();
