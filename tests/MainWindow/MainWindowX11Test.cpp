@@ -151,12 +151,13 @@ TEST_F(MainWindowX11Test, RightClickOnTheAppearanceToggleOpensItsMenu)
 {
     QQuickItem* toggle = item("appearanceToggleButton");
     ASSERT_TRUE(toggle);
-    QObject* menu = toggle->findChild<QObject*>(QStringLiteral("appearanceMenu"));
-    ASSERT_TRUE(menu);
     const QString mode = harness.theme->modeText();
     ASSERT_TRUE(pointAt(toggle));
     test::spinFor(100);
     ASSERT_TRUE(runXdotool({ QStringLiteral("click"), QStringLiteral("3") }));
+    QObject* menu = nullptr;
+    ASSERT_TRUE(
+        test::spinUntil([&menu, toggle] { return (menu = toggle->findChild<QObject*>(QStringLiteral("appearanceMenu"))) != nullptr; }));
     EXPECT_TRUE(test::spinUntil([menu] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(harness.theme->modeText(), mode) << "a right click toggles nothing";
     EXPECT_TRUE(showsPopupText(rootItem(), QStringLiteral("System")));

@@ -28,25 +28,34 @@ ShellIconButton {
     }
 
     // The right button only: Ctrl-click selects elsewhere and opens nothing.
+    // The menu is built on its first use.
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: {
+            if (!root.menu)
+                root.menu = menuComponent.createObject(root);
+            root.menu.popup();
+        }
     }
 
-    Menu {
-        id: menu
-        objectName: "appearanceMenu"
-        title: qsTr("Appearance")
+    property Menu menu: null
 
-        Repeater {
-            model: [{ mode: "system", title: qsTr("System") }, { mode: "light", title: qsTr("Light") }, { mode: "dark", title: qsTr("Dark") }]
-            delegate: MenuItem {
-                required property var modelData
-                objectName: "appearanceMode_" + modelData.mode
-                text: modelData.title
-                checkable: true
-                checked: root.mode === modelData.mode
-                onTriggered: root.chooseMode(modelData.mode)
+    Component {
+        id: menuComponent
+        Menu {
+            objectName: "appearanceMenu"
+            title: qsTr("Appearance")
+
+            Repeater {
+                model: [{ mode: "system", title: qsTr("System") }, { mode: "light", title: qsTr("Light") }, { mode: "dark", title: qsTr("Dark") }]
+                delegate: MenuItem {
+                    required property var modelData
+                    objectName: "appearanceMode_" + modelData.mode
+                    text: modelData.title
+                    checkable: true
+                    checked: root.mode === modelData.mode
+                    onTriggered: root.chooseMode(modelData.mode)
+                }
             }
         }
     }

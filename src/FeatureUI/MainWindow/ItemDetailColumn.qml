@@ -23,7 +23,7 @@ Item {
 
     readonly property string kind: windowModel.selectionKind
     readonly property string key: windowModel.selectionKey
-    readonly property Item inspector: loader.item
+    readonly property var inspector: loader.item
 
     objectName: "itemDetailColumn"
     implicitWidth: (preferredWidth === null || preferredWidth === undefined) ? Theme.layout.detailColumnWidth : preferredWidth

@@ -40,7 +40,7 @@ Item {
     readonly property real minimumWidth: showsFocusPage ? 200 : 900
     readonly property real minimumHeight: showsFocusPage ? Math.max(0, 260 - titleBarHeight) : 600
     readonly property bool blurred: blurredForPalette && root.commandPalette !== null && !Theme.materials.isSolid
-    readonly property Item page: pageLoader.item
+    readonly property var page: pageLoader.item
     readonly property var hostWindow: Window.window
     property bool blurredForPalette: false
     property real blurRadius: blurredForPalette ? 10 : 0
