@@ -257,8 +257,10 @@ Item {
             id: card
             objectName: "eventDetailsCard"
             anchors.centerIn: parent
-            opacity: eventDetails.presence
-            scale: 0.97 + 0.03 * eventDetails.presence
+            // A card for another event enters on its own with the same fade and scale.
+            property real entering: 1
+            opacity: eventDetails.presence * entering
+            scale: 0.97 + 0.03 * eventDetails.presence * entering
             // Keyed by the event: another event builds another card.
             property string shownKey: ""
             sourceComponent: root.eventDetailsCard
@@ -276,9 +278,22 @@ Item {
             }
         }
 
+        NumberAnimation {
+            id: cardEntry
+            target: card
+            property: "entering"
+            from: 0
+            to: 1
+            duration: Motion.duration(root.paletteAnimation)
+            easing: Motion.easing(root.paletteAnimation)
+        }
+
         onEventKeyChanged: {
+            const replacing = card.shownKey !== "" && eventKey !== "";
             card.shownKey = "";
             card.shownKey = eventKey;
+            if (replacing)
+                cardEntry.restart();
         }
     }
 
