@@ -13,7 +13,7 @@
 
 namespace vantle {
 
-NotchPanel::NotchPanel(QQmlComponent* content, QWindow* parent)
+NotchPanel::NotchPanel(QQmlComponent* content, const QVariantMap& properties, QWindow* parent)
     : QQuickWindow(parent)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint);
@@ -33,8 +33,9 @@ NotchPanel::NotchPanel(QQmlComponent* content, QWindow* parent)
         QQmlContext* context = QQmlEngine::contextForObject(content);
         if (!context && content->engine())
             context = content->engine()->rootContext();
-        QObject* object
-            = content->createWithInitialProperties({ { QStringLiteral("context"), QVariant::fromValue(NotchContext {}) } }, context);
+        QVariantMap initial = properties;
+        initial.insert(QStringLiteral("context"), QVariant::fromValue(NotchContext {}));
+        QObject* object = content->createWithInitialProperties(initial, context);
         m_root = qobject_cast<QQuickItem*>(object);
         if (m_root) {
             m_root->setParentItem(contentItem());
@@ -109,7 +110,9 @@ void NotchPanel::takeKeyFocus()
         if (m_previousActiveWindow == static_cast<quint32>(winId()))
             m_previousActiveWindow = 0;
     }
-    requestActivate(); // on an override-redirect window Qt sets the X input focus itself
+    requestActivate();
+    if (isVisible())
+        X11Desktop::instance().focusOwnWindow(this);
 }
 
 void NotchPanel::returnFocus()

@@ -22,8 +22,9 @@ class NotchPanel : public QQuickWindow, public NotchPanelSurface
     Q_OBJECT
 
 public:
-    // `content` must make an Item with a `context` property.
-    explicit NotchPanel(QQmlComponent* content, QWindow* parent = nullptr);
+    // `content` must make an Item with a `context` property; `properties`
+    // are further initial properties of it.
+    explicit NotchPanel(QQmlComponent* content, const QVariantMap& properties = {}, QWindow* parent = nullptr);
     ~NotchPanel() override;
 
     [[nodiscard]] QQuickItem* contentRoot() const { return m_root; }

@@ -15,7 +15,6 @@ NotchShape::NotchShape(QQuickItem* parent)
 
 void NotchShape::changed()
 {
-    emit shapeChanged();
     update();
     updateMask();
 }
@@ -25,6 +24,7 @@ void NotchShape::setBodyWidth(double value)
     if (value == m_width)
         return;
     m_width = value;
+    emit bodyWidthChanged();
     changed();
 }
 
@@ -33,6 +33,7 @@ void NotchShape::setBodyHeight(double value)
     if (value == m_height)
         return;
     m_height = value;
+    emit bodyHeightChanged();
     changed();
 }
 
@@ -41,6 +42,7 @@ void NotchShape::setBottomCornerRadius(double value)
     if (value == m_bottom)
         return;
     m_bottom = value;
+    emit bottomCornerRadiusChanged();
     changed();
 }
 
@@ -49,6 +51,7 @@ void NotchShape::setEarRadius(double value)
     if (value == m_ear)
         return;
     m_ear = value;
+    emit earRadiusChanged();
     changed();
 }
 

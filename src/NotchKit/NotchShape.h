@@ -14,10 +14,10 @@ class NotchShape : public QQuickPaintedItem
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(double bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY shapeChanged FINAL)
-    Q_PROPERTY(double bodyHeight READ bodyHeight WRITE setBodyHeight NOTIFY shapeChanged FINAL)
-    Q_PROPERTY(double bottomCornerRadius READ bottomCornerRadius WRITE setBottomCornerRadius NOTIFY shapeChanged FINAL)
-    Q_PROPERTY(double earRadius READ earRadius WRITE setEarRadius NOTIFY shapeChanged FINAL)
+    Q_PROPERTY(double bodyWidth READ bodyWidth WRITE setBodyWidth NOTIFY bodyWidthChanged FINAL)
+    Q_PROPERTY(double bodyHeight READ bodyHeight WRITE setBodyHeight NOTIFY bodyHeightChanged FINAL)
+    Q_PROPERTY(double bottomCornerRadius READ bottomCornerRadius WRITE setBottomCornerRadius NOTIFY bottomCornerRadiusChanged FINAL)
+    Q_PROPERTY(double earRadius READ earRadius WRITE setEarRadius NOTIFY earRadiusChanged FINAL)
     Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged FINAL)
     // Whether this outline shapes the notch panel's window when nothing composites it.
     Q_PROPERTY(bool masksWindow READ masksWindow WRITE setMasksWindow NOTIFY masksWindowChanged FINAL)
@@ -41,7 +41,10 @@ public:
     void paint(QPainter* painter) override;
 
 signals:
-    void shapeChanged();
+    void bodyWidthChanged();
+    void bodyHeightChanged();
+    void bottomCornerRadiusChanged();
+    void earRadiusChanged();
     void fillColorChanged();
     void masksWindowChanged();
 

@@ -175,6 +175,15 @@ void X11Desktop::activateWindow(quint32 window) const
     xcb_flush(m_connection);
 }
 
+void X11Desktop::focusOwnWindow(const QWindow* window) const
+{
+    const quint32 id = windowId(window);
+    if (!m_connection || id == 0)
+        return;
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
 std::optional<X11Desktop::PointerState> X11Desktop::queryPointer() const
 {
     if (!m_connection)

@@ -45,6 +45,10 @@ public:
     // Gives the input focus back to another client's window (after a panel
     // took it), asking the window manager first as EWMH wants.
     void activateWindow(quint32 window) const;
+    // Gives the input focus to one of our own override-redirect windows at
+    // the current server time (Qt's request carries the time of the last
+    // event we saw, which loses against a window focused since).
+    void focusOwnWindow(const QWindow* window) const;
 
     struct PointerState {
         QPoint position; // root coordinates, device pixels
