@@ -133,7 +133,8 @@ void AppDelegate::updateActivationPolicy()
     m_policy = dockPolicy(m_generalSettings->showDockIcon(), m_mainWindowOpenCount, m_isOnboardingVisible);
     if (m_options.applyDockPolicy)
         m_options.applyDockPolicy(m_policy);
-    else if (m_mainWindow)
+    else if (m_mainWindow && m_mainWindow->isVisible())
+        // A hidden window has no taskbar entry to change.
         setSkipsTaskbar(m_mainWindow, m_policy == DockPolicy::accessory);
 }
 

@@ -36,8 +36,9 @@ void setSkipsTaskbar(QWindow* window, bool skips)
     if (state == XCB_ATOM_NONE || flags[0] == XCB_ATOM_NONE || flags[1] == XCB_ATOM_NONE)
         return;
 
-    // A mapped window asks the window manager (a client message to the root);
-    // an unmapped one carries the state in its own property until it maps.
+    // A managed window asks the window manager (a client message to the
+    // root); one the manager has not taken on yet (just shown) is read from
+    // its own property, so both are written.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_client_message_event_t message {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -51,7 +52,7 @@ void setSkipsTaskbar(QWindow* window, bool skips)
     xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&message));
 
-    if (!window->isVisible()) {
+    {
         xcb_get_property_reply_t* reply
             = xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
         QList<xcb_atom_t> atoms;
