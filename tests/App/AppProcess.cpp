@@ -58,6 +58,13 @@ AppProcess::~AppProcess()
     }
 }
 
+void AppProcess::setEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+}
+
 void AppProcess::start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(VANTLE_APP_BINARY), arguments);

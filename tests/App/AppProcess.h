@@ -32,6 +32,8 @@ public:
     AppProcess(const QString& root, const QString& busAddress, const QString& platform);
     ~AppProcess();
 
+    // Changes one variable of the environment the process starts with.
+    void setEnvironment(const QString& name, const QString& value);
     void start(const QStringList& arguments);
     // Waits for the process to end; its exit code, or -1 when it did not end in time.
     int waitForExit(int timeoutMs = 20000);

@@ -56,3 +56,19 @@ TEST(SingleInstanceLock, WithoutABusTheLockRefusesASecondStart)
     EXPECT_EQ(second.waitForExit(), 1);
     EXPECT_TRUE(second.output().contains(QStringLiteral("already running"))) << second.output().toStdString();
 }
+
+TEST(StartupFailure, AnUnusableDatabaseStopsTheStartWithItsReason)
+{
+    QTemporaryDir root;
+    // A file where the data folder belongs: no database can be made there.
+    const QString blocked = root.path() + QStringLiteral("/blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    test::AppProcess app(root.path(), {}, QStringLiteral("offscreen"));
+    app.setEnvironment(QStringLiteral("XDG_DATA_HOME"), blocked);
+    app.start({});
+    EXPECT_EQ(app.waitForExit(), 1);
+    EXPECT_TRUE(app.output().contains(QStringLiteral("Failed to open the local database: "))) << app.output().toStdString();
+    EXPECT_FALSE(app.output().contains(QStringLiteral("Main window shown")));
+}
