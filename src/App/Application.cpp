@@ -1,30 +1,70 @@
 #include "App/Application.h"
 
+#include "App/AppCommands.h"
+#include "App/AppDelegate.h"
 #include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
+#include "App/SingleInstance.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/StartupError.h"
 #include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
+#include "Theming/DesktopAppearanceSource.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
+#include "Theming/ThemeError.h"
+#include "Theming/ThemeLoader.h"
+#include "Theming/ThemeResources.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+#include <cstdio>
 
 namespace vantle::Application {
 
 VANTLE_DEFINE_LOG(lcApp, "App")
+
+namespace {
+
+// A start-up failure: said on stderr and, where there is a screen to show it
+// on, in a message box. The process then exits with 1.
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Vantle"), text);
+    return 1;
+}
+
+std::unique_ptr<ThemeEngine> makeTheme(QObject* parent, QString* error)
+{
+    try {
+        const ThemeLoader loader(ThemeResources::folder());
+        auto* system = new DesktopAppearanceSource();
+        auto engine = std::make_unique<ThemeEngine>(loader, UserDefaults::standard(), system, parent);
+        system->setParent(engine.get());
+        return engine;
+    } catch (const ThemeError& e) {
+        *error = QStringLiteral("The built-in themes cannot be used: %1").arg(e.errorDescription());
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void applyPlatformRule()
 {
@@ -34,6 +74,13 @@ void applyPlatformRule()
         = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+LaunchOptions parseLaunchOptions(const QStringList& arguments)
+{
+    LaunchOptions options;
+    options.autostart = arguments.mid(1).contains(QStringLiteral("--autostart"));
+    return options;
 }
 
 int run(int argc, char* argv[])
@@ -48,16 +95,54 @@ int run(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.vantle.app.svg")));
     // The app lives in the notch and the tray; closing the last window does not quit it.
     QApplication::setQuitOnLastWindowClosed(false);
+    const LaunchOptions launch = parseLaunchOptions(QApplication::arguments());
+
+    // Before anything heavy: a second start only hands over to the first.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::Forwarded:
+        return 0;
+    case SingleInstance::Role::Refused:
+        std::fprintf(stderr, "%s\n", qUtf8Printable(instance.refusal()));
+        return 1;
+    }
 
     SignalQuitter quitter;
 
-    // The theme comes first: every window reads it, and unusable built-in
-    // themes stop the application with the loader's message.
-    auto theme = ThemeEngine::createForApplication(&app);
+    // The theme comes first: every window reads it.
+    QString error;
+    std::unique_ptr<ThemeEngine> theme = makeTheme(&app, &error);
+    if (!theme)
+        return fail(error);
     Theme::instance()->setEngine(theme.get());
 
     // Registered before anything can run a provider script.
     ScriptBackends backends;
+
+    std::unique_ptr<AppDelegate> delegate;
+    try {
+        delegate = std::make_unique<AppDelegate>(*theme, UserDefaults::standard(), backends.notesStore());
+    } catch (const StartupError& startup) {
+        return fail(startup.errorDescription());
+    }
+    ServicesSingleton::install(&delegate->services());
+    NavigationSingleton::install(&delegate->navigation());
+
+    AppDelegate* owner = delegate.get();
+    AppCommands::Actions actions;
+    actions.openWindow = [owner] { owner->mainWindowOpener().open(); };
+    actions.quit = [] { QCoreApplication::quit(); };
+    // No onboarding yet: the tour brings the window forward on the home page.
+    actions.showWelcomeTour = [owner] { owner->mainWindowOpener().open(SidebarSection::home); };
+    actions.showReleaseNotes = [owner] {
+        if (NavigationModel* navigation = owner->mainWindowOpener().navigation())
+            navigation->setPendingSettingsSection(QStringLiteral("releaseNotes"));
+        owner->mainWindowOpener().open(SidebarSection::settings);
+    };
+    AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
+    AppCommands::install(&commands);
 
     // Standard buttons keep the system look and show the pointing hand.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
@@ -69,25 +154,48 @@ int run(int argc, char* argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window) {
         qCCritical(lcApp, "The main window could not be loaded");
         return 1;
     }
+    delegate->setMainWindow(window);
     // The notch panel needs X11 (override-redirect, input shapes, focus):
     // on a native Wayland session there is none.
     std::unique_ptr<NotchWindowCoordinator> notch;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
-    // The main window has no notes page yet: showing a note brings the window forward.
-    QObject::connect(&backends, &ScriptBackends::showNoteRequested, &app, [&engine](const QString& noteID) {
-        qCInfo(lcApp, "Show note requested: %s", qUtf8Printable(noteID));
-        if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        }
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
+    // The window exists from the start (hidden), so the opener can show it
+    // whenever asked: from the tray, the notch or a menu, also after a
+    // login start that showed nothing.
+    delegate->mainWindowOpener().setOpenWindowAction([window](const QString&) { window->show(); });
+    delegate->mainWindowOpener().setNavigation(&delegate->navigation());
+
+    QObject::connect(&instance, &SingleInstance::activated, owner, [owner](const QString& startupID) {
+        // Wayland compositors let a window take focus with the token of the start that asked.
+        if (!startupID.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+            qputenv("XDG_ACTIVATION_TOKEN", startupID.toUtf8());
+        qCInfo(lcApp, "Activated by another start");
+        owner->reopen();
     });
-    return QApplication::exec();
+    // The main window has no notes page yet: showing a note brings the window forward.
+    QObject::connect(&backends, &ScriptBackends::showNoteRequested, owner, [owner](const QString& noteID) {
+        qCInfo(lcApp, "Show note requested: %s", qUtf8Printable(noteID));
+        owner->reopen();
+    });
+
+    delegate->scheduleLaunch();
+    // A start from the launcher shows the window; the login start stays in
+    // the tray and the notch.
+    if (!launch.autostart)
+        QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
+    const int code = QApplication::exec();
+    AppCommands::install(nullptr);
+    ServicesSingleton::install(nullptr);
+    NavigationSingleton::install(nullptr);
+    return code;
 }
 
 } // namespace vantle::Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace vantle {
 
 // Process start-up: platform choice, the Qt application object, the QML
@@ -10,6 +12,14 @@ namespace Application {
 // stays-on-top, bypass-WM and input shapes only work there. The user keeps the
 // last word through QT_QPA_PLATFORM.
 void applyPlatformRule();
+
+struct LaunchOptions {
+    // Started by the session at login ("--autostart"): no window unless onboarding shows.
+    bool autostart = false;
+};
+
+// The options of the command line (the program name first).
+[[nodiscard]] LaunchOptions parseLaunchOptions(const QStringList& arguments);
 
 int run(int argc, char* argv[]);
 

@@ -2,21 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 
+// The one main window: created hidden and kept when closed, so opening it
+// again finds the same navigation state.
 ApplicationWindow {
     id: root
     objectName: "main"
     title: "Vantle"
     width: 1440
     height: 900
-    visible: true
+    visible: false
     // The theme's background: the theme sets the application palette from its
     // tokens and follows every theme switch.
     color: root.palette.window
 
-    Shortcut {
-        // The quit key of every Linux desktop (qmllint cannot see StandardKey).
-        sequence: "Ctrl+Q"
-        context: Qt.ApplicationShortcut
-        onActivated: Qt.quit()
+    menuBar: AppMenuBar {}
+
+    MainWindowScene {
+        anchors.fill: parent
     }
 }

@@ -1,5 +1,14 @@
 #include "App/Application.h"
 
+#include <QtQml/qqmlextensionplugin.h>
+
+// The QML modules are linked in statically; only the executable imports them.
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
 int main(int argc, char* argv[])
 {
     return vantle::Application::run(argc, argv);

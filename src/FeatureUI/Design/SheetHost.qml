@@ -11,6 +11,16 @@ Item {
     id: root
 
     property bool dismissOnEscape: true
+    // The look of the host; the defaults are those of an editing sheet.
+    property color dimColor: Qt.rgba(0, 0, 0, Theme.isDark ? 0.45 : 0.25)
+    // Least room between the card and the window's edges.
+    property real margin: Theme.metrics.space(4)
+    property real cardPadding: Theme.metrics.space(4)
+    property real cardRadius: Theme.metrics.cornerRadiusLarge
+    property real shadowBlur: 32
+    property real shadowOffsetY: 14
+    // Milliseconds of the fade in and out; 0 shows and hides at once.
+    property int fadeDuration: 0
     readonly property Item sheet: popup.contentItem && popup.contentItem.children.length > 0 ? popup.contentItem.children[0] : null
     readonly property bool presented: popup.opened || popup.visible
 
@@ -44,12 +54,19 @@ Item {
         focus: true
         closePolicy: T.Popup.NoAutoClose
         anchors.centerIn: parent
-        padding: Theme.metrics.space(4)
-        implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * Theme.metrics.space(4))
-        implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * Theme.metrics.space(4))
+        padding: root.cardPadding
+        implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * root.margin)
+        implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * root.margin)
+
+        enter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
+        }
+        exit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.fadeDuration; easing.type: Easing.OutCubic }
+        }
 
         T.Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.45 : 0.25)
+            color: root.dimColor
         }
 
         contentItem: Item {
@@ -67,14 +84,15 @@ Item {
         background: Item {
             ShadowRect {
                 anchors.fill: parent
-                radius: Theme.metrics.cornerRadiusLarge
+                radius: root.cardRadius
                 color: Theme.materials.shadowColor
-                blur: 32
-                offsetY: 14
+                blur: root.shadowBlur
+                offsetY: root.shadowOffsetY
+                visible: root.shadowBlur > 0 || root.shadowOffsetY !== 0
             }
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.metrics.cornerRadiusLarge
+                radius: root.cardRadius
                 color: Theme.colors.surfaceElevated
                 border.color: Theme.colors.cardBorder
                 border.width: Theme.metrics.borderWidth

@@ -1,0 +1,131 @@
+// Start to first main-window frame of the application next to a minimal Qt
+// Quick app (the "ratio" counter should stay at 2 or below), and the
+// application's memory after 30 s and its processor use over the next 60 s
+// while idle. Every process runs offscreen in folders of its own.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+QProcessEnvironment isolatedEnvironment(const QString& root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root);
+    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    // No session bus: each run is the only instance through its own lock.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=false"));
+    return env;
+}
+
+// Milliseconds from start to "First frame" on stderr; -1 when it never came.
+double millisecondsToFirstFrame(const QString& program)
+{
+    QTemporaryDir root;
+    QProcess process;
+    process.setProcessEnvironment(isolatedEnvironment(root.path()));
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    QByteArray output;
+    double elapsed = -1;
+    while (clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(50);
+        output += process.readAllStandardError();
+        if (output.contains("First frame")) {
+            elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+    return elapsed;
+}
+
+void BM_StartToFirstFrameVersusMinimalQuick(benchmark::State& state)
+{
+    double app = 0;
+    double minimal = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double a = millisecondsToFirstFrame(QStringLiteral(VANTLE_APP_BINARY));
+        const double m = millisecondsToFirstFrame(QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY));
+        if (a < 0 || m < 0) {
+            state.SkipWithError("no first frame");
+            return;
+        }
+        app += a;
+        minimal += m;
+        ++runs;
+    }
+    state.counters["app_ms"] = app / runs;
+    state.counters["minimal_ms"] = minimal / runs;
+    state.counters["ratio"] = app / minimal;
+}
+BENCHMARK(BM_StartToFirstFrameVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Resident memory in megabytes and processor ticks of a running process.
+double residentMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold spaces.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+void BM_AppIdle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir root;
+        QProcess process;
+        process.setProcessEnvironment(isolatedEnvironment(root.path()));
+        process.start(QStringLiteral(VANTLE_APP_BINARY), {});
+        process.waitForStarted(10000);
+        QThread::sleep(30);
+        const double rss = residentMegabytes(process.processId());
+        const double before = cpuSeconds(process.processId());
+        QThread::sleep(60);
+        const double after = cpuSeconds(process.processId());
+        state.counters["rss_mb"] = rss;
+        state.counters["idle_cpu_percent"] = (after - before) / 60.0 * 100.0;
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+}
+BENCHMARK(BM_AppIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace

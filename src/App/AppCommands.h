@@ -1,0 +1,94 @@
+#pragma once
+
+#include "FeatureUI/Services/NavigationModel.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace vantle {
+
+class AppServices;
+class MainWindowOpener;
+
+// One menu command: where it sits, what it says, its keys and what it does.
+struct AppCommand {
+    QString id;
+    QString menu; // "Vantle", "File", "Edit", "View", "Window"
+    QString title;
+    QString keys; // a QKeySequence text ("Ctrl+Shift+N"), empty for none
+    std::function<bool()> enabled; // always enabled when empty
+    std::function<void()> action;
+    bool separatorBefore = false;
+};
+
+// The menu commands of the main window as one table, which the window's menu
+// bar (AppCommands in Vantle.App) builds from and the shortcut settings
+// search for conflicts. Enabled states follow the navigation model's
+// selection (commandsChanged). Main thread only.
+class AppCommands : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QStringList menus READ menus CONSTANT FINAL)
+    // Raised whenever an enabled state may have changed; bindings read it to re-evaluate.
+    Q_PROPERTY(int revision READ revision NOTIFY commandsChanged FINAL)
+
+public:
+    struct Actions {
+        std::function<void()> showWelcomeTour;
+        std::function<void()> showReleaseNotes;
+        // Opens (or re-opens) the main window: the window action.
+        std::function<void()> openWindow;
+        std::function<void()> quit;
+        // Absent until there is an update model.
+        std::function<void()> checkForUpdates;
+        std::function<bool()> canCheckForUpdates;
+    };
+
+    AppCommands(AppServices& services, NavigationModel& navigation, MainWindowOpener& opener, Actions actions, QObject* parent = nullptr);
+    ~AppCommands() override;
+
+    // The instance QML reads from now on (nullptr: none).
+    static void install(AppCommands* commands);
+    [[nodiscard]] static AppCommands* instance();
+    static AppCommands* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    [[nodiscard]] const QList<AppCommand>& commands() const { return m_commands; }
+    [[nodiscard]] QStringList menus() const;
+    Q_INVOKABLE [[nodiscard]] bool isEnabled(const QString& id) const;
+    [[nodiscard]] int revision() const { return m_revision; }
+    // Re-reads the enabled states (the update model's availability changed).
+    void refresh();
+
+    // The items of one menu: {id, title, keys, shortcutText, enabled, separatorBefore}.
+    Q_INVOKABLE QVariantList items(const QString& menu) const;
+    // Runs an enabled command; false for an unknown or disabled one.
+    Q_INVOKABLE bool trigger(const QString& id);
+
+signals:
+    void commandsChanged();
+
+private:
+    void undo();
+    void redo();
+    void createMeetingNote();
+    void build();
+
+    AppServices& m_services;
+    QPointer<NavigationModel> m_navigation;
+    MainWindowOpener& m_opener;
+    Actions m_actions;
+    QList<AppCommand> m_commands;
+    int m_revision = 0;
+};
+
+} // namespace vantle

@@ -1,0 +1,141 @@
+#include "App/AppDelegate.h"
+
+#include "App/TaskbarEntry.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/GeneralSettingsStore.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Platform/Autostart/LoginItemService.h"
+#include "Platform/BootClockTimer.h"
+#include "Platform/CapturedTask.h"
+#include "Platform/Logging.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+namespace vantle {
+
+VANTLE_DEFINE_LOG(lcDelegate, "App.Delegate")
+
+namespace {
+
+QCoro::Task<void> purgeOnce(std::shared_ptr<ActivityLogStore> log, QPointer<AppDelegate> delegate, std::function<void()> done)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QCoro::Task<int> purging = log->purgeExpired(now);
+    const Captured<int> purged = co_await captured(std::move(purging));
+    if (purged)
+        qCDebug(lcDelegate, "Retention removed %d activity entries", *purged);
+    else
+        qCWarning(lcDelegate, "Retention pass failed; the next one runs as planned");
+    if (delegate)
+        done();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(
+    ThemeEngine& theme, UserDefaults& defaults, std::shared_ptr<LocalNotesStore> notesLibrary, Options options, QObject* parent)
+    : QObject(parent)
+    , m_theme(theme)
+    , m_defaults(defaults)
+    , m_options(std::move(options))
+    , m_usage(defaults)
+{
+    step("theme");
+    auto loginItem = m_options.loginItem;
+    if (!loginItem)
+        loginItem = std::make_shared<AutostartLoginItem>(AutostartLoginItem::defaultProgram());
+    m_generalSettings = std::make_unique<GeneralSettingsStore>(defaults, std::move(loginItem));
+    step("generalSettings");
+    m_notchSettings = std::make_unique<NotchSettingsStore>(defaults);
+    step("notchSettings");
+    m_opener = std::make_unique<MainWindowOpener>();
+    step("mainWindowOpener");
+    // No reporting configuration exists: the gate stays closed for the run.
+    step("usageGate");
+    m_services = AppServices::live(theme, std::move(notesLibrary));
+    step("services");
+    m_navigation = std::make_unique<NavigationModel>();
+    m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
+    step("navigation");
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::step(const char* name)
+{
+    m_steps << QString::fromLatin1(name);
+    qCDebug(lcDelegate, "Start-up step: %s", name);
+}
+
+void AppDelegate::scheduleLaunch()
+{
+    QTimer::singleShot(0, this, &AppDelegate::launch);
+}
+
+void AppDelegate::launch()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+    // Reporting is not configured: nothing collects, so neither usage events
+    // nor remote switches go anywhere this run.
+    step("reporting");
+    UsageGate* usage = &m_usage;
+    m_services->setTrackUsage([usage](const UsageEvent& event) { usage->log(event); });
+    step("trackUsage");
+    updateActivationPolicy();
+    step("activationPolicy");
+    // The permission refresh and the search index start with the service
+    // container on this same turn of the loop.
+    m_retention = new BootClockTimer(kRetentionInterval, this);
+    connect(m_retention, &BootClockTimer::timeout, this, &AppDelegate::purgeExpiredActivity);
+    m_retention->start();
+    purgeExpiredActivity();
+    step("retention");
+}
+
+void AppDelegate::purgeExpiredActivity()
+{
+    QPointer<AppDelegate> self(this);
+    QCoro::Task<void> purging = purgeOnce(m_services->activityLog(), self, [self] { emit self->retentionPurged(); });
+    Q_UNUSED(purging);
+}
+
+void AppDelegate::setMainWindow(QWindow* window)
+{
+    m_mainWindow = window;
+    m_scene->attach(window);
+}
+
+void AppDelegate::reopen()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+    qCInfo(lcDelegate, "Main window shown");
+}
+
+void AppDelegate::setOnboardingVisible(bool visible)
+{
+    m_isOnboardingVisible = visible;
+    updateActivationPolicy();
+}
+
+void AppDelegate::updateActivationPolicy()
+{
+    m_policy = dockPolicy(m_generalSettings->showDockIcon(), m_mainWindowOpenCount, m_isOnboardingVisible);
+    if (m_options.applyDockPolicy)
+        m_options.applyDockPolicy(m_policy);
+    else if (m_mainWindow && m_mainWindow->isVisible())
+        // A hidden window has no taskbar entry to change.
+        setSkipsTaskbar(m_mainWindow, m_policy == DockPolicy::accessory);
+}
+
+} // namespace vantle

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vantle.Theming
+import Vantle.App
+
+// The main window's menus, built from the command table (AppCommands): one
+// menu per group, items in the table's order with their keys; enabled states
+// follow the table.
+MenuBar {
+    id: root
+
+    Component {
+        id: menuComponent
+        // Wide enough for the longest title beside the longest keys.
+        Menu { implicitWidth: 280 }
+    }
+
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+
+    Component {
+        id: itemComponent
+        MenuItem {
+            id: item
+
+            required property var command
+
+            objectName: "command." + item.command.id
+            action: Action {
+                text: item.command.title
+                shortcut: item.command.keys
+                enabled: AppCommands.revision >= 0 && AppCommands.isEnabled(item.command.id)
+                onTriggered: AppCommands.trigger(item.command.id)
+            }
+            contentItem: RowLayout {
+                spacing: Theme.metrics.space(6)
+                Label {
+                    Layout.fillWidth: true
+                    text: item.text
+                    elide: Text.ElideRight
+                    color: item.enabled ? item.palette.windowText : item.palette.placeholderText
+                }
+                Label {
+                    text: item.command.shortcutText
+                    visible: text.length > 0
+                    color: item.palette.placeholderText
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (!AppCommands)
+            return;
+        for (const title of AppCommands.menus) {
+            const menu = menuComponent.createObject(root, { title: title });
+            for (const command of AppCommands.items(title)) {
+                if (command.separatorBefore)
+                    menu.addItem(separatorComponent.createObject(root));
+                menu.addItem(itemComponent.createObject(root, { command: command }));
+            }
+            root.addMenu(menu);
+        }
+    }
+}

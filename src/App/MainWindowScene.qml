@@ -1,0 +1,36 @@
+import QtQuick
+
+// The content of the main window: the main window view, and over it the
+// onboarding and What's New cards. Onboarding always wins; while either is
+// due the view below takes no input.
+Item {
+    id: root
+
+    // The onboarding content while onboarding is presented, else null.
+    property Component onboardingContent: null
+    // The What's New content while releases are to be announced, else null.
+    property Component whatsNewContent: null
+    readonly property bool popupDue: root.onboardingContent !== null || root.whatsNewContent !== null
+
+    // Escape (or the content's "Continue") on What's New: acknowledge the releases.
+    signal whatsNewDismissed()
+
+    Item {
+        // Stands in for the main window view (sidebar, top bar, pages).
+        id: view
+        objectName: "mainWindowView"
+        anchors.fill: parent
+        enabled: !root.popupDue
+    }
+
+    OnboardingPopup {
+        objectName: "onboardingPopup"
+        content: root.onboardingContent
+    }
+
+    WhatsNewPopupContainer {
+        objectName: "whatsNewPopup"
+        content: root.onboardingContent === null ? root.whatsNewContent : null
+        onDismissTriggered: root.whatsNewDismissed()
+    }
+}

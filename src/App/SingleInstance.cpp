@@ -1,0 +1,116 @@
+#include "App/SingleInstance.h"
+
+#include "App/SingleInstanceAdaptor_p.h"
+
+#include "Platform/Paths.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QVariantMap>
+
+namespace vantle {
+
+namespace {
+const QString kInterface = QStringLiteral("org.freedesktop.Application");
+// A running instance answers at once; a wedged one must not hang a second start.
+constexpr int kActivateTimeoutMs = 5000;
+
+QVariantMap platformData()
+{
+    QVariantMap data;
+    const QString startupID = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (!startupID.isEmpty())
+        data.insert(QStringLiteral("desktop-startup-id"), startupID);
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (!token.isEmpty())
+        data.insert(QStringLiteral("activation-token"), token);
+    return data;
+}
+
+} // namespace
+
+QString ApplicationAdaptor::startupIDIn(const QVariantMap& data)
+{
+    const QString id = data.value(QStringLiteral("desktop-startup-id")).toString();
+    return id.isEmpty() ? data.value(QStringLiteral("activation-token")).toString() : id;
+}
+
+void ApplicationAdaptor::Activate(const QVariantMap& platformData)
+{
+    emit m_owner->activated(startupIDIn(platformData));
+}
+
+void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platformData)
+{
+    Q_UNUSED(uris);
+    emit m_owner->activated(startupIDIn(platformData));
+}
+
+void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
+{
+    Q_UNUSED(name);
+    Q_UNUSED(parameter);
+    emit m_owner->activated(startupIDIn(platformData));
+}
+
+SingleInstance::SingleInstance(QObject* parent)
+    : QObject(parent)
+{ }
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::lockFilePath()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        folder = Paths::appStateDir();
+    return folder + QStringLiteral("/com.vantle.app.lock");
+}
+
+SingleInstance::Role SingleInstance::claim()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return claimLock();
+
+    new ApplicationAdaptor(this);
+    if (!bus.registerObject(kObjectPath, this)) {
+        m_refusal = QStringLiteral("Vantle: could not publish %1 on the session bus.").arg(kObjectPath);
+        return Role::Refused;
+    }
+    // No queueing and no replacement: the first start keeps the name.
+    const auto reply = bus.interface()->registerService(
+        kServiceName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Role::Primary;
+
+    bus.unregisterObject(kObjectPath);
+    QDBusMessage call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, QStringLiteral("Activate"));
+    call << platformData();
+    const QDBusMessage answer = bus.call(call, QDBus::Block, kActivateTimeoutMs);
+    if (answer.type() == QDBusMessage::ErrorMessage) {
+        m_refusal = QStringLiteral("Vantle is already running but did not answer: %1").arg(answer.errorMessage());
+        return Role::Refused;
+    }
+    return Role::Forwarded;
+}
+
+SingleInstance::Role SingleInstance::claimLock()
+{
+    const QString path = lockFilePath();
+    Paths::ensureDirectory(QFileInfo(path).absolutePath(), 0700);
+    m_lock = std::make_unique<QLockFile>(path);
+    // A lock left by a crashed run is taken over; a live one is not.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return Role::Primary;
+    m_refusal = QStringLiteral("Vantle is already running (no session bus to reach it; lock %1).").arg(path);
+    return Role::Refused;
+}
+
+} // namespace vantle

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace vantle {
+
+// One Vantle per session. The first start owns "com.vantle.app" on the
+// session bus and answers org.freedesktop.Application at /com/vantle/app; a
+// later start asks it to Activate (handing over its startup id, so the
+// window manager lets the first one take focus) and exits. Without a session
+// bus a lock file in $XDG_RUNTIME_DIR keeps a second start out.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString kServiceName = QStringLiteral("com.vantle.app");
+    static inline const QString kObjectPath = QStringLiteral("/com/vantle/app");
+
+    enum class Role {
+        Primary, // this process is the one instance
+        Forwarded, // another instance was asked to activate: exit 0
+        Refused, // another instance holds the lock and cannot be reached: exit 1
+    };
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Call once, after the application object exists and before anything heavy.
+    Role claim();
+
+    // Why claim() refused, for stderr.
+    [[nodiscard]] const QString& refusal() const { return m_refusal; }
+
+    // The lock file of the bus-less fallback.
+    [[nodiscard]] static QString lockFilePath();
+
+signals:
+    // Another start asked for the main window; `startupID` may be empty.
+    void activated(const QString& startupID);
+
+private:
+    friend class ApplicationAdaptor;
+
+    Role claimLock();
+
+    std::unique_ptr<QLockFile> m_lock;
+    QString m_refusal;
+};
+
+} // namespace vantle

@@ -1,0 +1,165 @@
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using vantle::test::await;
+
+namespace {
+
+class AppCommandsTest : public ::testing::Test
+{
+protected:
+    AppCommandsTest()
+    {
+        AppCommands::Actions actions;
+        actions.openWindow = [this] { ++windowOpens; };
+        commands = std::make_unique<AppCommands>(*h.services, navigation, opener, std::move(actions));
+    }
+
+    [[nodiscard]] std::optional<Reminder> reminderNamed(const QString& id) { return await(h.reminders->reminder(ReminderID { id })); }
+
+    test::ServicesHarness h;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    int windowOpens = 0;
+    std::unique_ptr<AppCommands> commands;
+};
+
+// A window whose focus sits in a text field holding typed text.
+struct FocusedTextField {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> field;
+
+    FocusedTextField()
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nTextInput { width: 200; height: 30; focus: true }", QUrl());
+        field.reset(qobject_cast<QQuickItem*>(component.create()));
+        field->setParentItem(window.contentItem());
+        window.resize(200, 30);
+        window.show();
+        window.requestActivate();
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field.get(), "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("typed")));
+    }
+};
+
+} // namespace
+
+TEST_F(AppCommandsTest, TheTableHoldsTheMenusInOrderWithDesktopKeys)
+{
+    EXPECT_EQ(commands->menus(), (QStringList { "Vantle", "File", "Edit", "View", "Window" }));
+    QStringList file;
+    for (const QVariant& item : commands->items(QStringLiteral("File")))
+        file << item.toMap().value(QStringLiteral("title")).toString() + QLatin1Char('=')
+                + item.toMap().value(QStringLiteral("keys")).toString();
+    EXPECT_EQ(file, (QStringList { "New Event=Ctrl+N", "New Reminder=Ctrl+Shift+R", "Create Meeting Note=Ctrl+Shift+N" }));
+    QStringList keys;
+    for (const AppCommand& command : commands->commands())
+        keys << command.keys;
+    for (const char* expected : { "Ctrl+,", "Ctrl+Q", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Alt+S", "Ctrl+K", "Ctrl+Alt+I" })
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(expected))) << expected;
+    // No update model yet: nothing to check with.
+    EXPECT_FALSE(commands->isEnabled(QStringLiteral("checkForUpdates")));
+    EXPECT_FALSE(commands->trigger(QStringLiteral("nonexistent")));
+}
+
+TEST_F(AppCommandsTest, MeetingNoteIsEnabledOnlyForAnEvent)
+{
+    int changes = 0;
+    QObject::connect(commands.get(), &AppCommands::commandsChanged, [&changes] { ++changes; });
+    const QString id = QStringLiteral("createMeetingNote");
+    EXPECT_FALSE(commands->isEnabled(id));
+    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1") }));
+    EXPECT_FALSE(commands->isEnabled(id));
+    navigation.setSelection(ItemSelection::note(NotesObjectID { QStringLiteral("x-note-1"), std::nullopt, std::nullopt }));
+    EXPECT_FALSE(commands->isEnabled(id));
+    EXPECT_FALSE(commands->trigger(id));
+    EventID event;
+    event.calendarItemIdentifier = QStringLiteral("e-1");
+    navigation.setSelection(ItemSelection::event(event));
+    EXPECT_TRUE(commands->isEnabled(id));
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(AppCommandsTest, MeetingNoteRevealsTheCreatedNote)
+{
+    EventDraft draft;
+    draft.title = QStringLiteral("Standup");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = test::utc(2026, 12, 16, 9, 0);
+    draft.end = draft.start.addSecs(1800);
+    const CalendarEvent standup = await(h.calendar->createEvent(draft));
+    navigation.setSelection(ItemSelection::event(standup.id));
+
+    ASSERT_TRUE(commands->trigger(QStringLiteral("createMeetingNote")));
+    ASSERT_TRUE(test::spinUntil([&] { return navigation.section() == SidebarSection::notes; }));
+    ASSERT_TRUE(navigation.selection().has_value());
+    ASSERT_NE(navigation.selection()->asNote(), nullptr);
+    EXPECT_FALSE(navigation.selection()->asNote()->appleScriptID.isEmpty());
+    EXPECT_FALSE(navigation.selection()->asNote()->storePrimaryKey.has_value());
+}
+
+TEST_F(AppCommandsTest, UndoGoesToTheFocusedTextElseToTheActivityLog)
+{
+    const std::optional<ActionOutcome> made = await(h.services->perform(Action::createReminder([] {
+        ReminderDraft draft;
+        draft.title = QStringLiteral("Milk");
+        draft.listID = QStringLiteral("list-1");
+        return draft;
+    }())));
+    ASSERT_TRUE(made);
+    const QString reminderID = made->item.id;
+    ASSERT_TRUE(reminderNamed(reminderID));
+
+    {
+        FocusedTextField text;
+        ASSERT_TRUE(test::spinUntil([&] { return QGuiApplication::focusObject() == text.field.get(); }));
+        EXPECT_TRUE(commands->trigger(QStringLiteral("undo")));
+        EXPECT_EQ(text.field->property("text").toString(), QString());
+        EXPECT_TRUE(commands->trigger(QStringLiteral("redo")));
+        EXPECT_EQ(text.field->property("text").toString(), QStringLiteral("typed"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(reminderNamed(reminderID)) << "the text undo reached the activity log";
+    }
+
+    // No text focus: the last logged change is undone; redo does nothing.
+    ASSERT_TRUE(test::spinUntil([] { return QGuiApplication::focusObject() == nullptr; }));
+    EXPECT_TRUE(commands->trigger(QStringLiteral("redo")));
+    EXPECT_TRUE(commands->trigger(QStringLiteral("undo")));
+    EXPECT_TRUE(test::spinUntil([&] { return !reminderNamed(reminderID); }));
+}
+
+TEST_F(AppCommandsTest, NavigationCommands)
+{
+    navigation.setSidebarCollapsed(false);
+    ASSERT_TRUE(commands->trigger(QStringLiteral("newEvent")));
+    EXPECT_EQ(navigation.section(), SidebarSection::calendar);
+    EXPECT_EQ(navigation.sheet(), SheetRequest::newEvent());
+    EXPECT_EQ(windowOpens, 0); // the sheet waits for the window
+
+    ASSERT_TRUE(commands->trigger(QStringLiteral("newReminder")));
+    EXPECT_EQ(navigation.section(), SidebarSection::reminders);
+    EXPECT_EQ(navigation.sheet(), SheetRequest::newReminder());
+
+    commands->trigger(QStringLiteral("toggleSidebar"));
+    EXPECT_TRUE(navigation.isSidebarCollapsed());
+    const bool details = navigation.isDetailColumnVisible();
+    commands->trigger(QStringLiteral("toggleDetails"));
+    EXPECT_EQ(navigation.isDetailColumnVisible(), !details);
+    commands->trigger(QStringLiteral("commandPalette"));
+    EXPECT_TRUE(navigation.isCommandPaletteVisible());
+    EXPECT_EQ(windowOpens, 3); // each of those re-opens the window first
+}

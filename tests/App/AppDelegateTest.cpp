@@ -1,0 +1,84 @@
+#include "App/AppDelegate.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/GeneralSettingsStore.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Autostart/LoginItemService.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+// Each case runs in its own process, so the process-wide stores see these folders.
+TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path(QStringLiteral("preferences.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), defaults, nullptr);
+    QList<DockPolicy> applied;
+    AppDelegate::Options options;
+    options.applyDockPolicy = [&applied](DockPolicy policy) { applied << policy; };
+
+    AppDelegate delegate(theme, defaults, nullptr, options);
+    EXPECT_EQ(delegate.steps(),
+        (QStringList { "theme", "generalSettings", "notchSettings", "mainWindowOpener", "usageGate", "services", "navigation" }));
+    EXPECT_FALSE(delegate.services().trackUsage());
+    // The login item is the autostart entry of this folder, off at first.
+    EXPECT_FALSE(delegate.generalSettings().launchAtLogin());
+
+    QSignalSpy purged(&delegate, &AppDelegate::retentionPurged);
+    delegate.scheduleLaunch();
+    EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
+    ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
+    EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention" }));
+    delegate.launch();
+    EXPECT_EQ(delegate.steps().size(), 11);
+
+    // No reporting configuration: the usage hook is set but drops everything.
+    ASSERT_TRUE(delegate.services().trackUsage());
+    EXPECT_FALSE(delegate.usage().isCollecting());
+    writeDefault(defaults, PreferenceKey::sharesUsageStatistics, true);
+    delegate.services().trackUsage()(UsageEvent::notchExpanded());
+
+    // The taskbar rule ran at launch with nothing on screen.
+    EXPECT_EQ(applied, QList<DockPolicy> { DockPolicy::accessory });
+}
+
+TEST(AppDelegateStart, TheMainWindowDrivesTheTaskbarRule)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path(QStringLiteral("preferences.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), defaults, nullptr);
+    QList<DockPolicy> applied;
+    AppDelegate::Options options;
+    options.applyDockPolicy = [&applied](DockPolicy policy) { applied << policy; };
+    AppDelegate delegate(theme, defaults, nullptr, options);
+    defaults.setString(QStringLiteral("scene.main.nav.section"), QStringLiteral("notes"));
+
+    QWindow window;
+    delegate.setMainWindow(&window);
+    delegate.reopen();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(delegate.didRestoreNavigation());
+    EXPECT_EQ(delegate.navigation().section(), SidebarSection::notes);
+    EXPECT_EQ(delegate.mainWindowOpenCount(), 1);
+
+    // The setting alone changes nothing until the next moment the rule runs.
+    delegate.generalSettings().setShowDockIcon(false);
+    EXPECT_EQ(applied, QList<DockPolicy> { DockPolicy::regular });
+    window.hide();
+    delegate.setOnboardingVisible(true);
+    EXPECT_EQ(applied, (QList<DockPolicy> { DockPolicy::regular, DockPolicy::accessory, DockPolicy::accessory }));
+    delegate.generalSettings().setShowDockIcon(true);
+    delegate.setOnboardingVisible(true);
+    EXPECT_EQ(applied.last(), DockPolicy::regular); // onboarding counts without a window
+    EXPECT_EQ(delegate.mainWindowOpenCount(), 0);
+}

@@ -1,0 +1,93 @@
+#include "AppProcess.h"
+
+#include "support/TestSupport.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+
+namespace vantle::test {
+
+PrivateSessionBus::PrivateSessionBus()
+{
+    m_daemon.start(
+        QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+    if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+}
+
+PrivateSessionBus::~PrivateSessionBus()
+{
+    QDBusConnection::disconnectFromBus(QStringLiteral("vantle-test-bus"));
+    m_daemon.terminate();
+    m_daemon.waitForFinished(5000);
+}
+
+bool PrivateSessionBus::hasOwner(const QString& name) const
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("vantle-test-bus"));
+    return bus.isConnected() && bus.interface()->isServiceRegistered(name).value();
+}
+
+AppProcess::AppProcess(const QString& root, const QString& busAddress, const QString& platform)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root);
+    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    env.insert(
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress.isEmpty() ? QStringLiteral("unix:path=/nonexistent/bus") : busAddress);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=true"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+AppProcess::~AppProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+void AppProcess::setEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(name, value);
+    m_process.setProcessEnvironment(env);
+}
+
+void AppProcess::start(const QStringList& arguments)
+{
+    m_process.start(QStringLiteral(VANTLE_APP_BINARY), arguments);
+    m_process.waitForStarted(5000);
+}
+
+int AppProcess::waitForExit(int timeoutMs)
+{
+    if (!m_process.waitForFinished(timeoutMs))
+        return -1;
+    output();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+bool AppProcess::waitForOutput(const QString& text, int timeoutMs)
+{
+    return spinUntil([&] { return output().contains(text); }, timeoutMs);
+}
+
+QString AppProcess::output()
+{
+    m_output += QString::fromUtf8(m_process.readAllStandardError());
+    return m_output;
+}
+
+} // namespace vantle::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vantle::test {
+
+// A private session bus (dbus-daemon) for the length of a test.
+class PrivateSessionBus
+{
+public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    [[nodiscard]] const QString& address() const { return m_address; }
+    // Whether some process owns `name` on this bus.
+    [[nodiscard]] bool hasOwner(const QString& name) const;
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// The application binary started in folders of its own, its stderr collected.
+class AppProcess
+{
+public:
+    // `busAddress` empty: no session bus at all.
+    AppProcess(const QString& root, const QString& busAddress, const QString& platform);
+    ~AppProcess();
+
+    // Changes one variable of the environment the process starts with.
+    void setEnvironment(const QString& name, const QString& value);
+    void start(const QStringList& arguments);
+    // Waits for the process to end; its exit code, or -1 when it did not end in time.
+    int waitForExit(int timeoutMs = 20000);
+    // Waits until stderr holds `text`.
+    bool waitForOutput(const QString& text, int timeoutMs = 20000);
+    [[nodiscard]] QString output();
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+} // namespace vantle::test
