@@ -1,4 +1,6 @@
 import QtQuick
+import Vantle.Calendar
+import Vantle.MainWindow
 
 // The content of the main window: the main window view, and over it the
 // onboarding and What's New cards. Onboarding always wins; while either is
@@ -15,12 +17,19 @@ Item {
     // Escape (or the content's "Continue") on What's New: acknowledge the releases.
     signal whatsNewDismissed()
 
-    Item {
-        // Stands in for the main window view (sidebar, top bar, pages).
+    MainWindowView {
         id: view
         objectName: "mainWindowView"
         anchors.fill: parent
         enabled: !root.popupDue
+        // Each section's page, a fresh instance on every switch; sections
+        // whose pages are not built yet show the empty canvas.
+        pages: ({ "calendar": calendarPage })
+    }
+
+    Component {
+        id: calendarPage
+        CalendarRootView {}
     }
 
     OnboardingPopup {

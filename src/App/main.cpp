@@ -8,6 +8,9 @@ Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
 
 int main(int argc, char* argv[])
 {

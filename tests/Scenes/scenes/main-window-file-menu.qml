@@ -6,8 +6,8 @@ import Vantle.App
 CanvasBackground {
     id: root
 
-    implicitWidth: 720
-    implicitHeight: 360
+    implicitWidth: 1200
+    implicitHeight: 760
 
     AppMenuBar {
         id: bar
