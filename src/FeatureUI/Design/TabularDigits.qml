@@ -16,7 +16,9 @@ Item {
     property real minimumScale: 1
     property int horizontalAlignment: Text.AlignHCenter
 
-    readonly property real naturalWidth: root.measure(fullMetrics)
+    // Each width reads the metrics' font size first: the functions of
+    // FontMetrics are not re-run when its font changes on their own.
+    readonly property real naturalWidth: fullMetrics.font.pixelSize > 0 ? root.measure(fullMetrics, root.text) : 0
     readonly property real fitScale: root.width > 0 && root.naturalWidth > root.width
         ? Math.max(root.minimumScale, root.width / root.naturalWidth) : 1
     readonly property real shownPixelSize: root.pixelSize * root.fitScale
@@ -30,11 +32,11 @@ Item {
             widest = Math.max(widest, metrics.advanceWidth(String(d)));
         return widest;
     }
-    function measure(metrics: FontMetrics): real {
+    function measure(metrics: FontMetrics, text: string): real {
         const cell = root.digitWidth(metrics);
         let total = 0;
-        for (let i = 0; i < root.text.length; ++i)
-            total += root.isDigit(root.text[i]) ? cell : metrics.advanceWidth(root.text[i]);
+        for (let i = 0; i < text.length; ++i)
+            total += root.isDigit(text[i]) ? cell : metrics.advanceWidth(text[i]);
         return total;
     }
 
@@ -58,7 +60,7 @@ Item {
     Row {
         id: cells
         objectName: "tabularDigitsRow"
-        readonly property real cellWidth: root.digitWidth(shownMetrics)
+        readonly property real cellWidth: shownMetrics.font.pixelSize > 0 ? root.digitWidth(shownMetrics) : 0
         anchors.verticalCenter: parent.verticalCenter
         x: root.horizontalAlignment === Text.AlignLeft ? 0
             : root.horizontalAlignment === Text.AlignRight ? root.width - cells.width
@@ -69,7 +71,7 @@ Item {
             delegate: Text {
                 required property int index
                 readonly property string character: root.text[index]
-                width: root.isDigit(character) ? cells.cellWidth : shownMetrics.advanceWidth(character)
+                width: root.isDigit(character) ? cells.cellWidth : (shownMetrics.font.pixelSize > 0 ? shownMetrics.advanceWidth(character) : 0)
                 horizontalAlignment: Text.AlignHCenter
                 text: character
                 textFormat: Text.PlainText

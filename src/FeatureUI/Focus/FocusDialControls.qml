@@ -35,7 +35,7 @@ Item {
             Accessible.ignored: !root.dial.presetsShown
 
             Repeater {
-                model: FocusDialModel.presets()
+                model: root.dial.presetMinutes
                 delegate: PlainHandButton {
                     id: preset
                     required property int modelData

@@ -57,6 +57,7 @@ class FocusDialModel : public QObject
     Q_PROPERTY(double playSize READ playSize NOTIFY diameterChanged FINAL)
     Q_PROPERTY(double readoutFontSize READ readoutFontSize NOTIFY diameterChanged FINAL)
 
+    Q_PROPERTY(QList<int> presetMinutes READ presets CONSTANT FINAL)
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY interactionChanged FINAL)
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY interactionChanged FINAL)
     Q_PROPERTY(QString editText READ editText WRITE setEditText NOTIFY interactionChanged FINAL)

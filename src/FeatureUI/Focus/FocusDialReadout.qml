@@ -26,6 +26,8 @@ Column {
         width: root.width - root.leftPadding - root.rightPadding
         visible: !root.dial.isEditing
         enabled: root.dial.canType
+        // Not dimmed while it takes no clicks: it is the countdown.
+        opacity: 1
         FocusStage.staged: true
         Accessible.ignored: true
         Basic.ToolTip.visible: hovered && root.dial.canType

@@ -43,8 +43,6 @@ Item {
         id: layout
         pageWidth: root.width
         pageHeight: root.height
-        sectionWidth: leftSection.width
-        sectionHeight: leftSection.height
         spacing: [0, 1, 2, 3, 4, 5, 6, 7].map(step => Theme.metrics.space(step))
         showsTasksPreference: root.showsTasks
         hasFocusedTasks: root.hasFocusedTasks
@@ -81,8 +79,13 @@ Item {
         Item {
             id: leftSection
             objectName: "focusLeftSection"
-            width: mainRow.width - (tasksSlot.shown ? FocusPageLayout.kTasksCardWidth + Theme.metrics.space(6) : 0)
+            width: mainRow.width - (tasksSlot.shown ? layout.tasksCardWidth + Theme.metrics.space(6) : 0)
             height: mainRow.height
+            // Handed over after the pass that sized it: the section's rules
+            // resize its content, never the section itself.
+            onWidthChanged: Qt.callLater(root.measureSection)
+            onHeightChanged: Qt.callLater(root.measureSection)
+            Component.onCompleted: root.measureSection()
 
             Rectangle {
                 objectName: "focusDropZone"
@@ -138,14 +141,14 @@ Item {
             id: tasksSlot
             objectName: "focusTasksSlot"
             readonly property bool shown: layout.tasksVisible && root.tasksCard !== null
-            x: mainRow.width - FocusPageLayout.kTasksCardWidth + slide
-            width: FocusPageLayout.kTasksCardWidth
+            x: mainRow.width - layout.tasksCardWidth + slide
+            width: layout.tasksCardWidth
             height: mainRow.height
             z: 1
             active: shown || slideAnimation.running
             sourceComponent: root.tasksCard
             FocusStage.staged: true
-            property real slide: shown ? 0 : layout.sidePadding + FocusPageLayout.kTasksCardWidth
+            property real slide: shown ? 0 : layout.sidePadding + layout.tasksCardWidth
             opacity: shown ? 1 : 0
             Behavior on slide {
                 enabled: !root.reduceMotion
@@ -177,6 +180,11 @@ Item {
         sourceComponent: root.musicSection
         FocusStage.staged: true
         FocusStage.revealGroup: 1
+    }
+
+    function measureSection() {
+        layout.sectionWidth = leftSection.width;
+        layout.sectionHeight = leftSection.height;
     }
 
     function reportDropZone() {

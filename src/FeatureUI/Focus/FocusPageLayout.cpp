@@ -15,6 +15,15 @@ template<class T> void FocusPageLayout::set(T& field, const T& value)
         return;
     field = value;
     emit changed();
+    emit sectionChanged();
+}
+
+template<class T> void FocusPageLayout::setSection(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit sectionChanged();
 }
 
 void FocusPageLayout::setPageWidth(double value)
@@ -73,6 +82,7 @@ bool FocusPageLayout::toggleTasks()
 {
     m_tasksCardShown = !tasksWanted();
     emit changed();
+    emit sectionChanged();
     return *m_tasksCardShown;
 }
 

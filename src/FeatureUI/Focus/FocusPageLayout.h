@@ -18,12 +18,13 @@ class FocusPageLayout : public QObject
 
     Q_PROPERTY(double pageWidth READ pageWidth WRITE setPageWidth NOTIFY changed FINAL)
     Q_PROPERTY(double pageHeight READ pageHeight WRITE setPageHeight NOTIFY changed FINAL)
-    Q_PROPERTY(double sectionWidth READ sectionWidth WRITE setSectionWidth NOTIFY changed FINAL)
-    Q_PROPERTY(double sectionHeight READ sectionHeight WRITE setSectionHeight NOTIFY changed FINAL)
+    Q_PROPERTY(double sectionWidth READ sectionWidth WRITE setSectionWidth NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(double sectionHeight READ sectionHeight WRITE setSectionHeight NOTIFY sectionChanged FINAL)
     Q_PROPERTY(QList<double> spacing READ spacing WRITE setSpacing NOTIFY changed FINAL)
     Q_PROPERTY(bool showsTasksPreference READ showsTasksPreference WRITE setShowsTasksPreference NOTIFY changed FINAL)
     Q_PROPERTY(bool hasFocusedTasks READ hasFocusedTasks WRITE setHasFocusedTasks NOTIFY changed FINAL)
 
+    Q_PROPERTY(double tasksCardWidth READ tasksCardWidth CONSTANT FINAL)
     Q_PROPERTY(bool tasksWanted READ tasksWanted NOTIFY changed FINAL)
     Q_PROPERTY(bool tasksVisible READ tasksVisible NOTIFY changed FINAL)
     Q_PROPERTY(bool tasksToggleShown READ tasksToggleShown NOTIFY changed FINAL)
@@ -33,11 +34,11 @@ class FocusPageLayout : public QObject
     Q_PROPERTY(bool musicShown READ musicShown NOTIFY changed FINAL)
     Q_PROPERTY(bool musicCompact READ musicCompact NOTIFY changed FINAL)
     Q_PROPERTY(bool exitTitled READ exitTitled NOTIFY changed FINAL)
-    Q_PROPERTY(double dialSpacing READ dialSpacing NOTIFY changed FINAL)
-    Q_PROPERTY(bool dialShowsControls READ dialShowsControls NOTIFY changed FINAL)
-    Q_PROPERTY(double dialMinimumHeight READ dialMinimumHeight NOTIFY changed FINAL)
-    Q_PROPERTY(int visibleRows READ visibleRows NOTIFY changed FINAL)
-    Q_PROPERTY(bool zoneShown READ zoneShown NOTIFY changed FINAL)
+    Q_PROPERTY(double dialSpacing READ dialSpacing NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(bool dialShowsControls READ dialShowsControls NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(double dialMinimumHeight READ dialMinimumHeight NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(int visibleRows READ visibleRows NOTIFY sectionChanged FINAL)
+    Q_PROPERTY(bool zoneShown READ zoneShown NOTIFY sectionChanged FINAL)
 
 public:
     static constexpr double kTasksCardWidth = 360;
@@ -59,6 +60,7 @@ public:
     [[nodiscard]] bool hasFocusedTasks() const { return m_hasFocusedTasks; }
     void setHasFocusedTasks(bool value);
 
+    [[nodiscard]] double tasksCardWidth() const { return kTasksCardWidth; }
     [[nodiscard]] bool tasksWanted() const { return m_tasksCardShown.value_or(m_showsTasksPreference); }
     [[nodiscard]] bool tasksVisible() const { return tasksWanted() && m_pageWidth >= 760; }
     [[nodiscard]] bool tasksToggleShown() const { return m_pageWidth >= 760; }
@@ -81,12 +83,17 @@ public:
     Q_INVOKABLE bool toggleTasks();
 
 signals:
+    // The page's inputs changed (everything may follow).
     void changed();
+    // The left section's size changed (only its own rules follow), so a
+    // section sized from the page's rules does not loop back into them.
+    void sectionChanged();
 
 private:
     [[nodiscard]] double rowPitch() const { return space(2) + 44; }
     [[nodiscard]] double zoneRoom() const;
     template<class T> void set(T& field, const T& value);
+    template<class T> void setSection(T& field, const T& value);
 
     double m_pageWidth = 1440;
     double m_pageHeight = 900;

@@ -22,7 +22,7 @@ Item {
 
     readonly property alias model: dial
     readonly property real controlsPart: root.showsControls ? controls.implicitHeight + Theme.metrics.space(4) : 0
-    readonly property real d: FocusDialModel.diameterFor(root.width, root.height - root.controlsPart, root.showsControls)
+    readonly property real d: FocusDialRules.diameterFor(root.width, root.height - root.controlsPart, root.showsControls)
     readonly property real trackWidth: 0.035 * root.d
     readonly property real ringInset: 0.08 * root.d
     readonly property real ringRadius: 0.42 * root.d
@@ -109,7 +109,6 @@ Item {
         Shape {
             anchors.fill: parent
             FocusStage.staged: true
-            preferredRendererType: Shape.CurveRenderer
             ShapePath {
                 fillColor: "transparent"
                 strokeColor: Qt.rgba(Theme.colors.separator.r, Theme.colors.separator.g, Theme.colors.separator.b, Theme.colors.separator.a * 0.6)

@@ -15,7 +15,7 @@ PlainHandButton {
 
     readonly property bool isPaused: root.timer !== null && root.timer.phase === FocusTimer.Paused
     readonly property color foreground: root.isPaused ? Theme.colors.textSecondary : Theme.colors.accent
-    readonly property string countdown: FocusDialModel.format(root.timer ? root.timer.remaining(ticker.date) : 0)
+    readonly property string countdown: FocusDialRules.format(root.timer ? root.timer.remaining(ticker.date) : 0)
     // Built with the view, not on every tick.
     property string builtCountdown: ""
 
