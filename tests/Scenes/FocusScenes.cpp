@@ -15,11 +15,16 @@ namespace vantle {
 
 namespace {
 
-// Scenes are stills: a run never reaches its end while one renders.
+// Scenes are stills: a run reaches its end only when a scene asks.
 class StillWakes final : public WakeScheduler
 {
 public:
-    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Pending>(); }
+    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()> wake) override
+    {
+        last = std::move(wake);
+        return std::make_unique<Pending>();
+    }
+    std::function<void()> last;
 };
 
 class NoNotices final : public FocusTimerNotifier
@@ -40,7 +45,7 @@ class FocusScenes : public QObject
 public:
     explicit FocusScenes(std::shared_ptr<Clock> clock)
     {
-        auto wakes = std::make_shared<StillWakes>();
+        auto wakes = m_wakes;
         auto notices = std::make_shared<NoNotices>();
         const double now = double(clock->now().toMSecsSinceEpoch()) / 1000.0;
         // Stored as a relaunch finds them: idle at 25 min, running 90 min with 5400 s left, paused with 754 s left, finished.
@@ -58,12 +63,21 @@ public:
         }
     }
 
+    // Ends a run of the "finished" timer as its wake would, with the page on screen.
+    Q_INVOKABLE void finishNow()
+    {
+        finished()->start();
+        if (auto wake = std::exchange(m_wakes->last, nullptr))
+            wake();
+    }
+
     [[nodiscard]] FocusTimer* idle() const { return m_timers[0].get(); }
     [[nodiscard]] FocusTimer* running() const { return m_timers[1].get(); }
     [[nodiscard]] FocusTimer* paused() const { return m_timers[2].get(); }
     [[nodiscard]] FocusTimer* finished() const { return m_timers[3].get(); }
 
 private:
+    std::shared_ptr<StillWakes> m_wakes = std::make_shared<StillWakes>();
     QTemporaryDir m_folder;
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;
     std::vector<std::unique_ptr<FocusTimer>> m_timers;

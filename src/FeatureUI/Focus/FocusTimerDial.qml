@@ -187,6 +187,8 @@ Item {
             anchors.fill: parent
             opacity: dial.progressOpacity
             visible: opacity > 0
+            // Dimmed as one picture, so the arc does not show through the knob.
+            layer.enabled: opacity < 1
             FocusStage.staged: true
 
             function follow() {

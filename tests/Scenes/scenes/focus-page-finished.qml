@@ -19,5 +19,7 @@ Rectangle {
         anchors.fill: parent
         timer: FocusScenes.finished
         timerMinutes: 25
+        // The run ends while the page is shown.
+        Component.onCompleted: FocusScenes.finishNow()
     }
 }
