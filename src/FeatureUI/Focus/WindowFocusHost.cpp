@@ -20,9 +20,9 @@ void WindowFocusHost::setFrame(const QRect& frame)
 {
     if (!m_window)
         return;
-    const QMargins margins = m_window->frameMargins();
-    m_window->setFramePosition(frame.topLeft());
-    m_window->resize(frame.width() - margins.left() - margins.right(), frame.height() - margins.top() - margins.bottom());
+    // Placed by its client area: window managers place a frame position
+    // given before they report the margins where the client should be.
+    m_window->setGeometry(frame.marginsRemoved(m_window->frameMargins()));
 }
 
 bool WindowFocusHost::isFullScreen() const
