@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "FeatureUI/Focus/FocusFinishNotice.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -14,5 +15,8 @@ Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
 
 int main(int argc, char* argv[])
 {
+    // The service manager runs us so after a focus run ended while we were closed.
+    if (const auto code = vantle::FocusFinishNotice::handleCommandLine(argc, argv))
+        return *code;
     return vantle::Application::run(argc, argv);
 }

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vantle {
+
+// Decides how the dial's running arc and hand move: once armed they run
+// linearly from `startFraction` to twelve o'clock over `segmentDuration`
+// seconds in one animation, and later refreshes leave that animation alone
+// unless the lap generation, the running flag, reduced motion or the
+// geometry changed. Paused, stopped or with reduced motion the display is
+// still at `startFraction`. The view sets the style's properties; one apply
+// follows all changes of the same turn of the event loop.
+class FocusDialProgress : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(double diameter MEMBER m_diameter WRITE setDiameter NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double ringInset MEMBER m_ringInset WRITE setRingInset NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double trackWidth MEMBER m_trackWidth WRITE setTrackWidth NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double knobDiameter MEMBER m_knobDiameter WRITE setKnobDiameter NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double knobBorderWidth MEMBER m_knobBorderWidth WRITE setKnobBorderWidth NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QColor accentColor MEMBER m_accentColor WRITE setAccentColor NOTIFY styleChanged FINAL)
+    Q_PROPERTY(QColor knobFillColor MEMBER m_knobFillColor WRITE setKnobFillColor NOTIFY styleChanged FINAL)
+    Q_PROPERTY(bool isRunning MEMBER m_isRunning WRITE setIsRunning NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double startFraction MEMBER m_startFraction WRITE setStartFraction NOTIFY styleChanged FINAL)
+    Q_PROPERTY(double segmentDuration MEMBER m_segmentDuration WRITE setSegmentDuration NOTIFY styleChanged FINAL)
+    Q_PROPERTY(int armID MEMBER m_armID WRITE setArmID NOTIFY styleChanged FINAL)
+    Q_PROPERTY(bool reduceMotion MEMBER m_reduceMotion WRITE setReduceMotion NOTIFY styleChanged FINAL)
+
+    // What the view draws.
+    Q_PROPERTY(bool animating READ animating NOTIFY displayChanged FINAL)
+    Q_PROPERTY(double stillFraction READ stillFraction NOTIFY displayChanged FINAL)
+    Q_PROPERTY(double runFrom READ runFrom NOTIFY displayChanged FINAL)
+    Q_PROPERTY(int runMilliseconds READ runMilliseconds NOTIFY displayChanged FINAL)
+    Q_PROPERTY(int runGeneration READ runGeneration NOTIFY displayChanged FINAL)
+
+public:
+    struct Style {
+        double diameter = 0;
+        double ringInset = 0;
+        double trackWidth = 0;
+        double knobDiameter = 0;
+        double knobBorderWidth = 0;
+        QColor accentColor;
+        QColor knobFillColor;
+        bool isRunning = false;
+        double startFraction = 0;
+        double segmentDuration = 0;
+        int armID = 0;
+        bool reduceMotion = false;
+        friend bool operator==(const Style&, const Style&) = default;
+    };
+
+    explicit FocusDialProgress(QObject* parent = nullptr);
+
+    // Applies a style at once (the view's setters end up here).
+    void apply(const Style& style);
+
+    [[nodiscard]] bool animating() const { return m_animating; }
+    [[nodiscard]] double stillFraction() const { return m_stillFraction; }
+    [[nodiscard]] double runFrom() const { return m_runFrom; }
+    [[nodiscard]] int runMilliseconds() const { return m_runMilliseconds; }
+    [[nodiscard]] int runGeneration() const { return m_runGeneration; }
+    // How often the geometry and the colours were redone.
+    [[nodiscard]] int positionings() const { return m_positionings; }
+    [[nodiscard]] int colorings() const { return m_colorings; }
+
+    void setDiameter(double value);
+    void setRingInset(double value);
+    void setTrackWidth(double value);
+    void setKnobDiameter(double value);
+    void setKnobBorderWidth(double value);
+    void setAccentColor(const QColor& value);
+    void setKnobFillColor(const QColor& value);
+    void setIsRunning(bool value);
+    void setStartFraction(double value);
+    void setSegmentDuration(double value);
+    void setArmID(int value);
+    void setReduceMotion(bool value);
+
+signals:
+    void styleChanged();
+    void displayChanged();
+    // The geometry or colours changed: the view redraws its ring and knob.
+    void positioned();
+    void colored();
+
+private:
+    template<class T> void setField(T& field, const T& value);
+    void applyPending();
+    [[nodiscard]] Style pendingStyle() const;
+
+    double m_diameter = 0;
+    double m_ringInset = 0;
+    double m_trackWidth = 0;
+    double m_knobDiameter = 0;
+    double m_knobBorderWidth = 0;
+    QColor m_accentColor;
+    QColor m_knobFillColor;
+    bool m_isRunning = false;
+    double m_startFraction = 0;
+    double m_segmentDuration = 0;
+    int m_armID = 0;
+    bool m_reduceMotion = false;
+    bool m_applyQueued = false;
+
+    std::optional<Style> m_last;
+    bool m_animating = false;
+    double m_stillFraction = 0;
+    double m_runFrom = 0;
+    int m_runMilliseconds = 0;
+    int m_runGeneration = 0;
+    int m_positionings = 0;
+    int m_colorings = 0;
+};
+
+} // namespace vantle

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vantle {
+
+class UserDefaults;
+
+// What the application does when a focus run ends while it runs: celebrate
+// the run when focus mode is not in front (in the stored style), otherwise,
+// or when celebrations are off, play the completion sound and show a toast.
+// The service container fills in the hooks; an absent celebration counts as
+// the style "off".
+struct FocusFinishHandler {
+    static const QString kToast; // "Focus timer finished"
+    static const QString kStyleKey;
+    static const QString kStyleOff;
+    static const QString kDefaultStyle;
+
+    std::function<bool()> isFocusModeInForeground;
+    // Celebrates a run of `minutes` in `style`; false when the style is not known.
+    std::function<bool(int minutes, const QString& style)> celebrate;
+    std::function<void()> playCompletionSound;
+    std::function<void(const QString& text, int seconds)> showToast;
+
+    // The run's length in whole minutes (halves away from zero), at least 1.
+    [[nodiscard]] static int runMinutes(double durationSeconds);
+
+    void operator()(double durationSeconds, const UserDefaults& defaults) const;
+};
+
+} // namespace vantle

@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Vantle.Design
+import Vantle.Focus
+import Vantle.Theming
+
+// The focus page: the header (pin, appearance, tasks, exit), the left
+// section with the dial over the focus zone, the card of today's tasks at
+// the right and the music section across the bottom, each shown when there
+// is room. The size rules are FocusPageLayout's. The owner passes the stored
+// preferences in and stores what the page reports; the tasks card, focus
+// zone, music section and appearance toggle are slots it fills.
+Item {
+    id: root
+
+    property FocusTimer timer
+    property int timerMinutes: 25
+    property bool showsTasks: true
+    property bool isPinned: false
+    property bool hasFocusedTasks: false
+    property bool isOverDropZone: false
+    property Component appearanceToggle: null
+    property Component tasksCard: null
+    property Component focusZone: null
+    property Component musicSection: null
+
+    signal timerMinutesChosen(int minutes)
+    signal pinnedChosen(bool pinned)
+    signal showsTasksChosen(bool shows)
+    signal exitRequested
+    // The drop zone's frame in the page's space, when it moved.
+    signal dropZoneMoved(rect frame)
+
+    readonly property alias layout: layout
+    readonly property real topPadding: Theme.metrics.space(5) + (Theme.layout.windowInset || 0) + 6
+    readonly property bool reduceMotion: Theme.engine ? Theme.engine.reduceMotion : false
+
+    objectName: "focusPage"
+    focus: true
+
+    FocusPageLayout {
+        id: layout
+        pageWidth: root.width
+        pageHeight: root.height
+        spacing: [0, 1, 2, 3, 4, 5, 6, 7].map(step => Theme.metrics.space(step))
+        showsTasksPreference: root.showsTasks
+        hasFocusedTasks: root.hasFocusedTasks
+    }
+
+    Component.onCompleted: {
+        // Entering focus mode brings an idle or finished timer in line with the stored length.
+        if (root.timer && (root.timer.phase === FocusTimer.Idle || root.timer.phase === FocusTimer.Finished))
+            root.timer.setMinutes(root.timerMinutes);
+    }
+
+    Keys.onEscapePressed: root.exitRequested()
+
+    FocusPageHeader {
+        id: header
+        x: layout.sidePadding
+        y: root.topPadding
+        width: root.width - 2 * layout.sidePadding
+        layout: layout
+        isPinned: root.isPinned
+        appearanceToggle: root.appearanceToggle
+        onPinnedChosen: pinned => root.pinnedChosen(pinned)
+        onShowsTasksChosen: shows => root.showsTasksChosen(shows)
+        onExitRequested: root.exitRequested()
+    }
+
+    Item {
+        id: mainRow
+        x: layout.sidePadding
+        y: header.y + header.height + layout.rowSpacing
+        width: root.width - 2 * layout.sidePadding
+        height: root.height - y - Theme.metrics.space(4) - (music.visible ? music.height + layout.rowSpacing : 0)
+
+        Item {
+            id: leftSection
+            objectName: "focusLeftSection"
+            width: mainRow.width - (tasksSlot.shown ? layout.tasksCardWidth + Theme.metrics.space(6) : 0)
+            height: mainRow.height
+            // Handed over after the pass that sized it: the section's rules
+            // resize its content, never the section itself.
+            onWidthChanged: Qt.callLater(root.measureSection)
+            onHeightChanged: Qt.callLater(root.measureSection)
+            Component.onCompleted: root.measureSection()
+
+            Rectangle {
+                objectName: "focusDropZone"
+                anchors.fill: parent
+                radius: Theme.metrics.cornerRadiusLarge
+                color: root.isOverDropZone ? Qt.rgba(Theme.colors.accentSoft.r, Theme.colors.accentSoft.g, Theme.colors.accentSoft.b, 0.3) : "transparent"
+                border.width: 2
+                border.color: root.isOverDropZone ? Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.45) : "transparent"
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 200
+                    }
+                }
+                onXChanged: root.reportDropZone()
+                onYChanged: root.reportDropZone()
+                onWidthChanged: root.reportDropZone()
+                onHeightChanged: root.reportDropZone()
+            }
+
+            Column {
+                id: stack
+                x: Theme.metrics.space(3)
+                y: Theme.metrics.space(3)
+                width: leftSection.width - 2 * Theme.metrics.space(3)
+                spacing: layout.dialSpacing
+
+                FocusTimerDial {
+                    id: dial
+                    objectName: "focusDial"
+                    width: stack.width
+                    height: Math.max(layout.dialMinimumHeight,
+                        leftSection.height - 2 * Theme.metrics.space(3) - (zone.visible ? zone.height + layout.dialSpacing : 0))
+                    timer: root.timer
+                    minutes: root.timerMinutes
+                    showsControls: layout.dialShowsControls
+                    FocusStage.staged: true
+                    FocusStage.revealGroup: 0
+                    onMinutesChosen: chosen => root.timerMinutesChosen(chosen)
+                }
+                Loader {
+                    id: zone
+                    objectName: "focusZoneSlot"
+                    width: stack.width
+                    visible: layout.zoneShown && root.focusZone !== null
+                    active: visible
+                    sourceComponent: root.focusZone
+                    FocusStage.staged: true
+                }
+            }
+        }
+
+        Loader {
+            id: tasksSlot
+            objectName: "focusTasksSlot"
+            readonly property bool shown: layout.tasksVisible && root.tasksCard !== null
+            x: mainRow.width - layout.tasksCardWidth + slide
+            width: layout.tasksCardWidth
+            height: mainRow.height
+            z: 1
+            active: shown || slideAnimation.running
+            sourceComponent: root.tasksCard
+            FocusStage.staged: true
+            property real slide: shown ? 0 : layout.sidePadding + layout.tasksCardWidth
+            opacity: shown ? 1 : 0
+            Behavior on slide {
+                enabled: !root.reduceMotion
+                NumberAnimation {
+                    id: slideAnimation
+                    duration: 1100
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.42, 0, 0.18, 1, 1, 1]
+                }
+            }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: root.reduceMotion ? 200 : 1100
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.42, 0, 0.18, 1, 1, 1]
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: music
+        objectName: "focusMusicSlot"
+        x: layout.sidePadding
+        width: root.width - 2 * layout.sidePadding
+        y: root.height - Theme.metrics.space(4) - height
+        visible: layout.musicShown && root.musicSection !== null
+        active: visible
+        sourceComponent: root.musicSection
+        FocusStage.staged: true
+        FocusStage.revealGroup: 1
+    }
+
+    function measureSection() {
+        layout.sectionWidth = leftSection.width;
+        layout.sectionHeight = leftSection.height;
+    }
+
+    function reportDropZone() {
+        const frame = leftSection.mapToItem(root, 0, 0, leftSection.width, leftSection.height);
+        root.dropZoneMoved(Qt.rect(frame.x, frame.y, frame.width, frame.height));
+    }
+}

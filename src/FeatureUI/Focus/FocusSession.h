@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FeatureUI/Focus/FocusTimer.h"
+
+#include "CoreModels/ReminderID.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace vantle {
+
+// The state of focus mode that outlives the focus page: the one timer and
+// the reminders pulled into focus (not persisted: each launch starts with
+// none). Main thread only.
+class FocusSession : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the focus session")
+
+    Q_PROPERTY(vantle::FocusTimer* timer READ timer CONSTANT FINAL)
+
+public:
+    // Takes the timer, which restored its state when it was made.
+    explicit FocusSession(std::unique_ptr<FocusTimer> timer, QObject* parent = nullptr);
+    ~FocusSession() override;
+
+    [[nodiscard]] FocusTimer* timer() const { return m_timer.get(); }
+
+    [[nodiscard]] const QList<ReminderID>& focusedTaskIDs() const { return m_focusedTaskIDs; }
+    // Notifies only when the list differs (identifiers compare by calendar item).
+    void setFocusedTaskIDs(QList<ReminderID> ids);
+
+signals:
+    void focusedTaskIDsChanged();
+
+private:
+    std::unique_ptr<FocusTimer> m_timer;
+    QList<ReminderID> m_focusedTaskIDs;
+};
+
+} // namespace vantle

@@ -1,0 +1,112 @@
+#include "Platform/Audio/AudioOutput.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <vector>
+
+namespace vantle {
+
+namespace {
+
+class QAudioSinkOutput final : public AudioOutput
+{
+public:
+    QAudioSinkOutput() { connect(&m_devices, &QMediaDevices::audioOutputsChanged, this, &AudioOutput::devicesChanged); }
+
+    bool open(QIODevice* source) override
+    {
+        close();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return false;
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        m_sink = std::make_unique<QAudioSink>(device, format);
+        // Short enough that a pluck starts with its view's movement.
+        m_sink->setBufferSize(44100 / 20 * 2);
+        m_sink->start(source);
+        if (m_sink->error() != QAudio::NoError) {
+            m_sink.reset();
+            return false;
+        }
+        return true;
+    }
+
+    void close() override
+    {
+        if (m_sink)
+            m_sink->stop();
+        m_sink.reset();
+    }
+
+    void suspend() override
+    {
+        if (m_sink)
+            m_sink->suspend();
+    }
+
+    void resume() override
+    {
+        if (m_sink)
+            m_sink->resume();
+    }
+
+    [[nodiscard]] bool isOpen() const override { return m_sink != nullptr; }
+
+private:
+    QMediaDevices m_devices;
+    std::unique_ptr<QAudioSink> m_sink;
+};
+
+} // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::createDefault()
+{
+    return std::make_unique<QAudioSinkOutput>();
+}
+
+bool FakeAudioOutput::open(QIODevice* source)
+{
+    m_source = nullptr;
+    if (!available)
+        return false;
+    ++opens;
+    suspended = false;
+    m_source = source;
+    return true;
+}
+
+void FakeAudioOutput::close()
+{
+    m_source = nullptr;
+}
+
+void FakeAudioOutput::suspend()
+{
+    ++suspends;
+    suspended = true;
+}
+
+void FakeAudioOutput::resume()
+{
+    ++resumes;
+    suspended = false;
+}
+
+std::vector<qint16> FakeAudioOutput::pull(int frames)
+{
+    std::vector<qint16> samples(static_cast<std::size_t>(frames), 0);
+    if (!m_source || frames <= 0)
+        return samples;
+    const qint64 read = m_source->read(reinterpret_cast<char*>(samples.data()), qint64(frames) * 2);
+    samples.resize(static_cast<std::size_t>(std::max<qint64>(read, 0) / 2));
+    return samples;
+}
+
+} // namespace vantle
