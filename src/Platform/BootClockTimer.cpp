@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -34,8 +36,11 @@ BootClockTimer::BootClockTimer(std::chrono::milliseconds interval, QObject* pare
     m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         std::uint64_t expirations = 0;
-        if (::read(m_fd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations) && expirations > 0)
+        if (::read(m_fd, &expirations, sizeof expirations) == static_cast<ssize_t>(sizeof expirations) && expirations > 0) {
+            if (m_once)
+                m_notifier->setEnabled(false);
             emit timeout();
+        }
     });
 }
 
@@ -54,6 +59,20 @@ void BootClockTimer::start()
     spec.it_interval = toTimespec(m_interval);
     spec.it_value = spec.it_interval;
     ::timerfd_settime(m_fd, 0, &spec, nullptr);
+    m_once = false;
+    m_notifier->setEnabled(true);
+}
+
+void BootClockTimer::startOnce(std::chrono::milliseconds delay)
+{
+    if (m_fd < 0)
+        return;
+    itimerspec spec {};
+    spec.it_value = toTimespec(std::max(delay, std::chrono::milliseconds(0)));
+    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
+        spec.it_value.tv_nsec = 1; // an all-zero value would disarm the timer
+    ::timerfd_settime(m_fd, 0, &spec, nullptr);
+    m_once = true;
     m_notifier->setEnabled(true);
 }
 
