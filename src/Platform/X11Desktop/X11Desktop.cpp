@@ -100,21 +100,69 @@ std::optional<QRect> X11Desktop::windowFrame(quint32 window) const
 
 bool X11Desktop::isFullScreen(quint32 window) const
 {
+    return hasWindowState(window, "_NET_WM_STATE_FULLSCREEN");
+}
+
+namespace {
+
+QList<quint32> stateAtoms(xcb_connection_t* connection, quint32 window, quint32 property)
+{
+    QList<quint32> atoms;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 32)
+        return atoms;
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i)
+        atoms << values[i];
+    return atoms;
+}
+
+} // namespace
+
+bool X11Desktop::hasWindowState(quint32 window, const char* state) const
+{
     if (!m_connection || window == 0)
         return false;
-    const quint32 state = atom("_NET_WM_STATE");
-    const quint32 fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
-    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, state, XCB_ATOM_ATOM, 0, 64);
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
-    if (!reply || reply->format != 32)
-        return false;
-    const auto* atoms = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (int i = 0; i < count; ++i) {
-        if (atoms[i] == fullScreen)
-            return true;
+    const quint32 wanted = atom(state);
+    return wanted != 0 && stateAtoms(m_connection, window, atom("_NET_WM_STATE")).contains(wanted);
+}
+
+void X11Desktop::setWindowStates(const QWindow* window, const QList<QByteArray>& states, bool on) const
+{
+    const quint32 id = windowId(window);
+    if (!m_connection || id == 0 || states.isEmpty())
+        return;
+    const quint32 property = atom("_NET_WM_STATE");
+    QList<quint32> changed;
+    for (const QByteArray& state : states) {
+        if (const quint32 value = atom(state.constData()))
+            changed << value;
     }
-    return false;
+    if (property == 0 || changed.isEmpty())
+        return;
+    // A message carries at most two states.
+    for (qsizetype i = 0; i < changed.size(); i += 2) {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = property;
+        event.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
+        event.data.data32[1] = changed.at(i);
+        event.data.data32[2] = i + 1 < changed.size() ? changed.at(i + 1) : 0;
+        event.data.data32[3] = 1; // a normal application asks
+        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&event));
+    }
+    QList<quint32> atoms = stateAtoms(m_connection, id, property);
+    atoms.removeIf([&](quint32 value) { return changed.contains(value); });
+    if (on)
+        atoms << changed;
+    xcb_change_property(
+        m_connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(atoms.size()), atoms.constData());
+    xcb_flush(m_connection);
 }
 
 bool X11Desktop::hasCompositor() const

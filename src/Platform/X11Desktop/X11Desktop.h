@@ -33,6 +33,14 @@ public:
     [[nodiscard]] std::optional<QRect> windowFrame(quint32 window) const;
     // Whether _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
     [[nodiscard]] bool isFullScreen(quint32 window) const;
+    // Whether the window's _NET_WM_STATE holds the named state
+    // ("_NET_WM_STATE_ABOVE", …).
+    [[nodiscard]] bool hasWindowState(quint32 window, const char* state) const;
+    // Adds or removes EWMH window states of one of our windows: asks the
+    // window manager (a client message to the root) and also rewrites the
+    // window's own property, which a manager reads when it takes on a window
+    // it has not managed yet.
+    void setWindowStates(const QWindow* window, const QList<QByteArray>& states, bool on) const;
     // A compositing manager owns _NET_WM_CM_S<screen>.
     [[nodiscard]] bool hasCompositor() const;
 
