@@ -13,7 +13,7 @@ CanvasBackground {
     implicitHeight: column.implicitHeight + 48
 
     readonly property var names: ["Gym", "Team lunch", "Deep work", "Flight to Oslo", "Bread baking", "Call Mum", "Birthday party",
-        "Release 2.0", "Q1 planning", "Stand-up", "Design review sketch", "Dentist", "Pay taxes", "Groceries", "Write report",
+        "Release 2.0", "Q1 planning", "Stand-up", "Sketch session", "Dentist", "Pay taxes", "Groceries", "Write report",
         "Work on app", "Clean house", "Family", "Office hours", "Misc"]
     readonly property var colours: ["#FF3B30", "#FF9500", "#FFCC00", "#34C759", "#00C7BE", "#007AFF", "#5856D6", "#AF52DE",
         "#FF2D55", "#A2845E", "#7F7F7F", "#FFFFFF", "#000000", "#1BADF880", "nope"]
@@ -59,7 +59,7 @@ CanvasBackground {
 
         Caption { text: "Stored calendar colours (left) and the nearest palette hue (right)" }
         GridLayout {
-            columns: 5
+            columns: 4
             columnSpacing: 16
             rowSpacing: 8
             Repeater {
@@ -69,7 +69,7 @@ CanvasBackground {
                     required property string modelData
                     readonly property string hue: CategoryGlyph.nearestHueFor(modelData)
                     spacing: 6
-                    Layout.preferredWidth: 124
+                    Layout.preferredWidth: 164
                     Rectangle {
                         implicitWidth: 22
                         implicitHeight: 22

@@ -11,6 +11,8 @@ CanvasBackground {
     implicitWidth: 720
     implicitHeight: column.implicitHeight + 48
 
+    readonly property real tileWidth: (root.implicitWidth - 48 - 24) / 3
+
     component Caption: Text {
         textFormat: Text.PlainText
         font: Theme.typography.caption
@@ -33,15 +35,15 @@ CanvasBackground {
             IconTile { symbol: "lock.fill"; hue: "gray"; size: 64 }
         }
 
+        // Rows of equal widths: a stacked tile's height follows its width
+        // (a long value wraps), which a layout would not ask again.
         Caption { text: "Stacked statistics (the last with a long value and label)" }
-        RowLayout {
-            Layout.fillWidth: true
+        Row {
             spacing: 12
-            StatTile { Layout.fillWidth: true; symbol: "checkmark.circle.fill"; hue: "green"; value: "12"; label: "Done today" }
-            StatTile { Layout.fillWidth: true; symbol: "flame.fill"; hue: "orange"; value: "7"; label: "Day streak"; showsIcon: false }
+            StatTile { width: root.tileWidth; symbol: "checkmark.circle.fill"; hue: "green"; value: "12"; label: "Done today" }
+            StatTile { width: root.tileWidth; symbol: "flame.fill"; hue: "orange"; value: "7"; label: "Day streak"; showsIcon: false }
             StatTile {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: root.tileWidth
                 symbol: "clock.fill"
                 hue: "blue"
                 value: "3 h 45 min of deep work"
@@ -50,14 +52,12 @@ CanvasBackground {
         }
 
         Caption { text: "Inline statistics: with icon, without icon, long texts" }
-        RowLayout {
-            Layout.fillWidth: true
+        Row {
             spacing: 12
-            StatTile { Layout.fillWidth: true; layout: StatTile.Inline; symbol: "star.fill"; hue: "yellow"; value: "42"; label: "Starred" }
-            StatTile { Layout.fillWidth: true; layout: StatTile.Inline; showsIcon: false; symbol: "star.fill"; hue: "yellow"; value: "5"; label: "Overdue" }
+            StatTile { width: root.tileWidth; layout: StatTile.Inline; symbol: "star.fill"; hue: "yellow"; value: "42"; label: "Starred" }
+            StatTile { width: root.tileWidth; layout: StatTile.Inline; showsIcon: false; symbol: "star.fill"; hue: "yellow"; value: "5"; label: "Overdue" }
             StatTile {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: root.tileWidth
                 layout: StatTile.Inline
                 symbol: "calendar"
                 hue: "indigo"
