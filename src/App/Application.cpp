@@ -1,9 +1,11 @@
 #include "App/Application.h"
 
+#include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/Logging.h"
+#include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
@@ -71,6 +73,11 @@ int run(int argc, char* argv[])
         qCCritical(lcApp, "The main window could not be loaded");
         return 1;
     }
+    // The notch panel needs X11 (override-redirect, input shapes, focus):
+    // on a native Wayland session there is none.
+    std::unique_ptr<NotchWindowCoordinator> notch;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
     // The main window has no notes page yet: showing a note brings the window forward.
     QObject::connect(&backends, &ScriptBackends::showNoteRequested, &app, [&engine](const QString& noteID) {
         qCInfo(lcApp, "Show note requested: %s", qUtf8Printable(noteID));

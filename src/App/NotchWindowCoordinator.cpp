@@ -1,0 +1,178 @@
+#include "App/NotchWindowCoordinator.h"
+
+#include "FeatureUI/Notch/NotchPanelModel.h"
+#include "NotchKit/ActiveScreenTracker.h"
+#include "NotchKit/NotchPanel.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeTokens.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace vantle {
+
+namespace {
+
+constexpr double longestDelay = 10'000; // ms
+
+NotchDuration milliseconds(double ms)
+{
+    return std::chrono::duration_cast<NotchDuration>(std::chrono::milliseconds(static_cast<qint64>(std::trunc(ms))));
+}
+
+double panelFactor(NotchPanelSize size)
+{
+    switch (size) {
+    case NotchPanelSize::Compact:
+        return 0.88;
+    case NotchPanelSize::Standard:
+        return 1.0;
+    case NotchPanelSize::Large:
+        return 1.14;
+    }
+    return 1.0;
+}
+
+double tabHeight(const ThemeDocument::Notch::ExpandedHeight& heights, NotchTab tab)
+{
+    switch (tab) {
+    case NotchTab::Calendar:
+        return heights.calendar;
+    case NotchTab::Reminders:
+        return heights.reminders;
+    case NotchTab::Notes:
+    case NotchTab::Clipboard:
+        return heights.notes;
+    case NotchTab::Focus:
+        return heights.focus;
+    }
+    return heights.calendar;
+}
+
+NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool forceVirtual)
+{
+    return [&engine, forceVirtual](const NotchMetrics& metrics, NotchPanelModel& model) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Notch/NotchRootView.qml")));
+        NotchPanelController::Parts parts;
+        parts.surface
+            = std::make_unique<NotchPanel>(&component, QVariantMap { { QStringLiteral("panelModel"), QVariant::fromValue(&model) } });
+        parts.screens = std::make_unique<ActiveScreenTracker>();
+        return std::make_unique<NotchPanelController>(metrics, forceVirtual, std::move(parts));
+    };
+}
+
+} // namespace
+
+NotchDuration NotchWindowCoordinator::hoverDelay(double ms)
+{
+    if (!std::isfinite(ms) || ms < 0)
+        return milliseconds(150);
+    return milliseconds(std::min(ms, longestDelay));
+}
+
+NotchDuration NotchWindowCoordinator::collapseDuration(double ms)
+{
+    if (!std::isfinite(ms) || ms < 0)
+        return NotchDuration::zero();
+    return milliseconds(std::min(ms, longestDelay));
+}
+
+NotchMetrics NotchWindowCoordinator::metrics(const ThemeTokens& tokens, NotchTab tab, NotchPanelSize panelSize, TextSizePreference textSize)
+{
+    const ThemeDocument::Notch& notch = tokens.notch;
+    const double f = panelFactor(panelSize) * multiplier(textSize);
+    NotchMetrics m;
+    m.expandedWidth = f * notch.expandedWidth;
+    m.expandedHeight = f * tabHeight(notch.expandedHeight, tab);
+    m.collapsedCornerRadius = notch.collapsedCornerRadius;
+    m.expandedCornerRadius = notch.expandedCornerRadius;
+    m.virtualNotchSize = QSizeF(notch.virtualNotchWidth, notch.virtualNotchHeight);
+    m.hoverDelay = hoverDelay(tokens.motion.hoverDelay * 1000);
+    m.exitDelay = std::chrono::milliseconds(400);
+    m.collapseDuration = collapseDuration(tokens.motion.collapseDuration * 1000);
+    m.reduceMotion = tokens.motion.reduceMotion;
+    return m;
+}
+
+NotchWindowCoordinator::NotchWindowCoordinator(
+    ThemeEngine& theme, UserDefaults& defaults, QQmlEngine& engine, bool forceVirtual, QObject* parent)
+    : NotchWindowCoordinator(theme, defaults, panelFactory(engine, forceVirtual), parent)
+{ }
+
+NotchWindowCoordinator::NotchWindowCoordinator(
+    ThemeEngine& theme, UserDefaults& defaults, ControllerFactory makeController, QObject* parent)
+    : QObject(parent)
+    , m_theme(theme)
+    , m_defaults(defaults)
+    , m_model(std::make_unique<NotchPanelModel>(NotchTab::Calendar))
+{
+    // Restored before the tab is watched, so restoring writes nothing back.
+    if (const std::optional<QString> stored = defaults.stringValue(QString::fromLatin1(lastTabKey)).value) {
+        if (const std::optional<NotchTab> tab = fromRawValue<NotchTab>(*stored))
+            m_model->selectTab(*tab);
+    }
+    m_controller = makeController(metrics(theme.tokens(), m_model->selectedTab(), NotchPanelSize::Standard, theme.textSize()), *m_model);
+
+    QPointer<NotchWindowCoordinator> self(this);
+    connect(m_controller.get(), &NotchPanelController::stateChanged, this, [this](NotchState state) {
+        if (state != NotchState::Expanded)
+            return;
+        emit expanded();
+        m_model->resetDayToToday(QDateTime::currentDateTime());
+    });
+    m_controller->setContentConsumesEscape([self] { return self && self->m_model->handleEscape(); });
+
+    connect(&theme, &ThemeEngine::tokensChanged, this, &NotchWindowCoordinator::scheduleApply);
+    connect(m_model.get(), &NotchPanelModel::selectedTabChanged, this, [this] {
+        m_storeTab = true;
+        scheduleApply();
+    });
+    connect(m_model.get(), &NotchPanelModel::tabSwipeCountChanged, this, &NotchWindowCoordinator::tabSwiped);
+}
+
+NotchWindowCoordinator::~NotchWindowCoordinator() = default;
+
+void NotchWindowCoordinator::expand()
+{
+    m_controller->expand();
+}
+
+void NotchWindowCoordinator::collapse()
+{
+    m_controller->collapse();
+}
+
+void NotchWindowCoordinator::toggle()
+{
+    m_controller->toggle();
+}
+
+void NotchWindowCoordinator::setFocusTimerActive(bool active)
+{
+    m_controller->setCollapsedAccessoryWidth(active ? focusAccessoryWidth : 0);
+}
+
+void NotchWindowCoordinator::scheduleApply()
+{
+    // Several changes in one turn of the event loop lead to one placement.
+    if (std::exchange(m_applyPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &NotchWindowCoordinator::apply, Qt::QueuedConnection);
+}
+
+void NotchWindowCoordinator::apply()
+{
+    m_applyPending = false;
+    m_controller->setMetrics(metrics(m_theme.tokens(), m_model->selectedTab(), NotchPanelSize::Standard, m_theme.textSize()));
+    if (std::exchange(m_storeTab, false))
+        m_defaults.setString(QString::fromLatin1(lastTabKey), rawValue(m_model->selectedTab()));
+}
+
+} // namespace vantle

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "FeatureUI/Notch/NotchTab.h"
+#include "NotchKit/NotchMetrics.h"
+#include "NotchKit/NotchPanelController.h"
+#include "Theming/TextSizePreference.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+
+namespace vantle {
+
+class NotchPanelModel;
+class ThemeEngine;
+struct ThemeTokens;
+class UserDefaults;
+
+// The application's side of the notch panel: makes the panel model, sizes
+// the panel from the theme and the selected tab, remembers the last tab,
+// widens the collapsed notch while a focus timer runs, and reports
+// expansions and tab swipes. The hotkey, the tray and onboarding reach the
+// panel only through expand(), collapse() and toggle().
+class NotchWindowCoordinator : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* lastTabKey = "notch.lastTab";
+    static constexpr double focusAccessoryWidth = 66;
+
+    // Makes the controller for the first metrics; the default hosts
+    // NotchRootView in a NotchPanel on the active screen.
+    using ControllerFactory = std::function<std::unique_ptr<NotchPanelController>(const NotchMetrics& metrics, NotchPanelModel& model)>;
+
+    NotchWindowCoordinator(ThemeEngine& theme, UserDefaults& defaults, QQmlEngine& engine, bool forceVirtual, QObject* parent = nullptr);
+    NotchWindowCoordinator(ThemeEngine& theme, UserDefaults& defaults, ControllerFactory makeController, QObject* parent = nullptr);
+    ~NotchWindowCoordinator() override;
+
+    [[nodiscard]] NotchPanelModel& panelModel() const { return *m_model; }
+    [[nodiscard]] NotchPanelController& controller() const { return *m_controller; }
+    [[nodiscard]] bool isEnabled() const { return m_controller->isEnabled(); }
+
+    void expand();
+    void collapse();
+    void toggle();
+
+    // The focus timer is running or paused.
+    void setFocusTimerActive(bool active);
+
+    [[nodiscard]] static NotchMetrics metrics(
+        const ThemeTokens& tokens, NotchTab tab, NotchPanelSize panelSize, TextSizePreference textSize);
+    // Milliseconds from the theme or the settings, made safe: a delay that is
+    // not finite or negative becomes 150 ms, a duration 0; both stop at 10 s.
+    [[nodiscard]] static NotchDuration hoverDelay(double milliseconds);
+    [[nodiscard]] static NotchDuration collapseDuration(double milliseconds);
+
+signals:
+    void expanded();
+    void tabSwiped();
+
+private:
+    void scheduleApply();
+    void apply();
+
+    ThemeEngine& m_theme;
+    UserDefaults& m_defaults;
+    std::unique_ptr<NotchPanelModel> m_model;
+    std::unique_ptr<NotchPanelController> m_controller;
+    bool m_applyPending = false;
+    bool m_storeTab = false;
+};
+
+} // namespace vantle

@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Theming
+import Vantle.Design
+import Vantle.NotchKit
+
+// What the notch panel draws: the silhouette hanging from the top centre,
+// black and notch-sized while collapsed (widened for the focus timer's
+// accessory), grown to the panel with the theme's notch fill and ears while
+// expanded, the content fading in after half the expand duration.
+Item {
+    id: root
+
+    property notchContext context
+    // The expanded panel's content, made only while expanded.
+    property Component content: null
+    // Drawn beside the collapsed notch while the context carries an accessory width.
+    property Component accessory: null
+
+    readonly property alias layout: layout
+    readonly property var animation: layout.expanded ? Theme.motion.expand : Theme.motion.collapse
+
+    objectName: "notchContentView"
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Vantle"
+    // Qt 6.4 has no accessible value for a grouping: the state goes in the description.
+    Accessible.description: layout.expanded ? "Expanded" : "Collapsed"
+
+    NotchContentLayout {
+        id: layout
+        context: root.context
+        mediumCornerRadius: Theme.metrics.cornerRadiusMedium
+        collapsedCornerRadius: Theme.notch.collapsedCornerRadius
+        expandedCornerRadius: Theme.notch.expandedCornerRadius
+        revealDelay: Theme.motion.expandDuration * 500
+    }
+
+    Item {
+        id: stack
+        objectName: "notchStack"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: layout.frameWidth
+        height: layout.bodyHeight
+
+        Behavior on width {
+            enabled: !root.context.reduceMotion
+            NumberAnimation {
+                duration: Motion.duration(root.animation)
+                easing: Motion.easing(root.animation)
+            }
+        }
+        Behavior on height {
+            enabled: !root.context.reduceMotion
+            NumberAnimation {
+                duration: Motion.duration(root.animation)
+                easing: Motion.easing(root.animation)
+            }
+        }
+
+        NotchShape {
+            id: silhouette
+            objectName: "notchSilhouette"
+            anchors.fill: parent
+            masksWindow: true
+            bodyWidth: stack.width - 2 * earRadius
+            bodyHeight: stack.height
+            bottomCornerRadius: layout.bottomCornerRadius
+            earRadius: layout.earRadius
+            fillColor: layout.expanded ? Theme.colors.notchFill : "black"
+
+            Behavior on earRadius {
+                enabled: !root.context.reduceMotion
+                NumberAnimation {
+                    duration: Motion.duration(root.animation)
+                    easing: Motion.easing(root.animation)
+                }
+            }
+            Behavior on bottomCornerRadius {
+                enabled: !root.context.reduceMotion
+                NumberAnimation {
+                    duration: Motion.duration(root.animation)
+                    easing: Motion.easing(root.animation)
+                }
+            }
+            Behavior on fillColor {
+                enabled: !root.context.reduceMotion
+                ColorAnimation {
+                    duration: Motion.duration(root.animation)
+                    easing: Motion.easing(root.animation)
+                }
+            }
+        }
+
+        Loader {
+            objectName: "notchAccessory"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            height: layout.bodyHeight
+            active: layout.showsAccessory && root.accessory !== null
+            sourceComponent: root.accessory
+            opacity: layout.showsAccessory ? 1 : 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Motion.duration(Theme.motion.quick)
+                }
+            }
+        }
+
+        Loader {
+            objectName: "notchContent"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            width: layout.bodyWidth
+            height: layout.bodyHeight
+            active: layout.expanded && root.content !== null
+            sourceComponent: root.content
+            opacity: layout.contentVisible ? 1 : 0
+            Behavior on opacity {
+                enabled: layout.contentVisible
+                NumberAnimation {
+                    duration: Motion.duration(Theme.motion.quick)
+                    easing: Motion.easing(Theme.motion.quick)
+                }
+            }
+        }
+    }
+}

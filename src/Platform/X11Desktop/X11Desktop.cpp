@@ -1,0 +1,231 @@
+#include "Platform/X11Desktop/X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace vantle {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template<typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+} // namespace
+
+X11Desktop& X11Desktop::instance()
+{
+    static X11Desktop* desktop = new X11Desktop; // lives until the process ends, like the connection
+    return *desktop;
+}
+
+X11Desktop::X11Desktop()
+{
+    auto* app = qGuiApp;
+    if (!app || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    m_connection = x11->connection();
+
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    if (!it.rem) {
+        m_connection = nullptr;
+        return;
+    }
+    m_root = it.data->root;
+    m_activeAtom = atom("_NET_ACTIVE_WINDOW");
+    m_desktopAtom = atom("_NET_CURRENT_DESKTOP");
+
+    // Qt selects its own events on the root window through this same
+    // connection: add PropertyChange to that mask rather than replace it.
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(m_connection, m_root);
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(m_connection, cookie, nullptr));
+    const quint32 mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_connection);
+    app->installNativeEventFilter(this);
+}
+
+quint32 X11Desktop::atom(const char* name) const
+{
+    if (!m_connection)
+        return 0;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
+    return reply ? reply->atom : 0;
+}
+
+quint32 X11Desktop::windowId(const QWindow* window) const
+{
+    return window ? static_cast<quint32>(window->winId()) : 0;
+}
+
+quint32 X11Desktop::activeWindow() const
+{
+    if (!m_connection)
+        return 0;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, m_root, m_activeAtom, XCB_ATOM_WINDOW, 0, 1);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+}
+
+std::optional<QRect> X11Desktop::windowFrame(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return std::nullopt;
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(m_connection, window);
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_connection, geometryCookie, nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const xcb_translate_coordinates_cookie_t translateCookie = xcb_translate_coordinates(m_connection, window, m_root, 0, 0);
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(m_connection, translateCookie, nullptr));
+    if (!origin)
+        return std::nullopt;
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+bool X11Desktop::isFullScreen(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return false;
+    const quint32 state = atom("_NET_WM_STATE");
+    const quint32 fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, state, XCB_ATOM_ATOM, 0, 64);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        if (atoms[i] == fullScreen)
+            return true;
+    }
+    return false;
+}
+
+bool X11Desktop::hasCompositor() const
+{
+    if (!m_connection)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screenNumber);
+    const quint32 selection = atom(name.constData());
+    const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(m_connection, selection);
+    Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(m_connection, cookie, nullptr));
+    return reply && reply->owner != XCB_NONE;
+}
+
+void X11Desktop::setInputRegion(const QWindow* window, const QList<QRect>& rectangles) const
+{
+    const quint32 id = windowId(window);
+    if (!m_connection || id == 0)
+        return;
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(static_cast<std::size_t>(rectangles.size()));
+    for (const QRect& r : rectangles) {
+        if (r.isEmpty())
+            continue;
+        rects.push_back({ static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+            static_cast<uint16_t>(r.height()) });
+    }
+    xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+        static_cast<uint32_t>(rects.size()), rects.data());
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::clearInputRegion(const QWindow* window) const
+{
+    const quint32 id = windowId(window);
+    if (!m_connection || id == 0)
+        return;
+    xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::activateWindow(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return;
+    // Source indication 2 (a pager-like request) makes window managers honour
+    // it without focus-stealing checks; the direct focus request covers a
+    // session without a window manager.
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = m_activeAtom;
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+        reinterpret_cast<const char*>(&event));
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::focusOwnWindow(const QWindow* window) const
+{
+    const quint32 id = windowId(window);
+    if (!m_connection || id == 0)
+        return;
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+std::optional<X11Desktop::PointerState> X11Desktop::queryPointer() const
+{
+    if (!m_connection)
+        return std::nullopt;
+    const xcb_query_pointer_cookie_t cookie = xcb_query_pointer(m_connection, m_root);
+    Reply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_connection, cookie, nullptr));
+    if (!reply)
+        return std::nullopt;
+    return PointerState { QPoint(reply->root_x, reply->root_y), (reply->mask & XCB_BUTTON_MASK_1) != 0 };
+}
+
+bool X11Desktop::naturalScrolling(qint64 deviceId) const
+{
+    if (!m_connection || deviceId <= 0)
+        return false;
+    const quint32 property = atom("libinput Natural Scrolling Enabled");
+    if (property == 0)
+        return false;
+    const xcb_input_xi_get_property_cookie_t cookie
+        = xcb_input_xi_get_property(m_connection, static_cast<xcb_input_device_id_t>(deviceId), 0, property, XCB_ATOM_ANY, 0, 1);
+    Reply<xcb_input_xi_get_property_reply_t> reply(xcb_input_xi_get_property_reply(m_connection, cookie, nullptr));
+    if (!reply || reply->num_items < 1 || reply->format != 8)
+        return false;
+    const auto* value = static_cast<const uint8_t*>(xcb_input_xi_get_property_items(reply.get()));
+    return value && value[0] != 0;
+}
+
+bool X11Desktop::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !message)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notify->window != m_root)
+        return false;
+    if (notify->atom == m_activeAtom)
+        emit activeWindowChanged();
+    else if (notify->atom == m_desktopAtom)
+        emit currentDesktopChanged();
+    return false; // Qt reads root properties too
+}
+
+} // namespace vantle

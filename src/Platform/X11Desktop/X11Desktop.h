@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+class QWindow;
+struct xcb_connection_t;
+
+namespace vantle {
+
+// The few X11 desktop facts the floating panels need, read over Qt's own xcb
+// connection. Off xcb (native Wayland, offscreen) every query answers "none"
+// and every request does nothing, so callers need no platform branches.
+// Window ids are X window ids (0 is none).
+class X11Desktop : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    // The one instance of the process; created on first use, after the
+    // QGuiApplication exists.
+    [[nodiscard]] static X11Desktop& instance();
+
+    [[nodiscard]] bool isAvailable() const { return m_connection != nullptr; }
+
+    // _NET_ACTIVE_WINDOW of the root window, 0 when unset or unavailable.
+    [[nodiscard]] quint32 activeWindow() const;
+    // The window's outer rectangle in root coordinates (device pixels).
+    [[nodiscard]] std::optional<QRect> windowFrame(quint32 window) const;
+    // Whether _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
+    [[nodiscard]] bool isFullScreen(quint32 window) const;
+    // A compositing manager owns _NET_WM_CM_S<screen>.
+    [[nodiscard]] bool hasCompositor() const;
+
+    // Input shape: only the given rectangles (window coordinates, device
+    // pixels) take pointer input; an empty list lets everything through.
+    void setInputRegion(const QWindow* window, const QList<QRect>& rectangles) const;
+    // Back to the whole window taking input.
+    void clearInputRegion(const QWindow* window) const;
+
+    // Gives the input focus back to another client's window (after a panel
+    // took it), asking the window manager first as EWMH wants.
+    void activateWindow(quint32 window) const;
+    // Gives the input focus to one of our own override-redirect windows at
+    // the current server time (Qt's request carries the time of the last
+    // event we saw, which loses against a window focused since).
+    void focusOwnWindow(const QWindow* window) const;
+
+    struct PointerState {
+        QPoint position; // root coordinates, device pixels
+        bool leftButtonDown = false;
+    };
+    [[nodiscard]] std::optional<PointerState> queryPointer() const;
+
+    // The libinput "Natural Scrolling Enabled" property of an input device
+    // (QInputDevice::systemId() on xcb is the XI2 device id). Qt 6.4 never
+    // reports inverted wheel events on X11, so swipes read this instead.
+    [[nodiscard]] bool naturalScrolling(qint64 deviceId) const;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+signals:
+    void activeWindowChanged();
+    void currentDesktopChanged();
+
+private:
+    X11Desktop();
+    [[nodiscard]] quint32 atom(const char* name) const;
+    [[nodiscard]] quint32 windowId(const QWindow* window) const;
+
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_root = 0;
+    int m_screenNumber = 0;
+    quint32 m_activeAtom = 0;
+    quint32 m_desktopAtom = 0;
+};
+
+} // namespace vantle
