@@ -61,3 +61,5 @@ QString AvatarStack::hueName(const QString& name)
 }
 
 } // namespace vantle
+
+#include "moc_AvatarStack.cpp"

@@ -74,3 +74,5 @@ QStringList DragFrameRegistry::keys() const
 }
 
 } // namespace vantle
+
+#include "moc_DragFrameRegistry.cpp"

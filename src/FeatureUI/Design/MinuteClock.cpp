@@ -61,3 +61,5 @@ void MinuteClock::fire()
 }
 
 } // namespace vantle
+
+#include "moc_MinuteClock.cpp"

@@ -135,3 +135,5 @@ QImage NoteThumbnailCache::decode(const QString& path, int side)
 }
 
 } // namespace vantle
+
+#include "moc_NoteThumbnailCache.cpp"

@@ -81,3 +81,5 @@ void NoteThumbnailImage::itemChange(ItemChange change, const ItemChangeData& val
 }
 
 } // namespace vantle
+
+#include "moc_NoteThumbnailImage.cpp"
