@@ -30,7 +30,8 @@ Item {
     implicitHeight: pointSize
     Accessible.ignored: true
 
-    onNameChanged: {
+    // A new name or variant cross-fades when asked to; a new colour never.
+    function replaceSource() {
         if (!root.animatesReplace || !front.source.toString().length) {
             front.source = root.sourceFor(root.name);
             return;
@@ -41,8 +42,10 @@ Item {
         front.opacity = 0;
         replaceAnimation.restart();
     }
+
+    onNameChanged: replaceSource()
+    onFillChanged: replaceSource()
     onColorChanged: front.source = root.sourceFor(root.name)
-    onFillChanged: front.source = root.sourceFor(root.name)
     Component.onCompleted: front.source = root.sourceFor(root.name)
 
     Image {

@@ -1,0 +1,78 @@
+#include "FeatureUI/Design/DragFrameRegistry.h"
+
+#include <algorithm>
+
+namespace vantle {
+
+DragFrameRegistry::DragFrameRegistry(QObject* parent)
+    : QObject(parent)
+{ }
+
+void DragFrameRegistry::setRoot(QQuickItem* root)
+{
+    if (m_root == root)
+        return;
+    m_root = root;
+    emit rootChanged();
+}
+
+void DragFrameRegistry::setItem(const QString& key, QQuickItem* item)
+{
+    if (!item) {
+        remove(key);
+        return;
+    }
+    m_items.insert(key, item);
+}
+
+void DragFrameRegistry::remove(const QString& key)
+{
+    m_items.remove(key);
+}
+
+void DragFrameRegistry::removeItem(const QString& key, QQuickItem* item)
+{
+    const auto found = m_items.constFind(key);
+    if (found != m_items.cend() && (found->isNull() || found->data() == item))
+        m_items.remove(key);
+}
+
+QRectF DragFrameRegistry::frameOf(QQuickItem* item) const
+{
+    if (!item || !m_root || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return {};
+    bool inside = false;
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (up == m_root) {
+            inside = true;
+            break;
+        }
+    if (!inside)
+        return {};
+    return item->mapRectToItem(m_root, QRectF(0, 0, item->width(), item->height()));
+}
+
+QRectF DragFrameRegistry::frame(const QString& key) const
+{
+    return frameOf(m_items.value(key));
+}
+
+QHash<QString, QRectF> DragFrameRegistry::frames() const
+{
+    QHash<QString, QRectF> result;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        if (const QRectF rect = frameOf(it.value()); !rect.isEmpty())
+            result.insert(it.key(), rect);
+    return result;
+}
+
+QStringList DragFrameRegistry::keys() const
+{
+    QStringList result = frames().keys();
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+} // namespace vantle
+
+#include "moc_DragFrameRegistry.cpp"

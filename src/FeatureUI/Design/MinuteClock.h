@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace vantle {
+
+class Clock;
+
+// "Now", refreshed at the start of every minute of the injected clock: one
+// precise single-shot timer re-armed to the next minute boundary each time
+// it fires (a repeating timer would drift off the boundary). A timer that
+// fires before the clock reaches the boundary is re-armed for the rest.
+class MinuteClock : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged FINAL)
+
+public:
+    explicit MinuteClock(QObject* parent = nullptr);
+    explicit MinuteClock(std::shared_ptr<Clock> clock, QObject* parent = nullptr);
+    ~MinuteClock() override;
+
+    // The clock's reading at the start of the current minute (or when the
+    // clock was set).
+    [[nodiscard]] QDateTime now() const { return m_now; }
+    void setClock(std::shared_ptr<Clock> clock);
+    // Milliseconds until the armed timer fires.
+    [[nodiscard]] int remainingMilliseconds() const { return m_timer.remainingTime(); }
+
+signals:
+    void nowChanged();
+
+private:
+    void arm(const QDateTime& from);
+    void fire();
+
+    std::shared_ptr<Clock> m_clock;
+    QDateTime m_now;
+    QTimer m_timer;
+};
+
+} // namespace vantle
