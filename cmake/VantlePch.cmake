@@ -59,6 +59,12 @@ function(vantle_use_pch target)
   else()
     target_precompile_headers(${target} REUSE_FROM vantle_pch_library)
   endif()
+  # The file AUTOMOC collects a target's meta-object code in is often empty
+  # (a source includes its header's moc output, see docs/STYLE.md), and
+  # loading the header would be all its cost.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Unity builds: the units of a target are compiled in batches, so the headers

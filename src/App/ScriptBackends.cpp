@@ -42,3 +42,5 @@ ScriptBackends::~ScriptBackends()
 }
 
 } // namespace vantle
+
+#include "moc_ScriptBackends.cpp"

@@ -50,3 +50,5 @@ void SignalQuitter::handle(int)
 }
 
 } // namespace vantle
+
+#include "moc_SignalQuitter.cpp"

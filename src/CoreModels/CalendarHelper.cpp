@@ -1,5 +1,7 @@
 #include "CoreModels/CalendarHelper.h"
 
+#include <algorithm>
+
 namespace vantle {
 
 namespace {
@@ -35,6 +37,13 @@ CalendarHelper CalendarHelper::current()
     const QLocale locale;
     const int qtDay = locale.firstDayOfWeek(); // Monday 1 ... Sunday 7
     return { QTimeZone::systemTimeZone(), locale, static_cast<Weekday>(qtDay % 7 + 1) };
+}
+
+CalendarHelper CalendarHelper::withFirstWeekday(Weekday firstWeekday) const
+{
+    CalendarHelper copy = *this;
+    copy.m_firstWeekday = firstWeekday;
+    return copy;
 }
 
 QDateTime CalendarHelper::toLocal(const QDateTime& instant) const
@@ -82,6 +91,13 @@ bool CalendarHelper::isSameDay(const QDateTime& a, const QDateTime& b) const
     return localDay(a) == localDay(b);
 }
 
+bool CalendarHelper::isSameMonth(const QDateTime& a, const QDateTime& b) const
+{
+    const QDate first = localDay(a);
+    const QDate second = localDay(b);
+    return first.year() == second.year() && first.month() == second.month();
+}
+
 Weekday CalendarHelper::weekday(const QDateTime& instant) const
 {
     return weekdayOf(localDay(instant));
@@ -113,6 +129,51 @@ std::optional<QDateTime> CalendarHelper::addingDays(qint64 days, const QDateTime
         return std::nullopt;
     const int offsetBefore = m_timeZone.offsetFromUtc(wallAsUtc.addSecs(-m_timeZone.offsetFromUtc(wallAsUtc)));
     return wallAsUtc.addSecs(-offsetBefore);
+}
+
+std::optional<QDateTime> CalendarHelper::addingMonths(qint64 months, const QDateTime& instant) const
+{
+    if (!instant.isValid() || months < -maximumComponent || months > maximumComponent)
+        return std::nullopt;
+    const QDate day = localDay(instant);
+    const qint64 index = qint64(day.year()) * 12 + (day.month() - 1) + months;
+    const qint64 year = floorDiv(index, 12);
+    const int month = static_cast<int>(index - year * 12 + 1);
+    if (year < -maximumComponent || year > maximumComponent)
+        return std::nullopt;
+    const QDate first(static_cast<int>(year), month, 1);
+    if (!first.isValid())
+        return std::nullopt;
+    const QDate target(first.year(), first.month(), std::min(day.day(), first.daysInMonth()));
+    const auto shift = day.daysTo(target);
+    return addingDays(shift, instant);
+}
+
+std::optional<CalendarHelper::Span> CalendarHelper::monthInterval(const QDateTime& instant) const
+{
+    if (!instant.isValid())
+        return std::nullopt;
+    const QDate day = localDay(instant);
+    const QDate first(day.year(), day.month(), 1);
+    const auto start = startOfDay(first);
+    const auto end = startOfDay(first.addMonths(1));
+    if (!start || !end)
+        return std::nullopt;
+    return Span { *start, *end };
+}
+
+std::optional<CalendarHelper::Span> CalendarHelper::weekInterval(const QDateTime& instant) const
+{
+    if (!instant.isValid())
+        return std::nullopt;
+    const QDate day = localDay(instant);
+    const int back = (static_cast<int>(weekdayOf(day)) - static_cast<int>(m_firstWeekday) + 7) % 7;
+    const QDate first = day.addDays(-back);
+    const auto start = startOfDay(first);
+    const auto end = startOfDay(first.addDays(7));
+    if (!start || !end)
+        return std::nullopt;
+    return Span { *start, *end };
 }
 
 std::optional<qint64> CalendarHelper::daysBetween(const QDateTime& from, const QDateTime& to) const

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const QTimeZone& timeZone() const { return m_timeZone; }
     [[nodiscard]] const QLocale& locale() const { return m_locale; }
     [[nodiscard]] Weekday firstWeekday() const { return m_firstWeekday; }
+    // A copy whose weeks begin on another day.
+    [[nodiscard]] CalendarHelper withFirstWeekday(Weekday firstWeekday) const;
 
     // The instant as wall-clock time in this calendar's zone.
     [[nodiscard]] QDateTime toLocal(const QDateTime& instant) const;
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] std::optional<QDateTime> date(qint64 year, qint64 month, qint64 day) const;
 
     [[nodiscard]] bool isSameDay(const QDateTime& a, const QDateTime& b) const;
+    [[nodiscard]] bool isSameMonth(const QDateTime& a, const QDateTime& b) const;
     [[nodiscard]] Weekday weekday(const QDateTime& instant) const;
     // The first moment of the week (by `firstWeekday`) that holds the instant.
     [[nodiscard]] QDateTime startOfWeek(const QDateTime& instant) const;
@@ -54,6 +57,23 @@ public:
     // day stays across daylight-saving changes (a time that a change skips
     // moves forward by the gap). Absent when the result leaves the range.
     [[nodiscard]] std::optional<QDateTime> addingDays(qint64 days, const QDateTime& instant) const;
+
+    // The instant moved by whole months, keeping the time of day: a day the
+    // target month lacks becomes its last day (31 January plus one month is
+    // the last day of February). Absent when the result leaves the range.
+    [[nodiscard]] std::optional<QDateTime> addingMonths(qint64 months, const QDateTime& instant) const;
+
+    // The month that holds the instant: from the first moment of its first
+    // day to the first moment of the next month's. Absent out of range.
+    struct Span {
+        QDateTime start;
+        QDateTime end;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    [[nodiscard]] std::optional<Span> monthInterval(const QDateTime& instant) const;
+    // The week (by `firstWeekday`) that holds the instant, seven calendar days
+    // from its first moment. Absent out of range.
+    [[nodiscard]] std::optional<Span> weekInterval(const QDateTime& instant) const;
 
     // The whole days from one instant to another on the wall clock (negative
     // when `to` is earlier), as the day component of a calendar difference.

@@ -226,3 +226,5 @@ std::optional<std::chrono::milliseconds> PermissionCenter::monitoringInterval() 
 }
 
 } // namespace vantle
+
+#include "moc_PermissionCenter.cpp"

@@ -344,3 +344,5 @@ bool UserDefaults::save(const std::string& text)
 }
 
 } // namespace vantle
+
+#include "moc_UserDefaults.cpp"

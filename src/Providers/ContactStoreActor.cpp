@@ -298,3 +298,5 @@ void ContactStoreActor::resetDecidedThisLaunch()
 }
 
 } // namespace vantle
+
+#include "moc_ContactStoreActor.cpp"

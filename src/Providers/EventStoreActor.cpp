@@ -739,3 +739,5 @@ StoreReminderQuery EventStoreActor::mapQuery(const ReminderQuery& query)
 }
 
 } // namespace vantle
+
+#include "moc_EventStoreActor.cpp"

@@ -654,3 +654,5 @@ QCoro::Task<NoteFolder> LiveNotesProvider::createFolder(QString name, NotesObjec
 }
 
 } // namespace vantle
+
+#include "moc_LiveNotesProvider.cpp"

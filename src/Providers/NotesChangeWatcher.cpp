@@ -38,3 +38,5 @@ bool NotesChangeWatcher::usesInotify() const
 }
 
 } // namespace vantle
+
+#include "moc_NotesChangeWatcher.cpp"

@@ -352,3 +352,5 @@ void NotesSyncLauncher::terminateOwnedNotesNow()
 }
 
 } // namespace vantle
+
+#include "moc_NotesSyncLauncher.cpp"

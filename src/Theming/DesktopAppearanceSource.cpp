@@ -115,3 +115,5 @@ AccessibilityOverrides DesktopAppearanceSource::accessibility() const
 }
 
 } // namespace vantle
+
+#include "moc_DesktopAppearanceSource.cpp"

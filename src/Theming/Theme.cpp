@@ -202,3 +202,5 @@ void Theme::publish(const ThemeTokens& tokens)
 }
 
 } // namespace vantle
+
+#include "moc_Theme.cpp"

@@ -245,3 +245,5 @@ void ThemeEngine::applyAccessibilityOverridesForTesting(AccessibilityOverrides o
 }
 
 } // namespace vantle
+
+#include "moc_ThemeEngine.cpp"

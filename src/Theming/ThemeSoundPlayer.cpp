@@ -42,3 +42,5 @@ bool ThemeSoundPlayer::play(const QString& name, double volume)
 }
 
 } // namespace vantle
+
+#include "moc_ThemeSoundPlayer.cpp"

@@ -51,6 +51,8 @@ TEST_F(PreferencesTest, EmptyDomainReadsEveryAbsentValue)
     EXPECT_TRUE(readDefault(defaults, PreferenceKey::sendsCrashReports));
     EXPECT_EQ(readDefault(defaults, PreferenceKey::clipboardLayout), QStringLiteral("gallery"));
     EXPECT_TRUE(readDefault(defaults, PreferenceKey::sidebarShowsSmartViews));
+    EXPECT_TRUE(readDefault(defaults, PreferenceKey::sidebarSmartViewsExpanded));
+    EXPECT_EQ(PreferenceKey::sidebarSmartViewsExpanded.name, QStringLiteral("sidebar.smartViewsExpanded"));
     EXPECT_EQ(SidebarVisibility::stored(defaults), SidebarVisibility());
 }
 

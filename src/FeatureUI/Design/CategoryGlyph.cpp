@@ -164,3 +164,5 @@ QColor CategoryGlyph::calendarColorFor(const QVariant& hex, const QColor& fallba
 }
 
 } // namespace vantle
+
+#include "moc_CategoryGlyph.cpp"

@@ -112,3 +112,5 @@ void FocusStage::notifyDescendants()
 }
 
 } // namespace vantle
+
+#include "moc_FocusStage.cpp"

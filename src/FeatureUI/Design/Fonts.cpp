@@ -22,3 +22,5 @@ QFont Fonts::sized(const QFont& font, double pointSize, int weight)
 }
 
 } // namespace vantle
+
+#include "moc_Fonts.cpp"

@@ -187,3 +187,5 @@ void KeyedListModel::setRows(QList<Row> rows)
 }
 
 } // namespace vantle
+
+#include "moc_KeyedListModel.cpp"

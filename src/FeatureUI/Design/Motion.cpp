@@ -76,3 +76,5 @@ QEasingCurve Motion::easing(const QVariant& animation)
 }
 
 } // namespace vantle
+
+#include "moc_Motion.cpp"

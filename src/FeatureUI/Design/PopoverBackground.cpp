@@ -86,3 +86,5 @@ void PopoverBackground::paint(QPainter* painter)
 }
 
 } // namespace vantle
+
+#include "moc_PopoverBackground.cpp"

@@ -105,3 +105,5 @@ QVariantMap PopoverPlacement::compute(
 }
 
 } // namespace vantle
+
+#include "moc_PopoverPlacement.cpp"

@@ -74,3 +74,5 @@ bool ShapeMask::contains(const QPointF& point) const
 }
 
 } // namespace vantle
+
+#include "moc_ShapeMask.cpp"

@@ -24,3 +24,5 @@ bool Symbols::contains(const QString& name)
 }
 
 } // namespace vantle
+
+#include "moc_Symbols.cpp"

@@ -60,3 +60,5 @@ void Transaction::setAnimation(int duration, const QEasingCurve& easing)
 }
 
 } // namespace vantle
+
+#include "moc_Transaction.cpp"

@@ -322,3 +322,5 @@ QCoro::Task<void> AppServices::confirmPendingUndo()
 }
 
 } // namespace vantle
+
+#include "moc_AppServices.cpp"

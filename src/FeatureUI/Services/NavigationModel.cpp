@@ -105,3 +105,5 @@ void NavigationModel::leaveHiddenSections(const SidebarVisibility& visibility)
 }
 
 } // namespace vantle
+
+#include "moc_NavigationModel.cpp"

@@ -75,3 +75,5 @@ void NavigationSceneStorage::restore(NavigationModel& model, const UserDefaults&
 }
 
 } // namespace vantle
+
+#include "moc_NavigationSceneStorage.cpp"

@@ -193,3 +193,5 @@ NavigationModel* NavigationSingleton::model() const
 }
 
 } // namespace vantle
+
+#include "moc_NavigationSingleton.cpp"

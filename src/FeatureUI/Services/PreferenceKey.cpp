@@ -88,5 +88,6 @@ const DefaultsKey<bool> clipboardAppSidebarExpanded { QStringLiteral("clipboard.
 const DefaultsKey<QString> clipboardExcludedApps { QStringLiteral("clipboard.excludedApps"), {} };
 const DefaultsKey<QString> sidebarHiddenSections { QStringLiteral("sidebar.hiddenSections"), {} };
 const DefaultsKey<bool> sidebarShowsSmartViews { QStringLiteral("sidebar.showsSmartViews"), true };
+const DefaultsKey<bool> sidebarSmartViewsExpanded { QStringLiteral("sidebar.smartViewsExpanded"), true };
 
 } // namespace vantle::PreferenceKey

@@ -83,6 +83,7 @@ extern const DefaultsKey<bool> clipboardAppSidebarExpanded;
 extern const DefaultsKey<QString> clipboardExcludedApps;
 extern const DefaultsKey<QString> sidebarHiddenSections;
 extern const DefaultsKey<bool> sidebarShowsSmartViews;
+extern const DefaultsKey<bool> sidebarSmartViewsExpanded;
 
 } // namespace PreferenceKey
 

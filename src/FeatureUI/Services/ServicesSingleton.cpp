@@ -179,3 +179,5 @@ AppServices* ServicesSingleton::services() const
 }
 
 } // namespace vantle
+
+#include "moc_ServicesSingleton.cpp"

@@ -77,3 +77,5 @@ void ToastCenter::setCurrent(std::optional<Toast> toast)
 }
 
 } // namespace vantle
+
+#include "moc_ToastCenter.cpp"

@@ -269,3 +269,5 @@ QCoro::Task<void> CalendarStore::moveReminder(QString identifier, QString listId
 }
 
 } // namespace vantle
+
+#include "moc_CalendarStore.cpp"

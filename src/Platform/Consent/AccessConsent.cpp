@@ -65,3 +65,5 @@ void AccessConsent::revoke(ConsentEntity entity)
 }
 
 } // namespace vantle
+
+#include "moc_AccessConsent.cpp"

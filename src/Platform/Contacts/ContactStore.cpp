@@ -108,3 +108,5 @@ int ContactStore::parseCount() const
 }
 
 } // namespace vantle
+
+#include "moc_ContactStore.cpp"

@@ -187,3 +187,5 @@ void DirectoryWatcher::emitBurst()
 }
 
 } // namespace vantle
+
+#include "moc_DirectoryWatcher.cpp"

@@ -1,0 +1,180 @@
+#include "../Platform/CalendarBenchTree.h"
+
+#include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/SettingsStore.h"
+#include "Providers/EventStoreActor.h"
+#include "Providers/LiveCalendarProvider.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vantle;
+using namespace vantle::bench;
+
+const QDateTime kModelMonth(QDate(2024, 6, 15), QTime(12, 0), Qt::UTC);
+const QDateTime kModelWeek(QDate(2024, 6, 12), QTime(12, 0), Qt::UTC);
+
+CalendarHelper benchCalendar()
+{
+    return CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+}
+
+// A live provider and a calendar model over one store of the tree.
+struct ModelOverStore {
+    std::unique_ptr<EventStoreActor> actor;
+    std::shared_ptr<LiveCalendarProvider> provider;
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    std::unique_ptr<CalendarModel> model;
+
+    ModelOverStore(CalendarStore& store, UserDefaults& defaults)
+        : actor(std::make_unique<EventStoreActor>(store, QTimeZone("Europe/Berlin")))
+        , provider(std::make_shared<LiveCalendarProvider>(*actor))
+        , model(std::make_unique<CalendarModel>(provider, std::make_shared<SettingsStore>(database->writer()), benchCalendar(), defaults))
+    {
+        QCoro::waitFor(actor->requestFullAccessToEvents());
+        model->setViewMode(CalendarModel::ViewMode::month);
+    }
+};
+
+qsizetype reloadAndGroup(CalendarModel& model)
+{
+    QCoro::waitFor(model.reload(kModelMonth));
+    return CalendarPageModel::groupedByDay(model.events(), model.calendar()).size();
+}
+
+// The month of the calendar page: authorization, calendars and the events
+// of the visible calendars through the live provider, sorted, then grouped
+// by day, with the store's files already parsed. Beside it, the raw store
+// query of the same interval.
+void BM_CalendarModelWarmMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    reloadAndGroup(*over.model);
+    qsizetype days = 0;
+    for (auto _ : state)
+        days = reloadAndGroup(*over.model);
+    state.counters["occurrences"] = static_cast<double>(over.model->events().size());
+    state.counters["days"] = static_cast<double>(days);
+}
+BENCHMARK(BM_CalendarModelWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CalendarRawWarmMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    const auto range = ModelOverStore(*tree.store, *tree.defaults).model->visibleRange(kModelMonth);
+    QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
+}
+BENCHMARK(BM_CalendarRawWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The live provider's share of the model's reload: the same interval
+// through the event-store actor, mapped to event values.
+void BM_CalendarProviderWarmMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    const auto range = over.model->visibleRange(kModelMonth);
+    QCoro::waitFor(over.provider->events(range.start, range.end, std::nullopt));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QCoro::waitFor(over.provider->events(range.start, range.end, std::nullopt)).size());
+}
+BENCHMARK(BM_CalendarProviderWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The model's other two provider calls of a reload.
+void BM_CalendarProviderAccessAndCalendars(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QCoro::waitFor(over.provider->authorizationStatus()));
+        benchmark::DoNotOptimize(QCoro::waitFor(over.provider->calendars()).size());
+    }
+}
+BENCHMARK(BM_CalendarProviderAccessAndCalendars)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same on a fresh store each time: every file read and parsed.
+void BM_CalendarModelColdMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = tree.freshStore();
+        auto over = std::make_unique<ModelOverStore>(*cold, *tree.defaults);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(reloadAndGroup(*over->model));
+        state.PauseTiming();
+        over.reset();
+        cold.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CalendarModelColdMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CalendarRawColdMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(static_cast<int>(state.range(0)));
+    tree.settle();
+    const auto range = ModelOverStore(*tree.store, *tree.defaults).model->visibleRange(kModelMonth);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = tree.freshStore();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(QCoro::waitFor(cold->events(range.start, range.end, std::nullopt)).size());
+        state.PauseTiming();
+        cold.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CalendarRawColdMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A week's columns and day spans over the week's loaded events, the first
+// call (cold) and repeated calls (warm); compare with the warm raw query.
+void BM_CalendarWeekLayout(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(1000);
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    over.model->setViewMode(CalendarModel::ViewMode::week);
+    QCoro::waitFor(over.model->reload(kModelWeek));
+    const CalendarHelper calendar = over.model->calendar();
+    const QList<QDateTime> days = CalendarLayout::weekDays(kModelWeek, 7, calendar);
+    QList<CalendarLayout::Interval<EventID>> timed;
+    QList<CalendarLayout::Interval<EventID>> allDay;
+    for (const CalendarEvent& event : over.model->events())
+        (event.isAllDay ? allDay : timed).append({ event.id, event.start, event.end });
+    const bool cold = state.range(0) == 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            QList<CalendarLayout::Interval<EventID>> fresh = timed;
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(CalendarLayout::columns(fresh).size());
+            benchmark::DoNotOptimize(CalendarLayout::daySpans(fresh, days, calendar).size());
+        } else {
+            benchmark::DoNotOptimize(CalendarLayout::columns(timed).size());
+            benchmark::DoNotOptimize(CalendarLayout::daySpans(timed, days, calendar).size());
+        }
+    }
+    state.counters["events"] = static_cast<double>(timed.size());
+}
+BENCHMARK(BM_CalendarWeekLayout)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "CoreModels/DateText.h"
+
+#include "CoreModels/CalendarHelper.h"
+
+#include <unicode/dtitvfmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace vantle {
+
+namespace {
+
+std::string icuLocaleName(const CalendarHelper& calendar)
+{
+    return calendar.locale().name().toStdString();
+}
+
+icu::UnicodeString toIcu(QStringView text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+UDate toUDate(const QDateTime& instant)
+{
+    return static_cast<UDate>(instant.toMSecsSinceEpoch());
+}
+
+// The calendar's zone as ICU knows it. A zone ICU does not know by name (a
+// fixed offset such as "UTC+01:00") becomes a fixed zone of its offset at the
+// instant.
+std::unique_ptr<icu::TimeZone> icuZone(const CalendarHelper& calendar, const QDateTime& instant)
+{
+    const QByteArray id = calendar.timeZone().id();
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString())));
+    if (zone && *zone != icu::TimeZone::getUnknown())
+        return zone;
+    const int offset = calendar.timeZone().isValid() ? calendar.timeZone().offsetFromUtc(instant) : 0;
+    return std::make_unique<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString::fromUTF8(id.toStdString()));
+}
+
+// Per thread: building ICU formatters costs far more than using them.
+struct FormatterCache {
+    std::map<std::pair<std::string, std::u16string>, icu::UnicodeString> patterns;
+    std::map<std::pair<std::string, std::u16string>, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    std::map<std::pair<std::string, std::u16string>, std::unique_ptr<icu::DateIntervalFormat>> intervals;
+    std::map<std::pair<std::string, int>, std::unique_ptr<icu::RelativeDateTimeFormatter>> relatives;
+    std::map<std::string, std::unique_ptr<icu::DateFormat>> shortTimes;
+};
+
+FormatterCache& cache()
+{
+    thread_local FormatterCache instance;
+    return instance;
+}
+
+std::u16string key(const icu::UnicodeString& text)
+{
+    return std::u16string(text.getBuffer(), static_cast<size_t>(text.length()));
+}
+
+icu::SimpleDateFormat* skeletonFormat(const std::string& localeName, const icu::UnicodeString& skeleton)
+{
+    auto& formats = cache().formats;
+    const auto formatKey = std::make_pair(localeName, key(skeleton));
+    if (auto found = formats.find(formatKey); found != formats.end())
+        return found->second.get();
+    const icu::Locale locale(localeName.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(skeleton, status) : icu::UnicodeString();
+    if (U_FAILURE(status) || pattern.isEmpty())
+        pattern = skeleton;
+    status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    if (U_FAILURE(status))
+        format.reset();
+    return formats.emplace(formatKey, std::move(format)).first->second.get();
+}
+
+QString formatWith(icu::DateFormat* format, const QDateTime& instant, const CalendarHelper& calendar)
+{
+    if (!format || !instant.isValid())
+        return {};
+    format->adoptTimeZone(icuZone(calendar, instant).release());
+    icu::UnicodeString text;
+    format->format(toUDate(instant), text);
+    return fromIcu(text);
+}
+
+QString skeletonOf(DateText::Skeleton skeleton)
+{
+    switch (skeleton) {
+    case DateText::Skeleton::hourMinute:
+        return QStringLiteral("jm");
+    case DateText::Skeleton::monthDayHourMinute:
+        return QStringLiteral("MMMdjm");
+    case DateText::Skeleton::weekdayMonthDay:
+        return QStringLiteral("EEEEMMMd");
+    case DateText::Skeleton::monthYear:
+        return QStringLiteral("MMMMy");
+    case DateText::Skeleton::monthDay:
+        return QStringLiteral("MMMd");
+    case DateText::Skeleton::year:
+        return QStringLiteral("y");
+    case DateText::Skeleton::yearMonthDay:
+        return QStringLiteral("yMMMd");
+    case DateText::Skeleton::yearMonthDayHourMinute:
+        return QStringLiteral("yMMMdjm");
+    }
+    return QStringLiteral("yMMMdjm");
+}
+
+struct RelativeAmount {
+    double value = 0;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+};
+
+// The largest unit that fits at least once, counted towards zero.
+RelativeAmount relativeAmount(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar)
+{
+    const QDate from = calendar.localDay(now);
+    const QDate to = calendar.localDay(instant);
+    qint64 months = qint64(to.year() - from.year()) * 12 + (to.month() - from.month());
+    // Whole months only: one the remaining days and time do not complete is not counted.
+    if (months > 0) {
+        const auto candidate = calendar.addingMonths(months, now);
+        if (candidate && *candidate > instant)
+            --months;
+    } else if (months < 0) {
+        const auto candidate = calendar.addingMonths(months, now);
+        if (candidate && *candidate < instant)
+            ++months;
+    }
+    if (months / 12 != 0)
+        return { double(months / 12), UDAT_REL_UNIT_YEAR };
+    if (months != 0)
+        return { double(months), UDAT_REL_UNIT_MONTH };
+    const qint64 days = calendar.daysBetween(now, instant).value_or(0);
+    if (days / 7 != 0)
+        return { double(days / 7), UDAT_REL_UNIT_WEEK };
+    if (days != 0)
+        return { double(days), UDAT_REL_UNIT_DAY };
+    const qint64 seconds = now.secsTo(instant);
+    if (seconds / 3600 != 0)
+        return { double(seconds / 3600), UDAT_REL_UNIT_HOUR };
+    if (seconds / 60 != 0)
+        return { double(seconds / 60), UDAT_REL_UNIT_MINUTE };
+    return { double(seconds), UDAT_REL_UNIT_SECOND };
+}
+
+} // namespace
+
+QString DateText::skeletonText(Skeleton skeleton)
+{
+    return skeletonOf(skeleton);
+}
+
+QString DateText::format(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar)
+{
+    const QString text = skeletonOf(skeleton);
+    return format(instant, QStringView(text), calendar);
+}
+
+QString DateText::format(const QDateTime& instant, QStringView skeleton, const CalendarHelper& calendar)
+{
+    return formatWith(skeletonFormat(icuLocaleName(calendar), toIcu(skeleton)), instant, calendar);
+}
+
+QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& formats = cache().shortTimes;
+    auto found = formats.find(localeName);
+    if (found == formats.end()) {
+        std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(localeName.c_str())));
+        found = formats.emplace(localeName, std::move(format)).first;
+    }
+    return formatWith(found->second.get(), instant, calendar);
+}
+
+QString DateText::interval(const QDateTime& start, const QDateTime& end, Skeleton skeleton, const CalendarHelper& calendar)
+{
+    const QString text = skeletonOf(skeleton);
+    return interval(start, end, QStringView(text), calendar);
+}
+
+QString DateText::interval(const QDateTime& start, const QDateTime& end, QStringView skeleton, const CalendarHelper& calendar)
+{
+    if (!start.isValid())
+        return {};
+    if (!end.isValid() || end < start)
+        return format(start, skeleton, calendar);
+    const std::string localeName = icuLocaleName(calendar);
+    const icu::UnicodeString icuSkeleton = toIcu(skeleton);
+    auto& intervals = cache().intervals;
+    const auto intervalKey = std::make_pair(localeName, key(icuSkeleton));
+    auto found = intervals.find(intervalKey);
+    if (found == intervals.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateIntervalFormat> format(
+            icu::DateIntervalFormat::createInstance(icuSkeleton, icu::Locale(localeName.c_str()), status));
+        if (U_FAILURE(status))
+            format.reset();
+        found = intervals.emplace(intervalKey, std::move(format)).first;
+    }
+    icu::DateIntervalFormat* formatter = found->second.get();
+    if (!formatter)
+        return format(start, skeleton, calendar);
+    formatter->adoptTimeZone(icuZone(calendar, start).release());
+    const icu::DateInterval range(toUDate(start), toUDate(end));
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    UErrorCode status = U_ZERO_ERROR;
+    formatter->format(&range, text, position, status);
+    if (U_FAILURE(status))
+        return format(start, skeleton, calendar);
+    return fromIcu(text);
+}
+
+QString DateText::relative(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style)
+{
+    if (!instant.isValid() || !now.isValid())
+        return {};
+    const std::string localeName = icuLocaleName(calendar);
+    auto& relatives = cache().relatives;
+    const auto relativeKey = std::make_pair(localeName, static_cast<int>(style));
+    auto found = relatives.find(relativeKey);
+    if (found == relatives.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UDateRelativeDateTimeFormatterStyle icuStyle = style == RelativeStyle::full ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT;
+        auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(
+            icu::Locale(localeName.c_str()), nullptr, icuStyle, UDISPCTX_CAPITALIZATION_NONE, status);
+        if (U_FAILURE(status))
+            formatter.reset();
+        found = relatives.emplace(relativeKey, std::move(formatter)).first;
+    }
+    if (!found->second)
+        return {};
+    const RelativeAmount amount = relativeAmount(instant, now, calendar);
+    icu::UnicodeString text;
+    UErrorCode status = U_ZERO_ERROR;
+    found->second->formatNumeric(amount.value, amount.unit, text, status);
+    if (U_FAILURE(status))
+        return {};
+    return fromIcu(text);
+}
+
+} // namespace vantle

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+namespace vantle {
+
+class CalendarHelper;
+
+// The one home of the date and time texts that views show. Every text follows
+// the calendar's locale and time zone (month names, the order of the parts,
+// 12- or 24-hour clock, the interval separator); only the words a caller adds
+// around them are fixed. Pure functions, safe on any thread: each thread keeps
+// its own formatters, so repeated calls stay cheap.
+class DateText
+{
+public:
+    DateText() = delete;
+
+    // The fields a text shows, as a skeleton: the locale chooses their order,
+    // punctuation and the 12- or 24-hour clock.
+    enum class Skeleton {
+        hourMinute, // jm: 3:30 PM, 15:30
+        monthDayHourMinute, // MMMdjm: Jan 5, 3:30 PM
+        weekdayMonthDay, // EEEEMMMd: Monday, Jan 6
+        monthYear, // MMMMy: March 2025
+        monthDay, // MMMd: Mar 3
+        year, // y: 2025
+        yearMonthDay, // yMMMd: Jun 12, 2025
+        yearMonthDayHourMinute, // yMMMdjm: Jun 12, 2025, 9:00 AM
+    };
+
+    // The skeleton's pattern letters.
+    [[nodiscard]] static QString skeletonText(Skeleton skeleton);
+
+    // The instant showing the skeleton's fields.
+    [[nodiscard]] static QString format(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar);
+    [[nodiscard]] static QString format(const QDateTime& instant, QStringView skeleton, const CalendarHelper& calendar);
+
+    // The locale's short time style without a date (3:30 PM).
+    [[nodiscard]] static QString shortTime(const QDateTime& instant, const CalendarHelper& calendar);
+
+    // From one instant to another with the skeleton's fields, the parts both
+    // share written once (9:00 – 10:30 AM; Jan 5, 9:00 – 10:30 AM). An end
+    // before the start shows the start alone.
+    [[nodiscard]] static QString interval(const QDateTime& start, const QDateTime& end, Skeleton skeleton, const CalendarHelper& calendar);
+    [[nodiscard]] static QString interval(
+        const QDateTime& start, const QDateTime& end, QStringView skeleton, const CalendarHelper& calendar);
+
+    enum class RelativeStyle {
+        full, // 5 minutes ago, in 2 days
+        abbreviated, // 5 min. ago, in 2 days
+    };
+
+    // How far the instant lies from `now`, in the largest calendar unit that
+    // fits at least once (years, months, weeks, days, hours, minutes, then
+    // seconds), counted in whole units towards zero: "in 3 hours", "2 weeks ago".
+    [[nodiscard]] static QString relative(
+        const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style = RelativeStyle::full);
+};
+
+} // namespace vantle

@@ -1,0 +1,146 @@
+#include "FeatureUI/Agenda/CalendarLayout.h"
+
+#include <cmath>
+
+namespace vantle {
+
+namespace {
+
+constexpr qint64 kLayoutDaySeconds = 86'400;
+constexpr qint64 kLayoutWeekSeconds = 604'800;
+constexpr int kGridCells = 42;
+
+} // namespace
+
+QList<CalendarLayout::TimeRange> CalendarLayout::dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar)
+{
+    QList<TimeRange> ranges;
+    ranges.reserve(days.size());
+    for (const QDateTime& day : days) {
+        const QDateTime start = calendar.startOfDay(day);
+        const QDateTime end = calendar.addingDays(1, start).value_or(start.addSecs(kLayoutDaySeconds));
+        ranges.append({ start, end });
+    }
+    return ranges;
+}
+
+QList<QDateTime> CalendarLayout::weekDays(const QDateTime& date, int count, const CalendarHelper& calendar)
+{
+    QList<QDateTime> days;
+    const auto week = calendar.weekInterval(date);
+    if (week) {
+        const QDate first = calendar.localDay(week->start);
+        for (int offset = 0; offset < 7; ++offset) {
+            if (const auto day = calendar.startOfDay(first.addDays(offset)))
+                days.append(*day);
+        }
+    } else {
+        const QDateTime start = calendar.startOfDay(date);
+        const QDateTime end = start.addSecs(kLayoutWeekSeconds);
+        for (int offset = 0; offset < 7; ++offset) {
+            const auto day = calendar.addingDays(offset, start);
+            if (day && *day < end)
+                days.append(*day);
+        }
+    }
+    if (count == 5) {
+        days.removeIf([&](const QDateTime& day) {
+            const Weekday weekday = calendar.weekday(day);
+            return weekday == Weekday::sunday || weekday == Weekday::saturday;
+        });
+    }
+    return days;
+}
+
+QList<QList<CalendarLayout::MonthCell>> CalendarLayout::monthGrid(const QDateTime& date, const CalendarHelper& calendar)
+{
+    const auto month = calendar.monthInterval(date);
+    if (!month)
+        return {};
+    const auto week = calendar.weekInterval(month->start);
+    const QDate first = calendar.localDay(week ? week->start : month->start);
+    QList<MonthCell> cells;
+    cells.reserve(kGridCells);
+    for (int offset = 0; offset < kGridCells; ++offset) {
+        const auto day = calendar.startOfDay(first.addDays(offset));
+        if (!day)
+            return {};
+        cells.append({ *day, calendar.isSameMonth(*day, date) });
+    }
+    QList<QList<MonthCell>> rows;
+    for (int row = 0; row < 6; ++row)
+        rows.append(cells.mid(row * 7, 7));
+    return rows;
+}
+
+QDateTime CalendarLayout::snapped(const QDateTime& date, int minutes, const CalendarHelper& calendar)
+{
+    if (minutes < 1 || !date.isValid())
+        return date;
+    const QDateTime origin = calendar.startOfDay(date);
+    if (!origin.isValid())
+        return date;
+    const double step = double(minutes) * 60.0;
+    const double offset = double(origin.msecsTo(date)) / 1000.0;
+    const double steps = std::round(offset / step); // halves away from zero
+    return origin.addMSecs(static_cast<qint64>(std::llround(steps * step * 1000.0)));
+}
+
+CalendarLayout::TimeRange CalendarLayout::moved(
+    const QDateTime& start, const QDateTime& end, double deltaSeconds, int snapMinutes, const CalendarHelper& calendar)
+{
+    const qint64 duration = start.msecsTo(end);
+    const QDateTime newStart = snapped(start.addMSecs(static_cast<qint64>(std::llround(deltaSeconds * 1000.0))), snapMinutes, calendar);
+    return { newStart, newStart.addMSecs(duration) };
+}
+
+QDateTime CalendarLayout::resized(
+    const QDateTime& start, const QDateTime& rawEnd, int snapMinutes, int minimumMinutes, const CalendarHelper& calendar)
+{
+    const QDateTime end = snapped(rawEnd, snapMinutes, calendar);
+    const QDateTime floor = start.addSecs(qint64(minimumMinutes) * 60);
+    return end > floor ? end : floor;
+}
+
+QDateTime CalendarLayout::resizedStart(
+    const QDateTime& rawStart, const QDateTime& end, int snapMinutes, int minimumMinutes, const CalendarHelper& calendar)
+{
+    const QDateTime start = snapped(rawStart, snapMinutes, calendar);
+    const QDateTime ceiling = end.addSecs(-qint64(minimumMinutes) * 60);
+    return start < ceiling ? start : ceiling;
+}
+
+CalendarLayout::TimeRange CalendarLayout::shifted(const QDateTime& start, const QDateTime& end, int days, const CalendarHelper& calendar)
+{
+    if (days == 0)
+        return { start, end };
+    const auto newStart = calendar.addingDays(days, start);
+    if (!newStart)
+        return { start, end };
+    return { *newStart, newStart->addMSecs(start.msecsTo(end)) };
+}
+
+CalendarHelper CalendarLayout::calendar(const CalendarHelper& calendar, qint64 firstWeekdayPreference)
+{
+    if (firstWeekdayPreference < 1 || firstWeekdayPreference > 7)
+        return calendar;
+    return calendar.withFirstWeekday(static_cast<Weekday>(firstWeekdayPreference));
+}
+
+CalendarLayout::Hours CalendarLayout::workingHours(int startHour, int endHour)
+{
+    const int start = std::clamp(startHour, 0, 23);
+    return { start, std::clamp(endHour, start + 1, 24) };
+}
+
+size_t qHash(const CalendarLayout::ColumnPosition& value, size_t seed)
+{
+    return qHashMulti(seed, value.column, value.columnCount);
+}
+
+size_t qHash(const CalendarLayout::MonthCell& value, size_t seed)
+{
+    return qHashMulti(seed, value.date, value.isInCurrentMonth);
+}
+
+} // namespace vantle

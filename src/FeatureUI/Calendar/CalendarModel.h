@@ -1,0 +1,133 @@
+#pragma once
+
+#include "CoreModels/CalendarEvent.h"
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/CalendarSummary.h"
+#include "CoreModels/ProviderAuthorization.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Design/ReloadGeneration.h"
+#include "Providers/ChangeStream.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+class CalendarProviding;
+class SettingsStore;
+class UserDefaults;
+
+// The calendar page's data: the user's calendars grouped by account, the
+// hidden ones (kept in the settings store), the events of the range the view
+// mode shows around a date, and the access state. It reloads the last range
+// on every change signal. The week start and the week length are read from
+// the user defaults at each use. A field notifies only when its value
+// changes, except the grouping and an in-place visibility change, which
+// always do. A reload that a newer one overtook publishes nothing. Main
+// thread only.
+class CalendarModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar page creates its model")
+    Q_PROPERTY(ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged FINAL)
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged FINAL)
+    Q_PROPERTY(QString access READ accessText NOTIFY accessChanged FINAL)
+    Q_PROPERTY(int weekDayCount READ weekDayCount NOTIFY weekDayCountChanged FINAL)
+
+public:
+    enum class ViewMode { week, month, agenda };
+    Q_ENUM(ViewMode)
+
+    struct SourceGroup {
+        CalendarSourceSummary source;
+        QList<CalendarSummary> calendars;
+        friend bool operator==(const SourceGroup&, const SourceGroup&) = default;
+    };
+
+    using Range = CalendarLayout::TimeRange;
+
+    CalendarModel(std::shared_ptr<CalendarProviding> calendarProvider, std::shared_ptr<SettingsStore> settings, CalendarHelper baseCalendar,
+        UserDefaults& defaults, QObject* parent = nullptr);
+    ~CalendarModel() override;
+
+    [[nodiscard]] static QString title(ViewMode mode);
+    [[nodiscard]] static std::optional<ViewMode> viewModeFromRaw(const QString& raw);
+    [[nodiscard]] static QString rawValue(ViewMode mode);
+
+    [[nodiscard]] ProviderAuthorization access() const { return m_access; }
+    [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
+    [[nodiscard]] const QList<CalendarSummary>& calendars() const { return m_calendars; }
+    [[nodiscard]] const QSet<QString>& hiddenCalendarIDs() const { return m_hiddenCalendarIDs; }
+    [[nodiscard]] const QList<SourceGroup>& calendarsBySource() const { return m_calendarsBySource; }
+    [[nodiscard]] const QList<CalendarEvent>& events() const { return m_events; }
+    [[nodiscard]] ViewMode viewMode() const { return m_viewMode; }
+    void setViewMode(ViewMode mode);
+    [[nodiscard]] const std::optional<Range>& lastRange() const { return m_lastRange; }
+
+    // The base calendar with the user's first weekday.
+    [[nodiscard]] CalendarHelper calendar() const;
+    // 5 when the stored week length is 5, else 7.
+    [[nodiscard]] int weekDayCount() const;
+    [[nodiscard]] std::optional<QString> colorHex(const QString& calendarID) const;
+    Q_INVOKABLE bool isVisible(const QString& calendarID) const;
+    Q_INVOKABLE void setVisible(bool visible, const QString& calendarID);
+    Q_INVOKABLE void setWeekDayCount(int count);
+    [[nodiscard]] QList<CalendarSummary> writableCalendars() const;
+
+    // Follows the change signals and loads around `date`; a second call does nothing.
+    void start(const QDateTime& date);
+    QCoro::Task<void> reload(QDateTime date);
+    [[nodiscard]] Range visibleRange(const QDateTime& date) const;
+    // Asks for access; the answer and a failure are ignored and nothing reloads.
+    QCoro::Task<void> requestAccess();
+
+    // By account in first appearance, then by account title in code-unit order (stable).
+    [[nodiscard]] static QList<SourceGroup> grouped(const QList<CalendarSummary>& calendars);
+
+signals:
+    void accessChanged();
+    void hasLoadedChanged();
+    void calendarsChanged();
+    void hiddenCalendarIDsChanged();
+    void calendarsBySourceChanged();
+    void eventsChanged();
+    void viewModeChanged();
+    void lastRangeChanged();
+    void weekDayCountChanged();
+
+private:
+    template<class T, class Signal> void assign(T& member, T value, Signal changed);
+    [[nodiscard]] QString accessText() const;
+    QCoro::Task<void> reloadRange(Range range);
+    static QCoro::Task<void> follow(QPointer<CalendarModel> self);
+    void saveHidden();
+
+    ProviderAuthorization m_access = ProviderAuthorization::notDetermined;
+    bool m_hasLoaded = false;
+    QList<CalendarSummary> m_calendars;
+    QSet<QString> m_hiddenCalendarIDs;
+    QList<SourceGroup> m_calendarsBySource;
+    QList<CalendarEvent> m_events;
+    ViewMode m_viewMode = ViewMode::week;
+
+    CalendarHelper m_baseCalendar;
+    UserDefaults& m_defaults;
+    std::shared_ptr<CalendarProviding> m_calendarProvider;
+    std::shared_ptr<SettingsStore> m_settings;
+    std::optional<Range> m_lastRange;
+    // Destroying the stream with the model ends the follow task.
+    std::optional<ChangeStream> m_stream;
+    ReloadGeneration m_generation;
+};
+
+} // namespace vantle

@@ -1,0 +1,413 @@
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+
+#include "CoreModels/DateText.h"
+#include "FeatureUI/Agenda/EventTiming.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace vantle {
+
+namespace {
+
+AppServices& installedServices()
+{
+    AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
+    Q_ASSERT_X(services, "CalendarPageModel", "the service container is installed before QML loads");
+    return *services;
+}
+
+NavigationModel& installedNavigation()
+{
+    NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
+    Q_ASSERT_X(navigation, "CalendarPageModel", "the navigation model is installed before QML loads");
+    return *navigation;
+}
+
+// Spaces and tabs only: a line break is text.
+QString trimmedBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QCoro::Task<void> searchIndex(
+    QPointer<CalendarPageModel> page, std::shared_ptr<SearchIndexStore> store, QString text, std::function<void(QList<SearchHit>)> deliver)
+{
+    QList<SearchHit> hits;
+    if (store) {
+        try {
+            std::optional<QSet<ItemKind>> kinds(QSet<ItemKind> { ItemKind::event });
+            auto search = store->search(text, std::move(kinds), CalendarPageModel::kSearchLimit);
+            hits = co_await std::move(search);
+        } catch (...) {
+            hits.clear();
+        }
+    }
+    if (page)
+        deliver(std::move(hits));
+}
+
+} // namespace
+
+CalendarPageModel::CalendarPageModel(QObject* parent)
+    : CalendarPageModel(
+        installedServices(), installedNavigation(), UserDefaults::standard(), Clock::system(), CalendarHelper::current(), parent)
+{ }
+
+CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& navigation, UserDefaults& defaults,
+    std::shared_ptr<Clock> clock, CalendarHelper baseCalendar, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_navigation(navigation)
+    , m_defaults(defaults)
+    , m_clock(std::move(clock))
+    , m_model(std::make_unique<CalendarModel>(services.calendar(), services.settings(), std::move(baseCalendar), defaults))
+    , m_searchRows(std::make_unique<KeyedListModel>(QStringList { "title", "snippet", "dateText", "accessibleName" }))
+    , m_agendaRows(std::make_unique<KeyedListModel>(
+          QStringList { "day", "dayTitle", "firstOfDay", "title", "timeText", "colorHex", "isAllDay", "isSelected", "location" }))
+    , m_visibilityRows(
+          std::make_unique<KeyedListModel>(QStringList { "kind", "calendarID", "title", "colorHex", "shown", "accessibleName" }))
+{
+    // The page's reload triggers: the focused date, the view mode and both week preferences.
+    connect(&m_navigation, &NavigationModel::focusedDateChanged, this, [this] {
+        emit rangeTitleChanged();
+        reloadAroundFocus();
+    });
+    connect(m_model.get(), &CalendarModel::viewModeChanged, this, [this] {
+        emit viewModeIndexChanged();
+        emit rangeTitleChanged();
+        reloadAroundFocus();
+    });
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarWeekDayCount.name) {
+            emit rangeTitleChanged();
+            reloadAroundFocus();
+        }
+    });
+    // Closing a sheet ends an event selection; a reminder or note selection stays.
+    connect(&m_navigation, &NavigationModel::sheetChanged, this, [this] {
+        if (!m_navigation.sheet() && m_navigation.selection() && m_navigation.selection()->asEvent())
+            m_navigation.setSelection(std::nullopt);
+    });
+    connect(&m_navigation, &NavigationModel::selectionChanged, this, &CalendarPageModel::rebuildAgendaRows);
+    connect(m_model.get(), &CalendarModel::eventsChanged, this, &CalendarPageModel::rebuildAgendaRows);
+    connect(m_model.get(), &CalendarModel::calendarsChanged, this, &CalendarPageModel::rebuildAgendaRows);
+    connect(m_model.get(), &CalendarModel::calendarsBySourceChanged, this, &CalendarPageModel::rebuildVisibilityRows);
+    connect(m_model.get(), &CalendarModel::hiddenCalendarIDsChanged, this, &CalendarPageModel::rebuildVisibilityRows);
+    connect(m_model.get(), &CalendarModel::hasLoadedChanged, this, &CalendarPageModel::showsAccessCardChanged);
+    connect(m_model.get(), &CalendarModel::accessChanged, this, &CalendarPageModel::showsAccessCardChanged);
+}
+
+CalendarPageModel::~CalendarPageModel() = default;
+
+void CalendarPageModel::appear()
+{
+    m_model->start(m_navigation.focusedDate());
+}
+
+void CalendarPageModel::reloadAroundFocus()
+{
+    m_model->reload(m_navigation.focusedDate());
+}
+
+bool CalendarPageModel::showsAccessCard() const
+{
+    return m_model->hasLoaded() && m_model->access() != ProviderAuthorization::fullAccess;
+}
+
+int CalendarPageModel::viewModeIndex() const
+{
+    return static_cast<int>(m_model->viewMode());
+}
+
+void CalendarPageModel::setViewModeIndex(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    m_model->setViewMode(static_cast<CalendarModel::ViewMode>(index));
+}
+
+void CalendarPageModel::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    const bool searching = !trimmedBlanks(text).isEmpty();
+    if (searching != m_isSearching) {
+        m_isSearching = searching;
+        emit isSearchingChanged();
+    }
+    runSearch(text);
+}
+
+void CalendarPageModel::runSearch(QString text)
+{
+    // The text goes to the index as typed; the store finds its terms.
+    searchIndex(QPointer<CalendarPageModel>(this), m_services.searchIndex(), text, [this, text](QList<SearchHit> hits) {
+        // Hits of a text no longer in the field are dropped.
+        if (text == m_searchText)
+            setHits(std::move(hits));
+    });
+}
+
+void CalendarPageModel::setHits(QList<SearchHit> hits)
+{
+    m_searchHits = std::move(hits);
+    const CalendarHelper calendar = m_model->calendar();
+    QList<KeyedListModel::Row> rows;
+    for (const SearchHit& hit : m_searchHits) {
+        const QString date
+            = hit.dateStart ? DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDayHourMinute, calendar) : QString();
+        rows.append({ hit.item.id,
+            { { "title", hit.title }, { "snippet", hit.snippet }, { "dateText", date },
+                { "accessibleName", hit.title + QStringLiteral(", ") + hit.snippet } } });
+    }
+    m_searchRows->setRows(std::move(rows));
+}
+
+void CalendarPageModel::selectSearchHit(int row)
+{
+    if (row < 0 || row >= m_searchHits.size())
+        return;
+    const SearchHit hit = m_searchHits[row];
+    selectSearchHit(hit);
+}
+
+void CalendarPageModel::selectSearchHit(const SearchHit& hit)
+{
+    const auto id = EventID::fromStorageKey(hit.item.id);
+    if (!id)
+        return;
+    if (hit.dateStart)
+        m_navigation.setFocusedDate(*hit.dateStart);
+    m_navigation.showEventDetails(*id);
+    setSearchText(QString());
+}
+
+void CalendarPageModel::setShowVisibility(bool shown)
+{
+    if (shown == m_showVisibility)
+        return;
+    m_showVisibility = shown;
+    emit showVisibilityChanged();
+}
+
+void CalendarPageModel::toggleVisibility()
+{
+    setShowVisibility(!m_showVisibility);
+}
+
+void CalendarPageModel::toggleSearchField()
+{
+    m_showSearchField = !m_showSearchField;
+    emit showSearchFieldChanged();
+    if (!m_showSearchField)
+        setSearchText(QString());
+}
+
+void CalendarPageModel::toggleCalendar(const QString& calendarID)
+{
+    m_model->setVisible(!m_model->isVisible(calendarID), calendarID);
+}
+
+void CalendarPageModel::addEvent()
+{
+    m_navigation.setSheet(SheetRequest::newEvent());
+}
+
+void CalendarPageModel::showEventDetails(const QString& storageKey)
+{
+    if (const auto id = EventID::fromStorageKey(storageKey))
+        m_navigation.showEventDetails(*id);
+}
+
+void CalendarPageModel::editEvent(const QString& storageKey)
+{
+    if (const auto id = EventID::fromStorageKey(storageKey))
+        m_navigation.setSheet(SheetRequest::editEvent(*id));
+}
+
+void CalendarPageModel::step(int count)
+{
+    const CalendarHelper calendar = m_model->calendar();
+    const QDateTime from = m_navigation.focusedDate();
+    std::optional<QDateTime> moved;
+    switch (m_model->viewMode()) {
+    case CalendarModel::ViewMode::week:
+        moved = calendar.addingDays(qint64(count) * 7, from);
+        break;
+    case CalendarModel::ViewMode::month:
+        moved = calendar.addingMonths(count, from);
+        break;
+    case CalendarModel::ViewMode::agenda:
+        moved = calendar.addingDays(count, from);
+        break;
+    }
+    if (moved)
+        m_navigation.setFocusedDate(*moved);
+}
+
+void CalendarPageModel::goToToday()
+{
+    m_navigation.setFocusedDate(m_clock->now());
+}
+
+bool CalendarPageModel::handleKey(int key, const QString& text)
+{
+    if (m_isSearching)
+        return false;
+    if (key == Qt::Key_Left) {
+        step(-1);
+        return true;
+    }
+    if (key == Qt::Key_Right) {
+        step(1);
+        return true;
+    }
+    if (text == QLatin1String("t")) {
+        goToToday();
+        return true;
+    }
+    static const QStringList digits { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") };
+    const qsizetype digit = digits.indexOf(text);
+    if (digit >= 0) {
+        setViewModeIndex(static_cast<int>(digit));
+        return true;
+    }
+    return false;
+}
+
+QString CalendarPageModel::rangeTitle() const
+{
+    const QDateTime focused = m_navigation.focusedDate();
+    const CalendarHelper calendar = m_model->calendar();
+    if (m_model->viewMode() == CalendarModel::ViewMode::month)
+        return DateText::format(focused, DateText::Skeleton::monthYear, calendar);
+    const CalendarModel::Range range = m_model->visibleRange(focused);
+    const QString first = DateText::format(range.start, DateText::Skeleton::monthDay, calendar);
+    const auto lastDay = calendar.addingDays(-1, range.end);
+    const QString last = lastDay ? DateText::format(*lastDay, DateText::Skeleton::monthDay, calendar) : QString();
+    return first + QStringLiteral(" \u2013 ") + last + QStringLiteral(", ")
+        + DateText::format(range.start, DateText::Skeleton::year, calendar);
+}
+
+void CalendarPageModel::grantAccess()
+{
+    const QPointer<CalendarPageModel> self(this);
+    [](QPointer<CalendarPageModel> page) -> QCoro::Task<void> {
+        auto request = page->m_model->requestAccess();
+        co_await std::move(request);
+        if (!page)
+            co_return;
+        auto reload = page->m_model->reload(page->m_navigation.focusedDate());
+        co_await std::move(reload);
+    }(self);
+}
+
+void CalendarPageModel::openPermissionSettings()
+{
+    m_navigation.setPendingSettingsSection(QStringLiteral("permissions"));
+    m_navigation.setSection(SidebarSection::settings);
+}
+
+void CalendarPageModel::restart()
+{
+    m_services.permissions().relaunchApp();
+}
+
+bool CalendarPageModel::isSelected(const EventID& id) const
+{
+    const auto& selection = m_navigation.selection();
+    return selection && selection->asEvent() && *selection->asEvent() == id;
+}
+
+QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDay(
+    const QList<CalendarEvent>& events, const CalendarHelper& calendar)
+{
+    // Keyed by the local day: the start of each day is formed once, not once per event.
+    QMap<QDate, QList<CalendarEvent>> byDay;
+    for (const CalendarEvent& event : events)
+        byDay[calendar.localDay(event.start)].append(event);
+    QList<std::pair<QDateTime, QList<CalendarEvent>>> groups;
+    groups.reserve(byDay.size());
+    for (auto it = byDay.begin(); it != byDay.end(); ++it) {
+        QList<CalendarEvent> day = it.value();
+        std::stable_sort(day.begin(), day.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
+            if (a.isAllDay != b.isAllDay)
+                return a.isAllDay;
+            return a.start < b.start;
+        });
+        groups.append({ calendar.startOfDay(it.key()).value_or(QDateTime()), std::move(day) });
+    }
+    return groups;
+}
+
+void CalendarPageModel::rebuildAgendaRows()
+{
+    const CalendarHelper calendar = m_model->calendar();
+    QList<KeyedListModel::Row> rows;
+    for (const auto& [day, events] : groupedByDay(m_model->events(), calendar)) {
+        const QString dayTitle = DateText::format(day, DateText::Skeleton::weekdayMonthDay, calendar);
+        const QString dayKey = day.toString(Qt::ISODate);
+        bool first = true;
+        for (const CalendarEvent& event : events) {
+            rows.append({ event.id.storageKey(),
+                { { "day", dayKey }, { "dayTitle", dayTitle }, { "firstOfDay", std::exchange(first, false) }, { "title", event.title },
+                    { "timeText", EventTiming::range(event, calendar) },
+                    { "colorHex", m_model->colorHex(event.calendarID).value_or(QString()) }, { "isAllDay", event.isAllDay },
+                    { "isSelected", isSelected(event.id) }, { "location", event.location.value_or(QString()) } } });
+        }
+    }
+    m_agendaRows->setRows(std::move(rows));
+}
+
+QString CalendarPageModel::agendaDayTitle(int row) const
+{
+    if (row < 0 || row >= m_agendaRows->count())
+        return {};
+    return m_agendaRows->rows()[row].values.value(QStringLiteral("dayTitle")).toString();
+}
+
+bool CalendarPageModel::hasCalendars() const
+{
+    return !m_model->calendars().isEmpty();
+}
+
+void CalendarPageModel::rebuildVisibilityRows()
+{
+    QList<KeyedListModel::Row> rows;
+    for (const CalendarModel::SourceGroup& group : m_model->calendarsBySource()) {
+        rows.append({ QStringLiteral("source:") + group.source.id,
+            { { "kind", QStringLiteral("source") }, { "calendarID", QString() }, { "title", group.source.title }, { "colorHex", QString() },
+                { "shown", true }, { "accessibleName", group.source.title } } });
+        for (const CalendarSummary& summary : group.calendars) {
+            const bool shown = m_model->isVisible(summary.id);
+            rows.append({ QStringLiteral("calendar:") + summary.id,
+                { { "kind", QStringLiteral("calendar") }, { "calendarID", summary.id }, { "title", summary.title },
+                    { "colorHex", summary.colorHex }, { "shown", shown },
+                    { "accessibleName", summary.title + (shown ? QStringLiteral(", shown") : QStringLiteral(", hidden")) } } });
+        }
+    }
+    m_visibilityRows->setRows(std::move(rows));
+    emit visibilityRowsChanged();
+}
+
+} // namespace vantle

@@ -1,0 +1,184 @@
+import QtQuick
+import Vantle.Calendar
+import Vantle.Design
+import Vantle.Theming
+
+// The calendar page of the main window. Before the first load, and with
+// full access, the main card: header, the search field or the quote of the
+// day, and the week grid, month grid or agenda list (the search results
+// while searching). Loaded without full access: the access card.
+Item {
+    id: root
+
+    // Made by the page over the installed services and navigation; a test
+    // or a scene may hand in its own.
+    property CalendarPageModel page: CalendarPageModel {}
+    // The quote of the day for the focused date; empty shows none.
+    property string quote
+    // Where the week and month grids and the access card go once they exist.
+    property Component weekView: null
+    property Component monthView: null
+    property Component accessCard: null
+
+    Component.onCompleted: root.page.appear()
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.leftMargin: Theme.metrics.space(5)
+        anchors.rightMargin: Theme.metrics.space(5)
+        anchors.topMargin: Theme.metrics.space(4)
+        anchors.bottomMargin: Theme.metrics.space(5)
+
+        Loader {
+            objectName: "accessCardSlot"
+            anchors.fill: parent
+            active: root.page.showsAccessCard
+            sourceComponent: root.accessCard !== null ? root.accessCard : accessFallback
+        }
+
+        GlassCard {
+            objectName: "calendarMainCard"
+            anchors.fill: parent
+            visible: !root.page.showsAccessCard
+            radius: Theme.metrics.cornerRadiusXLarge
+            shadow: true
+
+            Item {
+                id: stack
+                anchors.fill: parent
+
+                CalendarHeader {
+                    id: header
+                    objectName: "calendarHeader"
+                    width: stack.width
+                    page: root.page
+                }
+
+                Loader {
+                    id: secondRow
+                    y: header.height + Theme.metrics.space(3)
+                    width: stack.width
+                    active: root.page.showSearchField || (Theme.showsQuotes && root.quote.length > 0)
+                    height: active ? implicitHeight : 0
+                    sourceComponent: root.page.showSearchField ? searchField : quoteLine
+                }
+
+                FocusScope {
+                    id: content
+                    objectName: "calendarContent"
+                    y: secondRow.y + (secondRow.active ? secondRow.height + Theme.metrics.space(3) : 0)
+                    width: stack.width
+                    height: Math.max(0, stack.height - y)
+                    focus: true
+
+                    Keys.onPressed: event => {
+                        event.accepted = root.page.handleKey(event.key, event.text);
+                    }
+
+                    CalendarSearchResults {
+                        anchors.fill: parent
+                        visible: root.page.isSearching
+                        page: root.page
+                    }
+
+                    Loader {
+                        objectName: "calendarContentSlot"
+                        anchors.fill: parent
+                        visible: !root.page.isSearching
+                        sourceComponent: root.page.viewModeIndex === 2 ? agenda
+                            : (root.page.viewModeIndex === 1 ? (root.monthView !== null ? root.monthView : pendingGrid)
+                                : (root.weekView !== null ? root.weekView : pendingGrid))
+                    }
+
+                    TapHandler {
+                        onTapped: content.forceActiveFocus()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: agenda
+        AgendaListView {
+            page: root.page
+        }
+    }
+    Component {
+        id: pendingGrid
+        EmptyStateView {
+            symbol: "calendar"
+            message: root.page.rangeTitle
+        }
+    }
+    Component {
+        id: searchField
+        Item {
+            implicitHeight: field.implicitHeight
+            CalendarSearchField {
+                id: field
+                width: Math.min(parent.width, 420)
+                page: root.page
+            }
+        }
+    }
+    Component {
+        id: quoteLine
+        Text {
+            objectName: "quoteOfTheDay"
+            text: "\u201C" + root.quote + "\u201D"
+            textFormat: Text.PlainText
+            font.family: Theme.typography.body.family
+            font.pointSize: Theme.typography.body.pointSize
+            font.italic: true
+            color: Theme.colors.textSecondary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+    Component {
+        id: accessFallback
+        GlassCard {
+            radius: Theme.metrics.cornerRadiusXLarge
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.metrics.space(3)
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Calendar Access Needed"
+                    textFormat: Text.PlainText
+                    font: Theme.typography.headline
+                    color: Theme.colors.textPrimary
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Grant Calendar access to see and edit your events."
+                    textFormat: Text.PlainText
+                    font: Theme.typography.body
+                    color: Theme.colors.textSecondary
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.metrics.space(2)
+                    PrimaryButton {
+                        objectName: "grantAccess"
+                        visible: root.page.model.access === "notDetermined"
+                        text: "Grant Access"
+                        onClicked: root.page.grantAccess()
+                    }
+                    SecondaryButton {
+                        visible: root.page.model.access !== "notDetermined"
+                        text: "Open Settings"
+                        onClicked: root.page.openPermissionSettings()
+                    }
+                    SecondaryButton {
+                        visible: root.page.model.access !== "notDetermined"
+                        text: "Restart Vantle"
+                        onClicked: root.page.restart()
+                    }
+                }
+            }
+        }
+    }
+}

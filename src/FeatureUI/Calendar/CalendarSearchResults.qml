@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Agenda
+import Vantle.Calendar
+import Vantle.Design
+import Vantle.Theming
+
+// The hits of the page's search, best first and flat; a click moves to the
+// event, opens its details and leaves search mode.
+Item {
+    id: root
+
+    required property CalendarPageModel page
+
+    Text {
+        objectName: "noSearchResults"
+        x: 2 * Theme.metrics.space(3)
+        y: 2 * Theme.metrics.space(3)
+        visible: list.count === 0
+        text: "No matching events."
+        textFormat: Text.PlainText
+        font: Theme.typography.body
+        color: Theme.colors.textTertiary
+    }
+
+    ListView {
+        id: list
+        objectName: "searchResults"
+        anchors.fill: parent
+        anchors.margins: Theme.metrics.space(3)
+        clip: true
+        spacing: Theme.metrics.space(1)
+        model: root.page.searchResults
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        delegate: PlainHandButton {
+            id: hit
+            required property int index
+            required property string title
+            required property string snippet
+            required property string dateText
+            required property string accessibleName
+
+            objectName: "searchHit"
+            width: ListView.view.width
+            Accessible.name: hit.accessibleName
+            onClicked: root.page.selectSearchHit(hit.index)
+
+            contentItem: Row {
+                spacing: Theme.metrics.space(2)
+                CalendarDot {
+                    y: (titleText.implicitHeight - height) / 2
+                }
+                Column {
+                    width: hit.width - x
+                    spacing: Theme.metrics.space(0)
+                    Text {
+                        id: titleText
+                        width: parent.width
+                        text: hit.title
+                        textFormat: Text.PlainText
+                        font: Theme.typography.body
+                        color: Theme.colors.textPrimary
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        width: parent.width
+                        text: hit.snippet
+                        textFormat: Text.PlainText
+                        font: Theme.typography.caption
+                        color: Theme.colors.textSecondary
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        visible: hit.dateText.length > 0
+                        text: hit.dateText
+                        textFormat: Text.PlainText
+                        font: Theme.typography.caption
+                        color: Theme.colors.textTertiary
+                    }
+                }
+            }
+        }
+    }
+}

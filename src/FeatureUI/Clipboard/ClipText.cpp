@@ -1,0 +1,58 @@
+#include "FeatureUI/Clipboard/ClipText.h"
+
+namespace vantle {
+
+QStringList ClipText::paths(const ClipboardItem& item)
+{
+    return item.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString ClipText::summary(const ClipboardItem& item)
+{
+    switch (item.kind) {
+    case ClipboardKind::link:
+        return item.text;
+    case ClipboardKind::image:
+        return QStringLiteral("Image");
+    case ClipboardKind::file: {
+        QStringList names;
+        for (const QString& path : paths(item)) {
+            QString trimmed = path;
+            while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+                trimmed.chop(1);
+            names << trimmed.section(QLatin1Char('/'), -1);
+        }
+        return names.join(QStringLiteral(", "));
+    }
+    case ClipboardKind::text:
+        break;
+    }
+    QString text = item.text.trimmed();
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString ClipText::kindWord(ClipboardKind kind)
+{
+    switch (kind) {
+    case ClipboardKind::text:
+        return QStringLiteral("Text");
+    case ClipboardKind::link:
+        return QStringLiteral("Link");
+    case ClipboardKind::image:
+        return QStringLiteral("Image");
+    case ClipboardKind::file:
+        return QStringLiteral("File");
+    }
+    return {};
+}
+
+QString ClipAccessibility::label(const ClipboardItem& item)
+{
+    QString label = ClipText::kindWord(item.kind) + QStringLiteral(": ") + ClipText::summary(item);
+    if (item.isPinned)
+        label += QStringLiteral(", pinned");
+    return label;
+}
+
+} // namespace vantle

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "FeatureUI/Clipboard/LinkPreviewSource.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "Persistence/ClipboardCapture.h"
+#include "Persistence/ClipboardItem.h"
+#include "Platform/Clipboard/ClipboardSnapshot.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QtQmlIntegration>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace vantle {
+
+class ActiveApplication;
+class ClipboardSource;
+class ClipboardStore;
+class Clock;
+class UserDefaults;
+
+// The clipboard history: watches the system clipboard, records every new
+// copy in the clipboard store, and lists the stored clips. One per run,
+// main thread only; only converting, thumbnailing and hashing a capture run
+// on the thread pool. The history's own writes are never captured again.
+class ClipboardHistory : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The clipboard history is the service container's.")
+
+    // Rows keyed by the clip id; roles are the item's fields (see rowFor).
+    Q_PROPERTY(vantle::KeyedListModel* items READ itemModel CONSTANT FINAL)
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged FINAL)
+
+public:
+    static constexpr int kPollIntervalMs = 500;
+    static constexpr int kThumbnailPixels = 480;
+    static constexpr int kPreviewsInFlight = 4;
+
+    struct PendingFiles {
+        QStringList paths;
+    };
+    struct PendingImage {
+        QByteArray bytes;
+    };
+    struct PendingText {
+        QString text; // as offered, not trimmed
+        std::optional<QByteArray> richText;
+        QString richTextType;
+    };
+    using Pending = std::variant<PendingFiles, PendingImage, PendingText>;
+
+    ClipboardHistory(std::shared_ptr<ClipboardStore> store, ClipboardSource& source, UserDefaults& defaults,
+        std::shared_ptr<LinkPreviewSource> linkPreviews, std::shared_ptr<ActiveApplication> activeApplication, std::shared_ptr<Clock> clock,
+        QObject* parent = nullptr);
+    ~ClipboardHistory() override;
+
+    // The name and id own clips are recorded under.
+    [[nodiscard]] static QString ownName() { return QStringLiteral("Vantle"); }
+    [[nodiscard]] static QString ownID() { return QStringLiteral("com.vantle.app"); }
+    [[nodiscard]] static QString excludedAppsKey() { return QStringLiteral("clipboard.excludedApps"); }
+
+    // Loads the rows, then a preview pass; polls once now and after every
+    // change from then on. A second call does nothing.
+    void start();
+    QCoro::Task<void> reload();
+    // One look at the clipboard. Called on change notices (or the timer).
+    void poll();
+
+    [[nodiscard]] const QList<ClipboardItem>& items() const { return m_items; }
+    [[nodiscard]] KeyedListModel* itemModel() const { return m_model; }
+    [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
+    [[nodiscard]] std::optional<qint64> lastChangeCount() const { return m_lastChangeCount; }
+    [[nodiscard]] bool isPreviewPassRunning() const { return m_previewRunning; }
+    [[nodiscard]] std::optional<ClipboardItem> item(qint64 id) const;
+
+    // What a snapshot holds; absent when a marker is offered or nothing usable.
+    [[nodiscard]] static std::optional<Pending> read(const ClipboardSnapshot& snapshot);
+    // Absent when an image cannot be made into PNG.
+    [[nodiscard]] static std::optional<ClipboardCapture> capture(
+        const Pending& pending, std::optional<QString> sourceAppName, std::optional<QString> sourceBundleID);
+    // SHA-256 of the kind word followed by the content, as 64 lower-case hex digits.
+    [[nodiscard]] static QString hash(const QString& kind, const QByteArray& content);
+    [[nodiscard]] static bool isLink(const QString& text);
+    // The clips that are pinned, in display order.
+    [[nodiscard]] static QList<ClipboardItem> pinnedInOrder(const QList<ClipboardItem>& items);
+    [[nodiscard]] QList<ClipboardItem> pinnedItems() const { return pinnedInOrder(m_items); }
+
+    // Operations on clips; each ends with a reload and reports no failure.
+    QCoro::Task<void> copy(ClipboardItem item);
+    QCoro::Task<void> edit(ClipboardItem item, QString text);
+    QCoro::Task<void> create(QString text);
+    QCoro::Task<void> setPinned(ClipboardItem item, bool pinned);
+    QCoro::Task<void> remove(ClipboardItem item);
+    QCoro::Task<void> setPinned(QList<ClipboardItem> items, bool pinned);
+    QCoro::Task<void> remove(QList<ClipboardItem> items);
+    QCoro::Task<void> movePinned(QList<qint64> ids);
+    // Copies the text and link clips as one text; how many were joined.
+    QCoro::Task<int> copyTogether(QList<ClipboardItem> items);
+
+    // The row a clip becomes in `items`.
+    [[nodiscard]] static QVariantMap rowFor(const ClipboardItem& item);
+
+signals:
+    void hasLoadedChanged();
+    void itemsChanged();
+
+private:
+    QCoro::Task<void> captureChange(std::optional<QString> name, std::optional<QString> id);
+    QCoro::Task<void> runPreviewPasses();
+    QCoro::Task<void> loadPendingLinkPreviews();
+    QCoro::Task<std::optional<bool>> fetchPreview(qint64 id, QString text);
+    void loadLinkPreviews();
+    void setItems(QList<ClipboardItem> items);
+    void setHasLoaded();
+    void markOwnWrite();
+
+    std::shared_ptr<ClipboardStore> m_store;
+    ClipboardSource& m_source;
+    UserDefaults& m_defaults;
+    std::shared_ptr<LinkPreviewSource> m_linkPreviews;
+    std::shared_ptr<ActiveApplication> m_activeApplication;
+    std::shared_ptr<Clock> m_clock;
+    KeyedListModel* m_model = nullptr;
+    QList<ClipboardItem> m_items;
+    bool m_hasLoaded = false;
+    bool m_started = false;
+    QTimer m_pollTimer;
+    std::optional<qint64> m_lastChangeCount;
+    bool m_previewRunning = false;
+    bool m_previewsRequested = false;
+    QSet<qint64> m_previewsDeferred;
+};
+
+} // namespace vantle

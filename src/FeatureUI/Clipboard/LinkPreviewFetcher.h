@@ -1,0 +1,81 @@
+#pragma once
+
+#include "FeatureUI/Clipboard/LinkPreviewSource.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace vantle {
+
+// Which addresses a preview may reach. The default admits public addresses
+// only: a copied link must not make the app probe the user's own machine or
+// network (loopback, link-local, private, shared, unique-local, multicast and
+// unspecified addresses are refused).
+class PreviewAddressPolicy
+{
+public:
+    using Admits = std::function<bool(const QHostAddress&)>;
+    PreviewAddressPolicy();
+    explicit PreviewAddressPolicy(Admits admits);
+
+    [[nodiscard]] bool admits(const QHostAddress& address) const { return m_admits(address); }
+    [[nodiscard]] static bool isPublic(const QHostAddress& address);
+
+private:
+    Admits m_admits;
+};
+
+// Turns a copied web address into a small preview thumbnail: reads the page
+// up to the end of its head (1 MiB at most), takes the preview image its
+// meta tags name (the first three candidates, 10 MiB each) and returns it at
+// most 640 pixels on the longer side, as JPEG (opaque) or PNG. No cookies,
+// no cache. Redirects are followed by hand (5 at most), each one checked.
+// Main thread (the network manager's).
+class LinkPreviewFetcher final : public LinkPreviewSource
+{
+public:
+    static constexpr qint64 kPageLimit = 1'048'576;
+    static constexpr qint64 kImageLimit = 10'485'760;
+    static constexpr int kCandidates = 3;
+    static constexpr int kThumbnailPixels = 640;
+    static constexpr int kMaxRedirects = 5;
+    static constexpr int kIdleTimeoutMs = 10'000;
+    static constexpr int kTotalTimeoutMs = 20'000;
+
+    explicit LinkPreviewFetcher(PreviewAddressPolicy policy = {});
+    ~LinkPreviewFetcher() override;
+
+    QCoro::Task<LinkPreviewOutcome> preview(QUrl url) override;
+
+    [[nodiscard]] static QString userAgent();
+    [[nodiscard]] static const QStringList& imageKeys();
+    [[nodiscard]] static std::optional<QByteArray> thumbnail(const QByteArray& bytes);
+    [[nodiscard]] static QList<QUrl> previewImageURLs(const QString& html, const QUrl& baseURL);
+    [[nodiscard]] static QHash<QString, QString> attributes(const QString& tag);
+    [[nodiscard]] static QString decodingEntities(const QString& text);
+    [[nodiscard]] static std::optional<QString> characterForEntity(const QString& name);
+
+    struct Body {
+        QByteArray data;
+        QUrl url;
+        QString mimeType;
+    };
+
+private:
+    QCoro::Task<std::optional<Body>> download(QUrl url, qint64 limit, bool isPage);
+    QCoro::Task<bool> admitted(QUrl url);
+
+    PreviewAddressPolicy m_policy;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace vantle

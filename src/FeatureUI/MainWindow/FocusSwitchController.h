@@ -1,0 +1,103 @@
+#pragma once
+
+#include "FeatureUI/MainWindow/FocusSwitchSeams.h"
+
+#include <QObject>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace vantle {
+
+class UserDefaults;
+
+// The switch of the main window between its shell and the focus page. With
+// animation, every staged view hides in a staggered order (falling notes),
+// the content swaps while the stage is hidden, the window moves to its new
+// frame, and after a short pause the new content's staged views come back
+// (rising notes); without it the content cross-fades. A new switch cancels
+// the running one, which stops at its next check and leaves its partial
+// state for the new one to repair. While a switch runs (`switching`) the
+// window content takes no pointer input. Main thread only.
+class FocusSwitchController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool showsFocusPage READ showsFocusPage NOTIFY showsFocusPageChanged FINAL)
+    // Whether the last content swap cross-fades (false: it is instant).
+    Q_PROPERTY(bool swapAnimated READ swapAnimated NOTIFY showsFocusPageChanged FINAL)
+    Q_PROPERTY(bool stageVisible READ stageVisible NOTIFY stageVisibleChanged FINAL)
+    Q_PROPERTY(QVariantMap hideDelays READ hideDelays NOTIFY stageScheduleChanged FINAL)
+    Q_PROPERTY(QVariantMap revealDelays READ revealDelays NOTIFY stageScheduleChanged FINAL)
+    Q_PROPERTY(double hideTime READ hideTime NOTIFY stageScheduleChanged FINAL)
+    Q_PROPERTY(bool switching READ switching NOTIFY switchingChanged FINAL)
+
+public:
+    struct Seams {
+        std::shared_ptr<FocusStageScheduler> stage;
+        std::shared_ptr<FocusSwitchSound> sound;
+        std::shared_ptr<FocusWindowFrames> frames;
+        std::shared_ptr<FocusSwitchSleeper> sleeper;
+        UserDefaults* defaults = nullptr; // nullptr: the standard store
+        std::function<bool()> reduceMotion; // empty: the theme's flag
+        std::function<double()> volume; // empty: the theme's sound volume
+    };
+
+    // The seams of controllers built from QML; the application installs the
+    // focus subsystem's here before loading the window.
+    static void setDefaultSeams(std::function<Seams()> make);
+
+    explicit FocusSwitchController(QObject* parent = nullptr);
+    explicit FocusSwitchController(Seams seams, QObject* parent = nullptr);
+    ~FocusSwitchController() override;
+
+    [[nodiscard]] bool showsFocusPage() const { return m_showsFocusPage; }
+    [[nodiscard]] bool swapAnimated() const { return m_swapAnimated; }
+    [[nodiscard]] bool stageVisible() const { return m_stageVisible; }
+    [[nodiscard]] const FocusStageSchedule& schedule() const { return m_schedule; }
+    [[nodiscard]] QVariantMap hideDelays() const;
+    [[nodiscard]] QVariantMap revealDelays() const;
+    [[nodiscard]] double hideTime() const { return m_schedule.hideTime; }
+    [[nodiscard]] bool switching() const { return m_switching; }
+
+    // Starts a switch toward the focus page (true) or the shell; returns at once.
+    Q_INVOKABLE void switchFocus(bool target);
+    // The window the content is shown in, each time it changes.
+    Q_INVOKABLE void setWindow(QQuickWindow* window);
+    // The application is about to quit.
+    void prepareForTermination();
+
+signals:
+    void showsFocusPageChanged();
+    void stageVisibleChanged();
+    void stageScheduleChanged();
+    void switchingChanged();
+
+private:
+    QCoro::Task<void> runPlain(bool target, quint64 generation);
+    QCoro::Task<void> runStaged(bool target, quint64 generation);
+    QCoro::Task<void> swapPage(bool target, bool animated, quint64 generation);
+    void reveal();
+    void showFocusPage(bool show, bool animated);
+    void setStageVisible(bool visible);
+    void setSchedule(FocusStageSchedule schedule);
+    void setSwitching(bool switching);
+    [[nodiscard]] bool cancelled(quint64 generation) const { return generation != m_generation; }
+    [[nodiscard]] bool reduceMotion() const;
+    [[nodiscard]] double volume() const;
+    void preferenceChanged(const QString& key);
+
+    Seams m_seams;
+    bool m_showsFocusPage = false;
+    bool m_swapAnimated = false;
+    bool m_stageVisible = true;
+    FocusStageSchedule m_schedule;
+    bool m_switching = false;
+    quint64 m_generation = 0;
+};
+
+} // namespace vantle

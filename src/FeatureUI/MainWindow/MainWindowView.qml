@@ -1,0 +1,350 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Window
+import Qt5Compat.GraphicalEffects
+import Vantle.Design
+import Vantle.MainWindow
+import Vantle.Services
+import Vantle.Theming
+
+// The whole content of the main window: the floating sidebar and the column
+// of the top bar, the What's New banner and the page of the current section;
+// or, in focus mode, the focus page. Over them the editor sheet, the
+// event-details modal, the toast, the command palette, confetti and the
+// undo-conflict sheet, all outside the content's blur and input lock. Every
+// modal shows exactly while the navigation model or the service container
+// says so. Views of subsystems not built yet leave their slot empty.
+Item {
+    id: root
+
+    // The page of each section by its raw value ("home", "calendar", ...);
+    // a section without one shows only the canvas. Every section change
+    // builds its page afresh (also between recently edited and trash, which
+    // share a page: it gets `mode` set to the section's raw value).
+    property var pages: ({})
+    property Component settingsPage: null
+    property Component focusPage: null
+    property Component commandPalette: null
+    property Component confetti: null
+    // The event-details card (an event inspector, given `itemKey` and
+    // `presentation`), and the editor sheets by request kind ("newEvent",
+    // "editEvent", "newReminder", "editReminder", "linkTo").
+    property Component eventDetailsCard: null
+    property var editorSheets: ({})
+    property Component timerPill: null
+    property bool timerActive: false
+
+    // Native decorations stay, so no title bar lies over the content.
+    readonly property real titleBarHeight: 0
+    readonly property bool showsFocusPage: focusSwitch.showsFocusPage
+    readonly property real minimumWidth: showsFocusPage ? 200 : 900
+    readonly property real minimumHeight: showsFocusPage ? Math.max(0, 260 - titleBarHeight) : 600
+    readonly property bool blurred: blurredForPalette && root.commandPalette !== null && !Theme.materials.isSolid
+    readonly property var page: pageLoader.item
+    readonly property var hostWindow: Window.window
+    property bool blurredForPalette: false
+    property real blurRadius: blurredForPalette ? 10 : 0
+
+    readonly property var paletteAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16)
+    readonly property alias focusSwitch: focusSwitch
+    readonly property alias windowModel: windowModel
+
+    objectName: "mainWindowView"
+
+    FocusSwitchController {
+        id: focusSwitch
+    }
+    MainWindowModel {
+        id: windowModel
+    }
+
+    onHostWindowChanged: focusSwitch.setWindow(root.hostWindow)
+
+    // The window manager refuses smaller sizes.
+    Binding {
+        target: root.hostWindow
+        property: "minimumWidth"
+        value: root.minimumWidth
+        when: root.hostWindow !== null
+    }
+    Binding {
+        target: root.hostWindow
+        property: "minimumHeight"
+        value: root.minimumHeight
+        when: root.hostWindow !== null
+    }
+
+    Connections {
+        target: Navigation
+        function onFocusModeActiveChanged() {
+            focusSwitch.switchFocus(Navigation.focusModeActive);
+        }
+        function onCommandPaletteVisibleChanged() {
+            Transaction.animate(root.paletteAnimation, () => root.blurredForPalette = Navigation.commandPaletteVisible);
+        }
+        function onSectionChanged() {
+            root.reloadPage();
+        }
+    }
+
+    Behavior on blurRadius {
+        enabled: Transaction.active
+        NumberAnimation {
+            duration: Transaction.duration
+            easing: Transaction.easing
+        }
+    }
+
+    function pageFor(section: int): Component {
+        if (section === Navigation.Settings)
+            return root.settingsPage;
+        const page = root.pages[Navigation.rawValue(section)];
+        return page === undefined ? null : page;
+    }
+
+    function reloadPage() {
+        pageLoader.sourceComponent = null;
+        pageLoader.sourceComponent = root.pageFor(Navigation.section);
+    }
+
+    onPagesChanged: reloadPage()
+    onSettingsPageChanged: reloadPage()
+
+    CanvasBackground {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: content
+        objectName: "windowContent"
+        anchors.fill: parent
+        enabled: !focusSwitch.switching
+        layer.enabled: root.blurred && root.blurRadius > 0
+        layer.effect: FastBlur {
+            radius: root.blurRadius
+            transparentBorder: false
+        }
+
+        Item {
+            id: shell
+            objectName: "shell"
+            anchors.fill: parent
+            visible: opacity > 0
+            opacity: focusSwitch.showsFocusPage ? 0 : 1
+            Behavior on opacity {
+                enabled: focusSwitch.swapAnimated
+                NumberAnimation {
+                    duration: Motion.duration(Theme.motion.quick)
+                    easing: Motion.easing(Theme.motion.quick)
+                }
+            }
+
+            SidebarView {
+                id: sidebar
+                windowModel: windowModel
+                visible: Navigation.section !== Navigation.Settings
+                x: Theme.layout.windowInset
+                y: Theme.metrics.space(5) + Theme.layout.windowInset + 6
+                height: parent.height - y - Theme.layout.windowInset
+            }
+
+            Column {
+                id: contentColumn
+                objectName: "contentColumn"
+                x: sidebar.visible ? sidebar.x + sidebar.width : 0
+                width: parent.width - x
+                height: parent.height
+
+                TopBarView {
+                    id: topBar
+                    width: parent.width
+                    timerPill: root.timerPill
+                    timerActive: root.timerActive
+                }
+                WhatsNewBanner {
+                    id: banner
+                    width: parent.width
+                    height: implicitHeight
+                }
+                Item {
+                    id: pageArea
+                    objectName: "pageArea"
+                    width: parent.width
+                    height: Math.max(0, parent.height - topBar.height - banner.height)
+                    FocusStage.staged: true
+
+                    Loader {
+                        id: pageLoader
+                        objectName: "pageLoader"
+                        anchors.fill: parent
+                        onLoaded: {
+                            if ("mode" in item)
+                                item.mode = Navigation.rawValue(Navigation.section);
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "focusPageSlot"
+            anchors.fill: parent
+            active: focusSwitch.showsFocusPage || opacity > 0
+            opacity: focusSwitch.showsFocusPage ? 1 : 0
+            sourceComponent: root.focusPage
+            Behavior on opacity {
+                enabled: focusSwitch.swapAnimated
+                NumberAnimation {
+                    duration: Motion.duration(Theme.motion.quick)
+                    easing: Motion.easing(Theme.motion.quick)
+                }
+            }
+        }
+    }
+
+    // The editor sheet: shows the navigation's request unless it asks for
+    // event details; an unequal request replaces the sheet.
+    SheetHost {
+        id: editorSheetHost
+        objectName: "editorSheetHost"
+        onDismissRequested: windowModel.dismissEditorSheet()
+    }
+
+    Connections {
+        target: windowModel
+        function onEditorSheetChanged() {
+            root.presentEditorSheet();
+        }
+    }
+
+    function presentEditorSheet() {
+        const kind = windowModel.editorSheetKind;
+        const component = kind === "" ? undefined : root.editorSheets[kind];
+        if (component)
+            editorSheetHost.present(component, { "requestKind": kind });
+        else
+            editorSheetHost.dismiss();
+    }
+
+    // The event-details modal: a dimmed window and the card of the event.
+    Item {
+        id: eventDetails
+        objectName: "eventDetailsModal"
+        anchors.fill: parent
+        readonly property string eventKey: windowModel.eventDetailsKey
+        property real presence: eventKey !== "" ? 1 : 0
+        visible: presence > 0
+
+        Behavior on presence {
+            NumberAnimation {
+                duration: Motion.duration(root.paletteAnimation)
+                easing: Motion.easing(root.paletteAnimation)
+            }
+        }
+
+        Rectangle {
+            objectName: "eventDetailsScrim"
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.28)
+            opacity: eventDetails.presence
+            Accessible.ignored: true
+            TapHandler {
+                onTapped: windowModel.closeEventDetails()
+            }
+        }
+
+        Loader {
+            id: card
+            objectName: "eventDetailsCard"
+            anchors.centerIn: parent
+            // A card for another event enters on its own with the same fade and scale.
+            property real entering: 1
+            opacity: eventDetails.presence * entering
+            scale: 0.97 + 0.03 * eventDetails.presence * entering
+            // Keyed by the event: another event builds another card.
+            property string shownKey: ""
+            sourceComponent: root.eventDetailsCard
+            active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
+            // Takes the clicks it gets, so they never reach the scrim.
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+            }
+            onLoaded: {
+                if ("presentation" in item)
+                    item.presentation = "sheet";
+                if ("itemKey" in item)
+                    item.itemKey = card.shownKey;
+            }
+        }
+
+        NumberAnimation {
+            id: cardEntry
+            target: card
+            property: "entering"
+            from: 0
+            to: 1
+            duration: Motion.duration(root.paletteAnimation)
+            easing: Motion.easing(root.paletteAnimation)
+        }
+
+        onEventKeyChanged: {
+            const replacing = card.shownKey !== "" && eventKey !== "";
+            card.shownKey = "";
+            card.shownKey = eventKey;
+            if (replacing)
+                cardEntry.restart();
+        }
+    }
+
+    ToastView {
+        anchors.fill: parent
+    }
+
+    Loader {
+        objectName: "commandPaletteSlot"
+        anchors.fill: parent
+        active: Navigation.commandPaletteVisible && root.commandPalette !== null
+        sourceComponent: root.commandPalette
+    }
+
+    Loader {
+        objectName: "confettiSlot"
+        anchors.fill: parent
+        active: root.confetti !== null
+        sourceComponent: root.confetti
+    }
+
+    // The undo-conflict sheet, shown exactly while a conflict is parked.
+    SheetHost {
+        id: conflictSheetHost
+        objectName: "undoConflictSheetHost"
+        onDismissRequested: Services.cancelPendingUndo()
+    }
+
+    Component {
+        id: conflictSheet
+        UndoConflictSheet {}
+    }
+
+    Connections {
+        target: Services
+        function onPendingUndoConflictChanged() {
+            root.presentConflict();
+        }
+    }
+
+    function presentConflict() {
+        if (Services.hasPendingUndoConflict)
+            conflictSheetHost.present(conflictSheet, { "conflict": Services.pendingUndoConflict });
+        else
+            conflictSheetHost.dismiss();
+    }
+
+    Component.onCompleted: {
+        reloadPage();
+        presentEditorSheet();
+        if (Services.hasPendingUndoConflict)
+            presentConflict();
+    }
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Theming
+
+// The round icon buttons of the top bar: a symbol on the glass circle, the
+// whole circle clickable, a tooltip and an accessibility label.
+PlainHandButton {
+    id: root
+
+    property string symbol
+    property color foreground: Theme.colors.textPrimary
+    property string toolTip
+    property string accessibleName
+
+    implicitWidth: Theme.metrics.rowHeight
+    implicitHeight: Theme.metrics.rowHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessibleName
+    ToolTip.visible: hover.hovered && root.toolTip !== ""
+    ToolTip.delay: 600
+    ToolTip.text: root.toolTip
+    containmentMask: ShapeMask {
+        shape: ShapeMask.Circle
+        width: root.width
+        height: root.height
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    contentItem: VantleGlass {
+        shape: VantleGlass.Circle
+        interactive: true
+
+        Item {
+            implicitWidth: root.implicitWidth
+            implicitHeight: root.implicitHeight
+            Symbol {
+                objectName: "buttonSymbol"
+                anchors.centerIn: parent
+                name: root.symbol
+                pointSize: Theme.metrics.iconSize * 1.15
+                color: root.foreground
+            }
+        }
+    }
+}

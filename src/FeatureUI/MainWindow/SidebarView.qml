@@ -1,0 +1,327 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Vantle.Design
+import Vantle.MainWindow
+import Vantle.Services
+import Vantle.Theming
+
+// The left column of the main window: a rounded panel in the dark colour
+// scheme over the theme's sidebar gradient and artwork, listing the window's
+// sections. A click on a row makes its section current (also when it already
+// is). Expanded it shows titles, the folding smart-views group and the
+// section's tagline; collapsed only symbols. The rows and their order come
+// from the sidebar visibility preferences, read live.
+Item {
+    id: root
+
+    property MainWindowModel windowModel: MainWindowModel {}
+
+    readonly property bool collapsed: Navigation.sidebarCollapsed
+    readonly property int currentSection: Navigation.section
+    readonly property string tagline: Navigation.tagline(Navigation.section)
+    readonly property bool showsTagline: Theme.showsQuotes && !collapsed && tagline !== ""
+
+    objectName: "sidebarView"
+    implicitWidth: collapsed ? Theme.layout.sidebarCollapsedWidth : Theme.layout.sidebarWidth
+    width: implicitWidth
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Sidebar")
+    FocusStage.staged: true
+
+    Behavior on width {
+        NumberAnimation {
+            duration: Motion.duration(Theme.motion.expand)
+            easing: Motion.easing(Theme.motion.expand)
+        }
+    }
+
+    // The Controls under the sidebar (tooltips) draw in the dark scheme.
+    palette.toolTipBase: SidebarColors.toolTipBase
+    palette.toolTipText: SidebarColors.toolTipText
+
+    component SidebarRow: PlainHandButton {
+        id: row
+
+        required property int section
+        property bool rowCollapsed: false
+        readonly property bool isSelected: row.section === root.currentSection
+        readonly property bool isHovered: rowHover.hovered
+        readonly property string title: Navigation.title(row.section)
+
+        objectName: "sidebarRow_" + Navigation.rawValue(row.section)
+        implicitHeight: Theme.metrics.rowHeight + 4
+        implicitWidth: rowCollapsed ? Theme.metrics.rowHeight + 4 : label.implicitWidth + 2 * Theme.metrics.space(3)
+        Accessible.role: Accessible.Button
+        Accessible.name: row.title
+        Accessible.selected: row.isSelected
+        ToolTip.visible: rowHover.hovered
+        ToolTip.delay: 600
+        ToolTip.text: row.title
+        FocusStage.staged: true
+
+        onClicked: Navigation.section = row.section
+
+        HoverHandler {
+            id: rowHover
+        }
+
+        background: Rectangle {
+            objectName: "rowFill"
+            radius: Theme.metrics.cornerRadiusMedium
+            color: row.isSelected ? Theme.colors.sidebarSelection
+                : row.isHovered ? Qt.rgba(Theme.colors.sidebarSelection.r, Theme.colors.sidebarSelection.g, Theme.colors.sidebarSelection.b, Theme.colors.sidebarSelection.a * 0.45)
+                : "transparent"
+            border.width: row.isSelected ? 1 : 0
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+        }
+
+        contentItem: Item {
+            Row {
+                id: label
+                x: row.rowCollapsed ? (parent.width - implicitWidth) / 2 : Theme.metrics.space(3)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.metrics.space(3)
+                opacity: row.isSelected ? 1.0 : 0.88
+
+                Item {
+                    width: Theme.metrics.iconSize * 1.4
+                    height: Theme.metrics.iconSize * 1.4
+                    anchors.verticalCenter: parent.verticalCenter
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: Navigation.symbol(row.section)
+                        pointSize: Theme.metrics.iconSize
+                        color: Theme.colors.sidebarText
+                    }
+                }
+                Text {
+                    objectName: "rowTitle"
+                    visible: !row.rowCollapsed
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.title
+                    textFormat: Text.PlainText
+                    font.family: Theme.typography.body.family
+                    font.pointSize: Theme.typography.body.pointSize
+                    font.weight: row.isSelected ? Font.DemiBold : Font.Normal
+                    color: Theme.colors.sidebarText
+                }
+            }
+        }
+    }
+
+    // Backdrop: the gradient, then the artwork fading in from its top edge.
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        radius: Theme.layout.sidebarCornerRadius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.colors.sidebarTop }
+            GradientStop { position: 1; color: Theme.colors.sidebarBottom }
+        }
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: panel.width
+                height: panel.height
+                radius: panel.radius
+            }
+        }
+
+        Item {
+            id: artworkBox
+            width: parent.width
+            height: parent.height * 0.52
+            y: parent.height - height + parent.height * 0.1
+            opacity: Theme.artwork.sidebarOpacity
+            visible: artwork.visible
+            layer.enabled: artwork.visible
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: artworkBox.width
+                    height: artworkBox.height
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "transparent" }
+                        GradientStop { position: 0.35; color: "white" }
+                        GradientStop { position: 1; color: "white" }
+                    }
+                }
+            }
+            ArtworkImage {
+                id: artwork
+                anchors.fill: parent
+                slot: "sidebar"
+                verticalAlignment: Image.AlignBottom
+            }
+        }
+    }
+
+    ShadowRect {
+        z: -1
+        anchors.fill: parent
+        radius: Theme.layout.sidebarCornerRadius
+        color: Theme.materials.shadowColor
+        blur: 20
+        offsetY: 8
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.layout.sidebarCornerRadius
+        color: "transparent"
+        border.color: Theme.colors.cardBorder
+        border.width: Theme.metrics.borderWidth
+    }
+
+    Column {
+        id: column
+        x: root.collapsed ? Theme.metrics.space(1) : Theme.metrics.space(3)
+        width: parent.width - 2 * x
+        height: parent.height
+        spacing: 0
+
+        Item {
+            width: parent.width
+            height: toggle.height + Theme.metrics.space(3)
+            FocusStage.staged: true
+            SidebarToggleButton {
+                id: toggle
+                y: Theme.metrics.space(3)
+                x: root.collapsed ? (parent.width - width) / 2 : 0
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: primaryColumn.height + Theme.metrics.space(3)
+            FocusStage.staged: true
+            Column {
+                id: primaryColumn
+                objectName: "primaryRows"
+                y: Theme.metrics.space(3)
+                width: parent.width
+                spacing: Theme.metrics.space(1)
+                Repeater {
+                    model: root.windowModel.primarySections
+                    delegate: SidebarRow {
+                        required property var modelData
+                        section: modelData
+                        rowCollapsed: root.collapsed
+                        width: root.collapsed ? Math.min(implicitWidth, primaryColumn.width) : primaryColumn.width
+                        x: root.collapsed ? (primaryColumn.width - width) / 2 : 0
+                    }
+                }
+            }
+        }
+
+        // The smart views: under a folding header when expanded, all of them
+        // after a gap when collapsed.
+        Item {
+            id: smartHeaderBlock
+            visible: !root.collapsed && root.windowModel.smartViewSections.length > 0
+            width: parent.width
+            height: visible ? smartHeader.height + Theme.metrics.space(5) + Theme.metrics.space(1) : 0
+            FocusStage.staged: true
+
+            PlainHandButton {
+                id: smartHeader
+                objectName: "smartViewsHeader"
+                y: Theme.metrics.space(5)
+                width: parent.width
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Smart Views")
+                Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
+                onClicked: Transaction.animate(Theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
+
+                contentItem: Item {
+                    implicitHeight: headerText.implicitHeight + 2 * Theme.metrics.space(1)
+                    Text {
+                        id: headerText
+                        x: Theme.metrics.space(3)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Smart Views")
+                        font: Theme.typography.callout
+                        color: Theme.colors.sidebarTextSecondary
+                    }
+                    Symbol {
+                        objectName: "smartViewsChevron"
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.metrics.space(3)
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.down"
+                        pointSize: Theme.metrics.iconSize * 0.7
+                        color: Theme.colors.sidebarTextSecondary
+                        rotation: root.windowModel.smartViewsExpanded ? 0 : -90
+                        Behavior on rotation {
+                            enabled: Transaction.active
+                            NumberAnimation {
+                                duration: Transaction.duration
+                                easing: Transaction.easing
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            readonly property bool shown: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
+            visible: shown
+            width: parent.width
+            height: shown ? smartColumn.height + (root.collapsed ? Theme.metrics.space(3) : 0) : 0
+            FocusStage.staged: true
+            Column {
+                id: smartColumn
+                objectName: "smartViewRows"
+                y: root.collapsed ? Theme.metrics.space(3) : 0
+                width: parent.width
+                spacing: Theme.metrics.space(1)
+                Repeater {
+                    model: root.windowModel.smartViewSections
+                    delegate: SidebarRow {
+                        required property var modelData
+                        section: modelData
+                        rowCollapsed: root.collapsed
+                        width: root.collapsed ? Math.min(implicitWidth, smartColumn.width) : smartColumn.width
+                        x: root.collapsed ? (smartColumn.width - width) / 2 : 0
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: taglineText
+        objectName: "sidebarTagline"
+        visible: root.showsTagline
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.metrics.space(3) + Theme.metrics.space(2)
+        anchors.rightMargin: Theme.metrics.space(3)
+        anchors.bottomMargin: Theme.metrics.space(4) + Theme.metrics.space(3)
+        text: root.tagline
+        textFormat: Text.PlainText
+        font.family: Theme.typography.handwritingFamily
+        font.pointSize: Theme.typography.baseSize * 1.75
+        fontSizeMode: Text.Fit
+        minimumPointSize: Theme.typography.baseSize * 1.75 * 0.75
+        maximumLineCount: 4
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Theme.typography.baseSize * 1.75 * 1.2 - 2
+        // The tagline keeps its own line breaks and shrinks to fit the width.
+        wrapMode: Text.NoWrap
+        color: "white"
+        Accessible.ignored: true
+        FocusStage.staged: true
+        layer.enabled: visible
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.5)
+            radius: 6
+            samples: 13
+            verticalOffset: 2
+            horizontalOffset: 0
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/NoteEditor/NoteEditHistory.h"
+#include "FeatureUI/NoteEditor/NoteParagraphHost.h"
+#include "FeatureUI/NoteEditor/NoteTextSelection.h"
+
+#include <QDateTime>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vantle {
+
+// The open note as an editor holds it: the paragraph list, one history and
+// one selection, with the paragraph views' callbacks answered by the engine's
+// transforms. Every change of the list is recorded in the history; the
+// selection's edits arrive through its commit and undo like typing.
+class NoteEditorSession : public NoteParagraphHost
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(vantle::NoteTextSelection* selection READ selection CONSTANT FINAL)
+    Q_PROPERTY(QString focusedParagraph READ focusedParagraphText NOTIFY paragraphsChanged FINAL)
+
+public:
+    explicit NoteEditorSession(QObject* parent = nullptr);
+
+    // Opens a note: new paragraphs, the history reset to them, no selection.
+    void open(const NoteDocument& document);
+    [[nodiscard]] NoteDocument document() const;
+    // The stored body the attachment index of pastes consults.
+    void setStoredDocument(const std::optional<NoteDocument>& document) { m_stored = document; }
+
+    [[nodiscard]] const NoteEditorTransform::Paragraphs& paragraphs() const { return m_paragraphs; }
+    // Replaces the list, records the change and, given a position, focuses it.
+    void setParagraphs(const NoteEditorTransform::Paragraphs& paragraphs, std::optional<NoteEditorPosition> caret = std::nullopt);
+    void requestFocus(const QUuid& id, NoteEditorTransform::UnitRange range);
+    [[nodiscard]] bool isChanged() const { return m_changed; }
+
+    // The clock of the history's typing steps (tests pass their own).
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+
+    [[nodiscard]] QAbstractItemModel* rows() { return &m_rows; }
+    [[nodiscard]] NoteTextSelection* selection() { return &m_selection; }
+    [[nodiscard]] QString focusedParagraphText() const { return m_focused.toString(QUuid::WithoutBraces); }
+    Q_INVOKABLE void toggleChecked(const QString& id);
+
+    // NoteParagraphHost
+    [[nodiscard]] std::optional<NoteEditorParagraph> paragraph(const QUuid& id) const override;
+    void setRuns(const QUuid& id, const QList<NoteRun>& runs) override;
+    [[nodiscard]] bool isFocused(const QUuid& id) const override { return id == m_focused; }
+    [[nodiscard]] std::optional<NoteEditorTransform::UnitRange> focusRequest(const QUuid& id) const override;
+    [[nodiscard]] NoteEditHistory* history() override { return &m_history; }
+    void onFocus(const QUuid& id) override;
+    void onFocusRequestHandled(const QUuid& id) override;
+    bool onReturn(const QUuid& id, qint64 caret) override;
+    bool onBackspaceAtStart(const QUuid& id) override;
+    bool onDeleteAtEnd(const QUuid& id) override;
+    void onInsertLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QString& text) override;
+    void onIndent(const QUuid& id, bool outdent) override;
+    bool onMoveUp(const QUuid& id) override;
+    bool onMoveDown(const QUuid& id) override;
+    void onSelectionChange(const QUuid& id, NoteEditorTransform::UnitRange range) override;
+
+private:
+    [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
+    void focusAt(const NoteEditorPosition& position);
+    void refreshRows();
+
+    NoteEditorTransform::Paragraphs m_paragraphs;
+    KeyedListModel m_rows;
+    NoteEditHistory m_history;
+    NoteTextSelection m_selection;
+    std::optional<NoteDocument> m_stored;
+    QUuid m_focused;
+    std::optional<std::pair<QUuid, NoteEditorTransform::UnitRange>> m_focusRequest;
+    bool m_changed = false;
+};
+
+} // namespace vantle

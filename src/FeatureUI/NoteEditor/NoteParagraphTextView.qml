@@ -1,0 +1,32 @@
+import QtQuick
+import Vantle.Theming
+import Vantle.NoteEditor
+
+// The editable text of one paragraph; the attached AutoGrowingTextView keeps
+// it equal to the paragraph's runs and hands edits to the host.
+TextEdit {
+    id: root
+
+    property alias paragraphId: grower.paragraphId
+    property alias host: grower.host
+    property alias selection: grower.selection
+    readonly property alias grower: grower
+
+    textFormat: TextEdit.RichText
+    wrapMode: TextEdit.Wrap
+    persistentSelection: true
+    selectByMouse: true
+    font: grower.styleFont
+    color: Theme.colors.textPrimary
+    selectionColor: Theme.colors.selection
+    selectedTextColor: Theme.colors.textPrimary
+    cursorVisible: activeFocus && !grower.caretHidden
+    height: grower.preferredHeight
+
+    Component.onCompleted: grower.textEditCompleted()
+
+    AutoGrowingTextView {
+        id: grower
+        textEdit: root
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Platform/Clipboard/ClipboardSnapshot.h"
+
+#include <QObject>
+
+#include <QCoroTask>
+
+namespace vantle {
+
+// The system clipboard as the history sees it: a change counter that grows
+// with every change by any program, a snapshot of what is offered, and a
+// write that replaces the content. Main thread only.
+class ClipboardSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] virtual qint64 changeCount() const = 0;
+    // True when `changed` is emitted for every change, so the reader needs
+    // no timer while nothing happens.
+    [[nodiscard]] virtual bool signalsChanges() const = 0;
+    // The offered types and the wanted data (ClipboardFormats::wanted),
+    // without blocking the calling thread on another program.
+    virtual QCoro::Task<ClipboardSnapshot> snapshot() = 0;
+    // Clears the clipboard and offers `content`.
+    virtual void write(const ClipboardWrite& content) = 0;
+
+signals:
+    void changed();
+};
+
+// The application's clipboard (QClipboard::Clipboard). Under xcb another
+// program's content is read by X11SelectionReader on a worker thread; our
+// own content, and every content elsewhere, through QClipboard::mimeData().
+class QtClipboardSource final : public ClipboardSource
+{
+    Q_OBJECT
+
+public:
+    explicit QtClipboardSource(QObject* parent = nullptr);
+
+    [[nodiscard]] qint64 changeCount() const override { return m_count; }
+    [[nodiscard]] bool signalsChanges() const override { return m_isXcb; }
+    QCoro::Task<ClipboardSnapshot> snapshot() override;
+    void write(const ClipboardWrite& content) override;
+
+private:
+    qint64 m_count = 0;
+    bool m_isXcb = false;
+};
+
+// A clipboard held in memory, for tests and scenes.
+class FakeClipboardSource final : public ClipboardSource
+{
+    Q_OBJECT
+
+public:
+    explicit FakeClipboardSource(bool signalsChanges = true, QObject* parent = nullptr);
+
+    [[nodiscard]] qint64 changeCount() const override { return m_count; }
+    [[nodiscard]] bool signalsChanges() const override { return m_signals; }
+    QCoro::Task<ClipboardSnapshot> snapshot() override;
+    void write(const ClipboardWrite& content) override;
+
+    // Another program offers this content: types in order, data by type.
+    void offer(QStringList types, QHash<QString, QByteArray> data);
+    [[nodiscard]] const ClipboardWrite& lastWrite() const { return m_lastWrite; }
+    [[nodiscard]] int writes() const { return m_writes; }
+    [[nodiscard]] int snapshots() const { return m_snapshots; }
+
+private:
+    qint64 m_count = 0;
+    bool m_signals = true;
+    ClipboardSnapshot m_content;
+    ClipboardWrite m_lastWrite;
+    int m_writes = 0;
+    int m_snapshots = 0;
+};
+
+} // namespace vantle

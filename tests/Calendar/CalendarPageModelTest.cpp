@@ -1,0 +1,273 @@
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Platform/UserDefaults.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+using ViewMode = CalendarModel::ViewMode;
+
+namespace {
+
+QDateTime pageBerlin(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+struct PageFixture {
+    ServicesHarness harness;
+    NavigationModel navigation { [] { return pageBerlin(2025, 3, 5, 10); } };
+    CalendarPageModel page { *harness.services, navigation, *harness.defaults, harness.clock,
+        CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday) };
+
+    int eventFetches() const
+    {
+        return static_cast<int>(harness.calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)")));
+    }
+    void index(const QString& key, const QString& title, ItemKind kind = ItemKind::event, std::optional<QDateTime> start = std::nullopt)
+    {
+        SearchDocument document { { kind, key }, title, QStringLiteral("Body of ") + title, std::nullopt, start, std::nullopt,
+            harness.clock->now() };
+        await(harness.givenSearchIndex->upsert({ document }));
+    }
+};
+
+CalendarEvent pageEvent(const QString& id, const QDateTime& start, const QDateTime& end, bool allDay = false)
+{
+    CalendarEvent event;
+    event.id = *EventID::fromStorageKey(id);
+    event.title = id;
+    event.start = start;
+    event.end = end;
+    event.isAllDay = allDay;
+    return event;
+}
+
+} // namespace
+
+TEST(CalendarPage, RangeTitles)
+{
+    PageFixture f;
+    struct Case {
+        ViewMode mode;
+        QDateTime focused;
+        int dayCount;
+        const char* title;
+    };
+    const Case cases[] = {
+        { ViewMode::week, pageBerlin(2025, 3, 5, 10), 7, "Mar 3 – Mar 9, 2025" },
+        { ViewMode::week, pageBerlin(2025, 3, 5, 10), 5, "Mar 3 – Mar 7, 2025" },
+        { ViewMode::week, pageBerlin(2025, 4, 2), 7, "Mar 31 – Apr 6, 2025" },
+        { ViewMode::week, pageBerlin(2025, 12, 31), 7, "Dec 29 – Jan 4, 2025" },
+        { ViewMode::month, pageBerlin(2025, 3, 15), 7, "March 2025" },
+        { ViewMode::agenda, pageBerlin(2025, 3, 3, 18), 7, "Mar 3 – Mar 16, 2025" },
+    };
+    for (const auto& c : cases) {
+        f.harness.defaults->setInteger(PreferenceKey::calendarWeekDayCount.name, c.dayCount);
+        f.page.model()->setViewMode(c.mode);
+        f.navigation.setFocusedDate(c.focused);
+        EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8(c.title)) << c.title;
+    }
+    // A week from Sunday.
+    f.harness.defaults->setInteger(PreferenceKey::calendarWeekStart.name, 1);
+    f.harness.defaults->setInteger(PreferenceKey::calendarWeekDayCount.name, 7);
+    f.page.model()->setViewMode(ViewMode::week);
+    f.navigation.setFocusedDate(pageBerlin(2025, 4, 2));
+    EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Mar 30 – Apr 5, 2025"));
+}
+
+TEST(CalendarPage, SteppingByViewMode)
+{
+    PageFixture f;
+    f.navigation.setFocusedDate(pageBerlin(2025, 3, 27, 10, 30));
+    f.page.step(1); // a week across the spring change keeps 10:30
+    EXPECT_EQ(f.navigation.focusedDate(), pageBerlin(2025, 4, 3, 10, 30));
+    f.page.model()->setViewMode(ViewMode::month);
+    f.navigation.setFocusedDate(pageBerlin(2025, 1, 31, 9));
+    f.page.step(1);
+    EXPECT_EQ(f.navigation.focusedDate(), pageBerlin(2025, 2, 28, 9));
+    f.navigation.setFocusedDate(pageBerlin(2024, 3, 31, 9));
+    f.page.step(-1);
+    EXPECT_EQ(f.navigation.focusedDate(), pageBerlin(2024, 2, 29, 9));
+    f.page.model()->setViewMode(ViewMode::agenda);
+    f.navigation.setFocusedDate(pageBerlin(2025, 3, 3, 9));
+    f.page.step(-1);
+    EXPECT_EQ(f.navigation.focusedDate(), pageBerlin(2025, 3, 2, 9));
+    EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Mar 2 – Mar 15, 2025"));
+    f.page.goToToday();
+    EXPECT_EQ(f.navigation.focusedDate(), f.harness.clock->now());
+}
+
+TEST(CalendarPage, KeysAndReloadTriggers)
+{
+    PageFixture f;
+    f.page.appear();
+    ASSERT_TRUE(spinUntil([&] { return f.page.model()->hasLoaded(); }));
+    int fetches = f.eventFetches();
+    struct Key {
+        int key;
+        const char* text;
+        bool handled;
+        bool reloads;
+    };
+    const Key keys[] = {
+        { Qt::Key_Right, "", true, true },
+        { Qt::Key_Left, "", true, true },
+        { Qt::Key_T, "t", true, true }, // today, even when today is shown
+        { Qt::Key_T, "T", false, false },
+        { Qt::Key_1, "1", true, false }, // already the week
+        { Qt::Key_2, "2", true, true },
+        { Qt::Key_4, "4", false, false },
+        { Qt::Key_3, "3", true, true },
+    };
+    for (const auto& k : keys) {
+        EXPECT_EQ(f.page.handleKey(k.key, QString::fromLatin1(k.text)), k.handled) << k.text << k.key;
+        spinUntil([&] { return f.eventFetches() > fetches; }, 200);
+        EXPECT_EQ(f.eventFetches() > fetches, k.reloads) << k.text << k.key;
+        fetches = f.eventFetches();
+    }
+    EXPECT_EQ(f.page.model()->viewMode(), ViewMode::agenda);
+    // The week length preference reloads too.
+    f.harness.defaults->setInteger(PreferenceKey::calendarWeekDayCount.name, 5);
+    ASSERT_TRUE(spinUntil([&] { return f.eventFetches() > fetches; }));
+
+    // While searching the page keys do nothing.
+    f.page.setSearchText(QStringLiteral("x"));
+    const QDateTime focused = f.navigation.focusedDate();
+    EXPECT_FALSE(f.page.handleKey(Qt::Key_Right, QString()));
+    EXPECT_FALSE(f.page.handleKey(Qt::Key_1, QStringLiteral("1")));
+    EXPECT_EQ(f.navigation.focusedDate(), focused);
+}
+
+TEST(CalendarPage, SearchEventsOnlyAndDropsStaleHits)
+{
+    PageFixture f;
+    const QString key = EventID { QStringLiteral("evt-1"), pageBerlin(2025, 6, 12, 9), std::nullopt }.storageKey();
+    f.index(key, QStringLiteral("Budget review"), ItemKind::event, pageBerlin(2025, 6, 12, 9));
+    f.index(QStringLiteral("evt-2"), QStringLiteral("Budget draft"));
+    f.index(QStringLiteral("rem-1"), QStringLiteral("Budget reminder"), ItemKind::reminder);
+    f.index(QStringLiteral("rem-2"), QStringLiteral("Groceries"), ItemKind::reminder);
+    QAbstractItemModelTester tester(f.page.searchResults(), QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    f.page.setSearchText(QStringLiteral("  budget "));
+    EXPECT_TRUE(f.page.isSearching());
+    ASSERT_TRUE(spinUntil([&] { return f.page.searchHits().size() == 2; }));
+    EXPECT_EQ(f.page.searchResults()->count(), 2);
+
+    f.page.setSearchText(QStringLiteral("groceries"));
+    ASSERT_TRUE(spinUntil([&] { return f.page.searchHits().isEmpty(); })); // reminders only: nothing
+
+    // Blanks: not searching, the list empties.
+    f.page.setSearchText(QStringLiteral("budget"));
+    ASSERT_TRUE(spinUntil([&] { return f.page.searchHits().size() == 2; }));
+    f.page.setSearchText(QStringLiteral("   "));
+    EXPECT_FALSE(f.page.isSearching());
+    ASSERT_TRUE(spinUntil([&] { return f.page.searchHits().isEmpty(); }));
+    f.page.setSearchText(QStringLiteral("\tbudget\n"));
+    EXPECT_TRUE(f.page.isSearching()); // a line break is text
+
+    // Two searches in flight: only the one of the text in the field lands.
+    f.page.setSearchText(QStringLiteral("budget"));
+    f.page.setSearchText(QStringLiteral("review"));
+    ASSERT_TRUE(spinUntil([&] { return f.page.searchHits().size() == 1; }));
+    spinFor(50);
+    ASSERT_EQ(f.page.searchHits().size(), 1);
+    EXPECT_EQ(f.page.searchHits()[0].title, QStringLiteral("Budget review"));
+
+    // Choosing it moves the focus, shows the details and ends search mode; the field stays open.
+    f.page.toggleSearchField();
+    f.page.selectSearchHit(0);
+    EXPECT_EQ(f.navigation.focusedDate(), pageBerlin(2025, 6, 12, 9));
+    ASSERT_TRUE(f.navigation.sheet().has_value());
+    EXPECT_EQ(
+        f.navigation.sheet(), SheetRequest::eventDetails(EventID { QStringLiteral("evt-1"), pageBerlin(2025, 6, 12, 9), std::nullopt }));
+    EXPECT_EQ(f.page.searchText(), QString());
+    EXPECT_FALSE(f.page.isSearching());
+    EXPECT_TRUE(f.page.showSearchField());
+
+    // A hit that names no event does nothing; one without a start leaves the focus.
+    SearchHit bad;
+    bad.item = { ItemKind::event, QStringLiteral("|") };
+    f.page.setSearchText(QStringLiteral("budget"));
+    f.page.selectSearchHit(bad);
+    EXPECT_EQ(f.page.searchText(), QStringLiteral("budget"));
+    SearchHit undated;
+    undated.item = { ItemKind::event, QStringLiteral("evt-2") };
+    const QDateTime before = f.navigation.focusedDate();
+    f.page.selectSearchHit(undated);
+    EXPECT_EQ(f.navigation.focusedDate(), before);
+    EXPECT_EQ(f.navigation.selection(), ItemSelection::event(*EventID::fromStorageKey(QStringLiteral("evt-2"))));
+
+    // Closing the field empties the text.
+    f.page.setSearchText(QStringLiteral("budget"));
+    f.page.toggleSearchField();
+    EXPECT_FALSE(f.page.showSearchField());
+    EXPECT_EQ(f.page.searchText(), QString());
+    EXPECT_FALSE(f.page.isSearching());
+}
+
+TEST(CalendarPage, ClosingASheetClearsOnlyAnEventSelection)
+{
+    PageFixture f;
+    const EventID event { QStringLiteral("evt-1"), std::nullopt, std::nullopt };
+    f.navigation.showEventDetails(event);
+    f.navigation.setSheet(std::nullopt);
+    EXPECT_EQ(f.navigation.selection(), std::nullopt);
+    f.navigation.setSelection(ItemSelection::reminder({ QStringLiteral("rem-1"), std::nullopt }));
+    f.navigation.setSheet(SheetRequest::newEvent());
+    f.navigation.setSheet(std::nullopt);
+    EXPECT_TRUE(f.navigation.selection().has_value());
+    f.page.addEvent();
+    EXPECT_EQ(f.navigation.sheet(), SheetRequest::newEvent());
+}
+
+TEST(CalendarPage, AgendaGroupsByStartDay)
+{
+    const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    const QList<CalendarEvent> events {
+        pageEvent(QStringLiteral("before"), pageBerlin(2025, 3, 1, 9), pageBerlin(2025, 3, 4, 9)),
+        pageEvent(QStringLiteral("at8"), pageBerlin(2025, 3, 3, 8), pageBerlin(2025, 3, 3, 9)),
+        pageEvent(QStringLiteral("sameStartA"), pageBerlin(2025, 3, 3, 10), pageBerlin(2025, 3, 3, 11)),
+        pageEvent(QStringLiteral("sameStartB"), pageBerlin(2025, 3, 3, 10), pageBerlin(2025, 3, 3, 12)),
+        pageEvent(QStringLiteral("allDay"), pageBerlin(2025, 3, 3), pageBerlin(2025, 3, 4), true),
+        pageEvent(QStringLiteral("overnight"), pageBerlin(2025, 3, 3, 22), pageBerlin(2025, 3, 4, 2)),
+    };
+    QStringList shown;
+    for (const auto& group : CalendarPageModel::groupedByDay(events, calendar)) {
+        QStringList titles;
+        for (const CalendarEvent& event : group.second)
+            titles << event.title;
+        shown << calendar.localDay(group.first).toString(Qt::ISODate) + QLatin1Char(':') + titles.join(QLatin1Char(','));
+    }
+    EXPECT_EQ(shown, (QStringList { "2025-03-01:before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight" }));
+
+    // The page's rows follow the model and the selection.
+    PageFixture f;
+    QAbstractItemModelTester tester(f.page.agendaRows(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(f.page.agendaRows()->count(), 0);
+    f.page.appear();
+    f.page.model()->setViewMode(ViewMode::agenda);
+    f.navigation.setFocusedDate(f.harness.clock->now());
+    EventDraft draft;
+    draft.title = QStringLiteral("Standup");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = f.harness.clock->now().addSecs(3600);
+    draft.end = f.harness.clock->now().addSecs(5400);
+    const CalendarEvent created = await(f.harness.calendar->createEvent(draft));
+    ASSERT_TRUE(spinUntil([&] { return f.page.agendaRows()->count() == 1; }));
+    const auto& row = f.page.agendaRows()->rows().first();
+    EXPECT_EQ(row.values.value("colorHex").toString(), QStringLiteral("#3366FF"));
+    EXPECT_FALSE(row.values.value("isSelected").toBool());
+    f.page.showEventDetails(row.key);
+    EXPECT_TRUE(f.page.agendaRows()->rows().first().values.value("isSelected").toBool());
+    f.page.editEvent(row.key);
+    EXPECT_EQ(f.navigation.sheet(), SheetRequest::editEvent(created.id));
+}

@@ -1,0 +1,115 @@
+// The Qt Quick Test runner of the calendar page: every engine gets the theme,
+// the symbols and a service container over the mocks (with one event today
+// and one indexed event) installed before a test file loads.
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Persistence/SearchIndexStore.h"
+#include "Theming/Theme.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+
+namespace {
+
+// What the test files read of the navigation model that QML does not show.
+class CalendarProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarProbe(vantle::NavigationModel& navigation)
+        : m_navigation(navigation)
+    { }
+
+    // "editEvent", "eventDetails", "newEvent", "other" or "" for none.
+    Q_INVOKABLE QString sheetKind() const
+    {
+        const auto& sheet = m_navigation.sheet();
+        if (!sheet)
+            return {};
+        if (std::get_if<vantle::SheetRequest::EditEvent>(&sheet->value))
+            return QStringLiteral("editEvent");
+        if (std::get_if<vantle::SheetRequest::EventDetails>(&sheet->value))
+            return QStringLiteral("eventDetails");
+        if (std::get_if<vantle::SheetRequest::NewEvent>(&sheet->value))
+            return QStringLiteral("newEvent");
+        return QStringLiteral("other");
+    }
+    Q_INVOKABLE void reset()
+    {
+        m_navigation.setSheet(std::nullopt);
+        m_navigation.setSelection(std::nullopt);
+    }
+
+private:
+    vantle::NavigationModel& m_navigation;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_xdg = std::make_unique<vantle::test::TemporaryXdg>();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        vantle::SymbolImageProvider::install(*engine);
+        static_cast<void>(vantle::Theme::instance());
+        if (m_harness)
+            return;
+        m_harness = std::make_unique<vantle::test::ServicesHarness>();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        m_harness->clock->set(now);
+        vantle::EventDraft draft;
+        draft.title = QStringLiteral("Planning review");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = now.addSecs(3600);
+        draft.end = now.addSecs(7200);
+        const vantle::CalendarEvent created = vantle::test::await(m_harness->calendar->createEvent(draft));
+        const vantle::SearchDocument document { { vantle::ItemKind::event, created.id.storageKey() }, created.title,
+            QStringLiteral("Roadmap and hiring"), QStringLiteral("Work"), created.start, created.end, now };
+        vantle::test::await(m_harness->givenSearchIndex->upsert({ document }));
+        m_navigation = std::make_unique<vantle::NavigationModel>([clock = m_harness->clock] { return clock->now(); });
+        vantle::ServicesSingleton::install(m_harness->services.get());
+        vantle::NavigationSingleton::install(m_navigation.get());
+        m_probe = std::make_unique<CalendarProbe>(*m_navigation);
+        qmlRegisterSingletonInstance("Vantle.CalendarTest", 1, 0, "Probe", m_probe.get());
+    }
+    void cleanupTestCase()
+    {
+        m_probe.reset();
+        vantle::ServicesSingleton::install(nullptr);
+        vantle::NavigationSingleton::install(nullptr);
+    }
+
+private:
+    std::unique_ptr<vantle::test::TemporaryXdg> m_xdg;
+    std::unique_ptr<vantle::test::ServicesHarness> m_harness;
+    std::unique_ptr<vantle::NavigationModel> m_navigation;
+    std::unique_ptr<CalendarProbe> m_probe;
+};
+
+} // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(calendar, Setup)
+
+#include "CalendarQuickTestMain.moc"

@@ -1,0 +1,332 @@
+#include "FeatureUI/MainWindow/FocusSwitchController.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <coroutine>
+
+using namespace vantle;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A pause or a window move the test lets go of by hand.
+struct SwitchHold {
+    QString what;
+    std::coroutine_handle<> waiter;
+    bool released = false;
+};
+
+class SwitchHoldAwaitable
+{
+public:
+    explicit SwitchHoldAwaitable(std::shared_ptr<SwitchHold> hold)
+        : m_hold(std::move(hold))
+    { }
+    bool await_ready() const noexcept { return m_hold->released; }
+    void await_suspend(std::coroutine_handle<> waiter) noexcept { m_hold->waiter = waiter; }
+    void await_resume() const noexcept { }
+
+private:
+    std::shared_ptr<SwitchHold> m_hold;
+};
+
+struct SwitchRecorder {
+    QStringList log;
+    QList<std::shared_ptr<SwitchHold>> holds;
+
+    QCoro::Task<void> hold(QString what)
+    {
+        auto pending = std::make_shared<SwitchHold>();
+        pending->what = std::move(what);
+        holds.append(pending);
+        SwitchHoldAwaitable wait(pending);
+        co_await wait;
+    }
+
+    // Lets go of the oldest hold still waiting; returns what it was.
+    QString release()
+    {
+        for (qsizetype i = 0; i < holds.size(); ++i) {
+            // Resuming may add holds: keep this one alive on its own.
+            const std::shared_ptr<SwitchHold> pending = holds.at(i);
+            if (pending->released)
+                continue;
+            pending->released = true;
+            if (pending->waiter)
+                pending->waiter.resume();
+            return pending->what;
+        }
+        return QStringLiteral("(nothing held)");
+    }
+    [[nodiscard]] int waiting() const
+    {
+        return static_cast<int>(std::count_if(holds.begin(), holds.end(), [](const auto& h) { return !h->released; }));
+    }
+};
+
+class RecordingStage final : public FocusStageScheduler
+{
+public:
+    explicit RecordingStage(SwitchRecorder& recorder)
+        : m_recorder(recorder)
+    { }
+    FocusStageSchedule schedule() override
+    {
+        m_recorder.log << QStringLiteral("schedule");
+        FocusStageSchedule s;
+        s.hideDelays = { { QStringLiteral("a"), 0.07 }, { QStringLiteral("b"), 0 } };
+        s.revealDelays = { { QStringLiteral("a"), 0 }, { QStringLiteral("b"), 0.16 } };
+        s.hideTime = 0.42;
+        return s;
+    }
+
+private:
+    SwitchRecorder& m_recorder;
+};
+
+class RecordingSound final : public FocusSwitchSound
+{
+public:
+    explicit RecordingSound(SwitchRecorder& recorder)
+        : m_recorder(recorder)
+    { }
+    void play(const QList<double>& delays, FocusSwitchDirection direction, double volume) override
+    {
+        QStringList values;
+        for (double d : delays)
+            values << QString::number(d);
+        m_recorder.log << QStringLiteral("sound %1 [%2] %3")
+                              .arg(direction == FocusSwitchDirection::up ? QStringLiteral("up") : QStringLiteral("down"), values.join(u','))
+                              .arg(volume);
+    }
+
+private:
+    SwitchRecorder& m_recorder;
+};
+
+class RecordingFrames final : public FocusWindowFrames
+{
+public:
+    explicit RecordingFrames(SwitchRecorder& recorder)
+        : m_recorder(recorder)
+    { }
+    void setWindow(QWindow* window) override { m_recorder.log << QStringLiteral("window %1").arg(window ? "set" : "none"); }
+    QCoro::Task<void> fit(bool focus, bool animated) override
+    {
+        const QString what = QStringLiteral("fit %1%2").arg(focus ? "focus" : "normal", animated ? " animated" : "");
+        m_recorder.log << what;
+        auto moving = m_recorder.hold(what);
+        co_await std::move(moving);
+    }
+    void setPinned(bool pinned) override { m_recorder.log << QStringLiteral("pin %1").arg(pinned ? "on" : "off"); }
+    void setHidesFromScreenCapture(bool hides) override { m_recorder.log << QStringLiteral("capture hidden %1").arg(hides ? "on" : "off"); }
+    void prepareForTermination() override { m_recorder.log << QStringLiteral("terminate"); }
+
+private:
+    SwitchRecorder& m_recorder;
+};
+
+class RecordingSleeper final : public FocusSwitchSleeper
+{
+public:
+    explicit RecordingSleeper(SwitchRecorder& recorder)
+        : m_recorder(recorder)
+    { }
+    QCoro::Task<void> sleep(std::chrono::milliseconds duration) override
+    {
+        const QString what = QStringLiteral("sleep %1").arg(duration.count());
+        m_recorder.log << what;
+        auto sleeping = m_recorder.hold(what);
+        co_await std::move(sleeping);
+    }
+
+private:
+    SwitchRecorder& m_recorder;
+};
+
+class FocusSwitchControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FocusSwitchController::Seams seams;
+        seams.stage = std::make_shared<RecordingStage>(recorder);
+        seams.sound = std::make_shared<RecordingSound>(recorder);
+        seams.frames = std::make_shared<RecordingFrames>(recorder);
+        seams.sleeper = std::make_shared<RecordingSleeper>(recorder);
+        seams.defaults = &defaults;
+        seams.reduceMotion = [this] { return reduceMotion; };
+        seams.volume = [] { return 0.5; };
+        controller = std::make_unique<FocusSwitchController>(std::move(seams));
+        QObject::connect(controller.get(), &FocusSwitchController::showsFocusPageChanged, [this] {
+            recorder.log << QStringLiteral("page %1%2")
+                                .arg(controller->showsFocusPage() ? "focus" : "shell", controller->swapAnimated() ? " cross-fade" : "");
+        });
+        QObject::connect(controller.get(), &FocusSwitchController::stageVisibleChanged,
+            [this] { recorder.log << QStringLiteral("stage %1").arg(controller->stageVisible() ? "shown" : "hidden"); });
+        QObject::connect(controller.get(), &FocusSwitchController::switchingChanged,
+            [this] { recorder.log << QStringLiteral("input %1").arg(controller->switching() ? "locked" : "free"); });
+    }
+
+    // Runs every hold to its end, newest switch last.
+    void settle()
+    {
+        for (int guard = 0; recorder.waiting() > 0 && guard < 50; ++guard)
+            recorder.release();
+    }
+    QStringList take() { return std::exchange(recorder.log, {}); }
+
+    QTemporaryDir folder;
+    UserDefaults defaults { folder.filePath(QStringLiteral("preferences.json")) };
+    SwitchRecorder recorder;
+    bool reduceMotion = false;
+    std::unique_ptr<FocusSwitchController> controller;
+};
+
+} // namespace
+
+TEST_F(FocusSwitchControllerTest, StagedSwitchHidesSwapsMovesPausesAndReveals)
+{
+    writeDefault(defaults, PreferenceKey::focusWindowPinned, true);
+    controller->switchFocus(true);
+    EXPECT_EQ(take(), (QStringList { "input locked", "schedule", "stage hidden", "sound down [0,0.07] 0.5", "sleep 420" }));
+    EXPECT_EQ(controller->hideTime(), 0.42);
+    EXPECT_EQ(controller->hideDelays().value(QStringLiteral("a")).toDouble(), 0.07);
+
+    recorder.release();
+    // The content swaps at once while hidden; the window moves after it.
+    EXPECT_EQ(take(), (QStringList { "page focus", "pin on", "fit focus animated" }));
+    EXPECT_TRUE(controller->switching());
+    recorder.release();
+    EXPECT_EQ(take(), (QStringList { "sleep 150" }));
+    EXPECT_TRUE(controller->switching()); // the pause still ignores input
+    recorder.release();
+    EXPECT_EQ(take(), (QStringList { "schedule", "stage shown", "sound up [0,0.16] 0.5", "input free" }));
+
+    // Back to the shell: unpinned first, the shell only after the window moved.
+    controller->switchFocus(false);
+    take();
+    recorder.release();
+    EXPECT_EQ(take(), (QStringList { "pin off", "fit normal animated" }));
+    recorder.release();
+    EXPECT_EQ(take(), (QStringList { "page shell", "sleep 150" }));
+    settle();
+    EXPECT_FALSE(controller->showsFocusPage());
+    EXPECT_TRUE(controller->stageVisible());
+}
+
+TEST_F(FocusSwitchControllerTest, PlainSwitchPathsAndSilence)
+{
+    struct Case {
+        const char* name;
+        bool animates;
+        bool reduce;
+        bool sound;
+        QStringList toFocus;
+    };
+    const Case cases[] = {
+        { "animation off", false, false, true, { "input locked", "page focus cross-fade", "pin off", "fit focus animated" } },
+        { "reduce motion", true, true, true, { "input locked", "page focus cross-fade", "pin off", "fit focus" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        writeDefault(defaults, PreferenceKey::focusSwitchAnimates, c.animates);
+        writeDefault(defaults, PreferenceKey::focusSwitchPlaysSound, c.sound);
+        reduceMotion = c.reduce;
+        take();
+        controller->switchFocus(true);
+        EXPECT_EQ(take(), c.toFocus);
+        recorder.release();
+        EXPECT_EQ(take(), (QStringList { "input free" }));
+    }
+
+    // Sound off: the same choreography without notes.
+    SetUp();
+    reduceMotion = false;
+    writeDefault(defaults, PreferenceKey::focusSwitchAnimates, true);
+    writeDefault(defaults, PreferenceKey::focusSwitchPlaysSound, false);
+    take();
+    controller->switchFocus(true);
+    settle();
+    EXPECT_FALSE(take().join(u'\n').contains(QStringLiteral("sound")));
+    EXPECT_TRUE(controller->showsFocusPage());
+}
+
+TEST_F(FocusSwitchControllerTest, CancelledBeforeTheSwapOnlyMovesTheWindowAndReveals)
+{
+    controller->switchFocus(true); // hiding, asleep
+    controller->switchFocus(false); // the shell still shows
+    EXPECT_EQ(take(),
+        (QStringList {
+            "input locked", "schedule", "stage hidden", "sound down [0,0.07] 0.5", "sleep 420", "pin off", "fit normal animated" }));
+    recorder.release(); // the first switch wakes up cancelled and stops
+    EXPECT_EQ(take(), QStringList {});
+    recorder.release(); // the window is back: reveal without the pause
+    EXPECT_EQ(take(), (QStringList { "schedule", "stage shown", "sound up [0,0.16] 0.5", "input free" }));
+    EXPECT_FALSE(controller->showsFocusPage());
+}
+
+TEST_F(FocusSwitchControllerTest, CancelledDuringTheWindowMoveOrThePauseIsRepaired)
+{
+    controller->switchFocus(true);
+    recorder.release(); // hide sleep
+    recorder.release(); // fit focus
+    ASSERT_EQ(recorder.waiting(), 1); // the pause
+    take();
+    // Turned off during the pause: the old switch never reveals.
+    controller->switchFocus(false);
+    EXPECT_EQ(take(), (QStringList { "schedule", "sound down [0,0.07] 0.5", "sleep 420" }));
+    recorder.release(); // old pause: cancelled
+    EXPECT_TRUE(take().isEmpty());
+    EXPECT_FALSE(controller->stageVisible());
+    recorder.release(); // hide sleep of the new switch
+    EXPECT_EQ(take(), (QStringList { "pin off", "fit normal animated" }));
+
+    // Turned on again while the window moves back: the shell never comes.
+    controller->switchFocus(true);
+    EXPECT_EQ(take(), (QStringList { "pin off", "fit focus animated" }));
+    recorder.release(); // old move ends cancelled: no "page shell"
+    EXPECT_TRUE(take().isEmpty());
+    recorder.release();
+    EXPECT_EQ(take(), (QStringList { "schedule", "stage shown", "sound up [0,0.16] 0.5", "input free" }));
+    EXPECT_TRUE(controller->showsFocusPage());
+}
+
+TEST_F(FocusSwitchControllerTest, PlainSwitchShowsAHiddenStageAtOnce)
+{
+    controller->switchFocus(true);
+    take();
+    writeDefault(defaults, PreferenceKey::focusSwitchAnimates, false);
+    controller->switchFocus(false);
+    EXPECT_EQ(take(), (QStringList { "stage shown", "pin off", "fit normal animated" }));
+    settle();
+    EXPECT_FALSE(controller->showsFocusPage());
+    EXPECT_FALSE(controller->switching());
+}
+
+TEST_F(FocusSwitchControllerTest, PreferencesReachTheWindow)
+{
+    controller->setWindow(nullptr);
+    EXPECT_EQ(take(), (QStringList { "window none", "capture hidden on" }));
+    // While the shell shows, pinning waits for the focus page.
+    writeDefault(defaults, PreferenceKey::focusWindowPinned, true);
+    EXPECT_TRUE(take().isEmpty());
+    writeDefault(defaults, PreferenceKey::notchHidesFromScreenCapture, false);
+    EXPECT_EQ(take(), (QStringList { "capture hidden off" }));
+
+    writeDefault(defaults, PreferenceKey::focusSwitchAnimates, false);
+    controller->switchFocus(true);
+    settle();
+    take();
+    writeDefault(defaults, PreferenceKey::focusWindowPinned, false);
+    EXPECT_EQ(take(), (QStringList { "pin off" }));
+    writeDefault(defaults, PreferenceKey::focusWindowPinned, true);
+    EXPECT_EQ(take(), (QStringList { "pin on" }));
+    controller->prepareForTermination();
+    EXPECT_EQ(take(), (QStringList { "terminate" }));
+}

@@ -1,0 +1,242 @@
+import QtQuick
+import QtTest
+import Vantle.MainWindow
+import Vantle.MainWindowTests
+import Vantle.Services
+
+Item {
+    id: root
+    width: 1200
+    height: 800
+
+    property int pagesBuilt: 0
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            property string mode: ""
+            objectName: "testPage"
+            color: "transparent"
+            Component.onCompleted: root.pagesBuilt += 1
+        }
+    }
+    Component {
+        id: editorComponent
+        Rectangle {
+            property string requestKind
+            objectName: "testEditor"
+            implicitWidth: 300
+            implicitHeight: 200
+        }
+    }
+    Component {
+        id: cardComponent
+        Rectangle {
+            property string itemKey
+            property string presentation
+            objectName: "testCard"
+            implicitWidth: 320
+            implicitHeight: 240
+        }
+    }
+    Component {
+        id: paletteComponent
+        Rectangle {
+            objectName: "testPalette"
+            color: "transparent"
+        }
+    }
+
+    MainWindowView {
+        id: view
+        anchors.fill: parent
+        pages: ({ "home": pageComponent, "calendar": pageComponent, "recentlyEdited": pageComponent, "trash": pageComponent })
+        settingsPage: pageComponent
+        editorSheets: ({ "newEvent": editorComponent })
+        eventDetailsCard: cardComponent
+        commandPalette: paletteComponent
+    }
+
+    function child(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            const found = child(kids[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function overlayChild(name) {
+        return child(view.Window.window ? view.Window.window.contentItem.parent : null, name) || child(root, name);
+    }
+
+    TestCase {
+        name: "MainWindowShell"
+        when: windowShown
+
+        function init() {
+            ShellTest.reset();
+            wait(0);
+        }
+
+        function test_eachSectionShowsItsPageOrNothing_data() {
+            return [
+                { tag: "home", section: Navigation.Home, page: true },
+                { tag: "calendar", section: Navigation.Calendar, page: true },
+                { tag: "reminders (not built yet)", section: Navigation.Reminders, page: false },
+                { tag: "notes (not built yet)", section: Navigation.Notes, page: false },
+                { tag: "contacts", section: Navigation.Contacts, page: false },
+                { tag: "clipboard", section: Navigation.Clipboard, page: false },
+                { tag: "linked items", section: Navigation.LinkedItems, page: false },
+                { tag: "recently edited", section: Navigation.RecentlyEdited, page: true },
+                { tag: "trash", section: Navigation.Trash, page: true },
+                { tag: "settings", section: Navigation.Settings, page: true },
+            ];
+        }
+        function test_eachSectionShowsItsPageOrNothing(data) {
+            Navigation.section = data.section;
+            compare(view.page !== null, data.page);
+            // Its row selects all the same.
+            if (data.section !== Navigation.Settings)
+                verify(child(view, "sidebarRow_" + Navigation.rawValue(data.section)).isSelected);
+        }
+
+        function test_everySectionChangeBuildsAFreshPage() {
+            Navigation.section = Navigation.RecentlyEdited;
+            const first = view.page;
+            compare(first.mode, "recentlyEdited");
+            const built = root.pagesBuilt;
+            Navigation.section = Navigation.Trash;
+            verify(view.page !== first);
+            compare(view.page.mode, "trash");
+            compare(root.pagesBuilt, built + 1);
+        }
+
+        function test_settingsHidesTheSidebar() {
+            const sidebar = child(view, "sidebarView");
+            const column = child(view, "contentColumn");
+            verify(sidebar.visible);
+            verify(column.x > 0);
+            Navigation.section = Navigation.Settings;
+            verify(!sidebar.visible);
+            compare(column.x, 0);
+            compare(column.width, view.width);
+            Navigation.section = Navigation.Calendar;
+            verify(sidebar.visible);
+        }
+
+        function test_eventDetailsNeverOpenTheEditorSheet() {
+            const editorHost = child(view, "editorSheetHost");
+            const modal = child(view, "eventDetailsModal");
+            ShellTest.setSheet("eventDetails", "event-a");
+            tryCompare(modal, "presence", 1);
+            verify(!editorHost.presented);
+            const card = child(view, "eventDetailsCard");
+            compare(card.item.itemKey, "event-a");
+            compare(card.item.presentation, "sheet");
+            // Another event replaces the card.
+            const cardA = card.item;
+            ShellTest.setSheet("eventDetails", "event-b");
+            tryVerify(() => card.item && card.item !== cardA && card.item.itemKey === "event-b");
+
+            // A tap on the card keeps the modal; one on the scrim closes it.
+            mouseClick(view, view.width / 2, view.height / 2);
+            verify(ShellTest.hasSheet());
+            mouseClick(view, 20, view.height - 20);
+            verify(!ShellTest.hasSheet());
+            tryCompare(modal, "visible", false);
+        }
+
+        function test_editorSheetFollowsTheRequest() {
+            const editorHost = child(view, "editorSheetHost");
+            ShellTest.setSheet("newEvent", "Lunch");
+            tryVerify(() => editorHost.presented);
+            const first = editorHost.sheet;
+            compare(first.objectName, "testEditor");
+            // An unequal request replaces the sheet.
+            ShellTest.setSheet("newEvent", "Dinner");
+            tryVerify(() => editorHost.sheet && editorHost.sheet !== first);
+            // Event details close the editor and the request stays.
+            ShellTest.setSheet("eventDetails", "event-a");
+            tryVerify(() => !editorHost.presented);
+            verify(ShellTest.hasSheet());
+            // Dismissing the editor clears its request.
+            ShellTest.setSheet("newEvent", "Lunch");
+            tryVerify(() => editorHost.presented);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !ShellTest.hasSheet());
+        }
+
+        function test_paletteBlursTheContentOnly() {
+            const content = child(view, "windowContent");
+            verify(!content.layer.enabled);
+            Navigation.commandPaletteVisible = true;
+            tryCompare(view, "blurRadius", 10);
+            verify(view.blurred);
+            verify(content.layer.enabled);
+            verify(child(view, "commandPaletteSlot").item !== null);
+            Navigation.commandPaletteVisible = false;
+            tryCompare(view, "blurRadius", 0);
+            verify(!content.layer.enabled);
+        }
+
+        function test_minimumSizesFollowTheFocusPage() {
+            compare(view.minimumWidth, 900);
+            compare(view.minimumHeight, 600);
+            compare(view.Window.window.minimumWidth, 900);
+            ShellTest.setBoolPreference("focus.switchAnimates", false);
+            Navigation.focusModeActive = true;
+            tryCompare(view.focusSwitch, "showsFocusPage", true);
+            tryCompare(view.focusSwitch, "switching", false);
+            verify(child(view, "windowContent").enabled);
+            compare(view.minimumWidth, 200);
+            compare(view.minimumHeight, 260);
+            Navigation.focusModeActive = false;
+            tryCompare(view.focusSwitch, "showsFocusPage", false);
+            tryCompare(view.focusSwitch, "switching", false);
+            compare(view.minimumWidth, 900);
+        }
+
+        function test_undoConflictSheetFollowsThePendingConflict() {
+            const host = child(view, "undoConflictSheetHost");
+            ShellTest.raiseConflict("Renamed “Dentist”", [["title", "Dentist", "Dentist (Fri)"], ["start", "Dec 16, 2026 at 2:00 PM", ""], ["notes", "one\ntwo\nthree\nfour\nfive", "x"]]);
+            tryVerify(() => host.presented);
+            const sheet = host.sheet;
+            compare(sheet.objectName, "undoConflictSheet");
+            verify(sheet.width >= 420);
+            compare(child(sheet, "conflictExplanation").text, "Renamed “Dentist” — the item was edited since then. Undoing now will overwrite that edit.");
+            const start = child(sheet, "changeRow_start");
+            compare(child(start, "fieldTitle").text, "Start");
+            compare(child(start, "loggedValue").text, "Dec 16, 2026 at 2:00 PM");
+            compare(child(start, "currentValue").text, "—");
+            const notes = child(child(sheet, "changeRow_notes"), "loggedValue");
+            compare(notes.lineCount, 3);
+            verify(notes.truncated);
+
+            // Return does nothing; Escape is Cancel.
+            keyClick(Qt.Key_Return);
+            verify(ShellTest.hasConflict());
+            keyClick(Qt.Key_Escape);
+            verify(!ShellTest.hasConflict());
+            tryVerify(() => !host.presented);
+
+            // No changes: no box. Cleared elsewhere: the sheet closes.
+            ShellTest.raiseConflict("Moved", []);
+            tryVerify(() => host.presented);
+            verify(!child(host.sheet, "changesBox").visible);
+            ShellTest.reset();
+            tryVerify(() => !host.presented);
+
+            // Cancel drops the conflict.
+            ShellTest.raiseConflict("Moved", [["title", "a", "b"]]);
+            tryVerify(() => host.presented);
+            const cancel = child(host.sheet, "cancelButton");
+            mouseClick(cancel);
+            verify(!ShellTest.hasConflict());
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vantle.MainWindow
+import Vantle.MainWindowTests
+import Vantle.Services
+import Vantle.Theming
+
+Item {
+    id: root
+    width: 400
+    height: 800
+
+    SidebarView {
+        id: sidebar
+        height: parent.height
+    }
+
+    function child(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            const found = child(kids[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function row(section) {
+        return child(sidebar, "sidebarRow_" + section);
+    }
+
+    TestCase {
+        name: "Sidebar"
+        when: windowShown
+
+        function init() {
+            ShellTest.reset();
+            wait(0);
+        }
+
+        function test_collapsedFormShowsSymbolsOnly() {
+            Navigation.sidebarCollapsed = true;
+            tryCompare(sidebar, "width", Theme.layout.sidebarCollapsedWidth);
+            ShellTest.setBoolPreference("sidebar.smartViewsExpanded", false);
+            verify(!child(sidebar, "smartViewsHeader").visible);
+            verify(!child(sidebar, "sidebarTagline").visible);
+            // All shown smart views are listed, folded group or not.
+            verify(child(sidebar, "smartViewRows").visible);
+            for (const name of ["home", "calendar", "notes", "trash"]) {
+                const r = row(name);
+                verify(!child(r, "rowTitle").visible, name);
+                verify(r.width <= Theme.metrics.rowHeight + 4, name);
+                compare(r.height, Theme.metrics.rowHeight + 4, name);
+            }
+            const toggle = child(sidebar, "sidebarToggleButton");
+            compare(toggle.ToolTip.text, "Expand Sidebar");
+            compare(toggle.Accessible.name, "Expand sidebar");
+        }
+
+        function test_foldedGroupKeepsItsHeader() {
+            const header = child(sidebar, "smartViewsHeader");
+            verify(header.visible);
+            compare(header.Accessible.description, "Expanded");
+            mouseClick(header);
+            verify(!ShellTest.boolPreference("sidebar.smartViewsExpanded"));
+            verify(!child(sidebar, "smartViewRows").visible);
+            compare(header.Accessible.description, "Collapsed");
+            tryCompare(child(sidebar, "smartViewsChevron"), "rotation", -90);
+        }
+
+        function test_smartViewsOffOrAllHiddenShowNoGroup_data() {
+            return [{ tag: "switched off", key: "sidebar.showsSmartViews" }, { tag: "all hidden", key: "sidebar.hiddenSections" }];
+        }
+        function test_smartViewsOffOrAllHiddenShowNoGroup(data) {
+            if (data.key === "sidebar.showsSmartViews")
+                ShellTest.setBoolPreference(data.key, false);
+            else
+                ShellTest.setStringPreference(data.key, "linkedItems,recentlyEdited,trash");
+            verify(!child(sidebar, "smartViewsHeader").visible);
+            verify(!child(sidebar, "smartViewRows").visible);
+            Navigation.sidebarCollapsed = true;
+            verify(!child(sidebar, "smartViewRows").visible);
+        }
+
+        function test_rowsSelectTheCurrentSection() {
+            Navigation.section = Navigation.Settings;
+            for (const name of ["home", "calendar", "trash"])
+                verify(!row(name).isSelected, name);
+            verify(!child(sidebar, "sidebarTagline").visible);
+            Navigation.section = Navigation.Notes;
+            verify(row("notes").isSelected);
+            verify(child(sidebar, "sidebarTagline").visible);
+            compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
+            // Clicking the selected row assigns it again (which ends focus mode).
+            Navigation.focusModeActive = true;
+            mouseClick(row("notes"));
+            verify(!Navigation.focusModeActive);
+            compare(Navigation.section, Navigation.Notes);
+            mouseClick(row("clipboard"));
+            compare(Navigation.section, Navigation.Clipboard);
+        }
+
+        function test_togglingFlipsTheNavigationFlag() {
+            const toggle = child(sidebar, "sidebarToggleButton");
+            compare(toggle.ToolTip.text, "Collapse Sidebar");
+            // A click beside the symbol, on the padding, toggles as well.
+            mouseClick(toggle, 2, toggle.height / 2);
+            verify(Navigation.sidebarCollapsed);
+            mouseClick(toggle);
+            verify(!Navigation.sidebarCollapsed);
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/WhatsNewCenter.h"
+#include "Theming/ArtworkImageProvider.h"
+
+#include <QQmlEngine>
+
+namespace vantle {
+
+namespace {
+
+// The main window's scenes: the calendar section with the quote, the
+// collapsed sidebar under a quiet What's New notice, and a parked undo
+// conflict of three changes, one of them empty.
+const SceneHookRegistration mainWindowScenes([](SceneFixture& fixture, const QString& scene) {
+    if (!scene.startsWith(QLatin1String("main-window")) && scene != QLatin1String("undo-conflict-sheet"))
+        return;
+    // The sidebar draws the theme's artwork, as in the application.
+    if (!fixture.engine().imageProvider(QStringLiteral("artwork")))
+        fixture.engine().addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    AppServices* services = ServicesSingleton::instance()->services();
+    NavigationModel* navigation = NavigationSingleton::instance()->model();
+    if (!services || !navigation)
+        return;
+    if (scene == QLatin1String("main-window")) {
+        navigation->setSection(SidebarSection::calendar);
+    } else if (scene == QLatin1String("main-window-collapsed")) {
+        navigation->setSection(SidebarSection::reminders);
+        navigation->setSidebarCollapsed(true);
+        services->whatsNew().setQuietVersion(QStringLiteral("2.4.0"));
+    } else if (scene == QLatin1String("undo-conflict-sheet")) {
+        UndoConflict conflict;
+        conflict.entryID = 42;
+        conflict.summary = QStringLiteral("Renamed \u201cDentist\u201d");
+        conflict.changes = {
+            FieldChange { QStringLiteral("title"), QStringLiteral("Dentist"), QStringLiteral("Dentist (moved to Friday)") },
+            FieldChange {
+                QStringLiteral("start"), QStringLiteral("Dec 16, 2026 at 2:00\u202fPM"), QStringLiteral("Dec 18, 2026 at 9:30\u202fAM") },
+            FieldChange { QStringLiteral("location"), QString(), QStringLiteral("Praxis Dr. Weber, Kastanienallee 12") },
+        };
+        services->setPendingUndoConflict(conflict);
+    }
+});
+
+} // namespace
+
+} // namespace vantle
