@@ -1,6 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Theming
 import Vantle.NotchKit
 import Vantle.Notch
 
