@@ -56,6 +56,7 @@ class ClipActions : public QObject
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed FINAL)
     Q_PROPERTY(bool isPinned READ isPinned NOTIFY changed FINAL)
     Q_PROPERTY(QString kind READ kind NOTIFY changed FINAL)
+    Q_PROPERTY(bool canOpenLink READ canOpenLink NOTIFY changed FINAL)
 
 public:
     enum class ClickAction { Copy, Open };
@@ -109,6 +110,11 @@ public:
     // A click: with the selection key held and a selection hook, toggles
     // the selection; otherwise runs the primary action. Nothing without either.
     Q_INVOKABLE void click(bool selectionKey);
+    // The menu's entries that go straight to the desktop.
+    Q_INVOKABLE void openLink();
+    Q_INVOKABLE void revealFiles();
+    Q_INVOKABLE void toggleSelection();
+    [[nodiscard]] bool canOpenLink() const { return openTarget().has_value(); }
 
     void setCppSelectToggle(std::function<void()> toggle) { m_cppSelectToggle = std::move(toggle); }
 
