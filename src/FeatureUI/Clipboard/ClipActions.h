@@ -40,7 +40,8 @@ class ClipActions : public QObject
     Q_MOC_INCLUDE("FeatureUI/Clipboard/ClipboardHistory.h")
 
     Q_PROPERTY(vantle::ClipboardHistory* history READ history WRITE setHistory NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 clipID READ clipID WRITE setClipID NOTIFY changed FINAL)
+    // A double in QML: exact for every row id a database hands out.
+    Q_PROPERTY(double clipID READ clipIDValue WRITE setClipIDValue NOTIFY changed FINAL)
     Q_PROPERTY(ClickAction clickAction READ clickActionValue WRITE setClickActionValue NOTIFY changed FINAL)
     // Called with (message, milliseconds) for the copy confirmation.
     Q_PROPERTY(QJSValue toast READ toast WRITE setToast NOTIFY changed FINAL)
@@ -73,6 +74,8 @@ public:
     void setHistory(ClipboardHistory* history);
     [[nodiscard]] qint64 clipID() const { return m_item ? m_item->id : m_clipID; }
     void setClipID(qint64 id);
+    [[nodiscard]] double clipIDValue() const { return double(clipID()); }
+    void setClipIDValue(double id) { setClipID(qint64(id)); }
     [[nodiscard]] ClipClickAction clickAction() const { return m_clickAction; }
     [[nodiscard]] ClickAction clickActionValue() const;
     void setClickActionValue(ClickAction action);

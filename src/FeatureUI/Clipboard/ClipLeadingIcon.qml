@@ -50,7 +50,8 @@ Item {
             anchors.fill: parent
             visible: root.showsFileIcon
             source: root.showsFileIcon ? Clipboard.fileIconSource(root.paths[0]) : ""
-            sourceSize: Qt.size(72, 72)
+            sourceSize.width: 72
+            sourceSize.height: 72
             fillMode: Image.PreserveAspectFit
         }
         Symbol {

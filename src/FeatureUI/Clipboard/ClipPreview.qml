@@ -123,7 +123,8 @@ Item {
                     Layout.preferredWidth: 28
                     Layout.preferredHeight: 28
                     source: Clipboard.fileIconSource(fileRow.modelData)
-                    sourceSize: Qt.size(56, 56)
+                    sourceSize.width: 56
+                    sourceSize.height: 56
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {

@@ -18,7 +18,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: status === Image.Ready
         source: Clipboard.appIconSource(root.clip.sourceBundleID)
-        sourceSize: Qt.size(28, 28)
+        sourceSize.width: 28
+        sourceSize.height: 28
         Accessible.ignored: true
     }
     Text {

@@ -14,7 +14,7 @@ ColumnLayout {
 
     required property ClipboardHistory history
     // 0 types a new clip.
-    property int clipID: 0
+    property double clipID: 0
     readonly property alias model: editorModel
 
     signal closed()
@@ -96,7 +96,8 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             visible: status === Image.Ready
             source: Clipboard.appIconSource(editorModel.sourceBundleID)
-            sourceSize: Qt.size(28, 28)
+            sourceSize.width: 28
+            sourceSize.height: 28
             Accessible.ignored: true
         }
         Text {

@@ -23,7 +23,7 @@ class ClipTextEditorModel : public QObject
 
     Q_PROPERTY(vantle::ClipboardHistory* history READ history WRITE setHistory NOTIFY targetChanged FINAL)
     // 0 for a new clip, else the id of the text clip edited.
-    Q_PROPERTY(qint64 clipID READ clipID WRITE setClipID NOTIFY targetChanged FINAL)
+    Q_PROPERTY(double clipID READ clipIDValue WRITE setClipIDValue NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString targetID READ targetID NOTIFY targetChanged FINAL)
     Q_PROPERTY(bool isCreating READ isCreating NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY targetChanged FINAL)
@@ -40,6 +40,8 @@ public:
     void setHistory(ClipboardHistory* history);
     [[nodiscard]] qint64 clipID() const { return m_clipID; }
     void setClipID(qint64 id);
+    [[nodiscard]] double clipIDValue() const { return double(m_clipID); }
+    void setClipIDValue(double id) { setClipID(qint64(id)); }
     [[nodiscard]] QString targetID() const;
     [[nodiscard]] bool isCreating() const { return !m_item; }
     [[nodiscard]] QString title() const;

@@ -46,6 +46,13 @@ QVariantMap ClipboardServices::row(int index) const
     return ClipboardHistory::rowFor(m_history->items().at(index));
 }
 
+double ClipboardServices::summaryRowID(int index) const
+{
+    if (!m_history || index < 0 || index >= m_history->items().size())
+        return 0;
+    return double(m_history->items().at(index).id);
+}
+
 QString ClipboardServices::summary(qint64 id) const
 {
     const auto item = m_history ? m_history->item(id) : std::nullopt;

@@ -36,6 +36,8 @@ public:
 
     // The model row of the clip at `index` of the history's items.
     Q_INVOKABLE QVariantMap row(int index) const;
+    // The id of the clip at `index` (0 when there is none).
+    Q_INVOKABLE double summaryRowID(int index) const;
     Q_INVOKABLE QString summary(qint64 id) const;
     Q_INVOKABLE QStringList paths(qint64 id) const;
     // The host of a link, or its whole text when it has none.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
-import Vantle.Theming
 import Vantle.Clipboard
 
 // Typing a new clip in its sheet.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
-import Vantle.Theming
 import Vantle.Clipboard
 
 // Editing a text clip in its sheet.
@@ -20,5 +19,5 @@ CanvasBackground {
         ClipTextEditor {}
     }
 
-    Component.onCompleted: host.present(editor, { history: Clipboard.history, clipID: Clipboard.row(4).id })
+    Component.onCompleted: host.present(editor, { history: Clipboard.history, clipID: Clipboard.summaryRowID(4) })
 }
