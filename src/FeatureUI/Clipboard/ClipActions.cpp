@@ -292,22 +292,36 @@ void ClipActions::builtInPrimary()
         copy();
         return;
     }
-    if (m_item->kind == ClipboardKind::link) {
-        if (const std::optional<QUrl> target = openTarget(); target && m_desktop.openUrl)
-            m_desktop.openUrl(*target);
-    } else if (m_item->kind == ClipboardKind::file) {
-        if (m_desktop.showItems)
-            m_desktop.showItems(ClipText::paths(*m_item));
-    }
+    if (m_item->kind == ClipboardKind::link)
+        openLink();
+    else if (m_item->kind == ClipboardKind::file)
+        revealFiles();
+}
+
+void ClipActions::openLink()
+{
+    if (const std::optional<QUrl> target = openTarget(); target && m_desktop.openUrl)
+        m_desktop.openUrl(*target);
+}
+
+void ClipActions::revealFiles()
+{
+    if (m_item && m_item->kind == ClipboardKind::file && m_desktop.showItems)
+        m_desktop.showItems(ClipText::paths(*m_item));
+}
+
+void ClipActions::toggleSelection()
+{
+    if (m_cppSelectToggle)
+        m_cppSelectToggle();
+    else if (m_selectToggle.isCallable())
+        m_selectToggle.call();
 }
 
 void ClipActions::click(bool selectionKey)
 {
     if (selectionKey && hasSelectToggle()) {
-        if (m_cppSelectToggle)
-            m_cppSelectToggle();
-        else
-            m_selectToggle.call();
+        toggleSelection();
         return;
     }
     if (hasPrimary())

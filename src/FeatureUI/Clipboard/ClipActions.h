@@ -40,7 +40,8 @@ class ClipActions : public QObject
     Q_MOC_INCLUDE("FeatureUI/Clipboard/ClipboardHistory.h")
 
     Q_PROPERTY(vantle::ClipboardHistory* history READ history WRITE setHistory NOTIFY changed FINAL)
-    Q_PROPERTY(qint64 clipID READ clipID WRITE setClipID NOTIFY changed FINAL)
+    // A double in QML: exact for every row id a database hands out.
+    Q_PROPERTY(double clipID READ clipIDValue WRITE setClipIDValue NOTIFY changed FINAL)
     Q_PROPERTY(ClickAction clickAction READ clickActionValue WRITE setClickActionValue NOTIFY changed FINAL)
     // Called with (message, milliseconds) for the copy confirmation.
     Q_PROPERTY(QJSValue toast READ toast WRITE setToast NOTIFY changed FINAL)
@@ -56,6 +57,7 @@ class ClipActions : public QObject
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed FINAL)
     Q_PROPERTY(bool isPinned READ isPinned NOTIFY changed FINAL)
     Q_PROPERTY(QString kind READ kind NOTIFY changed FINAL)
+    Q_PROPERTY(bool canOpenLink READ canOpenLink NOTIFY changed FINAL)
 
 public:
     enum class ClickAction { Copy, Open };
@@ -72,6 +74,8 @@ public:
     void setHistory(ClipboardHistory* history);
     [[nodiscard]] qint64 clipID() const { return m_item ? m_item->id : m_clipID; }
     void setClipID(qint64 id);
+    [[nodiscard]] double clipIDValue() const { return double(clipID()); }
+    void setClipIDValue(double id) { setClipID(qint64(id)); }
     [[nodiscard]] ClipClickAction clickAction() const { return m_clickAction; }
     [[nodiscard]] ClickAction clickActionValue() const;
     void setClickActionValue(ClickAction action);
@@ -109,6 +113,11 @@ public:
     // A click: with the selection key held and a selection hook, toggles
     // the selection; otherwise runs the primary action. Nothing without either.
     Q_INVOKABLE void click(bool selectionKey);
+    // The menu's entries that go straight to the desktop.
+    Q_INVOKABLE void openLink();
+    Q_INVOKABLE void revealFiles();
+    Q_INVOKABLE void toggleSelection();
+    [[nodiscard]] bool canOpenLink() const { return openTarget().has_value(); }
 
     void setCppSelectToggle(std::function<void()> toggle) { m_cppSelectToggle = std::move(toggle); }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QThread>
 #include <QUrl>
 
@@ -122,10 +123,20 @@ QPixmap FileIconProvider::requestPixmap(const QString& id, QSize* size, const QS
 {
     const QString path = QUrl::fromPercentEncoding(id.toUtf8());
     const QString name = FileIconCache::shared().iconName(path);
-    QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull())
-        icon = QIcon::fromTheme(name == QLatin1String("folder") ? QStringLiteral("folder") : QStringLiteral("text-x-generic"));
-    return iconPixmap(icon, size, requestedSize);
+    // Without an icon theme the design system's own outlines stand in.
+    const bool folder = name == QLatin1String("folder") || name == QLatin1String("inode-directory");
+    const QIcon fallback(
+        folder ? QStringLiteral(":/Vantle/Design/symbols/folder.svg") : QStringLiteral(":/Vantle/Design/symbols/file-earmark.svg"));
+    const QIcon themed = QIcon::fromTheme(name);
+    if (!themed.isNull() && !themed.pixmap(16).isNull())
+        return iconPixmap(themed, size, requestedSize);
+    // The outlines are black; a middle grey reads on light and dark alike.
+    QPixmap pixmap = iconPixmap(fallback, size, requestedSize);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), QColor(0x8e, 0x93, 0x9c));
+    painter.end();
+    return pixmap;
 }
 
 AppIconProvider::AppIconProvider(std::shared_ptr<const DesktopAppCatalog> catalog)

@@ -343,25 +343,25 @@ QCoro::Task<void> ClipboardHistory::copy(ClipboardItem item)
     co_await std::move(reloading);
 }
 
-QCoro::Task<void> ClipboardHistory::edit(ClipboardItem item, QString text)
+QCoro::Task<bool> ClipboardHistory::edit(ClipboardItem item, QString text)
 {
     // The store would delete every other clip of the new hash before finding
     // that this one is no text clip.
     if (item.kind != ClipboardKind::text)
-        co_return;
+        co_return false;
     QPointer<ClipboardHistory> self(this);
     std::shared_ptr<ClipboardStore> store = m_store;
     const QString contentHash = hash(QStringLiteral("text"), text.trimmed().toUtf8());
     QCoro::Task<void> updating = store->updateText(text, contentHash, item.id, m_clock->now());
     Captured<void> updated = co_await captured(std::move(updating));
-    Q_UNUSED(updated);
     if (!self)
-        co_return;
+        co_return false;
     QCoro::Task<void> reloading = reload();
     co_await std::move(reloading);
+    co_return bool(updated);
 }
 
-QCoro::Task<void> ClipboardHistory::create(QString text)
+QCoro::Task<bool> ClipboardHistory::create(QString text)
 {
     QPointer<ClipboardHistory> self(this);
     std::shared_ptr<ClipboardStore> store = m_store;
@@ -373,11 +373,11 @@ QCoro::Task<void> ClipboardHistory::create(QString text)
     made.sourceBundleID = ownID();
     QCoro::Task<qint64> recording = store->record(made, m_clock->now());
     Captured<qint64> recorded = co_await captured(std::move(recording));
-    Q_UNUSED(recorded);
     if (!self)
-        co_return;
+        co_return false;
     QCoro::Task<void> reloading = reload();
     co_await std::move(reloading);
+    co_return bool(recorded);
 }
 
 QCoro::Task<void> ClipboardHistory::setPinned(ClipboardItem item, bool pinned)
@@ -482,7 +482,7 @@ QCoro::Task<int> ClipboardHistory::copyTogether(QList<ClipboardItem> items)
     m_source.write(textWrite(joined));
     markOwnWrite();
     const int count = int(texts.size());
-    QCoro::Task<void> creating = create(joined);
+    QCoro::Task<bool> creating = create(joined);
     co_await std::move(creating);
     co_return count;
 }

@@ -97,8 +97,10 @@ public:
 
     // Operations on clips; each ends with a reload and reports no failure.
     QCoro::Task<void> copy(ClipboardItem item);
-    QCoro::Task<void> edit(ClipboardItem item, QString text);
-    QCoro::Task<void> create(QString text);
+    // Whether the store took the new text (an edit of a clip that is no
+    // text clip writes nothing and is false).
+    QCoro::Task<bool> edit(ClipboardItem item, QString text);
+    QCoro::Task<bool> create(QString text);
     QCoro::Task<void> setPinned(ClipboardItem item, bool pinned);
     QCoro::Task<void> remove(ClipboardItem item);
     QCoro::Task<void> setPinned(QList<ClipboardItem> items, bool pinned);

@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vantle.Design
+import Vantle.Theming
+import Vantle.Clipboard
+
+// One clip as a gallery card of fixed height: kind chip and controls, the
+// preview, the source; lifted while hovered.
+Item {
+    id: root
+
+    required property var clip
+    required property ClipActions actions
+    property bool isSelected: false
+    // Shown as hovered whatever the pointer does (scenes, previews).
+    property bool showsHover: false
+    readonly property bool isHovered: surface.hoverShown || showsHover
+    readonly property bool reduceMotion: Theme.engine ? Theme.engine.reduceMotion : false
+
+    readonly property var kindChip: ({
+            "text": { word: "Text", symbol: "text.alignleft", hue: "indigo" },
+            "link": { word: "Link", symbol: "link", hue: "blue" },
+            "image": { word: "Image", symbol: "photo", hue: "pink" },
+            "file": { word: "File", symbol: "doc", hue: "orange" }
+        })
+    readonly property var chip: kindChip[clip.kind] ?? kindChip["text"]
+
+    implicitWidth: 240
+    implicitHeight: 210
+    z: isHovered ? 1 : 0
+
+    Item {
+        id: lifted
+        anchors.fill: parent
+        scale: root.isHovered && !root.reduceMotion ? 1.02 : 1
+        transform: Translate {
+            y: root.isHovered && !root.reduceMotion ? -2 : 0
+        }
+        Behavior on scale {
+            enabled: Transaction.active
+            NumberAnimation {
+                duration: Transaction.duration
+                easing: Transaction.easing
+            }
+        }
+
+        GlassCard {
+            anchors.fill: parent
+            padding: 0
+            radius: Theme.metrics.cornerRadiusLarge
+            shadow: true
+            Item {}
+        }
+        ClipSurface {
+            id: surface
+            anchors.fill: parent
+            actions: root.actions
+            isSelected: root.isSelected
+            showsHover: root.showsHover
+            radius: Theme.metrics.cornerRadiusLarge
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.metrics.space(3)
+            spacing: Theme.metrics.space(2)
+            RowLayout {
+                Layout.fillWidth: true
+                TagChip {
+                    text: root.chip.word
+                    symbol: root.chip.symbol
+                    hue: root.chip.hue
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ClipButtons {
+                    actions: root.actions
+                    isVisible: root.isHovered
+                }
+            }
+            ClipPreview {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: root.clip
+            }
+            ClipSourceLine {
+                Layout.fillWidth: true
+                clip: root.clip
+            }
+        }
+
+        ClipCopyFAB {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.metrics.space(2)
+            visible: root.actions.clickAction === ClipActions.Open
+            actions: root.actions
+            isVisible: root.isHovered
+        }
+        ClipSelectionBadge {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: -Theme.metrics.space(1)
+            anchors.bottomMargin: -Theme.metrics.space(1)
+            visible: root.isSelected
+        }
+    }
+}

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Theming
+import Vantle.Clipboard
+
+// The interactive layer of a clip row or card: hover, click (Ctrl-click
+// toggles the selection when the list offers one), the context menu, the
+// selection and hover rings and the accessible name and action.
+Item {
+    id: root
+
+    required property ClipActions actions
+    property real radius: Theme.metrics.cornerRadiusMedium
+    property bool isSelected: false
+    property bool showsHover: false
+    readonly property bool hovered: hover.hovered
+
+    Accessible.role: root.actions.hasPrimary ? Accessible.Button : Accessible.ListItem
+    Accessible.name: root.actions.accessibleLabel
+    Accessible.selected: root.isSelected
+    Accessible.description: root.actions.helpText
+
+    HoverHandler {
+        id: hover
+        cursorShape: root.actions.hasPrimary ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onHoveredChanged: Transaction.animate(Theme.motion.quick, () => root.hoverShown = hover.hovered)
+    }
+    property bool hoverShown: false
+
+    TapHandler {
+        id: tap
+        acceptedButtons: Qt.LeftButton
+        onTapped: root.actions.click((tap.point.modifiers & Qt.ControlModifier) !== 0)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: {
+            const menu = menuComponent.createObject(root, { actions: root.actions });
+            menu.popup();
+        }
+    }
+    Component {
+        id: menuComponent
+        ClipMenu {
+            onClosed: destroy()
+        }
+    }
+
+    ToolTip.visible: hover.hovered && root.actions.helpText.length > 0
+    ToolTip.delay: 900
+    ToolTip.text: root.actions.helpText
+
+    Rectangle {
+        objectName: "clipRing"
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border.width: root.isSelected ? 2 : 1
+        border.color: root.isSelected ? Theme.colors.accent : Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.45)
+        visible: root.isSelected || root.hoverShown || root.showsHover
+    }
+}

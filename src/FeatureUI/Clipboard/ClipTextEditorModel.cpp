@@ -1,0 +1,105 @@
+#include "FeatureUI/Clipboard/ClipTextEditorModel.h"
+
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+
+namespace vantle {
+
+ClipTextEditorModel::ClipTextEditorModel(QObject* parent)
+    : QObject(parent)
+{ }
+
+void ClipTextEditorModel::setHistory(ClipboardHistory* history)
+{
+    if (m_history == history)
+        return;
+    m_history = history;
+    capture();
+}
+
+void ClipTextEditorModel::setClipID(qint64 id)
+{
+    if (m_clipID == id)
+        return;
+    m_clipID = id;
+    capture();
+}
+
+void ClipTextEditorModel::capture()
+{
+    m_item = m_history && m_clipID != 0 ? m_history->item(m_clipID) : std::nullopt;
+    if (m_item && m_item->kind != ClipboardKind::text)
+        m_item.reset();
+    m_text = m_item ? m_item->text : QString();
+    emit targetChanged();
+    emit textChanged();
+}
+
+QString ClipTextEditorModel::targetID() const
+{
+    return m_item ? QStringLiteral("edit-") + QString::number(m_item->id) : QStringLiteral("create");
+}
+
+QString ClipTextEditorModel::title() const
+{
+    return m_item ? QStringLiteral("Edit Clip") : QStringLiteral("New Clip");
+}
+
+QString ClipTextEditorModel::sourceText() const
+{
+    if (!m_item)
+        return QStringLiteral("Typed in Vantle");
+    // The relative copy and edit times join this line once the shared
+    // relative-date text is available.
+    return m_item->sourceAppName.value_or(QString());
+}
+
+QString ClipTextEditorModel::sourceBundleID() const
+{
+    return m_item ? m_item->sourceBundleID.value_or(QString()) : QString();
+}
+
+void ClipTextEditorModel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+bool ClipTextEditorModel::canSave() const
+{
+    if (m_text.trimmed().isEmpty())
+        return false;
+    return !m_item || m_text != m_item->text;
+}
+
+void ClipTextEditorModel::save()
+{
+    if (!canSave() || !m_history || m_saving)
+        return;
+    m_saving = true;
+    emit savingChanged();
+    QPointer<ClipTextEditorModel> self(this);
+    QPointer<ClipboardHistory> history = m_history;
+    [](QPointer<ClipTextEditorModel> model, QPointer<ClipboardHistory> target, std::optional<ClipboardItem> item,
+        QString text) -> QCoro::Task<void> {
+        bool written = false;
+        if (item) {
+            QCoro::Task<bool> editing = target->edit(*item, text);
+            written = co_await std::move(editing);
+        } else {
+            QCoro::Task<bool> creating = target->create(text);
+            written = co_await std::move(creating);
+        }
+        if (!model)
+            co_return;
+        model->m_saving = false;
+        emit model->savingChanged();
+        if (written)
+            emit model->closeRequested();
+        else
+            emit model->saveFailed();
+    }(self, history, m_item, m_text);
+}
+
+} // namespace vantle

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Persistence/ClipboardItem.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+namespace vantle {
+
+class ClipboardHistory;
+
+// The state of the clip text editor sheet: editing one text clip, or typing
+// a new one. Save writes through the history and asks to close only when
+// the write went through; otherwise the sheet stays with its text.
+class ClipTextEditorModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("FeatureUI/Clipboard/ClipboardHistory.h")
+
+    Q_PROPERTY(vantle::ClipboardHistory* history READ history WRITE setHistory NOTIFY targetChanged FINAL)
+    // 0 for a new clip, else the id of the text clip edited.
+    Q_PROPERTY(double clipID READ clipIDValue WRITE setClipIDValue NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString targetID READ targetID NOTIFY targetChanged FINAL)
+    Q_PROPERTY(bool isCreating READ isCreating NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString sourceBundleID READ sourceBundleID NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged FINAL)
+
+public:
+    explicit ClipTextEditorModel(QObject* parent = nullptr);
+
+    [[nodiscard]] ClipboardHistory* history() const { return m_history; }
+    void setHistory(ClipboardHistory* history);
+    [[nodiscard]] qint64 clipID() const { return m_clipID; }
+    void setClipID(qint64 id);
+    [[nodiscard]] double clipIDValue() const { return double(m_clipID); }
+    void setClipIDValue(double id) { setClipID(qint64(id)); }
+    [[nodiscard]] QString targetID() const;
+    [[nodiscard]] bool isCreating() const { return !m_item; }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString sourceText() const;
+    [[nodiscard]] QString sourceBundleID() const;
+    [[nodiscard]] QString text() const { return m_text; }
+    void setText(const QString& text);
+    [[nodiscard]] bool canSave() const;
+    [[nodiscard]] bool isSaving() const { return m_saving; }
+
+    // Writes when the text can be saved; closeRequested follows a write that
+    // went through.
+    Q_INVOKABLE void save();
+
+signals:
+    void targetChanged();
+    void textChanged();
+    void savingChanged();
+    void closeRequested();
+    void saveFailed();
+
+private:
+    void capture();
+
+    QPointer<ClipboardHistory> m_history;
+    qint64 m_clipID = 0;
+    std::optional<ClipboardItem> m_item;
+    QString m_text;
+    bool m_saving = false;
+};
+
+} // namespace vantle

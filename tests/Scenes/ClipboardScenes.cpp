@@ -1,0 +1,114 @@
+// The clip views' scenes: a history over an in-memory database holding one
+// clip of every kind, shown through the Clipboard singleton.
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/ClipboardStore.h"
+#include "Platform/Clipboard/ClipboardSource.h"
+#include "Platform/Clock.h"
+#include "Platform/DesktopApps/ActiveApplication.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQmlEngine>
+
+#include <cstdio>
+
+namespace vantle {
+namespace {
+
+QByteArray picture(int width, int height, QColor from, QColor to)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(QPen(QColor(255, 255, 255, 180), width / 40.0));
+    painter.drawEllipse(QPointF(width * 0.7, height * 0.35), width * 0.12, width * 0.12);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct ClipboardScene {
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    std::shared_ptr<ClipboardStore> store = std::make_shared<ClipboardStore>(*database);
+    FakeClipboardSource source;
+    std::unique_ptr<ClipboardHistory> history;
+};
+
+ClipboardCapture made(ClipboardKind kind, const QString& text, const QString& app, const QString& hash)
+{
+    ClipboardCapture capture;
+    capture.kind = kind;
+    capture.text = text;
+    capture.contentHash = hash;
+    capture.sourceAppName = app;
+    capture.sourceBundleID = QStringLiteral("org.example.") + QString(app).remove(QLatin1Char(' '));
+    return capture;
+}
+
+void record(ClipboardStore& store, ClipboardCapture capture, const QDateTime& at)
+{
+    test::await(store.record(std::move(capture), at));
+}
+
+void fill(ClipboardStore& store, const QDateTime& now)
+{
+    record(store,
+        made(ClipboardKind::text, QStringLiteral("Pick up the framed print from the gallery on Friday before six."),
+            QStringLiteral("Notes"), QStringLiteral("t1")),
+        now.addSecs(-60 * 90));
+    const qint64 pinned = test::await(store.record(
+        made(ClipboardKind::text, QStringLiteral("Wi-Fi: Harbour-Guest\nPassword is on the fridge, ask at the desk for the printer code."),
+            QStringLiteral("Messages"), QStringLiteral("t2")),
+        now.addSecs(-60 * 60 * 26)));
+    test::await(store.setPinned(true, pinned));
+    const qint64 previewed
+        = test::await(store.record(made(ClipboardKind::link, QStringLiteral("https://www.example.org/travel/lisbon-in-three-days"),
+                                       QStringLiteral("Web Browser"), QStringLiteral("l1")),
+            now.addSecs(-60 * 5)));
+    test::await(store.setLinkPreview(picture(640, 360, QColor(236, 129, 56), QColor(77, 44, 140)), previewed, now));
+    record(store,
+        made(ClipboardKind::link, QStringLiteral("https://docs.example.com/guide/getting-started?tab=linux#install"),
+            QStringLiteral("Web Browser"), QStringLiteral("l2")),
+        now.addSecs(-60 * 12));
+    ClipboardCapture image = made(ClipboardKind::image, QString(), QStringLiteral("Screenshot"), QStringLiteral("i1"));
+    image.thumbnail = picture(480, 300, QColor(40, 140, 200), QColor(20, 200, 140));
+    image.payload = image.thumbnail;
+    image.payloadType = QStringLiteral("image/png");
+    record(store, image, now.addSecs(-60 * 30));
+    record(store,
+        made(ClipboardKind::file,
+            QStringLiteral("/home/sam/Documents/Quarterly report.pdf\n/home/sam/Pictures/harbour.jpg\n/home/sam/Music\n"
+                           "/home/sam/notes.txt\n/home/sam/Downloads/archive.tar.gz"),
+            QStringLiteral("Files"), QStringLiteral("f1")),
+        now.addSecs(-60 * 45));
+}
+
+const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QString& scene) {
+    if (!scene.startsWith(QLatin1String("clip-")))
+        return;
+    auto state = std::make_shared<ClipboardScene>();
+    state->history = std::make_unique<ClipboardHistory>(
+        state->store, state->source, fixture.defaults(), nullptr, std::make_shared<FixedActiveApplication>(), fixture.clock());
+    fill(*state->store, fixture.clock()->now());
+    test::await(state->history->reload());
+    ClipboardServices::instance()->setHistory(state->history.get());
+    ClipboardServices::installImageProviders(fixture.engine(), state->history.get(), std::make_shared<DesktopAppCatalog>(QStringList()));
+    fixture.keep(state);
+});
+
+} // namespace
+} // namespace vantle
