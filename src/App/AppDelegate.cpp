@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/TaskbarEntry.h"
+#include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -97,6 +98,11 @@ void AppDelegate::launch()
     m_retention->start();
     purgeExpiredActivity();
     step("retention");
+    // Today's events and due reminders, which the notch shows, follow the
+    // stores from launch on.
+    m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
+    m_agenda->start();
+    step("agenda");
 }
 
 void AppDelegate::purgeExpiredActivity()

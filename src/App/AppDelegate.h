@@ -16,6 +16,7 @@
 namespace vantle {
 
 class AppServices;
+class AgendaModel;
 class BootClockTimer;
 class GeneralSettingsStore;
 class LocalNotesStore;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<NavigationModel> m_navigation;
     std::unique_ptr<MainWindowSceneModel> m_scene;
     BootClockTimer* m_retention = nullptr;
+    std::unique_ptr<AgendaModel> m_agenda;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;
     bool m_didRestoreNavigation = false;

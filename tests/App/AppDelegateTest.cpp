@@ -38,7 +38,7 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     delegate.scheduleLaunch();
     EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
-    EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention" }));
+    EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda" }));
     delegate.launch();
     EXPECT_EQ(delegate.steps().size(), 11);
 
