@@ -18,6 +18,8 @@ EditorWindow::EditorWindow(const NoteDocument& document, int width, int height)
     session.open(document);
     window = std::make_unique<QQuickWindow>();
     window->resize(width, height);
+    window->setPosition(100, 100);
+    window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Vantle.NoteEditor\nNoteParagraphList { anchors.fill: parent }\n", QUrl());
     auto* object = component.createWithInitialProperties({ { QStringLiteral("session"), QVariant::fromValue(&session) } });
@@ -28,7 +30,8 @@ EditorWindow::EditorWindow(const NoteDocument& document, int width, int height)
     list->setSize(QSizeF(width, height));
     window->show();
     window->requestActivate();
-    QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the editor window was not exposed");
     settle();
 }
 

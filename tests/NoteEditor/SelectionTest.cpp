@@ -39,6 +39,9 @@ TEST(NoteSelectionTest, SelectPaintsOtherParagraphsAndClearRestoresCarets)
     EXPECT_EQ(selection.painted(), (QSet<QUuid> { editor.session.paragraphs().at(1).id, editor.session.paragraphs().at(3).id }));
     // The painted paragraph's own selection stays a caret, and its runs are untouched.
     EXPECT_EQ(editor.view(1)->selectedRange().lower, editor.view(1)->selectedRange().upper);
+    EXPECT_EQ(editor.view(1)->paintedRange(), (T::UnitRange { 0, 6 }));
+    EXPECT_EQ(editor.view(1)->paintedRects().size(), 1);
+    EXPECT_EQ(editor.view(3)->paintedRange(), (T::UnitRange { 0, 2 }));
 
     // Dragging upwards: the span starts at the focus.
     selection.select(at(editor, 3, 2), at(editor, 1, 3), false);
@@ -49,6 +52,7 @@ TEST(NoteSelectionTest, SelectPaintsOtherParagraphsAndClearRestoresCarets)
     selection.clear();
     EXPECT_FALSE(selection.isActive());
     EXPECT_TRUE(selection.painted().isEmpty());
+    EXPECT_EQ(editor.view(1)->paintedRange(), std::nullopt);
     EXPECT_EQ(editor.view(3)->selectedRange(), (T::UnitRange { 2, 2 }));
 
     // Within one paragraph nothing is painted.

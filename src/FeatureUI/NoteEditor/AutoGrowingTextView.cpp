@@ -3,7 +3,6 @@
 #include "FeatureUI/NoteEditor/NoteClipboardPayload.h"
 #include "FeatureUI/NoteEditor/NoteEditHistory.h"
 #include "FeatureUI/NoteEditor/NoteParagraphHost.h"
-#include "FeatureUI/NoteEditor/NoteSelectionPainter.h"
 #include "FeatureUI/NoteEditor/NoteTextSelection.h"
 #include "Platform/Alert/AlertSound.h"
 
@@ -144,7 +143,6 @@ void AutoGrowingTextView::connectDocument()
         return;
     m_document->setUndoRedoEnabled(false);
     NoteAttachmentChipHandler::install(*m_document);
-    m_painter = new NoteSelectionPainter(m_document);
     connect(m_document, &QTextDocument::contentsChange, this, &AutoGrowingTextView::documentContentsChange);
     connect(m_document, &QTextDocument::contentsChanged, this, &AutoGrowingTextView::documentContentsChanged);
 }
@@ -361,12 +359,38 @@ void AutoGrowingTextView::reveal(qint64 offset)
 
 void AutoGrowingTextView::paintSelection(std::optional<UnitRange> range)
 {
-    if (!m_painter)
+    if (range && range->upper <= range->lower)
+        range.reset();
+    if (range == m_paintedRange)
         return;
-    if (m_textEdit)
-        m_painter->setColors(
-            m_textEdit->property("selectionColor").value<QColor>(), m_textEdit->property("selectedTextColor").value<QColor>());
-    m_painter->setRange(range);
+    m_paintedRange = range;
+    emit paintedRectsChanged();
+}
+
+QVariantList AutoGrowingTextView::paintedRects() const
+{
+    QVariantList rects;
+    if (!m_paintedRange || !m_document)
+        return rects;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qint64 lineStart = block.position() + line.textStart();
+            const qint64 lineEnd = lineStart + line.textLength();
+            const qint64 lower = std::max(m_paintedRange->lower, lineStart);
+            const qint64 upper = std::min(m_paintedRange->upper, lineEnd);
+            if (upper <= lower)
+                continue;
+            const qreal left = line.cursorToX(int(lower - block.position()));
+            const qreal right = line.cursorToX(int(upper - block.position()));
+            rects.append(QRectF(origin.x() + left, origin.y() + line.y(), right - left, line.height()));
+        }
+    }
+    return rects;
 }
 
 void AutoGrowingTextView::update()
@@ -395,6 +419,8 @@ void AutoGrowingTextView::update()
             updatePreferredHeight();
             if (m_selection)
                 m_selection->textDidReload(this);
+            if (m_paintedRange)
+                emit paintedRectsChanged();
         }
         applyTypingFormatIfEmpty();
     }
@@ -435,6 +461,8 @@ void AutoGrowingTextView::updatePreferredHeight()
 {
     if (!m_textEdit)
         return;
+    if (m_paintedRange)
+        emit paintedRectsChanged();
     const qreal content = m_textEdit->property("contentHeight").toReal();
     const qreal line = QFontMetricsF(styleFont()).lineSpacing();
     const qreal height = std::ceil(std::max(content, line));

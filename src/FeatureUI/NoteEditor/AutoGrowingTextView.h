@@ -19,8 +19,6 @@ class QTextDocument;
 
 namespace vantle {
 
-class NoteSelectionPainter;
-
 // The behaviour of one paragraph's TextEdit, attached as its event filter:
 // keeps the document equal to the paragraph's runs, hands edits back to the
 // host, grows with its lines, routes the commands that can span paragraphs to
@@ -37,6 +35,7 @@ class AutoGrowingTextView : public QObject
     Q_PROPERTY(qreal preferredHeight READ preferredHeight NOTIFY preferredHeightChanged FINAL)
     Q_PROPERTY(bool caretHidden READ caretHidden NOTIFY caretHiddenChanged FINAL)
     Q_PROPERTY(QFont styleFont READ styleFont NOTIFY styleFontChanged FINAL)
+    Q_PROPERTY(QVariantList paintedRects READ paintedRects NOTIFY paintedRectsChanged FINAL)
 
 public:
     explicit AutoGrowingTextView(QObject* parent = nullptr);
@@ -73,8 +72,11 @@ public:
     [[nodiscard]] QRectF usedRect() const;
     [[nodiscard]] qint64 offsetAt(QPointF point) const;
 
-    // Overlay highlight for a range painted by the selection (never the runs).
+    // The highlight of a range painted by the selection: rectangles drawn
+    // behind the text, never a change of the runs or of the view's own selection.
     void paintSelection(std::optional<NoteEditorTransform::UnitRange> range);
+    [[nodiscard]] std::optional<NoteEditorTransform::UnitRange> paintedRange() const { return m_paintedRange; }
+    [[nodiscard]] QVariantList paintedRects() const;
 
     // Re-reads the paragraph from the host (the view's update).
     Q_INVOKABLE void update();
@@ -98,6 +100,7 @@ signals:
     void preferredHeightChanged();
     void caretHiddenChanged();
     void styleFontChanged();
+    void paintedRectsChanged();
 
 private slots:
     void queueSelectionReport();
@@ -125,7 +128,7 @@ private:
     QUuid m_paragraphId;
     QPointer<NoteParagraphHost> m_host;
     QPointer<NoteTextSelection> m_selection;
-    NoteSelectionPainter* m_painter = nullptr;
+    std::optional<NoteEditorTransform::UnitRange> m_paintedRange;
     std::optional<NoteParagraph::Style> m_shownStyle;
     QList<NoteRun> m_shownRuns { NoteRun {} };
     qreal m_preferredHeight = 0;

@@ -29,4 +29,18 @@ TextEdit {
         id: grower
         textEdit: root
     }
+
+    // What a selection spanning paragraphs covers here, behind the text.
+    Repeater {
+        model: grower.paintedRects
+        delegate: Rectangle {
+            required property rect modelData
+            z: -1
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            color: root.selectionColor
+        }
+    }
 }
