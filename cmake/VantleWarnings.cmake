@@ -1,7 +1,7 @@
 # Strict warnings for our own targets only; system and Qt headers are SYSTEM.
 add_library(vantle_warnings INTERFACE)
 target_compile_options(vantle_warnings INTERFACE -Wall -Wextra -Wpedantic)
-if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
+if(VANTLE_WERROR)
   # CI turns warnings into errors so nothing new slips in; locally they stay warnings.
   target_compile_options(vantle_warnings INTERFACE -Werror)
 endif()
