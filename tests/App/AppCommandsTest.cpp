@@ -27,7 +27,7 @@ protected:
         commands = std::make_unique<AppCommands>(*h.services, navigation, opener, std::move(actions));
     }
 
-    [[nodiscard]] std::optional<Reminder> reminderNamed(const QString& id) { return await(h.reminders->reminder(ReminderID { id })); }
+    [[nodiscard]] std::optional<Reminder> reminderNamed(const QString& id) { return await(h.reminders->reminder(ReminderID { id, std::nullopt })); }
 
     test::ServicesHarness h;
     NavigationModel navigation;
@@ -82,7 +82,7 @@ TEST_F(AppCommandsTest, MeetingNoteIsEnabledOnlyForAnEvent)
     QObject::connect(commands.get(), &AppCommands::commandsChanged, [&changes] { ++changes; });
     const QString id = QStringLiteral("createMeetingNote");
     EXPECT_FALSE(commands->isEnabled(id));
-    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1") }));
+    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1"), std::nullopt }));
     EXPECT_FALSE(commands->isEnabled(id));
     navigation.setSelection(ItemSelection::note(NotesObjectID { QStringLiteral("x-note-1"), std::nullopt, std::nullopt }));
     EXPECT_FALSE(commands->isEnabled(id));

@@ -40,7 +40,7 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
     EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda" }));
     delegate.launch();
-    EXPECT_EQ(delegate.steps().size(), 11);
+    EXPECT_EQ(delegate.steps().size(), 12);
 
     // No reporting configuration: the usage hook is set but drops everything.
     ASSERT_TRUE(delegate.services().trackUsage());

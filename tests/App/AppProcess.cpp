@@ -75,7 +75,8 @@ int AppProcess::waitForExit(int timeoutMs)
 {
     if (!m_process.waitForFinished(timeoutMs))
         return -1;
-    output();
+    // Keep what it wrote before it ended, for the assertions that follow.
+    static_cast<void>(output());
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 

@@ -77,7 +77,7 @@ TEST(MainWindowOpenerTest, OpenAppliesSectionAndSelectionAfterOpeningTheWindow)
     opener.setOpenWindowAction([&opened](const QString& id) { opened << id; });
     opener.setNavigation(&navigation);
     navigation.setSection(SidebarSection::notes);
-    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1") }));
+    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1"), std::nullopt }));
 
     // Nothing given: the section stays, the selection goes.
     opener.open();

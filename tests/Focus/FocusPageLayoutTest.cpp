@@ -41,8 +41,9 @@ TEST(FocusPageLayoutRules, PageSizeThresholds)
         EXPECT_EQ(layout.rowSpacing(), c.tight ? 12 : 20);
         EXPECT_EQ(layout.sidePadding(), c.tight ? 16 : 32);
         EXPECT_EQ(layout.musicShown(), c.music);
-        if (c.music)
+        if (c.music) {
             EXPECT_EQ(layout.musicCompact(), c.compact);
+        }
         EXPECT_EQ(layout.exitTitled(), c.titled);
     }
 }

@@ -114,8 +114,9 @@ TEST(FocusTimerTransitions, EveryStateAndOperation)
             ASSERT_EQ(rig.notifier->calls.size(), 1u);
             EXPECT_TRUE(rig.notifier->calls.front().startsWith(c.notifierCall)) << rig.notifier->calls.front().toStdString();
         }
-        if (const auto* running = std::get_if<focusstate::Running>(&c.expected); running && !c.stored.isEmpty())
+        if (const auto* running = std::get_if<focusstate::Running>(&c.expected); running && !c.stored.isEmpty()) {
             EXPECT_EQ(storedDouble(*rig.defaults, "focus.timer.endsAt"), double(running->endsAt.toMSecsSinceEpoch()) / 1000.0);
+        }
     }
 }
 
@@ -281,8 +282,9 @@ TEST(FocusTimerRestore, StoredStatesAndDamagedValues)
             EXPECT_TRUE(rig.notifier->calls.empty());
             EXPECT_EQ(rig.wakes->live(), 0);
         }
-        if (c.writes)
+        if (c.writes) {
             EXPECT_EQ(storedState(*rig.defaults), "finished");
+        }
     }
 }
 

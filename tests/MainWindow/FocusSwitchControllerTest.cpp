@@ -88,7 +88,7 @@ private:
     SwitchRecorder& m_recorder;
 };
 
-class RecordingSound final : public FocusSwitchSound
+class RecordingSound final : public FocusSwitchSoundSeam
 {
 public:
     explicit RecordingSound(SwitchRecorder& recorder)
@@ -108,7 +108,7 @@ private:
     SwitchRecorder& m_recorder;
 };
 
-class RecordingFrames final : public FocusWindowFrames
+class RecordingFrames final : public FocusWindowFramesSeam
 {
 public:
     explicit RecordingFrames(SwitchRecorder& recorder)

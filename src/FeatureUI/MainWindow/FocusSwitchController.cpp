@@ -200,7 +200,7 @@ void FocusSwitchController::reveal()
 QCoro::Task<void> FocusSwitchController::swapPage(bool target, bool animated, quint64 generation)
 {
     QPointer<FocusSwitchController> self(this);
-    std::shared_ptr<FocusWindowFrames> frames = m_seams.frames;
+    std::shared_ptr<FocusWindowFramesSeam> frames = m_seams.frames;
     const bool animateWindow = !reduceMotion();
     if (target) {
         showFocusPage(true, animated);

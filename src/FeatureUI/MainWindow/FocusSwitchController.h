@@ -39,8 +39,8 @@ class FocusSwitchController : public QObject
 public:
     struct Seams {
         std::shared_ptr<FocusStageScheduler> stage;
-        std::shared_ptr<FocusSwitchSound> sound;
-        std::shared_ptr<FocusWindowFrames> frames;
+        std::shared_ptr<FocusSwitchSoundSeam> sound;
+        std::shared_ptr<FocusWindowFramesSeam> frames;
         std::shared_ptr<FocusSwitchSleeper> sleeper;
         UserDefaults* defaults = nullptr; // nullptr: the standard store
         std::function<bool()> reduceMotion; // empty: the theme's flag

@@ -37,10 +37,10 @@ public:
 enum class FocusSwitchDirection { up, down };
 
 // The run of plucked notes that goes with a hide (falling) or a reveal (rising).
-class FocusSwitchSound
+class FocusSwitchSoundSeam
 {
 public:
-    virtual ~FocusSwitchSound() = default;
+    virtual ~FocusSwitchSoundSeam() = default;
     // Starts one note at each delay (seconds) and returns at once.
     virtual void play(const QList<double>& delays, FocusSwitchDirection direction, double volume) = 0;
 };
@@ -48,10 +48,10 @@ public:
 // The main window's frames: the focus frame and the normal one, pinning on
 // top, and hiding from screen capture. X11 has no way to keep a window out of
 // screen captures: that flag is stored and has no effect on the window.
-class FocusWindowFrames
+class FocusWindowFramesSeam
 {
 public:
-    virtual ~FocusWindowFrames() = default;
+    virtual ~FocusWindowFramesSeam() = default;
     // The window the content now lives in (nullptr: none).
     virtual void setWindow(QWindow* window) = 0;
     // Moves the window to its focus frame or back to its normal frame; waits
@@ -77,13 +77,13 @@ public:
     [[nodiscard]] FocusStageSchedule schedule() override { return {}; }
 };
 
-class SilentFocusSwitchSound final : public FocusSwitchSound
+class SilentFocusSwitchSound final : public FocusSwitchSoundSeam
 {
 public:
     void play(const QList<double>&, FocusSwitchDirection, double) override { }
 };
 
-class FixedFocusWindowFrames final : public FocusWindowFrames
+class FixedFocusWindowFrames final : public FocusWindowFramesSeam
 {
 public:
     void setWindow(QWindow*) override { }

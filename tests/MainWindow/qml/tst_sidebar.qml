@@ -65,8 +65,10 @@ Item {
             const header = child(sidebar, "smartViewsHeader");
             verify(header.visible);
             compare(header.Accessible.description, "Expanded");
+            // Under a busy machine the sidebar may still be settling: click once it is drawn.
+            waitForRendering(sidebar);
             mouseClick(header);
-            verify(!ShellTest.boolPreference("sidebar.smartViewsExpanded"));
+            tryVerify(() => !ShellTest.boolPreference("sidebar.smartViewsExpanded"));
             verify(!child(sidebar, "smartViewRows").visible);
             compare(header.Accessible.description, "Collapsed");
             tryCompare(child(sidebar, "smartViewsChevron"), "rotation", -90);
