@@ -27,7 +27,10 @@ protected:
         commands = std::make_unique<AppCommands>(*h.services, navigation, opener, std::move(actions));
     }
 
-    [[nodiscard]] std::optional<Reminder> reminderNamed(const QString& id) { return await(h.reminders->reminder(ReminderID { id, std::nullopt })); }
+    [[nodiscard]] std::optional<Reminder> reminderNamed(const QString& id)
+    {
+        return await(h.reminders->reminder(ReminderID { id, std::nullopt }));
+    }
 
     test::ServicesHarness h;
     NavigationModel navigation;
