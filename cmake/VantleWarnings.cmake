@@ -5,6 +5,11 @@ if(VANTLE_WERROR)
   # CI turns warnings into errors so nothing new slips in; locally they stay warnings.
   target_compile_options(vantle_warnings INTERFACE -Werror)
 endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # clang also flags designated initializers that leave members to their
+  # default member initializers, which is how this code builds values.
+  target_compile_options(vantle_warnings INTERFACE -Wno-missing-field-initializers)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false positives inside coroutine frames and std::variant moves.
   target_compile_options(vantle_warnings INTERFACE -Wno-maybe-uninitialized -Wno-dangling-reference)
