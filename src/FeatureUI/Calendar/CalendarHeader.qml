@@ -82,36 +82,13 @@ Item {
         spacing: root.gap
 
         // The view switch: Week, Month, Agenda.
-        Row {
+        PillSegmentedControl {
             objectName: "viewModeSwitch"
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.metrics.space(1)
-            Accessible.name: "Calendar view"
-            Repeater {
-                model: ["Week", "Month", "Agenda"]
-                delegate: Item {
-                    id: segment
-                    required property int index
-                    required property string modelData
-                    readonly property bool chosen: root.page.viewModeIndex === segment.index
-                    anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: segment.chosen ? chosenButton.implicitWidth : otherButton.implicitWidth
-                    implicitHeight: Math.max(chosenButton.implicitHeight, otherButton.implicitHeight)
-                    PrimaryButton {
-                        id: chosenButton
-                        visible: segment.chosen
-                        text: segment.modelData
-                        onClicked: root.page.viewModeIndex = segment.index
-                    }
-                    SecondaryButton {
-                        id: otherButton
-                        objectName: "viewMode" + segment.modelData
-                        visible: !segment.chosen
-                        text: segment.modelData
-                        onClicked: root.page.viewModeIndex = segment.index
-                    }
-                }
-            }
+            accessibilityLabel: "Calendar view"
+            options: [{ value: 0, title: "Week" }, { value: 1, title: "Month" }, { value: 2, title: "Agenda" }]
+            selection: root.page.viewModeIndex
+            onActivated: value => root.page.viewModeIndex = value
         }
         CircleIconButton {
             objectName: "searchToggle"
