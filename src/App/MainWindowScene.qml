@@ -1,6 +1,7 @@
 import QtQuick
 import Vantle.Calendar
 import Vantle.MainWindow
+import Vantle.Services
 
 // The content of the main window: the main window view, and over it the
 // onboarding and What's New cards. Onboarding always wins; while either is
@@ -29,7 +30,9 @@ Item {
 
     Component {
         id: calendarPage
-        CalendarRootView {}
+        CalendarRootView {
+            quote: ShellText.quoteOfDay(Navigation.focusedDate)
+        }
     }
 
     OnboardingPopup {

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Vantle.NotchKit
 import Vantle.Notch
@@ -21,7 +19,9 @@ Item {
                 Text {
                     objectName: "notchStubContent"
                     anchors.centerIn: parent
-                    text: root.panelModel ? root.panelModel.selectedTab : ""
+                    // The notch view instantiates this component in its own
+                    // context, so it cannot be bound; the root stays in scope.
+                    text: root.panelModel ? root.panelModel.selectedTab : "" // qmllint disable unqualified
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 17
