@@ -1,8 +1,6 @@
 #include "Platform/Alert/AlertSound.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include "Platform/X11Desktop/X11Desktop.h"
 
 namespace vantle::AlertSound {
 
@@ -14,17 +12,6 @@ std::function<void()>& handler()
     return current;
 }
 
-void ringXBell()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    // 0: the server's configured bell volume.
-    xcb_bell(connection, 0);
-    xcb_flush(connection);
-}
-
 } // namespace
 
 void beep()
@@ -32,7 +19,7 @@ void beep()
     if (handler())
         handler()();
     else
-        ringXBell();
+        X11Desktop::instance().ringBell();
 }
 
 void setHandler(std::function<void()> replacement)

@@ -165,6 +165,14 @@ void X11Desktop::setWindowStates(const QWindow* window, const QList<QByteArray>&
     xcb_flush(m_connection);
 }
 
+void X11Desktop::ringBell() const
+{
+    if (!m_connection)
+        return;
+    xcb_bell(m_connection, 0);
+    xcb_flush(m_connection);
+}
+
 bool X11Desktop::hasCompositor() const
 {
     if (!m_connection)

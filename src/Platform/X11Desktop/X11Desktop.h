@@ -58,6 +58,10 @@ public:
     // event we saw, which loses against a window focused since).
     void focusOwnWindow(const QWindow* window) const;
 
+    // Rings the X bell at the server's configured volume: the alert an X
+    // desktop plays (or flashes) for a refused command.
+    void ringBell() const;
+
     struct PointerState {
         QPoint position; // root coordinates, device pixels
         bool leftButtonDown = false;
