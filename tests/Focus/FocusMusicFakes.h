@@ -106,8 +106,10 @@ public:
             Gate gate { this };
             co_await gate;
         }
-        if (readFailure)
-            co_return MprisReadResult { std::nullopt, readFailure };
+        if (readFailure) {
+            std::optional<MprisFailure> failure = readFailure;
+            co_return MprisReadResult { std::nullopt, failure };
+        }
         for (const MprisPlayer& player : std::as_const(list)) {
             if (player.busName == busName)
                 co_return MprisReadResult { player, std::nullopt };
@@ -117,7 +119,8 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<MprisFailure>> command(QString busName, MprisCommand command) override
     {
         commands.emplace_back(busName, command);
-        co_return commandFailure;
+        std::optional<MprisFailure> answer = commandFailure; // copied: GCC 12 moves from a member in co_return
+        co_return answer;
     }
     void change() { emit changed(); }
     void release()

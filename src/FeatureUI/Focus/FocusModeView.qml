@@ -23,12 +23,19 @@ Item {
     property Component appearanceToggle: null
     property Component tasksCard: null
     property Component focusZone: null
-    property Component musicSection: null
+    property Component musicSection: music ? defaultMusicSection : null
+    // The music card's controller and the stored source ("focus.musicSource"),
+    // which the owner passes in; a chosen source comes back by
+    // musicSourceChosen for the owner to store.
+    property FocusMusicController music: null
+    property string musicSource
 
     signal timerMinutesChosen(int minutes)
     signal pinnedChosen(bool pinned)
     signal showsTasksChosen(bool shows)
     signal exitRequested
+    signal musicSourceChosen(string source)
+    signal musicSettingsRequested
     // The drop zone's frame in the page's space, when it moved.
     signal dropZoneMoved(rect frame)
 
@@ -52,6 +59,28 @@ Item {
         // Entering focus mode brings an idle or finished timer in line with the stored length.
         if (root.timer && (root.timer.phase === FocusTimer.Idle || root.timer.phase === FocusTimer.Finished))
             root.timer.setMinutes(root.timerMinutes);
+        if (root.music) {
+            root.music.source = root.musicSource;
+            root.music.startPolling();
+        }
+    }
+    Component.onDestruction: {
+        if (root.music)
+            root.music.stopPolling();
+    }
+
+    Component {
+        id: defaultMusicSection
+        FocusMusicSection {
+            controller: root.music
+            compact: root.height < 760
+            onSourceChosen: source => {
+                root.musicSourceChosen(source);
+                if (root.music)
+                    root.music.source = source;
+            }
+            onOpenSettingsRequested: root.musicSettingsRequested()
+        }
     }
 
     Keys.onEscapePressed: root.exitRequested()
