@@ -20,31 +20,27 @@ PlainHandButton {
     ToolTip.text: qsTr("Open %1").arg(root.menuTitle)
     ToolTip.delay: 600
 
-    contentItem: Item {
-        implicitWidth: root.size
-        implicitHeight: root.size
+    contentItem: FocusMusicSourceIcon {
+        service: root.service
+        isWeb: root.isWeb
+        size: root.size
+        scale: root.isHovering ? 1.06 : 1
+        Behavior on scale {
+            enabled: Transaction.active
+            NumberAnimation {
+                duration: Transaction.duration
+                easing: Transaction.easing
+            }
+        }
+        // Behind the icon's own layers, scaled with it.
         ShadowRect {
-            anchors.fill: icon
+            z: -1
+            anchors.fill: parent
             radius: 0.22 * root.size
             visible: root.isHovering
             color: Qt.rgba(0, 0, 0, 0.16)
             blur: 3
             offsetY: 1
-            scale: icon.scale
-        }
-        FocusMusicSourceIcon {
-            id: icon
-            service: root.service
-            isWeb: root.isWeb
-            size: root.size
-            scale: root.isHovering ? 1.06 : 1
-            Behavior on scale {
-                enabled: Transaction.active
-                NumberAnimation {
-                    duration: Transaction.duration
-                    easing: Transaction.easing
-                }
-            }
         }
     }
 

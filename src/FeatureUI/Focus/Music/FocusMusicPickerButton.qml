@@ -23,30 +23,26 @@ PlainHandButton {
     ToolTip.text: service.title
     ToolTip.delay: 600
 
-    contentItem: Item {
-        implicitWidth: 30
-        implicitHeight: 30
+    contentItem: FocusMusicSourceIcon {
+        service: root.service.id
+        size: 30
+        scale: root.isHovering ? 1.08 : 1
+        Behavior on scale {
+            enabled: Transaction.active
+            NumberAnimation {
+                duration: Transaction.duration
+                easing: Transaction.easing
+            }
+        }
+        // Behind the icon's own layers, scaled with it.
         ShadowRect {
-            anchors.fill: icon
+            z: -1
+            anchors.fill: parent
             radius: 0.22 * 30
             visible: root.isHovering
             color: Qt.rgba(0, 0, 0, 0.18)
             blur: 4
             offsetY: 2
-            scale: icon.scale
-        }
-        FocusMusicSourceIcon {
-            id: icon
-            service: root.service.id
-            size: 30
-            scale: root.isHovering ? 1.08 : 1
-            Behavior on scale {
-                enabled: Transaction.active
-                NumberAnimation {
-                    duration: Transaction.duration
-                    easing: Transaction.easing
-                }
-            }
         }
     }
 
