@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FeatureUI/Focus/FocusTimeline.h"
 #include "FeatureUI/Focus/Music/FocusMusicApps.h"
 #include "FeatureUI/Focus/Music/FocusMusicBackend.h"
-#include "FeatureUI/Focus/Music/FocusMusicTimeline.h"
 #include "Platform/Mpris/MprisPlayers.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@
 namespace vantle::test {
 
 // A clock that moves only when told, firing due timers in order.
-class FakeMusicTimeline final : public FocusMusicTimeline
+class FakeFocusTimeline final : public FocusTimeline
 {
 public:
     struct Entry {

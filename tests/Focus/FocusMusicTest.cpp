@@ -19,7 +19,7 @@ namespace {
 
 struct MusicRig {
     FakeApplications applications;
-    std::shared_ptr<FakeMusicTimeline> timeline = std::make_shared<FakeMusicTimeline>();
+    std::shared_ptr<FakeFocusTimeline> timeline = std::make_shared<FakeFocusTimeline>();
     FakeMusicBackend* backend = nullptr;
     std::unique_ptr<FocusMusicController> controller;
 

@@ -76,7 +76,7 @@ public:
         auto backend = std::make_unique<test::FakeMusicBackend>(m_applications);
         backend->fake.list = { test::musicPlayer(QStringLiteral("spotify"), MprisPlayback::Playing, title, artist) };
         m_backends.push_back(backend.get());
-        auto* controller = new FocusMusicController(std::move(backend), std::make_shared<test::FakeMusicTimeline>(), this);
+        auto* controller = new FocusMusicController(std::move(backend), std::make_shared<test::FakeFocusTimeline>(), this);
         controller->setSourceID(source);
         controller->setStatus({ FocusMusicStatus::Kind(kind), title, artist, playing, text });
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);

@@ -22,7 +22,7 @@ public:
         const QString& source, int kind, const QString& title, const QString& artist, bool playing, const QString& text)
     {
         auto* controller = new FocusMusicController(
-            std::make_unique<test::FakeMusicBackend>(m_applications), std::make_shared<test::FakeMusicTimeline>(), this);
+            std::make_unique<test::FakeMusicBackend>(m_applications), std::make_shared<test::FakeFocusTimeline>(), this);
         controller->setSourceID(source);
         controller->setStatus({ FocusMusicStatus::Kind(kind), title, artist, playing, text });
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoroDBusPendingCall>
 
@@ -98,6 +99,13 @@ MprisHub::MprisHub(QDBusConnection bus, int timeoutMs, QObject* parent)
     , m_timeoutMs(timeoutMs)
 { }
 
+MprisHub::MprisHub(std::function<QDBusConnection()> connect, int timeoutMs, QObject* parent)
+    : MprisPlayers(parent)
+    , m_connect(std::move(connect))
+    , m_bus(QStringLiteral("vantle-mpris-unconnected"))
+    , m_timeoutMs(timeoutMs)
+{ }
+
 MprisHub::~MprisHub()
 {
     stop();
@@ -107,6 +115,8 @@ void MprisHub::start()
 {
     if (m_watching)
         return;
+    if (m_connect)
+        m_bus = std::exchange(m_connect, nullptr)();
     if (!m_bus.isConnected()) {
         setAvailability(Availability::Unavailable);
         return;

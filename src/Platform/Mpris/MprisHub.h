@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace vantle {
 
 // The media players on a session bus: lists the names under
@@ -24,6 +26,9 @@ public:
     static constexpr int kDefaultTimeoutMs = 5000;
 
     explicit MprisHub(QDBusConnection bus, int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
+    // Connects through `connect` only when watching starts, so making the hub
+    // touches no bus.
+    explicit MprisHub(std::function<QDBusConnection()> connect, int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
     ~MprisHub() override;
 
     [[nodiscard]] Availability availability() const override { return m_availability; }
@@ -45,6 +50,7 @@ private:
     void store(MprisPlayer player);
     void setAvailability(Availability availability);
 
+    std::function<QDBusConnection()> m_connect;
     QDBusConnection m_bus;
     int m_timeoutMs;
     Availability m_availability = Availability::Starting;

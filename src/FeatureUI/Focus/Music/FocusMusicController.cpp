@@ -37,7 +37,7 @@ const QString FocusMusicController::kCannotControl = QStringLiteral("Can't contr
 const QString FocusMusicController::kNoResponse = QStringLiteral("The player didn't respond");
 
 FocusMusicController::FocusMusicController(
-    std::unique_ptr<FocusMusicBackend> backend, std::shared_ptr<FocusMusicTimeline> timeline, QObject* parent)
+    std::unique_ptr<FocusMusicBackend> backend, std::shared_ptr<FocusTimeline> timeline, QObject* parent)
     : QObject(parent)
     , m_backend(std::move(backend))
     , m_timeline(std::move(timeline))
@@ -257,7 +257,7 @@ QCoro::Task<void> FocusMusicController::send(FocusMusicCommand command)
         co_return;
     }
     m_settledAt = m_timeline->now() + kSettleDelayMs;
-    FocusMusicSleep settle { m_timeline, m_settledAt, nullptr };
+    FocusTimelineSleep settle { m_timeline, m_settledAt, nullptr };
     co_await std::move(settle);
     if (!guard)
         co_return;

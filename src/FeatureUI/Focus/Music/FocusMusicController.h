@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FeatureUI/Focus/FocusTimeline.h"
 #include "FeatureUI/Focus/Music/FocusMusicSource.h"
 #include "FeatureUI/Focus/Music/FocusMusicStatus.h"
-#include "FeatureUI/Focus/Music/FocusMusicTimeline.h"
 
 #include "Platform/Mpris/MprisPlayers.h"
 
@@ -56,7 +56,7 @@ public:
     static const QString kNoResponse; // "The player didn't respond"
 
     explicit FocusMusicController(std::unique_ptr<FocusMusicBackend> backend,
-        std::shared_ptr<FocusMusicTimeline> timeline = FocusMusicTimeline::system(), QObject* parent = nullptr);
+        std::shared_ptr<FocusTimeline> timeline = FocusTimeline::system(), QObject* parent = nullptr);
     ~FocusMusicController() override;
 
     [[nodiscard]] std::optional<FocusMusicSource> source() const { return m_source; }
@@ -105,11 +105,11 @@ private:
     [[nodiscard]] FocusMusicStatus nowPlayingStatus(FocusMusicSource source);
 
     std::unique_ptr<FocusMusicBackend> m_backend;
-    std::shared_ptr<FocusMusicTimeline> m_timeline;
+    std::shared_ptr<FocusTimeline> m_timeline;
     std::unique_ptr<SystemNowPlaying> m_nowPlaying;
     std::optional<FocusMusicSource> m_source;
     FocusMusicStatus m_status;
-    std::unique_ptr<FocusMusicTimeline::Timer> m_pollTimer;
+    std::unique_ptr<FocusTimeline::Timer> m_pollTimer;
     int m_pollClients = 0;
     bool m_polling = false;
     quint64 m_pollEpoch = 0;

@@ -14,7 +14,7 @@ LiveFocusMusicBackend::~LiveFocusMusicBackend() = default;
 MprisPlayers& LiveFocusMusicBackend::players()
 {
     if (!m_hub)
-        m_hub = std::make_unique<MprisHub>(QDBusConnection::sessionBus());
+        m_hub = std::make_unique<MprisHub>([] { return QDBusConnection::sessionBus(); });
     return *m_hub;
 }
 

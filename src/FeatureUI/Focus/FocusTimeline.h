@@ -8,9 +8,9 @@
 
 namespace vantle {
 
-// The music controller's monotonic clock (milliseconds) and one-shot
+// The focus page's monotonic clock (milliseconds) and one-shot
 // timers on it; tests drive a fake one by hand.
-class FocusMusicTimeline
+class FocusTimeline
 {
 public:
     // A scheduled action; destroying it cancels the action.
@@ -20,19 +20,19 @@ public:
         virtual ~Timer() = default;
     };
 
-    virtual ~FocusMusicTimeline() = default;
+    virtual ~FocusTimeline() = default;
     [[nodiscard]] virtual qint64 now() const = 0;
     // Runs `action` on the calling thread once now() reaches `at`.
     [[nodiscard]] virtual std::unique_ptr<Timer> schedule(qint64 at, std::function<void()> action) = 0;
 
-    static std::shared_ptr<FocusMusicTimeline> system();
+    static std::shared_ptr<FocusTimeline> system();
 };
 
-// co_await FocusMusicSleep { timeline, at }: resumes once the timeline reaches `at`.
-struct FocusMusicSleep {
-    std::shared_ptr<FocusMusicTimeline> timeline;
+// co_await FocusTimelineSleep { timeline, at }: resumes once the timeline reaches `at`.
+struct FocusTimelineSleep {
+    std::shared_ptr<FocusTimeline> timeline;
     qint64 at = 0;
-    std::unique_ptr<FocusMusicTimeline::Timer> timer;
+    std::unique_ptr<FocusTimeline::Timer> timer;
 
     bool await_ready() const noexcept { return timeline->now() >= at; }
     void await_suspend(std::coroutine_handle<> handle)

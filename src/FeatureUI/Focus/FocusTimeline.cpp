@@ -1,4 +1,4 @@
-#include "FeatureUI/Focus/Music/FocusMusicTimeline.h"
+#include "FeatureUI/Focus/FocusTimeline.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -9,7 +9,7 @@
 namespace vantle {
 namespace {
 
-class SystemTimer final : public FocusMusicTimeline::Timer
+class SystemTimer final : public FocusTimeline::Timer
 {
 public:
     SystemTimer(qint64 delay, std::function<void()> action)
@@ -33,7 +33,7 @@ private:
     QTimer* m_timer;
 };
 
-class SystemTimeline final : public FocusMusicTimeline
+class SystemTimeline final : public FocusTimeline
 {
 public:
     SystemTimeline() { m_clock.start(); }
@@ -49,9 +49,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<FocusMusicTimeline> FocusMusicTimeline::system()
+std::shared_ptr<FocusTimeline> FocusTimeline::system()
 {
-    static const std::shared_ptr<FocusMusicTimeline> timeline = std::make_shared<SystemTimeline>();
+    static const std::shared_ptr<FocusTimeline> timeline = std::make_shared<SystemTimeline>();
     return timeline;
 }
 
