@@ -20,6 +20,13 @@ Item {
         id: sectionComponent
         FocusMusicSection {}
     }
+    Component {
+        id: pageComponent
+        FocusModeView {
+            width: 1100
+            height: 720
+        }
+    }
     SignalSpy {
         id: chosen
         signalName: "sourceChosen"
@@ -126,6 +133,15 @@ Item {
             findChild(section, "musicDisconnect").triggered();
             compare(chosen.count, 1);
             compare(chosen.signalArguments[0][0], "");
+        }
+    
+        function test_page_hosts_the_card_over_the_stored_source() {
+            const music = FocusTest.music("", unknown, "", "", false, "");
+            const page = createTemporaryObject(pageComponent, root, { music: music, musicSource: "youTubeMusic" });
+            compare(music.source, "youTubeMusic");
+            verify(page.musicSection !== null);
+            const empty = createTemporaryObject(pageComponent, root);
+            compare(empty.musicSection, null);
         }
     }
 }
