@@ -23,7 +23,7 @@ Item {
     property Component appearanceToggle: null
     property Component tasksCard: null
     property Component focusZone: null
-    property Component musicSection: music ? defaultMusicSection : null
+    property Component musicSection: root.music ? defaultMusicSection : null
     // The music card's controller and the stored source ("focus.musicSource"),
     // which the owner passes in; a chosen source comes back by
     // musicSourceChosen for the owner to store.
