@@ -64,8 +64,9 @@ Item {
                 mouseMove(root, root.width - 1, root.height - 1);
             tryCompare(button, "hovered", data.hovered);
             button.down = data.down;
-            compare(button.fill, Qt.color(data.fill));
-            compare(findChild(button, "rowFill").color, Qt.color(data.fill));
+            // Colours compare by their eight-bit channels.
+            compare(String(button.fill), String(Qt.color(data.fill)));
+            compare(String(findChild(button, "rowFill").color), String(Qt.color(data.fill)));
         }
 
         function test_rowTakesClicksWhereItsFillIsClear() {

@@ -146,6 +146,8 @@ Item {
             mouseClick(findChild(row, "reminderCheckbox"));
             compare(row.toggles, [true]);
             compare(row.opens, 0);
+            // Past the double-click interval, so the next press is a click of its own.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseClick(findChild(row, "reminderBody"), 200, 10);
             compare(row.opens, 1);
             compare(row.toggles.length, 1);

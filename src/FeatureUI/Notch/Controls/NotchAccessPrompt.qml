@@ -28,7 +28,7 @@ Item {
     Column {
         id: stack
         anchors.centerIn: parent
-        width: Math.min(Math.max(icon.implicitWidth, measure.width, button.implicitWidth), Math.max(0, root.width - 2 * root.pad))
+        width: Math.min(Math.max(icon.implicitWidth, measure.textWidth, button.implicitWidth), Math.max(0, root.width - 2 * root.pad))
         spacing: Theme.metrics.space(3)
 
         Symbol {
@@ -62,7 +62,7 @@ Item {
             id: measure
             font: Theme.typography.callout
             text: root.message
-            readonly property real width: Math.ceil(advanceWidth)
+            readonly property real textWidth: Math.ceil(advanceWidth)
         }
     }
 }

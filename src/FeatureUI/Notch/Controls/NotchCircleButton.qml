@@ -12,7 +12,9 @@ PlainHandButton {
     property alias pointSize: icon.pointSize
 
     containmentMask: icon.hitShape
-    contentItem: NotchCircleIcon {
+    contentItem: icon
+
+    NotchCircleIcon {
         id: icon
         symbol: root.symbol
         diameter: root.diameter

@@ -48,7 +48,6 @@ T.AbstractButton {
             opacity: 0.85
         }
         Rectangle {
-            id: tint
             objectName: "tileTint"
             anchors.fill: parent
             radius: Theme.metrics.cornerRadiusMedium

@@ -30,7 +30,10 @@ NotchRowButton {
     QQC.ToolTip.delay: 600
     Accessible.name: root.title
 
-    contentItem: Item {
+    contentItem: rowContent
+
+    Item {
+        id: rowContent
         implicitHeight: row.implicitHeight + 2 * (Theme.metrics.space(1) + 2)
         implicitWidth: row.implicitWidth + 2 * Theme.metrics.space(2)
 

@@ -26,7 +26,8 @@ class NotchCalendarDay : public QObject
     QML_ELEMENT
 
     Q_PROPERTY(vantle::NotchCalendarTabModel* tabModel READ tabModel WRITE setTabModel NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(vantle::AgendaModel* agenda READ agenda WRITE setAgenda NOTIFY inputsChanged FINAL)
+    // The agenda model (not a QML type of its own).
+    Q_PROPERTY(QObject* agenda READ agendaObject WRITE setAgendaObject NOTIFY inputsChanged FINAL)
     // A QDate, a date-time (its local day) or a "yyyy-MM-dd" key.
     Q_PROPERTY(QVariant selectedDay READ selectedDayValue WRITE setSelectedDayValue NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY inputsChanged FINAL)
@@ -48,6 +49,8 @@ public:
     void setTabModel(NotchCalendarTabModel* model);
     [[nodiscard]] AgendaModel* agenda() const { return m_agenda; }
     void setAgenda(AgendaModel* agenda);
+    [[nodiscard]] QObject* agendaObject() const { return m_agenda; }
+    void setAgendaObject(QObject* agenda) { setAgenda(qobject_cast<AgendaModel*>(agenda)); }
     [[nodiscard]] QDate selectedDay() const { return m_day; }
     void setSelectedDay(const QDate& day);
     [[nodiscard]] QVariant selectedDayValue() const { return m_day; }

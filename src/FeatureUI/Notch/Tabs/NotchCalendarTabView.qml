@@ -43,6 +43,12 @@ Item {
         now: minute.now
     }
 
+    Timer {
+        id: scrollLater
+        interval: 0
+        onTriggered: root.scrollToCurrent()
+    }
+
     function scrollToCurrent() {
         const index = day.scrollTargetIndex();
         if (index >= 0)
@@ -111,8 +117,8 @@ Item {
                     sourceComponent: root.dayHeader
                 }
                 // Each time the list comes on screen for today.
-                onVisibleChanged: if (visible && day.isToday) Qt.callLater(root.scrollToCurrent)
-                Component.onCompleted: if (visible && day.isToday) Qt.callLater(root.scrollToCurrent)
+                onVisibleChanged: if (visible && day.isToday) scrollLater.restart()
+                Component.onCompleted: if (visible && day.isToday) scrollLater.restart()
                 delegate: CalendarAgendaRow {
                     id: row
                     required property var model

@@ -16,7 +16,7 @@ Item {
 
     // The service container; the history is the run's one.
     property var services
-    property alias history: lists.history
+    property var history: Clipboard.history
     // The clip row (its model values) waiting for the answer, or null.
     property var pendingDelete: null
 
@@ -37,7 +37,7 @@ Item {
 
     NotchClipboardList {
         id: lists
-        history: Clipboard.history
+        history: root.history
     }
 
     Shortcut {

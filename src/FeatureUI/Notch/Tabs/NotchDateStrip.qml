@@ -19,7 +19,7 @@ Flickable {
     property var markedDays: []
     property alias now: strip.now
 
-    readonly property string selectedKey: NotchStripDays.keyOf(root.model ? root.model.selectedDay : undefined)
+    readonly property string selectedKey: strip.keyOf(root.model ? root.model.selectedDay : undefined)
     property bool centredOnce: false
 
     objectName: "dateStrip"
@@ -50,8 +50,18 @@ Flickable {
     }
 
     onSelectedKeyChanged: if (centredOnce) centre(selectedKey, true)
-    onWidthChanged: if (!centredOnce && width > 0) Qt.callLater(() => { root.centre(root.selectedKey, false); root.centredOnce = true; })
-    Component.onCompleted: if (width > 0) Qt.callLater(() => { root.centre(root.selectedKey, false); root.centredOnce = true; })
+    onWidthChanged: if (!centredOnce && width > 0) firstCentre.restart()
+    Component.onCompleted: if (width > 0) firstCentre.restart()
+
+    // After the tiles are laid out: the first centring, unanimated.
+    Timer {
+        id: firstCentre
+        interval: 0
+        onTriggered: {
+            root.centre(root.selectedKey, false);
+            root.centredOnce = true;
+        }
+    }
 
     NumberAnimation {
         id: scroll
@@ -93,7 +103,7 @@ Flickable {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.selected: selected
-                onClicked: NotchStripDays.select(root.model, key)
+                onClicked: strip.select(root.model, key)
 
                 background: Item {
                     Rectangle {

@@ -13,16 +13,18 @@ Item {
 
     // The service container.
     property var services
-    property alias timer: tab.timer
+    // The focus session's timer.
+    property var timer
     // The music section, made by the focus music feature; empty leaves the dial alone.
     property Component musicSection: null
 
     readonly property real s: Theme.metrics.space(3)
-    readonly property bool showsControls: NotchFocusTab.showsControls(height, s)
+    readonly property bool showsControls: tab.showsControls(height, s)
     readonly property alias tab: tab
 
     NotchFocusTab {
         id: tab
+        timer: root.timer
     }
 
     Component.onCompleted: tab.appear()
@@ -35,7 +37,7 @@ Item {
             objectName: "notchFocusDial"
             width: parent.width
             height: Math.max(0, parent.height - (music.item ? music.height + root.s : 0))
-            timer: tab.timer
+            timer: root.timer
             minutes: tab.timerMinutes
             showsControls: root.showsControls
             onMinutesChosen: chosen => tab.timerMinutes = chosen

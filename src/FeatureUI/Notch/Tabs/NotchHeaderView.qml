@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as QQC
-import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 import Vantle.Notch
@@ -128,7 +127,7 @@ Item {
                         color: Theme.colors.textSecondary
                         Accessible.ignored: true
                     }
-                    T.TextField {
+                    QQC.TextField {
                         id: field
                         objectName: "searchField"
                         anchors.verticalCenter: parent.verticalCenter

@@ -70,7 +70,10 @@ Item {
             hoverEnabled: true
             onClicked: root.opened()
 
-            contentItem: Item {
+            contentItem: bodyContent
+
+            Item {
+                id: bodyContent
                 implicitHeight: Math.max(texts.implicitHeight, badges.implicitHeight)
                 Column {
                     id: texts
