@@ -1,10 +1,15 @@
 #include "App/RemoteFeatureSwitches.h"
+#include "App/ReportingSetup.h"
 #include "Platform/Clock.h"
 #include "Platform/Reporting/HttpRemoteConfigClient.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/FeatureSwitches.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,3 +206,27 @@ TEST_F(RemoteSwitchesTest, ANewStartBeginsWithWhatTheLastOneActivated)
 }
 
 } // namespace
+
+TEST(ReportingSetupFile, WithoutThePackagersFileReportingStaysOffAndSaysSo)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path(QStringLiteral("preferences.json")));
+    CategoryLog log("com.vantle.app.ReportingSetup");
+    QTemporaryDir packaged;
+    EXPECT_FALSE(ReportingSetup::configure(defaults, { packaged.path() }));
+    EXPECT_EQ(log.take(),
+        (QList<LogLine> { { QtInfoMsg,
+            QStringLiteral("reporting.json is missing; crash reports, usage statistics and remote feature switches are off.") } }));
+
+    QFile file(QDir(packaged.path()).filePath(QStringLiteral("reporting.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"endpoint":"http://ingest.example.net"})");
+    file.close();
+    EXPECT_FALSE(ReportingSetup::configure(defaults, { packaged.path() })); // plain HTTP to another host
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"endpoint":"https://ingest.example.net","ingestKey":"public"})");
+    file.close();
+    const auto config = ReportingSetup::configure(defaults, { packaged.path() });
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->ingestKey, QStringLiteral("public"));
+}
