@@ -6,11 +6,13 @@
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
+#include "FeatureUI/Services/Telemetry.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/BootClockTimer.h"
 #include "Platform/CapturedTask.h"
 #include "Platform/Logging.h"
+#include "Providers/FeatureSwitches.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -56,7 +58,8 @@ AppDelegate::AppDelegate(
     step("notchSettings");
     m_opener = std::make_unique<MainWindowOpener>();
     step("mainWindowOpener");
-    // No reporting configuration exists: the gate stays closed for the run.
+    // The update model, telemetry and the remote switches (restored before any provider exists).
+    m_shell = std::make_unique<ShellServices>(defaults, FeatureSwitches::shared());
     step("usageGate");
     m_services = AppServices::live(theme, std::move(notesLibrary));
     step("services");
@@ -83,8 +86,13 @@ void AppDelegate::launch()
     if (m_launched)
         return;
     m_launched = true;
-    // Reporting is not configured: nothing collects, so neither usage events
-    // nor remote switches go anywhere this run.
+    // Without a reporting configuration nothing collects, so neither usage
+    // events nor remote switches go anywhere this run.
+    if (m_shell->startReporting()) {
+        Telemetry* telemetry = &m_shell->telemetry();
+        m_usage.startCollecting([telemetry](const UsageEvent& event) { telemetry->log(event); });
+    }
+    m_shell->startUpdates();
     step("reporting");
     UsageGate* usage = &m_usage;
     m_services->setTrackUsage([usage](const UsageEvent& event) { usage->log(event); });

@@ -3,6 +3,7 @@
 #include "App/DockPolicy.h"
 #include "App/MainWindowOpener.h"
 #include "App/MainWindowSceneModel.h"
+#include "App/ShellServices.h"
 #include "App/UsageGate.h"
 #include <QWindow>
 
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] NotchSettingsStore& notchSettings() const { return *m_notchSettings; }
     [[nodiscard]] MainWindowOpener& mainWindowOpener() const { return *m_opener; }
     [[nodiscard]] UsageGate& usage() { return m_usage; }
+    // Updates, telemetry and the remote feature switches.
+    [[nodiscard]] ShellServices& shellServices() const { return *m_shell; }
     [[nodiscard]] AppServices& services() const { return *m_services; }
     [[nodiscard]] NavigationModel& navigation() const { return *m_navigation; }
     [[nodiscard]] MainWindowSceneModel& scene() const { return *m_scene; }
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<NotchSettingsStore> m_notchSettings;
     std::unique_ptr<MainWindowOpener> m_opener;
     UsageGate m_usage;
+    std::unique_ptr<ShellServices> m_shell;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<NavigationModel> m_navigation;
     std::unique_ptr<MainWindowSceneModel> m_scene;

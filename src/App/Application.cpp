@@ -2,6 +2,8 @@
 
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
+#include "App/DesktopIntegration.h"
+#include "App/HotkeyRouter.h"
 #include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
@@ -80,6 +82,7 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
 {
     LaunchOptions options;
     options.autostart = arguments.mid(1).contains(QStringLiteral("--autostart"));
+    options.toggleNotch = arguments.mid(1).contains(QStringLiteral("--toggle-notch"));
     return options;
 }
 
@@ -99,6 +102,8 @@ int run(int argc, char* argv[])
 
     // Before anything heavy: a second start only hands over to the first.
     SingleInstance instance;
+    if (launch.toggleNotch)
+        instance.setForwardedAction(QStringLiteral("toggle-notch"));
     switch (instance.claim()) {
     case SingleInstance::Role::Primary:
         break;
@@ -165,6 +170,16 @@ int run(int argc, char* argv[])
     std::unique_ptr<NotchWindowCoordinator> notch;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
+    // Shortcuts, the toggle-notch router and the tray item.
+    DesktopIntegration desktop(*owner, notch.get(), UserDefaults::standard());
+    if (HotkeyRouter* router = desktop.hotkeys()) {
+        QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
+            qCInfo(lcApp, "Toggle notch requested by another start");
+            router->trigger();
+        });
+        if (launch.toggleNotch)
+            QTimer::singleShot(0, router, [router] { router->trigger(); });
+    }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
     // The window exists from the start (hidden), so the opener can show it
@@ -189,7 +204,7 @@ int run(int argc, char* argv[])
     delegate->scheduleLaunch();
     // A start from the launcher shows the window; the login start stays in
     // the tray and the notch.
-    if (!launch.autostart)
+    if (!launch.autostart && !launch.toggleNotch)
         QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
     const int code = QApplication::exec();
     AppCommands::install(nullptr);

@@ -16,6 +16,9 @@ void applyPlatformRule();
 struct LaunchOptions {
     // Started by the session at login ("--autostart"): no window unless onboarding shows.
     bool autostart = false;
+    // "--toggle-notch": toggles the running instance's notch panel (starting
+    // one without its window when none runs); for desktop shortcut settings.
+    bool toggleNotch = false;
 };
 
 // The options of the command line (the program name first).

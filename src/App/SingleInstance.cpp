@@ -53,8 +53,12 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
 
 void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
 {
-    Q_UNUSED(name);
     Q_UNUSED(parameter);
+    // The toggle is for a desktop shortcut: it must not bring the window up.
+    if (name == QLatin1String("toggle-notch")) {
+        emit m_owner->actionActivated(name);
+        return;
+    }
     emit m_owner->activated(startupIDIn(platformData));
 }
 
@@ -90,8 +94,14 @@ SingleInstance::Role SingleInstance::claim()
         return Role::Primary;
 
     bus.unregisterObject(kObjectPath);
-    QDBusMessage call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, QStringLiteral("Activate"));
-    call << platformData();
+    QDBusMessage call;
+    if (m_forwardedAction.isEmpty()) {
+        call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, QStringLiteral("Activate"));
+        call << platformData();
+    } else {
+        call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, QStringLiteral("ActivateAction"));
+        call << m_forwardedAction << QVariant::fromValue(QVariantList()) << platformData();
+    }
     const QDBusMessage answer = bus.call(call, QDBus::Block, kActivateTimeoutMs);
     if (answer.type() == QDBusMessage::ErrorMessage) {
         m_refusal = QStringLiteral("Vantle is already running but did not answer: %1").arg(answer.errorMessage());

@@ -34,6 +34,10 @@ public:
     // Call once, after the application object exists and before anything heavy.
     Role claim();
 
+    // A later start forwards this named action (ActivateAction) instead of
+    // asking for the window; set before claim().
+    void setForwardedAction(const QString& action) { m_forwardedAction = action; }
+
     // Why claim() refused, for stderr.
     [[nodiscard]] const QString& refusal() const { return m_refusal; }
 
@@ -43,6 +47,8 @@ public:
 signals:
     // Another start asked for the main window; `startupID` may be empty.
     void activated(const QString& startupID);
+    // Another start asked for a named action we know ("toggle-notch").
+    void actionActivated(const QString& action);
 
 private:
     friend class ApplicationAdaptor;
@@ -51,6 +57,7 @@ private:
 
     std::unique_ptr<QLockFile> m_lock;
     QString m_refusal;
+    QString m_forwardedAction;
 };
 
 } // namespace vantle
