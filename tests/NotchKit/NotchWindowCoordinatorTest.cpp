@@ -170,6 +170,6 @@ TEST_F(NotchCoordinatorFixture, ExpansionIsReportedAndFocusTimerWidensTheNotch)
     EXPECT_EQ(log.contexts.last().collapsedAccessoryWidth, 0);
 
     QSignalSpy swiped(coordinator.get(), &NotchWindowCoordinator::tabSwiped);
-    coordinator->panelModel().countTabSwipe();
+    coordinator->panelModel().selectAdjacentTab(1);
     EXPECT_EQ(swiped.count(), 1);
 }
