@@ -173,3 +173,14 @@ TEST_F(NotchCoordinatorFixture, ExpansionIsReportedAndFocusTimerWidensTheNotch)
     coordinator->panelModel().selectAdjacentTab(1);
     EXPECT_EQ(swiped.count(), 1);
 }
+
+TEST_F(NotchCoordinatorFixture, OpeningSettingsCollapsesThePanelFirst)
+{
+    build();
+    coordinator->expand();
+    std::optional<NotchState> stateWhenOpened;
+    coordinator->setPanelActions(NotchPanelActions::Functions { {}, {}, [&] { stateWhenOpened = coordinator->controller().state(); }, {} });
+    coordinator->panelActions().openSettings();
+    ASSERT_TRUE(stateWhenOpened);
+    EXPECT_NE(*stateWhenOpened, NotchState::Expanded);
+}

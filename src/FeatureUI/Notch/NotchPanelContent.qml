@@ -223,7 +223,9 @@ FocusScope {
             }
 
             NotchTabBarView {
-                anchors.centerIn: parent
+                // Centred while the left group leaves room, else just after it.
+                x: Math.max((parent.width - width) / 2, leftGroup.width + Theme.metrics.space(2))
+                anchors.verticalCenter: parent.verticalCenter
                 model: root.model
                 controlHeight: Theme.metrics.rowHeight
             }
@@ -268,7 +270,7 @@ FocusScope {
                 function show(tab: string, animated: bool) {
                     const d = Theme.metrics.space(6) * (root.slideDirection < 0 ? -1 : 1);
                     const old = stack.current;
-                    stack.current = tabPage.createObject(stack, { tab: tab, width: stack.width, height: stack.height });
+                    stack.current = tabPage.createObject(stack, { tab: tab });
                     if (old)
                         old.leave(animated ? -d : 0);
                     if (animated)
@@ -280,8 +282,6 @@ FocusScope {
                     stack.current = null;
                 }
 
-                onWidthChanged: if (stack.current) stack.current.width = stack.width
-                onHeightChanged: if (stack.current) stack.current.height = stack.height
             }
         }
     }
@@ -301,6 +301,8 @@ FocusScope {
             property real slideFrom: 0
 
             objectName: "notchTabPage_" + page.tab
+            width: stack.width
+            height: stack.height
 
             function enter(offset: real) {
                 page.slideFrom = offset;
