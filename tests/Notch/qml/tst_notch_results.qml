@@ -76,6 +76,8 @@ Item {
             { kind: "event", id: "", title: "Lunch", snippet: "" }, { kind: "note", id: "n1", title: "Idea", snippet: "" }], false);
         type(view, "a");
         tryCompare(view.model, "isSearching", false);
+        // The rows are placed at the next polish.
+        waitForRendering(view);
         mouseClick(findChild(view, "notchHit_reminderList:list-1"));
         mouseClick(findChild(view, "notchHit_event:"));
         compare(ShellTest.calls, ["open reminders", "open calendar"]);
@@ -89,6 +91,7 @@ Item {
         type(view, "Call mom");
         const row = findChild(view, "notchSuggestionRow");
         verify(row.isReturnDefault);
+        waitForRendering(view);
         mouseClick(row);
         tryCompare(ShellTest, "calls", ["create reminder Call mom"]);
         compare(view.model.fieldText, "");
