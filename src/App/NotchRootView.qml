@@ -3,31 +3,25 @@ import Vantle.NotchKit
 import Vantle.Notch
 
 // The notch panel's root: the silhouette and, while expanded, the panel's
-// content. Until the panel content exists the expanded notch names the
-// selected tab.
+// content, made anew at each expansion and removed on collapse.
 Item {
     id: root
 
     property notchContext context
     property NotchPanelModel panelModel
+    property NotchPanelActions panelActions
 
     NotchContentView {
         anchors.fill: parent
         context: root.context
         content: Component {
-            Item {
-                Text {
-                    objectName: "notchStubContent"
-                    anchors.centerIn: parent
-                    // The notch view instantiates this component in its own
-                    // context, so it cannot be bound; the root stays in scope.
-                    text: root.panelModel ? root.panelModel.selectedTab : "" // qmllint disable unqualified
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
-                    font.capitalization: Font.Capitalize
-                }
+            // The notch view instantiates this component in its own context,
+            // so it cannot be bound; the root stays in scope.
+            NotchPanelContent {
+                model: root.panelModel // qmllint disable unqualified
+                actions: root.panelActions // qmllint disable unqualified
+                menuBarHeight: root.context.topInset // qmllint disable unqualified
+                notchGap: root.context.notchSize.width // qmllint disable unqualified
             }
         }
     }

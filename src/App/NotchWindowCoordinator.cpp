@@ -1,5 +1,6 @@
 #include "App/NotchWindowCoordinator.h"
 
+#include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "NotchKit/ActiveScreenTracker.h"
 #include "NotchKit/NotchPanel.h"
@@ -61,8 +62,10 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
     return [&engine, forceVirtual](const NotchMetrics& metrics, NotchPanelModel& model) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Notch/NotchRootView.qml")));
         NotchPanelController::Parts parts;
-        parts.surface
-            = std::make_unique<NotchPanel>(&component, QVariantMap { { QStringLiteral("panelModel"), QVariant::fromValue(&model) } });
+        parts.surface = std::make_unique<NotchPanel>(&component,
+            QVariantMap { { QStringLiteral("panelModel"), QVariant::fromValue(&model) },
+                { QStringLiteral("panelActions"),
+                    QVariant::fromValue(model.findChild<NotchPanelActions*>(QString(), Qt::FindDirectChildrenOnly)) } });
         parts.screens = std::make_unique<ActiveScreenTracker>();
         return std::make_unique<NotchPanelController>(metrics, forceVirtual, std::move(parts));
     };
@@ -113,6 +116,8 @@ NotchWindowCoordinator::NotchWindowCoordinator(
     , m_defaults(defaults)
     , m_model(std::make_unique<NotchPanelModel>(NotchTab::Calendar))
 {
+    // The actions live with the model, where the panel's factory finds them.
+    m_actions = new NotchPanelActions(m_model.get());
     // Restored before the tab is watched, so restoring writes nothing back.
     if (const std::optional<QString> stored = defaults.stringValue(QString::fromLatin1(lastTabKey)).value) {
         if (const std::optional<NotchTab> tab = fromRawValue<NotchTab>(*stored))
@@ -127,7 +132,7 @@ NotchWindowCoordinator::NotchWindowCoordinator(
         emit expanded();
         m_model->resetDayToToday(QDateTime::currentDateTime());
     });
-    m_controller->setContentConsumesEscape([self] { return self && self->m_model->handleEscape(); });
+    m_controller->setContentConsumesEscape([self] { return self && self->m_model->contentConsumesEscape(); });
 
     connect(&theme, &ThemeEngine::tokensChanged, this, &NotchWindowCoordinator::scheduleApply);
     connect(m_model.get(), &NotchPanelModel::selectedTabChanged, this, [this] {
@@ -138,6 +143,19 @@ NotchWindowCoordinator::NotchWindowCoordinator(
 }
 
 NotchWindowCoordinator::~NotchWindowCoordinator() = default;
+
+void NotchWindowCoordinator::setPanelActions(NotchPanelActions::Functions functions)
+{
+    // Settings open in the main window, so the panel collapses first.
+    QPointer<NotchWindowCoordinator> self(this);
+    functions.openSettings = [self, open = std::move(functions.openSettings)] {
+        if (self)
+            self->collapse();
+        if (open)
+            open();
+    };
+    m_actions->setFunctions(std::move(functions));
+}
 
 void NotchWindowCoordinator::expand()
 {

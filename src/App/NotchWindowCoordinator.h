@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchTab.h"
 #include "NotchKit/NotchMetrics.h"
 #include "NotchKit/NotchPanelController.h"
@@ -42,6 +43,10 @@ public:
 
     [[nodiscard]] NotchPanelModel& panelModel() const { return *m_model; }
     [[nodiscard]] NotchPanelController& controller() const { return *m_controller; }
+    [[nodiscard]] NotchPanelActions& panelActions() const { return *m_actions; }
+    // What the panel's buttons ask of the application; openSettings
+    // collapses the panel before it runs.
+    void setPanelActions(NotchPanelActions::Functions functions);
     [[nodiscard]] bool isEnabled() const { return m_controller->isEnabled(); }
 
     void expand();
@@ -69,6 +74,7 @@ private:
     ThemeEngine& m_theme;
     UserDefaults& m_defaults;
     std::unique_ptr<NotchPanelModel> m_model;
+    NotchPanelActions* m_actions = nullptr; // a child of the model
     std::unique_ptr<NotchPanelController> m_controller;
     bool m_applyPending = false;
     bool m_storeTab = false;

@@ -170,6 +170,17 @@ TEST_F(NotchCoordinatorFixture, ExpansionIsReportedAndFocusTimerWidensTheNotch)
     EXPECT_EQ(log.contexts.last().collapsedAccessoryWidth, 0);
 
     QSignalSpy swiped(coordinator.get(), &NotchWindowCoordinator::tabSwiped);
-    coordinator->panelModel().countTabSwipe();
+    coordinator->panelModel().selectAdjacentTab(1);
     EXPECT_EQ(swiped.count(), 1);
+}
+
+TEST_F(NotchCoordinatorFixture, OpeningSettingsCollapsesThePanelFirst)
+{
+    build();
+    coordinator->expand();
+    std::optional<NotchState> stateWhenOpened;
+    coordinator->setPanelActions(NotchPanelActions::Functions { {}, {}, [&] { stateWhenOpened = coordinator->controller().state(); }, {} });
+    coordinator->panelActions().openSettings();
+    ASSERT_TRUE(stateWhenOpened);
+    EXPECT_NE(*stateWhenOpened, NotchState::Expanded);
 }

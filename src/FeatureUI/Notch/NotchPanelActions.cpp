@@ -1,0 +1,98 @@
+#include "FeatureUI/Notch/NotchPanelActions.h"
+
+#include "CoreModels/EventID.h"
+#include "CoreModels/ReminderID.h"
+#include "FeatureUI/Notch/NotchPanelModel.h"
+
+namespace vantle {
+
+NotchPanelActions::NotchPanelActions(QObject* parent)
+    : QObject(parent)
+{ }
+
+NotchPanelActions::NotchPanelActions(Functions functions, QObject* parent)
+    : QObject(parent)
+    , m_functions(std::move(functions))
+{ }
+
+void NotchPanelActions::setFunctions(Functions functions)
+{
+    m_functions = std::move(functions);
+}
+
+void NotchPanelActions::openMainWindow(std::optional<SidebarSection> section, std::optional<ItemSelection> selection)
+{
+    if (m_functions.openMainWindow)
+        m_functions.openMainWindow(section, std::move(selection));
+}
+
+void NotchPanelActions::openMainWindow(const QString& section, const QString& selection)
+{
+    std::optional<SidebarSection> s;
+    if (!section.isEmpty())
+        s = sidebarsection::restoring(section);
+    openMainWindow(s, selectionFromStoredText(selection));
+}
+
+void NotchPanelActions::openFocusMode()
+{
+    if (m_functions.openFocusMode)
+        m_functions.openFocusMode();
+}
+
+void NotchPanelActions::openSettings()
+{
+    if (m_functions.openSettings)
+        m_functions.openSettings();
+}
+
+void NotchPanelActions::quit()
+{
+    if (m_functions.quit)
+        m_functions.quit();
+}
+
+void NotchPanelActions::viewAll(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    if (!t)
+        return;
+    switch (*t) {
+    case NotchTab::Calendar:
+        openMainWindow(SidebarSection::calendar, std::nullopt);
+        break;
+    case NotchTab::Reminders:
+        openMainWindow(SidebarSection::reminders, std::nullopt);
+        break;
+    case NotchTab::Notes:
+        openMainWindow(SidebarSection::notes, std::nullopt);
+        break;
+    case NotchTab::Clipboard:
+        openMainWindow(SidebarSection::clipboard, std::nullopt);
+        break;
+    case NotchTab::Focus:
+        openFocusMode();
+        break;
+    }
+}
+
+void NotchPanelActions::openSearchHit(const QString& kind, const QString& id, NotchPanelModel* model)
+{
+    if (kind == QLatin1String("event")) {
+        std::optional<ItemSelection> selection;
+        if (std::optional<EventID> event = EventID::fromStorageKey(id))
+            selection = ItemSelection::event(std::move(*event));
+        openMainWindow(SidebarSection::calendar, std::move(selection));
+    } else if (kind == QLatin1String("reminder")) {
+        openMainWindow(SidebarSection::reminders, ItemSelection::reminder(ReminderID { id, std::nullopt }));
+    } else if (kind == QLatin1String("note")) {
+        if (model)
+            model->selectTab(NotchTab::Notes);
+    } else if (kind == QLatin1String("reminderList")) {
+        openMainWindow(SidebarSection::reminders, std::nullopt);
+    }
+}
+
+} // namespace vantle
+
+#include "moc_NotchPanelActions.cpp"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/SidebarSection.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace vantle {
+
+class NotchPanelModel;
+
+// What the notch panel asks of the application: open the main window at a
+// section and selection, open focus mode, open settings, quit. The
+// application sets the four functions once; the panel's views call them
+// through this object. Main thread only; an unset function does nothing.
+class NotchPanelActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application")
+
+public:
+    struct Functions {
+        std::function<void(std::optional<SidebarSection>, std::optional<ItemSelection>)> openMainWindow;
+        std::function<void()> openFocusMode;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+    };
+
+    explicit NotchPanelActions(QObject* parent = nullptr);
+    explicit NotchPanelActions(Functions functions, QObject* parent = nullptr);
+
+    void setFunctions(Functions functions);
+    [[nodiscard]] const Functions& functions() const { return m_functions; }
+
+    void openMainWindow(std::optional<SidebarSection> section, std::optional<ItemSelection> selection);
+    // A section's raw value (empty: none) and a selection's stored text (empty: none).
+    Q_INVOKABLE void openMainWindow(const QString& section, const QString& selection = QString());
+    Q_INVOKABLE void openFocusMode();
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void quit();
+
+    // View All of a tab: its main-window section, or focus mode for the focus tab.
+    Q_INVOKABLE void viewAll(const QString& tab);
+    // A search hit by its item kind: an event or reminder opens selected in
+    // the main window, a list opens the reminders section, a note shows the
+    // panel's notes tab. Nothing else changes.
+    Q_INVOKABLE void openSearchHit(const QString& kind, const QString& id, vantle::NotchPanelModel* model);
+
+private:
+    Functions m_functions;
+};
+
+} // namespace vantle

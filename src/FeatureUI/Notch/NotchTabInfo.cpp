@@ -1,0 +1,99 @@
+#include "FeatureUI/Notch/NotchTabInfo.h"
+
+#include "FeatureUI/Notch/NotchTab.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace vantle {
+
+NotchTabInfo::NotchTabInfo(QObject* parent)
+    : QObject(parent)
+{ }
+
+QString NotchTabInfo::title(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    return t ? tabTitle(*t) : QString();
+}
+
+QString NotchTabInfo::symbol(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    return t ? tabSymbol(*t) : QString();
+}
+
+QString NotchTabInfo::hue(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    return t ? rawValue(tabHue(*t)) : QString();
+}
+
+QString NotchTabInfo::quickAddKind(const QString& tab)
+{
+    const std::optional<NotchTab> t = fromRawValue<NotchTab>(tab);
+    const std::optional<QuickAddKind> kind = t ? tabQuickAddKind(*t) : std::nullopt;
+    return kind ? rawValue(*kind) : QString();
+}
+
+QString NotchTabInfo::kindTab(const QString& kind)
+{
+    const std::optional<QuickAddKind> k = fromRawValue<QuickAddKind>(kind);
+    return k ? rawValue(quickAddTab(*k)) : QString();
+}
+
+QString NotchTabInfo::placeholder(const QString& kind)
+{
+    const std::optional<QuickAddKind> k = fromRawValue<QuickAddKind>(kind);
+    return k ? quickAddPlaceholder(*k) : QString();
+}
+
+QString NotchTabInfo::kindSymbol(const QString& kind)
+{
+    const std::optional<QuickAddKind> k = fromRawValue<QuickAddKind>(kind);
+    return k ? quickAddSymbol(*k) : QString();
+}
+
+QString NotchTabInfo::keyEquivalent(const QString& kind)
+{
+    const std::optional<QuickAddKind> k = fromRawValue<QuickAddKind>(kind);
+    return k ? QString(quickAddKeyEquivalent(*k)) : QString();
+}
+
+QString NotchTabInfo::positionKey(int index)
+{
+    return QString::number(std::clamp(index, 0, 8) + 1);
+}
+
+QUrl NotchTabInfo::viewUrl(const QString& typeName)
+{
+    static QHash<QString, QUrl> found;
+    if (found.isEmpty()) {
+        QDirIterator files(QStringLiteral(":/Vantle/Notch"), { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            found.insert(QFileInfo(path).completeBaseName(), QUrl(QStringLiteral("qrc") + path));
+        }
+    }
+    return found.value(typeName);
+}
+
+QString NotchTabInfo::hitSymbol(const QString& itemKind)
+{
+    if (itemKind == QLatin1String("event"))
+        return QStringLiteral("calendar");
+    if (itemKind == QLatin1String("reminder"))
+        return QStringLiteral("checkmark.circle");
+    if (itemKind == QLatin1String("note"))
+        return QStringLiteral("note.text");
+    if (itemKind == QLatin1String("reminderList"))
+        return QStringLiteral("list.bullet");
+    return {};
+}
+
+} // namespace vantle
+
+#include "moc_NotchTabInfo.cpp"

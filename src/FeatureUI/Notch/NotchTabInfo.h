@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace vantle {
+
+// The tabs' and quick-add kinds' fixed texts for QML, by raw value; an
+// unknown name gives empty texts.
+class NotchTabInfo : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit NotchTabInfo(QObject* parent = nullptr);
+
+    Q_INVOKABLE [[nodiscard]] static QString title(const QString& tab);
+    Q_INVOKABLE [[nodiscard]] static QString symbol(const QString& tab);
+    // The palette hue's raw name.
+    Q_INVOKABLE [[nodiscard]] static QString hue(const QString& tab);
+    // The kind's raw value; empty on the clipboard and focus tabs.
+    Q_INVOKABLE [[nodiscard]] static QString quickAddKind(const QString& tab);
+    Q_INVOKABLE [[nodiscard]] static QString kindTab(const QString& kind);
+    Q_INVOKABLE [[nodiscard]] static QString placeholder(const QString& kind);
+    Q_INVOKABLE [[nodiscard]] static QString kindSymbol(const QString& kind);
+    Q_INVOKABLE [[nodiscard]] static QString keyEquivalent(const QString& kind);
+    // "1" to "9" by zero-based position; "9" for every later one.
+    Q_INVOKABLE [[nodiscard]] static QString positionKey(int index);
+    // The file of a view of this module by its type name, wherever below the
+    // module it lives; empty when the module has no such view (yet).
+    Q_INVOKABLE [[nodiscard]] static QUrl viewUrl(const QString& typeName);
+    // The symbol of a search hit's item kind.
+    Q_INVOKABLE [[nodiscard]] static QString hitSymbol(const QString& itemKind);
+};
+
+} // namespace vantle

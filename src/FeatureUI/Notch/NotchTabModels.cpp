@@ -1,0 +1,81 @@
+#include "FeatureUI/Notch/NotchTabModels.h"
+
+#include "CoreModels/CalendarHelper.h"
+#include "FeatureUI/Services/AppServices.h"
+
+namespace vantle {
+
+namespace {
+
+int slotIndex(NotchTab tab)
+{
+    switch (tab) {
+    case NotchTab::Calendar:
+        return 0;
+    case NotchTab::Reminders:
+        return 1;
+    case NotchTab::Notes:
+        return 2;
+    case NotchTab::Clipboard:
+    case NotchTab::Focus:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+NotchTabModels::NotchTabModels(QObject* parent)
+    : QObject(parent)
+{ }
+
+NotchTabModels::NotchTabModels(AppServices& services, const CalendarHelper& calendar, QObject* parent)
+    : QObject(parent)
+{
+    // Each tab's model plugs in here, one line per tab:
+    // plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar));
+    // plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders()));
+    // plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes()));
+    Q_UNUSED(services);
+    Q_UNUSED(calendar);
+}
+
+NotchTabModels::~NotchTabModels() = default;
+
+void NotchTabModels::setSlot(NotchTab tab, QObject* object, NotchTabModelLifecycle* lifecycle)
+{
+    const int index = slotIndex(tab);
+    if (index < 0) {
+        delete object;
+        return;
+    }
+    delete m_slots[index].object;
+    object->setParent(this);
+    m_slots[index] = Slot { object, lifecycle };
+}
+
+NotchTabModelLifecycle* NotchTabModels::model(NotchTab tab) const
+{
+    const int index = slotIndex(tab);
+    return index < 0 ? nullptr : m_slots[index].lifecycle;
+}
+
+void NotchTabModels::start()
+{
+    for (const Slot& slot : m_slots) {
+        if (slot.lifecycle)
+            slot.lifecycle->start();
+    }
+}
+
+void NotchTabModels::stop()
+{
+    for (const Slot& slot : m_slots) {
+        if (slot.lifecycle)
+            slot.lifecycle->stop();
+    }
+}
+
+} // namespace vantle
+
+#include "moc_NotchTabModels.cpp"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FeatureUI/Notch/NotchTab.h"
+#include "FeatureUI/Notch/NotchTabModelLifecycle.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <concepts>
+#include <memory>
+
+namespace vantle {
+
+class AppServices;
+class CalendarHelper;
+
+// The data models of the panel's calendar, reminders and notes tabs, made
+// once per panel model so they outlive the tab views. A tab whose model is
+// not plugged in has an empty slot: starting and stopping pass it by, and QML
+// reads null. Main thread only.
+class NotchTabModels : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the panel model")
+
+    Q_PROPERTY(QObject* calendar READ calendarObject CONSTANT FINAL)
+    Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT FINAL)
+    Q_PROPERTY(QObject* notes READ notesObject CONSTANT FINAL)
+
+public:
+    // Makes the three models over the services' providers; starts nothing.
+    NotchTabModels(AppServices& services, const CalendarHelper& calendar, QObject* parent = nullptr);
+    // No models at all (tests plug their own).
+    explicit NotchTabModels(QObject* parent = nullptr);
+    ~NotchTabModels() override;
+
+    // Puts a model into the slot of a tab (calendar, reminders or notes),
+    // replacing what was there.
+    template<class M>
+    requires std::derived_from<M, QObject> && std::derived_from<M, NotchTabModelLifecycle> M* plug(NotchTab tab, std::unique_ptr<M> model)
+    {
+        M* raw = model.get();
+        setSlot(tab, raw, raw);
+        model.release();
+        return raw;
+    }
+
+    [[nodiscard]] QObject* calendarObject() const { return m_slots[0].object; }
+    [[nodiscard]] QObject* remindersObject() const { return m_slots[1].object; }
+    [[nodiscard]] QObject* notesObject() const { return m_slots[2].object; }
+    [[nodiscard]] NotchTabModelLifecycle* model(NotchTab tab) const;
+
+    // Starts the calendar, reminders and notes models, in this order.
+    Q_INVOKABLE void start();
+    // Ends their watches, in the same order; harmless when none runs.
+    Q_INVOKABLE void stop();
+
+private:
+    struct Slot {
+        QObject* object = nullptr;
+        NotchTabModelLifecycle* lifecycle = nullptr;
+    };
+
+    void setSlot(NotchTab tab, QObject* object, NotchTabModelLifecycle* lifecycle);
+
+    Slot m_slots[3];
+};
+
+} // namespace vantle

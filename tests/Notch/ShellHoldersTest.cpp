@@ -1,0 +1,104 @@
+#include "FeatureUI/Notch/NotchPanelActions.h"
+#include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Notch/NotchTabModels.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+namespace {
+
+class RecordingTabModel final : public QObject, public NotchTabModelLifecycle
+{
+public:
+    RecordingTabModel(QString name, QStringList& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    { }
+    void start() override
+    {
+        if (!watching)
+            m_log << m_name + QStringLiteral(" start");
+        watching = true;
+    }
+    void stop() override
+    {
+        if (watching)
+            m_log << m_name + QStringLiteral(" stop");
+        watching = false;
+    }
+    bool watching = false;
+
+private:
+    QString m_name;
+    QStringList& m_log;
+};
+
+struct OpenedWindow {
+    std::optional<SidebarSection> section;
+    std::optional<ItemSelection> selection;
+};
+
+} // namespace
+
+TEST(ShellHolders, TabModelsStartAndStopInOrderAndTolerateEmptySlots)
+{
+    QStringList log;
+    NotchTabModels holder;
+    holder.stop();
+    holder.start();
+    EXPECT_EQ(holder.calendarObject(), nullptr);
+
+    holder.plug(NotchTab::Notes, std::make_unique<RecordingTabModel>(QStringLiteral("notes"), log));
+    holder.plug(NotchTab::Calendar, std::make_unique<RecordingTabModel>(QStringLiteral("calendar"), log));
+    holder.start();
+    holder.start();
+    holder.stop();
+    holder.stop();
+    holder.start();
+    EXPECT_EQ(log,
+        (QStringList { QStringLiteral("calendar start"), QStringLiteral("notes start"), QStringLiteral("calendar stop"),
+            QStringLiteral("notes stop"), QStringLiteral("calendar start"), QStringLiteral("notes start") }));
+    EXPECT_EQ(holder.model(NotchTab::Reminders), nullptr);
+    EXPECT_NE(holder.notesObject(), nullptr);
+}
+
+TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
+{
+    std::vector<OpenedWindow> opened;
+    int focusModes = 0;
+    NotchPanelActions actions(NotchPanelActions::Functions {
+        [&](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
+            opened.push_back({ section, std::move(selection) });
+        },
+        [&] { ++focusModes; },
+        {},
+        {},
+    });
+
+    actions.viewAll(QStringLiteral("clipboard"));
+    actions.viewAll(QStringLiteral("focus"));
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].section, SidebarSection::clipboard);
+    EXPECT_FALSE(opened[0].selection);
+    EXPECT_EQ(focusModes, 1);
+
+    NotchPanelModel model(NotchTab::Calendar);
+    model.setFieldText(QStringLiteral("rent"));
+    opened.clear();
+    actions.openSearchHit(QStringLiteral("event"), QString(), &model);
+    actions.openSearchHit(QStringLiteral("reminder"), QStringLiteral("r-1"), &model);
+    actions.openSearchHit(QStringLiteral("reminderList"), QStringLiteral("list-1"), &model);
+    actions.openSearchHit(QStringLiteral("note"), QStringLiteral("x-note"), &model);
+    ASSERT_EQ(opened.size(), 3U);
+    EXPECT_EQ(opened[0].section, SidebarSection::calendar);
+    EXPECT_FALSE(opened[0].selection);
+    EXPECT_EQ(opened[1].section, SidebarSection::reminders);
+    ASSERT_TRUE(opened[1].selection && opened[1].selection->asReminder());
+    EXPECT_EQ(opened[1].selection->asReminder()->calendarItemIdentifier, QStringLiteral("r-1"));
+    EXPECT_EQ(opened[2].section, SidebarSection::reminders);
+    EXPECT_FALSE(opened[2].selection);
+    // A note hit only shows the notes tab; the search stays.
+    EXPECT_EQ(model.selectedTab(), NotchTab::Notes);
+    EXPECT_EQ(model.fieldText(), QStringLiteral("rent"));
+}

@@ -1,0 +1,217 @@
+#include "ShellFixture.h"
+
+#include "support/TestSupport.h"
+
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+using namespace vantle;
+using vantle::test::await;
+using vantle::test::ShellFixture;
+using vantle::test::spinFor;
+using vantle::test::spinUntil;
+
+namespace {
+
+// The search and quick-add operations, over a recorded index query.
+class ShellSearch : public ShellFixture
+{
+public:
+    ShellSearch()
+    {
+        model->setSearcher([this](AppServices&, QString query, int limit) -> QCoro::Task<QList<SearchHit>> {
+            queries << query;
+            limits << limit;
+            if (failing)
+                throw std::runtime_error("database is locked");
+            co_return QList<SearchHit> { hit(query) };
+        });
+    }
+
+    static SearchHit hit(const QString& title)
+    {
+        SearchHit h;
+        h.item = ItemRef { ItemKind::note, QStringLiteral("n1") };
+        h.title = title;
+        h.snippet = title;
+        return h;
+    }
+
+    void type(const QString& text)
+    {
+        model->setFieldText(text);
+        model->search(*h.services);
+    }
+
+    QStringList queries;
+    QList<int> limits;
+    bool failing = false;
+};
+
+} // namespace
+
+TEST_F(ShellSearch, BlankTextStartsNoSearch)
+{
+    type(QStringLiteral("   "));
+    EXPECT_FALSE(model->isSearching());
+    EXPECT_TRUE(model->searchResults().isEmpty());
+    spinFor(250);
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_FALSE(model->quickAddSuggestion(h.clock->now()));
+}
+
+TEST_F(ShellSearch, TheTextGoesToTheIndexAsTyped)
+{
+    type(QStringLiteral(" milk"));
+    EXPECT_TRUE(model->isSearching());
+    ASSERT_TRUE(spinUntil([&] { return !model->isSearching(); }));
+    EXPECT_EQ(queries, QStringList { QStringLiteral(" milk") });
+    EXPECT_EQ(limits, QList<int> { 50 });
+    ASSERT_EQ(model->searchResults().size(), 1);
+    EXPECT_EQ(model->searchResults().first().title, QStringLiteral(" milk"));
+}
+
+TEST_F(ShellSearch, OnlyTheLastOfQuickChangesIsQueried)
+{
+    type(QStringLiteral("mi"));
+    spinFor(40);
+    type(QStringLiteral("milk"));
+    ASSERT_TRUE(spinUntil([&] { return !model->isSearching(); }));
+    spinFor(200);
+    EXPECT_EQ(queries, QStringList { QStringLiteral("milk") });
+    EXPECT_EQ(model->searchResults().first().title, QStringLiteral("milk"));
+}
+
+TEST_F(ShellSearch, AnIndexErrorGivesNoHits)
+{
+    type(QStringLiteral("old"));
+    ASSERT_TRUE(spinUntil([&] { return !model->isSearching(); }));
+    failing = true;
+    type(QStringLiteral("new"));
+    ASSERT_TRUE(spinUntil([&] { return !model->isSearching(); }));
+    EXPECT_TRUE(model->searchResults().isEmpty());
+}
+
+TEST_F(ShellSearch, AReleasedModelEndsItsSearchQuietly)
+{
+    type(QStringLiteral("milk"));
+    model.reset();
+    spinFor(250);
+    EXPECT_TRUE(queries.isEmpty());
+}
+
+TEST_F(ShellSearch, SubmitPicksTheKindAndTheSelectedDay)
+{
+    model->setReminderLists({ list(QStringLiteral("Tasks")) });
+    model->selectDay(at(17), utc());
+    model->setFieldText(QStringLiteral("  Lunch with Sam 1pm "));
+    await(model->submit(*h.services));
+    model->setFieldText(QStringLiteral("Pay rent friday #Tasks"));
+    await(model->submit(*h.services));
+    model->setFieldText(QStringLiteral(" \n"));
+    await(model->submit(*h.services));
+
+    ASSERT_EQ(created.size(), 2U);
+    EXPECT_EQ(created[0].kind, QuickAddKind::event);
+    EXPECT_EQ(created[0].text, QStringLiteral("Lunch with Sam 1pm"));
+    EXPECT_EQ(created[0].day, at(17));
+    EXPECT_EQ(created[0].fieldTextAtCall, QString());
+    EXPECT_EQ(created[1].kind, QuickAddKind::reminder);
+    EXPECT_FALSE(model->isSearching());
+
+    // Today takes the composer's own defaults.
+    model->selectDay(at(16), utc());
+    model->setFieldText(QStringLiteral("Call mom"));
+    await(model->submit(*h.services));
+    EXPECT_EQ(created.back().day, std::nullopt);
+}
+
+TEST_F(ShellSearch, SubmitQuickAddUsesTheTabsKind)
+{
+    model->selectTab(NotchTab::Clipboard);
+    model->setQuickAddText(QStringLiteral("keep me"));
+    await(model->submitQuickAdd(*h.services));
+    EXPECT_TRUE(created.empty());
+    EXPECT_EQ(model->quickAddText(), QStringLiteral("keep me"));
+
+    model->selectTab(NotchTab::Notes);
+    model->setQuickAddText(QStringLiteral(" idea \n"));
+    await(model->submitQuickAdd(*h.services));
+    ASSERT_EQ(created.size(), 1U);
+    EXPECT_EQ(created[0].kind, QuickAddKind::note);
+    EXPECT_EQ(created[0].text, QStringLiteral("idea"));
+    EXPECT_EQ(created[0].quickAddTextAtCall, QString());
+}
+
+TEST_F(ShellSearch, Previews)
+{
+    struct Row {
+        const char* name;
+        NotchTab tab;
+        QString text;
+        bool tomorrow;
+        std::optional<QuickAddPreview> preview;
+    };
+    const Row rows[] = {
+        { "focus has none", NotchTab::Focus, QStringLiteral("Lunch"), false, std::nullopt },
+        { "white space has none", NotchTab::Calendar, QStringLiteral(" \n\t"), false, std::nullopt },
+        { "an undated reminder is due on the day", NotchTab::Reminders, QStringLiteral("Buy milk"), true,
+            QuickAddPreview { QStringLiteral("Buy milk"), QStringLiteral("Due tomorrow") } },
+        { "a named list follows a middle dot", NotchTab::Reminders, QStringLiteral("Pay rent #Home"), true,
+            QuickAddPreview { QStringLiteral("Pay rent"), QString::fromUtf8("Due tomorrow \u00B7 Home") } },
+        { "a note's title is its first line", NotchTab::Notes, QStringLiteral("\n\nThird line\nmore"), false,
+            QuickAddPreview { QStringLiteral("Third line"), QStringLiteral("New note") } },
+    };
+    model->setReminderLists({ list(QStringLiteral("Home")) });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        model->selectTab(row.tab);
+        model->selectDay(row.tomorrow ? at(17) : at(16), utc());
+        model->setQuickAddText(row.text);
+        EXPECT_EQ(model->quickAddPreview(at(16, 9), utc()), row.preview);
+    }
+}
+
+TEST_F(ShellSearch, SuggestionKeepsTheLineAsTyped)
+{
+    model->setFieldText(QStringLiteral("  buy milk "));
+    const std::optional<QuickAddSuggestion> reminder = model->quickAddSuggestion(at(16, 9));
+    ASSERT_TRUE(reminder);
+    EXPECT_EQ(reminder->kind, QuickAddKind::reminder);
+    EXPECT_EQ(reminder->title, QStringLiteral("Add reminder:   buy milk "));
+    EXPECT_EQ(reminder->id(), QStringLiteral("reminderAdd reminder:   buy milk "));
+
+    // List names play no part: a dated line with a known list reads as an event.
+    model->setReminderLists({ list(QStringLiteral("Tasks")) });
+    model->setFieldText(QStringLiteral("Lunch tomorrow 1pm #Tasks"));
+    const std::optional<QuickAddSuggestion> event = model->quickAddSuggestion(at(16, 9));
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, QuickAddKind::event);
+    EXPECT_TRUE(event->title.startsWith(QStringLiteral("Add event: Lunch")));
+}
+
+TEST_F(ShellSearch, ListCompletionOnlyOnTheRemindersTab)
+{
+    model->setReminderLists({ list(QStringLiteral("Home")), list(QStringLiteral("Homework")) });
+    model->setQuickAddText(QStringLiteral("Pay rent #Ho"));
+    EXPECT_FALSE(model->listCompletion());
+    model->completeList(QStringLiteral("Home"));
+    EXPECT_EQ(model->quickAddText(), QStringLiteral("Pay rent #Ho"));
+
+    model->selectTab(NotchTab::Reminders);
+    model->setQuickAddText(QStringLiteral("Pay rent #Ho"));
+    EXPECT_EQ(model->listCompletionMatches(), (QStringList { QStringLiteral("Home"), QStringLiteral("Homework") }));
+    model->completeList(QStringLiteral("Homework"));
+    EXPECT_EQ(model->quickAddText(), QStringLiteral("Pay rent #Homework "));
+    EXPECT_TRUE(model->listCompletionMatches().isEmpty());
+}
+
+TEST_F(ShellSearch, ListChipHues)
+{
+    model->setReminderLists({ list(QStringLiteral("Home"), QStringLiteral("#FF3B30")),
+        list(QStringLiteral("Home"), QStringLiteral("#34C759")), list(QStringLiteral("Odd"), QStringLiteral("not a colour")) });
+    EXPECT_EQ(model->listHue(QStringLiteral("Home")), QStringLiteral("red"));
+    EXPECT_EQ(model->listHue(QStringLiteral("Odd")), QStringLiteral("indigo"));
+    EXPECT_EQ(model->listHue(QStringLiteral("home")), QString());
+}

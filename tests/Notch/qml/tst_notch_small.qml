@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Vantle.Focus
+import Vantle.Notch
+import Vantle.ShellTest
+import Vantle.Theming
+
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    TestCase {
+    id: test
+    name: "NotchSmallViews"
+    when: windowShown
+
+    Component {
+        id: toggleComponent
+        NotchThemeToggleButton {}
+    }
+    Component {
+        id: controlComponent
+        NotchTimerControl {}
+    }
+    Component {
+        id: activityComponent
+        NotchTimerActivityView {
+            height: 32
+            notchWidth: 180
+        }
+    }
+    Component {
+        id: headerComponent
+        NotchDayHeader {}
+    }
+
+    function test_theToggleFlipsTheAppearanceBothWays() {
+        const toggle = createTemporaryObject(toggleComponent, root);
+        const symbol = findChild(toggle, "notchThemeToggleSymbol");
+        const wasDark = Theme.isDark;
+        compare(symbol.name, wasDark ? "moon.stars" : "sun.max");
+        mouseClick(toggle);
+        compare(Theme.isDark, !wasDark);
+        compare(symbol.name, wasDark ? "sun.max" : "moon.stars");
+        compare(toggle.Accessible.name, wasDark ? "Switch to Dark appearance" : "Switch to Light appearance");
+        mouseClick(toggle);
+        compare(Theme.isDark, wasDark);
+    }
+
+    function test_theControlShowsOnlyAnActiveTimer_data() {
+        return [
+            { tag: "idle", state: "idle", shown: false, first: "" },
+            { tag: "running", state: "running", shown: true, first: "Pause timer" },
+            { tag: "paused", state: "paused", shown: true, first: "Resume timer" },
+        ];
+    }
+    function test_theControlShowsOnlyAnActiveTimer(data) {
+        const control = createTemporaryObject(controlComponent, root, { timer: ShellTest.timer(data.state) });
+        compare(control.isActive, data.shown);
+        if (!data.shown) {
+            compare(control.implicitWidth, 0);
+            return;
+        }
+        compare(findChild(control, "notchTimerPauseResume").label, data.first);
+        compare(findChild(control, "notchTimerCountdown").text, data.state === "paused" ? "12:34" : "25:00");
+    }
+
+    function test_stopWhilePausedRemovesTheControl() {
+        const timer = ShellTest.timer("paused");
+        const control = createTemporaryObject(controlComponent, root, { timer: timer });
+        mouseClick(findChild(control, "notchTimerStop"));
+        compare(timer.phase, FocusTimer.Idle);
+        verify(!control.isActive);
+        tryCompare(control, "visible", false);
+    }
+
+    function test_theActivityStraddlesTheNotchAndTakesNoClicks() {
+        const activity = createTemporaryObject(activityComponent, root, { timer: ShellTest.timer("paused") });
+        compare(activity.width, 180 + 132);
+        verify(!activity.enabled);
+        compare(findChild(activity, "notchTimerActivityCountdown").text, "12:34");
+        verify(findChild(activity, "notchTimerRingPause").visible);
+        const running = createTemporaryObject(activityComponent, root, { timer: ShellTest.timer("running") });
+        compare(running.progress, 0);
+        verify(!findChild(running, "notchTimerRingPause").visible);
+    }
+
+    function test_dayHeaderTitles_data() {
+        return [
+            { tag: "today", offset: 0, hour: 9, title: "Today", accent: true },
+            { tag: "late today", offset: 0, hour: 23, title: "Today", accent: true },
+            { tag: "tomorrow", offset: 1, hour: 9, title: "Tomorrow", accent: false },
+            { tag: "in three days", offset: 3, hour: 9, title: "Saturday", accent: false },
+        ];
+    }
+    function test_dayHeaderTitles(data) {
+        const header = createTemporaryObject(headerComponent, root, { day: ShellTest.day(data.offset, data.hour) });
+        const title = findChild(header, "notchDayTitle");
+        compare(title.text, data.title);
+        compare(Qt.colorEqual(title.color, Theme.colors.accent), data.accent);
+        verify(findChild(header, "notchDayDate").text.length > 0);
+    }
+
+    function test_farDaysReadTheSameTwice() {
+        const header = createTemporaryObject(headerComponent, root, { day: ShellTest.day(-1, 9) });
+        compare(findChild(header, "notchDayTitle").text, findChild(header, "notchDayDate").text);
+    }
+}
+}
