@@ -144,7 +144,7 @@ TEST(NotchNotesTabModelWatch, StopKeepsDataAndRestartReloadsAtOnce)
     ASSERT_TRUE(test::spinUntil([&] { return !model.isLoading(); }));
 
     model.stop();
-    EXPECT_FALSE(model.isWatching());
+    EXPECT_FALSE(model.hasWatchTask());
     test::await(f.mock->setPinned(noteID(1), true));
     test::spinFor(30);
     EXPECT_EQ(f.listings(), 1) << "a stopped model does not reload";

@@ -1,11 +1,74 @@
 #include "FeatureUI/Design/FocusStage.h"
 
+#include "FeatureUI/Design/Motion.h"
+
+#include <QEasingCurve>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
+#include <QVariantAnimation>
 #include <QtQml/qqml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace vantle {
 
 namespace {
+
+constexpr int kHideMilliseconds = 350;
+
+// The look's effect, made once per engine. The component is declared inside
+// a QML object so the layer can create it in a context of its own.
+QQmlComponent* lookComponent(QQmlEngine* engine)
+{
+    static QHash<QQmlEngine*, QPointer<QObject>> holders;
+    QPointer<QObject>& holder = holders[engine];
+    if (!holder) {
+        static const QByteArray source = QByteArrayLiteral("import QtQuick\n"
+                                                           "import Qt5Compat.GraphicalEffects\n"
+                                                           "import Vantle.Design\n"
+                                                           "QtObject {\n"
+                                                           "    property Component look: Component {\n"
+                                                           "        FocusStageLook {\n"
+                                                           "            id: look\n"
+                                                           "            FastBlur {\n"
+                                                           "                anchors.fill: parent\n"
+                                                           "                source: look.source\n"
+                                                           "                radius: 20 * (1 - look.progress)\n"
+                                                           "                transparentBorder: true\n"
+                                                           "                opacity: look.progress\n"
+                                                           "                scale: 0.96 + 0.04 * look.progress\n"
+                                                           "            }\n"
+                                                           "        }\n"
+                                                           "    }\n"
+                                                           "}\n");
+        QQmlComponent factory(engine);
+        factory.setData(source, QUrl(QStringLiteral("focusstagelook.qml")));
+        QObject* made = factory.create();
+        if (!made)
+            return nullptr;
+        made->setParent(engine);
+        holder = made;
+    }
+    return qvariant_cast<QQmlComponent*>(holder->property("look"));
+}
+
+bool intersects(const QRectF& a, const QRectF& b)
+{
+    const QRectF x = a.normalized();
+    const QRectF y = b.normalized();
+    return x.left() < y.right() && y.left() < x.right() && x.top() < y.bottom() && y.top() < x.bottom();
+}
+
+bool isEmptyFrame(const QRectF& frame)
+{
+    return frame.width() == 0 || frame.height() == 0 || std::isnan(frame.width()) || std::isnan(frame.height());
+}
+
 void forEachDescendantStage(QQuickItem* item, const std::function<void(FocusStage*)>& visit)
 {
     for (QQuickItem* child : item->childItems()) {
@@ -16,12 +79,136 @@ void forEachDescendantStage(QQuickItem* item, const std::function<void(FocusStag
 }
 } // namespace
 
+FocusStageSchedule FocusStageRegistry::schedule() const
+{
+    const qsizetype count = entries.size();
+    QHash<QString, qsizetype> index;
+    index.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        index.insert(entries[i].id, i);
+    const auto entryOf = [&](const QString& id) -> const Entry* {
+        const auto it = index.constFind(id);
+        return it == index.constEnd() ? nullptr : &entries[*it];
+    };
+
+    const auto onScreen = [&](const Entry& entry) {
+        if (isEmptyFrame(entry.frame) || !intersects(entry.frame, bounds))
+            return false;
+        std::optional<QString> ancestor = entry.parent;
+        // Bounded by the number of entries: a cycle ends the walk.
+        for (qsizetype steps = 0; ancestor && steps <= count; ++steps) {
+            const Entry* above = entryOf(*ancestor);
+            if (!above)
+                return true;
+            if (!intersects(entry.frame, above->frame))
+                return false;
+            ancestor = above->parent;
+        }
+        return true;
+    };
+
+    QList<qsizetype> visible;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (onScreen(entries[i]))
+            visible << i;
+    }
+    const qsizetype n = visible.size();
+
+    QHash<QString, QList<qsizetype>> children;
+    for (const qsizetype i : std::as_const(visible)) {
+        if (entries[i].parent)
+            children[*entries[i].parent] << i;
+    }
+
+    const QPointF corner(bounds.normalized().right(), bounds.normalized().top());
+    QHash<QString, double> keys;
+    const std::function<double(qsizetype)> key = [&](qsizetype i) -> double {
+        const Entry& entry = entries[i];
+        if (const auto cached = keys.constFind(entry.id); cached != keys.constEnd())
+            return *cached;
+        const QPointF centre = entry.frame.center();
+        double value = std::hypot(centre.x() - corner.x(), centre.y() - corner.y());
+        // Seeded before descending, so a cycle cannot recurse forever.
+        keys.insert(entry.id, value);
+        for (const qsizetype child : children.value(entry.id))
+            value = std::max(value, key(child));
+        keys.insert(entry.id, value);
+        return value;
+    };
+    const auto depth = [&](const Entry& entry) {
+        int levels = 0;
+        std::optional<QString> ancestor = entry.parent;
+        while (ancestor && levels <= count) {
+            ++levels;
+            const Entry* above = entryOf(*ancestor);
+            if (!above)
+                break;
+            ancestor = above->parent;
+        }
+        return levels;
+    };
+
+    struct Ranked {
+        qsizetype index;
+        double key;
+        int depth;
+    };
+    QList<Ranked> ranked;
+    ranked.reserve(n);
+    for (const qsizetype i : std::as_const(visible))
+        ranked << Ranked { i, key(i), depth(entries[i]) };
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return a.depth > b.depth;
+    });
+
+    struct Revealed {
+        qsizetype index;
+        int group;
+        qsizetype position;
+    };
+    QList<Revealed> revealed;
+    revealed.reserve(n);
+    for (qsizetype position = 0; position < n; ++position) {
+        const qsizetype i = ranked[n - 1 - position].index;
+        revealed << Revealed { i, entries[i].revealGroup.value_or(std::numeric_limits<int>::max()), position };
+    }
+    std::stable_sort(revealed.begin(), revealed.end(),
+        [](const Revealed& a, const Revealed& b) { return std::pair(a.group, a.position) < std::pair(b.group, b.position); });
+
+    const double span = n >= 3 ? double(n - 1) : 1.0;
+    const double hideStep = 1.0 / span < 0.07 ? 1.0 / span : 0.07;
+    const double revealStep = 1.7 / span < 0.16 ? 1.7 / span : 0.16;
+
+    FocusStageSchedule schedule;
+    for (qsizetype i = 0; i < n; ++i)
+        schedule.hideDelays.insert(entries[ranked[i].index].id, double(i) * hideStep);
+    for (qsizetype j = 0; j < n; ++j)
+        schedule.revealDelays.insert(entries[revealed[j].index].id, double(j) * revealStep);
+    schedule.hideTime = hideStep * (n >= 2 ? double(n - 1) : 0.0) + kHideMilliseconds / 1000.0;
+    return schedule;
+}
+
 FocusStage::FocusStage(QObject* attachee)
     : QObject(attachee)
     , m_attachee(attachee)
     , m_identity(QUuid::createUuid())
+    , m_delay(new QTimer(this))
+    , m_animation(new QVariantAnimation(this))
 {
+    m_delay->setSingleShot(true);
+    m_delay->setTimerType(Qt::PreciseTimer);
+    connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
+    connect(m_animation, &QVariantAnimation::finished, this, &FocusStage::applyLook);
     watchAncestors();
+}
+
+FocusStage::~FocusStage()
+{
+    if (m_stageHost)
+        m_stageHost->leave(this);
 }
 
 FocusStage* FocusStage::qmlAttachedProperties(QObject* object)
@@ -46,6 +233,7 @@ void FocusStage::setStaged(bool staged)
     m_staged = staged;
     emit stagedChanged();
     notifyDescendants();
+    resolveStageHost();
 }
 
 QVariant FocusStage::revealGroup() const
@@ -84,10 +272,16 @@ FocusStage* FocusStage::parentStage() const
 
 QVariant FocusStage::effectiveRevealGroup() const
 {
+    const std::optional<int> group = effectiveGroup();
+    return group ? QVariant(*group) : QVariant();
+}
+
+std::optional<int> FocusStage::effectiveGroup() const
+{
     if (m_group)
-        return *m_group;
+        return m_group;
     const FocusStage* parent = parentStage();
-    return parent ? parent->effectiveRevealGroup() : QVariant();
+    return parent ? parent->effectiveGroup() : std::nullopt;
 }
 
 void FocusStage::watchAncestors()
@@ -101,6 +295,7 @@ void FocusStage::watchAncestors()
             watchAncestors();
             emit effectiveRevealGroupChanged();
             notifyDescendants();
+            resolveStageHost();
         });
     }
 }
@@ -109,6 +304,221 @@ void FocusStage::notifyDescendants()
 {
     if (QQuickItem* self = item())
         forEachDescendantStage(self, [](FocusStage* stage) { emit stage->effectiveRevealGroupChanged(); });
+}
+
+void FocusStage::setHost(FocusStageHost* host)
+{
+    if (host == m_host)
+        return;
+    m_host = host;
+    if (host)
+        host->setStageItem(item());
+    emit hostChanged();
+    resolveHostsBelow();
+}
+
+void FocusStage::resolveHostsBelow()
+{
+    if (QQuickItem* self = item())
+        forEachDescendantStage(self, [](FocusStage* stage) { stage->resolveStageHost(); });
+}
+
+void FocusStage::resolveStageHost()
+{
+    FocusStageHost* found = nullptr;
+    if (m_staged) {
+        QQuickItem* self = item();
+        for (QQuickItem* ancestor = self ? self->parentItem() : nullptr; ancestor && !found; ancestor = ancestor->parentItem()) {
+            if (const FocusStage* stage = of(ancestor); stage && stage->m_host)
+                found = stage->m_host;
+        }
+    }
+    if (found == m_stageHost)
+        return;
+    if (m_stageHost) {
+        disconnect(m_stageHostConnection);
+        m_stageHost->leave(this);
+    }
+    m_stageHost = found;
+    m_delay->stop();
+    m_animation->stop();
+    if (found) {
+        found->join(this);
+        m_stageHostConnection = connect(found, &FocusStageHost::visibleChanged, this, &FocusStage::stageVisibilityChanged);
+        // Joining a hidden stage draws hidden from the start, without animation.
+        setProgress(found->isVisible() ? 1.0 : 0.0);
+    } else {
+        setProgress(1.0);
+    }
+    applyLook();
+    emit stageHostChanged();
+}
+
+void FocusStage::stageVisibilityChanged()
+{
+    if (!m_stageHost)
+        return;
+    const bool visible = m_stageHost->isVisible();
+    const FocusStageSchedule& schedule = m_stageHost->currentSchedule();
+    const double delay = (visible ? schedule.revealDelays : schedule.hideDelays).value(identity(), 0.0);
+    m_delay->stop();
+    m_animation->stop();
+    const double target = visible ? 1.0 : 0.0;
+    if (m_progress == target) {
+        applyLook();
+        return;
+    }
+    m_animation->setStartValue(m_progress);
+    m_animation->setEndValue(target);
+    if (visible) {
+        const QVariantMap spring = Motion::spring(0.7, 1.0);
+        m_animation->setDuration(Motion::duration(spring));
+        m_animation->setEasingCurve(Motion::easing(spring));
+    } else {
+        QEasingCurve easeIn(QEasingCurve::BezierSpline);
+        easeIn.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+        m_animation->setDuration(kHideMilliseconds);
+        m_animation->setEasingCurve(easeIn);
+    }
+    if (delay > 0 && std::isfinite(delay))
+        m_delay->start(static_cast<int>(std::lround(std::min(delay, 60.0) * 1000.0)));
+    else
+        m_animation->start();
+    applyLook();
+}
+
+void FocusStage::setProgress(double progress)
+{
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    emit progressChanged();
+    applyLook();
+}
+
+void FocusStage::applyLook()
+{
+    QQuickItem* target = item();
+    const bool moving = m_animation->state() == QAbstractAnimation::Running || m_delay->isActive();
+    const bool needed = m_stageHost && target && (m_progress < 1.0 || moving);
+    if (needed == m_layerOwned || !target)
+        return;
+    QObject* layer = qvariant_cast<QObject*>(target->property("layer"));
+    if (!layer)
+        return;
+    if (needed) {
+        // An item that draws its own layer effect keeps it.
+        if (layer->property("enabled").toBool() || qvariant_cast<QQmlComponent*>(layer->property("effect")))
+            return;
+        QQmlEngine* engine = qmlEngine(target);
+        QQmlComponent* look = engine ? lookComponent(engine) : nullptr;
+        if (!look)
+            return;
+        layer->setProperty("effect", QVariant::fromValue(look));
+        layer->setProperty("enabled", true);
+        m_layerOwned = true;
+    } else {
+        layer->setProperty("enabled", false);
+        layer->setProperty("effect", QVariant::fromValue<QQmlComponent*>(nullptr));
+        m_layerOwned = false;
+    }
+}
+
+FocusStageHost::FocusStageHost(QObject* parent)
+    : QObject(parent)
+{ }
+
+FocusStageHost::~FocusStageHost() = default;
+
+void FocusStageHost::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    emit visibleChanged();
+}
+
+void FocusStageHost::setSchedule(FocusStageSchedule schedule)
+{
+    m_schedule = std::move(schedule);
+}
+
+void FocusStageHost::setStageItem(QQuickItem* item)
+{
+    if (item == m_stageItem)
+        return;
+    m_stageItem = item;
+    emit stageItemChanged();
+}
+
+void FocusStageHost::join(FocusStage* stage)
+{
+    m_members.removeIf([](const QPointer<FocusStage>& member) { return member.isNull(); });
+    if (!m_members.contains(stage))
+        m_members << stage;
+}
+
+void FocusStageHost::leave(FocusStage* stage)
+{
+    m_members.removeIf([stage](const QPointer<FocusStage>& member) { return member.isNull() || member == stage; });
+}
+
+FocusStageRegistry FocusStageHost::registry() const
+{
+    FocusStageRegistry registry;
+    QQuickItem* root = m_stageItem;
+    if (root)
+        registry.bounds = QRectF(0, 0, root->width(), root->height());
+    registry.entries.reserve(m_members.size());
+    for (const QPointer<FocusStage>& member : m_members) {
+        if (!member || !member->staged() || member->stageHost() != this)
+            continue;
+        QQuickItem* item = member->item();
+        if (!item)
+            continue;
+        FocusStageRegistry::Entry entry;
+        entry.id = member->identity();
+        // An item not shown, or outside this stage's tree, is off stage.
+        if (root && item->isVisible() && root->isAncestorOf(item))
+            entry.frame = item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
+        if (const FocusStage* parent = member->parentStage())
+            entry.parent = parent->identity();
+        entry.revealGroup = member->effectiveGroup();
+        registry.entries << entry;
+    }
+    return registry;
+}
+
+QVariantMap FocusStageHost::scheduleMap() const
+{
+    const FocusStageSchedule computed = schedule();
+    const auto toMap = [](const QHash<QString, double>& delays) {
+        QVariantMap map;
+        for (auto it = delays.begin(); it != delays.end(); ++it)
+            map.insert(it.key(), it.value());
+        return map;
+    };
+    return { { QStringLiteral("hideDelays"), toMap(computed.hideDelays) }, { QStringLiteral("revealDelays"), toMap(computed.revealDelays) },
+        { QStringLiteral("hideTime"), computed.hideTime } };
+}
+
+FocusStageLook::FocusStageLook(QQuickItem* parent)
+    : QQuickItem(parent)
+{ }
+
+void FocusStageLook::setSource(QObject* source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    // The layer hands over a texture source whose `sourceItem` is the staged item.
+    QObject* staged = source ? qvariant_cast<QObject*>(source->property("sourceItem")) : nullptr;
+    disconnect(m_connection);
+    m_stage = FocusStage::of(staged ? staged : source);
+    if (m_stage)
+        m_connection = connect(m_stage, &FocusStage::progressChanged, this, &FocusStageLook::progressChanged);
+    emit sourceChanged();
+    emit progressChanged();
 }
 
 } // namespace vantle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FeatureUI/Design/FocusStage.h"
+
 #include <QCoroTask>
 #include <QHash>
 #include <QList>
@@ -15,16 +17,6 @@ namespace vantle {
 // focus-mode subsystem fills these in; until it does, the defaults below keep
 // the switch working: no staged views, no sound, a window that is already
 // where it should be.
-
-// The per-view delays of one hide or reveal, by staged view identity (seconds),
-// and the moment the last view has finished hiding.
-struct FocusStageSchedule {
-    QHash<QString, double> hideDelays;
-    QHash<QString, double> revealDelays;
-    double hideTime = 0;
-
-    friend bool operator==(const FocusStageSchedule&, const FocusStageSchedule&) = default;
-};
 
 // The staged views on screen, asked for a schedule before each hide and reveal.
 class FocusStageScheduler

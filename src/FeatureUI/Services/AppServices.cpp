@@ -3,6 +3,7 @@
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
+#include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
@@ -86,6 +87,14 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
 { }
 
 AppServices::~AppServices() = default;
+
+AllDayReminderOrder& AppServices::allDayReminderOrder()
+{
+    if (!m_allDayReminderOrder)
+        m_allDayReminderOrder = new AllDayReminderOrder(
+            m_settings, [] { return QDateTime::currentDateTime(); }, this);
+    return *m_allDayReminderOrder;
+}
 
 void AppServices::setPendingUndoConflict(std::optional<UndoConflict> conflict)
 {

@@ -27,10 +27,9 @@ QStringList cardRoles()
 
 NotchNotesTabModel::NotchNotesTabModel(
     std::shared_ptr<NotesProviding> provider, UserDefaults& defaults, std::shared_ptr<Clock> clock, QObject* parent)
-    : QObject(parent)
+    : NotchWatchedModel(CalendarHelper::current(), std::move(clock), parent)
     , m_provider(std::move(provider))
     , m_defaults(defaults)
-    , m_clock(std::move(clock))
     , m_list(fromRawValue<NotchNotesList>(readDefault(defaults, PreferenceKey::notchNotesList)).value_or(NotchNotesList::recent))
     , m_cards(cardRoles())
 {
@@ -39,10 +38,7 @@ NotchNotesTabModel::NotchNotesTabModel(
     connect(this, &NotchNotesTabModel::listChanged, this, &NotchNotesTabModel::refreshCards);
 }
 
-NotchNotesTabModel::~NotchNotesTabModel()
-{
-    stop();
-}
+NotchNotesTabModel::~NotchNotesTabModel() = default;
 
 template<class T, class Signal> void NotchNotesTabModel::assign(T& member, T value, Signal changed)
 {
@@ -52,50 +48,16 @@ template<class T, class Signal> void NotchNotesTabModel::assign(T& member, T val
     emit(this->*changed)();
 }
 
-void NotchNotesTabModel::start()
+ChangeStream NotchNotesTabModel::changes()
 {
-    if (m_watching)
-        return;
-    m_watching = true;
-    const quint64 run = ++m_run;
-    // Subscribed before the first load, so a change during it is not missed.
-    m_stream = std::make_unique<ChangeStream>(m_provider->changes());
-    watch(QPointer<NotchNotesTabModel>(this), m_provider, run);
+    return m_provider->changes();
 }
 
-void NotchNotesTabModel::stop()
-{
-    if (!m_watching)
-        return;
-    m_watching = false;
-    ++m_run;
-    // Ends a wait on the stream; a load in flight sees the new run and drops its results.
-    m_stream.reset();
-}
-
-QCoro::Task<void> NotchNotesTabModel::watch(QPointer<NotchNotesTabModel> self, std::shared_ptr<NotesProviding> provider, quint64 run)
-{
-    Q_UNUSED(provider)
-    for (;;) {
-        if (!self || self->m_run != run)
-            co_return;
-        QCoro::Task<void> loading = self->load();
-        co_await std::move(loading);
-        if (!self || self->m_run != run || !self->m_stream)
-            co_return;
-        ChangeStream::NextAwaiter next = self->m_stream->next();
-        const bool changed = co_await std::move(next);
-        if (!changed)
-            co_return;
-    }
-}
-
-QCoro::Task<void> NotchNotesTabModel::load()
+QCoro::Task<void> NotchNotesTabModel::fetch(ReloadGeneration::Ticket ticket)
 {
     QPointer<NotchNotesTabModel> self(this);
-    const quint64 run = m_run;
     const std::shared_ptr<NotesProviding> provider = m_provider;
-    const auto current = [&] { return self && self->m_run == run; };
+    const auto current = [&] { return self && self->isCurrent(ticket); };
 
     QCoro::Task<NotesAccessMode> reading = provider->accessMode();
     const NotesAccessMode mode = co_await std::move(reading);
@@ -125,6 +87,7 @@ QCoro::Task<void> NotchNotesTabModel::load()
     if (!current())
         co_return;
     assign(m_notes, std::move(notes), &NotchNotesTabModel::notesChanged);
+    markLoaded(clock()->now());
     assign(m_isLoading, false, &NotchNotesTabModel::isLoadingChanged);
 }
 
@@ -204,10 +167,10 @@ void NotchNotesTabModel::setListName(const QString& name)
 
 void NotchNotesTabModel::refreshCards()
 {
-    const QDateTime now = m_clock->now();
+    const QDateTime now = clock()->now();
     QList<KeyedListModel::Row> rows;
     for (const NoteSummary& note : notes(m_list)) {
-        const QString relative = note.modificationDate ? DateText::relative(*note.modificationDate, now, m_calendar) : QString();
+        const QString relative = note.modificationDate ? DateText::relative(*note.modificationDate, now, calendar()) : QString();
         rows.append({ note.id.appleScriptID,
             {
                 { QStringLiteral("noteId"), note.id.appleScriptID },

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "CoreModels/CalendarHelper.h"
 #include "CoreModels/NoteFolder.h"
 #include "CoreModels/NoteSummary.h"
 #include "CoreModels/NotesAccessMode.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Notch/Notes/NotchNotesList.h"
+#include "FeatureUI/Notch/Tabs/NotchWatchedModel.h"
 #include "Platform/Clock.h"
-#include "Providers/ChangeStream.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -24,13 +23,10 @@ class UserDefaults;
 
 // What the notch's notes tab shows: the access mode, the folders and every
 // note summary, loaded once when started and again after every change signal
-// of the provider, and the recent and pinned lists derived from them. Main
-// thread only. Equal reloads notify nothing, so the tab does not redraw.
-//
-// The one watch task holds the model by QPointer; stop() (the holder of the
-// tab models) and the model's destruction end it by dropping its change
-// stream and making any load in flight stale, so nothing is touched after.
-class NotchNotesTabModel : public QObject
+// of the provider (the shared watch of the notch tabs), and the recent and
+// pinned lists derived from them. Main thread only. Equal reloads notify
+// nothing, so the tab does not redraw.
+class NotchNotesTabModel : public NotchWatchedModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,16 +44,6 @@ public:
     explicit NotchNotesTabModel(std::shared_ptr<NotesProviding> provider, UserDefaults& defaults,
         std::shared_ptr<Clock> clock = Clock::system(), QObject* parent = nullptr);
     ~NotchNotesTabModel() override;
-
-    // Starts loading and watching unless already started; returns at once.
-    void start();
-    // Ends the watch task; the data stay. A later start() loads again.
-    void stop();
-    [[nodiscard]] bool isWatching() const { return m_watching; }
-
-    // Reads the access mode, the folders and the notes, each stored as it
-    // arrives; a failed read stores an empty list. Never fails.
-    QCoro::Task<void> load();
 
     [[nodiscard]] const NotesAccessMode& accessMode() const { return m_accessMode; }
     [[nodiscard]] const QList<NoteFolder>& folders() const { return m_folders; }
@@ -104,25 +90,24 @@ signals:
     void isLoadingChanged();
     void listChanged();
 
+protected:
+    // Reads the access mode, the folders and the notes, each stored as it
+    // arrives; a failed read stores an empty list. Never fails.
+    QCoro::Task<void> fetch(ReloadGeneration::Ticket ticket) override;
+    [[nodiscard]] ChangeStream changes() override;
+
 private:
     static QCoro::Task<void> requestSync(std::shared_ptr<NotesProviding> provider);
-    static QCoro::Task<void> watch(QPointer<NotchNotesTabModel> self, std::shared_ptr<NotesProviding> provider, quint64 run);
     template<class T, class Signal> void assign(T& member, T value, Signal changed);
 
     std::shared_ptr<NotesProviding> m_provider;
     UserDefaults& m_defaults;
-    std::shared_ptr<Clock> m_clock;
-    CalendarHelper m_calendar = CalendarHelper::current();
     NotesAccessMode m_accessMode = NotesAccessMode::full();
     QList<NoteFolder> m_folders;
     QList<NoteSummary> m_notes;
     bool m_isLoading = true;
     NotchNotesList m_list = NotchNotesList::recent;
     KeyedListModel m_cards;
-    // Each start() begins a run; stop() and destruction end it.
-    quint64 m_run = 0;
-    bool m_watching = false;
-    std::unique_ptr<ChangeStream> m_stream;
 };
 
 } // namespace vantle

@@ -1,0 +1,294 @@
+#include "FeatureUI/Design/FocusStage.h"
+
+#include "support/TestSupport.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The module's types, so attached stages exist without an engine.
+void qml_register_types_Vantle_Design();
+
+using namespace vantle;
+
+namespace {
+
+using Entry = FocusStageRegistry::Entry;
+
+Entry entry(const QString& id, QRectF frame, std::optional<QString> parent = std::nullopt, std::optional<int> group = std::nullopt)
+{
+    return Entry { id, frame, std::move(parent), group };
+}
+
+// `count` views of 10×10 in one row along the top, the nearest to the
+// top-right corner last.
+FocusStageRegistry row(int count)
+{
+    FocusStageRegistry registry;
+    registry.bounds = QRectF(0, 0, 1000, 600);
+    for (int i = 0; i < count; ++i)
+        registry.entries << entry(QString::number(i), QRectF(20 * i, 0, 10, 10));
+    return registry;
+}
+
+double largest(const QHash<QString, double>& delays)
+{
+    double value = -1;
+    for (const double delay : delays)
+        value = std::max(value, delay);
+    return value;
+}
+
+// The ids by increasing delay.
+QStringList order(const QHash<QString, double>& delays)
+{
+    QStringList ids = delays.keys();
+    std::sort(ids.begin(), ids.end(), [&](const QString& a, const QString& b) { return delays.value(a) < delays.value(b); });
+    return ids;
+}
+
+FocusStage* stageOf(QQuickItem* item)
+{
+    static const bool registered = [] {
+        qml_register_types_Vantle_Design();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return qobject_cast<FocusStage*>(qmlAttachedPropertiesObject<FocusStage>(item, true));
+}
+
+QQuickItem* stagedChild(QQuickItem* parent, QRectF geometry)
+{
+    auto* item = new QQuickItem(parent);
+    item->setPosition(geometry.topLeft());
+    item->setSize(geometry.size());
+    stageOf(item)->setStaged(true);
+    return item;
+}
+
+} // namespace
+
+TEST(FocusStageSchedule, StepsSpreadAtMostOneAndOnePointSevenSeconds)
+{
+    struct Row {
+        int count;
+        double hideStep;
+        double revealStep;
+        double lastHide; // -1: none
+        double lastReveal;
+        double hideTime;
+    };
+    const Row rows[] = {
+        { 0, 0.07, 0.16, -1, -1, 0.35 },
+        { 1, 0.07, 0.16, 0, 0, 0.35 },
+        { 2, 0.07, 0.16, 0.07, 0.16, 0.42 },
+        { 10, 0.07, 0.16, 0.63, 1.44, 0.98 },
+        { 12, 0.07, 1.7 / 11, 0.77, 1.7, 1.12 },
+        { 16, 1.0 / 15, 1.7 / 15, 1.0, 1.7, 1.35 },
+        { 30, 1.0 / 29, 1.7 / 29, 1.0, 1.7, 1.35 },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.count);
+        const FocusStageSchedule schedule = row(r.count).schedule();
+        EXPECT_EQ(schedule.hideDelays.size(), r.count);
+        EXPECT_EQ(schedule.revealDelays.size(), r.count);
+        EXPECT_NEAR(largest(schedule.hideDelays), r.lastHide, 1e-9);
+        EXPECT_NEAR(largest(schedule.revealDelays), r.lastReveal, 1e-9);
+        EXPECT_NEAR(schedule.hideTime, r.hideTime, 1e-9);
+        if (r.count >= 2) {
+            // The view nearest the corner goes first, the next one a step later.
+            const QStringList hidden = order(schedule.hideDelays);
+            EXPECT_EQ(hidden.first(), QString::number(r.count - 1));
+            EXPECT_NEAR(schedule.hideDelays.value(hidden[1]), r.hideStep, 1e-9);
+            EXPECT_NEAR(schedule.revealDelays.value(order(schedule.revealDelays)[1]), r.revealStep, 1e-9);
+        }
+    }
+}
+
+TEST(FocusStageSchedule, ViewsOffStageGetNoDelays)
+{
+    FocusStageRegistry registry;
+    registry.bounds = QRectF(0, 0, 400, 300);
+    registry.entries = {
+        entry("shown", { 10, 10, 50, 50 }),
+        entry("noWidth", { 10, 10, 0, 50 }),
+        entry("noHeight", { 10, 10, 50, 0 }),
+        entry("outside", { 500, 10, 50, 50 }),
+        entry("touching", { 400, 10, 50, 50 }),
+        entry("list", { 100, 100, 100, 100 }),
+        entry("rowIn", { 100, 150, 100, 20 }, QString("list")),
+        entry("rowScrolledOut", { 100, 220, 100, 20 }, QString("list")),
+        // Inside its row, but the list above the row does not show it.
+        entry("cell", { 100, 225, 100, 5 }, QString("rowScrolledOut")),
+    };
+    const FocusStageSchedule schedule = registry.schedule();
+    EXPECT_EQ(QSet<QString>(schedule.hideDelays.keyBegin(), schedule.hideDelays.keyEnd()), (QSet<QString> { "shown", "list", "rowIn" }));
+    EXPECT_FALSE(schedule.revealDelays.contains("cell"));
+    EXPECT_NEAR(schedule.hideTime, 0.07 * 2 + 0.35, 1e-9);
+}
+
+TEST(FocusStageSchedule, ContainersHideAfterAndRevealBeforeWhatTheyHold)
+{
+    FocusStageRegistry registry;
+    registry.bounds = QRectF(0, 0, 1000, 600);
+    registry.entries = {
+        // The card's centre is nearer the corner than its far row and the loose view.
+        entry("card", { 400, 0, 600, 600 }),
+        entry("farRow", { 400, 560, 100, 20 }, QString("card")),
+        entry("nearRow", { 900, 0, 100, 20 }, QString("card")),
+        entry("loose", { 600, 300, 10, 10 }),
+        // The same frame, one inside the other: the inner one hides first.
+        entry("outer", { 600, 100, 50, 50 }),
+        entry("inner", { 600, 100, 50, 50 }, QString("outer")),
+    };
+    const FocusStageSchedule schedule = registry.schedule();
+    const QStringList hidden = order(schedule.hideDelays);
+    EXPECT_EQ(hidden.last(), QStringLiteral("card"));
+    EXPECT_LT(hidden.indexOf("loose"), hidden.indexOf("farRow"));
+    EXPECT_LT(hidden.indexOf("inner"), hidden.indexOf("outer"));
+    // Without groups the reveal is the hide played backwards.
+    QStringList reversed = hidden;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(order(schedule.revealDelays), reversed);
+    // Two calls on an unchanged stage agree.
+    EXPECT_EQ(registry.schedule(), schedule);
+}
+
+TEST(FocusStageSchedule, RevealGroupsComeFirstInOrderThenTheRest)
+{
+    FocusStageRegistry registry;
+    registry.bounds = QRectF(0, 0, 1000, 600);
+    registry.entries = {
+        entry("header", { 0, 0, 1000, 40 }),
+        entry("dial", { 100, 100, 300, 300 }, std::nullopt, 0),
+        entry("face", { 150, 150, 200, 200 }, QString("dial"), 0),
+        entry("music", { 0, 500, 1000, 100 }, std::nullopt, 1),
+        entry("tasks", { 700, 100, 300, 300 }),
+        // Its parent has no entry: still on stage, one level deep.
+        entry("orphan", { 500, 100, 10, 10 }, QString("gone"), 1),
+    };
+    const QStringList revealed = order(registry.schedule().revealDelays);
+    ASSERT_EQ(revealed.size(), 6);
+    EXPECT_EQ(QSet<QString>(revealed.begin(), revealed.begin() + 2), (QSet<QString> { "dial", "face" }));
+    EXPECT_EQ(revealed.indexOf("dial"), 0); // the container before what it holds
+    EXPECT_EQ(QSet<QString>(revealed.begin() + 2, revealed.begin() + 4), (QSet<QString> { "music", "orphan" }));
+    EXPECT_EQ(QSet<QString>(revealed.begin() + 4, revealed.end()), (QSet<QString> { "header", "tasks" }));
+}
+
+TEST(FocusStageHostItems, StagedItemsJoinTheNearestHostAndLeaveWhenGone)
+{
+    QQuickItem root;
+    root.setSize({ 800, 600 });
+    FocusStageHost host;
+    stageOf(&root)->setHost(&host);
+    QQuickItem* card = stagedChild(&root, { 500, 20, 200, 200 });
+    QQuickItem* row = stagedChild(card, { 10, 10, 100, 20 });
+    stageOf(row)->setRevealGroup(2);
+    QQuickItem* hidden = stagedChild(&root, { 10, 10, 50, 50 });
+    hidden->setVisible(false);
+    QQuickItem loose;
+    stagedChild(&loose, { 0, 0, 10, 10 });
+
+    EXPECT_EQ(stageOf(row)->stageHost(), &host);
+    EXPECT_EQ(stageOf(loose.childItems().first())->stageHost(), nullptr);
+    const FocusStageRegistry registry = host.registry();
+    EXPECT_EQ(registry.bounds, QRectF(0, 0, 800, 600));
+    ASSERT_EQ(registry.entries.size(), 3);
+    const auto find = [&](QQuickItem* item) {
+        for (const auto& e : registry.entries)
+            if (e.id == stageOf(item)->identity())
+                return e;
+        return Entry {};
+    };
+    EXPECT_EQ(find(row).frame, QRectF(510, 30, 100, 20));
+    EXPECT_EQ(find(row).parent, stageOf(card)->identity());
+    EXPECT_EQ(find(row).revealGroup, 2);
+    EXPECT_TRUE(find(hidden).frame.isEmpty()); // not shown: off stage
+    EXPECT_EQ(host.schedule().hideDelays.size(), 2);
+
+    delete row;
+    EXPECT_EQ(host.registry().entries.size(), 2);
+    // An item moved under the stage later joins it.
+    QQuickItem* moved = loose.childItems().first();
+    moved->setParentItem(&root);
+    EXPECT_EQ(stageOf(moved)->stageHost(), &host);
+}
+
+TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
+{
+    QQuickItem root;
+    root.setSize({ 800, 600 });
+    FocusStageHost host;
+    stageOf(&root)->setHost(&host);
+    QQuickItem* first = stagedChild(&root, { 700, 0, 50, 50 });
+    QQuickItem* second = stagedChild(&root, { 0, 500, 50, 50 });
+
+    FocusStageSchedule schedule;
+    schedule.hideDelays = { { stageOf(first)->identity(), 0.0 }, { stageOf(second)->identity(), 0.3 } };
+    host.setSchedule(schedule);
+    host.setVisible(false);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(first)->progress() == 0.0; }, 2000));
+    // The second waited its delay, so it is still on its way.
+    EXPECT_GT(stageOf(second)->progress(), 0.0);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(second)->progress() == 0.0; }, 2000));
+
+    // Inserted while hidden: hidden from the start.
+    QQuickItem* late = stagedChild(&root, { 10, 10, 10, 10 });
+    EXPECT_EQ(stageOf(late)->progress(), 0.0);
+
+    // No entry in the schedule: it reveals at once.
+    host.setSchedule({});
+    host.setVisible(true);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(late)->progress() == 1.0 && stageOf(second)->progress() == 1.0; }, 3000));
+}
+
+TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Vantle.Design
+        Item {
+            width: 400; height: 300
+            property alias host: stageHost
+            property alias plain: plain
+            property alias ownEffect: ownEffect
+            FocusStageHost { id: stageHost }
+            FocusStage.host: stageHost
+            Rectangle { id: plain; width: 100; height: 100; color: "red"; FocusStage.staged: true }
+            Rectangle {
+                id: ownEffect; x: 200; width: 100; height: 100; color: "blue"
+                FocusStage.staged: true
+                layer.enabled: true
+            }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << qPrintable(component.errorString());
+    auto* host = qvariant_cast<FocusStageHost*>(root->property("host"));
+    auto* plain = qvariant_cast<QQuickItem*>(root->property("plain"));
+    auto* ownEffect = qvariant_cast<QQuickItem*>(root->property("ownEffect"));
+    ASSERT_TRUE(host && plain && ownEffect);
+    EXPECT_FALSE(stageOf(plain)->drawsLook());
+
+    host->setVisible(false);
+    EXPECT_TRUE(stageOf(plain)->drawsLook());
+    auto* layer = qvariant_cast<QObject*>(plain->property("layer"));
+    EXPECT_TRUE(layer->property("enabled").toBool());
+    // An item drawing its own layer keeps it as it was.
+    EXPECT_FALSE(stageOf(ownEffect)->drawsLook());
+    auto* ownLayer = qvariant_cast<QObject*>(ownEffect->property("layer"));
+    EXPECT_EQ(qvariant_cast<QQmlComponent*>(ownLayer->property("effect")), nullptr);
+
+    host->setVisible(true);
+    ASSERT_TRUE(test::spinUntil([&] { return !stageOf(plain)->drawsLook(); }, 3000));
+    EXPECT_FALSE(layer->property("enabled").toBool());
+    EXPECT_EQ(plain->opacity(), 1.0); // the item's own properties were never touched
+    EXPECT_TRUE(ownLayer->property("enabled").toBool());
+}
