@@ -1,7 +1,11 @@
 #include "FeatureUI/Notch/NotchTabModels.h"
 
 #include "CoreModels/CalendarHelper.h"
+#include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "Platform/UserDefaults.h"
 
 namespace vantle {
 
@@ -32,12 +36,9 @@ NotchTabModels::NotchTabModels(QObject* parent)
 NotchTabModels::NotchTabModels(AppServices& services, const CalendarHelper& calendar, QObject* parent)
     : QObject(parent)
 {
-    // Each tab's model plugs in here, one line per tab:
-    // plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar));
-    // plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders()));
-    // plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes()));
-    Q_UNUSED(services);
-    Q_UNUSED(calendar);
+    plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar));
+    plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders(), calendar));
+    plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes(), UserDefaults::standard()));
 }
 
 NotchTabModels::~NotchTabModels() = default;

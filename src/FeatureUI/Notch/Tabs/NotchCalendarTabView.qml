@@ -22,8 +22,20 @@ Item {
     property var actions
     property NotchCalendarTabModel tabModel
     // The panel's quick-add field and day header, made by the shell.
-    property Component quickAddField: null
-    property Component dayHeader: null
+    // The shell's quick-add field and day header when the panel model is the
+    // real one; a test or scene over a stand-in model gives its own or none.
+    property Component quickAddField: root.model instanceof NotchPanelModel ? shellQuickAddField : null
+    property Component dayHeader: root.model instanceof NotchPanelModel ? shellDayHeader : null
+
+    Component {
+        id: shellQuickAddField
+        NotchQuickAddField { model: root.model }
+    }
+
+    Component {
+        id: shellDayHeader
+        NotchDayHeader { day: root.model.selectedDayStart }
+    }
 
     signal openEvent(string key)
     signal openSettings()

@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
+#include "FeatureUI/Notch/NotchTabModelLifecycle.h"
 #include "Providers/ChangeStream.h"
 
 #include <QCoroTask>
@@ -24,7 +25,7 @@ class Clock;
 // access request or a stopped task's late fetch). The stream belongs to the
 // model: stop() destroys it, which ends the task's wait, and so does
 // destroying the model. Main thread only.
-class NotchWatchedModel : public QObject
+class NotchWatchedModel : public QObject, public NotchTabModelLifecycle
 {
     Q_OBJECT
 
@@ -33,9 +34,9 @@ public:
 
     // Starts the watch task unless one is recorded (running, or ended with
     // its stream); returns at once.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE void start() override;
     // Ends the watch task and forgets it; the loaded data stays.
-    Q_INVOKABLE void stop();
+    Q_INVOKABLE void stop() override;
     // One full refresh; never fails.
     QCoro::Task<void> load();
     [[nodiscard]] bool hasWatchTask() const { return m_watching; }
