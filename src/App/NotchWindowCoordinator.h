@@ -6,6 +6,7 @@
 #include "Theming/TextSizePreference.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ class QQmlEngine;
 namespace vantle {
 
 class NotchPanelModel;
+class NotchSettingsStore;
 class ThemeEngine;
 struct ThemeTokens;
 class UserDefaults;
@@ -51,6 +53,13 @@ public:
     // The focus timer is running or paused.
     void setFocusTimerActive(bool active);
 
+    // Follows the notch settings from now on (applied at once, then after
+    // every change); without them the panel runs on the defaults.
+    void setSettings(NotchSettingsStore* settings);
+    // Copies the settings into the controller and the panel model and
+    // places the panel again; nothing without settings.
+    void applySettings();
+
     [[nodiscard]] static NotchMetrics metrics(
         const ThemeTokens& tokens, NotchTab tab, NotchPanelSize panelSize, TextSizePreference textSize);
     // Milliseconds from the theme or the settings, made safe: a delay that is
@@ -65,6 +74,8 @@ signals:
 private:
     void scheduleApply();
     void apply();
+    // For the selected tab, the settings' panel size and hover delay when there are settings.
+    [[nodiscard]] NotchMetrics currentMetrics() const;
 
     ThemeEngine& m_theme;
     UserDefaults& m_defaults;
@@ -72,6 +83,9 @@ private:
     std::unique_ptr<NotchPanelController> m_controller;
     bool m_applyPending = false;
     bool m_storeTab = false;
+    bool m_settingsChanged = false;
+    QPointer<NotchSettingsStore> m_settings;
+    QList<QMetaObject::Connection> m_settingsConnections;
 };
 
 } // namespace vantle
