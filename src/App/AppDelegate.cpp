@@ -2,6 +2,7 @@
 
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -103,6 +104,15 @@ void AppDelegate::launch()
     m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
     m_agenda->start();
     step("agenda");
+    startClipboard();
+    step("clipboard");
+}
+
+void AppDelegate::startClipboard()
+{
+    // The history watches the clipboard from here to quit.
+    if (ClipboardHistory* history = m_services->clipboard())
+        history->start();
 }
 
 void AppDelegate::purgeExpiredActivity()

@@ -93,6 +93,7 @@ signals:
 private:
     void step(const char* name);
     void purgeExpiredActivity();
+    void startClipboard();
 
     ThemeEngine& m_theme;
     UserDefaults& m_defaults;

@@ -2,10 +2,12 @@
 
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
+#include "App/FocusSwitchBridges.h"
 #include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
 #include "App/SingleInstance.h"
+#include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -62,6 +64,24 @@ std::unique_ptr<ThemeEngine> makeTheme(QObject* parent, QString* error)
         *error = QStringLiteral("The built-in themes cannot be used: %1").arg(e.errorDescription());
         return nullptr;
     }
+}
+
+// The clip views read the run's history and draw its images.
+void installClipboardViews(QQmlEngine& engine, AppServices& services)
+{
+    ClipboardServices::instance()->setHistory(services.clipboard());
+    ClipboardServices::installImageProviders(engine, services.clipboard(), services.desktopApps());
+}
+
+// The notch follows its settings and widens while a focus run is on.
+void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
+{
+    notch.setSettings(&delegate.notchSettings());
+    AppServices* services = &delegate.services();
+    NotchWindowCoordinator* coordinator = &notch;
+    const auto follow = [coordinator, services] { coordinator->setFocusTimerActive(services->isFocusTimerActive()); };
+    QObject::connect(services, &AppServices::focusTimerActiveChanged, coordinator, follow);
+    follow();
 }
 
 } // namespace
@@ -146,8 +166,11 @@ int run(int argc, char* argv[])
 
     // Standard buttons keep the system look and show the pointing hand.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
+    // Every focus switch of the window moves it through the focus frames and plays the switch sound.
+    FocusSwitchBridges focusBridges(UserDefaults::standard());
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    installClipboardViews(engine, delegate->services());
     SymbolImageProvider::install(engine);
     engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
@@ -165,6 +188,8 @@ int run(int argc, char* argv[])
     std::unique_ptr<NotchWindowCoordinator> notch;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
+    if (notch)
+        connectNotch(*notch, *delegate);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
     // The window exists from the start (hidden), so the opener can show it
@@ -193,6 +218,7 @@ int run(int argc, char* argv[])
         QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
     const int code = QApplication::exec();
     AppCommands::install(nullptr);
+    ClipboardServices::instance()->setHistory(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
     return code;
