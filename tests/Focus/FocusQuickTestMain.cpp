@@ -4,6 +4,8 @@
 #include "FeatureUI/Design/CountdownTicker.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusTimer.h"
+#include "FeatureUI/Focus/Music/FocusMusicController.h"
+#include "FocusMusicFakes.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WakeScheduler.h"
@@ -42,7 +44,11 @@ class FocusTest : public QObject
     Q_OBJECT
 
 public:
-    FocusTest() { CountdownTicker::setDefaultClock(m_clock); }
+    FocusTest()
+    {
+        CountdownTicker::setDefaultClock(m_clock);
+        m_applications.add(QStringLiteral("spotify"));
+    }
 
     // A fresh timer, idle at 25 minutes, or "running", "paused" (754 s left) or "finished".
     Q_INVOKABLE vantle::FocusTimer* timer(const QString& state)
@@ -62,7 +68,26 @@ public:
         return timer;
     }
 
+    // A music controller that shows the given source and status and sends to
+    // players held in memory; `kind` is a FocusMusicController.StatusKind.
+    Q_INVOKABLE vantle::FocusMusicController* music(
+        const QString& source, int kind, const QString& title, const QString& artist, bool playing, const QString& text)
+    {
+        auto backend = std::make_unique<test::FakeMusicBackend>(m_applications);
+        backend->fake.list = { test::musicPlayer(QStringLiteral("spotify"), MprisPlayback::Playing, title, artist) };
+        m_backends.push_back(backend.get());
+        auto* controller = new FocusMusicController(std::move(backend), std::make_shared<test::FakeMusicTimeline>(), this);
+        controller->setSourceID(source);
+        controller->setStatus({ FocusMusicStatus::Kind(kind), title, artist, playing, text });
+        QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+        return controller;
+    }
+    // How many commands the last music controller's players received.
+    Q_INVOKABLE int musicCommands() const { return m_backends.empty() ? 0 : int(m_backends.back()->fake.commands.size()); }
+
 private:
+    test::FakeApplications m_applications;
+    std::vector<test::FakeMusicBackend*> m_backends;
     QTemporaryDir m_folder;
     std::shared_ptr<FixedClock> m_clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;

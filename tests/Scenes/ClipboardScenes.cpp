@@ -98,7 +98,7 @@ void fill(ClipboardStore& store, const QDateTime& now)
 }
 
 const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("clip-")))
+    if (!scene.startsWith(QLatin1String("clip-")) && !scene.startsWith(QLatin1String("notch-clipboard")))
         return;
     auto state = std::make_shared<ClipboardScene>();
     state->history = std::make_unique<ClipboardHistory>(

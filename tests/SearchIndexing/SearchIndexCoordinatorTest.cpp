@@ -65,6 +65,12 @@ protected:
         return index.rowCount(ItemKind::event) == 2 && index.rowCount(ItemKind::reminder) == 2 && index.rowCount(ItemKind::note) == 1;
     }
 
+    [[nodiscard]] bool everyFirstPassFinished() const
+    {
+        return coordinator->eventIndexer().finishedPasses() >= 1 && coordinator->reminderIndexer().finishedPasses() >= 1
+            && coordinator->noteIndexer().finishedPasses() >= 1;
+    }
+
     IndexFixture index;
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 6, 15, 12));
     std::shared_ptr<MockCalendarProvider> calendarMock;
@@ -79,6 +85,9 @@ TEST_F(SearchIndexCoordinatorTest, startIndexesEveryKindAndASecondStartLaunchesN
     await(coordinator->start());
     await(coordinator->start());
     ASSERT_TRUE(spinUntil([&] { return everyKindIndexed(); }));
+    // The rows are in before each pass has removed what it no longer holds;
+    // the passes end before the fixture takes the store away.
+    ASSERT_TRUE(spinUntil([&] { return everyFirstPassFinished(); }));
     EXPECT_EQ(calendar->queries, 49);
     EXPECT_EQ(reminders->recordedCalls().count(QStringLiteral("reminders(matching:)")), 2);
 }

@@ -362,6 +362,9 @@ TEST_F(AppServicesTest, ADestroyedCallerDoesNotStopTheWrite)
         Q_UNUSED(abandoned);
     }
     ASSERT_TRUE(test::spinUntil([this] { return !await(h.reminders->reminders(ReminderQuery::all(std::nullopt))).isEmpty(); }));
+    // The write runs on to its end: logged, and announced by its toast.
+    ASSERT_TRUE(test::spinUntil([this] { return h.services->toasts().current().has_value(); }));
+    EXPECT_EQ(toast().message, QStringLiteral("Created reminder 'Kept'"));
 }
 
 TEST_F(AppServicesTest, QuickAddCreatesThroughPerform)

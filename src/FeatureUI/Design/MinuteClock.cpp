@@ -16,10 +16,21 @@ qint64 minuteOf(const QDateTime& instant)
     return ms >= 0 ? ms / minuteMs : (ms - minuteMs + 1) / minuteMs;
 }
 
+std::shared_ptr<Clock>& minuteDefaultClock()
+{
+    static std::shared_ptr<Clock> clock = Clock::system();
+    return clock;
+}
+
 } // namespace
 
+void MinuteClock::setDefaultClock(std::shared_ptr<Clock> clock)
+{
+    minuteDefaultClock() = clock ? std::move(clock) : Clock::system();
+}
+
 MinuteClock::MinuteClock(QObject* parent)
-    : MinuteClock(Clock::system(), parent)
+    : MinuteClock(minuteDefaultClock(), parent)
 { }
 
 MinuteClock::MinuteClock(std::shared_ptr<Clock> clock, QObject* parent)

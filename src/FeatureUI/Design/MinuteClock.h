@@ -27,6 +27,10 @@ public:
     explicit MinuteClock(std::shared_ptr<Clock> clock, QObject* parent = nullptr);
     ~MinuteClock() override;
 
+    // The clock of the clocks QML creates (the system clock unless a test or
+    // scene pins one).
+    static void setDefaultClock(std::shared_ptr<Clock> clock);
+
     // The clock's reading at the start of the current minute (or when the
     // clock was set).
     [[nodiscard]] QDateTime now() const { return m_now; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeatureUI/Focus/FocusTimer.h"
+#include "FeatureUI/Focus/Music/FocusMusicController.h"
 
 #include "CoreModels/ReminderID.h"
 
@@ -22,13 +23,18 @@ class FocusSession : public QObject
     QML_UNCREATABLE("The application owns the focus session")
 
     Q_PROPERTY(vantle::FocusTimer* timer READ timer CONSTANT FINAL)
+    Q_PROPERTY(vantle::FocusMusicController* music READ music CONSTANT FINAL)
 
 public:
     // Takes the timer, which restored its state when it was made.
-    explicit FocusSession(std::unique_ptr<FocusTimer> timer, QObject* parent = nullptr);
+    // Without a music controller the session makes one over the desktop's players.
+    explicit FocusSession(
+        std::unique_ptr<FocusTimer> timer, std::unique_ptr<FocusMusicController> music = nullptr, QObject* parent = nullptr);
     ~FocusSession() override;
 
     [[nodiscard]] FocusTimer* timer() const { return m_timer.get(); }
+    // The one music controller that the focus page and the notch's focus tab share.
+    [[nodiscard]] FocusMusicController* music() const { return m_music.get(); }
 
     [[nodiscard]] const QList<ReminderID>& focusedTaskIDs() const { return m_focusedTaskIDs; }
     // Notifies only when the list differs (identifiers compare by calendar item).
@@ -39,6 +45,7 @@ signals:
 
 private:
     std::unique_ptr<FocusTimer> m_timer;
+    std::unique_ptr<FocusMusicController> m_music;
     QList<ReminderID> m_focusedTaskIDs;
 };
 

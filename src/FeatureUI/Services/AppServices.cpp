@@ -6,6 +6,7 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
@@ -166,6 +167,14 @@ std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const
 void AppServices::showMessage(QString message, std::chrono::milliseconds duration)
 {
     m_toasts->show(Toast(std::move(message), std::nullopt, false), duration);
+}
+
+AllDayReminderOrder& AppServices::allDayReminderOrder()
+{
+    if (!m_allDayReminderOrder)
+        m_allDayReminderOrder = new AllDayReminderOrder(
+            m_settings, [] { return QDateTime::currentDateTime(); }, this);
+    return *m_allDayReminderOrder;
 }
 
 void AppServices::setPendingUndoConflict(std::optional<UndoConflict> conflict)

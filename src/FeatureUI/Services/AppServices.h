@@ -21,6 +21,7 @@ namespace vantle {
 
 class ActionExecutor;
 class ActivityLogStore;
+class AllDayReminderOrder;
 class AppDatabase;
 class CalendarProviding;
 class CelebrationCenter;
@@ -83,6 +84,8 @@ public:
     [[nodiscard]] PermissionCenter& permissions() const { return m_permissions; }
     [[nodiscard]] const std::shared_ptr<SearchIndexStore>& searchIndex() const { return m_searchIndex; }
     [[nodiscard]] const std::shared_ptr<LinkStore>& links() const { return m_links; }
+    // The user's order of each day's date-only reminders, over the settings store.
+    [[nodiscard]] AllDayReminderOrder& allDayReminderOrder();
     [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
     [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
@@ -171,6 +174,7 @@ private:
     PermissionCenter& m_permissions;
     std::shared_ptr<SearchIndexStore> m_searchIndex;
     std::shared_ptr<LinkStore> m_links;
+    AllDayReminderOrder* m_allDayReminderOrder = nullptr;
     std::unique_ptr<ToastCenter> m_toasts;
     std::unique_ptr<CelebrationCenter> m_celebrations;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;

@@ -1,5 +1,6 @@
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
+#include <QDBusMessage>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -137,6 +138,23 @@ bool DesktopAppCatalog::launch(const QString& id) const
         return false;
     const QString program = arguments.takeFirst();
     return QProcess::startDetached(program, arguments);
+}
+
+bool DesktopAppCatalog::launch(const QString& id, const QDBusConnection& bus) const
+{
+    const std::optional<DesktopEntry> found = entry(id);
+    if (!found)
+        return false;
+    if (!found->dbusActivatable || !bus.isConnected())
+        return launch(id);
+    // The id names the bus service and, dots as slashes and dashes as
+    // underscores, its object path. The id passed isValidID, so neither can
+    // hold anything else.
+    QString path = QLatin1Char('/') + id;
+    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    QDBusMessage call = QDBusMessage::createMethodCall(id, path, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    call.setArguments({ QVariant::fromValue(QVariantMap()) });
+    return bus.send(call);
 }
 
 } // namespace vantle

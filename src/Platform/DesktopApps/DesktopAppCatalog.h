@@ -2,6 +2,7 @@
 
 #include "Platform/DesktopApps/DesktopEntry.h"
 
+#include <QDBusConnection>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,9 @@ public:
     [[nodiscard]] std::optional<QString> installedName(const QString& id, const QString& locale = {}) const;
     // Starts the application's Exec line directly, without a shell.
     [[nodiscard]] bool launch(const QString& id) const;
+    // The same, but an application that is DBusActivatable is asked through
+    // the bus (org.freedesktop.Application.Activate on its id) instead.
+    [[nodiscard]] bool launch(const QString& id, const QDBusConnection& bus) const;
 
 private:
     QStringList m_directories;

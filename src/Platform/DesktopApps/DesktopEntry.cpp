@@ -147,6 +147,8 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text, const QS
             entry.hidden = isTrue(value);
         else if (key == QLatin1String("NoDisplay"))
             entry.noDisplay = isTrue(value);
+        else if (key == QLatin1String("DBusActivatable"))
+            entry.dbusActivatable = isTrue(value);
     }
     if (!sawGroup || entry.name.isEmpty())
         return std::nullopt;

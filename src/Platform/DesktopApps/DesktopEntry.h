@@ -24,6 +24,7 @@ struct DesktopEntry {
     QStringList mimeTypes;
     bool hidden = false;
     bool noDisplay = false;
+    bool dbusActivatable = false; // started by the session bus under its id
 
     // Name[locale] by the rules of the desktop entry format: lang_COUNTRY@MODIFIER,
     // lang_COUNTRY, lang@MODIFIER, lang, then the plain name.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace vantle {
+
+// The music controller's monotonic clock (milliseconds) and one-shot
+// timers on it; tests drive a fake one by hand.
+class FocusMusicTimeline
+{
+public:
+    // A scheduled action; destroying it cancels the action.
+    class Timer
+    {
+    public:
+        virtual ~Timer() = default;
+    };
+
+    virtual ~FocusMusicTimeline() = default;
+    [[nodiscard]] virtual qint64 now() const = 0;
+    // Runs `action` on the calling thread once now() reaches `at`.
+    [[nodiscard]] virtual std::unique_ptr<Timer> schedule(qint64 at, std::function<void()> action) = 0;
+
+    static std::shared_ptr<FocusMusicTimeline> system();
+};
+
+// co_await FocusMusicSleep { timeline, at }: resumes once the timeline reaches `at`.
+struct FocusMusicSleep {
+    std::shared_ptr<FocusMusicTimeline> timeline;
+    qint64 at = 0;
+    std::unique_ptr<FocusMusicTimeline::Timer> timer;
+
+    bool await_ready() const noexcept { return timeline->now() >= at; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        timer = timeline->schedule(at, [handle] { handle.resume(); });
+    }
+    void await_resume() noexcept { }
+};
+
+} // namespace vantle

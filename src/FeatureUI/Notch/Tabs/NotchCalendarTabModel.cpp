@@ -1,0 +1,54 @@
+#include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+
+#include "Platform/Clock.h"
+#include "Providers/CalendarProviding.h"
+#include "QuickAdd/NotchWeek.h"
+
+#include <QPointer>
+
+namespace vantle {
+
+NotchCalendarTabModel::NotchCalendarTabModel(
+    std::shared_ptr<CalendarProviding> provider, CalendarHelper calendar, std::shared_ptr<Clock> clock, QObject* parent)
+    : NotchWatchedModel(std::move(calendar), std::move(clock), parent)
+    , m_provider(std::move(provider))
+{ }
+
+NotchCalendarTabModel::~NotchCalendarTabModel() = default;
+
+ChangeStream NotchCalendarTabModel::changes()
+{
+    return m_provider->changes();
+}
+
+QCoro::Task<void> NotchCalendarTabModel::fetch(ReloadGeneration::Ticket ticket)
+{
+    QPointer<NotchCalendarTabModel> self(this);
+    std::shared_ptr<CalendarProviding> provider = m_provider;
+    const QDateTime now = clock()->now();
+    const NotchWeek::Interval span = NotchWeek::stripRange(now, calendar());
+    QList<CalendarEvent> fetched;
+    bool succeeded = true;
+    QString error;
+    try {
+        auto query = provider->events(span.start, span.end, std::nullopt);
+        fetched = co_await std::move(query);
+    } catch (const std::exception& failure) {
+        succeeded = false;
+        error = QString::fromUtf8(failure.what());
+    } catch (...) {
+        succeeded = false;
+    }
+    if (!self || !isCurrent(ticket))
+        co_return;
+    noteFetch(succeeded, "events", error);
+    markLoaded(now);
+    if (fetched == m_events)
+        co_return;
+    m_events = std::move(fetched);
+    emit eventsChanged();
+}
+
+} // namespace vantle
+
+#include "moc_NotchCalendarTabModel.cpp"

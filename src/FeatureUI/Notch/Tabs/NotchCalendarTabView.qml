@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC
+import Vantle.Design
+import Vantle.Theming
+import Vantle.Notch
+
+// The calendar tab: the date strip over the span's events, the quick-add
+// field, the selected day's agenda (or the access prompt, or the empty
+// message) and the quote of the day. The rows are rebuilt at the start of
+// every minute; when the list comes on screen showing today, it opens at the
+// event in progress or next, once an event of today has ended.
+Item {
+    id: root
+
+    // The panel model (selectedDay, showsQuote), the service container, the
+    // agenda model (access, colours, today's events), the panel's actions
+    // (openMainWindow, openSettings) and the calendar tab model.
+    property var model
+    property var services
+    property var agenda
+    property var actions
+    property NotchCalendarTabModel tabModel
+    // The panel's quick-add field and day header, made by the shell.
+    property Component quickAddField: null
+    property Component dayHeader: null
+
+    signal openEvent(string key)
+    signal openSettings()
+
+    readonly property alias day: day
+    readonly property bool showsQuote: Theme.showsQuotes && (!root.model || root.model.showsQuote !== false)
+
+    MinuteClock {
+        id: minute
+    }
+
+    NotchCalendarDay {
+        id: day
+        tabModel: root.tabModel
+        agenda: root.agenda
+        selectedDay: root.model ? root.model.selectedDay : undefined
+        now: minute.now
+    }
+
+    function scrollToCurrent() {
+        const index = day.scrollTargetIndex();
+        if (index >= 0)
+            list.positionViewAtIndex(index, ListView.Beginning);
+    }
+
+    Column {
+        id: stack
+        anchors.fill: parent
+        spacing: Theme.metrics.space(3)
+
+        NotchDateStrip {
+            width: parent.width
+            model: root.model
+            markedDays: day.markedDays
+            now: minute.now
+        }
+
+        Loader {
+            width: parent.width
+            active: root.quickAddField !== null
+            sourceComponent: root.quickAddField
+        }
+
+        Item {
+            id: agendaList
+            width: parent.width
+            height: Math.max(0, stack.height - y - (footer.visible ? footer.height + stack.spacing : 0))
+
+            NotchAccessPrompt {
+                objectName: "calendarAccess"
+                anchors.fill: parent
+                visible: day.state === "access"
+                symbol: "calendar.badge.exclamationmark"
+                message: "Vantle needs Calendar access to show your events."
+                access: day.access
+                onRequestAccess: day.requestAccess()
+                onOpenSettings: {
+                    root.openSettings();
+                    root.actions?.openSettings?.();
+                }
+            }
+
+            EmptyStateView {
+                objectName: "calendarEmpty"
+                anchors.fill: parent
+                visible: day.state === "empty"
+                symbol: "calendar"
+                message: day.emptyMessage
+            }
+
+            ListView {
+                id: list
+                objectName: "calendarList"
+                anchors.fill: parent
+                anchors.rightMargin: Theme.metrics.space(3)
+                visible: day.state === "list"
+                clip: true
+                spacing: 0
+                model: day.rows
+                boundsBehavior: Flickable.StopAtBounds
+                QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
+                header: Loader {
+                    width: list.width
+                    active: root.dayHeader !== null
+                    sourceComponent: root.dayHeader
+                }
+                // Each time the list comes on screen for today.
+                onVisibleChanged: if (visible && day.isToday) Qt.callLater(root.scrollToCurrent)
+                Component.onCompleted: if (visible && day.isToday) Qt.callLater(root.scrollToCurrent)
+                delegate: CalendarAgendaRow {
+                    id: row
+                    required property var model
+                    required property string key
+
+                    width: list.width
+                    objectName: "agendaRow-" + row.key
+                    title: row.model.title
+                    timeText: row.model.timeText
+                    subtitle: row.model.subtitle
+                    glyphSymbol: row.model.glyphSymbol
+                    glyphHue: row.model.glyphHue
+                    hasAttendees: row.model.hasAttendees
+                    attendeeNames: row.model.attendeeNames
+                    showsCountdown: row.model.showsCountdown
+                    countdown: row.model.countdown
+                    inProgress: row.model.inProgress
+                    isOver: row.model.isOver
+                    onClicked: {
+                        root.openEvent(row.key);
+                        root.actions?.openMainWindow?.("calendar", { kind: "event", id: row.key });
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: footer
+            objectName: "calendarQuote"
+            visible: root.showsQuote
+            leftPadding: Theme.metrics.space(2)
+            width: parent.width
+            text: qsTr("“%1”").arg(day.quote)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: Qt.font({ family: Theme.typography.caption.family, pointSize: Theme.typography.caption.pointSize, italic: true })
+            color: Theme.colors.textSecondary
+        }
+    }
+}

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls as QQC
+import Vantle.Design
+import Vantle.Theming
+import Vantle.Notch
+
+// The reminders tab: the date strip marking every day with an open reminder,
+// the panel's quick-add field, and the open reminders due on the selected
+// day, each completed from its checkbox or opened in the main window.
+// Completion goes through an action of the service container; the view
+// never calls the provider.
+Item {
+    id: root
+
+    // The panel model (selectedDay), the service container, the panel's
+    // actions (openMainWindow, openSettings) and the reminders tab model.
+    property var model
+    property var services
+    property var actions
+    property NotchRemindersTabModel tabModel
+    // The panel's quick-add field and day header, made by the shell.
+    property Component quickAddField: null
+    property Component dayHeader: null
+
+    signal openReminder(string key)
+    signal openSettings()
+
+    readonly property alias day: day
+
+    MinuteClock {
+        id: minute
+    }
+
+    NotchRemindersDay {
+        id: day
+        tabModel: root.tabModel
+        selectedDay: root.model ? root.model.selectedDay : undefined
+        now: minute.now
+    }
+
+    Column {
+        id: stack
+        anchors.fill: parent
+        spacing: Theme.metrics.space(3)
+
+        NotchDateStrip {
+            id: strip
+            width: parent.width
+            model: root.model
+            markedDays: day.markedDays
+            now: minute.now
+        }
+
+        Loader {
+            width: parent.width
+            active: root.quickAddField !== null
+            sourceComponent: root.quickAddField
+        }
+
+        Item {
+            id: area
+            width: parent.width
+            height: Math.max(0, stack.height - y)
+
+            QQC.BusyIndicator {
+                objectName: "remindersProgress"
+                anchors.centerIn: parent
+                visible: day.state === "loading"
+                running: visible
+            }
+
+            NotchAccessPrompt {
+                objectName: "remindersAccess"
+                anchors.fill: parent
+                visible: day.state === "access"
+                symbol: "checklist"
+                message: "Vantle needs Reminders access to show what's due."
+                access: day.access
+                onRequestAccess: day.requestAccess()
+                onOpenSettings: {
+                    root.openSettings();
+                    root.actions?.openSettings?.();
+                }
+            }
+
+            EmptyStateView {
+                objectName: "remindersEmpty"
+                anchors.fill: parent
+                visible: day.state === "empty"
+                symbol: "checkmark.circle"
+                message: day.emptyMessage
+            }
+
+            ListView {
+                id: list
+                objectName: "remindersList"
+                anchors.fill: parent
+                anchors.rightMargin: Theme.metrics.space(3)
+                visible: day.state === "list"
+                clip: true
+                spacing: 0
+                model: day.rows
+                boundsBehavior: Flickable.StopAtBounds
+                QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
+                header: Loader {
+                    width: list.width
+                    active: root.dayHeader !== null
+                    sourceComponent: root.dayHeader
+                }
+                delegate: NotchReminderRow {
+                    id: row
+                    required property var model
+                    required property string key
+
+                    width: list.width
+                    objectName: "reminderRow-" + row.key
+                    title: row.model.title
+                    isCompleted: row.model.isCompleted
+                    dueText: row.model.dueText
+                    isOverdue: row.model.isOverdue
+                    listTitle: row.model.listTitle
+                    listHue: row.model.listHue
+                    tags: row.model.tags
+                    isFlagged: row.model.isFlagged
+                    glyphSymbol: row.model.glyphSymbol
+                    glyphHue: row.model.glyphHue
+                    onToggled: completed => day.setCompleted(row.key, completed)
+                    onOpened: {
+                        root.openReminder(row.key);
+                        root.actions?.openMainWindow?.("reminders", { kind: "reminder", id: row.key });
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#include "Platform/GlobalShortcuts/GlobalShortcut.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vantle {
+
+bool GlobalShortcut::isValid() const
+{
+    switch (key) {
+    case 0:
+    case Qt::Key_unknown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return false;
+    default:
+        break;
+    }
+    return key > 0 && (modifiers & ~kAllowedModifiers) == Qt::NoModifier;
+}
+
+QString GlobalShortcut::toStoredText() const
+{
+    nlohmann::json object = nlohmann::json::object();
+    object["key"] = key;
+    object["modifiers"] = int(modifiers.toInt());
+    return QString::fromStdString(object.dump());
+}
+
+std::optional<GlobalShortcut> GlobalShortcut::fromStoredText(const QString& text)
+{
+    const nlohmann::json object = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    if (!object.is_object())
+        return std::nullopt;
+    const auto key = object.find("key");
+    const auto modifiers = object.find("modifiers");
+    if (key == object.end() || modifiers == object.end() || !key->is_number_integer() || !modifiers->is_number_integer())
+        return std::nullopt;
+    const auto keyValue = key->get<std::int64_t>();
+    const auto modifierValue = modifiers->get<std::int64_t>();
+    if (keyValue <= 0 || keyValue > 0x7fffffff || modifierValue < 0 || modifierValue > 0x7fffffff)
+        return std::nullopt;
+    GlobalShortcut shortcut;
+    shortcut.key = int(keyValue);
+    shortcut.modifiers = Qt::KeyboardModifiers::fromInt(int(modifierValue));
+    if (!shortcut.isValid())
+        return std::nullopt;
+    return shortcut;
+}
+
+} // namespace vantle

@@ -1,0 +1,9 @@
+#include "Platform/Mpris/MprisPlayers.h"
+
+namespace vantle {
+
+MprisPlayers::~MprisPlayers() = default;
+
+} // namespace vantle
+
+#include "moc_MprisPlayers.cpp"

@@ -1,0 +1,5 @@
+#include "Platform/Updates/UpdaterBackend.h"
+
+namespace vantle { }
+
+#include "moc_UpdaterBackend.cpp"

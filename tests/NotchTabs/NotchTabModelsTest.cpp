@@ -1,0 +1,263 @@
+#include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
+#include "NotchTabsFakes.h"
+#include "Platform/Clock.h"
+#include "support/TestSupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+QDateTime berlinAt(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+CalendarHelper berlinCalendar()
+{
+    return CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+}
+
+CalendarEvent tabEvent(const QString& key, const QDateTime& start, const QDateTime& end)
+{
+    CalendarEvent event;
+    event.id = *EventID::fromStorageKey(key);
+    event.title = key;
+    event.calendarID = QStringLiteral("cal-1");
+    event.start = start;
+    event.end = end;
+    return event;
+}
+
+Reminder tabReminder(const QString& title, std::optional<ReminderDue> due)
+{
+    Reminder reminder;
+    reminder.id = { title, std::nullopt };
+    reminder.title = title;
+    reminder.due = std::move(due);
+    return reminder;
+}
+
+struct CalendarTabFixture {
+    // Wednesday 16 December 2026, 10:00 in Berlin.
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(berlinAt(2026, 12, 16, 10));
+    std::shared_ptr<NotchFakeCalendarProvider> provider = std::make_shared<NotchFakeCalendarProvider>();
+    std::unique_ptr<NotchCalendarTabModel> model = std::make_unique<NotchCalendarTabModel>(provider, berlinCalendar(), clock);
+};
+
+struct RemindersTabFixture {
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(berlinAt(2026, 12, 16, 10));
+    std::shared_ptr<NotchFakeRemindersProvider> provider = std::make_shared<NotchFakeRemindersProvider>();
+    std::unique_ptr<NotchRemindersTabModel> model = std::make_unique<NotchRemindersTabModel>(provider, berlinCalendar(), clock);
+};
+
+} // namespace
+
+TEST(NotchCalendarTabModel, LoadsTheStripSpanOnceBeforeSubscribingAndStartsOnlyOnce)
+{
+    CalendarTabFixture f;
+    f.provider->eventList = { tabEvent(QStringLiteral("a"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10)) };
+    f.provider->held.hold = true;
+    f.model->start();
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->ranges.size() == 1; }));
+    // Still in the first load: nothing subscribed yet.
+    EXPECT_EQ(f.provider->subscribers(), 0);
+    EXPECT_EQ(f.provider->ranges[0].first, berlinAt(2026, 12, 2));
+    EXPECT_EQ(f.provider->ranges[0].second, berlinAt(2027, 2, 15));
+    f.provider->held.release(0);
+    ASSERT_TRUE(spinUntil([&] { return f.model->events().size() == 1 && f.provider->subscribers() == 1; }));
+    spinFor(20);
+    EXPECT_EQ(f.provider->ranges.size(), 1);
+}
+
+TEST(NotchCalendarTabModel, ChangeSignalsReloadOneAtATimeAndEqualResultsStayQuiet)
+{
+    CalendarTabFixture f;
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    QSignalSpy changed(f.model.get(), &NotchCalendarTabModel::eventsChanged);
+
+    f.provider->held.hold = true;
+    const int before = f.provider->held.calls;
+    f.provider->emitChange();
+    f.provider->emitChange();
+    f.provider->emitChange();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == before + 1; }));
+    spinFor(30);
+    // The second signal waits for the first reload.
+    EXPECT_EQ(f.provider->held.calls, before + 1);
+    f.provider->held.release(before);
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == before + 2; }));
+    f.provider->held.release(before + 1);
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == before + 3; }));
+    f.provider->held.release(before + 2);
+    spinFor(30);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(NotchCalendarTabModel, FailedFetchEmptiesTheListAndTheNextSuccessRestoresIt)
+{
+    CalendarTabFixture f;
+    f.provider->eventList = { tabEvent(QStringLiteral("a"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10)) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.model->events().size() == 1 && f.provider->subscribers() == 1; }));
+
+    f.provider->failEvents = true;
+    f.provider->emitChange();
+    ASSERT_TRUE(spinUntil([&] { return f.model->events().isEmpty(); }));
+    f.provider->failEvents = false;
+    f.provider->emitChange();
+    ASSERT_TRUE(spinUntil([&] { return f.model->events().size() == 1; }));
+}
+
+TEST(NotchCalendarTabModel, StopKeepsTheDataAndStartLoadsAgain)
+{
+    CalendarTabFixture f;
+    f.provider->eventList = { tabEvent(QStringLiteral("a"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10)) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    f.model->stop();
+    EXPECT_FALSE(f.model->hasWatchTask());
+    EXPECT_EQ(f.provider->subscribers(), 0);
+    EXPECT_EQ(f.model->events().size(), 1);
+
+    // A signal while stopped reaches nobody.
+    f.provider->emitChange();
+    spinFor(20);
+    EXPECT_EQ(f.provider->ranges.size(), 1);
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->ranges.size() == 2 && f.provider->subscribers() == 1; }));
+}
+
+TEST(NotchCalendarTabModel, LateResultOfAnOvertakenLoadIsDropped)
+{
+    CalendarTabFixture f;
+    f.provider->held.hold = true;
+    f.provider->eventList = { tabEvent(QStringLiteral("old"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10)) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 1; }));
+    // Stopped during its first fetch, then started again: the new task's load is newer.
+    f.model->stop();
+    f.provider->eventList = { tabEvent(QStringLiteral("new"), berlinAt(2026, 12, 16, 11), berlinAt(2026, 12, 16, 12)) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 2; }));
+    f.provider->held.release(1);
+    ASSERT_TRUE(spinUntil([&] { return f.model->events().size() == 1; }));
+    EXPECT_EQ(f.model->events()[0].title, QStringLiteral("new"));
+    f.provider->held.release(0);
+    spinFor(30);
+    ASSERT_EQ(f.model->events().size(), 1);
+    EXPECT_EQ(f.model->events()[0].title, QStringLiteral("new"));
+}
+
+TEST(NotchCalendarTabModel, DayChangeMovesTheSpan)
+{
+    CalendarTabFixture f;
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    f.model->checkDay();
+    spinFor(10);
+    EXPECT_EQ(f.provider->ranges.size(), 1);
+    f.clock->set(berlinAt(2026, 12, 17, 0, 1));
+    f.model->checkDay();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->ranges.size() == 2; }));
+    EXPECT_EQ(f.provider->ranges[1].first, berlinAt(2026, 12, 3));
+}
+
+TEST(NotchRemindersTabModel, LoadsWithoutAccessAndAsksForEverythingDueByTheSpanEnd)
+{
+    RemindersTabFixture f;
+    f.provider->access = ProviderAuthorization::denied;
+    f.provider->reminderList = { tabReminder(QStringLiteral("Old"), ReminderDue::date({ 2026, 9, 1 })) };
+    CalendarSummary list;
+    list.id = QStringLiteral("l1");
+    f.provider->listList = { list };
+    EXPECT_TRUE(f.model->isLoading());
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return !f.model->isLoading(); }));
+    EXPECT_EQ(f.model->access(), ProviderAuthorization::denied);
+    EXPECT_EQ(f.model->lists().size(), 1);
+    EXPECT_EQ(f.model->reminders().size(), 1);
+    ASSERT_EQ(f.provider->queries.size(), 1);
+    const auto* incomplete = std::get_if<ReminderQuery::Incomplete>(&f.provider->queries[0].value);
+    ASSERT_NE(incomplete, nullptr);
+    EXPECT_FALSE(incomplete->dueFrom.has_value());
+    EXPECT_EQ(incomplete->dueTo, berlinAt(2027, 2, 15));
+    EXPECT_FALSE(incomplete->listIDs.has_value());
+}
+
+TEST(NotchRemindersTabModel, FailedFetchEmptiesRemindersButKeepsListsAndAccess)
+{
+    RemindersTabFixture f;
+    f.provider->access = ProviderAuthorization::fullAccess;
+    f.provider->reminderList = { tabReminder(QStringLiteral("A"), ReminderDue::date({ 2026, 12, 16 })) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.model->reminders().size() == 1 && f.provider->subscribers() == 1; }));
+    CalendarSummary list;
+    list.id = QStringLiteral("l1");
+    f.provider->listList = { list };
+    f.provider->failReminders = true;
+    f.provider->emitChange();
+    ASSERT_TRUE(spinUntil([&] { return f.model->reminders().isEmpty(); }));
+    EXPECT_EQ(f.model->lists().size(), 1);
+    EXPECT_EQ(f.model->access(), ProviderAuthorization::fullAccess);
+    EXPECT_FALSE(f.model->isLoading());
+}
+
+TEST(NotchRemindersTabModel, RestartKeepsDataAndNeverRaisesLoadingAgain)
+{
+    RemindersTabFixture f;
+    f.provider->reminderList = { tabReminder(QStringLiteral("A"), ReminderDue::date({ 2026, 12, 16 })) };
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    QSignalSpy loading(f.model.get(), &NotchRemindersTabModel::isLoadingChanged);
+    QSignalSpy reminders(f.model.get(), &NotchRemindersTabModel::remindersChanged);
+    f.model->stop();
+    f.provider->held.hold = true;
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 2; }));
+    EXPECT_FALSE(f.model->isLoading());
+    EXPECT_EQ(f.model->reminders().size(), 1);
+    f.provider->held.release(1);
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    EXPECT_EQ(loading.count(), 0);
+    EXPECT_EQ(reminders.count(), 0);
+}
+
+TEST(NotchRemindersTabModel, AccessRequestAsksThenLoadsAndWinsOverAnOlderLoad)
+{
+    RemindersTabFixture f;
+    f.provider->held.hold = true;
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 1; }));
+    // The watch task's first load still waits when the access request's load begins.
+    f.provider->reminderList = { tabReminder(QStringLiteral("Granted"), ReminderDue::date({ 2026, 12, 16 })) };
+    f.model->requestAccessAndLoad();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->held.calls == 2; }));
+    EXPECT_EQ(f.provider->accessRequests, 1);
+    f.provider->held.release(1);
+    ASSERT_TRUE(spinUntil([&] { return f.model->reminders().size() == 1; }));
+    EXPECT_EQ(f.model->access(), ProviderAuthorization::fullAccess);
+    f.provider->held.release(0);
+    spinFor(30);
+    ASSERT_EQ(f.model->reminders().size(), 1);
+    EXPECT_EQ(f.model->reminders()[0].title, QStringLiteral("Granted"));
+}
+
+TEST(NotchRemindersTabModel, DestroyedWhileWaitingEndsItsTask)
+{
+    RemindersTabFixture f;
+    f.model->start();
+    ASSERT_TRUE(spinUntil([&] { return f.provider->subscribers() == 1; }));
+    f.model.reset();
+    EXPECT_EQ(f.provider->subscribers(), 0);
+    f.provider->emitChange();
+    spinFor(20);
+    EXPECT_EQ(f.provider->queries.size(), 1);
+}
