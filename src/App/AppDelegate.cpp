@@ -2,6 +2,7 @@
 
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -63,6 +64,9 @@ AppDelegate::AppDelegate(
     step("usageGate");
     m_services = AppServices::live(theme, std::move(notesLibrary));
     step("services");
+    // Made here so the notch content can be handed it before launch; it
+    // starts reading the stores at launch.
+    m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
     m_navigation = std::make_unique<NavigationModel>();
     m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
     step("navigation");
@@ -108,9 +112,17 @@ void AppDelegate::launch()
     step("retention");
     // Today's events and due reminders, which the notch shows, follow the
     // stores from launch on.
-    m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
     m_agenda->start();
     step("agenda");
+    startClipboard();
+    step("clipboard");
+}
+
+void AppDelegate::startClipboard()
+{
+    // The history watches the clipboard from here to quit.
+    if (ClipboardHistory* history = m_services->clipboard())
+        history->start();
 }
 
 void AppDelegate::purgeExpiredActivity()

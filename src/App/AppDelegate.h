@@ -68,6 +68,8 @@ public:
     [[nodiscard]] ShellServices& shellServices() const { return *m_shell; }
     [[nodiscard]] AppServices& services() const { return *m_services; }
     [[nodiscard]] NavigationModel& navigation() const { return *m_navigation; }
+    // Today's events and due reminders, which the notch shows.
+    [[nodiscard]] AgendaModel& agenda() const { return *m_agenda; }
     [[nodiscard]] MainWindowSceneModel& scene() const { return *m_scene; }
 
     // The main window: the scene follows its visibility, the taskbar rule applies to it.
@@ -96,6 +98,7 @@ signals:
 private:
     void step(const char* name);
     void purgeExpiredActivity();
+    void startClipboard();
 
     ThemeEngine& m_theme;
     UserDefaults& m_defaults;

@@ -3,12 +3,17 @@
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
+#include "App/FocusSwitchBridges.h"
 #include "App/HotkeyRouter.h"
 #include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
 #include "App/SingleInstance.h"
+#include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/Notch/NotchPanelActions.h"
+#include "FeatureUI/Notch/Notes/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -25,6 +30,7 @@
 #include "Theming/ThemeResources.h"
 
 #include <QApplication>
+#include <QCoroTask>
 #include <QIcon>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -64,6 +70,50 @@ std::unique_ptr<ThemeEngine> makeTheme(QObject* parent, QString* error)
         *error = QStringLiteral("The built-in themes cannot be used: %1").arg(e.errorDescription());
         return nullptr;
     }
+}
+
+// The clip views read the run's history and draw its images.
+void installClipboardViews(QQmlEngine& engine, AppServices& services)
+{
+    ClipboardServices::instance()->setHistory(services.clipboard());
+    ClipboardServices::installImageProviders(engine, services.clipboard(), services.desktopApps());
+}
+
+// The notch follows its settings and widens while a focus run is on.
+// The one way out of the application: open note editors write what they
+// hold first, then the event loop ends.
+QCoro::Task<void> quitAfterPendingSaves()
+{
+    const bool drained = co_await PendingNoteSaves::shared().join();
+    if (!drained)
+        qCWarning(lcApp, "Quitting before every note save ended");
+    QCoreApplication::quit();
+}
+
+void quitApplication()
+{
+    auto quitting = quitAfterPendingSaves();
+    Q_UNUSED(quitting);
+}
+
+void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
+{
+    notch.setSettings(&delegate.notchSettings());
+    AppServices* services = &delegate.services();
+    notch.setContentInputs(&delegate.agenda(), services->focus() ? services->focus()->timer() : nullptr);
+    AppDelegate* owner = &delegate;
+    notch.setPanelActions(NotchPanelActions::Functions {
+        [owner](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
+            owner->mainWindowOpener().open(section, std::move(selection));
+        },
+        [owner] { owner->mainWindowOpener().openFocusMode(); },
+        [owner] { owner->mainWindowOpener().open(SidebarSection::settings); },
+        quitApplication,
+    });
+    NotchWindowCoordinator* coordinator = &notch;
+    const auto follow = [coordinator, services] { coordinator->setFocusTimerActive(services->isFocusTimerActive()); };
+    QObject::connect(services, &AppServices::focusTimerActiveChanged, coordinator, follow);
+    follow();
 }
 
 } // namespace
@@ -115,6 +165,7 @@ int run(int argc, char* argv[])
     }
 
     SignalQuitter quitter;
+    quitter.setQuit(quitApplication);
 
     // The theme comes first: every window reads it.
     QString error;
@@ -138,7 +189,7 @@ int run(int argc, char* argv[])
     AppDelegate* owner = delegate.get();
     AppCommands::Actions actions;
     actions.openWindow = [owner] { owner->mainWindowOpener().open(); };
-    actions.quit = [] { QCoreApplication::quit(); };
+    actions.quit = quitApplication;
     // No onboarding yet: the tour brings the window forward on the home page.
     actions.showWelcomeTour = [owner] { owner->mainWindowOpener().open(SidebarSection::home); };
     actions.showReleaseNotes = [owner] {
@@ -151,11 +202,14 @@ int run(int argc, char* argv[])
 
     // Standard buttons keep the system look and show the pointing hand.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
+    // Every focus switch of the window moves it through the focus frames and plays the switch sound.
+    FocusSwitchBridges focusBridges(UserDefaults::standard());
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    installClipboardViews(engine, delegate->services());
     SymbolImageProvider::install(engine);
     engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-    QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
+    QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
@@ -170,6 +224,8 @@ int run(int argc, char* argv[])
     std::unique_ptr<NotchWindowCoordinator> notch;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
+    if (notch)
+        connectNotch(*notch, *delegate);
     // Shortcuts, the toggle-notch router and the tray item.
     DesktopIntegration desktop(*owner, notch.get(), UserDefaults::standard());
     if (HotkeyRouter* router = desktop.hotkeys()) {
@@ -208,6 +264,7 @@ int run(int argc, char* argv[])
         QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
     const int code = QApplication::exec();
     AppCommands::install(nullptr);
+    ClipboardServices::instance()->setHistory(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
     return code;

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Window
 import Vantle.Calendar
+import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services
 
@@ -26,6 +28,46 @@ Item {
         // Each section's page, a fresh instance on every switch; sections
         // whose pages are not built yet show the empty canvas.
         pages: ({ "calendar": calendarPage })
+        focusPage: focusPageComponent
+        timerPill: timerPillComponent
+        timerActive: Services.isFocusTimerActive
+    }
+
+    Component {
+        id: focusPageComponent
+        FocusModeView {
+            id: page
+            // The stored length, tasks card and pin, read live and written on change.
+            readonly property FocusPagePreferences preferences: FocusPagePreferences {}
+            // The page's window, while the page is shown, tells whether a
+            // finished run is seen here.
+            readonly property var shownIn: Window.window
+            timer: Services.focus ? Services.focus.timer : null
+            timerMinutes: page.preferences.timerMinutes
+            showsTasks: page.preferences.showsTasks
+            isPinned: page.preferences.isPinned
+            appearanceToggle: Component {
+                AppearanceToggleButton {}
+            }
+            onTimerMinutesChosen: minutes => page.preferences.timerMinutes = minutes
+            onPinnedChosen: pinned => page.preferences.isPinned = pinned
+            onShowsTasksChosen: shows => page.preferences.showsTasks = shows
+            onExitRequested: Navigation.focusModeActive = false
+            onShownInChanged: Services.setFocusPageWindow(page.shownIn)
+            Component.onCompleted: {
+                Services.setFocusPageWindow(page.shownIn);
+                page.forceActiveFocus();
+            }
+            Component.onDestruction: Services.setFocusPageWindow(null)
+        }
+    }
+
+    Component {
+        id: timerPillComponent
+        FocusTimerPill {
+            timer: Services.focus ? Services.focus.timer : null
+            onOpened: Navigation.focusModeActive = true
+        }
     }
 
     Component {

@@ -10,6 +10,9 @@ Item {
     property notchContext context
     property NotchPanelModel panelModel
     property NotchPanelActions panelActions
+    // Today's agenda and the focus timer, from the application.
+    property var agenda: null
+    property var focusTimer: null
 
     NotchContentView {
         anchors.fill: parent
@@ -20,6 +23,8 @@ Item {
             NotchPanelContent {
                 model: root.panelModel // qmllint disable unqualified
                 actions: root.panelActions // qmllint disable unqualified
+                agenda: root.agenda // qmllint disable unqualified
+                focusTimer: root.focusTimer // qmllint disable unqualified
                 menuBarHeight: root.context.topInset // qmllint disable unqualified
                 notchGap: root.context.notchSize.width // qmllint disable unqualified
             }

@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
 #include "NotchKit/ActiveScreenTracker.h"
 #include "NotchKit/NotchPanel.h"
 #include "Platform/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <chrono>
@@ -172,6 +174,16 @@ void NotchWindowCoordinator::toggle()
     m_controller->toggle();
 }
 
+void NotchWindowCoordinator::setContentInputs(QObject* agenda, QObject* focusTimer)
+{
+    auto* panel = dynamic_cast<NotchPanel*>(&m_controller->surface());
+    QQuickItem* root = panel ? panel->contentRoot() : nullptr;
+    if (!root)
+        return;
+    root->setProperty("agenda", QVariant::fromValue(agenda));
+    root->setProperty("focusTimer", QVariant::fromValue(focusTimer));
+}
+
 void NotchWindowCoordinator::setFocusTimerActive(bool active)
 {
     m_controller->setCollapsedAccessoryWidth(active ? focusAccessoryWidth : 0);
@@ -188,9 +200,71 @@ void NotchWindowCoordinator::scheduleApply()
 void NotchWindowCoordinator::apply()
 {
     m_applyPending = false;
-    m_controller->setMetrics(metrics(m_theme.tokens(), m_model->selectedTab(), NotchPanelSize::Standard, m_theme.textSize()));
+    if (std::exchange(m_settingsChanged, false))
+        applySettings();
+    else
+        m_controller->setMetrics(currentMetrics());
     if (std::exchange(m_storeTab, false))
         m_defaults.setString(QString::fromLatin1(lastTabKey), rawValue(m_model->selectedTab()));
+}
+
+NotchMetrics NotchWindowCoordinator::currentMetrics() const
+{
+    NotchPanelSize size = NotchPanelSize::Standard;
+    if (m_settings) {
+        if (const std::optional<NotchPanelSize> stored = fromRawValue<NotchPanelSize>(m_settings->panelSize()))
+            size = *stored;
+    }
+    NotchMetrics m = metrics(m_theme.tokens(), m_model->selectedTab(), size, m_theme.textSize());
+    if (m_settings)
+        m.hoverDelay = hoverDelay(m_settings->hoverDelayMilliseconds());
+    return m;
+}
+
+void NotchWindowCoordinator::setSettings(NotchSettingsStore* settings)
+{
+    for (const auto& connection : std::as_const(m_settingsConnections))
+        disconnect(connection);
+    m_settingsConnections.clear();
+    m_settings = settings;
+    if (!settings) {
+        scheduleApply();
+        return;
+    }
+    const auto changed = [this] {
+        m_settingsChanged = true;
+        scheduleApply();
+    };
+    for (auto signal : { &NotchSettingsStore::isEnabledChanged, &NotchSettingsStore::hoverDelayMillisecondsChanged,
+             &NotchSettingsStore::virtualNotchOnExternalDisplaysChanged, &NotchSettingsStore::virtualNotchOnNonNotchedMacChanged,
+             &NotchSettingsStore::showInFullScreenChanged, &NotchSettingsStore::opensOnHoverChanged,
+             &NotchSettingsStore::visibleTabsChanged, &NotchSettingsStore::panelSizeChanged, &NotchSettingsStore::showsQuoteChanged,
+             &NotchSettingsStore::collapsesOnMouseExitChanged, &NotchSettingsStore::hidesFromScreenCaptureChanged })
+        m_settingsConnections << connect(settings, signal, this, changed);
+    m_settingsConnections << connect(settings, &QObject::destroyed, this, [this] { setSettings(nullptr); });
+    applySettings();
+}
+
+void NotchWindowCoordinator::applySettings()
+{
+    if (!m_settings)
+        return;
+    m_controller->setVirtualNotchOnExternalDisplays(m_settings->virtualNotchOnExternalDisplays());
+    m_controller->setVirtualNotchOnBuiltInDisplays(m_settings->virtualNotchOnNonNotchedMac());
+    m_controller->setShowInFullScreen(m_settings->showInFullScreen());
+    m_controller->setEnabled(m_settings->isEnabled());
+    m_controller->setOpensOnHover(m_settings->opensOnHover());
+    m_controller->setCollapsesOnMouseExit(m_settings->collapsesOnMouseExit());
+    m_controller->setHidesFromScreenCapture(m_settings->hidesFromScreenCapture());
+    QList<NotchTab> tabs;
+    for (const QString& name : m_settings->visibleTabs()) {
+        if (const std::optional<NotchTab> tab = fromRawValue<NotchTab>(name))
+            tabs << *tab;
+    }
+    if (!tabs.isEmpty())
+        m_model->setVisibleTabs(tabs);
+    m_model->setShowsQuote(m_settings->showsQuote());
+    m_controller->setMetrics(currentMetrics());
 }
 
 } // namespace vantle

@@ -7,6 +7,7 @@
 #include "Theming/TextSizePreference.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class QQmlEngine;
 namespace vantle {
 
 class NotchPanelModel;
+class NotchSettingsStore;
 class ThemeEngine;
 struct ThemeTokens;
 class UserDefaults;
@@ -55,6 +57,17 @@ public:
 
     // The focus timer is running or paused.
     void setFocusTimerActive(bool active);
+    // What the panel's content shows beyond the panel model: today's agenda
+    // (the calendar tab) and the focus timer (the timer views). Either may be
+    // null; the content made at each expansion gets them too.
+    void setContentInputs(QObject* agenda, QObject* focusTimer);
+
+    // Follows the notch settings from now on (applied at once, then after
+    // every change); without them the panel runs on the defaults.
+    void setSettings(NotchSettingsStore* settings);
+    // Copies the settings into the controller and the panel model and
+    // places the panel again; nothing without settings.
+    void applySettings();
 
     [[nodiscard]] static NotchMetrics metrics(
         const ThemeTokens& tokens, NotchTab tab, NotchPanelSize panelSize, TextSizePreference textSize);
@@ -70,6 +83,8 @@ signals:
 private:
     void scheduleApply();
     void apply();
+    // For the selected tab, the settings' panel size and hover delay when there are settings.
+    [[nodiscard]] NotchMetrics currentMetrics() const;
 
     ThemeEngine& m_theme;
     UserDefaults& m_defaults;
@@ -78,6 +93,9 @@ private:
     std::unique_ptr<NotchPanelController> m_controller;
     bool m_applyPending = false;
     bool m_storeTab = false;
+    bool m_settingsChanged = false;
+    QPointer<NotchSettingsStore> m_settings;
+    QList<QMetaObject::Connection> m_settingsConnections;
 };
 
 } // namespace vantle

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 
 namespace vantle {
@@ -16,9 +18,14 @@ public:
     explicit SignalQuitter(QObject* parent = nullptr);
     ~SignalQuitter() override;
 
+    // The application's own way out (it may finish work first); without
+    // one, the event loop ends at once.
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+
 private:
     static void handle(int signal);
     QSocketNotifier* m_notifier = nullptr;
+    std::function<void()> m_quit;
 };
 
 } // namespace vantle

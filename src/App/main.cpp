@@ -12,6 +12,8 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPlugin)
 
 int main(int argc, char* argv[])
 {

@@ -232,7 +232,8 @@ QString DateText::interval(const QDateTime& start, const QDateTime& end, QString
     return fromIcu(text);
 }
 
-QString DateText::relative(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style)
+QString DateText::relative(
+    const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style, RelativePresentation presentation)
 {
     if (!instant.isValid() || !now.isValid())
         return {};
@@ -254,7 +255,10 @@ QString DateText::relative(const QDateTime& instant, const QDateTime& now, const
     const RelativeAmount amount = relativeAmount(instant, now, calendar);
     icu::UnicodeString text;
     UErrorCode status = U_ZERO_ERROR;
-    found->second->formatNumeric(amount.value, amount.unit, text, status);
+    if (presentation == RelativePresentation::named)
+        found->second->format(amount.value, amount.unit, text, status);
+    else
+        found->second->formatNumeric(amount.value, amount.unit, text, status);
     if (U_FAILURE(status))
         return {};
     return fromIcu(text);

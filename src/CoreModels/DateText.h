@@ -53,11 +53,16 @@ public:
         abbreviated, // 5 min. ago, in 2 days
     };
 
+    enum class RelativePresentation {
+        numeric, // 1 day ago, in 1 week, in 0 seconds
+        named, // yesterday, next week, now (numbers where no name exists: 3 days ago)
+    };
+
     // How far the instant lies from `now`, in the largest calendar unit that
     // fits at least once (years, months, weeks, days, hours, minutes, then
     // seconds), counted in whole units towards zero: "in 3 hours", "2 weeks ago".
-    [[nodiscard]] static QString relative(
-        const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style = RelativeStyle::full);
+    [[nodiscard]] static QString relative(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar,
+        RelativeStyle style = RelativeStyle::full, RelativePresentation presentation = RelativePresentation::numeric);
 };
 
 } // namespace vantle

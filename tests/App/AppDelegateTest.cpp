@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -38,9 +39,15 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     delegate.scheduleLaunch();
     EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
-    EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda" }));
+    EXPECT_EQ(delegate.steps().mid(7), (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard" }));
     delegate.launch();
-    EXPECT_EQ(delegate.steps().size(), 12);
+    EXPECT_EQ(delegate.steps().size(), 13);
+    // The clipboard history was started: it loads the (empty) store.
+    ASSERT_NE(delegate.services().clipboard(), nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return delegate.services().clipboard()->hasLoaded(); }));
+    // The focus session is there from the start, idle in a fresh folder.
+    ASSERT_NE(delegate.services().focus(), nullptr);
+    EXPECT_FALSE(delegate.services().isFocusTimerActive());
 
     // No reporting configuration: the usage hook is set but drops everything.
     ASSERT_TRUE(delegate.services().trackUsage());

@@ -1,5 +1,7 @@
 #include "ClipboardTestSupport.h"
 
+#include "CoreModels/CalendarHelper.h"
+#include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/Clipboard/ClipTextEditorModel.h"
 #include "Persistence/DatabaseConnection.h"
 #include "Persistence/DatabasePool.h"
@@ -55,4 +57,31 @@ TEST(ClipTextEditorModelTest, SaveRulesAndClosingOnlyAfterAWrite)
     editing.save();
     ASSERT_TRUE(spinUntil([&] { return closes == 1; }));
     EXPECT_EQ(rig.history->items().first().text, QStringLiteral("original "));
+}
+
+TEST(ClipTextEditorModelTest, SourceLinesSayWhenAClipWasCopiedAndEdited)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ClipboardRig rig;
+    awaitTask(rig.history->create(QStringLiteral("original")));
+    const qint64 id = rig.history->items().first().id;
+    ClipTextEditorModel editing;
+    editing.setHistory(rig.history.get());
+    editing.setClipID(id);
+    EXPECT_EQ(editing.sourceText(), QString::fromUtf8("Vantle \u00B7 Copied now"));
+
+    rig.clock->advance(26 * 3600 * 1000LL);
+    ASSERT_TRUE(awaitTask(rig.history->edit(rig.history->items().first(), QStringLiteral("changed"))));
+    editing.setClipID(0);
+    editing.setClipID(id);
+    EXPECT_EQ(editing.sourceText(), QString::fromUtf8("Vantle \u00B7 Copied yesterday \u00B7 Edited now"));
+
+    // The line under a row: an edited clip names only its edit; no name, no separator.
+    const ClipboardItem item = rig.history->items().first();
+    const QDateTime now = rig.clock->now();
+    const CalendarHelper calendar = CalendarHelper::current();
+    EXPECT_EQ(ClipText::sourceLine(item.sourceAppName, item.copiedAt, item.editedAt, now, calendar),
+        QString::fromUtf8("Vantle \u00B7 Edited now"));
+    EXPECT_EQ(ClipText::sourceLine(QString(), now.addSecs(-300), std::nullopt, now, calendar), QStringLiteral("5 minutes ago"));
+    EXPECT_EQ(ClipText::sourceLine(std::nullopt, QDateTime(), std::nullopt, now, calendar), QString());
 }

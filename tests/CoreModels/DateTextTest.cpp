@@ -138,3 +138,32 @@ TEST(DateText, RelativeTextsPickTheLargestWholeUnit)
     }
     EXPECT_EQ(DateText::relative(now.addSecs(-120), now, berlinGerman()), QStringLiteral("vor 2 Minuten"));
 }
+
+TEST(DateText, NamedRelativeTextsNameTheNearbyDays)
+{
+    const QDateTime now = utc(2025, 3, 12, 15); // Wednesday 11:00 New York
+    struct Case {
+        QDateTime instant;
+        const char* named;
+    };
+    const Case cases[] = {
+        { now, "now" },
+        { now.addSecs(-5 * 60), "5 minutes ago" },
+        { now.addSecs(-26 * 3600), "yesterday" },
+        { now.addSecs(30 * 3600), "tomorrow" },
+        { now.addSecs(14 * 3600), "in 14 hours" }, // the unit goes by the distance, not the date
+        { now.addDays(-3), "3 days ago" },
+        { now.addDays(-7), "last week" },
+        { now.addDays(13), "next week" },
+        { now.addDays(-40), "last month" },
+        { now.addDays(-800), "2 years ago" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateText::relative(c.instant, now, newYork(), DateText::RelativeStyle::full, DateText::RelativePresentation::named),
+            QString::fromUtf8(c.named))
+            << c.named;
+    }
+    EXPECT_EQ(
+        DateText::relative(now.addDays(-1), now, berlinGerman(), DateText::RelativeStyle::full, DateText::RelativePresentation::named),
+        QStringLiteral("gestern"));
+}

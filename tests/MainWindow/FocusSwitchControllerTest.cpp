@@ -2,11 +2,16 @@
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/UserDefaults.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
+#include <QtQml/qqml.h>
 
 #include <gtest/gtest.h>
 
 #include <coroutine>
+
+// The design module's types, so attached stages exist without an engine.
+void qml_register_types_Vantle_Design();
 
 using namespace vantle;
 using namespace std::chrono_literals;
@@ -329,4 +334,35 @@ TEST_F(FocusSwitchControllerTest, PreferencesReachTheWindow)
     EXPECT_EQ(take(), (QStringList { "pin on" }));
     controller->prepareForTermination();
     EXPECT_EQ(take(), (QStringList { "terminate" }));
+}
+
+TEST_F(FocusSwitchControllerTest, AStageHostGivesTheScheduleAndSeesItBeforeTheFlag)
+{
+    qml_register_types_Vantle_Design();
+    QQuickItem content;
+    content.setSize({ 900, 600 });
+    FocusStageHost host;
+    qobject_cast<FocusStage*>(qmlAttachedPropertiesObject<FocusStage>(&content, true))->setHost(&host);
+    for (const QRectF frame : { QRectF(800, 0, 50, 50), QRectF(0, 500, 50, 50), QRectF(400, 300, 50, 50) }) {
+        auto* item = new QQuickItem(&content);
+        item->setPosition(frame.topLeft());
+        item->setSize(frame.size());
+        qobject_cast<FocusStage*>(qmlAttachedPropertiesObject<FocusStage>(item, true))->setStaged(true);
+    }
+    controller->setStageHost(&host);
+    // Each staged view reads the schedule when the flag reaches it.
+    QList<FocusStageSchedule> seen;
+    QObject::connect(&host, &FocusStageHost::visibleChanged, [&] { seen << host.currentSchedule(); });
+
+    controller->switchFocus(true);
+    EXPECT_FALSE(host.isVisible());
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.first().hideDelays.size(), 3); // the host's views, not the recording stage's
+    EXPECT_EQ(seen.first(), controller->schedule());
+    EXPECT_NEAR(controller->hideTime(), 0.07 * 2 + 0.35, 1e-9);
+    EXPECT_TRUE(take().contains(QStringLiteral("sound down [0,0.07,0.14] 0.5")));
+    settle();
+    EXPECT_TRUE(host.isVisible());
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen.last().revealDelays.size(), 3);
 }

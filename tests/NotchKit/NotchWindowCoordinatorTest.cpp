@@ -1,6 +1,7 @@
 #include "App/NotchWindowCoordinator.h"
 
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
 #include "NotchKit/NotchFakes.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
@@ -183,4 +184,52 @@ TEST_F(NotchCoordinatorFixture, OpeningSettingsCollapsesThePanelFirst)
     coordinator->panelActions().openSettings();
     ASSERT_TRUE(stateWhenOpened);
     EXPECT_NE(*stateWhenOpened, NotchState::Expanded);
+}
+
+TEST_F(NotchCoordinatorFixture, NotchSettingsReachThePanelAtOnceAndAfterEachChange)
+{
+    build();
+    NotchSettingsStore settings(*defaults);
+    settings.setHoverDelayMilliseconds(320.7);
+    settings.setPanelSize(QStringLiteral("large"));
+    settings.setVisibleTabs({ QStringLiteral("notes"), QStringLiteral("focus") });
+    settings.setShowsQuote(false);
+    coordinator->setSettings(&settings);
+    // Applied at once: the stored hover delay replaces the theme's.
+    EXPECT_EQ(coordinator->controller().metrics().hoverDelay, 320ms);
+    EXPECT_DOUBLE_EQ(coordinator->controller().metrics().expandedWidth, theme->tokens().notch.expandedWidth * 1.14);
+    EXPECT_EQ(coordinator->panelModel().visibleTabs(), (QList<NotchTab> { NotchTab::Notes, NotchTab::Focus }));
+    EXPECT_EQ(coordinator->panelModel().selectedTab(), NotchTab::Notes);
+    EXPECT_FALSE(coordinator->panelModel().showsQuote());
+
+    // Several changes in one turn: one application, after the turn.
+    settings.setEnabled(false);
+    settings.setHoverDelayMilliseconds(-5);
+    settings.setPanelSize(QStringLiteral("compact"));
+    EXPECT_TRUE(coordinator->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(coordinator->isEnabled());
+    EXPECT_FALSE(log.shown);
+    EXPECT_EQ(coordinator->controller().metrics().hoverDelay, 150ms); // guarded
+    EXPECT_DOUBLE_EQ(coordinator->controller().metrics().expandedWidth, theme->tokens().notch.expandedWidth * 0.88);
+
+    // A theme change keeps the settings' delay.
+    settings.setEnabled(true);
+    settings.setHoverDelayMilliseconds(90);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(coordinator->isEnabled());
+    EXPECT_EQ(coordinator->controller().metrics().hoverDelay, 90ms);
+    theme->setMode(AppearanceMode::Dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(coordinator->controller().metrics().hoverDelay, 90ms);
+
+    // Opening on hover follows the setting.
+    settings.setOpensOnHover(false);
+    QCoreApplication::processEvents();
+    log.handlers.entered();
+    EXPECT_FALSE(coordinator->controller().isDwellPending());
+    settings.setOpensOnHover(true);
+    QCoreApplication::processEvents();
+    log.handlers.entered();
+    EXPECT_TRUE(coordinator->controller().isDwellPending());
 }

@@ -84,7 +84,7 @@ private:
 };
 
 const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("focus-")))
+    if (!scene.startsWith(QLatin1String("focus-")) && scene != QLatin1String("main-window-timer-pill"))
         return;
     CountdownTicker::setDefaultClock(fixture.clock());
     auto scenes = std::make_shared<FocusScenes>(fixture.clock());

@@ -25,7 +25,8 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - (icon.visible ? icon.width + root.spacing : 0))
-        text: root.clip.sourceAppName
+        // Worked out when the line is drawn; a redraw of the list brings it up to date.
+        text: Clipboard.sourceLine(root.clip.sourceAppName, root.clip.copiedAt, root.clip.editedAt)
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight

@@ -1,5 +1,8 @@
 #include "FeatureUI/Clipboard/ClipText.h"
 
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
+
 namespace vantle {
 
 QStringList ClipText::paths(const ClipboardItem& item)
@@ -54,5 +57,27 @@ QString ClipAccessibility::label(const ClipboardItem& item)
         label += QStringLiteral(", pinned");
     return label;
 }
+
+namespace ClipText {
+
+QString relativeTime(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar)
+{
+    return DateText::relative(instant, now, calendar, DateText::RelativeStyle::full, DateText::RelativePresentation::named);
+}
+
+QString sourceLine(const std::optional<QString>& sourceAppName, const QDateTime& copiedAt, const std::optional<QDateTime>& editedAt,
+    const QDateTime& now, const CalendarHelper& calendar)
+{
+    QStringList parts;
+    if (sourceAppName && !sourceAppName->isEmpty())
+        parts << *sourceAppName;
+    if (editedAt && editedAt->isValid())
+        parts << QStringLiteral("Edited ") + relativeTime(*editedAt, now, calendar);
+    else if (copiedAt.isValid())
+        parts << relativeTime(copiedAt, now, calendar);
+    return parts.join(QString::fromUtf8(" \u00B7 "));
+}
+
+} // namespace ClipText
 
 } // namespace vantle

@@ -2,10 +2,15 @@
 
 #include "Persistence/ClipboardItem.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vantle {
+
+class CalendarHelper;
 
 // What a plain click on a clip does: copy it back, or open its link or
 // reveal its files.
@@ -20,6 +25,14 @@ namespace ClipText {
 [[nodiscard]] QString summary(const ClipboardItem& item);
 // The kind's word: "Text", "Link", "Image", "File".
 [[nodiscard]] QString kindWord(ClipboardKind kind);
+// An instant as the clip views say it, relative to `now` with named days
+// and whole words: "5 minutes ago", "yesterday".
+[[nodiscard]] QString relativeTime(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar);
+// The source line under a clip: the application's name (when it has a
+// non-empty one) and when it was copied, or "Edited …" once edited, joined
+// by " · ".
+[[nodiscard]] QString sourceLine(const std::optional<QString>& sourceAppName, const QDateTime& copiedAt,
+    const std::optional<QDateTime>& editedAt, const QDateTime& now, const CalendarHelper& calendar);
 
 } // namespace ClipText
 

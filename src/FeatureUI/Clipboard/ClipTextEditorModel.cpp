@@ -1,6 +1,9 @@
 #include "FeatureUI/Clipboard/ClipTextEditorModel.h"
 
+#include "CoreModels/CalendarHelper.h"
+#include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -48,9 +51,16 @@ QString ClipTextEditorModel::sourceText() const
 {
     if (!m_item)
         return QStringLiteral("Typed in Vantle");
-    // The relative copy and edit times join this line once the shared
-    // relative-date text is available.
-    return m_item->sourceAppName.value_or(QString());
+    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
+    const CalendarHelper calendar = CalendarHelper::current();
+    // An empty application name still takes its place in the line.
+    QStringList parts;
+    if (m_item->sourceAppName)
+        parts << *m_item->sourceAppName;
+    parts << QStringLiteral("Copied ") + ClipText::relativeTime(m_item->copiedAt, now, calendar);
+    if (m_item->editedAt)
+        parts << QStringLiteral("Edited ") + ClipText::relativeTime(*m_item->editedAt, now, calendar);
+    return parts.join(QString::fromUtf8(" \u00B7 "));
 }
 
 QString ClipTextEditorModel::sourceBundleID() const

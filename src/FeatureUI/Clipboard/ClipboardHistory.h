@@ -77,6 +77,8 @@ public:
     void poll();
 
     [[nodiscard]] const QList<ClipboardItem>& items() const { return m_items; }
+    // The history's clock: what "now" is for its stamps and its relative times.
+    [[nodiscard]] const std::shared_ptr<Clock>& clock() const { return m_clock; }
     [[nodiscard]] KeyedListModel* itemModel() const { return m_model; }
     [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
     [[nodiscard]] std::optional<qint64> lastChangeCount() const { return m_lastChangeCount; }

@@ -1,7 +1,9 @@
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 
+#include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipImageCaches.h"
 #include "FeatureUI/Clipboard/ClipText.h"
+#include "Platform/Clock.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
 #include <QQmlEngine>
@@ -73,6 +75,14 @@ QString ClipboardServices::linkTitle(qint64 id) const
     const QUrl url(item->text, QUrl::StrictMode);
     const QString host = url.isValid() ? url.host(QUrl::FullyEncoded) : QString();
     return host.isEmpty() ? item->text : host;
+}
+
+QString ClipboardServices::sourceLine(const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt) const
+{
+    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
+    const QDateTime edited = editedAt.toDateTime();
+    return ClipText::sourceLine(
+        sourceAppName, copiedAt, edited.isValid() ? std::optional(edited) : std::nullopt, now, CalendarHelper::current());
 }
 
 QString ClipboardServices::fileName(const QString& path) const

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE QStringList paths(qint64 id) const;
     // The host of a link, or its whole text when it has none.
     Q_INVOKABLE QString linkTitle(qint64 id) const;
+    // The line under a clip (its row's sourceAppName, copiedAt, editedAt),
+    // with the times relative to the history's now.
+    Q_INVOKABLE QString sourceLine(const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt) const;
     Q_INVOKABLE QString fileName(const QString& path) const;
     Q_INVOKABLE QString fileIconSource(const QString& path) const;
     // image://appicon/<id> for an installed application with an icon, else empty.

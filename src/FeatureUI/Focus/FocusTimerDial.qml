@@ -188,8 +188,8 @@ Item {
             opacity: dial.progressOpacity
             visible: opacity > 0
             // Dimmed as one picture, so the arc does not show through the knob.
+            // It hides with the dial's own stage: its layer is its dimming.
             layer.enabled: opacity < 1
-            FocusStage.staged: true
 
             function follow() {
                 if (progress.animating) {

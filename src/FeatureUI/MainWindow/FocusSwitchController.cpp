@@ -156,7 +156,7 @@ QCoro::Task<void> FocusSwitchController::runStaged(bool target, quint64 generati
         co_return;
     }
 
-    const FocusStageSchedule hiding = m_seams.stage->schedule();
+    const FocusStageSchedule hiding = takeSchedule();
     setSchedule(hiding);
     setStageVisible(false);
     const bool playsSound = readDefault(*m_seams.defaults, PreferenceKey::focusSwitchPlaysSound);
@@ -189,7 +189,7 @@ QCoro::Task<void> FocusSwitchController::runStaged(bool target, quint64 generati
 
 void FocusSwitchController::reveal()
 {
-    const FocusStageSchedule revealing = m_seams.stage->schedule();
+    const FocusStageSchedule revealing = takeSchedule();
     setSchedule(revealing);
     setStageVisible(true);
     if (readDefault(*m_seams.defaults, PreferenceKey::focusSwitchPlaysSound))
@@ -228,8 +228,28 @@ void FocusSwitchController::showFocusPage(bool show, bool animated)
     emit showsFocusPageChanged();
 }
 
+FocusStageSchedule FocusSwitchController::takeSchedule() const
+{
+    return m_stageHost ? m_stageHost->schedule() : m_seams.stage->schedule();
+}
+
+void FocusSwitchController::setStageHost(FocusStageHost* host)
+{
+    if (host == m_stageHost)
+        return;
+    m_stageHost = host;
+    if (host) {
+        host->setSchedule(m_schedule);
+        host->setVisible(m_stageVisible);
+    }
+    emit stageHostChanged();
+}
+
 void FocusSwitchController::setStageVisible(bool visible)
 {
+    // The stage's schedule is in place before its views see the change.
+    if (m_stageHost)
+        m_stageHost->setVisible(visible);
     if (visible == m_stageVisible)
         return;
     m_stageVisible = visible;
@@ -238,6 +258,8 @@ void FocusSwitchController::setStageVisible(bool visible)
 
 void FocusSwitchController::setSchedule(FocusStageSchedule schedule)
 {
+    if (m_stageHost)
+        m_stageHost->setSchedule(schedule);
     if (schedule == m_schedule)
         return;
     m_schedule = std::move(schedule);

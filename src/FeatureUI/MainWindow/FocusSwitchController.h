@@ -3,6 +3,7 @@
 #include "FeatureUI/MainWindow/FocusSwitchSeams.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +36,9 @@ class FocusSwitchController : public QObject
     Q_PROPERTY(QVariantMap revealDelays READ revealDelays NOTIFY stageScheduleChanged FINAL)
     Q_PROPERTY(double hideTime READ hideTime NOTIFY stageScheduleChanged FINAL)
     Q_PROPERTY(bool switching READ switching NOTIFY switchingChanged FINAL)
+    // The stage of the window's content: when set, it gives the schedules and
+    // receives the stage's visibility and delays.
+    Q_PROPERTY(vantle::FocusStageHost* stageHost READ stageHost WRITE setStageHost NOTIFY stageHostChanged FINAL)
 
 public:
     struct Seams {
@@ -63,6 +67,8 @@ public:
     [[nodiscard]] QVariantMap revealDelays() const;
     [[nodiscard]] double hideTime() const { return m_schedule.hideTime; }
     [[nodiscard]] bool switching() const { return m_switching; }
+    [[nodiscard]] FocusStageHost* stageHost() const { return m_stageHost; }
+    void setStageHost(FocusStageHost* host);
 
     // Starts a switch toward the focus page (true) or the shell; returns at once.
     Q_INVOKABLE void switchFocus(bool target);
@@ -76,6 +82,7 @@ signals:
     void stageVisibleChanged();
     void stageScheduleChanged();
     void switchingChanged();
+    void stageHostChanged();
 
 private:
     QCoro::Task<void> runPlain(bool target, quint64 generation);
@@ -90,8 +97,10 @@ private:
     [[nodiscard]] bool reduceMotion() const;
     [[nodiscard]] double volume() const;
     void preferenceChanged(const QString& key);
+    [[nodiscard]] FocusStageSchedule takeSchedule() const;
 
     Seams m_seams;
+    QPointer<FocusStageHost> m_stageHost;
     bool m_showsFocusPage = false;
     bool m_swapAnimated = false;
     bool m_stageVisible = true;

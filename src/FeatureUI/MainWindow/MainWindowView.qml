@@ -47,12 +47,19 @@ Item {
 
     readonly property var paletteAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16)
     readonly property alias focusSwitch: focusSwitch
+    readonly property alias focusStage: stage
     readonly property alias windowModel: windowModel
 
     objectName: "mainWindowView"
 
     FocusSwitchController {
         id: focusSwitch
+        stageHost: stage
+    }
+    // The stage of the focus switch: every staged view of the content hides
+    // and reveals with it.
+    FocusStageHost {
+        id: stage
     }
     MainWindowModel {
         id: windowModel
@@ -119,6 +126,7 @@ Item {
         objectName: "windowContent"
         anchors.fill: parent
         enabled: !focusSwitch.switching
+        FocusStage.host: stage
         layer.enabled: root.blurred && root.blurRadius > 0
         layer.effect: FastBlur {
             radius: root.blurRadius

@@ -291,9 +291,9 @@ Item {
         }
     }
 
-    Text {
-        id: taglineText
-        objectName: "sidebarTagline"
+    // Staged as a whole; the text's own layer draws its shadow.
+    Item {
+        id: taglineBlock
         visible: root.showsTagline
         anchors.left: parent.left
         anchors.right: parent.right
@@ -301,27 +301,36 @@ Item {
         anchors.leftMargin: Theme.metrics.space(3) + Theme.metrics.space(2)
         anchors.rightMargin: Theme.metrics.space(3)
         anchors.bottomMargin: Theme.metrics.space(4) + Theme.metrics.space(3)
-        text: root.tagline
-        textFormat: Text.PlainText
-        font.family: Theme.typography.handwritingFamily
-        font.pointSize: Theme.typography.baseSize * 1.75
-        fontSizeMode: Text.Fit
-        minimumPointSize: Theme.typography.baseSize * 1.75 * 0.75
-        maximumLineCount: 4
-        lineHeightMode: Text.FixedHeight
-        lineHeight: Theme.typography.baseSize * 1.75 * 1.2 - 2
-        // The tagline keeps its own line breaks and shrinks to fit the width.
-        wrapMode: Text.NoWrap
-        color: "white"
-        Accessible.ignored: true
+        height: taglineText.height
         FocusStage.staged: true
-        layer.enabled: visible
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, 0.5)
-            radius: 6
-            samples: 13
-            verticalOffset: 2
-            horizontalOffset: 0
+
+        Text {
+            id: taglineText
+            objectName: "sidebarTagline"
+            visible: root.showsTagline
+            width: parent.width
+            anchors.bottom: parent.bottom
+            text: root.tagline
+            textFormat: Text.PlainText
+            font.family: Theme.typography.handwritingFamily
+            font.pointSize: Theme.typography.baseSize * 1.75
+            fontSizeMode: Text.Fit
+            minimumPointSize: Theme.typography.baseSize * 1.75 * 0.75
+            maximumLineCount: 4
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Theme.typography.baseSize * 1.75 * 1.2 - 2
+            // The tagline keeps its own line breaks and shrinks to fit the width.
+            wrapMode: Text.NoWrap
+            color: "white"
+            Accessible.ignored: true
+            layer.enabled: visible
+            layer.effect: DropShadow {
+                color: Qt.rgba(0, 0, 0, 0.5)
+                radius: 6
+                samples: 13
+                verticalOffset: 2
+                horizontalOffset: 0
+            }
         }
     }
 }

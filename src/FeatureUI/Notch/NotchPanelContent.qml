@@ -63,6 +63,8 @@ FocusScope {
             return { model: root.model, services: Services, actions: root.actions, tabModel: holder ? holder.reminders : null };
         case "notes":
             return { model: root.model, services: Services, actions: root.actions, tabModel: holder ? holder.notes : null };
+        case "focus":
+            return { services: Services, timer: root.focusTimer };
         }
         return { services: Services };
     }

@@ -3,10 +3,14 @@
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Focus/FocusFinishHandler.h"
+#include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
+#include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "FeatureUI/Services/WhatsNewCenter.h"
 #include "Persistence/AppDatabase.h"
@@ -14,7 +18,10 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeEngine.h"
 
+#include <QGuiApplication>
 #include <QUuid>
 
 namespace vantle {
@@ -86,7 +93,81 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
     , m_theme(theme)
 { }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The history reads a clipboard source the owned objects hold.
+    m_clipboard.reset();
+}
+
+void AppServices::adoptFocus(std::unique_ptr<FocusSession> session)
+{
+    if (m_focus)
+        disconnect(m_focus->timer(), nullptr, this, nullptr);
+    m_focus = std::move(session);
+    if (!m_focus)
+        return;
+    FocusTimer* timer = m_focus->timer();
+    connect(timer, &FocusTimer::stateChanged, this, &AppServices::focusTimerActiveChanged);
+    QPointer<AppServices> self(this);
+    FocusFinishHandler handler;
+    handler.isFocusModeInForeground = [self] { return self && self->isFocusModeInForeground(); };
+    // No celebration exists yet: every run ends as with the style "off".
+    handler.playCompletionSound = [self] {
+        if (self)
+            ReminderCompletionSound::play(self->m_theme.tokens());
+    };
+    handler.showToast = [self](const QString& text, int seconds) {
+        if (self)
+            self->showMessage(text, std::chrono::seconds(seconds));
+    };
+    timer->onFinish = [handler = std::move(handler), timer] { handler(timer->duration(), UserDefaults::standard()); };
+    emit focusTimerActiveChanged();
+}
+
+bool AppServices::isFocusTimerActive() const
+{
+    return m_focus && m_focus->timer()->isActive();
+}
+
+void AppServices::startRun(int minutes)
+{
+    if (!m_focus)
+        return;
+    m_focus->timer()->setMinutes(minutes);
+    m_focus->timer()->start();
+}
+
+void AppServices::setFocusPageWindow(QWindow* window)
+{
+    if (window == m_focusPageWindow)
+        return;
+    m_focusPageWindow = window;
+    emit focusPageWindowChanged();
+}
+
+bool AppServices::isFocusModeInForeground() const
+{
+    QWindow* window = m_focusPageWindow;
+    if (!window || QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return false;
+    return QGuiApplication::focusWindow() == window && window->isVisible() && !(window->windowStates() & Qt::WindowMinimized)
+        && window->isExposed();
+}
+
+void AppServices::adoptClipboard(std::unique_ptr<ClipboardHistory> history)
+{
+    m_clipboard = std::move(history);
+}
+
+std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const
+{
+    return m_owned ? m_owned->appCatalog : nullptr;
+}
+
+void AppServices::showMessage(QString message, std::chrono::milliseconds duration)
+{
+    m_toasts->show(Toast(std::move(message), std::nullopt, false), duration);
+}
 
 AllDayReminderOrder& AppServices::allDayReminderOrder()
 {

@@ -8,6 +8,8 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <chrono>
 #include <exception>
@@ -23,6 +25,9 @@ class AllDayReminderOrder;
 class AppDatabase;
 class CalendarProviding;
 class CelebrationCenter;
+class DesktopAppCatalog;
+class ClipboardHistory;
+class FocusSession;
 class ContactsProviding;
 class LinkStore;
 class LocalNotesStore;
@@ -86,6 +91,33 @@ public:
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
+    // The one focus session of the run (none until one is adopted: the
+    // application's container has it from the start).
+    [[nodiscard]] FocusSession* focus() const { return m_focus.get(); }
+    // Takes the session and installs its timer's finish handler: outside
+    // focus mode the run is celebrated (none exists yet, so that is the "off"
+    // style), otherwise the completion sound plays with "Focus timer finished".
+    void adoptFocus(std::unique_ptr<FocusSession> session);
+    // Running or paused.
+    [[nodiscard]] bool isFocusTimerActive() const;
+    // A new run of `minutes` on the session's timer.
+    void startRun(int minutes);
+    // The window the focus page is shown in, while it is (held weakly).
+    [[nodiscard]] QWindow* focusPageWindow() const { return m_focusPageWindow; }
+    void setFocusPageWindow(QWindow* window);
+    // Whether the focus page is what the user looks at: the application is
+    // active and the page's window has focus, is shown, not minimised, exposed.
+    [[nodiscard]] bool isFocusModeInForeground() const;
+
+    // The clipboard history of the run (none until one is adopted).
+    [[nodiscard]] ClipboardHistory* clipboard() const { return m_clipboard.get(); }
+    void adoptClipboard(std::unique_ptr<ClipboardHistory> history);
+    // The installed applications the clip views name and draw (none outside live()).
+    [[nodiscard]] std::shared_ptr<const DesktopAppCatalog> desktopApps() const;
+
+    // A toast without Undo, shown for `duration`.
+    void showMessage(QString message, std::chrono::milliseconds duration);
+
     [[nodiscard]] const std::optional<UndoConflict>& pendingUndoConflict() const { return m_pendingUndoConflict; }
     void setPendingUndoConflict(std::optional<UndoConflict> conflict);
 
@@ -119,6 +151,8 @@ signals:
     void pendingUndoConflictChanged();
     void rebuildSearchIndexChanged();
     void trackUsageChanged();
+    void focusTimerActiveChanged();
+    void focusPageWindowChanged();
 
 private:
     struct Owned;
@@ -148,6 +182,9 @@ private:
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
     TrackUsage m_trackUsage;
+    std::unique_ptr<FocusSession> m_focus;
+    QPointer<QWindow> m_focusPageWindow;
+    std::unique_ptr<ClipboardHistory> m_clipboard;
     // What live() made that no other member owns (permission center, search coordinator).
     std::unique_ptr<Owned> m_owned;
 };

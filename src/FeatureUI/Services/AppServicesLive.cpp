@@ -1,4 +1,9 @@
 #include "Actions/ActionExecutor.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Clipboard/LinkPreviewFetcher.h"
+#include "FeatureUI/Focus/FocusFinishNotice.h"
+#include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
 #include "FeatureUI/Services/StartupError.h"
@@ -6,9 +11,17 @@
 #include "PermissionCenter/LivePermissionProbe.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
+#include "Persistence/ClipboardStore.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/Autostart/LoginItemService.h"
+#include "Platform/Clipboard/ClipboardSource.h"
+#include "Platform/Clock.h"
+#include "Platform/DesktopApps/ActiveApplication.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/WakeScheduler.h"
 #include "Providers/ContactStoreActor.h"
 #include "Providers/EventStoreActor.h"
 #include "Providers/FeatureSwitches.h"
@@ -18,6 +31,7 @@
 #include "Providers/LiveRemindersProvider.h"
 #include "RemindersStore/ReminderExtrasReader.h"
 
+#include <QDBusConnection>
 #include <QTimer>
 
 namespace vantle {
@@ -67,6 +81,25 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
         calendar, reminders, notes, contacts, executor, database, activityLog, *permissions, theme, searchIndex);
     services->m_owned = std::make_unique<Owned>();
     services->m_owned->permissions = std::move(permissions);
+
+    // The focus countdown restores a run that outlived the last quit; a run
+    // still pending at quit is handed to the user's service manager, which
+    // runs this program again to announce its end.
+    auto clock = Clock::system();
+    auto notice = std::make_shared<FocusFinishNotice>(QDBusConnection::sessionBus(), AutostartLoginItem::defaultProgram(), clock);
+    auto timer = std::make_unique<FocusTimer>(UserDefaults::standard(), clock, WakeScheduler::boottime(), std::move(notice));
+    services->adoptFocus(std::make_unique<FocusSession>(std::move(timer)));
+
+    // The clipboard history over its own store in the application database;
+    // link previews go through a fetcher of their own (no cookies, no cache).
+    // It starts watching when the delegate says so.
+    auto catalog = std::make_shared<DesktopAppCatalog>();
+    services->m_owned->appCatalog = catalog;
+    services->m_owned->clipboardSource = std::make_unique<QtClipboardSource>();
+    std::shared_ptr<ActiveApplication> activeApplication = ActiveApplication::system(catalog);
+    services->adoptClipboard(
+        std::make_unique<ClipboardHistory>(std::make_shared<ClipboardStore>(*database), *services->m_owned->clipboardSource,
+            UserDefaults::standard(), std::make_shared<LinkPreviewFetcher>(), std::move(activeApplication), clock));
 
     // Probing and indexing wait for the event loop: nothing of it may run
     // before the application has finished starting.

@@ -2,6 +2,8 @@
 
 #include "FeatureUI/Services/AppServices.h"
 #include "PermissionCenter/PermissionCenter.h"
+#include "Platform/Clipboard/ClipboardSource.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "SearchIndexing/SearchIndexCoordinator.h"
 
 #include <memory>
@@ -12,6 +14,8 @@ namespace vantle {
 struct AppServices::Owned {
     std::unique_ptr<PermissionCenter> permissions;
     std::shared_ptr<SearchIndexCoordinator> searchIndexCoordinator;
+    std::unique_ptr<ClipboardSource> clipboardSource;
+    std::shared_ptr<const DesktopAppCatalog> appCatalog;
 };
 
 } // namespace vantle

@@ -1,11 +1,19 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 
+#include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "FeatureUI/Services/WhatsNewCenter.h"
 
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeEngine.h"
+
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace vantle {
 
@@ -46,6 +54,7 @@ void ServicesSingleton::setServices(AppServices* services)
             &services->whatsNew(), &WhatsNewCenter::quietVersionChanged, this, &ServicesSingleton::whatsNewQuietVersionChanged);
         m_connections << connect(services, &AppServices::pendingUndoConflictChanged, this, &ServicesSingleton::pendingUndoConflictChanged);
         m_connections << connect(services, &AppServices::rebuildSearchIndexChanged, this, &ServicesSingleton::canRebuildSearchIndexChanged);
+        m_connections << connect(services, &AppServices::focusTimerActiveChanged, this, &ServicesSingleton::focusTimerActiveChanged);
         m_connections << connect(services, &QObject::destroyed, this, [this] { setServices(nullptr); });
     }
     emit toastChanged();
@@ -53,6 +62,54 @@ void ServicesSingleton::setServices(AppServices* services)
     emit whatsNewQuietVersionChanged();
     emit pendingUndoConflictChanged();
     emit canRebuildSearchIndexChanged();
+    emit focusChanged();
+    emit focusTimerActiveChanged();
+}
+
+FocusSession* ServicesSingleton::focus() const
+{
+    return m_services ? m_services->focus() : nullptr;
+}
+
+bool ServicesSingleton::isFocusTimerActive() const
+{
+    return m_services && m_services->isFocusTimerActive();
+}
+
+void ServicesSingleton::showToast(const QString& message, int milliseconds)
+{
+    if (m_services)
+        m_services->showMessage(message, std::chrono::milliseconds(std::max(0, milliseconds)));
+}
+
+void ServicesSingleton::setFocusPageWindow(QWindow* window)
+{
+    if (m_services)
+        m_services->setFocusPageWindow(window);
+}
+
+namespace {
+
+QCoro::Task<void> completeReminder(QPointer<AppServices> services, Action action, bool soundAfter, ThemeTokens tokens)
+{
+    QCoro::Task<std::optional<ActionOutcome>> performing = services->perform(std::move(action));
+    // The outcome is the container's to report; the sound follows either way.
+    const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+    Q_UNUSED(outcome);
+    if (soundAfter)
+        ReminderCompletionSound::play(tokens);
+}
+
+} // namespace
+
+void ServicesSingleton::toggleCompleted(const QString& reminderID, bool completed)
+{
+    if (!m_services || reminderID.isEmpty())
+        return;
+    const bool soundAfter = completed && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound);
+    QCoro::Task<void> completing = completeReminder(m_services,
+        Action::setReminderCompleted(ReminderID { reminderID, std::nullopt }, completed), soundAfter, m_services->theme().tokens());
+    Q_UNUSED(completing);
 }
 
 bool ServicesSingleton::hasToast() const

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -11,6 +12,7 @@ class QQmlEngine;
 namespace vantle {
 
 class AppServices;
+class FocusSession;
 
 // The service container as QML reads it (Services in Vantle.Services): the
 // current toast, confetti bursts, the quiet What's New notice, the parked
@@ -33,6 +35,9 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
+    Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
+    Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
+    Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
 
 public:
     [[nodiscard]] static ServicesSingleton* instance();
@@ -52,6 +57,8 @@ public:
     // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
     [[nodiscard]] QVariantMap pendingUndoConflict() const;
     [[nodiscard]] bool canRebuildSearchIndex() const;
+    [[nodiscard]] FocusSession* focus() const;
+    [[nodiscard]] bool isFocusTimerActive() const;
 
     // Undoes what the shown toast offers; does nothing without a handle.
     Q_INVOKABLE void undoToast();
@@ -62,6 +69,14 @@ public:
     Q_INVOKABLE void rebuildSearchIndex();
     Q_INVOKABLE void openWhatsNew();
     Q_INVOKABLE void dismissWhatsNew();
+    // A toast without Undo (the clip views' confirmations).
+    Q_INVOKABLE void showToast(const QString& message, int milliseconds);
+    // The focus page's window while the page is shown, null when it goes.
+    Q_INVOKABLE void setFocusPageWindow(QWindow* window);
+    // Marks the reminder (by calendar item identifier) completed or not
+    // through the container; completing plays the completion sound afterwards
+    // when "reminders.playsCompletionSound" was on at the call.
+    Q_INVOKABLE void toggleCompleted(const QString& reminderID, bool completed);
 
 signals:
     void toastChanged();
@@ -69,6 +84,8 @@ signals:
     void whatsNewQuietVersionChanged();
     void pendingUndoConflictChanged();
     void canRebuildSearchIndexChanged();
+    void focusChanged();
+    void focusTimerActiveChanged();
 
 private:
     explicit ServicesSingleton(QObject* parent = nullptr);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FeatureUI/MainWindow/FocusSwitchController.h"
+
+#include <memory>
+
+namespace vantle {
+
+class FocusSwitchSound;
+class FocusWindowFrames;
+class UserDefaults;
+
+// The main window's focus frames as the focus switch drives them.
+class FocusWindowFramesBridge final : public FocusWindowFramesSeam
+{
+public:
+    explicit FocusWindowFramesBridge(std::shared_ptr<FocusWindowFrames> frames);
+
+    void setWindow(QWindow* window) override;
+    QCoro::Task<void> fit(bool focus, bool animated) override;
+    void setPinned(bool pinned) override;
+    void setHidesFromScreenCapture(bool hides) override;
+    void prepareForTermination() override;
+
+private:
+    std::shared_ptr<FocusWindowFrames> m_frames;
+};
+
+// The switch's falling and rising notes.
+class FocusSwitchSoundBridge final : public FocusSwitchSoundSeam
+{
+public:
+    explicit FocusSwitchSoundBridge(std::shared_ptr<FocusSwitchSound> sound);
+
+    void play(const QList<double>& delays, FocusSwitchDirection direction, double volume) override;
+
+private:
+    std::shared_ptr<FocusSwitchSound> m_sound;
+};
+
+// For as long as it lives, every focus switch built from QML moves the
+// window through one set of focus frames and plays the switch sound.
+class FocusSwitchBridges
+{
+public:
+    explicit FocusSwitchBridges(UserDefaults& defaults);
+    ~FocusSwitchBridges();
+    FocusSwitchBridges(const FocusSwitchBridges&) = delete;
+    FocusSwitchBridges& operator=(const FocusSwitchBridges&) = delete;
+
+    [[nodiscard]] FocusSwitchController::Seams seams() const;
+
+private:
+    std::shared_ptr<FocusWindowFramesBridge> m_frames;
+    std::shared_ptr<FocusSwitchSoundBridge> m_sound;
+};
+
+} // namespace vantle
