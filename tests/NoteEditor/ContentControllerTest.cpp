@@ -380,3 +380,57 @@ TEST(NoteContentControllerTest, FinishingWritesWaitsForTheWrite)
 }
 
 #include "ContentControllerTest.moc"
+
+TEST(NoteContentControllerTest, ToolbarCommandsActOnTheFocusedParagraph)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "one", "two" }));
+    fixture.show(summaryOf("a"));
+    NoteContentController& editor = *fixture.controller;
+    NoteEditorSession& session = *editor.session();
+
+    // Nothing focused: every command does nothing.
+    editor.toggleChecklist();
+    editor.insertDivider();
+    editor.insertTable();
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_FALSE(editor.isDirty());
+
+    session.onFocus(session.paragraphs().at(0).id);
+    editor.toggleChecklist();
+    EXPECT_TRUE(editor.focusedIsChecklist());
+    EXPECT_TRUE(editor.isDirty());
+    editor.toggleCheckedItem();
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::checklist(true));
+    editor.toggleChecklist();
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::body());
+
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::heading());
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::body()) << "the same style again toggles back";
+
+    // A divider before a text paragraph needs no new paragraph; the caret goes below it.
+    editor.insertDivider();
+    ASSERT_EQ(session.paragraphs().size(), 3);
+    EXPECT_TRUE(session.paragraphs().at(1).isDivider());
+    EXPECT_TRUE(session.isFocused(session.paragraphs().at(2).id));
+    // At the end of the note it brings an empty paragraph to type into.
+    editor.insertDivider();
+    ASSERT_EQ(session.paragraphs().size(), 5);
+    EXPECT_TRUE(session.paragraphs().at(3).isDivider());
+    EXPECT_EQ(session.paragraphs().at(4).plainText(), QString());
+    EXPECT_TRUE(session.isFocused(session.paragraphs().at(4).id));
+
+    // A table goes after the focused paragraph and its first cell is asked for the caret.
+    session.onFocus(session.paragraphs().at(0).id);
+    editor.insertTable();
+    ASSERT_TRUE(session.paragraphs().at(1).table());
+    EXPECT_EQ(session.paragraphs().at(1).table()->rowCount(), 2);
+    EXPECT_FALSE(editor.hasFocusedParagraph());
+    const QVariantMap request = session.tableFocus().toMap();
+    EXPECT_EQ(request.value("paragraphId").toString(), session.paragraphs().at(1).id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(request.value("row").toInt(), 0);
+    session.onFocus(session.paragraphs().at(0).id);
+    EXPECT_FALSE(session.tableFocus().isValid()) << "a text paragraph taking the caret drops the table's request";
+}

@@ -1,3 +1,4 @@
+#include "FeatureUI/NoteEditor/NoteEditorSession.h"
 #include "FeatureUI/NoteEditor/NoteTableGrid.h"
 
 #include <gtest/gtest.h>
@@ -378,4 +379,33 @@ TEST(NoteTableGridTest, DragTargetsAndRelease)
     EXPECT_TRUE(still.grid.lineSelected(false, 2));
     still.grid.endHandleDrag(); // without a drag: nothing
     EXPECT_TRUE(still.grid.lineSelected(false, 2));
+}
+
+TEST(NoteTableGridTest, AGridEditIsOneUndoableParagraphChange)
+{
+    NoteAttachment attachment;
+    attachment.kind = NoteAttachment::Kind::table;
+    attachment.typeUTI = QStringLiteral("com.apple.notes.table");
+    attachment.identifier = QStringLiteral("T");
+    attachment.table = tableOf(2, 2);
+    NoteRun run;
+    run.attachment = attachment;
+    NoteEditorSession session;
+    session.open(NoteDocument { { NoteParagraph { NoteParagraph::Style::body(), 0, false, { run } } } });
+    const QString id = session.paragraphs().first().id.toString(QUuid::WithoutBraces);
+
+    NoteTableGrid grid;
+    grid.setTable(session.table(id).value<NoteTable>());
+    QObject::connect(&grid, &NoteTableGrid::tableEdited, [&](const QVariant& value) { session.setTable(id, value); });
+    grid.setCellText(1, 1, QStringLiteral("edited"));
+    EXPECT_EQ(session.paragraphs().first().table()->cell(1, 1), QStringLiteral("edited"));
+    EXPECT_EQ(session.paragraphs().first().runs.first().attachment->identifier, QStringLiteral("T"));
+    EXPECT_TRUE(session.history()->canUndo());
+    session.history()->undo();
+    EXPECT_EQ(session.table(id).value<NoteTable>().cell(1, 1), QStringLiteral("b1"));
+
+    // Delete Table removes the paragraph; the note keeps one to type into.
+    session.removeParagraph(id);
+    ASSERT_EQ(session.paragraphs().size(), 1);
+    EXPECT_FALSE(session.paragraphs().first().table());
 }

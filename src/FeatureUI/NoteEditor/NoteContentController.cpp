@@ -90,6 +90,7 @@ NoteContentController::NoteContentController(Writes writes, NotesModelAccess& mo
     , m_model(model)
 {
     connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::paragraphsEdited);
+    connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::focusChanged);
 }
 
 NoteContentController::~NoteContentController()
@@ -388,6 +389,105 @@ QCoro::Task<void> NoteContentController::appendTask(NotesObjectID noteID, QStrin
         co_return;
     QCoro::Task<void> reloading = m_model.reload();
     co_await std::move(reloading);
+}
+
+std::optional<qsizetype> NoteContentController::focusedIndex() const
+{
+    const QUuid focused(m_session.focusedParagraphText());
+    if (focused.isNull())
+        return std::nullopt;
+    const auto& paragraphs = m_session.paragraphs();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i)
+        if (paragraphs.at(i).id == focused)
+            return i;
+    return std::nullopt;
+}
+
+bool NoteContentController::focusedIsChecklist() const
+{
+    const auto index = focusedIndex();
+    return index && m_session.paragraphs().at(*index).style.isChecklist();
+}
+
+void NoteContentController::toggleChecklist()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    if (paragraph.style.isChecklist()) {
+        paragraph.style = NoteParagraph::Style::body();
+        paragraph.indent = 0;
+    } else {
+        paragraph.style = NoteParagraph::Style::checklist(false);
+    }
+    m_session.setParagraphs(paragraphs);
+}
+
+void NoteContentController::toggleCheckedItem()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    if (paragraph.style.isChecklist())
+        paragraph.style = NoteParagraph::Style::checklist(!paragraph.style.checked);
+    m_session.setParagraphs(paragraphs);
+}
+
+void NoteContentController::insertTable()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const NoteEditorParagraph table
+        = T::tableParagraph(NoteTable({ { QString(), QString() }, { QString(), QString() } }, std::nullopt, std::nullopt));
+    paragraphs.insert(*index + 1, table);
+    m_session.setParagraphs(paragraphs);
+    m_session.requestTableFocus(table.id, 0, 0);
+}
+
+void NoteContentController::insertDivider()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const qsizetype at = *index + 1;
+    paragraphs.insert(at, T::dividerParagraph());
+    const qsizetype next = at + 1;
+    bool needsParagraph = next >= paragraphs.size();
+    if (!needsParagraph) {
+        const NoteEditorParagraph& following = paragraphs.at(next);
+        using Kind = NoteParagraph::Style::Kind;
+        const bool textStyle = following.style.kind == Kind::title || following.style.kind == Kind::heading
+            || following.style.kind == Kind::subheading || following.style.kind == Kind::body || following.style.kind == Kind::monospaced;
+        needsParagraph = following.isAttachmentOnly() || (textStyle && NoteParagraph::isDivider(following.runs));
+    }
+    if (needsParagraph)
+        paragraphs.insert(next, NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
+    m_session.setParagraphs(paragraphs, NoteEditorPosition { next, 0 });
+}
+
+void NoteContentController::setStyle(const QString& style)
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    NoteParagraph::Style wanted = NoteParagraph::Style::body();
+    if (style == QLatin1String("title"))
+        wanted = NoteParagraph::Style::title();
+    else if (style == QLatin1String("heading"))
+        wanted = NoteParagraph::Style::heading();
+    else if (style == QLatin1String("subheading"))
+        wanted = NoteParagraph::Style::subheading();
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    paragraph.style = paragraph.style == wanted ? NoteParagraph::Style::body() : wanted;
+    m_session.setParagraphs(paragraphs);
 }
 
 QCoro::Task<void> NoteContentController::finishWrites()

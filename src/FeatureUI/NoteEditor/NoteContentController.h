@@ -37,6 +37,8 @@ class NoteContentController : public QObject
     Q_PROPERTY(bool isEditable READ isEditable NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY stateChanged FINAL)
     Q_PROPERTY(QVariant document READ documentValue NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool hasFocusedParagraph READ hasFocusedParagraph NOTIFY focusChanged FINAL)
+    Q_PROPERTY(bool focusedIsChecklist READ focusedIsChecklist NOTIFY focusChanged FINAL)
     Q_PROPERTY(QString appendText READ appendText WRITE setAppendText NOTIFY appendTextChanged FINAL)
 
 public:
@@ -91,12 +93,27 @@ public:
     // Quit: writes unsaved edits and finishes when every write of the editor has.
     QCoro::Task<void> finishWrites();
 
+    // Toolbar and shortcut commands on the focused paragraph; each does
+    // nothing while no paragraph is focused.
+    [[nodiscard]] std::optional<qsizetype> focusedIndex() const;
+    [[nodiscard]] bool hasFocusedParagraph() const { return focusedIndex().has_value(); }
+    [[nodiscard]] bool focusedIsChecklist() const;
+    Q_INVOKABLE void toggleChecklist();
+    // Flips the focused checklist item's mark.
+    Q_INVOKABLE void toggleCheckedItem();
+    Q_INVOKABLE void insertTable();
+    Q_INVOKABLE void insertDivider();
+    // "title", "heading", "subheading" or "body": a paragraph already in the
+    // style goes back to body text.
+    Q_INVOKABLE void setStyle(const QString& style);
+
     // The tasks the controller started and has not finished (tests wait on it).
     [[nodiscard]] int pendingTasks() const { return m_pending; }
 
 signals:
     void stateChanged();
     void appendTextChanged();
+    void focusChanged();
 
 private:
     QCoro::Task<void> loadTask(std::optional<FocusToRestore> restoringFocus);

@@ -24,6 +24,46 @@ Item {
         enabled: surface.visible && root.controller.isDirty
         onActivated: root.controller.requestSave()
     }
+    // The style commands; each does nothing while no paragraph is focused.
+    Shortcut {
+        sequence: "Ctrl+Shift+T"
+        enabled: surface.visible
+        onActivated: root.controller.setStyle("title")
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+H"
+        enabled: surface.visible
+        onActivated: root.controller.setStyle("heading")
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+J"
+        enabled: surface.visible
+        onActivated: root.controller.setStyle("subheading")
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+B"
+        enabled: surface.visible
+        onActivated: root.controller.setStyle("body")
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+L"
+        enabled: surface.visible
+        onActivated: root.controller.toggleChecklist()
+    }
+    // Input methods take Ctrl+Shift+U, so the check command moves to K.
+    Shortcut {
+        sequence: "Ctrl+Shift+K"
+        enabled: surface.visible
+        onActivated: root.controller.toggleCheckedItem()
+    }
+
+    component ToolbarCommand: NoteToolbarButton {
+        property string help
+        ToolTip.text: help
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        Accessible.name: help
+    }
 
     EmptyStateView {
         anchors.fill: parent
@@ -105,18 +145,44 @@ Item {
         }
 
         Item {
+            id: toolbarRow
             width: parent.width
-            height: toolbar.implicitHeight + 2 * Theme.metrics.space(2)
+            height: editingTools.implicitHeight + 2 * Theme.metrics.space(2)
             NoteToolbarGroup {
-                id: toolbar
+                id: editingTools
                 x: Theme.metrics.space(3)
                 anchors.verticalCenter: parent.verticalCenter
-                NoteToolbarButton {
-                    objectName: "saveButton"
-                    text: "Save"
-                    enabled: root.controller.isDirty
-                    onClicked: root.controller.requestSave()
+                ToolbarCommand {
+                    objectName: "checklistButton"
+                    symbol: "checklist"
+                    help: "Checklist (Ctrl+Shift+L)"
+                    isOn: root.controller.focusedIsChecklist
+                    enabled: root.controller.hasFocusedParagraph
+                    onClicked: root.controller.toggleChecklist()
                 }
+                ToolbarCommand {
+                    objectName: "tableButton"
+                    symbol: "tablecells"
+                    help: "Table"
+                    enabled: root.controller.hasFocusedParagraph
+                    onClicked: root.controller.insertTable()
+                }
+                ToolbarCommand {
+                    objectName: "dividerButton"
+                    symbol: "minus"
+                    help: "Divider"
+                    enabled: root.controller.hasFocusedParagraph
+                    onClicked: root.controller.insertDivider()
+                }
+            }
+            PrimaryButton {
+                objectName: "saveButton"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.metrics.space(3)
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Save"
+                enabled: root.controller.isDirty
+                onClicked: root.controller.requestSave()
             }
         }
 
