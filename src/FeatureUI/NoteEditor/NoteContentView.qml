@@ -187,10 +187,9 @@ Item {
         }
 
         NoteParagraphList {
-            width: parent.width
+            x: Theme.metrics.space(3)
+            width: parent.width - 2 * Theme.metrics.space(3)
             height: parent.height - y - appendRow.height - 1
-            leftMargin: Theme.metrics.space(3)
-            rightMargin: Theme.metrics.space(3)
             session: root.controller.session
         }
 

@@ -116,12 +116,14 @@ public:
     [[nodiscard]] int index() const { return m_index; }
     void setIndex(int index);
 
+    // Writes the text again; the TextEdit calls it once it is complete, as
+    // completing it replaces its document with its (empty) text.
+    Q_INVOKABLE void refill();
+
 signals:
     void inputsChanged();
 
 private:
-    void refill();
-
     QPointer<QQuickItem> m_textEdit;
     QPointer<NoteDocumentModel> m_model;
     int m_index = -1;

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Services
@@ -53,10 +52,10 @@ Column {
                     id: paragraphRow
                     readonly property real step3: Theme.metrics.space(3)
                     readonly property real leading: step3 * block.modelData.indent + (block.modelData.isBlockQuote ? step3 : 0)
-                    readonly property real top: block.modelData.topInset ? Theme.metrics.space(1) : 0
+                    readonly property real topInset: block.modelData.topInset ? Theme.metrics.space(1) : 0
                     readonly property bool hasMarker: block.modelData.marker.length > 0 || block.modelData.markerSymbol.length > 0
 
-                    implicitHeight: top + Math.max(contentColumn.implicitHeight, marker.implicitHeight)
+                    implicitHeight: topInset + Math.max(contentColumn.implicitHeight, marker.implicitHeight)
 
                     Rectangle {
                         objectName: "quoteBar"
@@ -70,7 +69,7 @@ Column {
                         id: marker
                         objectName: "paragraphMarker"
                         x: paragraphRow.leading
-                        y: paragraphRow.top + Math.max(0, text.baselineOffset - markerText.baselineOffset)
+                        y: paragraphRow.topInset + Math.max(0, text.baselineOffset - markerText.baselineOffset)
                         visible: paragraphRow.hasMarker
                         implicitWidth: !paragraphRow.hasMarker ? 0 : (block.modelData.markerSymbol.length > 0 ? markerSymbol.width : markerText.implicitWidth)
                         implicitHeight: !paragraphRow.hasMarker ? 0 : markerText.implicitHeight
@@ -96,7 +95,7 @@ Column {
                     Column {
                         id: contentColumn
                         x: paragraphRow.leading + (paragraphRow.hasMarker ? marker.width + Theme.metrics.space(2) : 0)
-                        y: paragraphRow.top
+                        y: paragraphRow.topInset
                         width: paragraphRow.width - x
                         spacing: Theme.metrics.space(1)
 
@@ -113,8 +112,10 @@ Column {
                             selectedTextColor: Theme.colors.textPrimary
                             activeFocusOnTab: false
                             onLinkActivated: link => LinkPolicy.open(link)
+                            Component.onCompleted: filler.refill()
 
                             NoteDocumentText {
+                                id: filler
                                 textEdit: text
                                 model: documentModel
                                 index: block.index

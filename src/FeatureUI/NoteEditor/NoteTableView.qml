@@ -137,7 +137,7 @@ Item {
                                 delegate: Item {
                                     id: handleSlot
                                     required property int index
-                                    readonly property bool toolbarShown: (tableGrid.revision, tableGrid.lineSelected(false, index) && !tableGrid.isDragging)
+                                    readonly property bool toolbarShown: (tableGrid.revision < 0 ? 0 : tableGrid.lineSelected(false, index) && !tableGrid.isDragging)
                                     width: tableGrid.columnWidth
                                     height: 26
                                     z: toolbarShown ? 2 : 0
@@ -207,7 +207,7 @@ Item {
                                 id: gutterSlot
                                 required property int index
                                 width: 28
-                                height: (tableGrid.revision, tableGrid.rowHeight(index))
+                                height: (tableGrid.revision < 0 ? 0 : tableGrid.rowHeight(index))
                                 Grip {
                                     anchors.centerIn: parent
                                     isRow: true
@@ -224,8 +224,8 @@ Item {
                         visible: root.isEditable && tableGrid.hasSelection && tableGrid.selectionIsRow && !tableGrid.isDragging
                             && tableGrid.selectionIndex < tableGrid.rowCount
                         width: 28
-                        height: (tableGrid.revision, tableGrid.rowHeight(line))
-                        y: (tableGrid.revision, 26 + tableGrid.rowTop(line))
+                        height: (tableGrid.revision < 0 ? 0 : tableGrid.rowHeight(line))
+                        y: (tableGrid.revision < 0 ? 0 : 26 + tableGrid.rowTop(line))
                         LineToolbar {
                             anchors.centerIn: parent
                             isRow: true
@@ -351,8 +351,8 @@ Item {
         required property int index
         readonly property int row: Math.floor(index / Math.max(1, tableGrid.columnCount))
         readonly property int column: index % Math.max(1, tableGrid.columnCount)
-        readonly property int fill: (tableGrid.revision, tableGrid.cellFill(row, column))
-        readonly property int edge: (tableGrid.revision, tableGrid.markerEdge(row, column))
+        readonly property int fill: (tableGrid.revision < 0 ? 0 : tableGrid.cellFill(row, column))
+        readonly property int edge: (tableGrid.revision < 0 ? 0 : tableGrid.markerEdge(row, column))
         readonly property real vpad: Theme.metrics.space(1) + 2
 
         Layout.row: row
@@ -452,16 +452,16 @@ Item {
         id: grip
         required property bool isRow
         required property int line
-        readonly property int tone: (tableGrid.revision, tableGrid.gripTone(isRow, line))
+        readonly property int tone: (tableGrid.revision < 0 ? 0 : tableGrid.gripTone(isRow, line))
         readonly property bool dragged: drag.active
 
         objectName: isRow ? "rowGrip" : "columnGrip"
         width: isRow ? 22 : 36
         height: isRow ? 28 : 22
-        opacity: (tableGrid.revision, tableGrid.gripShown(isRow, line)) ? 1 : 0
+        opacity: (tableGrid.revision >= 0 && tableGrid.gripShown(isRow, line)) ? 1 : 0
         Accessible.role: Accessible.Button
         Accessible.name: (isRow ? "Row " : "Column ") + (line + 1)
-        Accessible.selected: (tableGrid.revision, tableGrid.lineSelected(isRow, line))
+        Accessible.selected: (tableGrid.revision < 0 ? 0 : tableGrid.lineSelected(isRow, line))
         Accessible.onPressAction: tableGrid.toggleLine(isRow, line)
         ToolTip.text: isRow ? "Click for row tools, drag to reorder" : "Click for column tools, drag to reorder"
         ToolTip.visible: hover.hovered && !drag.active
@@ -573,7 +573,7 @@ Item {
         text: tableGrid.actionTitle(tableAction)
         isDestructive: tableGrid.actionIsDestructive(tableAction)
         diameter: 22
-        enabled: (tableGrid.revision, tableGrid.isActionEnabledHere(tableAction))
+        enabled: (tableGrid.revision < 0 ? 0 : tableGrid.isActionEnabledHere(tableAction))
         onHoveredChanged: hovered ? tableGrid.setPreviewAction(tableAction) : tableGrid.clearPreviewAction(tableAction)
         onClicked: tableGrid.performFromToolbar(tableAction)
     }

@@ -77,6 +77,9 @@ Item {
             compare(view.grid.activeRow, 1);
             compare(view.grid.activeColumn, 1);
             tryVerify(() => !view.cellEditor(0, 1).activeFocus);
+            // The selected row is tinted, the others are not.
+            verify(fillOf(view, 1, 0).a > 0);
+            compare(fillOf(view, 0, 0).a, 0);
 
             // Delete on the selected row removes it.
             tryVerify(() => findChild(view, "tableSelectionKeys").activeFocus);
@@ -122,6 +125,16 @@ Item {
             view.cellEditor(0, 0).forceActiveFocus();
             keyClick(Qt.Key_Tab);
             compare(view.written.length, 0);
+        }
+
+        function fillOf(view, row, column) {
+            const editor = view.cellEditor(row, column);
+            const cell = editor.parent;
+            for (let i = 0; i < cell.children.length; ++i) {
+                if (cell.children[i].objectName === "cellFill")
+                    return cell.children[i].color;
+            }
+            return null;
         }
 
         function findGrip(item, name, line) {
