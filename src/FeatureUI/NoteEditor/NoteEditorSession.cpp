@@ -1,5 +1,6 @@
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
 
+#include "FeatureUI/NoteEditor/NoteTableGrid.h"
 #include "Theming/Theme.h"
 
 #include <QVariantMap>
@@ -12,7 +13,7 @@ NoteEditorSession::NoteEditorSession(QObject* parent)
     : NoteParagraphHost(parent)
     , m_rows({ QStringLiteral("paragraphId"), QStringLiteral("paragraphStyle"), QStringLiteral("checked"), QStringLiteral("indent"),
           QStringLiteral("quote"), QStringLiteral("number"), QStringLiteral("block"), QStringLiteral("divider"),
-          QStringLiteral("blockLabel") })
+          QStringLiteral("blockLabel"), QStringLiteral("isTable") })
 {
     connect(Theme::instance(), &Theme::tokensChanged, this, &NoteParagraphHost::lookChanged);
     m_history.paragraphs = [this] { return m_paragraphs; };
@@ -90,6 +91,40 @@ void NoteEditorSession::focusAt(const NoteEditorPosition& position)
         requestFocus(m_paragraphs.at(position.paragraph).id, { position.offset, position.offset });
 }
 
+QVariant NoteEditorSession::table(const QString& id) const
+{
+    const qsizetype index = indexOf(QUuid(id));
+    if (index < 0)
+        return {};
+    const std::optional<NoteTable> value = m_paragraphs.at(index).table();
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+void NoteEditorSession::setTable(const QString& id, const QVariant& table)
+{
+    const qsizetype index = indexOf(QUuid(id));
+    if (index < 0 || !table.canConvert<NoteTable>())
+        return;
+    T::Paragraphs paragraphs = m_paragraphs;
+    paragraphs[index].setTable(table.value<NoteTable>());
+    if (paragraphs == m_paragraphs)
+        return;
+    setParagraphs(paragraphs);
+}
+
+void NoteEditorSession::removeParagraph(const QString& id)
+{
+    const qsizetype index = indexOf(QUuid(id));
+    if (index < 0)
+        return;
+    T::Paragraphs paragraphs = m_paragraphs;
+    paragraphs.removeAt(index);
+    // A note always keeps one paragraph to type into.
+    if (paragraphs.isEmpty())
+        paragraphs.append(NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
+    setParagraphs(paragraphs);
+}
+
 void NoteEditorSession::refreshRows()
 {
     QList<KeyedListModel::Row> rows;
@@ -108,6 +143,7 @@ void NoteEditorSession::refreshRows()
                 { QStringLiteral("block"), paragraph.isBlock() },
                 { QStringLiteral("divider"), paragraph.isDivider() },
                 { QStringLiteral("blockLabel"), paragraph.isAttachmentOnly() ? chipLabel(*paragraph.runs.front().attachment) : QString() },
+                { QStringLiteral("isTable"), paragraph.table().has_value() },
             } });
     }
     m_rows.setRows(rows);
@@ -159,6 +195,21 @@ void NoteEditorSession::onFocus(const QUuid& id)
     if (m_focused == id)
         return;
     m_focused = id;
+    // A text paragraph took the caret: no table request stays pending.
+    m_tableFocus = QVariant();
+    emit paragraphsChanged();
+}
+
+void NoteEditorSession::requestTableFocus(const QUuid& id, int row, int column)
+{
+    m_focused = QUuid();
+    m_focusRequest.reset();
+    m_tableFocus = QVariantMap {
+        { QStringLiteral("paragraphId"), id.toString(QUuid::WithoutBraces) },
+        { QStringLiteral("token"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
+        { QStringLiteral("row"), row },
+        { QStringLiteral("column"), column },
+    };
     emit paragraphsChanged();
 }
 

@@ -25,6 +25,8 @@ class NoteEditorSession : public NoteParagraphHost
     Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(vantle::NoteTextSelection* selection READ selection CONSTANT FINAL)
     Q_PROPERTY(QString focusedParagraph READ focusedParagraphText NOTIFY paragraphsChanged FINAL)
+    // { paragraphId, token, row, column }: a table cell to take the keyboard, or null.
+    Q_PROPERTY(QVariant tableFocus READ tableFocus NOTIFY paragraphsChanged FINAL)
 
 public:
     explicit NoteEditorSession(QObject* parent = nullptr);
@@ -48,6 +50,16 @@ public:
     [[nodiscard]] NoteTextSelection* selection() { return &m_selection; }
     [[nodiscard]] QString focusedParagraphText() const { return m_focused.toString(QUuid::WithoutBraces); }
     Q_INVOKABLE void toggleChecked(const QString& id);
+    // The table of a table paragraph (a NoteTable value), and a new one for
+    // it from its grid: one edit per value.
+    Q_INVOKABLE QVariant table(const QString& id) const;
+    Q_INVOKABLE void setTable(const QString& id, const QVariant& table);
+    // Asks the table of that paragraph to put the caret into a cell; no text
+    // paragraph holds the caret meanwhile.
+    void requestTableFocus(const QUuid& id, int row, int column);
+    [[nodiscard]] QVariant tableFocus() const { return m_tableFocus; }
+    // The table grid's Delete Table.
+    Q_INVOKABLE void removeParagraph(const QString& id);
 
     // NoteParagraphHost
     [[nodiscard]] std::optional<NoteEditorParagraph> paragraph(const QUuid& id) const override;
@@ -79,6 +91,7 @@ private:
     QUuid m_focused;
     std::optional<std::pair<QUuid, NoteEditorTransform::UnitRange>> m_focusRequest;
     bool m_changed = false;
+    QVariant m_tableFocus;
 };
 
 } // namespace vantle

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Theming
 import Vantle.NoteEditor
@@ -41,9 +42,10 @@ Flickable {
                     required property bool block
                     required property bool divider
                     required property string blockLabel
+                    required property bool isTable
                     readonly property int indentWidth: (row.indent + (marker.visible ? 1 : 0)) * 20
                     width: column.width
-                    height: row.block ? block.height : Math.max(text.height, marker.height)
+                    height: row.isTable ? grid.height : (row.block ? block.height : Math.max(text.height, marker.height))
 
                     Rectangle {
                         visible: row.quote
@@ -78,9 +80,32 @@ Flickable {
                         selection: root.session.selection
                     }
 
+                    NoteTableView {
+                        id: grid
+                        visible: row.isTable
+                        width: row.width
+                        height: visible ? implicitHeight : 0
+                        table: row.isTable ? root.session.table(row.paragraphId) : undefined
+                        canDelete: true
+                        focusRequest: {
+                            const request = root.session.tableFocus;
+                            return request && request.paragraphId === row.paragraphId ? request : null;
+                        }
+                        onTableEdited: value => root.session.setTable(row.paragraphId, value)
+                        onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                        // Undo and redo bring the table back from the session.
+                        Connections {
+                            target: root.session
+                            enabled: row.isTable
+                            function onParagraphsChanged() {
+                                grid.table = root.session.table(row.paragraphId);
+                            }
+                        }
+                    }
+
                     Rectangle {
                         id: block
-                        visible: row.block
+                        visible: row.block && !row.isTable
                         width: row.width
                         height: row.divider ? 9 : 32
                         radius: Theme.metrics.cornerRadiusSmall

@@ -1,0 +1,510 @@
+#include "FeatureUI/NoteEditor/NoteContentController.h"
+
+#include "Actions/Action.h"
+#include "FeatureUI/NoteEditor/NoteDocumentText.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "Platform/CapturedTask.h"
+#include "Providers/NotesProviding.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace vantle {
+
+namespace T = NoteEditorTransform;
+
+namespace {
+
+Action bodyUpdate(const NotesObjectID& noteID, const NoteDocument& document)
+{
+    return Action::updateNoteBody(noteID, document);
+}
+
+Action textAppend(const NotesObjectID& noteID, const QString& text)
+{
+    return Action::appendToNote(noteID, text);
+}
+
+} // namespace
+
+// ProviderNotesModelAccess
+
+ProviderNotesModelAccess::ProviderNotesModelAccess(AppServices& services)
+    : m_services(services)
+    , m_accessMode(NotesAccessMode::full())
+{ }
+
+QCoro::Task<NoteContent> ProviderNotesModelAccess::content(NotesObjectID noteID)
+{
+    std::shared_ptr<NotesProviding> notes = m_services.notes();
+    QCoro::Task<NoteContent> reading = notes->content(std::move(noteID));
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<void> ProviderNotesModelAccess::reload()
+{
+    std::shared_ptr<NotesProviding> notes = m_services.notes();
+    QCoro::Task<NotesAccessMode> mode = notes->accessMode();
+    const Captured<NotesAccessMode> readMode = co_await captured(std::move(mode));
+    m_accessMode = readMode ? *readMode : NotesAccessMode::unavailable(QString());
+    QCoro::Task<QList<NoteFolder>> folders = notes->folders();
+    const Captured<QList<NoteFolder>> readFolders = co_await captured(std::move(folders));
+    m_folders = readFolders ? *readFolders : QList<NoteFolder> {};
+}
+
+QCoro::Task<void> ProviderNotesModelAccess::setPinned(NotesObjectID noteID, bool pinned, AppServices& services)
+{
+    const Action action = Action::setNotePinned(noteID, pinned);
+    QCoro::Task<std::optional<ActionOutcome>> performing = services.perform(action);
+    co_await std::move(performing);
+    QCoro::Task<void> reloading = reload();
+    co_await std::move(reloading);
+}
+
+// NoteContentController
+
+NoteContentController::Writes NoteContentController::writesOf(AppServices& services)
+{
+    QPointer<AppServices> target(&services);
+    Writes writes;
+    writes.perform = [target](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+        if (!target)
+            co_return std::nullopt;
+        QCoro::Task<std::optional<ActionOutcome>> performing = target->perform(std::move(action));
+        co_return co_await std::move(performing);
+    };
+    writes.flushCloudSync = [target]() -> QCoro::Task<void> {
+        if (!target)
+            co_return;
+        std::shared_ptr<NotesProviding> notes = target->notes();
+        QCoro::Task<void> flushing = notes->flushCloudSync();
+        co_await std::move(flushing);
+    };
+    return writes;
+}
+
+NoteContentController::NoteContentController(Writes writes, NotesModelAccess& model, QObject* parent)
+    : QObject(parent)
+    , m_writes(std::move(writes))
+    , m_model(model)
+{
+    connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::paragraphsEdited);
+    connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::focusChanged);
+}
+
+NoteContentController::~NoteContentController()
+{
+    *m_alive = false;
+}
+
+QVariant NoteContentController::documentValue() const
+{
+    return m_content ? QVariant::fromValue(m_content->document) : QVariant();
+}
+
+void NoteContentController::setAppendText(const QString& text)
+{
+    if (text == m_appendText)
+        return;
+    m_appendText = text;
+    emit appendTextChanged();
+}
+
+void NoteContentController::paragraphsEdited()
+{
+    if (m_session.paragraphs() == m_seenParagraphs)
+        return; // a focus change, not an edit
+    m_seenParagraphs = m_session.paragraphs();
+    ++m_editGeneration;
+    if (!m_isDirty) {
+        m_isDirty = true;
+        emit stateChanged();
+    }
+}
+
+void NoteContentController::start(QCoro::Task<void> task)
+{
+    ++m_pending;
+    [](QCoro::Task<void> running, std::shared_ptr<bool> alive, NoteContentController* self) -> QCoro::Task<void> {
+        co_await std::move(running);
+        if (*alive)
+            --self->m_pending;
+    }(std::move(task), m_alive, this);
+}
+
+void NoteContentController::setNote(const NoteSummary& note)
+{
+    const bool first = !m_note;
+    const bool otherNote = first || !(m_note->id == note.id);
+    const bool dateChanged = !first && !otherNote && m_note->modificationDate != note.modificationDate;
+    const bool lockChanged = !first && m_note->isLocked != note.isLocked;
+    m_note = note;
+    if (otherNote)
+        start(load());
+    else if (dateChanged)
+        start(modificationDateChanged());
+    if (lockChanged)
+        emit stateChanged();
+}
+
+void NoteContentController::appeared()
+{
+    if (m_note)
+        start(load());
+}
+
+void NoteContentController::disappeared()
+{
+    saveIfDirty();
+}
+
+std::optional<NoteContentController::FocusToRestore> NoteContentController::currentFocus() const
+{
+    const QUuid focused(m_session.focusedParagraphText());
+    const auto& paragraphs = m_session.paragraphs();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i)
+        if (paragraphs.at(i).id == focused)
+            return FocusToRestore { i, m_selection };
+    return std::nullopt;
+}
+
+QCoro::Task<bool> NoteContentController::write(NotesObjectID noteID, NoteDocument document)
+{
+    m_lastWritten = document;
+    auto perform = m_writes.perform;
+    QCoro::Task<std::optional<ActionOutcome>> performing = perform(bodyUpdate(noteID, document));
+    const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+    co_return outcome.has_value();
+}
+
+QCoro::Task<void> NoteContentController::reloadModel()
+{
+    std::shared_ptr<bool> alive = m_alive;
+    QCoro::Task<void> reloading = m_model.reload();
+    co_await std::move(reloading);
+    Q_UNUSED(alive);
+}
+
+QCoro::Task<void> NoteContentController::load(std::optional<FocusToRestore> restoringFocus)
+{
+    return loadTask(restoringFocus);
+}
+
+QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> restoringFocus)
+{
+    std::shared_ptr<bool> alive = m_alive;
+    if (!m_note)
+        co_return;
+    const ReloadGeneration::Ticket ticket = m_loads.begin();
+    // Leaving a note: what it holds unsaved is written first.
+    if (m_loadedNoteID && !(*m_loadedNoteID == m_note->id)) {
+        if (m_isDirty) {
+            const NotesObjectID leaving = *m_loadedNoteID;
+            const quint64 generation = m_editGeneration;
+            QCoro::Task<bool> writing = write(leaving, T::makeDocument(m_session.paragraphs()));
+            const bool written = co_await std::move(writing);
+            if (!*alive)
+                co_return;
+            if (!written) {
+                // Loading over them would lose the edits: keep them, still dirty.
+                if (m_loads.isCurrent(ticket) && m_isLoading) {
+                    m_isLoading = false;
+                    emit stateChanged();
+                }
+                co_return;
+            }
+            if (m_editGeneration == generation)
+                m_isDirty = false;
+            emit stateChanged();
+            start(reloadModel());
+        }
+        auto flush = m_writes.flushCloudSync;
+        QCoro::Task<void> flushing = flush();
+        co_await std::move(flushing);
+        if (!*alive || !m_loads.isCurrent(ticket))
+            co_return;
+    }
+    const NotesObjectID wanted = m_note->id;
+    if (!(m_content && m_loadedNoteID && *m_loadedNoteID == wanted) && !m_isLoading) {
+        m_isLoading = true;
+        emit stateChanged();
+    }
+    QCoro::Task<NoteContent> reading = m_model.content(wanted);
+    const Captured<NoteContent> read = co_await captured(std::move(reading));
+    if (!*alive)
+        co_return;
+    // Overtaken by a later load, or the selected note changed meanwhile.
+    if (!m_loads.isCurrent(ticket) || !m_note || !(m_note->id == wanted))
+        co_return;
+    if (!read) {
+        m_isLoading = false;
+        emit stateChanged();
+        co_return;
+    }
+    m_content = *read;
+    m_loadedNoteID = wanted;
+    m_session.open(m_content->document);
+    m_seenParagraphs = m_session.paragraphs();
+    m_selection = {};
+    m_isDirty = false;
+    m_externalChange = false;
+    m_isLoading = false;
+    emit stateChanged();
+    if (restoringFocus && restoringFocus->index >= 0 && restoringFocus->index < m_session.paragraphs().size()) {
+        m_session.requestFocus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
+        m_selection = restoringFocus->selection;
+        emit m_session.paragraphsChanged();
+    }
+}
+
+void NoteContentController::saveIfDirty()
+{
+    if (!m_loadedNoteID)
+        return;
+    if (m_isDirty) {
+        const NoteDocument document = T::makeDocument(m_session.paragraphs());
+        m_isDirty = false;
+        emit stateChanged();
+        start(saveTask(*m_loadedNoteID, document, m_editGeneration));
+        return;
+    }
+    auto flush = m_writes.flushCloudSync;
+    start([](std::function<QCoro::Task<void>()> flush) -> QCoro::Task<void> {
+        QCoro::Task<void> flushing = flush();
+        co_await std::move(flushing);
+    }(flush));
+}
+
+QCoro::Task<void> NoteContentController::saveTask(NotesObjectID noteID, NoteDocument document, quint64 generation)
+{
+    Q_UNUSED(generation);
+    std::shared_ptr<bool> alive = m_alive;
+    auto flush = m_writes.flushCloudSync;
+    QCoro::Task<bool> writing = write(noteID, document);
+    const bool written = co_await std::move(writing);
+    if (!*alive)
+        co_return;
+    if (!written) {
+        // No outcome: the edits are still unsaved, unless the editor moved on.
+        if (m_loadedNoteID && *m_loadedNoteID == noteID && !m_isDirty) {
+            m_isDirty = true;
+            emit stateChanged();
+        }
+        co_return;
+    }
+    QCoro::Task<void> reloading = m_model.reload();
+    co_await std::move(reloading);
+    QCoro::Task<void> flushing = flush();
+    co_await std::move(flushing);
+}
+
+void NoteContentController::requestSave()
+{
+    if (!m_loadedNoteID)
+        return;
+    const NoteDocument document = T::makeDocument(m_session.paragraphs());
+    start(requestSaveTask(*m_loadedNoteID, document, currentFocus(), m_editGeneration));
+}
+
+QCoro::Task<void> NoteContentController::requestSaveTask(
+    NotesObjectID noteID, NoteDocument document, std::optional<FocusToRestore> focus, quint64 generation)
+{
+    std::shared_ptr<bool> alive = m_alive;
+    QCoro::Task<bool> writing = write(noteID, document);
+    const bool written = co_await std::move(writing);
+    if (!*alive || !written)
+        co_return; // a failed write keeps the edits on screen, still unsaved
+    QCoro::Task<void> reloading = m_model.reload();
+    co_await std::move(reloading);
+    if (!*alive)
+        co_return;
+    if (m_editGeneration != generation) {
+        // Typed while saving: reloading would drop those edits.
+        co_return;
+    }
+    QCoro::Task<void> loading = load(focus);
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> NoteContentController::modificationDateChanged()
+{
+    std::shared_ptr<bool> alive = m_alive;
+    if (!m_content)
+        co_return;
+    if (!m_isDirty) {
+        QCoro::Task<void> loading = load();
+        co_await std::move(loading);
+        co_return;
+    }
+    // Dirty: a change made elsewhere shows the banner; the echo of our own
+    // last write does not.
+    if (m_lastWritten && m_note) {
+        const NotesObjectID noteID = m_note->id;
+        QCoro::Task<NoteContent> reading = m_model.content(noteID);
+        const Captured<NoteContent> stored = co_await captured(std::move(reading));
+        if (!*alive)
+            co_return;
+        if (stored && stored->document == *m_lastWritten)
+            co_return;
+    }
+    if (m_isDirty && !m_externalChange) {
+        m_externalChange = true;
+        emit stateChanged();
+    }
+}
+
+void NoteContentController::reloadDroppingEdits()
+{
+    start(load());
+}
+
+void NoteContentController::appendToNote()
+{
+    if (m_appendText.isEmpty() || !m_note)
+        return;
+    start(appendTask(m_note->id, m_appendText));
+}
+
+QCoro::Task<void> NoteContentController::appendTask(NotesObjectID noteID, QString text)
+{
+    std::shared_ptr<bool> alive = m_alive;
+    // Unsaved edits go first, as Save would write them; the reload after the
+    // append would otherwise drop them.
+    if (m_isDirty && m_loadedNoteID && *m_loadedNoteID == noteID) {
+        QCoro::Task<bool> writing = write(noteID, T::makeDocument(m_session.paragraphs()));
+        const bool written = co_await std::move(writing);
+        if (!*alive || !written)
+            co_return;
+    }
+    auto perform = m_writes.perform;
+    QCoro::Task<std::optional<ActionOutcome>> appending = perform(textAppend(noteID, text));
+    co_await std::move(appending);
+    if (!*alive)
+        co_return;
+    setAppendText(QString());
+    QCoro::Task<void> loading = load();
+    co_await std::move(loading);
+    if (!*alive)
+        co_return;
+    QCoro::Task<void> reloading = m_model.reload();
+    co_await std::move(reloading);
+}
+
+std::optional<qsizetype> NoteContentController::focusedIndex() const
+{
+    const QUuid focused(m_session.focusedParagraphText());
+    if (focused.isNull())
+        return std::nullopt;
+    const auto& paragraphs = m_session.paragraphs();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i)
+        if (paragraphs.at(i).id == focused)
+            return i;
+    return std::nullopt;
+}
+
+bool NoteContentController::focusedIsChecklist() const
+{
+    const auto index = focusedIndex();
+    return index && m_session.paragraphs().at(*index).style.isChecklist();
+}
+
+void NoteContentController::toggleChecklist()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    if (paragraph.style.isChecklist()) {
+        paragraph.style = NoteParagraph::Style::body();
+        paragraph.indent = 0;
+    } else {
+        paragraph.style = NoteParagraph::Style::checklist(false);
+    }
+    m_session.setParagraphs(paragraphs);
+}
+
+void NoteContentController::toggleCheckedItem()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    if (paragraph.style.isChecklist())
+        paragraph.style = NoteParagraph::Style::checklist(!paragraph.style.checked);
+    m_session.setParagraphs(paragraphs);
+}
+
+void NoteContentController::insertTable()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const NoteEditorParagraph table
+        = T::tableParagraph(NoteTable({ { QString(), QString() }, { QString(), QString() } }, std::nullopt, std::nullopt));
+    paragraphs.insert(*index + 1, table);
+    m_session.setParagraphs(paragraphs);
+    m_session.requestTableFocus(table.id, 0, 0);
+}
+
+void NoteContentController::insertDivider()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const qsizetype at = *index + 1;
+    paragraphs.insert(at, T::dividerParagraph());
+    const qsizetype next = at + 1;
+    bool needsParagraph = next >= paragraphs.size();
+    if (!needsParagraph) {
+        const NoteEditorParagraph& following = paragraphs.at(next);
+        using Kind = NoteParagraph::Style::Kind;
+        const bool textStyle = following.style.kind == Kind::title || following.style.kind == Kind::heading
+            || following.style.kind == Kind::subheading || following.style.kind == Kind::body || following.style.kind == Kind::monospaced;
+        needsParagraph = following.isAttachmentOnly() || (textStyle && NoteParagraph::isDivider(following.runs));
+    }
+    if (needsParagraph)
+        paragraphs.insert(next, NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
+    m_session.setParagraphs(paragraphs, NoteEditorPosition { next, 0 });
+}
+
+void NoteContentController::setStyle(const QString& style)
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    NoteParagraph::Style wanted = NoteParagraph::Style::body();
+    if (style == QLatin1String("title"))
+        wanted = NoteParagraph::Style::title();
+    else if (style == QLatin1String("heading"))
+        wanted = NoteParagraph::Style::heading();
+    else if (style == QLatin1String("subheading"))
+        wanted = NoteParagraph::Style::subheading();
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    NoteEditorParagraph& paragraph = paragraphs[*index];
+    paragraph.style = paragraph.style == wanted ? NoteParagraph::Style::body() : wanted;
+    m_session.setParagraphs(paragraphs);
+}
+
+QCoro::Task<void> NoteContentController::finishWrites()
+{
+    std::shared_ptr<bool> alive = m_alive;
+    saveIfDirty();
+    while (*alive && m_pending > 0) {
+        QCoro::Task<void> waiting = [](int ms) -> QCoro::Task<void> {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(ms);
+            co_await timer;
+        }(10);
+        co_await std::move(waiting);
+    }
+}
+
+} // namespace vantle
+
+#include "moc_NoteContentController.cpp"

@@ -1,0 +1,436 @@
+#include "Actions/Action.h"
+#include "FeatureUI/NoteEditor/NoteContentController.h"
+#include "NoteEditorTestSupport.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace vantle;
+using namespace vantle::notetest;
+
+namespace {
+
+NotesObjectID noteNamed(const QString& name)
+{
+    NotesObjectID id;
+    id.appleScriptID = QStringLiteral("x-coredata://S/ICNote/p") + name;
+    return id;
+}
+
+NoteSummary summaryOf(const QString& name, int minute = 0)
+{
+    NoteSummary summary;
+    summary.id = noteNamed(name);
+    summary.title = name;
+    summary.modificationDate = QDateTime::fromSecsSinceEpoch(1'700'000'000 + 60 * minute, Qt::UTC);
+    return summary;
+}
+
+NoteDocument bodyOf(QStringList lines)
+{
+    NoteDocument document;
+    for (const QString& line : lines)
+        document.paragraphs.append(NoteParagraph { Style::body(), 0, false, { plain(line) } });
+    return document;
+}
+
+// Bodies by note, each read held back while its gate is closed.
+class GatedNotesModel final : public QObject, public NotesModelAccess
+{
+    Q_OBJECT
+
+public:
+    QCoro::Task<NoteContent> content(NotesObjectID noteID) override
+    {
+        ++reads;
+        const QString key = noteID.appleScriptID;
+        while (closed.contains(key)) {
+            auto opening = qCoro(this, &GatedNotesModel::opened);
+            co_await std::move(opening);
+        }
+        if (!bodies.contains(key))
+            throw std::runtime_error("unreadable");
+        co_return NoteContent { bodies.value(key), false, NoteContent::Source::noteStore };
+    }
+    QCoro::Task<void> reload() override
+    {
+        ++reloads;
+        co_return;
+    }
+    [[nodiscard]] NotesAccessMode accessMode() const override { return NotesAccessMode::full(); }
+    [[nodiscard]] QList<NoteFolder> folders() const override { return {}; }
+    QCoro::Task<void> setPinned(NotesObjectID, bool, AppServices&) override { co_return; }
+
+    void open(const QString& name)
+    {
+        closed.remove(noteNamed(name).appleScriptID);
+        emit opened();
+    }
+    void close(const QString& name) { closed.insert(noteNamed(name).appleScriptID); }
+    void store(const QString& name, const NoteDocument& document) { bodies.insert(noteNamed(name).appleScriptID, document); }
+
+    QHash<QString, NoteDocument> bodies;
+    QSet<QString> closed;
+    int reads = 0;
+    int reloads = 0;
+
+signals:
+    void opened();
+};
+
+// Lets the event loop turn once, as a real write would.
+QCoro::Task<void> nextTurn()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(0);
+    co_await timer;
+}
+
+// A recording perform: body updates are stored in the fake model unless
+// the write is set to fail (no outcome, as the services report a failure).
+struct EditorFixture {
+    EditorFixture()
+    {
+        NoteContentController::Writes writes;
+        writes.perform = [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+            performed.append(action);
+            QCoro::Task<void> waiting = nextTurn();
+            co_await std::move(waiting);
+            if (failWrites)
+                co_return std::nullopt;
+            if (const auto* update = std::get_if<Action::UpdateNoteBody>(&action.payload))
+                model.bodies.insert(update->noteID.appleScriptID, update->document);
+            if (const auto* append = std::get_if<Action::AppendToNote>(&action.payload)) {
+                NoteDocument document = model.bodies.value(append->noteID.appleScriptID);
+                document.paragraphs.append(NoteParagraph { Style::body(), 0, false, { plain(append->text) } });
+                model.bodies.insert(append->noteID.appleScriptID, document);
+            }
+            co_return ActionOutcome {};
+        };
+        writes.flushCloudSync = [this]() -> QCoro::Task<void> {
+            ++flushes;
+            co_return;
+        };
+        controller = std::make_unique<NoteContentController>(writes, model);
+    }
+
+    void settle()
+    {
+        ASSERT_TRUE(test::spinUntil([this] { return controller->pendingTasks() == 0; }));
+    }
+    void show(const NoteSummary& note)
+    {
+        controller->setNote(note);
+        settle();
+    }
+    // Types into the first paragraph, as its text view would.
+    void type(const QString& text)
+    {
+        NoteEditorSession& session = *controller->session();
+        const auto first = session.paragraphs().first();
+        session.setRuns(first.id, { plain(first.plainText() + text) });
+    }
+    [[nodiscard]] QStringList lines() const { return plainTexts(controller->session()->paragraphs()); }
+    [[nodiscard]] QList<NoteDocument> bodyWrites() const
+    {
+        QList<NoteDocument> documents;
+        for (const Action& action : performed)
+            if (const auto* update = std::get_if<Action::UpdateNoteBody>(&action.payload))
+                documents.append(update->document);
+        return documents;
+    }
+
+    GatedNotesModel model;
+    QList<Action> performed;
+    bool failWrites = false;
+    int flushes = 0;
+    std::unique_ptr<NoteContentController> controller;
+};
+
+} // namespace
+
+TEST(NoteContentControllerTest, FirstLoadShowsTheSpinnerThenTheBody)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "Title", "line" }));
+    fixture.model.close("a");
+    EXPECT_TRUE(fixture.controller->isLoading());
+    fixture.controller->setNote(summaryOf("a"));
+    EXPECT_TRUE(fixture.controller->isLoading());
+    fixture.model.open("a");
+    fixture.settle();
+    EXPECT_FALSE(fixture.controller->isLoading());
+    EXPECT_TRUE(fixture.controller->isEditable());
+    EXPECT_EQ(fixture.lines(), (QStringList { "Title", "line" }));
+    EXPECT_FALSE(fixture.controller->isDirty());
+    fixture.type("!");
+    EXPECT_TRUE(fixture.controller->isDirty());
+}
+
+TEST(NoteContentControllerTest, AFailedFirstLoadShowsNothingAndADateChangeDoesNotRetry)
+{
+    EditorFixture fixture;
+    fixture.show(summaryOf("gone"));
+    EXPECT_FALSE(fixture.controller->isLoading());
+    EXPECT_FALSE(fixture.controller->hasContent());
+    const int reads = fixture.model.reads;
+    fixture.show(summaryOf("gone", 5));
+    EXPECT_EQ(fixture.model.reads, reads);
+}
+
+TEST(NoteContentControllerTest, MovingToAnotherNoteWritesTheOldOneFirst)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.model.store("b", bodyOf({ "B" }));
+    fixture.show(summaryOf("a"));
+    // Clean: nothing written, only a flush.
+    fixture.show(summaryOf("b"));
+    EXPECT_TRUE(fixture.performed.isEmpty());
+    EXPECT_EQ(fixture.flushes, 1);
+
+    fixture.type(" edited");
+    fixture.show(summaryOf("a"));
+    ASSERT_EQ(fixture.bodyWrites().size(), 1);
+    EXPECT_EQ(fixture.model.bodies.value(noteNamed("b").appleScriptID).plainText(), QStringLiteral("B edited"));
+    EXPECT_EQ(fixture.lines(), (QStringList { "A" }));
+    EXPECT_EQ(*fixture.controller->loadedNoteID(), noteNamed("a"));
+    EXPECT_GE(fixture.model.reloads, 1);
+}
+
+TEST(NoteContentControllerTest, LeavingWithAFailedWriteKeepsTheEdits)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.model.store("b", bodyOf({ "B" }));
+    fixture.show(summaryOf("a"));
+    fixture.type(" unsaved");
+    fixture.failWrites = true;
+    fixture.show(summaryOf("b"));
+    EXPECT_EQ(fixture.lines(), (QStringList { "A unsaved" }));
+    EXPECT_TRUE(fixture.controller->isDirty());
+    EXPECT_EQ(*fixture.controller->loadedNoteID(), noteNamed("a"));
+    EXPECT_FALSE(fixture.controller->isLoading());
+}
+
+TEST(NoteContentControllerTest, AnOvertakenLoadIsDropped)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.model.store("b", bodyOf({ "B" }));
+    fixture.model.close("a");
+    fixture.controller->setNote(summaryOf("a"));
+    fixture.controller->setNote(summaryOf("b"));
+    EXPECT_TRUE(test::spinUntil([&] { return fixture.lines() == QStringList { "B" }; }));
+    fixture.model.open("a");
+    fixture.settle();
+    EXPECT_EQ(fixture.lines(), (QStringList { "B" }));
+    EXPECT_EQ(*fixture.controller->loadedNoteID(), noteNamed("b"));
+}
+
+TEST(NoteContentControllerTest, DisappearingWritesOnceAndAFailureMakesItDirtyAgain)
+{
+    EditorFixture fixture;
+    fixture.controller->disappeared(); // before any load: nothing
+    EXPECT_EQ(fixture.flushes, 0);
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.controller->disappeared();
+    fixture.settle();
+    EXPECT_TRUE(fixture.performed.isEmpty());
+    EXPECT_EQ(fixture.flushes, 1);
+
+    fixture.type("1");
+    fixture.controller->disappeared();
+    EXPECT_FALSE(fixture.controller->isDirty()) << "cleared at once";
+    fixture.settle();
+    EXPECT_EQ(fixture.bodyWrites().size(), 1);
+    EXPECT_EQ(fixture.flushes, 2);
+
+    fixture.type("2");
+    fixture.failWrites = true;
+    fixture.controller->disappeared();
+    fixture.settle();
+    EXPECT_TRUE(fixture.controller->isDirty()) << "a write without outcome drops no edits";
+}
+
+TEST(NoteContentControllerTest, SaveReloadsOnlyAfterASuccessfulWriteAndRestoresTheFocus)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A", "B", "C" }));
+    fixture.show(summaryOf("a"));
+    NoteEditorSession& session = *fixture.controller->session();
+    session.setRuns(session.paragraphs().at(1).id, { plain("B2") });
+    session.onFocus(session.paragraphs().at(1).id);
+
+    fixture.failWrites = true;
+    fixture.controller->requestSave();
+    fixture.settle();
+    EXPECT_EQ(fixture.model.reloads, 0);
+    EXPECT_TRUE(fixture.controller->isDirty());
+    EXPECT_EQ(fixture.lines(), (QStringList { "A", "B2", "C" }));
+
+    fixture.failWrites = false;
+    const auto before = session.paragraphs();
+    fixture.controller->requestSave();
+    fixture.settle();
+    EXPECT_FALSE(fixture.controller->isDirty());
+    EXPECT_EQ(fixture.lines(), (QStringList { "A", "B2", "C" }));
+    EXPECT_NE(session.paragraphs().at(1).id, before.at(1).id) << "reloaded with new ids";
+    EXPECT_TRUE(session.isFocused(session.paragraphs().at(1).id));
+    EXPECT_FALSE(session.history()->canUndo());
+}
+
+TEST(NoteContentControllerTest, EditsTypedDuringASaveStay)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.type("1");
+    // The save's write finishes on a later turn; the user types meanwhile.
+    fixture.controller->requestSave();
+    fixture.type("2");
+    fixture.settle();
+    EXPECT_EQ(fixture.lines(), (QStringList { "A12" }));
+    EXPECT_TRUE(fixture.controller->isDirty());
+    EXPECT_EQ(fixture.bodyWrites().first().plainText(), QStringLiteral("A1"));
+}
+
+TEST(NoteContentControllerTest, DateChanges)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+
+    // Clean: a quiet reload of what is stored now.
+    fixture.model.store("a", bodyOf({ "A", "from elsewhere" }));
+    fixture.show(summaryOf("a", 1));
+    EXPECT_EQ(fixture.lines(), (QStringList { "A", "from elsewhere" }));
+    EXPECT_FALSE(fixture.controller->externalChangeAvailable());
+
+    // Dirty, changed elsewhere: the banner, the edits untouched.
+    fixture.type("!");
+    fixture.model.store("a", bodyOf({ "other" }));
+    fixture.show(summaryOf("a", 2));
+    EXPECT_TRUE(fixture.controller->externalChangeAvailable());
+    EXPECT_EQ(fixture.lines().first(), QStringLiteral("A!"));
+    fixture.controller->reloadDroppingEdits();
+    fixture.settle();
+    EXPECT_FALSE(fixture.controller->externalChangeAvailable());
+    EXPECT_FALSE(fixture.controller->isDirty());
+    EXPECT_EQ(fixture.lines(), (QStringList { "other" }));
+}
+
+TEST(NoteContentControllerTest, TheEchoOfOurOwnWriteShowsNoBanner)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.type("1");
+    fixture.controller->requestSave();
+    fixture.type("2"); // still dirty when the write's date arrives
+    fixture.settle();
+    fixture.show(summaryOf("a", 3));
+    EXPECT_FALSE(fixture.controller->externalChangeAvailable());
+    EXPECT_EQ(fixture.lines(), (QStringList { "A12" }));
+}
+
+TEST(NoteContentControllerTest, AddWritesUnsavedEditsFirst)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.type(" edited");
+    fixture.controller->setAppendText(QStringLiteral("appended"));
+    fixture.controller->appendToNote();
+    fixture.settle();
+    EXPECT_EQ(fixture.lines(), (QStringList { "A edited", "appended" }));
+    EXPECT_EQ(fixture.controller->appendText(), QString());
+    EXPECT_FALSE(fixture.controller->isDirty());
+
+    // When writing the edits fails nothing is appended and the text stays.
+    fixture.type("?");
+    fixture.failWrites = true;
+    fixture.controller->setAppendText(QStringLiteral("more"));
+    fixture.controller->appendToNote();
+    fixture.settle();
+    EXPECT_EQ(fixture.performed.size(), 3);
+    EXPECT_FALSE(std::get_if<Action::AppendToNote>(&fixture.performed.last().payload));
+    EXPECT_EQ(fixture.controller->appendText(), QStringLiteral("more"));
+    EXPECT_TRUE(fixture.controller->isDirty());
+}
+
+TEST(NoteContentControllerTest, FinishingWritesWaitsForTheWrite)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.show(summaryOf("a"));
+    fixture.type("!");
+    test::await(fixture.controller->finishWrites());
+    ASSERT_EQ(fixture.bodyWrites().size(), 1);
+    EXPECT_EQ(fixture.bodyWrites().first().plainText(), QStringLiteral("A!"));
+    EXPECT_EQ(fixture.controller->pendingTasks(), 0);
+}
+
+#include "ContentControllerTest.moc"
+
+TEST(NoteContentControllerTest, ToolbarCommandsActOnTheFocusedParagraph)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "one", "two" }));
+    fixture.show(summaryOf("a"));
+    NoteContentController& editor = *fixture.controller;
+    NoteEditorSession& session = *editor.session();
+
+    // Nothing focused: every command does nothing.
+    editor.toggleChecklist();
+    editor.insertDivider();
+    editor.insertTable();
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_FALSE(editor.isDirty());
+
+    session.onFocus(session.paragraphs().at(0).id);
+    editor.toggleChecklist();
+    EXPECT_TRUE(editor.focusedIsChecklist());
+    EXPECT_TRUE(editor.isDirty());
+    editor.toggleCheckedItem();
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::checklist(true));
+    editor.toggleChecklist();
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::body());
+
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::heading());
+    editor.setStyle(QStringLiteral("heading"));
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::body()) << "the same style again toggles back";
+
+    // A divider before a text paragraph needs no new paragraph; the caret goes below it.
+    editor.insertDivider();
+    ASSERT_EQ(session.paragraphs().size(), 3);
+    EXPECT_TRUE(session.paragraphs().at(1).isDivider());
+    EXPECT_TRUE(session.isFocused(session.paragraphs().at(2).id));
+    // At the end of the note it brings an empty paragraph to type into.
+    editor.insertDivider();
+    ASSERT_EQ(session.paragraphs().size(), 5);
+    EXPECT_TRUE(session.paragraphs().at(3).isDivider());
+    EXPECT_EQ(session.paragraphs().at(4).plainText(), QString());
+    EXPECT_TRUE(session.isFocused(session.paragraphs().at(4).id));
+
+    // A table goes after the focused paragraph and its first cell is asked for the caret.
+    session.onFocus(session.paragraphs().at(0).id);
+    editor.insertTable();
+    ASSERT_TRUE(session.paragraphs().at(1).table());
+    EXPECT_EQ(session.paragraphs().at(1).table()->rowCount(), 2);
+    EXPECT_FALSE(editor.hasFocusedParagraph());
+    const QVariantMap request = session.tableFocus().toMap();
+    EXPECT_EQ(request.value("paragraphId").toString(), session.paragraphs().at(1).id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(request.value("row").toInt(), 0);
+    session.onFocus(session.paragraphs().at(0).id);
+    EXPECT_FALSE(session.tableFocus().isValid()) << "a text paragraph taking the caret drops the table's request";
+}
