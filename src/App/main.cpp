@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
 
 int main(int argc, char* argv[])
