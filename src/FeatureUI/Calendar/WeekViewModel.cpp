@@ -37,8 +37,8 @@ WeekViewModel::WeekViewModel(Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_inputs(std::move(inputs))
     , m_header(std::make_unique<KeyedListModel>(QStringList { "weekday", "dayNumber", "isToday", "accessibleName" }))
-    , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "centerX", "blockTop", "blockWidth", "blockHeight", "look", "selected",
-          "handles", "stack", "moving", "converting", "resizing" }))
+    , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "centerX", "blockTop", "blockWidth", "blockHeight", "look",
+          "selected", "handles", "stack", "moving", "converting", "resizing" }))
     , m_bars(std::make_unique<KeyedListModel>(QStringList { "row", "firstColumn", "lastColumn", "barX", "barWidth", "look", "birthdayToday",
           "shift", "stack", "moving", "converting", "landed" }))
 {
