@@ -13,6 +13,7 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockContactsProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
@@ -84,16 +85,15 @@ public:
         }
         const bool grid = scene.startsWith(QLatin1String("calendar-week")) || scene.startsWith(QLatin1String("calendar-month"));
         if (grid) {
-            CalendarEvent review = sceneEvent("g1", "Design review", "team", sceneBerlin(16, 9), sceneBerlin(16, 10, 30), false,
-                "https://zoom.us/j/123456");
+            CalendarEvent review
+                = sceneEvent("g1", "Design review", "team", sceneBerlin(16, 9), sceneBerlin(16, 10, 30), false, "https://zoom.us/j/123456");
             CalendarEvent oneOnOne = sceneEvent("g2", "1:1 with Alex", "team", sceneBerlin(16, 10), sceneBerlin(16, 11));
             for (const char* name : { "Alex Kim", "Maria Lopez", "Sam Lee", "Jo Park" }) {
                 Participant person;
                 person.name = QString::fromLatin1(name);
                 oneOnOne.attendees.append(person);
             }
-            events << review << oneOnOne
-                   << sceneEvent("g3", "Anna's Birthday", "family", sceneBerlin(16, 0), sceneBerlin(17, 0), true)
+            events << review << oneOnOne << sceneEvent("g3", "Anna's Birthday", "family", sceneBerlin(16, 0), sceneBerlin(17, 0), true)
                    << sceneEvent("g4", "Conference", "team", sceneBerlin(14, 0), sceneBerlin(17, 0), true)
                    << sceneEvent("g5", "Gym", "home", sceneBerlin(15, 7), sceneBerlin(15, 8))
                    << sceneEvent("g6", "Late call", "team", sceneBerlin(19, 22), sceneBerlin(20, 1))

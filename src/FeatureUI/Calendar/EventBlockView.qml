@@ -79,14 +79,15 @@ Item {
             Text {
                 id: title
                 objectName: "eventTitle"
-                width: root.twoLines ? texts.width : Math.min(implicitWidth, Math.max(0, texts.width - time.implicitWidth - root.space))
+                // The title keeps its room first; the time takes what is left.
+                width: root.twoLines ? texts.width : Math.min(implicitWidth, texts.width)
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
                 text: root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText
                 font: Theme.typography.bodyEmphasized
                 color: Theme.colors.textPrimary
                 elide: Text.ElideRight
-                wrapMode: root.twoLines ? Text.Wrap : Text.NoWrap
+                wrapMode: root.twoLines ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: root.twoLines ? 2 : 1
             }
             Text {
@@ -95,6 +96,7 @@ Item {
                 x: root.twoLines ? 0 : title.width + root.space
                 y: root.twoLines ? title.height : (texts.rowHeight - implicitHeight) / 2
                 width: Math.min(implicitWidth, Math.max(0, texts.width - x))
+                visible: width >= Math.min(implicitWidth, 24)
                 text: root.look.timeText !== undefined ? root.look.timeText : ""
                 textFormat: Text.PlainText
                 font: root.timeline ? Theme.typography.callout : Theme.typography.caption

@@ -20,6 +20,8 @@ Item {
         landingAnimation: Theme.motion.expand
     }
 
+    // The platform's double-click interval (a click on a cell waits for it).
+    readonly property int doubleClickInterval: Application.styleHints.mouseDoubleClickInterval
     readonly property real gap: Theme.metrics.borderWidth
     readonly property real space: Theme.metrics.space(1)
     readonly property real discSize: Theme.metrics.rowHeight * 0.6
@@ -162,7 +164,7 @@ Item {
                         // so that a double-click proposes an event instead.
                         Timer {
                             id: singleClick
-                            interval: Qt.styleHints.mouseDoubleClickInterval
+                            interval: root.doubleClickInterval
                             onTriggered: root.month.clickCell(cell.index)
                         }
                         TapHandler {

@@ -29,10 +29,14 @@ Item {
     }
 
     readonly property real hourHeight: Theme.metrics.rowHeight * 2.5
-    readonly property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+    // At least the spacing scale's gutter; wide enough that no hour label is cut.
+    readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1), hourProbe.implicitWidth + Theme.metrics.space(2) + root.space)
     readonly property real dayWidth: Math.max(0, (root.width - root.gutterWidth) / Math.max(1, root.week.dayCount))
     readonly property real space: Theme.metrics.space(1)
     property real bandDragHeight: -1
+    readonly property var preview: root.week.preview
+    // The platform's double-click interval (a click on empty time waits for it).
+    readonly property int doubleClickInterval: Application.styleHints.mouseDoubleClickInterval
     // A drag under way: the key of the block or bar it moves.
     property string dragKey
 
@@ -65,6 +69,13 @@ Item {
         function onLastRangeChanged() {
             root.scrollToStart();
         }
+    }
+
+    Text {
+        id: hourProbe
+        visible: false
+        text: "12 AM"
+        font: Theme.typography.caption
     }
 
     // Measures one bar's height (the row height) from the bar's own font and padding.
@@ -407,7 +418,7 @@ Item {
                     // Empty time: a click clears the selection, a double click proposes an event there.
                     Timer {
                         id: emptyClick
-                        interval: Qt.styleHints.mouseDoubleClickInterval
+                        interval: root.doubleClickInterval
                         onTriggered: root.week.clickEmpty()
                     }
                     TapHandler {
@@ -600,12 +611,12 @@ Item {
         z: 10
         Loader {
             objectName: "conversionPreview"
-            active: root.week.preview.look !== undefined
-            x: root.week.preview.x !== undefined ? root.week.preview.x : 0
-            y: root.week.preview.y !== undefined ? root.week.preview.y : 0
-            width: root.week.preview.width !== undefined ? root.week.preview.width : 0
-            height: root.week.preview.height !== undefined ? root.week.preview.height : 0
-            sourceComponent: root.week.preview.allDay === true ? barPreview : blockPreview
+            active: root.preview.look !== undefined
+            x: root.preview.x !== undefined ? root.preview.x : 0
+            y: root.preview.y !== undefined ? root.preview.y : 0
+            width: root.preview.width !== undefined ? root.preview.width : 0
+            height: root.preview.height !== undefined ? root.preview.height : 0
+            sourceComponent: root.preview.allDay === true ? barPreview : blockPreview
         }
     }
     Component {
@@ -613,20 +624,20 @@ Item {
         EventBlockView {
             timeline: true
             isSelected: true
-            look: root.week.preview.look
+            look: root.preview.look
         }
     }
     Component {
         id: barPreview
         Rectangle {
-            readonly property color tint: root.week.preview.look.tint === "" ? Theme.colors.accent : root.week.preview.look.tint
+            readonly property color tint: root.preview.look.tint === "" ? Theme.colors.accent : root.preview.look.tint
             radius: Theme.metrics.cornerRadiusMedium
             color: Qt.rgba(tint.r, tint.g, tint.b, tint.a * Theme.colors.eventFillOpacity)
             Text {
                 x: Theme.metrics.space(2)
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 2 * Theme.metrics.space(2)
-                text: root.week.preview.look.title
+                text: root.preview.look.title
                 textFormat: Text.PlainText
                 font: Theme.typography.bodyEmphasized
                 color: Theme.colors.textPrimary

@@ -315,7 +315,7 @@ Item {
     }
 
     // The idle float: 0 at rest (−2°), 1 at the top (+2°, 4 up), 1.6 s each way.
-    property real floatPhase: 0
+    property real floatPhase
     SequentialAnimation on floatPhase {
         running: root.floatUp && root.animates
         loops: Animation.Infinite
