@@ -29,7 +29,8 @@ Item {
     }
 
     readonly property real hourHeight: Theme.metrics.rowHeight * 2.5
-    // At least the spacing scale's gutter; wide enough that no hour label is cut.
+    // At least the spacing scale's gutter; wide enough that neither an hour
+    // label nor the now line's time label (which stands over it) is cut.
     readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1), hourProbe.implicitWidth + Theme.metrics.space(2) + root.space)
     readonly property real dayWidth: Math.max(0, (root.width - root.gutterWidth) / Math.max(1, root.week.dayCount))
     readonly property real space: Theme.metrics.space(1)
@@ -74,8 +75,8 @@ Item {
     Text {
         id: hourProbe
         visible: false
-        text: "12 AM"
-        font: Theme.typography.caption
+        text: "12:00 PM"
+        font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
     }
 
     // Measures one bar's height (the row height) from the bar's own font and padding.
