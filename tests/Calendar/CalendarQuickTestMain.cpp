@@ -7,6 +7,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Persistence/SearchIndexStore.h"
+#include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
@@ -21,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
 
 namespace {
@@ -49,6 +51,8 @@ public:
             return QStringLiteral("newEvent");
         return QStringLiteral("other");
     }
+    Q_INVOKABLE void setPreference(const QString& key, int value) { vantle::UserDefaults::standard().setInteger(key, value); }
+    Q_INVOKABLE void removePreference(const QString& key) { vantle::UserDefaults::standard().remove(key); }
     Q_INVOKABLE void reset()
     {
         m_navigation.setSheet(std::nullopt);

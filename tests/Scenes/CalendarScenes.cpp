@@ -4,6 +4,7 @@
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "PermissionCenter/PermissionCenter.h"
 #include "Persistence/ActivityLogStore.h"
@@ -12,6 +13,7 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockContactsProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
@@ -81,8 +83,32 @@ public:
                 sceneEvent("e7", "Flight to Lisbon", "family", sceneBerlin(21, 7, 5), sceneBerlin(21, 10, 40)),
             };
         }
-        m_calendar = std::make_unique<MockCalendarProvider>(
-            ProviderAuthorization::fullAccess, calendars, events, QStringLiteral("home"), fixture.clock());
+        const bool grid = scene.startsWith(QLatin1String("calendar-week")) || scene.startsWith(QLatin1String("calendar-month"));
+        if (grid) {
+            CalendarEvent review
+                = sceneEvent("g1", "Design review", "team", sceneBerlin(16, 9), sceneBerlin(16, 10, 30), false, "https://zoom.us/j/123456");
+            CalendarEvent oneOnOne = sceneEvent("g2", "1:1 with Alex", "team", sceneBerlin(16, 10), sceneBerlin(16, 11));
+            for (const char* name : { "Alex Kim", "Maria Lopez", "Sam Lee", "Jo Park" }) {
+                Participant person;
+                person.name = QString::fromLatin1(name);
+                oneOnOne.attendees.append(person);
+            }
+            events << review << oneOnOne << sceneEvent("g3", "Anna's Birthday", "family", sceneBerlin(16, 0), sceneBerlin(17, 0), true)
+                   << sceneEvent("g4", "Conference", "team", sceneBerlin(14, 0), sceneBerlin(17, 0), true)
+                   << sceneEvent("g5", "Gym", "home", sceneBerlin(15, 7), sceneBerlin(15, 8))
+                   << sceneEvent("g6", "Late call", "team", sceneBerlin(19, 22), sceneBerlin(20, 1))
+                   << sceneEvent("g7", "Coffee", "home", sceneBerlin(16, 15), sceneBerlin(16, 15, 20))
+                   << sceneEvent("g8", "Book club", "family", sceneBerlin(16, 19), sceneBerlin(16, 21))
+                   << sceneEvent("g9", "Piano lesson", "home", sceneBerlin(3, 17), sceneBerlin(3, 18))
+                   << sceneEvent("g10", "Sprint demo", "team", sceneBerlin(10, 15), sceneBerlin(10, 16));
+            CalendarEvent weekly = sceneEvent("g11", "Weekly sync", "team", sceneBerlin(15, 11), sceneBerlin(15, 12));
+            weekly.id.occurrenceStart = sceneBerlin(15, 11);
+            weekly.recurrence = RecurrenceRule {};
+            events << weekly;
+        }
+        const ProviderAuthorization access
+            = scene == QLatin1String("calendar-access") ? ProviderAuthorization::denied : ProviderAuthorization::fullAccess;
+        m_calendar = std::make_unique<MockCalendarProvider>(access, calendars, events, QStringLiteral("home"), fixture.clock());
         m_database = AppDatabase::inMemory();
         auto log = std::make_shared<ActivityLogStore>(*m_database);
         auto calendar = borrowedForCalendar(*m_calendar);
@@ -122,6 +148,12 @@ public:
         }
         if (scene == QLatin1String("calendar-agenda"))
             m_navigation->showEventDetails(events[1].id);
+        if (scene.startsWith(QLatin1String("calendar-month")))
+            m_page->model()->setViewMode(CalendarModel::ViewMode::month);
+        if (scene == QLatin1String("calendar-week-today-first"))
+            fixture.defaults().setInteger(QStringLiteral("calendar.weekStart"), 4);
+        if (scene == QLatin1String("calendar-week"))
+            m_navigation->setSelection(ItemSelection::event(events[7].id));
     }
 
     ~CalendarScene() override

@@ -64,7 +64,19 @@ QCoro::Task<void> searchIndex(
         deliver(std::move(hits));
 }
 
+QCoro::Task<void> performThrough(AppServices* services, Action action)
+{
+    auto pending = services->perform(std::move(action));
+    co_await std::move(pending);
+}
+
 } // namespace
+
+EventPerform CalendarPageModel::performer() const
+{
+    AppServices* services = &m_services;
+    return [services](Action action) { return performThrough(services, std::move(action)); };
+}
 
 CalendarPageModel::CalendarPageModel(QObject* parent)
     : CalendarPageModel(

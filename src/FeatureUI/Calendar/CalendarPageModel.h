@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/EventRescheduling.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "Persistence/SearchHit.h"
 
@@ -69,6 +70,12 @@ public:
     [[nodiscard]] KeyedListModel* visibilityRows() const { return m_visibilityRows.get(); }
     [[nodiscard]] bool hasCalendars() const;
     [[nodiscard]] const QList<SearchHit>& searchHits() const { return m_searchHits; }
+    // What the page's grids build on.
+    [[nodiscard]] NavigationModel& navigation() const { return m_navigation; }
+    [[nodiscard]] UserDefaults& defaults() const { return m_defaults; }
+    [[nodiscard]] const std::shared_ptr<Clock>& clock() const { return m_clock; }
+    // Hands an action to the service container; the outcome is reported there.
+    [[nodiscard]] EventPerform performer() const;
 
     // Starts the model around the focused date (once).
     Q_INVOKABLE void appear();

@@ -1,6 +1,7 @@
 import QtQuick
 import Vantle.Calendar
 import Vantle.Design
+import Vantle.Permissions
 import Vantle.Theming
 
 // The calendar page of the main window. Before the first load, and with
@@ -15,10 +16,10 @@ Item {
     property CalendarPageModel page: CalendarPageModel {}
     // The quote of the day for the focused date; empty shows none.
     property string quote
-    // Where the week and month grids and the access card go once they exist.
-    property Component weekView: null
-    property Component monthView: null
-    property Component accessCard: null
+    // The week and month grids and the access card; a test or a scene may hand in its own.
+    property Component weekView: defaultWeek
+    property Component monthView: defaultMonth
+    property Component accessCard: defaultAccessCard
 
     Component.onCompleted: root.page.appear()
 
@@ -34,7 +35,7 @@ Item {
             objectName: "accessCardSlot"
             anchors.fill: parent
             active: root.page.showsAccessCard
-            sourceComponent: root.accessCard !== null ? root.accessCard : accessFallback
+            sourceComponent: root.accessCard
         }
 
         GlassCard {
@@ -138,47 +139,27 @@ Item {
         }
     }
     Component {
-        id: accessFallback
-        GlassCard {
-            radius: Theme.metrics.cornerRadiusXLarge
-            Column {
-                anchors.centerIn: parent
-                spacing: Theme.metrics.space(3)
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Calendar Access Needed"
-                    textFormat: Text.PlainText
-                    font: Theme.typography.headline
-                    color: Theme.colors.textPrimary
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Grant Calendar access to see and edit your events."
-                    textFormat: Text.PlainText
-                    font: Theme.typography.body
-                    color: Theme.colors.textSecondary
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: Theme.metrics.space(2)
-                    PrimaryButton {
-                        objectName: "grantAccess"
-                        visible: root.page.model.access === "notDetermined"
-                        text: "Grant Access"
-                        onClicked: root.page.grantAccess()
-                    }
-                    SecondaryButton {
-                        visible: root.page.model.access !== "notDetermined"
-                        text: "Open Settings"
-                        onClicked: root.page.openPermissionSettings()
-                    }
-                    SecondaryButton {
-                        visible: root.page.model.access !== "notDetermined"
-                        text: "Restart Vantle"
-                        onClicked: root.page.restart()
-                    }
-                }
-            }
+        id: defaultWeek
+        WeekView {
+            page: root.page
+        }
+    }
+    Component {
+        id: defaultMonth
+        MonthView {
+            page: root.page
+        }
+    }
+    Component {
+        id: defaultAccessCard
+        AccessCard {
+            kind: "calendar"
+            title: qsTr("Calendar Access Needed")
+            message: qsTr("Grant Calendar access to see and edit your events.")
+            state: root.page.model.access
+            grant: () => root.page.grantAccess()
+            openSettings: () => root.page.openPermissionSettings()
+            restart: () => root.page.restart()
         }
     }
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CoreModels/CalendarEvent.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace vantle {
+
+class CalendarHelper;
+
+// What one event block shows, decided from the event, its calendar's colour
+// and the calendar-colours preference, so the block view only lays it out:
+// the tint of the fill, the glyph tile, the title and time texts and their
+// arrangement, the attendees and the join chip. Pure.
+struct EventBlockLook {
+    enum class Style { timeline, compact };
+
+    // Below this many seconds a timeline block keeps title and time on one line.
+    static constexpr qint64 kTwoLineSeconds = 1500;
+
+    // The calendar's own colour (its alpha kept); absent means the accent.
+    std::optional<QColor> tint;
+    QString glyphSymbol;
+    QString glyphHue; // the palette hue's raw name
+    QString title;
+    QString timeText;
+    bool twoLines = false;
+    // Name, else e-mail, of each attendee that has one; timeline blocks only.
+    QStringList attendeeNames;
+    // The join chip's service name; empty for no chip (and for compact blocks).
+    QString joinService;
+    QString accessibleName;
+
+    [[nodiscard]] bool hasTrailing() const { return !attendeeNames.isEmpty() || !joinService.isEmpty(); }
+
+    [[nodiscard]] static EventBlockLook of(const CalendarEvent& event, const std::optional<QString>& colorHex, Style style,
+        bool usesCalendarColors, const CalendarHelper& calendar);
+
+    // For the block view: tint ("" for the accent, else the colour), glyphSymbol,
+    // glyphHue, title, timeText, twoLines, attendees, joinService, accessibleName.
+    [[nodiscard]] QVariantMap toVariantMap() const;
+
+    friend bool operator==(const EventBlockLook&, const EventBlockLook&) = default;
+};
+
+} // namespace vantle

@@ -1,0 +1,503 @@
+#include "FeatureUI/Calendar/MonthViewModel.h"
+
+#include "CoreModels/DateText.h"
+#include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Calendar/EventBlockLook.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/Transaction.h"
+#include "FeatureUI/Services/DraftDefaults.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace vantle {
+
+size_t qHash(const ChipKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.eventID, key.dayIndex);
+}
+
+MonthViewModel::MonthViewModel(QObject* parent)
+    : MonthViewModel(Inputs {}, parent)
+{ }
+
+MonthViewModel::MonthViewModel(Inputs inputs, QObject* parent)
+    : QObject(parent)
+    , m_inputs(std::move(inputs))
+    , m_cells(std::make_unique<KeyedListModel>(
+          QStringList { "row", "column", "dayNumber", "inMonth", "isToday", "overflowText", "accessibleName", "chipCount" }))
+    , m_chips(std::make_unique<KeyedListModel>(QStringList { "cell", "slot", "look", "colorHex", "storageKey" }))
+{
+    attach();
+}
+
+MonthViewModel::~MonthViewModel() = default;
+
+void MonthViewModel::setPage(CalendarPageModel* page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    if (page) {
+        m_inputs.model = page->model();
+        m_inputs.navigation = &page->navigation();
+        m_inputs.defaults = &page->defaults();
+        m_inputs.clock = page->clock();
+        m_inputs.perform = page->performer();
+    } else {
+        m_inputs.model = nullptr;
+        m_inputs.navigation = nullptr;
+    }
+    attach();
+    emit pageChanged();
+}
+
+void MonthViewModel::attach()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_minute.reset();
+    if (!m_inputs.model || !m_inputs.navigation || !m_inputs.defaults) {
+        rebuild();
+        return;
+    }
+    if (!m_inputs.clock)
+        m_inputs.clock = Clock::system();
+    m_connections << connect(m_inputs.model, &CalendarModel::eventsChanged, this, [this] {
+        // Any change of the loaded events ends the landing: the saved dates
+        // are in, or the save came to nothing.
+        if (m_landing)
+            releaseLanding();
+        rebuild();
+    });
+    m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &MonthViewModel::rebuild);
+    m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &MonthViewModel::rebuild);
+    m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarUsesCalendarColors.name)
+            rebuild();
+    });
+    // Today's disc follows a change of day.
+    m_minute = std::make_unique<MinuteClock>(m_inputs.clock);
+    m_connections << connect(m_minute.get(), &MinuteClock::nowChanged, this, [this] {
+        if (calendar().localDay(now()) != m_today)
+            rebuild();
+    });
+    rebuild();
+    DragPianoSound::prepare();
+}
+
+CalendarHelper MonthViewModel::calendar() const
+{
+    return m_inputs.model ? m_inputs.model->calendar() : CalendarHelper::current();
+}
+
+QDateTime MonthViewModel::now() const
+{
+    return m_inputs.clock ? m_inputs.clock->now() : QDateTime::currentDateTimeUtc();
+}
+
+int MonthViewModel::dropTargetCell() const
+{
+    if (!m_dropTargetDate)
+        return -1;
+    int index = 0;
+    for (const auto& week : m_grid) {
+        for (const CalendarLayout::MonthCell& cell : week) {
+            if (cell.date == *m_dropTargetDate)
+                return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+void MonthViewModel::setSoundVolume(double volume)
+{
+    if (m_volume == volume)
+        return;
+    m_volume = volume;
+    emit soundVolumeChanged();
+}
+
+void MonthViewModel::setLandingAnimation(const QVariant& animation)
+{
+    m_landingAnimation = animation;
+    emit landingAnimationChanged();
+}
+
+QList<CalendarEvent> MonthViewModel::events(const QDateTime& day) const
+{
+    QList<CalendarEvent> result;
+    if (!m_inputs.model)
+        return result;
+    const CalendarHelper cal = calendar();
+    const QDateTime dayStart = cal.startOfDay(day);
+    const QDateTime dayEnd = cal.addingDays(1, dayStart).value_or(dayStart.addSecs(86400));
+    for (const CalendarEvent& stored : m_inputs.model->events()) {
+        CalendarEvent event = stored;
+        if (m_landing && event.id == m_landing->eventID && event.start == m_landing->originalStart && event.end == m_landing->originalEnd) {
+            event.start = m_landing->start;
+            event.end = m_landing->end;
+        }
+        if (event.start < dayEnd && event.end > dayStart)
+            result.append(std::move(event));
+    }
+    std::stable_sort(result.begin(), result.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
+        if (a.isAllDay != b.isAllDay)
+            return a.isAllDay;
+        return a.start < b.start;
+    });
+    return result;
+}
+
+int MonthViewModel::dayIndex(const CalendarEvent& event, const QDateTime& day) const
+{
+    const CalendarHelper cal = calendar();
+    return static_cast<int>(cal.daysBetween(cal.startOfDay(event.start), cal.startOfDay(day)).value_or(0));
+}
+
+void MonthViewModel::rebuild()
+{
+    const CalendarHelper cal = calendar();
+    const QDateTime current = now();
+    m_today = cal.localDay(current);
+    QList<QList<CalendarLayout::MonthCell>> grid;
+    QStringList names;
+    if (m_inputs.navigation) {
+        const QDateTime anchor = m_inputs.navigation->focusedDate();
+        grid = CalendarLayout::monthGrid(anchor, cal);
+        for (const QDateTime& day : CalendarLayout::weekDays(anchor, 7, cal))
+            names.append(DateText::format(day, u"EEE", cal));
+    }
+    const bool usesColors = m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarUsesCalendarColors) : true;
+
+    QList<KeyedListModel::Row> cellRows;
+    QList<KeyedListModel::Row> chipRows;
+    QHash<QString, Chip> chipEvents;
+    int index = 0;
+    for (int row = 0; row < grid.size(); ++row) {
+        for (int column = 0; column < grid[row].size(); ++column, ++index) {
+            const CalendarLayout::MonthCell& cell = grid[row][column];
+            const QList<CalendarEvent> all = events(cell.date);
+            const int shown = static_cast<int>(std::min<qsizetype>(all.size(), kMaxChips));
+            const int overflow = static_cast<int>(all.size()) - shown;
+            cellRows.append({ cell.date.toString(Qt::ISODate),
+                {
+                    { QStringLiteral("row"), row },
+                    { QStringLiteral("column"), column },
+                    { QStringLiteral("dayNumber"), cal.localDay(cell.date).day() },
+                    { QStringLiteral("inMonth"), cell.isInCurrentMonth },
+                    { QStringLiteral("isToday"), cal.isSameDay(cell.date, current) },
+                    { QStringLiteral("overflowText"), overflow > 0 ? tr("+%1 more").arg(overflow) : QString() },
+                    { QStringLiteral("accessibleName"), DateText::format(cell.date, u"EEEEMMMd", cal) },
+                    { QStringLiteral("chipCount"), shown },
+                } });
+            for (int slot = 0; slot < shown; ++slot) {
+                const CalendarEvent& event = all[slot];
+                const ChipKey key { event.id, dayIndex(event, cell.date) };
+                const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
+                const EventBlockLook look = EventBlockLook::of(event, hex, EventBlockLook::Style::compact, usesColors, cal);
+                const QString text = key.text();
+                if (chipEvents.contains(text))
+                    continue;
+                chipEvents.insert(text, Chip { event, cell.date });
+                chipRows.append({ text,
+                    {
+                        { QStringLiteral("cell"), index },
+                        { QStringLiteral("slot"), slot },
+                        { QStringLiteral("look"), look.toVariantMap() },
+                        { QStringLiteral("colorHex"), hex.value_or(QString()) },
+                        { QStringLiteral("storageKey"), event.id.storageKey() },
+                    } });
+            }
+        }
+    }
+    const bool gridDiffers = grid != m_grid || names != m_weekdayNames;
+    m_grid = std::move(grid);
+    m_weekdayNames = std::move(names);
+    m_chipEvents = std::move(chipEvents);
+    m_cells->setRows(std::move(cellRows));
+    m_chips->setRows(std::move(chipRows));
+    if (gridDiffers) {
+        emit gridChanged();
+        emit dropTargetChanged();
+    }
+}
+
+std::optional<QDateTime> MonthViewModel::cellDate(int cell) const
+{
+    if (cell < 0)
+        return std::nullopt;
+    const int row = cell / 7;
+    const int column = cell % 7;
+    if (row >= m_grid.size() || column >= m_grid[row].size())
+        return std::nullopt;
+    return m_grid[row][column].date;
+}
+
+void MonthViewModel::openNewEvent(const QDateTime& day)
+{
+    if (!m_inputs.navigation || !m_inputs.defaults)
+        return;
+    const CalendarHelper cal = calendar();
+    const QDateTime dayStart = cal.startOfDay(day);
+    const int hour = std::min(cal.toLocal(now()).time().hour() + 1, 23);
+    // A time the clock skips moves forward by the gap; a repeated one takes its first instance.
+    QDateTime start = QDateTime(cal.localDay(dayStart), QTime(hour, 0), cal.timeZone()).toUTC();
+    if (!start.isValid() || !cal.isSameDay(start, dayStart))
+        start = dayStart;
+    EventDraft draft;
+    draft.start = start;
+    draft.end = start.addMSecs(static_cast<qint64>(DraftDefaults::eventDuration(*m_inputs.defaults) * 1000.0));
+    draft = DraftDefaults::applying(std::move(draft), *m_inputs.defaults);
+    m_inputs.navigation->setFocusedDate(dayStart);
+    m_inputs.navigation->setSheet(SheetRequest::newEvent(std::move(draft)));
+}
+
+void MonthViewModel::playCue(DragPianoSound::Cue cue)
+{
+    if (m_inputs.cue) {
+        m_inputs.cue(cue);
+        return;
+    }
+    if (m_inputs.defaults)
+        DragPianoSound::play(cue, m_volume, *m_inputs.defaults);
+}
+
+QString MonthViewModel::pickUp(const CalendarEvent& event, const QDateTime& day)
+{
+    const QDateTime current = now();
+    const bool quiet
+        = m_noteDay && *m_noteDay == day && m_pickUpTime.isValid() && m_pickUpTime.msecsTo(current) <= kPickUpQuietMilliseconds;
+    if (!quiet)
+        playCue(DragPianoSound::Cue::pickUp);
+    m_noteDay = day;
+    m_pickUpTime = current;
+    return MonthDragPayload { event.id, day }.encoded();
+}
+
+void MonthViewModel::setDropTarget(std::optional<QDateTime> day)
+{
+    if (m_dropTargetDate == day)
+        return;
+    m_dropTargetDate = std::move(day);
+    emit dropTargetChanged();
+}
+
+void MonthViewModel::dragTarget(const QDateTime& day, bool entered)
+{
+    if (!entered) {
+        if (m_dropTargetDate == day)
+            setDropTarget(std::nullopt);
+        return;
+    }
+    setDropTarget(day);
+    if (m_noteDay && *m_noteDay != day) {
+        m_noteDay = day;
+        playCue(DragPianoSound::Cue::moveDay);
+    }
+}
+
+bool MonthViewModel::drop(const QDateTime& day, const QStringList& strings)
+{
+    setDropTarget(std::nullopt);
+    if (strings.isEmpty())
+        return false;
+    const std::optional<MonthDragPayload> payload = MonthDragPayload::decoded(strings.first());
+    if (!payload)
+        return false;
+    if (m_noteDay) {
+        m_noteDay.reset();
+        playCue(DragPianoSound::Cue::drop);
+    }
+    return move(*payload, day);
+}
+
+bool MonthViewModel::move(const MonthDragPayload& payload, const QDateTime& day)
+{
+    if (!m_inputs.model)
+        return false;
+    const QList<CalendarEvent>& all = m_inputs.model->events();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const CalendarEvent& event) { return event.id == payload.eventID; });
+    if (found == all.end())
+        return false;
+    const CalendarEvent event = *found;
+    const CalendarHelper cal = calendar();
+    const std::optional<qint64> days = cal.daysBetween(cal.startOfDay(payload.fromDay), cal.startOfDay(day));
+    if (!days || *days == 0)
+        return false;
+
+    QDateTime start = event.start;
+    QDateTime end = event.end;
+    if (const std::optional<QDateTime> moved = cal.addingDays(*days, event.start)) {
+        start = *moved;
+        // An all-day event keeps its days: its end moves by the same calendar
+        // days, or a one-day event would reach into the next day across a
+        // 23-hour day. A timed event keeps its length in seconds.
+        if (event.isAllDay)
+            end = cal.addingDays(*days, event.end).value_or(start.addSecs(event.start.secsTo(event.end)));
+        else
+            end = start.addMSecs(event.start.msecsTo(event.end));
+    }
+
+    setLanding(MonthLanding { event.id, event.start, event.end, start, end });
+    std::optional<PendingReschedule> pending = m_inputs.defaults
+        ? EventRescheduling::save(event, start, end, std::nullopt, false, m_inputs.perform, *m_inputs.defaults)
+        : std::nullopt;
+    const bool wasPending = m_pending.has_value();
+    m_pending = std::move(pending);
+    if (wasPending != m_pending.has_value())
+        emit pendingRescheduleChanged();
+    if (!m_pending && m_landing)
+        releaseLandingIfUnsaved(*m_landing);
+    return true;
+}
+
+void MonthViewModel::setLanding(std::optional<MonthLanding> landing)
+{
+    const auto apply = [this, value = std::move(landing)] {
+        m_landing = value;
+        rebuild();
+    };
+    if (m_landingAnimation.isValid())
+        Transaction::instance()->animate(m_landingAnimation, apply);
+    else
+        apply();
+}
+
+void MonthViewModel::releaseLanding()
+{
+    setLanding(std::nullopt);
+}
+
+void MonthViewModel::releaseLandingIfUnsaved(const MonthLanding& landing)
+{
+    QPointer<MonthViewModel> self(this);
+    std::function<void()> check = [self, landing] {
+        if (self && self->m_landing == landing)
+            self->releaseLanding();
+    };
+    if (m_inputs.after)
+        m_inputs.after(kLandingCheckMilliseconds, std::move(check));
+    else
+        QTimer::singleShot(kLandingCheckMilliseconds, Qt::PreciseTimer, this, std::move(check));
+}
+
+void MonthViewModel::setPending(std::optional<PendingReschedule> pending)
+{
+    const bool was = m_pending.has_value();
+    m_pending = std::move(pending);
+    if (was == m_pending.has_value())
+        return;
+    emit pendingRescheduleChanged();
+    if (!m_pending && m_landing)
+        releaseLandingIfUnsaved(*m_landing);
+}
+
+void MonthViewModel::chooseSpan(int choice)
+{
+    if (!m_pending)
+        return;
+    const PendingReschedule pending = *m_pending;
+    setPending(std::nullopt);
+    if (choice == 0)
+        EventRescheduling::choose(pending, EventSpan::thisEvent, m_inputs.perform);
+    else if (choice == 1)
+        EventRescheduling::choose(pending, EventSpan::futureEvents, m_inputs.perform);
+    else
+        releaseLanding();
+}
+
+void MonthViewModel::dismissSpanDialog()
+{
+    setPending(std::nullopt);
+}
+
+void MonthViewModel::clickCell(int cell)
+{
+    const std::optional<QDateTime> day = cellDate(cell);
+    if (!day || !m_inputs.navigation)
+        return;
+    m_inputs.navigation->setFocusedDate(*day);
+    m_inputs.navigation->setSelection(std::nullopt);
+}
+
+void MonthViewModel::doubleClickCell(int cell)
+{
+    if (const std::optional<QDateTime> day = cellDate(cell))
+        openNewEvent(*day);
+}
+
+void MonthViewModel::clickChip(const QString& chip)
+{
+    const auto found = m_chipEvents.constFind(chip);
+    if (found != m_chipEvents.constEnd() && m_inputs.navigation)
+        m_inputs.navigation->showEventDetails(found->event.id);
+}
+
+void MonthViewModel::doubleClickChip(const QString& chip)
+{
+    const auto found = m_chipEvents.constFind(chip);
+    if (found != m_chipEvents.constEnd() && m_inputs.navigation)
+        m_inputs.navigation->setSheet(SheetRequest::editEvent(found->event.id));
+}
+
+QString MonthViewModel::pickUpChip(const QString& chip)
+{
+    const auto found = m_chipEvents.constFind(chip);
+    if (found == m_chipEvents.constEnd())
+        return {};
+    const Chip picked = *found;
+    return pickUp(picked.event, picked.day);
+}
+
+QVariantMap MonthViewModel::chipLook(const QString& chip) const
+{
+    const int row = m_chips->indexOf(chip);
+    if (row < 0)
+        return {};
+    return m_chips->rows()[row].values.value(QStringLiteral("look")).toMap();
+}
+
+void MonthViewModel::dragTargetCell(int cell, bool entered)
+{
+    if (const std::optional<QDateTime> day = cellDate(cell))
+        dragTarget(*day, entered);
+}
+
+bool MonthViewModel::dropOnCell(int cell, const QStringList& strings)
+{
+    const std::optional<QDateTime> day = cellDate(cell);
+    if (!day) {
+        setDropTarget(std::nullopt);
+        return false;
+    }
+    return drop(*day, strings);
+}
+
+void MonthViewModel::cancelDrag()
+{
+    setDropTarget(std::nullopt);
+}
+
+int MonthViewModel::cellAt(double x, double y, double cellWidth, double cellHeight, double gap) const
+{
+    if (x < 0 || y < 0 || cellWidth <= 0 || cellHeight <= 0)
+        return -1;
+    const int column = static_cast<int>(x / (cellWidth + gap));
+    const int row = static_cast<int>(y / (cellHeight + gap));
+    if (column >= 7 || row >= m_grid.size())
+        return -1;
+    return row * 7 + column;
+}
+
+} // namespace vantle
+
+#include "moc_MonthViewModel.cpp"

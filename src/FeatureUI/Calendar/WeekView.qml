@@ -1,0 +1,684 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Vantle.Calendar
+import Vantle.Design
+import Vantle.Theming
+
+// The week mode of the calendar page: day titles, the all-day lanes with
+// their resize handle, and a 24-hour timeline (wheel and scroll bar only)
+// with the hour gutter, working-hours tint, hour lines, the timed blocks
+// and today's now line. Every drag step hands the pointer to WeekViewModel
+// with the section frames measured at that moment.
+Item {
+    id: root
+
+    property CalendarPageModel page: null
+    readonly property WeekViewModel week: WeekViewModel {
+        page: root.page
+        hourHeight: root.hourHeight
+        dayWidth: root.dayWidth
+        laneWidth: root.dayWidth * Math.max(1, root.week.dayCount)
+        space1: Theme.metrics.space(1)
+        space3: Theme.metrics.space(3)
+        capsuleHeight: barProbe.implicitHeight
+        soundVolume: Theme.sounds.volume
+        quickAnimation: Theme.motion.quick
+        expandAnimation: Theme.motion.expand
+    }
+
+    readonly property real hourHeight: Theme.metrics.rowHeight * 2.5
+    // At least the spacing scale's gutter; wide enough that neither an hour
+    // label nor the now line's time label (which stands over it) is cut.
+    readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1), hourProbe.implicitWidth + Theme.metrics.space(2) + root.space)
+    readonly property real dayWidth: Math.max(0, (root.width - root.gutterWidth) / Math.max(1, root.week.dayCount))
+    readonly property real space: Theme.metrics.space(1)
+    property real bandDragHeight: -1
+    readonly property var preview: root.week.preview
+    // The platform's double-click interval (a click on empty time waits for it).
+    readonly property int doubleClickInterval: Application.styleHints.mouseDoubleClickInterval
+    // A drag under way: the key of the block or bar it moves.
+    property string dragKey
+
+    // Scene positions into the week view's coordinates (the dragged item itself moves).
+    function toWeek(scenePoint: point): point {
+        return root.mapFromItem(null, scenePoint.x, scenePoint.y);
+    }
+    function measureFrames() {
+        const lanes = laneArea.mapToItem(root, 0, 0);
+        const viewport = timeline.mapToItem(root, 0, 0);
+        const columns = columnsArea.mapToItem(root, 0, 0);
+        root.week.setSectionFrames(Qt.rect(lanes.x, lanes.y, laneArea.width, laneArea.height),
+            Qt.rect(viewport.x, viewport.y, timeline.width, timeline.height),
+            Qt.rect(columns.x, columns.y, columnsArea.width, columnsArea.height));
+    }
+    function scrollToStart() {
+        timeline.contentY = Math.max(0, Math.min(root.week.workStartHour * root.hourHeight, timeline.contentHeight - timeline.height));
+    }
+    function cancelDrag() {
+        if (root.dragKey.length === 0)
+            return;
+        root.dragKey = "";
+        root.week.cancelDrag();
+    }
+
+    Component.onCompleted: root.scrollToStart()
+    onHeightChanged: if (timeline.contentY === 0) root.scrollToStart()
+    Connections {
+        target: root.page ? root.page.model : null
+        function onLastRangeChanged() {
+            root.scrollToStart();
+        }
+    }
+
+    Text {
+        id: hourProbe
+        visible: false
+        text: "12:00 PM"
+        font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
+    }
+
+    // Measures one bar's height (the row height) from the bar's own font and padding.
+    Text {
+        id: barProbe
+        visible: false
+        text: " "
+        font: Theme.typography.bodyEmphasized
+        topPadding: root.space
+        bottomPadding: root.space
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 0
+
+        Row {
+            id: header
+            objectName: "weekHeader"
+            spacing: 0
+            Item {
+                width: root.gutterWidth
+                height: 1
+            }
+            Repeater {
+                model: root.week.header
+                delegate: Item {
+                    id: title
+                    required property string weekday
+                    required property int dayNumber
+                    required property bool isToday
+                    required property string accessibleName
+                    objectName: title.isToday ? "todayTitle" : "dayTitle"
+                    width: root.dayWidth
+                    height: titleColumn.implicitHeight + 4 * root.space
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: title.accessibleName
+
+                    TodayTileBackground {
+                        visible: title.isToday
+                        anchors.fill: parent
+                        anchors.margins: root.space
+                    }
+                    Column {
+                        id: titleColumn
+                        anchors.centerIn: parent
+                        spacing: Theme.metrics.space(0)
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: title.weekday
+                            textFormat: Text.PlainText
+                            font: Fonts.weighted(Theme.typography.caption, title.isToday ? Font.DemiBold : Font.Normal)
+                            color: title.isToday ? Theme.colors.accent : Theme.colors.textSecondary
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: title.dayNumber
+                            textFormat: Text.PlainText
+                            font: Fonts.weighted(Theme.typography.headline, title.isToday ? Font.Bold : Font.DemiBold)
+                            color: title.isToday ? Theme.colors.accent : Theme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+
+        // The all-day band: a whole number of rows, 1 to 5, resized by its bottom edge.
+        Item {
+            id: band
+            objectName: "allDayBand"
+            z: 1
+            width: parent.width
+            height: root.week.bandHeight(root.bandDragHeight, lanes.height)
+            Behavior on height {
+                enabled: root.bandDragHeight < 0 && !Theme.motion.reduceMotion && Theme.motion.enableMicroAnimations
+                NumberAnimation {
+                    duration: Motion.duration(Theme.motion.quick)
+                    easing: Motion.easing(Theme.motion.quick)
+                }
+            }
+
+            Text {
+                objectName: "allDayLabel"
+                x: root.gutterWidth - Theme.metrics.space(2) - implicitWidth
+                y: 2 * root.space
+                text: qsTr("All Day")
+                textFormat: Text.PlainText
+                font: Theme.typography.caption
+                color: Theme.colors.textTertiary
+            }
+
+            Flickable {
+                id: laneArea
+                objectName: "allDayLanes"
+                x: root.gutterWidth
+                width: parent.width - root.gutterWidth
+                height: parent.height
+                contentWidth: width
+                contentHeight: lanes.height + 2 * root.space
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: false
+                clip: true
+                ScrollBar.vertical: ScrollBar {
+                    policy: laneArea.contentHeight > laneArea.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                }
+                WheelHandler {
+                    onWheel: event => {
+                        laneArea.contentY = Math.max(0, Math.min(laneArea.contentHeight - laneArea.height, laneArea.contentY - event.angleDelta.y / 4));
+                    }
+                }
+
+                Item {
+                    id: lanes
+                    y: root.space
+                    width: laneArea.width
+                    height: root.week.laneRowCount > 0
+                        ? root.week.laneRowCount * (barProbe.implicitHeight + root.space) - root.space : barProbe.implicitHeight
+
+                    Repeater {
+                        model: root.week.bars
+                        delegate: Rectangle {
+                            id: bar
+                            required property string key
+                            required property int row
+                            required property real barX
+                            required property real barWidth
+                            required property var look
+                            required property bool birthdayToday
+                            required property real shift
+                            required property bool moving
+                            required property bool converting
+                            required property bool landed
+
+                            objectName: "allDayBar"
+                            z: bar.moving ? 1 : 0
+                            x: bar.barX + bar.shift
+                            y: bar.row * (barProbe.implicitHeight + root.space)
+                            width: bar.barWidth
+                            height: barProbe.implicitHeight
+                            radius: Theme.metrics.cornerRadiusMedium
+                            readonly property color tint: bar.look.tint === "" ? Theme.colors.accent : bar.look.tint
+                            color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, bar.tint.a * Theme.colors.eventFillOpacity)
+                            opacity: bar.converting ? 0.35 : 1
+                            Accessible.role: Accessible.Button
+                            Accessible.name: bar.look.title
+                            Behavior on x {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+
+                            Row {
+                                x: Theme.metrics.space(2)
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 2 * Theme.metrics.space(2)
+                                spacing: root.space
+                                Symbol {
+                                    id: barGlyph
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.metrics.iconSize * 0.7
+                                    height: width
+                                    name: bar.look.glyphSymbol
+                                    pointSize: Theme.metrics.iconSize * 0.7
+                                    color: Theme.palette.color(bar.look.glyphHue)
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.max(0, parent.width - barGlyph.width - root.space - (todayChip.visible ? todayChip.width + Theme.metrics.space(2) : 0))
+                                    text: bar.look.title
+                                    textFormat: Text.PlainText
+                                    font: Theme.typography.bodyEmphasized
+                                    color: Theme.colors.textPrimary
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            TagChip {
+                                id: todayChip
+                                objectName: "todayChip"
+                                visible: bar.birthdayToday
+                                anchors.right: parent.right
+                                anchors.rightMargin: Theme.metrics.space(2)
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Today!")
+                                hue: "red"
+                            }
+
+                            HoverHandler {
+                                cursorShape: bar.moving ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                            }
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: (point, button) => {
+                                    if (tapCount === 1)
+                                        root.week.clickEvent(bar.key);
+                                }
+                                onDoubleTapped: root.week.doubleClickEvent(bar.key)
+                            }
+                            DragHandler {
+                                target: null
+                                dragThreshold: 4
+                                onActiveChanged: {
+                                    if (active) {
+                                        root.dragKey = bar.key;
+                                    } else if (root.dragKey === bar.key) {
+                                        root.dragKey = "";
+                                        root.week.finishDrag(bar.key);
+                                    }
+                                }
+                                onCentroidChanged: {
+                                    if (!active || root.dragKey !== bar.key)
+                                        return;
+                                    root.measureFrames();
+                                    const start = root.toWeek(centroid.scenePressPosition);
+                                    const at = root.toWeek(centroid.scenePosition);
+                                    root.week.moveBar(bar.key, start.x, start.y, at.x, at.y, (centroid.modifiers & Qt.ControlModifier) !== 0);
+                                }
+                                onCanceled: root.cancelDrag()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The resize strip straddles the band's bottom edge.
+            Item {
+                objectName: "allDayResizeHandle"
+                width: parent.width
+                height: 8
+                y: parent.height - 4
+                z: 2
+                property real startHeight: 0
+                HoverHandler {
+                    cursorShape: Qt.SizeVerCursor
+                }
+                DragHandler {
+                    target: null
+                    dragThreshold: 1
+                    onActiveChanged: {
+                        if (active) {
+                            parent.startHeight = band.height;
+                        } else {
+                            root.week.finishBandResize(root.bandDragHeight >= 0 ? root.bandDragHeight : band.height);
+                            Transaction.animate(Theme.motion.quick, () => root.bandDragHeight = -1);
+                        }
+                    }
+                    onActiveTranslationChanged: {
+                        if (active)
+                            root.bandDragHeight = parent.startHeight + activeTranslation.y;
+                    }
+                }
+                ToolTip.text: qsTr("Drag to resize All Day (1–5 rows)")
+                ToolTip.delay: 600
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: Theme.metrics.borderWidth
+            color: Theme.colors.separator
+        }
+
+        Flickable {
+            id: timeline
+            objectName: "weekTimeline"
+            width: parent.width
+            height: Math.max(0, root.height - header.height - band.height - Theme.metrics.borderWidth)
+            contentWidth: width
+            contentHeight: 24 * root.hourHeight
+            boundsBehavior: Flickable.StopAtBounds
+            // The timeline scrolls by wheel and bar only: a press on it starts a drag or a click.
+            interactive: false
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+            }
+            WheelHandler {
+                onWheel: event => {
+                    timeline.contentY = Math.max(0, Math.min(timeline.contentHeight - timeline.height, timeline.contentY - event.angleDelta.y / 2));
+                }
+            }
+
+            Item {
+                width: timeline.width
+                height: timeline.contentHeight
+
+                // The hour gutter: each label straddles its hour line.
+                Repeater {
+                    model: root.week.hourLabels
+                    delegate: Text {
+                        required property string modelData
+                        required property int index
+                        x: root.gutterWidth - Theme.metrics.space(2) - implicitWidth
+                        y: index * root.hourHeight - root.space - 1
+                        visible: index > 0
+                        text: modelData
+                        textFormat: Text.PlainText
+                        font: Theme.typography.caption
+                        color: Theme.colors.textTertiary
+                    }
+                }
+
+                Item {
+                    id: columnsArea
+                    objectName: "weekColumns"
+                    x: root.gutterWidth
+                    width: parent.width - root.gutterWidth
+                    height: parent.height
+
+                    // Outside the working hours, tinted; hour lines at each hour's top.
+                    Repeater {
+                        model: 24
+                        delegate: Item {
+                            id: hourRow
+                            required property int index
+                            y: hourRow.index * root.hourHeight
+                            width: columnsArea.width
+                            height: root.hourHeight
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: hourRow.index < root.week.workStartHour || hourRow.index >= root.week.workEndHour
+                                color: Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0.5 * Theme.colors.surfaceMuted.a)
+                            }
+                            Rectangle {
+                                width: parent.width
+                                height: Theme.metrics.borderWidth
+                                color: Theme.colors.separator
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: Math.max(0, root.week.dayCount - 1)
+                        delegate: Rectangle {
+                            required property int index
+                            x: (index + 1) * root.dayWidth
+                            width: Theme.metrics.borderWidth
+                            height: columnsArea.height
+                            color: Theme.colors.separator
+                        }
+                    }
+
+                    // Empty time: a click clears the selection, a double click proposes an event there.
+                    Timer {
+                        id: emptyClick
+                        interval: root.doubleClickInterval
+                        onTriggered: root.week.clickEmpty()
+                    }
+                    TapHandler {
+                        onTapped: (point, button) => {
+                            if (tapCount === 1)
+                                emptyClick.restart();
+                        }
+                        onDoubleTapped: point => {
+                            emptyClick.stop();
+                            root.week.doubleClickEmpty(Math.floor(point.position.x / Math.max(1, root.dayWidth)), point.position.y);
+                        }
+                    }
+
+                    Repeater {
+                        objectName: "weekBlocks"
+                        model: root.week.blocks
+                        delegate: EventBlockView {
+                            id: block
+                            required property string key
+                            required property real centerX
+                            required property real blockTop
+                            required property real blockWidth
+                            required property real blockHeight
+                            required look
+                            required property bool selected
+                            required property bool handles
+                            required property int stack
+                            required property bool moving
+                            required property bool converting
+
+                            objectName: "weekBlock"
+                            timeline: true
+                            isSelected: block.selected
+                            x: block.centerX - block.blockWidth / 2
+                            y: block.blockTop
+                            width: block.blockWidth
+                            height: block.blockHeight
+                            z: block.stack
+                            opacity: block.converting ? 0.35 : 1
+                            Behavior on x {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+                            Behavior on y {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+                            Behavior on height {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+
+                            ShadowRect {
+                                z: -1
+                                anchors.fill: parent
+                                visible: block.moving
+                                radius: Theme.metrics.cornerRadiusSmall
+                                color: Qt.rgba(0, 0, 0, 0.25)
+                                blur: 8
+                                offsetY: 3
+                            }
+
+                            HoverHandler {
+                                cursorShape: block.moving ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                                onHoveredChanged: root.week.hoverEvent(block.key, hovered)
+                            }
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: (point, button) => {
+                                    if (tapCount === 1)
+                                        root.week.clickEvent(block.key);
+                                }
+                                onDoubleTapped: root.week.doubleClickEvent(block.key)
+                            }
+                            DragHandler {
+                                target: null
+                                dragThreshold: 4
+                                onActiveChanged: {
+                                    if (active) {
+                                        root.dragKey = block.key;
+                                    } else if (root.dragKey === block.key) {
+                                        root.dragKey = "";
+                                        root.week.finishDrag(block.key);
+                                    }
+                                }
+                                onCentroidChanged: {
+                                    if (!active || root.dragKey !== block.key)
+                                        return;
+                                    root.measureFrames();
+                                    const at = root.toWeek(centroid.scenePosition);
+                                    root.week.moveBlock(block.key, activeTranslation.x, activeTranslation.y, at.x, at.y, (centroid.modifiers & Qt.ControlModifier) !== 0);
+                                }
+                                onCanceled: root.cancelDrag()
+                            }
+
+                            Repeater {
+                                model: 2
+                                delegate: Item {
+                                    id: grip
+                                    required property int index
+                                    readonly property bool topEdge: grip.index === 0
+                                    width: block.width
+                                    height: Math.min(block.height / 3, Theme.metrics.space(2))
+                                    y: grip.topEdge ? 0 : block.height - height
+                                    z: 3
+                                    Accessible.ignored: true
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 22
+                                        height: 3
+                                        radius: 1.5
+                                        color: Qt.rgba(Theme.colors.textSecondary.r, Theme.colors.textSecondary.g, Theme.colors.textSecondary.b, block.handles ? 0.6 : 0)
+                                    }
+                                    HoverHandler {
+                                        cursorShape: Qt.SizeVerCursor
+                                    }
+                                    DragHandler {
+                                        target: null
+                                        dragThreshold: 2
+                                        grabPermissions: PointerHandler.CanTakeOverFromAnything
+                                        onActiveChanged: {
+                                            if (active) {
+                                                root.dragKey = block.key;
+                                            } else if (root.dragKey === block.key) {
+                                                root.dragKey = "";
+                                                root.week.finishDrag(block.key);
+                                            }
+                                        }
+                                        onActiveTranslationChanged: {
+                                            if (active && root.dragKey === block.key)
+                                                root.week.resizeBlock(block.key, grip.topEdge, activeTranslation.y);
+                                        }
+                                        onCanceled: root.cancelDrag()
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // Today's now line, on the minute; its time label shows only when today is the first day.
+                    Item {
+                        objectName: "nowLine"
+                        visible: root.week.nowColumn >= 0
+                        x: root.week.nowColumn * root.dayWidth
+                        y: root.week.nowHours * root.hourHeight - 3.5
+                        z: 4
+                        width: root.dayWidth
+                        height: 7
+                        Rectangle {
+                            width: 7
+                            height: 7
+                            radius: 3.5
+                            color: Theme.colors.nowIndicator
+                        }
+                        Rectangle {
+                            x: 7 + root.space
+                            y: 2.75
+                            width: parent.width - x
+                            height: 1.5
+                            color: Theme.colors.nowIndicator
+                        }
+                        Rectangle {
+                            objectName: "nowLabel"
+                            visible: root.week.nowColumn === 0
+                            x: -width
+                            y: 3.5 - Theme.metrics.space(2)
+                            width: nowText.implicitWidth + 2 * root.space
+                            height: nowText.implicitHeight
+                            radius: height / 2
+                            color: Theme.colors.surfaceElevated
+                            Text {
+                                id: nowText
+                                anchors.centerIn: parent
+                                text: root.week.nowText
+                                textFormat: Text.PlainText
+                                font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
+                                color: Theme.colors.nowIndicator
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The converted event's preview, in week coordinates, over everything.
+    Item {
+        anchors.fill: parent
+        clip: true
+        z: 10
+        Loader {
+            objectName: "conversionPreview"
+            active: root.preview.look !== undefined
+            x: root.preview.x !== undefined ? root.preview.x : 0
+            y: root.preview.y !== undefined ? root.preview.y : 0
+            width: root.preview.width !== undefined ? root.preview.width : 0
+            height: root.preview.height !== undefined ? root.preview.height : 0
+            sourceComponent: root.preview.allDay === true ? barPreview : blockPreview
+        }
+    }
+    Component {
+        id: blockPreview
+        EventBlockView {
+            timeline: true
+            isSelected: true
+            look: root.preview.look
+        }
+    }
+    Component {
+        id: barPreview
+        Rectangle {
+            readonly property color tint: root.preview.look.tint === "" ? Theme.colors.accent : root.preview.look.tint
+            radius: Theme.metrics.cornerRadiusMedium
+            color: Qt.rgba(tint.r, tint.g, tint.b, tint.a * Theme.colors.eventFillOpacity)
+            Text {
+                x: Theme.metrics.space(2)
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.metrics.space(2)
+                text: root.preview.look.title
+                textFormat: Text.PlainText
+                font: Theme.typography.bodyEmphasized
+                color: Theme.colors.textPrimary
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.dragKey.length > 0
+        onActivated: root.cancelDrag()
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.Window.window && !root.Window.window.active)
+                root.cancelDrag();
+        }
+    }
+
+    ConfirmationDialog {
+        id: spanDialog
+        objectName: "weekSpanDialog"
+        title: qsTr("This is a recurring event")
+        buttons: [
+            { text: qsTr("This Event Only"), role: "" },
+            { text: qsTr("This and Future Events"), role: "" },
+            { text: qsTr("Cancel"), role: "cancel" }
+        ]
+        onTriggered: index => root.week.chooseSpan(index)
+        onDismissed: root.week.dismissSpanDialog()
+    }
+    Connections {
+        target: root.week
+        function onPendingRescheduleChanged() {
+            if (root.week.hasPendingReschedule)
+                spanDialog.open();
+            else if (spanDialog.opened)
+                spanDialog.close();
+        }
+    }
+}

@@ -1,0 +1,513 @@
+#include "FeatureUI/Calendar/WeekViewModel.h"
+
+#include "CoreModels/DateText.h"
+#include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Calendar/DaySpanRowLayout.h"
+#include "FeatureUI/Calendar/EventBlockLook.h"
+#include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/Transaction.h"
+#include "FeatureUI/Services/DraftDefaults.h"
+#include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/PaletteHue.h"
+
+#include <algorithm>
+
+namespace vantle {
+
+namespace {
+
+QString blockKey(const CalendarEvent& event, int column)
+{
+    return event.id.storageKey() + u'@' + QString::number(column);
+}
+
+} // namespace
+
+WeekViewModel::WeekViewModel(QObject* parent)
+    : WeekViewModel(Inputs {}, parent)
+{ }
+
+WeekViewModel::WeekViewModel(Inputs inputs, QObject* parent)
+    : QObject(parent)
+    , m_inputs(std::move(inputs))
+    , m_header(std::make_unique<KeyedListModel>(QStringList { "weekday", "dayNumber", "isToday", "accessibleName" }))
+    , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "centerX", "blockTop", "blockWidth", "blockHeight", "look",
+          "selected", "handles", "stack", "moving", "converting", "resizing" }))
+    , m_bars(std::make_unique<KeyedListModel>(QStringList { "row", "firstColumn", "lastColumn", "barX", "barWidth", "look", "birthdayToday",
+          "shift", "stack", "moving", "converting", "landed" }))
+{
+    attach();
+}
+
+WeekViewModel::~WeekViewModel() = default;
+
+void WeekViewModel::setPage(CalendarPageModel* page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    if (page) {
+        m_inputs.model = page->model();
+        m_inputs.navigation = &page->navigation();
+        m_inputs.defaults = &page->defaults();
+        m_inputs.clock = page->clock();
+        m_inputs.perform = page->performer();
+    } else {
+        m_inputs.model = nullptr;
+        m_inputs.navigation = nullptr;
+    }
+    attach();
+    emit pageChanged();
+}
+
+void WeekViewModel::attach()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_minute.reset();
+    if (!m_inputs.clock)
+        m_inputs.clock = Clock::system();
+
+    WeekDragController::Inputs drag;
+    drag.navigation = m_inputs.navigation;
+    drag.perform = m_inputs.perform;
+    drag.defaults = m_inputs.defaults;
+    drag.calendar = [this] { return calendar(); };
+    drag.days = [this] { return m_days; };
+    drag.after = m_inputs.after;
+    drag.cue = m_inputs.cue ? m_inputs.cue : WeekDragController::CuePlayer([this](DragPianoSound::Cue cue) {
+        if (m_inputs.defaults)
+            DragPianoSound::play(cue, m_volume, *m_inputs.defaults);
+    });
+    m_controller = std::make_unique<WeekDragController>(std::move(drag));
+    connect(m_controller.get(), &WeekDragController::dragChanged, this, &WeekViewModel::rebuildAnimated);
+    connect(m_controller.get(), &WeekDragController::hoveredChanged, this, &WeekViewModel::rebuild);
+    connect(m_controller.get(), &WeekDragController::pendingRescheduleChanged, this, &WeekViewModel::pendingRescheduleChanged);
+
+    if (m_inputs.model && m_inputs.navigation && m_inputs.defaults) {
+        m_connections << connect(m_inputs.model, &CalendarModel::eventsChanged, this, [this] {
+            m_controller->eventsChanged();
+            rebuild();
+        });
+        m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &WeekViewModel::rebuild);
+        m_connections << connect(m_inputs.model, &CalendarModel::weekDayCountChanged, this, &WeekViewModel::rebuild);
+        m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &WeekViewModel::rebuild);
+        m_connections << connect(m_inputs.navigation, &NavigationModel::selectionChanged, this, &WeekViewModel::rebuild);
+        m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+            if (key.startsWith(QLatin1String("calendar.")))
+                rebuild();
+        });
+        // Today's marks and the now line follow the clock, on the minute.
+        m_minute = std::make_unique<MinuteClock>(m_inputs.clock);
+        m_connections << connect(m_minute.get(), &MinuteClock::nowChanged, this, [this] {
+            if (calendar().localDay(now()) != m_today)
+                rebuild();
+            else
+                updateNow();
+        });
+        DragPianoSound::prepare();
+    }
+    rebuild();
+}
+
+CalendarHelper WeekViewModel::calendar() const
+{
+    return m_inputs.model ? m_inputs.model->calendar() : CalendarHelper::current();
+}
+
+QDateTime WeekViewModel::now() const
+{
+    return m_inputs.clock ? m_inputs.clock->now() : QDateTime::currentDateTimeUtc();
+}
+
+double WeekViewModel::storedLaneRows() const
+{
+    return m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarWeekAllDayRows) : 0.0;
+}
+
+#define VANTLE_WEEK_SIZE_SETTER(name, member)                                                                                              \
+    void WeekViewModel::name(double value)                                                                                                 \
+    {                                                                                                                                      \
+        if (member == value)                                                                                                               \
+            return;                                                                                                                        \
+        member = value;                                                                                                                    \
+        emit sizesChanged();                                                                                                               \
+        rebuild();                                                                                                                         \
+    }
+VANTLE_WEEK_SIZE_SETTER(setHourHeight, m_metrics.hourHeight)
+VANTLE_WEEK_SIZE_SETTER(setDayWidth, m_dayWidth)
+VANTLE_WEEK_SIZE_SETTER(setLaneWidth, m_laneWidth)
+VANTLE_WEEK_SIZE_SETTER(setSpace1, m_metrics.space1)
+VANTLE_WEEK_SIZE_SETTER(setSpace3, m_metrics.space3)
+VANTLE_WEEK_SIZE_SETTER(setCapsuleHeight, m_metrics.capsuleHeight)
+#undef VANTLE_WEEK_SIZE_SETTER
+
+QList<CalendarEvent> WeekViewModel::timedEvents(const QDateTime& day) const
+{
+    QList<CalendarEvent> result;
+    if (!m_inputs.model)
+        return result;
+    const CalendarHelper cal = calendar();
+    const QDateTime dayStart = cal.startOfDay(day);
+    const QDateTime dayEnd = WeekDragGeometry::nextDay(dayStart, cal);
+    for (const CalendarEvent& event : m_inputs.model->events()) {
+        if (!event.isAllDay && event.start < dayEnd && event.end > dayStart)
+            result.append(event);
+    }
+    return result;
+}
+
+QList<QList<WeekViewModel::Bar>> WeekViewModel::lanes() const
+{
+    QList<QList<Bar>> rows;
+    if (!m_inputs.model)
+        return rows;
+    QList<CalendarEvent> kept;
+    QList<CalendarLayout::Interval<int>> intervals;
+    for (const CalendarEvent& event : m_inputs.model->events()) {
+        if (!event.isAllDay)
+            continue;
+        intervals.append({ static_cast<int>(kept.size()), event.start, event.end });
+        kept.append(event);
+    }
+    for (const auto& span : CalendarLayout::daySpans(intervals, m_days, calendar())) {
+        if (span.row == rows.size())
+            rows.append(QList<Bar> {});
+        if (span.row < rows.size())
+            rows[span.row].append(Bar { kept[span.id], span.firstColumn, span.lastColumn });
+    }
+    return rows;
+}
+
+AllDayLaneSizing WeekViewModel::laneSizing() const
+{
+    return AllDayLaneSizing { std::max(m_metrics.capsuleHeight, 1.0), m_metrics.space1, m_metrics.space1, 1, 5 };
+}
+
+QVariantMap WeekViewModel::barLook(const CalendarEvent& event) const
+{
+    const bool usesColors = m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarUsesCalendarColors) : true;
+    const std::optional<QString> hex = usesColors && m_inputs.model ? m_inputs.model->colorHex(event.calendarID) : std::nullopt;
+    const CategoryGlyph::Glyph glyph = CategoryGlyph::glyph(event.title, { QStringLiteral("calendar"), CategoryGlyph::nearestHue(hex) });
+    const QColor invalid;
+    const QColor tint = CategoryGlyph::calendarColor(hex, invalid);
+    return {
+        { QStringLiteral("title"), event.title },
+        { QStringLiteral("glyphSymbol"), glyph.symbol },
+        { QStringLiteral("glyphHue"), rawValue(glyph.hue) },
+        { QStringLiteral("tint"), tint.isValid() ? QVariant(tint) : QVariant(QString()) },
+    };
+}
+
+void WeekViewModel::rebuildAnimated()
+{
+    const WeekDragController::Animation animation = m_controller->lastAnimation();
+    const QVariant& curve = animation == WeekDragController::Animation::quick
+        ? m_quick
+        : (animation == WeekDragController::Animation::expand ? m_expand : QVariant());
+    if (curve.isValid())
+        Transaction::instance()->animate(curve, [this] { rebuild(); });
+    else
+        rebuild();
+}
+
+void WeekViewModel::updateNow()
+{
+    const CalendarHelper cal = calendar();
+    const QDateTime current = now();
+    int column = -1;
+    for (int index = 0; index < m_days.size(); ++index) {
+        if (cal.isSameDay(m_days[index], current))
+            column = index;
+    }
+    const double hours = column >= 0 ? double(cal.startOfDay(m_days[column]).msecsTo(current)) / 3600000.0 : 0.0;
+    const QString text = DateText::shortTime(current, cal);
+    if (column == m_nowColumn && hours == m_nowHours && text == m_nowText)
+        return;
+    m_nowColumn = column;
+    m_nowHours = hours;
+    m_nowText = text;
+    emit nowChanged();
+}
+
+void WeekViewModel::rebuild()
+{
+    const CalendarHelper cal = calendar();
+    const QDateTime current = now();
+    m_today = cal.localDay(current);
+    const qsizetype dayCountBefore = m_days.size();
+    m_days.clear();
+    if (m_inputs.navigation && m_inputs.model)
+        m_days = CalendarLayout::weekDays(m_inputs.navigation->focusedDate(), m_inputs.model->weekDayCount(), cal);
+    if (m_inputs.defaults)
+        m_hours = CalendarLayout::workingHours(static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayStartHour)),
+            static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));
+
+    // Hour labels follow the wall clock of the first day shown.
+    m_hourLabels.clear();
+    const QDate reference = cal.localDay(m_days.isEmpty() ? current : m_days.first());
+    for (int hour = 0; hour < 24; ++hour) {
+        const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
+        m_hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
+    }
+
+    QList<KeyedListModel::Row> headerRows;
+    for (const QDateTime& day : std::as_const(m_days)) {
+        headerRows.append({ day.toString(Qt::ISODate),
+            {
+                { QStringLiteral("weekday"), DateText::format(day, u"EEE", cal) },
+                { QStringLiteral("dayNumber"), cal.localDay(day).day() },
+                { QStringLiteral("isToday"), cal.isSameDay(day, current) },
+                { QStringLiteral("accessibleName"), DateText::format(day, u"EEEEMMMd", cal) },
+            } });
+    }
+
+    const bool usesColors = m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarUsesCalendarColors) : true;
+    const std::optional<DragOperation>& drag = m_controller->drag();
+    const std::optional<ItemSelection> selection = m_inputs.navigation ? m_inputs.navigation->selection() : std::nullopt;
+    const std::optional<EventID>& hovered = m_controller->hoveredEventID();
+
+    QHash<QString, Placed> placed;
+    QList<KeyedListModel::Row> blockRows;
+    for (int column = 0; column < m_days.size(); ++column) {
+        const QDateTime dayStart = cal.startOfDay(m_days[column]);
+        const QDateTime dayEnd = WeekDragGeometry::nextDay(dayStart, cal);
+        const QList<CalendarEvent> events = timedEvents(dayStart);
+        QList<CalendarLayout::Interval<EventID>> intervals;
+        for (const CalendarEvent& event : events)
+            intervals.append({ event.id, std::max(event.start, dayStart), std::min(event.end, dayEnd) });
+        const QHash<EventID, CalendarLayout::ColumnPosition> positions = CalendarLayout::columns(intervals);
+        for (const CalendarEvent& event : events) {
+            const bool owned = drag && drag->belongsTo(event.id, event.start, event.end);
+            const QDateTime shownStart = owned ? drag->currentStart : event.start;
+            const QDateTime shownEnd = owned ? drag->currentEnd : event.end;
+            const double shift = owned && drag->sourceDayStart == dayStart ? drag->dayOffset * m_dayWidth : 0.0;
+            const WeekDragGeometry::BlockFrame frame = WeekDragGeometry::blockFrame(shownStart, shownEnd, dayStart, dayEnd,
+                positions.value(event.id, CalendarLayout::ColumnPosition { 0, 1 }), m_dayWidth, shift, m_metrics);
+            const bool isSelected = selection && *selection == ItemSelection::event(event.id);
+            const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
+            const QString key = blockKey(event, column);
+            if (placed.contains(key))
+                continue;
+            placed.insert(key, Placed { event, dayStart, column, 0 });
+            blockRows.append({ key,
+                {
+                    { QStringLiteral("column"), column },
+                    { QStringLiteral("centerX"), column * m_dayWidth + frame.x },
+                    { QStringLiteral("blockTop"), frame.y },
+                    { QStringLiteral("blockWidth"), frame.width },
+                    { QStringLiteral("blockHeight"), frame.height },
+                    { QStringLiteral("look"),
+                        EventBlockLook::of(event, hex, EventBlockLook::Style::timeline, usesColors, cal).toVariantMap() },
+                    { QStringLiteral("selected"), isSelected || owned },
+                    { QStringLiteral("handles"), owned || (hovered && *hovered == event.id) },
+                    { QStringLiteral("stack"), owned ? 2 : (isSelected ? 1 : 0) },
+                    { QStringLiteral("moving"), owned && drag->kind == DragOperation::Kind::move && !drag->conversion },
+                    { QStringLiteral("converting"), owned && drag->conversion.has_value() },
+                    { QStringLiteral("resizing"), owned && drag->kind == DragOperation::Kind::resize },
+                } });
+        }
+    }
+
+    const QList<QList<Bar>> rows = lanes();
+    const double laneDayWidth = m_laneWidth / std::max<qsizetype>(m_days.size(), 1);
+    const DaySpanRowLayout rowLayout { static_cast<int>(m_days.size()), m_metrics.space1 };
+    QList<KeyedListModel::Row> barRows;
+    for (int row = 0; row < rows.size(); ++row) {
+        for (const Bar& bar : rows[row]) {
+            const bool owned = drag && drag->belongsTo(bar.event.id, bar.event.start, bar.event.end);
+            const bool birthday = bar.event.title.toLower().contains(QLatin1String("birthday")) && bar.firstColumn < m_days.size()
+                && cal.isSameDay(m_days[bar.firstColumn], current);
+            const QString key = bar.event.id.storageKey();
+            if (placed.contains(key))
+                continue;
+            placed.insert(key, Placed { bar.event, QDateTime(), -1, bar.firstColumn });
+            const QRectF frame = rowLayout.place(bar.firstColumn, bar.lastColumn + 1, QRectF(0, 0, m_laneWidth, m_metrics.capsuleHeight));
+            barRows.append({ key,
+                {
+                    { QStringLiteral("row"), row },
+                    { QStringLiteral("firstColumn"), bar.firstColumn },
+                    { QStringLiteral("lastColumn"), bar.lastColumn },
+                    { QStringLiteral("barX"), frame.x() },
+                    { QStringLiteral("barWidth"), frame.width() },
+                    { QStringLiteral("look"), barLook(bar.event) },
+                    { QStringLiteral("birthdayToday"), birthday },
+                    { QStringLiteral("shift"), owned ? laneDayWidth * drag->dayOffset : 0.0 },
+                    { QStringLiteral("stack"), drag && drag->eventID == bar.event.id ? 1 : 0 },
+                    { QStringLiteral("moving"), owned && drag->kind == DragOperation::Kind::move },
+                    { QStringLiteral("converting"), owned && drag->conversion.has_value() },
+                    { QStringLiteral("landed"), owned && drag->isLanded },
+                } });
+        }
+    }
+
+    // The preview of a conversion, while the data still shows the event as dragged.
+    QVariantMap preview;
+    if (drag && drag->conversion && m_inputs.model) {
+        const QList<CalendarEvent>& all = m_inputs.model->events();
+        const auto found = std::find_if(
+            all.begin(), all.end(), [&](const CalendarEvent& event) { return drag->belongsTo(event.id, event.start, event.end); });
+        if (found != all.end()) {
+            const QRectF& frame = drag->conversion->frame;
+            preview = {
+                { QStringLiteral("x"), frame.x() },
+                { QStringLiteral("y"), frame.y() },
+                { QStringLiteral("width"), frame.width() },
+                { QStringLiteral("height"), frame.height() },
+                { QStringLiteral("landed"), drag->isLanded },
+            };
+            if (const auto* timed = std::get_if<DragOperation::Conversion::Timed>(&drag->conversion->target)) {
+                CalendarEvent copy = *found;
+                copy.start = timed->start;
+                copy.end = timed->end;
+                copy.isAllDay = false;
+                preview.insert(QStringLiteral("allDay"), false);
+                preview.insert(QStringLiteral("look"),
+                    EventBlockLook::of(copy, m_inputs.model->colorHex(copy.calendarID), EventBlockLook::Style::timeline, usesColors, cal)
+                        .toVariantMap());
+            } else {
+                preview.insert(QStringLiteral("allDay"), true);
+                preview.insert(QStringLiteral("look"), barLook(*found));
+            }
+        }
+    }
+
+    m_placed = std::move(placed);
+    m_laneRows = static_cast<int>(rows.size());
+    m_preview = std::move(preview);
+    m_header->setRows(std::move(headerRows));
+    m_blocks->setRows(std::move(blockRows));
+    m_bars->setRows(std::move(barRows));
+    if (dayCountBefore != m_days.size())
+        emit dayCountChanged();
+    emit layoutChanged();
+    updateNow();
+}
+
+void WeekViewModel::setSectionFrames(const QRectF& allDay, const QRectF& gridViewport, const QRectF& gridColumns)
+{
+    m_frames = SectionFrames { allDay, gridViewport, gridColumns };
+}
+
+void WeekViewModel::moveBlock(const QString& block, double translationX, double translationY, double x, double y, bool duplicate)
+{
+    const auto found = m_placed.constFind(block);
+    if (found == m_placed.constEnd() || found->column < 0)
+        return;
+    const Placed item = *found;
+    m_controller->update(WeekDragGeometry::moved(item.event, item.dayStart, m_dayWidth, QPointF(translationX, translationY), QPointF(x, y),
+        duplicate, m_frames, m_days, calendar(), m_metrics));
+}
+
+void WeekViewModel::resizeBlock(const QString& block, bool topEdge, double translationY)
+{
+    const auto found = m_placed.constFind(block);
+    if (found == m_placed.constEnd() || found->column < 0)
+        return;
+    const Placed item = *found;
+    m_controller->update(WeekDragGeometry::resized(item.event, topEdge, item.dayStart, translationY, calendar(), m_metrics.hourHeight));
+}
+
+void WeekViewModel::moveBar(const QString& bar, double startX, double startY, double x, double y, bool duplicate)
+{
+    const auto found = m_placed.constFind(bar);
+    if (found == m_placed.constEnd() || found->column >= 0)
+        return;
+    const Placed item = *found;
+    const double duration = m_inputs.defaults ? DraftDefaults::eventDuration(*m_inputs.defaults) : 3600.0;
+    m_controller->update(WeekDragGeometry::barMoved(item.event, item.firstColumn, QPointF(startX, startY), QPointF(x, y), duration,
+        duplicate, m_frames, m_days, calendar(), m_metrics));
+}
+
+void WeekViewModel::finishDrag(const QString& key)
+{
+    const auto found = m_placed.constFind(key);
+    if (found == m_placed.constEnd())
+        return;
+    const CalendarEvent event = found->event;
+    m_controller->finishDrag(event);
+}
+
+void WeekViewModel::cancelDrag()
+{
+    m_controller->cancel();
+}
+
+void WeekViewModel::clickEvent(const QString& key)
+{
+    const auto found = m_placed.constFind(key);
+    if (found != m_placed.constEnd() && m_inputs.navigation)
+        m_inputs.navigation->showEventDetails(found->event.id);
+}
+
+void WeekViewModel::doubleClickEvent(const QString& key)
+{
+    const auto found = m_placed.constFind(key);
+    if (found != m_placed.constEnd() && m_inputs.navigation)
+        m_inputs.navigation->setSheet(SheetRequest::editEvent(found->event.id));
+}
+
+void WeekViewModel::hoverEvent(const QString& key, bool hovered)
+{
+    const auto found = m_placed.constFind(key);
+    if (found != m_placed.constEnd())
+        m_controller->setHovered(found->event.id, hovered);
+}
+
+void WeekViewModel::clickEmpty()
+{
+    if (m_inputs.navigation)
+        m_inputs.navigation->setSelection(std::nullopt);
+}
+
+void WeekViewModel::doubleClickEmpty(int column, double y)
+{
+    if (!m_inputs.navigation || !m_inputs.defaults || column < 0 || column >= m_days.size())
+        return;
+    const CalendarHelper cal = calendar();
+    const QDateTime dayStart = cal.startOfDay(m_days[column]);
+    EventDraft draft;
+    draft.start = WeekDragGeometry::snapped(WeekDragGeometry::time(y, dayStart, m_metrics.hourHeight), cal);
+    draft.end = draft.start.addMSecs(static_cast<qint64>(DraftDefaults::eventDuration(*m_inputs.defaults) * 1000.0));
+    draft = DraftDefaults::applying(std::move(draft), *m_inputs.defaults);
+    m_inputs.navigation->setSheet(SheetRequest::newEvent(std::move(draft)));
+}
+
+void WeekViewModel::chooseSpan(int choice)
+{
+    if (choice == 0)
+        m_controller->chooseSpan(EventSpan::thisEvent);
+    else if (choice == 1)
+        m_controller->chooseSpan(EventSpan::futureEvents);
+    else
+        m_controller->chooseSpan(std::nullopt);
+}
+
+void WeekViewModel::dismissSpanDialog()
+{
+    m_controller->dismissSpanDialog();
+}
+
+double WeekViewModel::bandHeight(double dragHeight, double contentHeight) const
+{
+    const double stored = m_laneRows > 0 ? storedLaneRows() : 0.0;
+    return laneSizing().height(dragHeight >= 0 ? std::optional<double>(dragHeight) : std::nullopt, stored, contentHeight);
+}
+
+void WeekViewModel::finishBandResize(double height)
+{
+    if (!m_inputs.defaults)
+        return;
+    writeDefault(*m_inputs.defaults, PreferenceKey::calendarWeekAllDayRows, double(laneSizing().rows(height)));
+}
+
+} // namespace vantle
+
+#include "moc_WeekViewModel.cpp"

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "CoreModels/CalendarEvent.h"
+#include "CoreModels/CalendarHelper.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Calendar/EventRescheduling.h"
+#include "FeatureUI/Calendar/WeekDragController.h"
+#include "FeatureUI/Calendar/WeekDragGeometry.h"
+#include "FeatureUI/Design/AllDayLaneSizing.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace vantle {
+
+class CalendarModel;
+class CalendarPageModel;
+class Clock;
+class MinuteClock;
+class NavigationModel;
+class UserDefaults;
+
+// The week grid's state and rules: the day titles, the hour labels and
+// working hours, each day's timed blocks packed side by side, the all-day
+// lanes, today's now line (on the minute), and the drags: moving and
+// resizing a block, moving a bar, and turning one into the other, all
+// through WeekDragController. The view hands in its sizes and, at each
+// pointer event, its section frames. Main thread only.
+class WeekViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(int dayCount READ dayCount NOTIFY dayCountChanged FINAL)
+    Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(int workStartHour READ workStartHour NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(int workEndHour READ workEndHour NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(KeyedListModel* header READ header CONSTANT FINAL)
+    Q_PROPERTY(KeyedListModel* blocks READ blocks CONSTANT FINAL)
+    Q_PROPERTY(KeyedListModel* bars READ bars CONSTANT FINAL)
+    Q_PROPERTY(int laneRowCount READ laneRowCount NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(int nowColumn READ nowColumn NOTIFY nowChanged FINAL)
+    Q_PROPERTY(double nowHours READ nowHours NOTIFY nowChanged FINAL)
+    Q_PROPERTY(QString nowText READ nowText NOTIFY nowChanged FINAL)
+    Q_PROPERTY(QVariantMap preview READ preview NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool hasPendingReschedule READ hasPendingReschedule NOTIFY pendingRescheduleChanged FINAL)
+    Q_PROPERTY(double storedLaneRows READ storedLaneRows NOTIFY layoutChanged FINAL)
+    // Sizes the view lays out with.
+    Q_PROPERTY(double hourHeight READ hourHeight WRITE setHourHeight NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double dayWidth READ dayWidth WRITE setDayWidth NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double laneWidth READ laneWidth WRITE setLaneWidth NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double space1 READ space1 WRITE setSpace1 NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double space3 READ space3 WRITE setSpace3 NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double capsuleHeight READ capsuleHeight WRITE setCapsuleHeight NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(double soundVolume MEMBER m_volume NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(QVariant quickAnimation MEMBER m_quick NOTIFY sizesChanged FINAL)
+    Q_PROPERTY(QVariant expandAnimation MEMBER m_expand NOTIFY sizesChanged FINAL)
+
+public:
+    struct Inputs {
+        CalendarModel* model = nullptr;
+        NavigationModel* navigation = nullptr;
+        EventPerform perform;
+        UserDefaults* defaults = nullptr;
+        std::shared_ptr<Clock> clock;
+        WeekDragController::After after;
+        WeekDragController::CuePlayer cue;
+    };
+
+    explicit WeekViewModel(QObject* parent = nullptr);
+    WeekViewModel(Inputs inputs, QObject* parent = nullptr);
+    ~WeekViewModel() override;
+
+    [[nodiscard]] CalendarPageModel* page() const { return m_page; }
+    void setPage(CalendarPageModel* page);
+    [[nodiscard]] int dayCount() const { return static_cast<int>(m_days.size()); }
+    [[nodiscard]] const QList<QDateTime>& days() const { return m_days; }
+    [[nodiscard]] QStringList hourLabels() const { return m_hourLabels; }
+    [[nodiscard]] int workStartHour() const { return m_hours.start; }
+    [[nodiscard]] int workEndHour() const { return m_hours.end; }
+    [[nodiscard]] KeyedListModel* header() const { return m_header.get(); }
+    [[nodiscard]] KeyedListModel* blocks() const { return m_blocks.get(); }
+    [[nodiscard]] KeyedListModel* bars() const { return m_bars.get(); }
+    [[nodiscard]] int laneRowCount() const { return m_laneRows; }
+    [[nodiscard]] int nowColumn() const { return m_nowColumn; }
+    [[nodiscard]] double nowHours() const { return m_nowHours; }
+    [[nodiscard]] QString nowText() const { return m_nowText; }
+    [[nodiscard]] QVariantMap preview() const { return m_preview; }
+    [[nodiscard]] bool dragging() const { return m_controller->drag().has_value(); }
+    [[nodiscard]] bool hasPendingReschedule() const { return m_controller->pendingReschedule().has_value(); }
+    [[nodiscard]] double storedLaneRows() const;
+    [[nodiscard]] double hourHeight() const { return m_metrics.hourHeight; }
+    void setHourHeight(double value);
+    [[nodiscard]] double dayWidth() const { return m_dayWidth; }
+    void setDayWidth(double value);
+    [[nodiscard]] double laneWidth() const { return m_laneWidth; }
+    void setLaneWidth(double value);
+    [[nodiscard]] double space1() const { return m_metrics.space1; }
+    void setSpace1(double value);
+    [[nodiscard]] double space3() const { return m_metrics.space3; }
+    void setSpace3(double value);
+    [[nodiscard]] double capsuleHeight() const { return m_metrics.capsuleHeight; }
+    void setCapsuleHeight(double value);
+
+    [[nodiscard]] WeekDragController& controller() const { return *m_controller; }
+    [[nodiscard]] CalendarHelper calendar() const;
+    // The day's timed events in the model's order.
+    [[nodiscard]] QList<CalendarEvent> timedEvents(const QDateTime& day) const;
+    // The all-day lanes: rows of (event, first column, last column).
+    struct Bar {
+        CalendarEvent event;
+        int firstColumn = 0;
+        int lastColumn = 0;
+    };
+    [[nodiscard]] QList<QList<Bar>> lanes() const;
+    [[nodiscard]] AllDayLaneSizing laneSizing() const;
+    [[nodiscard]] const SectionFrames& frames() const { return m_frames; }
+
+    // Measured frames, in the week view's coordinates, read by the next drag step.
+    Q_INVOKABLE void setSectionFrames(const QRectF& allDay, const QRectF& gridViewport, const QRectF& gridColumns);
+    // Drags by block or bar key; translation and locations in week coordinates.
+    Q_INVOKABLE void moveBlock(const QString& block, double translationX, double translationY, double x, double y, bool duplicate);
+    Q_INVOKABLE void resizeBlock(const QString& block, bool topEdge, double translationY);
+    Q_INVOKABLE void moveBar(const QString& bar, double startX, double startY, double x, double y, bool duplicate);
+    Q_INVOKABLE void finishDrag(const QString& key);
+    Q_INVOKABLE void cancelDrag();
+    Q_INVOKABLE void clickEvent(const QString& key);
+    Q_INVOKABLE void doubleClickEvent(const QString& key);
+    Q_INVOKABLE void hoverEvent(const QString& key, bool hovered);
+    Q_INVOKABLE void clickEmpty();
+    // A double click on empty time of a column, y from its 00:00.
+    Q_INVOKABLE void doubleClickEmpty(int column, double y);
+    Q_INVOKABLE void chooseSpan(int choice);
+    Q_INVOKABLE void dismissSpanDialog();
+    // The band height: while dragging its handle (dragHeight ≥ 0), else the stored rows, else the content.
+    Q_INVOKABLE double bandHeight(double dragHeight, double contentHeight) const;
+    // Stores the row count a released band height stands for.
+    Q_INVOKABLE void finishBandResize(double height);
+
+signals:
+    void pageChanged();
+    void layoutChanged();
+    void dayCountChanged();
+    void nowChanged();
+    void sizesChanged();
+    void pendingRescheduleChanged();
+
+private:
+    void attach();
+    void rebuild();
+    void rebuildAnimated();
+    void updateNow();
+    [[nodiscard]] QDateTime now() const;
+    [[nodiscard]] QVariantMap barLook(const CalendarEvent& event) const;
+
+    struct Placed {
+        CalendarEvent event;
+        QDateTime dayStart;
+        int column = 0;
+        int firstColumn = 0;
+    };
+
+    QPointer<CalendarPageModel> m_page;
+    Inputs m_inputs;
+    std::unique_ptr<WeekDragController> m_controller;
+    std::unique_ptr<MinuteClock> m_minute;
+    QList<QMetaObject::Connection> m_connections;
+
+    QList<QDateTime> m_days;
+    QStringList m_hourLabels;
+    CalendarLayout::Hours m_hours { 9, 18 };
+    int m_laneRows = 0;
+    int m_nowColumn = -1;
+    double m_nowHours = 0;
+    QString m_nowText;
+    QDate m_today;
+    QVariantMap m_preview;
+    std::unique_ptr<KeyedListModel> m_header;
+    std::unique_ptr<KeyedListModel> m_blocks;
+    std::unique_ptr<KeyedListModel> m_bars;
+    QHash<QString, Placed> m_placed;
+    SectionFrames m_frames;
+    WeekDragGeometry::Metrics m_metrics { 40, 4, 12, 24 };
+    double m_dayWidth = 100;
+    double m_laneWidth = 700;
+    double m_volume = 1.0;
+    QVariant m_quick;
+    QVariant m_expand;
+};
+
+} // namespace vantle
