@@ -6,7 +6,6 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/WhatsNewCenter.h"
-#include "Theming/ArtworkImageProvider.h"
 
 #include <QQmlEngine>
 
@@ -17,12 +16,9 @@ namespace {
 // The main window's scenes: the calendar section with the quote, the
 // collapsed sidebar under a quiet What's New notice, and a parked undo
 // conflict of three changes, one of them empty.
-const SceneHookRegistration mainWindowScenes([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration mainWindowScenes([](SceneFixture&, const QString& scene) {
     if (!scene.startsWith(QLatin1String("main-window")) && scene != QLatin1String("undo-conflict-sheet"))
         return;
-    // The sidebar draws the theme's artwork, as in the application.
-    if (!fixture.engine().imageProvider(QStringLiteral("artwork")))
-        fixture.engine().addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     AppServices* services = ServicesSingleton::instance()->services();
     NavigationModel* navigation = NavigationSingleton::instance()->model();
     if (!services || !navigation)

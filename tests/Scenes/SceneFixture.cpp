@@ -7,6 +7,7 @@
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
@@ -30,6 +31,8 @@ SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
     m_theme->setModeText(appearance == Appearance::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
     Theme::instance()->setEngine(m_theme.get());
     SymbolImageProvider::install(m_engine);
+    // The theme's artwork (brand mark, sidebar, scenery), as in the application.
+    m_engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     installSceneServices(*this);
 }
 

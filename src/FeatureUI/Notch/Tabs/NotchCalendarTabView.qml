@@ -28,6 +28,14 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
+    Component {
+        id: shellDayHeader
+        NotchDayHeader {
+            width: ListView.view ? ListView.view.width : implicitWidth
+            day: root.model.selectedDayStart
+        }
+    }
+
     signal openEvent(string key)
     signal openSettings()
 
@@ -77,7 +85,7 @@ Item {
             // The shell's field by its file: a component handed across files
             // cannot be made in this one's context.
             Component.onCompleted: if (root.quickAddField === null && root.usesShellPieces)
-                setSource(Qt.resolvedUrl("../NotchQuickAddField.qml"), { model: root.model })
+                setSource(NotchTabInfo.viewUrl("NotchQuickAddField"), { model: root.model })
         }
 
         Item {
@@ -118,15 +126,7 @@ Item {
                 model: day.rows
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
-                header: Loader {
-                    width: list.width
-                    active: root.dayHeader !== null || root.usesShellPieces
-                    sourceComponent: root.dayHeader
-                    Component.onCompleted: if (root.dayHeader === null && root.usesShellPieces)
-                        setSource(Qt.resolvedUrl("../NotchDayHeader.qml"), { day: root.model.selectedDayStart })
-                    onLoaded: if (root.dayHeader === null && root.usesShellPieces)
-                        item.day = Qt.binding(() => root.model.selectedDayStart)
-                }
+                header: root.dayHeader !== null ? root.dayHeader : (root.usesShellPieces ? shellDayHeader : null)
                 // Each time the list comes on screen for today.
                 onVisibleChanged: if (visible && day.isToday) scrollLater.restart()
                 Component.onCompleted: if (visible && day.isToday) scrollLater.restart()

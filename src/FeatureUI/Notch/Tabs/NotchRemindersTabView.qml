@@ -26,6 +26,14 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
+    Component {
+        id: shellDayHeader
+        NotchDayHeader {
+            width: ListView.view ? ListView.view.width : implicitWidth
+            day: root.model.selectedDayStart
+        }
+    }
+
     signal openReminder(string key)
     signal openSettings()
 
@@ -62,7 +70,7 @@ Item {
             // The shell's field by its file: a component handed across files
             // cannot be made in this one's context.
             Component.onCompleted: if (root.quickAddField === null && root.usesShellPieces)
-                setSource(Qt.resolvedUrl("../NotchQuickAddField.qml"), { model: root.model })
+                setSource(NotchTabInfo.viewUrl("NotchQuickAddField"), { model: root.model })
         }
 
         Item {
@@ -110,15 +118,7 @@ Item {
                 model: day.rows
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
-                header: Loader {
-                    width: list.width
-                    active: root.dayHeader !== null || root.usesShellPieces
-                    sourceComponent: root.dayHeader
-                    Component.onCompleted: if (root.dayHeader === null && root.usesShellPieces)
-                        setSource(Qt.resolvedUrl("../NotchDayHeader.qml"), { day: root.model.selectedDayStart })
-                    onLoaded: if (root.dayHeader === null && root.usesShellPieces)
-                        item.day = Qt.binding(() => root.model.selectedDayStart)
-                }
+                header: root.dayHeader !== null ? root.dayHeader : (root.usesShellPieces ? shellDayHeader : null)
                 delegate: NotchReminderRow {
                     id: row
                     required property var model
