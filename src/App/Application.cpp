@@ -9,6 +9,7 @@
 #include "App/ScriptBackends.h"
 #include "App/SignalQuitter.h"
 #include "App/SingleInstance.h"
+#include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
