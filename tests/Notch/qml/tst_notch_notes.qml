@@ -20,6 +20,13 @@ Item {
             }
         }
         Component {
+            id: editorComponent
+            NotchNoteEditorView {
+                width: 600
+                height: 420
+            }
+        }
+        Component {
             id: composerComponent
             NotchNewNoteView {
                 width: 600
@@ -110,6 +117,29 @@ Item {
             tryCompare(composer.panelModel, "isComposingNote", false)
             compare(ShellTest.createdNotes(), before + 1)
             compare(composer.panelModel.noteDraftTitle, "")
+        }
+
+        function focusedText(view) {
+            const column = findChild(view, "paragraphColumn")
+            for (let i = 0; i < column.children.length; ++i) {
+                const text = findChild(column.children[i], "paragraphText")
+                if (text && text.activeFocus)
+                    return text
+            }
+            return null
+        }
+
+        function test_aTapBelowTheTextFocusesTheLastParagraphAndTypingSaves() {
+            const notes = ShellTest.notesTab()
+            const view = createTemporaryObject(editorComponent, root, { tabModel: notes, noteId: ShellTest.noteID("Grocery list") })
+            tryCompare(view.editor, "appearance", "editable")
+            const tap = findChild(view, "tapArea")
+            mouseClick(tap, tap.width / 2, 10)
+            tryVerify(() => focusedText(view) !== null)
+            keyClick(Qt.Key_X)
+            tryCompare(view.editor, "isDirty", true)
+            keyClick(Qt.Key_S, Qt.ControlModifier)
+            tryCompare(view.editor, "isDirty", false)
         }
     }
 }
