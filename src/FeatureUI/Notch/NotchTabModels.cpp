@@ -55,6 +55,21 @@ void NotchTabModels::setSlot(NotchTab tab, QObject* object, NotchTabModelLifecyc
     m_slots[index] = Slot { object, lifecycle };
 }
 
+NotchCalendarTabModel* NotchTabModels::calendar() const
+{
+    return qobject_cast<NotchCalendarTabModel*>(m_slots[0].object);
+}
+
+NotchRemindersTabModel* NotchTabModels::reminders() const
+{
+    return qobject_cast<NotchRemindersTabModel*>(m_slots[1].object);
+}
+
+NotchNotesTabModel* NotchTabModels::notes() const
+{
+    return qobject_cast<NotchNotesTabModel*>(m_slots[2].object);
+}
+
 NotchTabModelLifecycle* NotchTabModels::model(NotchTab tab) const
 {
     const int index = slotIndex(tab);

@@ -13,6 +13,9 @@ namespace vantle {
 
 class AppServices;
 class CalendarHelper;
+class NotchCalendarTabModel;
+class NotchNotesTabModel;
+class NotchRemindersTabModel;
 
 // The data models of the panel's calendar, reminders and notes tabs, made
 // once per panel model so they outlive the tab views. A tab whose model is
@@ -24,9 +27,13 @@ class NotchTabModels : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the panel model")
 
-    Q_PROPERTY(QObject* calendar READ calendarObject CONSTANT FINAL)
-    Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT FINAL)
-    Q_PROPERTY(QObject* notes READ notesObject CONSTANT FINAL)
+    // Typed, so the tab views' typed model properties take them.
+    Q_PROPERTY(vantle::NotchCalendarTabModel* calendar READ calendar CONSTANT FINAL)
+    Q_PROPERTY(vantle::NotchRemindersTabModel* reminders READ reminders CONSTANT FINAL)
+    Q_PROPERTY(vantle::NotchNotesTabModel* notes READ notes CONSTANT FINAL)
+    Q_MOC_INCLUDE("FeatureUI/Notch/Tabs/NotchCalendarTabModel.h")
+    Q_MOC_INCLUDE("FeatureUI/Notch/Tabs/NotchRemindersTabModel.h")
+    Q_MOC_INCLUDE("FeatureUI/Notch/Notes/NotchNotesTabModel.h")
 
 public:
     // Makes the three models over the services' providers; starts nothing.
@@ -49,6 +56,10 @@ public:
     [[nodiscard]] QObject* calendarObject() const { return m_slots[0].object; }
     [[nodiscard]] QObject* remindersObject() const { return m_slots[1].object; }
     [[nodiscard]] QObject* notesObject() const { return m_slots[2].object; }
+    // The plugged models as their own types; null when a slot holds none of that type.
+    [[nodiscard]] NotchCalendarTabModel* calendar() const;
+    [[nodiscard]] NotchRemindersTabModel* reminders() const;
+    [[nodiscard]] NotchNotesTabModel* notes() const;
     [[nodiscard]] NotchTabModelLifecycle* model(NotchTab tab) const;
 
     // Starts the calendar, reminders and notes models, in this order.

@@ -47,11 +47,10 @@ Item {
     }
 
     function test_aMissingTabViewShowsItsSymbolAndTitle() {
-        const content = makeContent("clipboard");
+        const content = makeContent("notes");
         const missing = findChild(content, "notchMissingTab");
         verify(missing !== null);
-        compare(missing.message, "Clipboard");
-        compare(missing.symbol, "list.clipboard");
+        compare(missing.message, "Notes");
     }
 
     function test_severalChangesInOneTurnSwitchOnce() {

@@ -20,20 +20,11 @@ Item {
     property var actions
     property NotchRemindersTabModel tabModel
     // The panel's quick-add field and day header, made by the shell.
-    // The shell's quick-add field and day header when the panel model is the
-    // real one; a test or scene over a stand-in model gives its own or none.
-    property Component quickAddField: root.model instanceof NotchPanelModel ? shellQuickAddField : null
-    property Component dayHeader: root.model instanceof NotchPanelModel ? shellDayHeader : null
-
-    Component {
-        id: shellQuickAddField
-        NotchQuickAddField { model: root.model }
-    }
-
-    Component {
-        id: shellDayHeader
-        NotchDayHeader { day: root.model.selectedDayStart }
-    }
+    // A stand-in field and header (tests, scenes); without them, the shell's
+    // own when the panel model is the real one.
+    property Component quickAddField: null
+    property Component dayHeader: null
+    readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
     signal openReminder(string key)
     signal openSettings()
@@ -66,8 +57,12 @@ Item {
 
         Loader {
             width: parent.width
-            active: root.quickAddField !== null
+            active: root.quickAddField !== null || root.usesShellPieces
             sourceComponent: root.quickAddField
+            // The shell's field by its file: a component handed across files
+            // cannot be made in this one's context.
+            Component.onCompleted: if (root.quickAddField === null && root.usesShellPieces)
+                setSource(Qt.resolvedUrl("../NotchQuickAddField.qml"), { model: root.model })
         }
 
         Item {
@@ -117,8 +112,12 @@ Item {
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
                 header: Loader {
                     width: list.width
-                    active: root.dayHeader !== null
+                    active: root.dayHeader !== null || root.usesShellPieces
                     sourceComponent: root.dayHeader
+                    Component.onCompleted: if (root.dayHeader === null && root.usesShellPieces)
+                        setSource(Qt.resolvedUrl("../NotchDayHeader.qml"), { day: root.model.selectedDayStart })
+                    onLoaded: if (root.dayHeader === null && root.usesShellPieces)
+                        item.day = Qt.binding(() => root.model.selectedDayStart)
                 }
                 delegate: NotchReminderRow {
                     id: row
