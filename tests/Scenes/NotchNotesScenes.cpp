@@ -174,11 +174,13 @@ private:
 };
 
 const SceneHookRegistration notchNotesRegistration([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("notch-note")))
+    if (!scene.startsWith(QLatin1String("notch")))
         return;
-    // The editor's header draws the theme's brand mark, as in the application.
+    // The panel's header and the editor's draw the theme's brand mark, as in the application.
     if (!fixture.engine().imageProvider(QStringLiteral("artwork")))
         fixture.engine().addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    if (!scene.startsWith(QLatin1String("notch-note")))
+        return;
     auto scenes = std::make_shared<NotchNotesScenes>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.NotchNotes", 1, 0, "NotchNotesScenes", scenes.get());
     fixture.keep(scenes);

@@ -9,6 +9,7 @@ import Vantle.Notch
 // pinned notes. The switches between the three run inside a 0.16 s ease-out.
 Item {
     id: root
+    objectName: "notchNotesTab"
 
     property NotchPanelModel model: null
     property var services
