@@ -14,7 +14,10 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLinearGradient>
 #include <QObject>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -79,6 +82,22 @@ NoteSummary sceneSummary(const QString& key, const QString& title, const QString
     return summary;
 }
 
+// A note's preview image: sea under a sunset sky.
+QString scenePreview(const QString& path)
+{
+    QImage image(72, 72, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 72);
+    sky.setColorAt(0, QColor(0xF6, 0x9D, 0x3C));
+    sky.setColorAt(0.55, QColor(0xF3, 0xC9, 0x7A));
+    sky.setColorAt(0.56, QColor(0x2F, 0x6F, 0xA8));
+    sky.setColorAt(1, QColor(0x1B, 0x3F, 0x6B));
+    painter.fillRect(image.rect(), sky);
+    painter.end();
+    image.save(path);
+    return path;
+}
+
 class NotchNotesScenes : public QObject
 {
     Q_OBJECT
@@ -111,7 +130,7 @@ public:
         NoteSummary trip = sceneSummary(
             QStringLiteral("p3"), QStringLiteral("Lisbon trip"), QStringLiteral("Flights are booked; passports"), now.addDays(-1));
         trip.isPinned = true;
-        trip.thumbnailURL = QUrl(QStringLiteral("image://symbol/photo"));
+        trip.thumbnailURL = QUrl::fromLocalFile(scenePreview(m_folder.filePath(QStringLiteral("trip.png"))));
         NoteSummary ideas
             = sceneSummary(QStringLiteral("p4"), QStringLiteral("Ideas for the garden shed and the long weekend in the mountains"),
                 QStringLiteral("A rain barrel"), now.addDays(-9));
