@@ -8,6 +8,7 @@
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
+#include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SidebarSection.h"
 #include "Platform/UserDefaults.h"
@@ -15,6 +16,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
 
 #include <QCoroTimer>
 #include <QLocale>
@@ -173,6 +175,28 @@ public:
         m_defaults.push_back(std::move(defaults));
         QQmlEngine::setObjectOwnership(timer, QQmlEngine::CppOwnership);
         return timer;
+    }
+
+    // A notes tab model over the container's notes, a "Grocery list" among
+    // them, loaded.
+    Q_INVOKABLE vantle::NotchNotesTabModel* notesTab()
+    {
+        if (noteID(QStringLiteral("Grocery list")).isEmpty())
+            test::await(h.notes->createNote(NoteDraft::fromTitle(QStringLiteral("Grocery list"), QStringLiteral("Milk"), std::nullopt)));
+        auto* model = new NotchNotesTabModel(h.notes, *h.defaults, h.clock, this);
+        test::await(model->load());
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        return model;
+    }
+    // How many notes were created through the notes provider so far.
+    Q_INVOKABLE int createdNotes() const { return int(h.notes->recordedCalls().filter(QStringLiteral("createNote")).size()); }
+    Q_INVOKABLE QString noteID(const QString& title)
+    {
+        for (const NoteSummary& summary : test::await(h.notes->notes(std::nullopt))) {
+            if (summary.title == title)
+                return summary.id.appleScriptID;
+        }
+        return {};
     }
 
     // Days relative to the pinned clock's, at an hour of that day (UTC).

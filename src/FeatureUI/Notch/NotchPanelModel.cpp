@@ -306,6 +306,19 @@ void NotchPanelModel::setEditingNoteID(std::optional<NotesObjectID> id)
         emit editingNoteIDChanged();
 }
 
+void NotchPanelModel::openNote(const QString& appleScriptID)
+{
+    if (appleScriptID.isEmpty())
+        return;
+    setComposingNote(false);
+    setEditingNoteID(NotesObjectID { appleScriptID, std::nullopt, std::nullopt });
+}
+
+void NotchPanelModel::closeNote()
+{
+    setEditingNoteID(std::nullopt);
+}
+
 void NotchPanelModel::setComposingNote(bool composing)
 {
     if (composing == m_isComposingNote)

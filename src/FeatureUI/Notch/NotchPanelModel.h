@@ -134,6 +134,10 @@ public:
     [[nodiscard]] QString editingNoteScriptID() const { return m_editingNote ? m_editingNote->appleScriptID : QString(); }
     // An equal identifier is stored silently (it may carry other store fields).
     void setEditingNoteID(std::optional<NotesObjectID> id);
+    // The notes tab's card and the editor's back button, by the note's
+    // script identifier; opening a note leaves the composer.
+    Q_INVOKABLE void openNote(const QString& appleScriptID);
+    Q_INVOKABLE void closeNote();
 
     [[nodiscard]] bool isComposingNote() const { return m_isComposingNote; }
     void setComposingNote(bool composing);

@@ -46,11 +46,11 @@ Item {
         compare(findChild(content, "notchTabStack").current === null, data.search);
     }
 
-    function test_aMissingTabViewShowsItsSymbolAndTitle() {
+    // Every tab has its view now, so none falls back to the symbol and title.
+    function test_theNotesTabLoadsItsView() {
         const content = makeContent("notes");
-        const missing = findChild(content, "notchMissingTab");
-        verify(missing !== null);
-        compare(missing.message, "Notes");
+        tryVerify(() => findChild(content, "notchNotesTab") !== null);
+        compare(findChild(content, "notchMissingTab"), null);
     }
 
     function test_severalChangesInOneTurnSwitchOnce() {

@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Design
+import Vantle.NoteEditor
+import Vantle.Theming
+import Vantle.Notch
+
+// One paragraph of the compact editor: its list marker, then its editable
+// text, a chip for a block attachment or a divider line; indented by its
+// level, with a quote bar at the row's leading edge.
+Item {
+    id: row
+
+    required property NotchNoteEditorController editor
+    required property string paragraphId
+    required property string content
+    required property int styleKind
+    required property bool checked
+    required property int indent
+    required property bool quote
+    required property string marker
+    required property int markerDigits
+    required property string chipSymbol
+    required property string chipLabel
+
+    readonly property real leadingInset: Theme.metrics.space(3) * indent + (quote ? Theme.metrics.space(3) : 0)
+    readonly property bool isChecklist: styleKind === 8
+    readonly property font textFont: text.visible ? text.font : Theme.typography.body
+
+    implicitHeight: Math.max(markerBox.height, body.height)
+
+    Rectangle {
+        objectName: "quoteBar"
+        visible: row.quote
+        width: 2
+        height: row.height
+        color: Theme.colors.separator
+    }
+
+    Row {
+        x: row.leadingInset
+        width: row.width - row.leadingInset
+        spacing: markerBox.width > 0 ? Theme.metrics.space(2) : 0
+
+        // Numbers sit right-aligned in a box as wide as their digits as
+        // zeros, so 9. and 10. line up.
+        Item {
+            id: markerBox
+            objectName: "marker"
+            width: row.isChecklist ? checkBox.width : (row.marker.length > 0 ? markerText.width : 0)
+            // One text line high, so a box centres on the first line.
+            height: markerText.implicitHeight
+
+            TextMetrics {
+                id: zeros
+                font: row.textFont
+                text: "0".repeat(Math.max(1, row.markerDigits)) + "."
+            }
+            Text {
+                id: markerText
+                objectName: "markerText"
+                visible: !row.isChecklist && row.marker.length > 0
+                width: row.markerDigits > 0 ? Math.ceil(zeros.advanceWidth) : implicitWidth
+                horizontalAlignment: Text.AlignRight
+                text: row.marker
+                textFormat: Text.PlainText
+                font: row.textFont
+                color: Theme.colors.textTertiary
+            }
+            PlainHandButton {
+                id: checkBox
+                objectName: "checkBox"
+                visible: row.isChecklist
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? implicitWidth : 0
+                Accessible.name: row.checked ? "Checked" : "Unchecked"
+                contentItem: Symbol {
+                    name: row.checked ? "checkmark.circle.fill" : "circle"
+                    color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
+                    pointSize: row.textFont.pointSize > 0 ? row.textFont.pointSize : 13
+                }
+                onClicked: row.editor.toggleChecked(row.paragraphId)
+            }
+        }
+
+        Item {
+            id: body
+            width: parent.width - markerBox.width - parent.spacing
+            height: row.content === "text" ? Math.max(20, text.height) : (row.content === "divider" ? 9 : chip.height)
+
+            NoteParagraphTextView {
+                id: text
+                objectName: "paragraphText"
+                visible: row.content === "text"
+                width: parent.width
+                paragraphId: row.content === "text" ? row.paragraphId : ""
+                host: row.editor
+                selection: row.editor.textSelection
+            }
+            Rectangle {
+                objectName: "divider"
+                visible: row.content === "divider"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 1
+                color: Theme.colors.separator
+            }
+            Rectangle {
+                id: chip
+                objectName: "blockChip"
+                visible: row.content === "chip"
+                width: Math.min(parent.width, chipRow.implicitWidth + 2 * Theme.metrics.space(2))
+                height: chipRow.implicitHeight + 2 * Theme.metrics.space(2)
+                radius: Theme.metrics.cornerRadiusSmall
+                color: Theme.colors.surfaceMuted
+                Row {
+                    id: chipRow
+                    x: Theme.metrics.space(2)
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.metrics.space(2)
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: row.chipSymbol
+                        color: Theme.colors.textSecondary
+                        pointSize: 13
+                    }
+                    Text {
+                        objectName: "chipLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.chipLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.typography.body
+                        color: Theme.colors.textPrimary
+                    }
+                }
+            }
+        }
+    }
+}
