@@ -10,7 +10,6 @@
 #include "ProviderMocks/MockNotesProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
-#include "Theming/ArtworkImageProvider.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -193,11 +192,6 @@ private:
 };
 
 const SceneHookRegistration notchNotesRegistration([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("notch")))
-        return;
-    // The panel's header and the editor's draw the theme's brand mark, as in the application.
-    if (!fixture.engine().imageProvider(QStringLiteral("artwork")))
-        fixture.engine().addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     if (!scene.startsWith(QLatin1String("notch-note")))
         return;
     auto scenes = std::make_shared<NotchNotesScenes>(fixture, scene);
