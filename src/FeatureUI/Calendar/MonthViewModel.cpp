@@ -2,6 +2,7 @@
 
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageInputs.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 #include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Design/MinuteClock.h"
@@ -44,16 +45,7 @@ void MonthViewModel::setPage(CalendarPageModel* page)
     if (m_page == page)
         return;
     m_page = page;
-    if (page) {
-        m_inputs.model = page->model();
-        m_inputs.navigation = &page->navigation();
-        m_inputs.defaults = &page->defaults();
-        m_inputs.clock = page->clock();
-        m_inputs.perform = page->performer();
-    } else {
-        m_inputs.model = nullptr;
-        m_inputs.navigation = nullptr;
-    }
+    takePageInputs(m_inputs, page);
     attach();
     emit pageChanged();
 }
