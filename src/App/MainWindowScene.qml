@@ -46,12 +46,17 @@ Item {
             timerMinutes: page.preferences.timerMinutes
             showsTasks: page.preferences.showsTasks
             isPinned: page.preferences.isPinned
+            music: Services.focus ? Services.focus.music : null
+            musicSource: page.preferences.musicSource
             appearanceToggle: Component {
                 AppearanceToggleButton {}
             }
             onTimerMinutesChosen: minutes => page.preferences.timerMinutes = minutes
             onPinnedChosen: pinned => page.preferences.isPinned = pinned
             onShowsTasksChosen: shows => page.preferences.showsTasks = shows
+            onMusicSourceChosen: source => page.preferences.musicSource = source
+            // The music card's settings step: Vantle's permissions page.
+            onMusicSettingsRequested: Navigation.openSettingsSection("permissions")
             onExitRequested: Navigation.focusModeActive = false
             onShownInChanged: Services.setFocusPageWindow(page.shownIn)
             Component.onCompleted: {

@@ -57,6 +57,17 @@ void FocusPagePreferences::setPinned(bool pinned)
         writeDefault(m_defaults, PreferenceKey::focusWindowPinned, pinned);
 }
 
+QString FocusPagePreferences::musicSource() const
+{
+    return readDefault(m_defaults, PreferenceKey::focusMusicSource);
+}
+
+void FocusPagePreferences::setMusicSource(const QString& source)
+{
+    if (source != musicSource())
+        writeDefault(m_defaults, PreferenceKey::focusMusicSource, source);
+}
+
 void FocusPagePreferences::preferenceChanged(const QString& key)
 {
     if (key == PreferenceKey::focusTimerMinutes.name)
@@ -65,6 +76,8 @@ void FocusPagePreferences::preferenceChanged(const QString& key)
         emit showsTasksChanged();
     else if (key == PreferenceKey::focusWindowPinned.name)
         emit isPinnedChanged();
+    else if (key == PreferenceKey::focusMusicSource.name)
+        emit musicSourceChanged();
 }
 
 } // namespace vantle

@@ -18,6 +18,7 @@ class FocusPagePreferences : public QObject
     Q_PROPERTY(int timerMinutes READ timerMinutes WRITE setTimerMinutes NOTIFY timerMinutesChanged FINAL)
     Q_PROPERTY(bool showsTasks READ showsTasks WRITE setShowsTasks NOTIFY showsTasksChanged FINAL)
     Q_PROPERTY(bool isPinned READ isPinned WRITE setPinned NOTIFY isPinnedChanged FINAL)
+    Q_PROPERTY(QString musicSource READ musicSource WRITE setMusicSource NOTIFY musicSourceChanged FINAL)
 
 public:
     explicit FocusPagePreferences(QObject* parent = nullptr);
@@ -29,11 +30,15 @@ public:
     void setShowsTasks(bool shows);
     [[nodiscard]] bool isPinned() const;
     void setPinned(bool pinned);
+    // The music card's source ("" for none chosen yet).
+    [[nodiscard]] QString musicSource() const;
+    void setMusicSource(const QString& source);
 
 signals:
     void timerMinutesChanged();
     void showsTasksChanged();
     void isPinnedChanged();
+    void musicSourceChanged();
 
 private:
     void preferenceChanged(const QString& key);

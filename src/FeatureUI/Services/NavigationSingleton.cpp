@@ -167,6 +167,15 @@ void NavigationSingleton::clearSheet()
         m_model->setSheet(std::nullopt);
 }
 
+void NavigationSingleton::openSettingsSection(const QString& name)
+{
+    if (!m_model)
+        return;
+    m_model->setFocusModeActive(false);
+    m_model->setPendingSettingsSection(name);
+    m_model->setSection(SidebarSection::settings);
+}
+
 QString NavigationSingleton::title(Section section) const
 {
     return sidebarsection::title(toModel(section));

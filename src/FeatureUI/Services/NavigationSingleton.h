@@ -60,6 +60,9 @@ public:
 
     Q_INVOKABLE void toggleSidebar();
     Q_INVOKABLE void clearSheet();
+    // Leaves focus mode and shows the settings page at one of its sections
+    // (for example "permissions").
+    Q_INVOKABLE void openSettingsSection(const QString& name);
     Q_INVOKABLE [[nodiscard]] QString title(vantle::NavigationSingleton::Section section) const;
     Q_INVOKABLE [[nodiscard]] QString symbol(vantle::NavigationSingleton::Section section) const;
     Q_INVOKABLE [[nodiscard]] QString tagline(vantle::NavigationSingleton::Section section) const;
