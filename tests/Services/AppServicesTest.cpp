@@ -367,6 +367,18 @@ TEST_F(AppServicesTest, ADestroyedCallerDoesNotStopTheWrite)
     EXPECT_EQ(toast().message, QStringLiteral("Created reminder 'Kept'"));
 }
 
+TEST_F(AppServicesTest, AWriteOutlivesTheContainerAndReportsNothing)
+{
+    {
+        QCoro::Task<std::optional<ActionOutcome>> abandoned = h.services->perform(createReminder(QStringLiteral("Kept")));
+        Q_UNUSED(abandoned);
+    }
+    h.services.reset(); // as at quit, with the write still running
+    ASSERT_TRUE(test::spinUntil([this] { return !await(h.reminders->reminders(ReminderQuery::all(std::nullopt))).isEmpty(); }));
+    ASSERT_TRUE(test::spinUntil([this] { return !await(h.log->recent(10)).isEmpty(); }));
+    EXPECT_TRUE(events.isEmpty()); // the report back went with the container
+}
+
 TEST_F(AppServicesTest, QuickAddCreatesThroughPerform)
 {
     const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday);

@@ -241,6 +241,9 @@ QCoro::Task<void> AppServices::openInNotes(NotesObjectID noteID)
 QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
 {
     const QString type = action.typeName();
+    // The write runs on even when the container goes first (at quit, or a
+    // caller that let go); only the report back needs the container.
+    const QPointer<AppServices> self(this);
     std::exception_ptr error;
     std::optional<ActionOutcome> outcome;
     try {
@@ -253,6 +256,8 @@ QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
     } catch (...) {
         error = std::current_exception();
     }
+    if (!self)
+        co_return outcome;
 
     if (outcome) {
         emitUsage(UsageEvent::actionPerformed(type, true));
