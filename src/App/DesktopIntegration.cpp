@@ -9,10 +9,21 @@
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 
 namespace vantle {
+namespace {
+
+QHash<QString, QString> hotkeyDescriptions()
+{
+    QHash<QString, QString> descriptions;
+    for (const HotkeyEntry& entry : vantleHotkeys())
+        descriptions.insert(entry.name, entry.title);
+    return descriptions;
+}
+
+} // namespace
 
 DesktopIntegration::DesktopIntegration(AppDelegate& delegate, NotchWindowCoordinator* notch, UserDefaults& defaults, QObject* parent)
     : QObject(parent)
-    , m_shortcuts(std::make_unique<GlobalShortcutRegistry>(defaults, GlobalShortcutBackend::forSession()))
+    , m_shortcuts(std::make_unique<GlobalShortcutRegistry>(defaults, GlobalShortcutBackend::forSession(hotkeyDescriptions())))
 {
     if (!notch)
         return;

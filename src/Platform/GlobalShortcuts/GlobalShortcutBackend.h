@@ -2,6 +2,7 @@
 
 #include "Platform/GlobalShortcuts/GlobalShortcut.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -31,8 +32,11 @@ public:
     // Whether `shortcut` could be taken now; holds nothing afterwards.
     virtual Grab probe(const GlobalShortcut& shortcut) = 0;
 
-    // The X11 backend on an xcb session, else the one that offers nothing.
-    [[nodiscard]] static std::unique_ptr<GlobalShortcutBackend> forSession();
+    // The X11 backend on an xcb session; the desktop portal's where the
+    // application cannot grab keys itself (Wayland) and the portal serves
+    // global shortcuts; else the one that offers nothing. `descriptions` name
+    // the ids for desktops that list them.
+    [[nodiscard]] static std::unique_ptr<GlobalShortcutBackend> forSession(const QHash<QString, QString>& descriptions = {});
 
 signals:
     // Once per release of the keys of `id`'s shortcut, however long held.
