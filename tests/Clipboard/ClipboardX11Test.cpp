@@ -1,6 +1,7 @@
 #include "ClipboardTestSupport.h"
 
 #include "Platform/Clipboard/X11SelectionReader.h"
+#include "Platform/X11Desktop/X11Desktop.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -135,6 +136,23 @@ TEST_F(ClipboardX11Test, TheActiveWindowClassIsRead)
     window.requestActivate();
     X11ActiveWindowClass reader;
     ASSERT_TRUE(reader.isOpen());
-    ASSERT_TRUE(spinUntil([&] { return !reader.current().isEmpty(); }, 5000));
+    // Asked again while waiting: a window manager that starts after the
+    // window was shown only activates it on a later request.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            if (!reader.current().isEmpty())
+                return true;
+            window.requestActivate();
+            return false;
+        },
+        8000));
     EXPECT_FALSE(reader.current().isEmpty());
+
+    // A window that is gone has no class, and asking leaves no error behind.
+    const auto gone = quint32(window.winId());
+    EXPECT_FALSE(X11Desktop::instance().windowClass(gone).isEmpty());
+    window.destroy();
+    QGuiApplication::sync();
+    EXPECT_TRUE(X11Desktop::instance().windowClass(gone).isEmpty());
+    EXPECT_TRUE(X11Desktop::instance().windowClass(0).isEmpty());
 }

@@ -32,10 +32,13 @@ Item {
 
     Item {
         id: lifted
+        objectName: "clipCardLift"
         anchors.fill: parent
-        scale: root.isHovered && !root.reduceMotion ? 1.02 : 1
+        readonly property bool moves: root.isHovered && !root.reduceMotion
+        scale: moves ? 1.02 : 1
+        rotation: moves ? -1.2 : 0
         transform: Translate {
-            y: root.isHovered && !root.reduceMotion ? -2 : 0
+            y: lifted.moves ? -3 : 0
         }
         Behavior on scale {
             enabled: Transaction.active
@@ -44,12 +47,28 @@ Item {
                 easing: Transaction.easing
             }
         }
+        Behavior on rotation {
+            enabled: Transaction.active
+            NumberAnimation {
+                duration: Transaction.duration
+                easing: Transaction.easing
+            }
+        }
 
+        // The hover lift's own shadow; the card surface draws none.
+        ShadowRect {
+            objectName: "clipCardShadow"
+            anchors.fill: parent
+            radius: Theme.metrics.cornerRadiusLarge
+            color: Qt.rgba(0, 0, 0, root.isHovered ? 0.22 : 0)
+            blur: root.isHovered ? 16 : 0
+            offsetY: root.isHovered ? 8 : 0
+        }
         GlassCard {
             anchors.fill: parent
             padding: 0
             radius: Theme.metrics.cornerRadiusLarge
-            shadow: true
+            shadow: false
             Item {}
         }
         ClipSurface {
@@ -63,7 +82,7 @@ Item {
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: Theme.metrics.space(3)
+            anchors.margins: Theme.metrics.space(4)
             spacing: Theme.metrics.space(2)
             RowLayout {
                 Layout.fillWidth: true
@@ -94,7 +113,7 @@ Item {
         ClipCopyFAB {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: Theme.metrics.space(2)
+            anchors.margins: Theme.metrics.space(3)
             visible: root.actions.clickAction === ClipActions.Open
             actions: root.actions
             isVisible: root.isHovered
@@ -102,8 +121,7 @@ Item {
         ClipSelectionBadge {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.leftMargin: -Theme.metrics.space(1)
-            anchors.bottomMargin: -Theme.metrics.space(1)
+            anchors.margins: Theme.metrics.space(3)
             visible: root.isSelected
         }
     }

@@ -29,6 +29,7 @@ Item {
         Item {}
     }
     Rectangle {
+        objectName: "clipRowBorder"
         anchors.fill: parent
         visible: !root.hasShadow
         radius: Theme.metrics.cornerRadiusMedium

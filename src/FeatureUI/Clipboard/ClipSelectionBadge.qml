@@ -4,6 +4,7 @@ import Vantle.Theming
 
 // The check mark on a selected clip.
 Rectangle {
+    objectName: "clipSelectionBadge"
     implicitWidth: 18
     implicitHeight: 18
     radius: 9

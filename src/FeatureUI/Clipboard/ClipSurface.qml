@@ -57,8 +57,8 @@ Item {
         anchors.fill: parent
         radius: root.radius
         color: "transparent"
-        border.width: root.isSelected ? 2 : 1
-        border.color: root.isSelected ? Theme.colors.accent : Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.45)
+        border.width: root.isSelected ? 2 : 1.5
+        border.color: root.isSelected ? Theme.colors.accent : Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.5)
         visible: root.isSelected || root.hoverShown || root.showsHover
     }
 }

@@ -45,23 +45,15 @@ private:
     ActiveApplicationInfo m_info;
 };
 
-// Reads _NET_ACTIVE_WINDOW of the root window and that window's WM_CLASS
-// over a connection of its own.
+// The class of the active X11 window: _NET_ACTIVE_WINDOW of the root window,
+// then that window's WM_CLASS, read through X11Desktop over Qt's own xcb
+// connection (main thread only, like every X11Desktop query).
 class X11ActiveWindowClass
 {
 public:
-    X11ActiveWindowClass();
-    ~X11ActiveWindowClass();
-    X11ActiveWindowClass(const X11ActiveWindowClass&) = delete;
-    X11ActiveWindowClass& operator=(const X11ActiveWindowClass&) = delete;
-
     [[nodiscard]] bool isOpen() const;
     // The class part of WM_CLASS (its second string); empty when unknown.
     [[nodiscard]] QString current();
-
-private:
-    struct Connection;
-    std::unique_ptr<Connection> m_connection;
 };
 
 } // namespace vantle

@@ -83,6 +83,23 @@ quint32 X11Desktop::activeWindow() const
     return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
 }
 
+QString X11Desktop::windowClass(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return {};
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+    // A window that went away answers BadWindow: taken here, not logged by Qt.
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, &error));
+    std::free(error);
+    if (!reply || reply->format != 8)
+        return {};
+    const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
+    // "instance\0class\0"
+    const QList<QByteArray> parts = value.split('\0');
+    return parts.size() >= 2 ? QString::fromLatin1(parts.at(1)) : QString();
+}
+
 std::optional<QRect> X11Desktop::windowFrame(quint32 window) const
 {
     if (!m_connection || window == 0)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -29,6 +30,9 @@ public:
 
     // _NET_ACTIVE_WINDOW of the root window, 0 when unset or unavailable.
     [[nodiscard]] quint32 activeWindow() const;
+    // The class part of the window's WM_CLASS (its second string); empty
+    // when the window has none or is gone.
+    [[nodiscard]] QString windowClass(quint32 window) const;
     // The window's outer rectangle in root coordinates (device pixels).
     [[nodiscard]] std::optional<QRect> windowFrame(quint32 window) const;
     // Whether _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
