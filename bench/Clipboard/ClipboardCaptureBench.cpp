@@ -185,6 +185,22 @@ void BM_ClipboardCaptureText1MB(benchmark::State& state)
 }
 BENCHMARK(BM_ClipboardCaptureText1MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The probe's own floor: the longest gap of the 1 ms timer over 2 s in which
+// nothing is copied. On a loaded machine the scheduler alone makes gaps;
+// read the capture stalls against this.
+void BM_ClipboardProbeFloor(benchmark::State& state)
+{
+    if (!benchHasX11(state))
+        return;
+    BenchClipboardRig rig;
+    double longest = 0;
+    for (auto _ : state) {
+        longest = std::max(longest, BenchClipboardRig::longestStallUntil([] { return false; }, 2000));
+    }
+    state.counters["longest_stall_ms"] = longest;
+}
+BENCHMARK(BM_ClipboardProbeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // CPU time of the whole process while a started history sits idle for 60 s.
 void BM_ClipboardIdleCpu60s(benchmark::State& state)
 {

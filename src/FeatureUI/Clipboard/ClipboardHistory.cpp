@@ -138,14 +138,18 @@ QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, s
 {
     QPointer<ClipboardHistory> self(this);
     QCoro::Task<ClipboardSnapshot> reading = m_source.snapshot();
-    const ClipboardSnapshot snapshot = co_await std::move(reading);
+    ClipboardSnapshot snapshot = co_await std::move(reading);
     if (!self)
         co_return;
-    const std::optional<Pending> pending = read(snapshot);
-    if (!pending)
-        co_return;
+    // Decoding a large text or image is no work for the GUI thread: reading
+    // the snapshot happens on the pool with the conversion.
     QFuture<std::optional<ClipboardCapture>> converting
-        = QtConcurrent::run(QThreadPool::globalInstance(), [pending, name, id] { return capture(*pending, name, id); });
+        = QtConcurrent::run(QThreadPool::globalInstance(), [snapshot = std::move(snapshot), name, id]() -> std::optional<ClipboardCapture> {
+              const std::optional<Pending> pending = read(snapshot);
+              if (!pending)
+                  return std::nullopt;
+              return capture(*pending, name, id);
+          });
     co_await converting;
     const std::optional<ClipboardCapture> made = converting.result();
     if (!self || !made)
