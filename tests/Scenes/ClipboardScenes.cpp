@@ -31,10 +31,10 @@ QByteArray picture(int width, int height, QColor from, QColor to)
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
     painter.fillRect(image.rect(), gradient);
-    // A filled disc: an outlined circle, cropped into a row's small icon,
-    // reads as a loading ring.
+    // A filled sun: an outline reads as a loading ring at row size.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.setBrush(QColor(255, 255, 255, 200));
     painter.drawEllipse(QPointF(width * 0.7, height * 0.35), width * 0.12, width * 0.12);
     painter.end();
     QByteArray bytes;
