@@ -5,9 +5,11 @@
 #include <QMutex>
 #include <QTimeZone>
 
+#include <unicode/basictz.h>
 #include <unicode/gregocal.h>
 #include <unicode/simpletz.h>
 #include <unicode/timezone.h>
+#include <unicode/tztrans.h>
 
 #include <cmath>
 #include <map>
@@ -141,6 +143,18 @@ bool ZonedCalendar::isSupported(const QDateTime& instant) const
     return U_SUCCESS(status) && extendedYear >= 1 && extendedYear <= 9999;
 }
 
+namespace {
+
+constexpr qint64 kDayMillis = 86400000;
+constexpr qint64 kJulianDayOfEpoch = 2440588; // 1 January 1970
+
+qint64 floorDivide(qint64 value, qint64 divisor)
+{
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+} // namespace
+
 QDate ZonedCalendar::localDate(const QDateTime& instant) const
 {
     if (!instant.isValid())
@@ -148,13 +162,22 @@ QDate ZonedCalendar::localDate(const QDateTime& instant) const
     const qint64 millis = instant.toMSecsSinceEpoch();
     if (const QDate* known = m_localDates.find(millis))
         return *known;
-    if (!load(instant))
+    if (millis < minimumMillis || millis > maximumMillis)
         return {};
+    // The calendar's own field computation does all of its fields; the day
+    // is the zone's offset and a division. The calendar is proleptic
+    // Gregorian, as QDate's Julian days are.
     UErrorCode status = U_ZERO_ERROR;
-    const int y = m_calendar->get(UCAL_EXTENDED_YEAR, status);
-    const int m = m_calendar->get(UCAL_MONTH, status) + 1;
-    const int d = m_calendar->get(UCAL_DATE, status);
-    const QDate date = U_SUCCESS(status) ? QDate(y, m, d) : QDate();
+    int32_t rawOffset = 0;
+    int32_t dstOffset = 0;
+    m_calendar->getTimeZone().getOffset(static_cast<UDate>(millis), false, rawOffset, dstOffset, status);
+    QDate date;
+    if (U_SUCCESS(status)) {
+        date = QDate::fromJulianDay(floorDivide(millis + rawOffset + dstOffset, kDayMillis) + kJulianDayOfEpoch);
+        // The calendar counts a year 0 (1 BC), QDate does not.
+        if (date.isValid() && date.year() < 0)
+            date = QDate(date.year() + 1, date.month(), date.day());
+    }
     m_localDates.keep(millis, date);
     return date;
 }
@@ -171,6 +194,8 @@ std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::
 
 std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, std::optional<ClockTime> time) const
 {
+    if (const std::optional<QDateTime> quick = formDateAwayFromTransitions(year, month, day, time))
+        return quick;
     m_calendar->clear();
     m_calendar->set(UCAL_EXTENDED_YEAR, year);
     m_calendar->set(UCAL_MONTH, month - 1);
@@ -180,6 +205,36 @@ std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, s
         m_calendar->set(UCAL_MINUTE, time->minute);
     }
     return current();
+}
+
+// A wall time with no change of the zone's offset within two days either
+// side has exactly one instant (offsets differ by less than two days), the
+// one the calendar finds; near a change, or out of the plain ranges, the
+// calendar decides how skipped and repeated times resolve.
+std::optional<QDateTime> ZonedCalendar::formDateAwayFromTransitions(int year, int month, int day, std::optional<ClockTime> time) const
+{
+    const auto* zone = dynamic_cast<const icu::BasicTimeZone*>(&m_calendar->getTimeZone());
+    if (!zone || year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31
+        || (time && (time->hour < 0 || time->hour > 23 || time->minute < 0 || time->minute > 59)))
+        return std::nullopt;
+    // A day past the month's end carries into the next month, as the lenient calendar does.
+    const qint64 julianDay = QDate(year, month, 1).toJulianDay() + day - 1;
+    const qint64 wall = (julianDay - kJulianDayOfEpoch) * kDayMillis + (time ? (qint64(time->hour) * 60 + time->minute) * 60000 : 0);
+    constexpr qint64 kMargin = 2 * kDayMillis;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t rawOffset = 0;
+    int32_t dstOffset = 0;
+    zone->getOffset(static_cast<UDate>(wall - kMargin), false, rawOffset, dstOffset, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    const qint64 instant = wall - rawOffset - dstOffset;
+    icu::TimeZoneTransition transition;
+    if (zone->getNextTransition(static_cast<UDate>(wall - 2 * kMargin), false, transition)
+        && transition.getTime() <= static_cast<UDate>(wall + 2 * kMargin))
+        return std::nullopt;
+    if (static_cast<double>(instant) < minimumMillis || static_cast<double>(instant) > maximumMillis)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
 }
 
 std::optional<QDateTime> ZonedCalendar::settingTime(const QDateTime& day, ClockTime time) const

@@ -95,6 +95,7 @@ public:
 private:
     [[nodiscard]] bool load(const QDateTime& instant) const;
     [[nodiscard]] std::optional<QDateTime> formDate(int year, int month, int day, std::optional<ClockTime> time) const;
+    [[nodiscard]] std::optional<QDateTime> formDateAwayFromTransitions(int year, int month, int day, std::optional<ClockTime> time) const;
     [[nodiscard]] std::optional<QDateTime> current() const;
 
     mutable std::unique_ptr<icu::Calendar> m_calendar;

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -136,6 +137,44 @@ void writeSmallFile(const QString& path, const QByteArray& bytes)
 {
     if (const QString error = saveFile(path, bytes); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be saved: %1").arg(error));
+}
+
+// The whole file in one buffer of the size its stamp gave, read straight
+// from the descriptor: a cold query reads every file once, and the buffered
+// device read costs more than the read itself. A file that grew meanwhile is
+// read to its end, up to the size limit.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    QByteArray bytes;
+    bytes.resize(qBound<qint64>(0, expectedSize, ical::kMaxFileBytes) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > ical::kMaxFileBytes) {
+                *error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
+                return std::nullopt;
+            }
+            bytes.resize(std::min<qsizetype>(used * 2, ical::kMaxFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(bytes.size() - used));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *error = qt_error_string(errno);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        used += got;
+    }
+    bytes.truncate(used);
+    return bytes;
 }
 
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
@@ -578,14 +617,9 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     QString error;
     if (identity->size > ical::kMaxFileBytes) {
         error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
-    } else {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            auto item = ical::ICalItem::parse(file.readAll(), &error);
-            entry.item = std::shared_ptr<ical::ICalItem>(item.release());
-        } else {
-            error = file.errorString();
-        }
+    } else if (const std::optional<QByteArray> bytes = readWholeFile(path, identity->size, &error)) {
+        auto item = ical::ICalItem::parse(*bytes, &error);
+        entry.item = std::shared_ptr<ical::ICalItem>(item.release());
     }
     // Logged once per version of the file, so a broken file from sync does not flood the log.
     const QString stamp = path + QLatin1Char('@') + QString::number(identity->modifiedNs);
