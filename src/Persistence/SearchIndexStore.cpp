@@ -198,6 +198,19 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     co_await std::move(writing);
 }
 
+QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QList<QList<SearchDocument>> pieces)
+{
+    const auto pool = m_writer;
+    auto comparing = pool->asyncRead([pieces](DatabaseConnection& db) {
+        QList<QList<SearchDocument>> changed;
+        changed.reserve(pieces.size());
+        for (const QList<SearchDocument>& piece : pieces)
+            changed.append(changedDocuments(db, piece));
+        return changed;
+    });
+    co_return co_await std::move(comparing);
+}
+
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
 {
     if (items.isEmpty())
