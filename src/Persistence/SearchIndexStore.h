@@ -4,7 +4,9 @@
 #include "CoreModels/ItemRef.h"
 #include "Persistence/SearchDocument.h"
 #include "Persistence/SearchHit.h"
+#include "Persistence/SqlValue.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -86,6 +88,10 @@ private:
     static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
     // The documents that would change the table, in their order.
     static QList<SearchDocument> changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents);
+    // Item -> the values of each of its stored rows.
+    using StoredRows = QHash<ItemRef, QList<QList<SqlValue>>>;
+    static StoredRows storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents);
+    static QList<SearchDocument> changedAgainst(const StoredRows& stored, const QList<SearchDocument>& documents);
 
     std::shared_ptr<DatabasePool> m_writer;
 };
