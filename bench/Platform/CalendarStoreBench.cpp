@@ -102,8 +102,10 @@ void BM_CalendarWarmMonthQuery(benchmark::State& state)
         found = QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)).size();
     state.counters["occurrences"] = static_cast<double>(found);
 }
-// The work runs on the store's queue thread, so wall time is what counts.
-BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The work runs on the store's queue thread: the CPU time counted is the
+// whole process's, which a loaded machine does not inflate as it does wall
+// time (compare the CPU columns of the store and of raw libical).
+BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same query on a fresh store: every file read and parsed.
 void BM_CalendarColdMonthQuery(benchmark::State& state)
@@ -122,7 +124,7 @@ void BM_CalendarColdMonthQuery(benchmark::State& state)
     }
     state.counters["occurrences"] = static_cast<double>(found);
 }
-BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarColdMonthQuery)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The reference: libical alone over the same files, its own expansion of
 // every VEVENT into the month, start and end kept per occurrence.
@@ -175,7 +177,7 @@ void BM_RawLibicalMonthExpansion(benchmark::State& state)
         icalcomponent_free(root);
     state.counters["occurrences"] = static_cast<double>(found);
 }
-BENCHMARK(BM_RawLibicalMonthExpansion)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLibicalMonthExpansion)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_RawLibicalParseAndMonthExpansion(benchmark::State& state)
 {
@@ -190,7 +192,7 @@ void BM_RawLibicalParseAndMonthExpansion(benchmark::State& state)
     }
     state.counters["occurrences"] = static_cast<double>(found);
 }
-BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // A rule repeating every second without end, started months before the
 // window: one month of it on a fresh store each time. `extra_MB` is the
@@ -218,7 +220,7 @@ void BM_CalendarEverySecondRuleMonth(benchmark::State& state)
     state.counters["occurrences"] = static_cast<double>(found);
     state.counters["extra_MB"] = static_cast<double>(extra) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_CalendarEverySecondRuleMonth)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CalendarEverySecondRuleMonth)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One weekly series with 9,999 moved occurrences in one 1.3 MB file: a month
 // of it, on a fresh store (parse included) and warm.

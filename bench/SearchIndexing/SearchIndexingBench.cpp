@@ -29,6 +29,8 @@
 #include <mutex>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 using namespace vantle;
@@ -157,15 +159,35 @@ std::shared_ptr<ReminderIndexer> reminderIndexer(std::shared_ptr<RemindersProvid
         CalendarHelper(QTimeZone::utc(), QLocale(QLocale::English), Weekday::monday));
 }
 
+// CPU time of the whole process (every thread: the pass runs on the
+// database's threads too), in milliseconds.
+double processCpuMs()
+{
+    timespec spec {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spec);
+    return double(spec.tv_sec) * 1e3 + double(spec.tv_nsec) / 1e6;
+}
+
+struct PassTime {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
 // Starts the indexer and waits, without spinning, for its first full pass.
-double firstPassMs(ReminderIndexer& indexer)
+PassTime firstPass(ReminderIndexer& indexer)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = processCpuMs();
     indexer.start();
     while (indexer.finishedPasses() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return { double(timer.nsecsElapsed()) / 1e6, processCpuMs() - cpuBefore };
+}
+
+double firstPassMs(ReminderIndexer& indexer)
+{
+    return firstPass(indexer).wallMs;
 }
 
 // Rows the writer inserted, deleted or changed since the counter started.
@@ -181,20 +203,25 @@ void BM_FullPassFirstAndUnchanged(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     auto provider = std::make_shared<PreparedReminders>(count);
-    double firstMs = 0;
-    double secondMs = 0;
+    PassTime first;
+    PassTime second;
     qint64 secondRows = 0;
     for (auto _ : state) {
         BenchIndex index;
-        firstMs = firstPassMs(*reminderIndexer(provider, index.store));
+        first = firstPass(*reminderIndexer(provider, index.store));
         const qint64 before = rowsWritten(*index.database->writer());
-        secondMs = firstPassMs(*reminderIndexer(provider, index.store));
+        second = firstPass(*reminderIndexer(provider, index.store));
         secondRows = rowsWritten(*index.database->writer()) - before;
     }
-    state.counters["first_ms"] = firstMs;
-    state.counters["second_ms"] = secondMs;
+    state.counters["first_ms"] = first.wallMs;
+    state.counters["second_ms"] = second.wallMs;
     state.counters["second_rows_written"] = double(secondRows);
-    state.counters["second_share_pct"] = 100.0 * secondMs / firstMs;
+    state.counters["second_share_pct"] = 100.0 * second.wallMs / first.wallMs;
+    // The same in CPU time, which a loaded machine does not inflate; the
+    // first pass's waits for the disk are not in it.
+    state.counters["first_cpu_ms"] = first.cpuMs;
+    state.counters["second_cpu_ms"] = second.cpuMs;
+    state.counters["second_cpu_share_pct"] = 100.0 * second.cpuMs / first.cpuMs;
 }
 BENCHMARK(BM_FullPassFirstAndUnchanged)->Arg(50000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

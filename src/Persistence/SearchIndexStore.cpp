@@ -77,20 +77,19 @@ QList<qint64> rowsOf(DatabaseConnection& db, const QString& kindText, const QStr
 
 } // namespace
 
-QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents)
+SearchIndexStore::StoredRows SearchIndexStore::storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents)
 {
-    QHash<ItemRef, int> occurrences;
-    occurrences.reserve(documents.size());
-    for (const SearchDocument& document : documents)
-        ++occurrences[document.item];
-
-    // The stored rows of the items given once, read a piece of ids at a time
+    // The stored rows of the items given, read a piece of ids at a time
     // through the item map: item -> the values of its rows.
-    QHash<ItemRef, QList<QList<SqlValue>>> stored;
+    StoredRows stored;
     QHash<ItemKind, QList<QString>> idsByKind;
+    QSet<ItemRef> asked;
+    asked.reserve(documents.size());
     for (const SearchDocument& document : documents) {
-        if (occurrences.value(document.item) == 1)
+        if (!asked.contains(document.item)) {
+            asked.insert(document.item);
             idsByKind[document.item.kind].append(document.item.id);
+        }
     }
     for (auto group = idsByKind.cbegin(); group != idsByKind.cend(); ++group) {
         for (const QList<QString>& piece : chunked(group.value(), kDeleteChunk)) {
@@ -113,7 +112,15 @@ QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db,
             }
         }
     }
+    return stored;
+}
 
+QList<SearchDocument> SearchIndexStore::changedAgainst(const StoredRows& stored, const QList<SearchDocument>& documents)
+{
+    QHash<ItemRef, int> occurrences;
+    occurrences.reserve(documents.size());
+    for (const SearchDocument& document : documents)
+        ++occurrences[document.item];
     QList<SearchDocument> changed;
     for (const SearchDocument& document : documents) {
         // An item given twice keeps both documents, as a fresh write would.
@@ -125,6 +132,11 @@ QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db,
         changed.append(document);
     }
     return changed;
+}
+
+QList<SearchDocument> SearchIndexStore::changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents)
+{
+    return changedAgainst(storedRows(db, documents), documents);
 }
 
 void SearchIndexStore::deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids)
@@ -196,6 +208,26 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
         }
     });
     co_await std::move(writing);
+}
+
+QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QList<QList<SearchDocument>> pieces)
+{
+    const auto pool = m_writer;
+    auto comparing = pool->asyncRead([pieces](DatabaseConnection& db) {
+        // The stored rows of every piece are read together (a few large
+        // statements rather than one per piece); each piece is then judged
+        // on its own, as its upsert will judge it.
+        QList<SearchDocument> all;
+        for (const QList<SearchDocument>& piece : pieces)
+            all.append(piece);
+        const StoredRows stored = storedRows(db, all);
+        QList<QList<SearchDocument>> changed;
+        changed.reserve(pieces.size());
+        for (const QList<SearchDocument>& piece : pieces)
+            changed.append(changedAgainst(stored, piece));
+        return changed;
+    });
+    co_return co_await std::move(comparing);
 }
 
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)

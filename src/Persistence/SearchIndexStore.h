@@ -4,7 +4,9 @@
 #include "CoreModels/ItemRef.h"
 #include "Persistence/SearchDocument.h"
 #include "Persistence/SearchHit.h"
+#include "Persistence/SqlValue.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -33,6 +35,8 @@ public:
     // Documents per upsert call of a full pass: each call is one short write
     // transaction, so other writers get the database between two of them.
     static constexpr int kPassChunk = 50;
+    // Pieces a full pass compares per reader visit.
+    static constexpr int kPiecesPerComparison = 40;
 
     explicit SearchIndexStore(const AppDatabase& database);
 
@@ -45,6 +49,11 @@ public:
     // values is left as it is. From kCompareOnReaderFrom documents on, no
     // write transaction is opened when every one is unchanged.
     QCoro::Task<void> upsert(QList<SearchDocument> documents);
+    // For each piece, the documents an upsert of that piece would write (as
+    // it compares them), all compared on one reader visit: a pass over
+    // unchanged items then crosses to the database once per group of pieces
+    // rather than once per piece.
+    QCoro::Task<QList<QList<SearchDocument>>> changedInPieces(QList<QList<SearchDocument>> pieces);
     QCoro::Task<void> remove(QList<ItemRef> items);
     QCoro::Task<void> deleteAll(ItemKind kind);
     // Removes every entry of the kind whose id is not in `keep`. The stale ids
@@ -79,6 +88,10 @@ private:
     static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
     // The documents that would change the table, in their order.
     static QList<SearchDocument> changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents);
+    // Item -> the values of each of its stored rows.
+    using StoredRows = QHash<ItemRef, QList<QList<SqlValue>>>;
+    static StoredRows storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents);
+    static QList<SearchDocument> changedAgainst(const StoredRows& stored, const QList<SearchDocument>& documents);
 
     std::shared_ptr<DatabasePool> m_writer;
 };

@@ -272,14 +272,6 @@ struct FoundDay {
     RegexMatch match;
 };
 
-// Whether a weekday word, full or short, could be in the text: each begins
-// with one of these.
-bool holdsWeekdayWord(const QString& text)
-{
-    static constexpr std::array<const char16_t*, 7> stems { u"sun", u"mon", u"tue", u"wed", u"thu", u"fri", u"sat" };
-    return std::any_of(stems.begin(), stems.end(), [&](const char16_t* stem) { return containsWord(text, QStringView(stem)); });
-}
-
 // The leftmost (then longest) day phrase at or after `from`, or anchored at it.
 std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchored, bool textHasDigit)
 {
@@ -287,7 +279,7 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
     for (const DayPattern& pattern : dayPatterns()) {
         if ((pattern.needsDigit && !textHasDigit)
             || (pattern.needsWord && !containsWord(text, QStringView(pattern.needsWord), pattern.wordThenSpace))
-            || (pattern.kind == DayKind::Weekday && !holdsWeekdayWord(text))
+            || (pattern.kind == DayKind::Weekday && !containsWeekdayWord(text))
             || ((pattern.kind == DayKind::MonthDay || pattern.kind == DayKind::DayMonth) && !containsMonthWord(text))
             || (pattern.kind == DayKind::YearFirst && !text.contains(u'-') && !text.contains(u'/')))
             continue;
@@ -325,7 +317,14 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
     qsizetype from = 0;
     while (from <= text.size()) {
         const std::optional<FoundDay> found = findDay(text, from, false, digit);
-        const std::optional<Time> time = findTime(text, from, digit);
+        // A day found first wins over a time that starts at or after it, so
+        // the time is looked for only when one could start before the day:
+        // every time holds a digit, "noon" or "midnight" ahead of the day's
+        // start (a time whose "at" precedes the day would need its number
+        // where the day starts, and no day reads as a time).
+        const QStringView before = found ? QStringView(text).mid(from, found->match.start() - from) : QStringView(text);
+        const bool timeMayLead = !found || hasAsciiDigit(before) || containsWord(before, u"noon") || containsWord(before, u"midnight");
+        const std::optional<Time> time = timeMayLead ? findTime(text, from, digit) : std::nullopt;
         if (!found && !time)
             return std::nullopt;
         if (found && (!time || found->match.start() <= time->span.start)) {

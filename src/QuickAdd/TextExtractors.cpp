@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -32,10 +33,23 @@ const IcuRegex& priorityRegex()
     return regex;
 }
 
-bool isStrayConnector(const QString& word)
+bool isStrayConnector(QStringView word)
 {
+    // Lower-casing never shortens a text, so only words of two or three
+    // letters can be one; ASCII ones are compared without a lower-cased copy.
+    if (word.size() < 2 || word.size() > 3)
+        return false;
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        char folded[3] {};
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char c = static_cast<char>(word[i].unicode());
+            folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        }
+        const std::string_view text(folded, static_cast<size_t>(word.size()));
+        return text == "on" || text == "at" || text == "in" || text == "for";
+    }
     static const QSet<QString> connectors { u"on"_s, u"at"_s, u"in"_s, u"for"_s };
-    return connectors.contains(word.toLower());
+    return connectors.contains(word.toString().toLower());
 }
 
 QString trimmed(const QString& text)
@@ -170,11 +184,12 @@ QString cleanTitle(const QString& text, const QString& fallback)
         }
     }
 
-    for (qsizetype space = title.lastIndexOf(u' '); space >= 0 && isStrayConnector(title.mid(space + 1)); space = title.lastIndexOf(u' '))
+    for (qsizetype space = title.lastIndexOf(u' '); space >= 0 && isStrayConnector(QStringView(title).mid(space + 1));
+         space = title.lastIndexOf(u' '))
         title.truncate(space);
     if (isStrayConnector(title))
         title.clear();
-    for (qsizetype space = title.indexOf(u' '); space >= 0 && isStrayConnector(title.left(space)); space = title.indexOf(u' '))
+    for (qsizetype space = title.indexOf(u' '); space >= 0 && isStrayConnector(QStringView(title).left(space)); space = title.indexOf(u' '))
         title.remove(0, space + 1);
     title = trimmed(title);
     return title.isEmpty() ? trimmed(fallback) : title;

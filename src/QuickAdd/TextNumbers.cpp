@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace vantle::quickadd {
 
@@ -42,9 +43,15 @@ char16_t foldedLetter(QChar c)
 
 bool containsWord(QStringView text, QStringView word, bool thenSpace)
 {
+    if (word.isEmpty())
+        return !thenSpace || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
     const qsizetype needed = word.size() + (thenSpace ? 1 : 0);
+    const char16_t first = word[0].unicode();
     for (qsizetype start = 0; start + needed <= text.size(); ++start) {
-        qsizetype i = 0;
+        // Most positions fail on the first letter: only there is the rest compared.
+        if (foldedLetter(text[start]) != first)
+            continue;
+        qsizetype i = 1;
         while (i < word.size() && foldedLetter(text[start + i]) == word[i].unicode())
             ++i;
         if (i == word.size() && (!thenSpace || text[start + i].isSpace()))
@@ -53,11 +60,39 @@ bool containsWord(QStringView text, QStringView word, bool thenSpace)
     return false;
 }
 
+namespace {
+
+// Whether any of the three-letter stems (ASCII lower case) is in the text,
+// in one pass over it rather than one per stem.
+template<size_t N> bool containsAnyStem(QStringView text, const std::array<std::u16string_view, N>& stems)
+{
+    for (qsizetype start = 0; start + 3 <= text.size(); ++start) {
+        const char16_t a = foldedLetter(text[start]);
+        if (a < u'a' || a > u'z')
+            continue;
+        const char16_t b = foldedLetter(text[start + 1]);
+        const char16_t c = foldedLetter(text[start + 2]);
+        for (const std::u16string_view stem : stems) {
+            if (stem[0] == a && stem[1] == b && stem[2] == c)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool containsMonthWord(QStringView text)
 {
-    static constexpr std::array<const char16_t*, 12> stems { u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep", u"oct",
-        u"nov", u"dec" };
-    return std::any_of(stems.begin(), stems.end(), [&](const char16_t* stem) { return containsWord(text, QStringView(stem)); });
+    static constexpr std::array<std::u16string_view, 12> stems { u"jan", u"feb", u"mar", u"apr", u"may", u"jun", u"jul", u"aug", u"sep",
+        u"oct", u"nov", u"dec" };
+    return containsAnyStem(text, stems);
+}
+
+bool containsWeekdayWord(QStringView text)
+{
+    static constexpr std::array<std::u16string_view, 7> stems { u"sun", u"mon", u"tue", u"wed", u"thu", u"fri", u"sat" };
+    return containsAnyStem(text, stems);
 }
 
 std::optional<qint64> checkedProduct(qint64 a, qint64 b)

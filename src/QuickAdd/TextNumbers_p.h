@@ -26,6 +26,8 @@ namespace vantle::quickadd {
 // Whether a month word ("jan" ... "december", "sept") could be in the text:
 // each begins with one of the twelve three-letter stems.
 [[nodiscard]] bool containsMonthWord(QStringView text);
+// Likewise for a weekday word, full or short ("sun" ... "saturday", "tues").
+[[nodiscard]] bool containsWeekdayWord(QStringView text);
 
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);

@@ -5,11 +5,14 @@
 #include <QMutex>
 #include <QTimeZone>
 
+#include <unicode/basictz.h>
 #include <unicode/gregocal.h>
 #include <unicode/simpletz.h>
 #include <unicode/timezone.h>
+#include <unicode/tztrans.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -92,6 +95,9 @@ ZonedCalendar::ZonedCalendar(const ZonedCalendar& other)
     , m_startsOfDay(other.m_startsOfDay)
     , m_addedDays(other.m_addedDays)
     , m_formedDates(other.m_formedDates)
+    , m_stretches(other.m_stretches)
+    , m_stretchCount(other.m_stretchCount)
+    , m_nextStretch(other.m_nextStretch)
 { }
 
 ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
@@ -102,6 +108,9 @@ ZonedCalendar& ZonedCalendar::operator=(const ZonedCalendar& other)
         m_startsOfDay = other.m_startsOfDay;
         m_addedDays = other.m_addedDays;
         m_formedDates = other.m_formedDates;
+        m_stretches = other.m_stretches;
+        m_stretchCount = other.m_stretchCount;
+        m_nextStretch = other.m_nextStretch;
     }
     return *this;
 }
@@ -141,6 +150,18 @@ bool ZonedCalendar::isSupported(const QDateTime& instant) const
     return U_SUCCESS(status) && extendedYear >= 1 && extendedYear <= 9999;
 }
 
+namespace {
+
+constexpr qint64 kDayMillis = 86400000;
+constexpr qint64 kJulianDayOfEpoch = 2440588; // 1 January 1970
+
+qint64 floorDivide(qint64 value, qint64 divisor)
+{
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+} // namespace
+
 QDate ZonedCalendar::localDate(const QDateTime& instant) const
 {
     if (!instant.isValid())
@@ -148,13 +169,31 @@ QDate ZonedCalendar::localDate(const QDateTime& instant) const
     const qint64 millis = instant.toMSecsSinceEpoch();
     if (const QDate* known = m_localDates.find(millis))
         return *known;
-    if (!load(instant))
+    if (millis < minimumMillis || millis > maximumMillis)
         return {};
-    UErrorCode status = U_ZERO_ERROR;
-    const int y = m_calendar->get(UCAL_EXTENDED_YEAR, status);
-    const int m = m_calendar->get(UCAL_MONTH, status) + 1;
-    const int d = m_calendar->get(UCAL_DATE, status);
-    const QDate date = U_SUCCESS(status) ? QDate(y, m, d) : QDate();
+    // The calendar's own field computation does all of its fields; the day
+    // is the zone's offset and a division. The calendar is proleptic
+    // Gregorian, as QDate's Julian days are.
+    qint64 offset = 0;
+    bool known = false;
+    if (const Stretch* stretch = stretchAt(static_cast<double>(millis))) {
+        offset = stretch->offset;
+        known = true;
+    } else {
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t rawOffset = 0;
+        int32_t dstOffset = 0;
+        m_calendar->getTimeZone().getOffset(static_cast<UDate>(millis), false, rawOffset, dstOffset, status);
+        offset = qint64(rawOffset) + dstOffset;
+        known = U_SUCCESS(status);
+    }
+    QDate date;
+    if (known) {
+        date = QDate::fromJulianDay(floorDivide(millis + offset, kDayMillis) + kJulianDayOfEpoch);
+        // The calendar counts a year 0 (1 BC), QDate does not.
+        if (date.isValid() && date.year() < 0)
+            date = QDate(date.year() + 1, date.month(), date.day());
+    }
     m_localDates.keep(millis, date);
     return date;
 }
@@ -171,6 +210,8 @@ std::optional<QDateTime> ZonedCalendar::date(int year, int month, int day, std::
 
 std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, std::optional<ClockTime> time) const
 {
+    if (const std::optional<QDateTime> quick = formDateFromStretches(year, month, day, time))
+        return quick;
     m_calendar->clear();
     m_calendar->set(UCAL_EXTENDED_YEAR, year);
     m_calendar->set(UCAL_MONTH, month - 1);
@@ -180,6 +221,90 @@ std::optional<QDateTime> ZonedCalendar::formDate(int year, int month, int day, s
         m_calendar->set(UCAL_MINUTE, time->minute);
     }
     return current();
+}
+
+const ZonedCalendar::Stretch* ZonedCalendar::stretchAt(double millis) const
+{
+    for (int i = 0; i < m_stretchCount; ++i) {
+        if (millis >= m_stretches[i].from && millis < m_stretches[i].to)
+            return &m_stretches[i];
+    }
+    const auto* zone = dynamic_cast<const icu::BasicTimeZone*>(&m_calendar->getTimeZone());
+    if (!zone || millis < minimumMillis || millis > maximumMillis)
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t rawOffset = 0;
+    int32_t dstOffset = 0;
+    zone->getOffset(millis, false, rawOffset, dstOffset, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    const auto total = [](const icu::TimeZoneRule* rule) { return qint64(rule->getRawOffset()) + rule->getDSTSavings(); };
+    Stretch stretch;
+    stretch.offset = qint64(rawOffset) + dstOffset;
+    stretch.before = stretch.offset;
+    stretch.after = stretch.offset;
+    stretch.from = -std::numeric_limits<double>::infinity();
+    stretch.to = std::numeric_limits<double>::infinity();
+    icu::TimeZoneTransition previous;
+    if (zone->getPreviousTransition(millis, true, previous)) {
+        // The transitions must tell the same offset as the zone, else
+        // nothing is learnt.
+        if (!previous.getFrom() || !previous.getTo() || total(previous.getTo()) != stretch.offset)
+            return nullptr;
+        stretch.from = previous.getTime();
+        stretch.before = total(previous.getFrom());
+    }
+    icu::TimeZoneTransition next;
+    if (zone->getNextTransition(millis, false, next)) {
+        if (!next.getFrom() || !next.getTo() || total(next.getFrom()) != stretch.offset)
+            return nullptr;
+        stretch.to = next.getTime();
+        stretch.after = total(next.getTo());
+    }
+    if (!(millis >= stretch.from && millis < stretch.to))
+        return nullptr;
+    const int slot = m_stretchCount < static_cast<int>(m_stretches.size()) ? m_stretchCount++
+                                                                           : (m_nextStretch++ % static_cast<int>(m_stretches.size()));
+    m_stretches[slot] = stretch;
+    return &m_stretches[slot];
+}
+
+std::optional<QDateTime> ZonedCalendar::formDateFromStretches(int year, int month, int day, std::optional<ClockTime> time) const
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31
+        || (time && (time->hour < 0 || time->hour > 23 || time->minute < 0 || time->minute > 59)))
+        return std::nullopt;
+    // A day past the month's end carries into the next month, as the lenient calendar does.
+    const qint64 julianDay = QDate(year, month, 1).toJulianDay() + day - 1;
+    const qint64 wall = (julianDay - kJulianDayOfEpoch) * kDayMillis + (time ? (qint64(time->hour) * 60 + time->minute) * 60000 : 0);
+    // The wall time names an instant in a stretch when it falls inside it at
+    // the stretch's offset; it names exactly one when it does not also fall
+    // inside a neighbour at the neighbour's offset (a repeated time). A
+    // skipped time falls inside none.
+    const auto unique = [&](const Stretch& stretch) -> std::optional<qint64> {
+        const double instant = static_cast<double>(wall - stretch.offset);
+        if (!(instant >= stretch.from && instant < stretch.to))
+            return std::nullopt;
+        if (static_cast<double>(wall - stretch.after) >= stretch.to || static_cast<double>(wall - stretch.before) < stretch.from)
+            return std::nullopt;
+        return wall - stretch.offset;
+    };
+    for (int i = 0; i < m_stretchCount; ++i) {
+        if (const std::optional<qint64> instant = unique(m_stretches[i]))
+            return QDateTime::fromMSecsSinceEpoch(*instant, Qt::UTC);
+    }
+    // Learn the stretch the wall time would fall in at the zone's standard
+    // offset, and try once more.
+    const Stretch* learnt = stretchAt(static_cast<double>(wall - m_calendar->getTimeZone().getRawOffset()));
+    if (!learnt)
+        return std::nullopt;
+    if (const std::optional<qint64> instant = unique(*learnt))
+        return QDateTime::fromMSecsSinceEpoch(*instant, Qt::UTC);
+    const qint64 learntOffset = learnt->offset;
+    const Stretch* other = stretchAt(static_cast<double>(wall - learntOffset));
+    if (const std::optional<qint64> instant = other ? unique(*other) : std::nullopt)
+        return QDateTime::fromMSecsSinceEpoch(*instant, Qt::UTC);
+    return std::nullopt;
 }
 
 std::optional<QDateTime> ZonedCalendar::settingTime(const QDateTime& day, ClockTime time) const

@@ -95,6 +95,21 @@ public:
 private:
     [[nodiscard]] bool load(const QDateTime& instant) const;
     [[nodiscard]] std::optional<QDateTime> formDate(int year, int month, int day, std::optional<ClockTime> time) const;
+    // A wall time that names exactly one instant, from the known stretches
+    // of one offset; none for a skipped or repeated time (or a zone whose
+    // changes are not known), which the calendar resolves.
+    [[nodiscard]] std::optional<QDateTime> formDateFromStretches(int year, int month, int day, std::optional<ClockTime> time) const;
+
+    // A stretch of time over which the zone keeps one offset, with the
+    // offsets on either side of it (milliseconds).
+    struct Stretch {
+        double from = 0; // inclusive
+        double to = 0; // exclusive
+        qint64 offset = 0;
+        qint64 before = 0;
+        qint64 after = 0;
+    };
+    [[nodiscard]] const Stretch* stretchAt(double millis) const;
     [[nodiscard]] std::optional<QDateTime> current() const;
 
     mutable std::unique_ptr<icu::Calendar> m_calendar;
@@ -106,6 +121,12 @@ private:
     mutable LastAnswers<std::pair<qint64, int>, std::optional<QDateTime>> m_addedDays;
     // year, month, day, hour (-1: no time), minute
     mutable LastAnswers<std::array<int, 5>, std::optional<QDateTime>> m_formedDates;
+    // The zone's offsets, learnt from its changes as moments are met: a
+    // parse meets a few stretches, and the zone's own offset and transition
+    // lookups cost more than the parse's other arithmetic.
+    mutable std::array<Stretch, 4> m_stretches {};
+    mutable int m_stretchCount = 0;
+    mutable int m_nextStretch = 0;
 };
 
 } // namespace vantle::quickadd

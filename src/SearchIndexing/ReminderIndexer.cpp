@@ -59,18 +59,26 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
     const QHash<QString, QString> titles = co_await listTitleByID();
     const QList<Reminder> incomplete = co_await m_reminders->reminders(ReminderQuery::incomplete(std::nullopt, std::nullopt, std::nullopt));
     const QList<Reminder> completed = co_await m_reminders->reminders(ReminderQuery::completed(cutoff, now, std::nullopt));
-    QList<Reminder> all = incomplete + completed;
+    // Both answers in turn, read where they are (a joined copy would copy
+    // every reminder).
+    const qsizetype total = incomplete.size() + completed.size();
+    const auto at
+        = [&](qsizetype i) -> const Reminder& { return i < incomplete.size() ? incomplete[i] : completed[i - incomplete.size()]; };
 
     // A reminder completed between the two queries comes back from both; the
     // later answer (the completed one) is the one indexed.
     QHash<QString, qsizetype> lastSeen;
-    for (qsizetype i = 0; i < all.size(); ++i)
-        lastSeen.insert(all[i].id.calendarItemIdentifier, i);
+    lastSeen.reserve(total);
+    for (qsizetype i = 0; i < total; ++i)
+        lastSeen.insert(at(i).id.calendarItemIdentifier, i);
 
     const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
     Fetch result;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const Reminder& reminder = all[i];
+    result.indexed.reserve(total);
+    if (!previous)
+        result.docs.reserve(total);
+    for (qsizetype i = 0; i < total; ++i) {
+        const Reminder& reminder = at(i);
         const QString& key = reminder.id.calendarItemIdentifier;
         if (lastSeen.value(key) != i)
             continue;

@@ -310,13 +310,27 @@ private:
 
     // Bounded pieces, so a pass never holds the writer for long; the store
     // leaves unchanged entries alone, so a pass over an unchanged provider
-    // writes nothing. A failed piece does not stop the next one.
+    // writes nothing. Pieces are compared a group at a time on a reader and
+    // only those with changes are handed to an upsert (which compares again
+    // as it writes); a failed comparison hands on the whole group. A failed
+    // piece does not stop the next one.
     QCoro::Task<void> writeInPieces(QList<SearchDocument> documents)
     {
         QList<QList<SearchDocument>> pieces = SearchIndexStore::chunked(documents, SearchIndexStore::kPassChunk);
         documents.clear();
-        for (QList<SearchDocument>& piece : pieces)
-            co_await absorbing(m_store->upsert(std::move(piece)));
+        for (QList<QList<SearchDocument>>& group : SearchIndexStore::chunked(pieces, SearchIndexStore::kPiecesPerComparison)) {
+            std::optional<QList<QList<SearchDocument>>> changed;
+            try {
+                auto compared = co_await m_store->changedInPieces(group);
+                changed = std::move(compared);
+            } catch (...) {
+                changed.reset();
+            }
+            for (QList<SearchDocument>& piece : changed ? *changed : group) {
+                if (!piece.isEmpty())
+                    co_await absorbing(m_store->upsert(std::move(piece)));
+            }
+        }
     }
 
     static QCoro::Task<void> absorbing(QCoro::Task<void> write)

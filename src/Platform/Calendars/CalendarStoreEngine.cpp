@@ -20,11 +20,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -136,6 +140,86 @@ void writeSmallFile(const QString& path, const QByteArray& bytes)
 {
     if (const QString error = saveFile(path, bytes); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar could not be saved: %1").arg(error));
+}
+
+// The whole file in one buffer of the size its stamp gave, read straight
+// from the descriptor: a cold query reads every file once, and the buffered
+// device read costs more than the read itself. A file that grew meanwhile is
+// read to its end, up to the size limit.
+std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* error)
+{
+    QByteArray bytes;
+    bytes.resize(qBound<qint64>(0, expectedSize, ical::kMaxFileBytes) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > ical::kMaxFileBytes) {
+                *error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
+                return std::nullopt;
+            }
+            bytes.resize(std::min<qsizetype>(used * 2, ical::kMaxFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(bytes.size() - used));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *error = qt_error_string(errno);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        used += got;
+    }
+    bytes.truncate(used);
+    return bytes;
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    return readWholeFile(fd, expectedSize, error);
+}
+
+// The names QDir lists for "*.ics" with QDir::Files, sorted by name: not
+// hidden, ending in ".ics" in any case, a regular file or a link to one.
+// Read straight from the folder, whose entries mostly tell their type, so a
+// cold listing costs no stat per file.
+QStringList icsFileNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const auto closeDir = qScopeGuard([dir] { ::closedir(dir); });
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.')
+            continue;
+        const size_t length = std::strlen(raw);
+        if (length < 4)
+            continue;
+        const char* suffix = raw + length - 4;
+        const bool asciiSuffix = std::all_of(suffix, suffix + 4, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const QString name = QFile::decodeName(raw);
+        if (asciiSuffix ? ::strncasecmp(suffix, ".ics", 4) != 0 : !QDir::match(QStringLiteral("*.ics"), name))
+            continue;
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {
+            };
+            file = ::fstatat(fd, raw, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (file)
+            names << name;
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
@@ -544,7 +628,7 @@ QStringList CalendarStoreEngine::listing(const QString& folder)
     fresh.folder = identity;
     fresh.racy = isRacy(identity);
     const QDir dir(folder);
-    fresh.names = dir.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name);
+    fresh.names = icsFileNames(folder);
     if (found != m_listings.end()) {
         // Files that went take their parsed items with them.
         const QSet<QString> kept(fresh.names.cbegin(), fresh.names.cend());
@@ -563,7 +647,7 @@ std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
     return entry ? entry->item : nullptr;
 }
 
-CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, const std::optional<FileIdentity>& identity)
+CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile)
 {
     if (!identity || !identity->file) {
         m_cache.remove(path);
@@ -578,14 +662,10 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     QString error;
     if (identity->size > ical::kMaxFileBytes) {
         error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
-    } else {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            auto item = ical::ICalItem::parse(file.readAll(), &error);
-            entry.item = std::shared_ptr<ical::ICalItem>(item.release());
-        } else {
-            error = file.errorString();
-        }
+    } else if (const std::optional<QByteArray> bytes
+        = openFile >= 0 ? readWholeFile(openFile, identity->size, &error) : readWholeFile(path, identity->size, &error)) {
+        auto item = ical::ICalItem::parse(*bytes, &error);
+        entry.item = std::shared_ptr<ical::ICalItem>(item.release());
     }
     // Logged once per version of the file, so a broken file from sync does not flood the log.
     const QString stamp = path + QLatin1Char('@') + QString::number(identity->modifiedNs);
@@ -713,7 +793,23 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
         });
         for (const QString& name : listing(c.path)) {
             const QString path = dir.filePath(name);
-            Cached* found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
+            Cached* found = nullptr;
+            if (folder >= 0 && !m_cache.contains(path)) {
+                // A file not read before is opened once: its stamp comes from
+                // the open file, and the read goes on from there.
+                const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+                const auto closeFile = qScopeGuard([file] {
+                    if (file >= 0)
+                        ::close(file);
+                });
+                struct stat info {
+                };
+                const std::optional<FileIdentity> identity
+                    = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
+                found = entryFor(path, identity, identity && identity->file ? file : -1);
+            } else {
+                found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
+            }
             if (!found || !found->item || found->item->isTodo())
                 continue;
             // Nothing below touches the cache, so the entry stays put.

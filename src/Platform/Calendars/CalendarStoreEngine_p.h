@@ -139,7 +139,8 @@ private:
     [[nodiscard]] static std::optional<FileIdentity> identityIn(int folder, const QString& name);
     // The cache entry for the file as it is now, read again when its identity
     // changed; null when it is not a file. Valid until the cache changes.
-    Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity);
+    // With `openFile`, the file is read from that descriptor (open on it).
+    Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace vantle::ical {
 
 namespace {
@@ -72,6 +74,97 @@ std::optional<QTimeZone> resolveZone(const QString& tzid)
     return *cache.insert(tzid, lookUpZone(tzid));
 }
 
+namespace {
+
+// A stretch of UTC time over which a zone keeps one offset.
+struct ZoneSpan {
+    QByteArray zone;
+    qint64 from = 0; // seconds since the epoch, inclusive
+    qint64 to = 0; // exclusive
+    int offset = 0;
+};
+
+// Converting a wall time with QTimeZone asks the zone's backend for its
+// offsets every time, which costs several microseconds; an expansion asks
+// thousands of times within a few stretches of one offset. A wall time at
+// least two days from either end of such a stretch has exactly one instant
+// (zone offsets differ by less than that), the one QDateTime gives; nearer a
+// change, QDateTime decides how skipped and repeated times resolve.
+std::optional<qint64> zonedSecondsAwayFromTransitions(const QDate& date, const QTime& clock, const QTimeZone& zone)
+{
+    constexpr qint64 kMargin = 2 * 86400;
+    constexpr qint64 kJulianDayOfEpoch = 2440588;
+    if (!zone.isValid() || !date.isValid() || !clock.isValid() || !zone.hasTransitions())
+        return std::nullopt;
+    const qint64 wall = (date.toJulianDay() - kJulianDayOfEpoch) * 86400 + clock.msecsSinceStartOfDay() / 1000;
+    const QByteArray id = zone.id();
+    thread_local std::array<ZoneSpan, 4> spans;
+    thread_local size_t nextSpan = 0;
+    for (const ZoneSpan& span : spans) {
+        if (span.zone == id) {
+            const qint64 instant = wall - span.offset;
+            if (instant >= span.from + kMargin && instant < span.to - kMargin)
+                return instant;
+        }
+    }
+    const QDateTime probe = QDateTime::fromSecsSinceEpoch(wall, Qt::UTC);
+    if (!probe.isValid())
+        return std::nullopt;
+    ZoneSpan span;
+    span.zone = id;
+    span.offset = zone.offsetFromUtc(probe);
+    const QTimeZone::OffsetData before = zone.previousTransition(probe);
+    const QTimeZone::OffsetData after = zone.nextTransition(probe);
+    constexpr qint64 kOpen = qint64(1) << 50;
+    span.from = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch() : -kOpen;
+    span.to = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch() : kOpen;
+    // A probe that falls on a change itself sees neither end as its own
+    // stretch's: such a stretch is not kept.
+    if (span.from >= wall || span.to <= wall || (before.atUtc.isValid() && before.offsetFromUtc != span.offset))
+        return std::nullopt;
+    spans[nextSpan++ % spans.size()] = span;
+    const qint64 instant = wall - span.offset;
+    if (instant >= span.from + kMargin && instant < span.to - kMargin)
+        return instant;
+    return std::nullopt;
+}
+
+// A wall time the zone skips (its clocks go forward over it) is read with
+// the offset in effect before the change, so it falls as far after the
+// change as it lies into the gap ("02:30" on a night that goes from 02:00
+// to 03:00 is 03:30). QDateTime calls such a time invalid, which ended a
+// series at the first instant it put into a gap.
+std::optional<qint64> skippedWallSeconds(const QDate& date, const QTime& clock, const QTimeZone& zone)
+{
+    if (!zone.isValid() || !date.isValid() || !clock.isValid())
+        return std::nullopt;
+    const qint64 wall = (date.toJulianDay() - 2440588) * 86400 + clock.msecsSinceStartOfDay() / 1000;
+    const QTimeZone::OffsetData change = zone.nextTransition(QDateTime::fromSecsSinceEpoch(wall - 2 * 86400, Qt::UTC));
+    if (!change.atUtc.isValid())
+        return std::nullopt;
+    const qint64 at = change.atUtc.toSecsSinceEpoch();
+    const int before = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at - 1, Qt::UTC));
+    const int after = change.offsetFromUtc;
+    if (after > before && wall >= at + before && wall < at + after)
+        return wall - before;
+    return std::nullopt;
+}
+
+// The instant of a wall time in `zone`, in whole seconds (UTC).
+QDateTime zonedInstant(const QDate& date, const QTime& clock, const QTimeZone& zone)
+{
+    if (const std::optional<qint64> seconds = zonedSecondsAwayFromTransitions(date, clock, zone))
+        return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC);
+    const QDateTime exact(date, clock, zone);
+    if (!exact.isValid()) {
+        if (const std::optional<qint64> seconds = skippedWallSeconds(date, clock, zone))
+            return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC);
+    }
+    return wholeSeconds(exact);
+}
+
+} // namespace
+
 QDateTime TimeContext::instant(const icaltimetype& time, const QString& tzid) const
 {
     if (icaltime_is_null_time(time))
@@ -80,13 +173,13 @@ QDateTime TimeContext::instant(const icaltimetype& time, const QString& tzid) co
     if (!date.isValid())
         return {};
     if (time.is_date)
-        return wholeSeconds(QDateTime(date, QTime(0, 0), m_local));
+        return zonedInstant(date, QTime(0, 0), m_local);
     const QTime clock = toTime(time);
     if (icaltime_is_utc(time))
         return QDateTime(date, clock, Qt::UTC);
     if (!tzid.isEmpty()) {
         if (auto zone = resolveZone(tzid))
-            return wholeSeconds(QDateTime(date, clock, *zone));
+            return zonedInstant(date, clock, *zone);
         const QByteArray id = tzid.toUtf8();
         icaltimezone* custom = m_calendar ? icalcomponent_get_timezone(m_calendar, id.constData()) : nullptr;
         if (custom) {
@@ -95,7 +188,7 @@ QDateTime TimeContext::instant(const icaltimetype& time, const QString& tzid) co
             return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(floating, custom), Qt::UTC);
         }
     }
-    return wholeSeconds(QDateTime(date, clock, m_local));
+    return zonedInstant(date, clock, m_local);
 }
 
 std::optional<QString> TimeContext::ianaZone(const QString& tzid) const

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -70,6 +72,71 @@ TEST_F(CalendarEvents, WeeklyExpansionKeepsWallTimeAcrossDst)
     EXPECT_EQ(events[2].calendarId, calendar.id);
     ASSERT_TRUE(events[2].recurrence);
     EXPECT_EQ(events[2].recurrence->count, 4);
+}
+
+// Wall times in a zone are read with a shortcut away from its offset
+// changes; every instant must be the one QDateTime gives, near the changes
+// (repeated hours, half-hour shifts) as well as far from them. A series runs
+// on through the hour the spring change skips.
+TEST_F(CalendarEvents, ZonedWallTimesMatchQDateTimeNearAndFarFromOffsetChanges)
+{
+    struct Case {
+        const char* zone;
+        QDate first;
+        int days;
+    };
+    const Case cases[] = {
+        { "Europe/Berlin", QDate(2024, 3, 20), 20 }, // 31 March: 02:00 -> 03:00
+        { "Europe/Berlin", QDate(2024, 10, 20), 14 }, // 27 October: 03:00 -> 02:00
+        { "Australia/Lord_Howe", QDate(2024, 3, 28), 12 }, // 7 April: half an hour back
+        { "America/Sao_Paulo", QDate(2024, 1, 1), 3 }, // no changes at all
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid());
+        // One all-day-long hourly series per case, the half hours included.
+        const QString uid = QStringLiteral("zoned-%1").arg(++file);
+        writeEvent(uid + QStringLiteral(".ics"),
+            QStringLiteral("BEGIN:VEVENT\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:Tick\nDTSTART;TZID=%2:%3T000000\nDURATION:PT1M\n"
+                           "RRULE:FREQ=MINUTELY;INTERVAL=30;COUNT=%4\nEND:VEVENT\n")
+                .arg(uid, QString::fromLatin1(c.zone), c.first.toString(QStringLiteral("yyyyMMdd")))
+                .arg(c.days * 48));
+        QList<QDateTime> expected;
+        for (int day = 0; day < c.days; ++day) {
+            for (int half = 0; half < 48; ++half) {
+                const QTime clock(half / 2, half % 2 * 30);
+                const QDateTime wall(c.first.addDays(day), clock, zone);
+                if (wall.isValid()) {
+                    expected << QDateTime::fromSecsSinceEpoch(wall.toSecsSinceEpoch(), Qt::UTC);
+                } else {
+                    // Skipped by the change (Berlin's clocks jump an hour):
+                    // read with the offset before it, an hour after the wall
+                    // time an hour earlier.
+                    const QDateTime earlier(c.first.addDays(day), clock.addSecs(-3600), zone);
+                    expected << QDateTime::fromSecsSinceEpoch(earlier.toSecsSinceEpoch() + 3600, Qt::UTC);
+                }
+            }
+        }
+        QList<QDateTime> found;
+        for (const StoreEvent& e : eventsBetween(expected.first().addDays(-1), expected.last().addDays(1))) {
+            if (e.identifier == uid)
+                found << e.start;
+        }
+        // A skipped wall time lands on the instant of a later one; the store
+        // keeps each instant once.
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(found.size(), expected.size());
+        for (qsizetype i = 0; i < std::min(found.size(), expected.size()); ++i) {
+            if (found[i] != expected[i]) {
+                ADD_FAILURE() << "instant " << i << ": " << found[i].toString(Qt::ISODate).toStdString() << " instead of "
+                              << expected[i].toString(Qt::ISODate).toStdString();
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(CalendarEvents, UntilCountAndWindowBounds)

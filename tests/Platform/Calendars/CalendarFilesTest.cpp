@@ -200,3 +200,42 @@ TEST_F(CalendarFiles, WhatAKillLeftBehindIsFinishedOrSweptOnTheNextStart)
     for (const QString& path : foreign)
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
 }
+
+// The folder is read without QDir: the same names must come, in the same
+// order (events that start together keep the files' order), whatever their
+// case, script or kind of entry.
+TEST_F(CalendarFiles, FilesAreListedAndOrderedAsQDirListsThem)
+{
+    grant();
+    const QString folder = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).path;
+    const auto event = [](const QString& uid) {
+        return wrap(QStringLiteral("BEGIN:VEVENT\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%1\nDTSTART:20240603T100000Z\n"
+                                   "DTEND:20240603T110000Z\nEND:VEVENT\n")
+                        .arg(uid));
+    };
+    const QStringList names { QStringLiteral("B.ics"), QStringLiteral("a.ics"), QStringLiteral("Zeta.ICS"),
+        QStringLiteral("\u00e4vent.ics"), QStringLiteral("\u00c4vent.ics"), QStringLiteral("10.ics"), QStringLiteral("9.ics"),
+        QStringLiteral("_x.ics"), QStringLiteral("notes.ics.txt"), QStringLiteral(".hidden.ics") };
+    QHash<QString, QString> uidOf;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        uidOf.insert(names[i], QStringLiteral("listed-%1").arg(i));
+        writeIcs(folder, names[i], event(uidOf.value(names[i])));
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.ics")));
+    writeIcs(xdg.path(QString()), QStringLiteral("outside.ics"), event(QStringLiteral("listed-link")));
+    ASSERT_TRUE(QFile::link(xdg.path(QStringLiteral("outside.ics")), QDir(folder).filePath(QStringLiteral("link.ics"))));
+    uidOf.insert(QStringLiteral("link.ics"), QStringLiteral("listed-link"));
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath(QStringLiteral("missing")), QDir(folder).filePath(QStringLiteral("broken.ics"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("pipe.ics"))).constData(), 0600), 0);
+
+    const QStringList listed = QDir(folder).entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name);
+    ASSERT_TRUE(listed.contains(QStringLiteral("link.ics")));
+    ASSERT_FALSE(listed.contains(QStringLiteral("pipe.ics")));
+    QStringList expected;
+    for (const QString& name : listed)
+        expected << uidOf.value(name);
+    QStringList found;
+    for (const StoreEvent& e : eventsBetween(utc(2024, 6, 3), utc(2024, 6, 4)))
+        found << e.title;
+    EXPECT_EQ(found, expected);
+}
