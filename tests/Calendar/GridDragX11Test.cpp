@@ -479,3 +479,41 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     EXPECT_EQ(folderText(), before) << "after another window";
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
 }
+
+TEST_F(GridDragX11, TheAllDayBandHandleStoresWholeRowsBetweenOneAndFive)
+{
+    write(QStringLiteral("trip.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:trip\nDTSTAMP:20240101T000000Z\nDTSTART;VALUE=DATE:20261216\nDTEND;VALUE=DATE:20261217\n"
+                       "SUMMARY:Trip\nEND:VEVENT\n"));
+    ASSERT_NO_FATAL_FAILURE(show());
+    const auto named = [&](const char* name) {
+        return findGridItem(grid, [&](QQuickItem* candidate) { return candidate->objectName() == QLatin1String(name); });
+    };
+    ASSERT_TRUE(spinUntil([&] { return named("allDayBar") != nullptr; }));
+    QQuickItem* band = named("allDayBand");
+    QQuickItem* handle = named("allDayResizeHandle");
+    ASSERT_TRUE(band && handle);
+    const double oneRow = band->height();
+    const auto storedRows = [&] { return defaults->doubleValue(QStringLiteral("calendar.weekAllDayRows")).valueOr(0); };
+
+    // Far down: the band stops at five rows and keeps them.
+    const QPointF grip = centreOf(handle);
+    drag(grip, grip + QPointF(0, 400));
+    EXPECT_TRUE(spinUntil([&] { return storedRows() == 5; })) << storedRows();
+    EXPECT_TRUE(spinUntil([&] { return band->height() > 3 * oneRow; })) << band->height() << " from " << oneRow;
+    // Settled (the band glides to its rows after the release).
+    double fiveRows = 0;
+    ASSERT_TRUE(spinUntil([&] {
+        const double now = band->height();
+        spinFor(100);
+        fiveRows = band->height();
+        return now == fiveRows;
+    }));
+
+    // Far up, past the band's top: one row, not the rows it had.
+    const QPointF lowered = centreOf(handle);
+    drag(lowered, lowered - QPointF(0, fiveRows - oneRow + 60));
+    EXPECT_TRUE(spinUntil([&] { return storedRows() == 1; })) << storedRows();
+    EXPECT_TRUE(spinUntil([&] { return band->height() < fiveRows && std::abs(band->height() - oneRow) < 1; }))
+        << band->height() << " for one row " << oneRow;
+}

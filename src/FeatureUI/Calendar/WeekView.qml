@@ -344,7 +344,8 @@ Item {
                     }
                     onCentroidChanged: {
                         if (active)
-                            root.bandDragHeight = parent.startHeight + centroid.scenePosition.y - centroid.scenePressPosition.y;
+                            // Never below zero: a negative height reads as "not dragging".
+                            root.bandDragHeight = Math.max(0, parent.startHeight + centroid.scenePosition.y - centroid.scenePressPosition.y);
                     }
                 }
                 ToolTip.text: qsTr("Drag to resize All Day (1–5 rows)")
