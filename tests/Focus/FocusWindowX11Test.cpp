@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -29,6 +30,26 @@ bool near(const QRect& a, const QRect& b)
         && std::abs(a.height() - b.height()) <= 4;
 }
 
+// The window's _NET_WM_STATE and _NET_WM_DESKTOP as another X client reads them.
+QString netStates(const QWindow& window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xprop"),
+        { QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_WM_STATE"), QStringLiteral("_NET_WM_DESKTOP") });
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return QStringLiteral("<xprop failed>");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool hasState(const QWindow& window, const char* state)
+{
+    const QString states = netStates(window);
+    // A manager without the sticky state keeps the window on every desktop instead.
+    if (qstrcmp(state, "_NET_WM_STATE_STICKY") == 0 && states.contains(QLatin1String("_NET_WM_DESKTOP(CARDINAL) = 4294967295")))
+        return true;
+    return states.contains(QLatin1String(state));
+}
+
 } // namespace
 
 TEST(FocusWindowX11, FitMovesToTheSavedFrameAndBack)
@@ -49,4 +70,40 @@ TEST(FocusWindowX11, FitMovesToTheSavedFrameAndBack)
         << shown.window.frameGeometry().height();
     frames.fit(false, false);
     EXPECT_TRUE(spinUntil([&] { return near(shown.window.frameGeometry(), start); }));
+}
+
+TEST(FocusWindowX11, PinSetsAboveAndStickyAndUnpinRestoresTheEarlierStates)
+{
+    ShownWindow shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("preferences.json")));
+    FocusWindowFrames frames(defaults);
+    auto host = std::make_shared<WindowFocusHost>(&shown.window);
+    frames.setWindow(host);
+
+    // The user had already put the window on every desktop, not above.
+    host->setPinStates({ false, true });
+    ASSERT_TRUE(spinUntil([&] { return hasState(shown.window, "_NET_WM_STATE_STICKY"); })) << netStates(shown.window).toStdString();
+    ASSERT_FALSE(hasState(shown.window, "_NET_WM_STATE_ABOVE"));
+
+    frames.setPinned(true);
+    EXPECT_TRUE(spinUntil([&] { return hasState(shown.window, "_NET_WM_STATE_ABOVE") && hasState(shown.window, "_NET_WM_STATE_STICKY"); }))
+        << netStates(shown.window).toStdString();
+    // Pinning twice remembers the first earlier states, not the pinned ones.
+    frames.setPinned(true);
+
+    frames.setPinned(false);
+    EXPECT_TRUE(spinUntil([&] { return !hasState(shown.window, "_NET_WM_STATE_ABOVE"); })) << netStates(shown.window).toStdString();
+    EXPECT_TRUE(hasState(shown.window, "_NET_WM_STATE_STICKY")) << "sticky was the user's own";
+
+    // From plain states, unpinning returns to plain.
+    host->setPinStates({ false, false });
+    ASSERT_TRUE(spinUntil([&] { return !hasState(shown.window, "_NET_WM_STATE_STICKY"); }));
+    frames.setPinned(true);
+    ASSERT_TRUE(spinUntil([&] { return hasState(shown.window, "_NET_WM_STATE_ABOVE") && hasState(shown.window, "_NET_WM_STATE_STICKY"); }));
+    frames.setPinned(false);
+    EXPECT_TRUE(spinUntil([&] {
+        return !hasState(shown.window, "_NET_WM_STATE_ABOVE") && !hasState(shown.window, "_NET_WM_STATE_STICKY");
+    })) << netStates(shown.window).toStdString();
 }

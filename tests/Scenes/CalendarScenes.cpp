@@ -78,7 +78,8 @@ public:
                 sceneEvent("e7", "Flight to Lisbon", "family", sceneBerlin(21, 7, 5), sceneBerlin(21, 10, 40)),
             };
         }
-        const bool grid = scene.startsWith(QLatin1String("calendar-week")) || scene.startsWith(QLatin1String("calendar-month"));
+        const bool grid = scene.startsWith(QLatin1String("calendar-week")) || scene.startsWith(QLatin1String("calendar-month"))
+            || scene == QLatin1String("calendar-recurring");
         if (grid) {
             CalendarEvent review
                 = sceneEvent("g1", "Design review", "team", sceneBerlin(16, 9), sceneBerlin(16, 10, 30), false, "https://zoom.us/j/123456");

@@ -1,5 +1,6 @@
 // Focus timers in each state for the dial, pill and page scenes.
 #include "FeatureUI/Design/CountdownTicker.h"
+#include "FeatureUI/Design/FocusStage.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -71,6 +72,22 @@ public:
             wake();
     }
 
+    // Stops the stage's hide wave at `fraction` of its length, for a still:
+    // views whose delay has passed are hidden, the rest wait past the grab.
+    Q_INVOKABLE void freezeHideWave(vantle::FocusStageHost* host, double fraction)
+    {
+        if (!host)
+            return;
+        FocusStageSchedule schedule = host->schedule();
+        double last = 0;
+        for (const double delay : std::as_const(schedule.hideDelays))
+            last = std::max(last, delay);
+        for (double& delay : schedule.hideDelays)
+            delay = delay <= fraction * last ? 0.0 : 60.0;
+        host->setSchedule(schedule);
+        host->setVisible(false);
+    }
+
     [[nodiscard]] FocusTimer* idle() const { return m_timers[0].get(); }
     [[nodiscard]] FocusTimer* running() const { return m_timers[1].get(); }
     [[nodiscard]] FocusTimer* paused() const { return m_timers[2].get(); }
@@ -84,7 +101,8 @@ private:
 };
 
 const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("focus-")) && scene != QLatin1String("main-window-timer-pill"))
+    if (!scene.startsWith(QLatin1String("focus-")) && scene != QLatin1String("main-window-timer-pill")
+        && scene != QLatin1String("main-window-focus-wave"))
         return;
     CountdownTicker::setDefaultClock(fixture.clock());
     auto scenes = std::make_shared<FocusScenes>(fixture.clock());

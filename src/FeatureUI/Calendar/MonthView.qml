@@ -277,6 +277,9 @@ Item {
                                     root.dragPayload = root.month.pickUpChip(chip.key);
                                     root.dragCell = -1;
                                     root.trackDrag(chip.mapToItem(grid, centroid.position));
+                                } else if (!root.Window.window || !root.Window.window.active) {
+                                    // Another window took the focus, which also lets go of the point: no drop.
+                                    root.cancelDrag();
                                 } else {
                                     root.finishDrag();
                                 }

@@ -38,20 +38,19 @@ Item {
     readonly property var preview: root.week.preview
     // The platform's double-click interval (a click on empty time waits for it).
     readonly property int doubleClickInterval: Application.styleHints.mouseDoubleClickInterval
-    // A drag under way: the key of the block or bar it moves.
+    // A drag under way: the key of the block or bar it moves. Drags measure
+    // from the press point: a handler's own translation starts where its
+    // threshold was crossed, which would lose the first few pixels.
     property string dragKey
 
     // Scene positions into the week view's coordinates (the dragged item itself moves).
     function toWeek(scenePoint: point): point {
         return root.mapFromItem(null, scenePoint.x, scenePoint.y);
     }
+    // The sections a drag step measures itself against, read at each step so
+    // scrolling and relayout never need reporting.
     function measureFrames() {
-        const lanes = laneArea.mapToItem(root, 0, 0);
-        const viewport = timeline.mapToItem(root, 0, 0);
-        const columns = columnsArea.mapToItem(root, 0, 0);
-        root.week.setSectionFrames(Qt.rect(lanes.x, lanes.y, laneArea.width, laneArea.height),
-            Qt.rect(viewport.x, viewport.y, timeline.width, timeline.height),
-            Qt.rect(columns.x, columns.y, columnsArea.width, columnsArea.height));
+        root.week.setSectionFrames(sections.frame("allDay"), sections.frame("gridViewport"), sections.frame("gridColumns"));
     }
     function scrollToStart() {
         timeline.contentY = Math.max(0, Math.min(root.week.workStartHour * root.hourHeight, timeline.contentHeight - timeline.height));
@@ -62,8 +61,31 @@ Item {
         root.dragKey = "";
         root.week.cancelDrag();
     }
+    // A handler lets go of its point when the button is released, and also
+    // when another window takes the focus (before the window reports that
+    // it is no longer active): only a release in the active window drops.
+    function endDrag(key: string) {
+        if (root.dragKey !== key)
+            return;
+        if (!root.Window.window || !root.Window.window.active) {
+            root.cancelDrag();
+            return;
+        }
+        root.dragKey = "";
+        root.week.finishDrag(key);
+    }
 
-    Component.onCompleted: root.scrollToStart()
+    DragFrameRegistry {
+        id: sections
+    }
+
+    Component.onCompleted: {
+        sections.root = root;
+        sections.setItem("allDay", laneArea);
+        sections.setItem("gridViewport", timeline);
+        sections.setItem("gridColumns", columnsArea);
+        root.scrollToStart();
+    }
     onHeightChanged: if (timeline.contentY === 0) root.scrollToStart()
     Connections {
         target: root.page ? root.page.model : null
@@ -279,9 +301,8 @@ Item {
                                 onActiveChanged: {
                                     if (active) {
                                         root.dragKey = bar.key;
-                                    } else if (root.dragKey === bar.key) {
-                                        root.dragKey = "";
-                                        root.week.finishDrag(bar.key);
+                                    } else {
+                                        root.endDrag(bar.key);
                                     }
                                 }
                                 onCentroidChanged: {
@@ -321,9 +342,10 @@ Item {
                             Transaction.animate(Theme.motion.quick, () => root.bandDragHeight = -1);
                         }
                     }
-                    onActiveTranslationChanged: {
+                    onCentroidChanged: {
                         if (active)
-                            root.bandDragHeight = parent.startHeight + activeTranslation.y;
+                            // Never below zero: a negative height reads as "not dragging".
+                            root.bandDragHeight = Math.max(0, parent.startHeight + centroid.scenePosition.y - centroid.scenePressPosition.y);
                     }
                 }
                 ToolTip.text: qsTr("Drag to resize All Day (1–5 rows)")
@@ -481,6 +503,15 @@ Item {
                                 blur: 8
                                 offsetY: 3
                             }
+                            // The fill is translucent: under a lifted block the shadow
+                            // would grey it, so the block keeps the page behind it.
+                            Rectangle {
+                                z: -1
+                                anchors.fill: parent
+                                visible: block.moving
+                                radius: Theme.metrics.cornerRadiusSmall
+                                color: Theme.colors.background
+                            }
 
                             HoverHandler {
                                 cursorShape: block.moving ? Qt.ClosedHandCursor : Qt.OpenHandCursor
@@ -500,9 +531,8 @@ Item {
                                 onActiveChanged: {
                                     if (active) {
                                         root.dragKey = block.key;
-                                    } else if (root.dragKey === block.key) {
-                                        root.dragKey = "";
-                                        root.week.finishDrag(block.key);
+                                    } else {
+                                        root.endDrag(block.key);
                                     }
                                 }
                                 onCentroidChanged: {
@@ -510,7 +540,8 @@ Item {
                                         return;
                                     root.measureFrames();
                                     const at = root.toWeek(centroid.scenePosition);
-                                    root.week.moveBlock(block.key, activeTranslation.x, activeTranslation.y, at.x, at.y, (centroid.modifiers & Qt.ControlModifier) !== 0);
+                                    const from = root.toWeek(centroid.scenePressPosition);
+                                    root.week.moveBlock(block.key, at.x - from.x, at.y - from.y, at.x, at.y, (centroid.modifiers & Qt.ControlModifier) !== 0);
                                 }
                                 onCanceled: root.cancelDrag()
                             }
@@ -543,14 +574,13 @@ Item {
                                         onActiveChanged: {
                                             if (active) {
                                                 root.dragKey = block.key;
-                                            } else if (root.dragKey === block.key) {
-                                                root.dragKey = "";
-                                                root.week.finishDrag(block.key);
+                                            } else {
+                                                root.endDrag(block.key);
                                             }
                                         }
-                                        onActiveTranslationChanged: {
+                                        onCentroidChanged: {
                                             if (active && root.dragKey === block.key)
-                                                root.week.resizeBlock(block.key, grip.topEdge, activeTranslation.y);
+                                                root.week.resizeBlock(block.key, grip.topEdge, centroid.scenePosition.y - centroid.scenePressPosition.y);
                                         }
                                         onCanceled: root.cancelDrag()
                                     }
@@ -610,39 +640,42 @@ Item {
         anchors.fill: parent
         clip: true
         z: 10
-        Loader {
+        // Plain items rather than a loader: a loader cannot create this
+        // file's bound components in Qt 6.4.
+        Item {
+            id: conversionPreview
             objectName: "conversionPreview"
-            active: root.preview.look !== undefined
+            readonly property bool shown: root.preview.look !== undefined
+            readonly property bool allDay: root.preview.allDay === true
+            visible: conversionPreview.shown
             x: root.preview.x !== undefined ? root.preview.x : 0
             y: root.preview.y !== undefined ? root.preview.y : 0
             width: root.preview.width !== undefined ? root.preview.width : 0
             height: root.preview.height !== undefined ? root.preview.height : 0
-            sourceComponent: root.preview.allDay === true ? barPreview : blockPreview
-        }
-    }
-    Component {
-        id: blockPreview
-        EventBlockView {
-            timeline: true
-            isSelected: true
-            look: root.preview.look
-        }
-    }
-    Component {
-        id: barPreview
-        Rectangle {
-            readonly property color tint: root.preview.look.tint === "" ? Theme.colors.accent : root.preview.look.tint
-            radius: Theme.metrics.cornerRadiusMedium
-            color: Qt.rgba(tint.r, tint.g, tint.b, tint.a * Theme.colors.eventFillOpacity)
-            Text {
-                x: Theme.metrics.space(2)
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 2 * Theme.metrics.space(2)
-                text: root.preview.look.title
-                textFormat: Text.PlainText
-                font: Theme.typography.bodyEmphasized
-                color: Theme.colors.textPrimary
-                elide: Text.ElideRight
+
+            EventBlockView {
+                anchors.fill: parent
+                visible: !conversionPreview.allDay
+                timeline: true
+                isSelected: true
+                look: conversionPreview.shown && !conversionPreview.allDay ? root.preview.look : ({ title: "", timeText: "" })
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: conversionPreview.allDay
+                readonly property color tint: conversionPreview.allDay && root.preview.look.tint !== "" ? root.preview.look.tint : Theme.colors.accent
+                radius: Theme.metrics.cornerRadiusMedium
+                color: Qt.rgba(tint.r, tint.g, tint.b, tint.a * Theme.colors.eventFillOpacity)
+                Text {
+                    x: Theme.metrics.space(2)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 2 * Theme.metrics.space(2)
+                    text: conversionPreview.allDay ? root.preview.look.title : ""
+                    textFormat: Text.PlainText
+                    font: Theme.typography.bodyEmphasized
+                    color: Theme.colors.textPrimary
+                    elide: Text.ElideRight
+                }
             }
         }
     }

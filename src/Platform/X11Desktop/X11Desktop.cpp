@@ -182,6 +182,49 @@ void X11Desktop::setWindowStates(const QWindow* window, const QList<QByteArray>&
     xcb_flush(m_connection);
 }
 
+namespace {
+
+std::optional<quint32> cardinalOf(xcb_connection_t* connection, quint32 window, quint32 property)
+{
+    if (!connection || window == 0 || property == 0)
+        return std::nullopt;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+}
+
+} // namespace
+
+std::optional<quint32> X11Desktop::windowDesktop(quint32 window) const
+{
+    return cardinalOf(m_connection, window, atom("_NET_WM_DESKTOP"));
+}
+
+std::optional<quint32> X11Desktop::currentDesktop() const
+{
+    return cardinalOf(m_connection, m_root, m_desktopAtom);
+}
+
+void X11Desktop::setWindowDesktop(const QWindow* window, quint32 desktop) const
+{
+    const quint32 id = windowId(window);
+    const quint32 property = atom("_NET_WM_DESKTOP");
+    if (!m_connection || id == 0 || property == 0)
+        return;
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = property;
+    event.data.data32[0] = desktop;
+    event.data.data32[1] = 1; // a normal application asks
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+}
+
 void X11Desktop::ringBell() const
 {
     if (!m_connection)

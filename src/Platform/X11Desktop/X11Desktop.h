@@ -45,6 +45,14 @@ public:
     // window's own property, which a manager reads when it takes on a window
     // it has not managed yet.
     void setWindowStates(const QWindow* window, const QList<QByteArray>& states, bool on) const;
+    // _NET_WM_DESKTOP: the desktop a window is on, kAllDesktops for every
+    // desktop; none when unset or unavailable.
+    static constexpr quint32 kAllDesktops = 0xFFFFFFFF;
+    [[nodiscard]] std::optional<quint32> windowDesktop(quint32 window) const;
+    // _NET_CURRENT_DESKTOP of the root window.
+    [[nodiscard]] std::optional<quint32> currentDesktop() const;
+    // Asks the window manager to put one of our windows on `desktop`.
+    void setWindowDesktop(const QWindow* window, quint32 desktop) const;
     // A compositing manager owns _NET_WM_CM_S<screen>.
     [[nodiscard]] bool hasCompositor() const;
 

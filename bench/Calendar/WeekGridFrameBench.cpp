@@ -1,0 +1,212 @@
+// The week grid on screen: 200 events of one week in a real window (run it
+// under scripts/with-x11 so it draws with OpenGL), timed from a change of
+// the page's events to the next frame, and from one drag step to its frame.
+#include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Calendar/WeekViewModel.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/Theme.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+
+using namespace vantle;
+
+namespace {
+
+QDateTime frameBenchBerlin(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+// Waits for the window's next frame; false when none came within a second.
+bool nextFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+// The week view over the mock calendar, with 200 events from Monday to
+// Sunday in the working hours, in a 1280×800 window.
+struct WeekOnScreen {
+    test::ServicesHarness harness;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
+    std::unique_ptr<CalendarPageModel> page;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> view;
+    QList<CalendarEvent> events;
+
+    WeekOnScreen()
+    {
+        harness.clock->set(frameBenchBerlin(16, 10));
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        NavigationSingleton::install(&navigation);
+        for (int i = 0; i < 200; ++i) {
+            EventDraft draft;
+            draft.title = QStringLiteral("Event %1 with a longer title").arg(i);
+            draft.calendarID = QStringLiteral("cal-1");
+            draft.start = frameBenchBerlin(14 + i % 7, 8 + i / 7 % 10, (i / 70) * 15);
+            draft.end = draft.start.addSecs(3600 + (i % 3) * 900);
+            events.append(test::await(harness.calendar->createEvent(draft)));
+        }
+        page = std::make_unique<CalendarPageModel>(*harness.services, navigation, *harness.defaults, harness.clock,
+            CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday));
+        page->appear();
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Vantle.Calendar\nWeekView {}", QUrl(QStringLiteral("qrc:/bench/WeekFrames.qml")));
+        view.reset(component.create());
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        item->setProperty("page", QVariant::fromValue(page.get()));
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(1280, 800));
+        window.resize(1280, 800);
+        window.show();
+        test::spinUntil([&] { return week() && week()->blocks()->count() >= 200; }, 10000);
+        nextFrame(window);
+    }
+
+    [[nodiscard]] WeekViewModel* week() const { return view ? view->property("week").value<WeekViewModel*>() : nullptr; }
+};
+
+// Made on first use, destroyed before the application object.
+std::unique_ptr<WeekOnScreen> frameBenchScreenHolder;
+WeekOnScreen& frameBenchScreen()
+{
+    if (!frameBenchScreenHolder)
+        frameBenchScreenHolder = std::make_unique<WeekOnScreen>();
+    return *frameBenchScreenHolder;
+}
+
+bool frameBenchOnX11(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return true;
+    state.SkipWithError("needs an X server: run under scripts/with-x11");
+    return false;
+}
+
+// An outside change of one event (moved by a quarter hour) reaching the
+// screen: from the page's events changing to the frame that shows it.
+void BM_WeekGridChangeToFrame(benchmark::State& state)
+{
+    if (!frameBenchOnX11(state))
+        return;
+    WeekOnScreen& screen = frameBenchScreen();
+    CalendarEvent moving = screen.events.at(100);
+    int step = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        const auto started = QObject::connect(
+            screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(), [&] { timer.start(); }, Qt::SingleShotConnection);
+        EventDraft draft = EventDraft::from(moving);
+        const qint64 shift = (++step % 2 == 0 ? -1 : 1) * 900;
+        draft.start = moving.start.addSecs(shift);
+        draft.end = moving.end.addSecs(shift);
+        moving = test::await(screen.harness.calendar->updateEvent(moving.id, draft, EventSpan::thisEvent));
+        test::spinUntil([&] { return timer.isValid(); }, 2000);
+        QObject::disconnect(started);
+        if (!timer.isValid() || !nextFrame(screen.window)) {
+            state.SkipWithError("no frame after the change");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// One pointer movement of a move drag, through the view's own entry point
+// (geometry, controller, rebuild, delegates), to its frame.
+void BM_WeekGridDragStepToFrame(benchmark::State& state)
+{
+    if (!frameBenchOnX11(state))
+        return;
+    WeekOnScreen& screen = frameBenchScreen();
+    WeekViewModel* week = screen.week();
+    QMetaObject::invokeMethod(screen.view.get(), "measureFrames");
+    // A block of Wednesday, by the key the view drags it with.
+    QString key;
+    for (const KeyedListModel::Row& row : week->blocks()->rows())
+        if (row.key.endsWith(QLatin1String("@2")))
+            key = row.key;
+    if (key.isEmpty()) {
+        state.SkipWithError("no block on Wednesday");
+        return;
+    }
+    double dy = 0;
+    for (auto _ : state) {
+        // A quarter hour further each step (the snap), back to the start after four hours.
+        dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
+        QElapsedTimer timer;
+        timer.start();
+        const int changes = week->controller().changeCount();
+        week->moveBlock(key, 0, dy, 600, 400 + dy, false);
+        if (week->controller().changeCount() == changes) {
+            state.SkipWithError("the drag step changed nothing");
+            return;
+        }
+        if (!nextFrame(screen.window)) {
+            state.SkipWithError("no frame after the drag step");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    week->cancelDrag();
+}
+BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("TZ", "Europe/Berlin");
+    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    test::TemporaryXdg xdg;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    frameBenchScreenHolder.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,519 @@
+// Real pointer drags in the week and month grids under an X server: the
+// page over a real event store in a temporary folder and the live executor,
+// so every landed drag rewrites an .ics file and is undoable.
+#include "../Providers/EventStoreFixture.h"
+#include "Actions/ActionExecutor.h"
+#include "FeatureUI/Calendar/CalendarModel.h"
+#include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/LinkStore.h"
+#include "Persistence/SettingsStore.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Providers/LiveCalendarProvider.h"
+#include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+#include "support/ServicesHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+bool gridXdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+bool gridPointer(QPointF global)
+{
+    return gridXdotool({ QStringLiteral("mousemove"), QString::number(qRound(global.x())), QString::number(qRound(global.y())) });
+}
+
+QDateTime gridBerlin(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+QString gridStamp(const QDateTime& t)
+{
+    return t.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+QString gridIcs(const QString& uid, const QString& title, const QDateTime& start, const QDateTime& end, const QString& extra = {})
+{
+    return QStringLiteral("BEGIN:VEVENT\nUID:%1\nDTSTAMP:20240101T000000Z\nDTSTART:%2\nDTEND:%3\nSUMMARY:%4\n%5END:VEVENT\n")
+        .arg(uid, gridStamp(start), gridStamp(end), title, extra);
+}
+
+QQuickItem* findGridItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches)
+{
+    if (!item)
+        return nullptr;
+    if (matches(item))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findGridItem(child, matches))
+            return found;
+    return nullptr;
+}
+
+// The page of one calendar view over the temporary store, in a window of its
+// own, with a fixed clock on Wed 2026-12-16 10:00 Berlin.
+class GridDragX11 : public EventStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        grantBoth();
+        home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
+        ASSERT_FALSE(home.id.isEmpty());
+    }
+
+    void TearDown() override
+    {
+        gridXdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+        gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        root.reset();
+        engine.reset();
+        page.reset();
+        ServicesSingleton::install(nullptr);
+        services.reset();
+    }
+
+    void write(const QString& name, const QString& components)
+    {
+        calendars.writeIcs(home.id, false, name, components);
+        calendars.notice();
+    }
+
+    // Shows the week (or month) view and waits for its blocks (or chips).
+    void show(bool month = false)
+    {
+        clock = std::make_shared<FixedClock>(gridBerlin(16, 10));
+        defaults = std::make_unique<UserDefaults>(xdg.path(QStringLiteral("preferences.json")));
+        themes = std::make_unique<ThemeEngine>(ThemeLoader(ServicesHarness::themeFolder()), *defaults, nullptr);
+        permissions = std::make_unique<PermissionCenter>(std::make_shared<GrantedPermissionProbe>());
+        database = AppDatabase::inMemory();
+        auto log = std::make_shared<ActivityLogStore>(*database);
+        auto calendar = std::make_shared<LiveCalendarProvider>(*actor);
+        const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
+        auto reminders = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
+            QList<CalendarSummary> {
+                { QStringLiteral("list-1"), QStringLiteral("Tasks"), QStringLiteral("#33AA55"), source, CalendarEntity::reminder, true } },
+            QList<Reminder> {}, std::nullopt, clock);
+        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
+            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
+        auto contacts
+            = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
+        auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, log, std::make_shared<LinkStore>(*database),
+            std::make_shared<SettingsStore>(database->writer()), [] { return QDateTime::currentDateTimeUtc(); });
+        services
+            = std::make_unique<AppServices>(calendar, reminders, notes, contacts, executor, database, log, *permissions, *themes, nullptr);
+        ServicesSingleton::install(services.get());
+        navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
+        page = std::make_unique<CalendarPageModel>(
+            *services, *navigation, *defaults, clock, CalendarHelper(berlin(), QLocale(QStringLiteral("en_US")), Weekday::monday));
+        page->model()->setViewMode(month ? CalendarModel::ViewMode::month : CalendarModel::ViewMode::week);
+        page->appear();
+
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*engine);
+        static_cast<void>(Theme::instance());
+        QQmlComponent component(engine.get());
+        const QByteArray view = month ? "MonthView" : "WeekView";
+        component.setData("import QtQuick\nimport Vantle.Calendar\nWindow {\n  x: 60; y: 40; width: 1000; height: 760; visible: true\n"
+                          "  property alias page: grid.page\n  "
+                + view + " { id: grid; objectName: \"grid\"; anchors.fill: parent }\n}\n",
+            QUrl());
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setProperty("page", QVariant::fromValue(page.get()));
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        grid = root->findChild<QQuickItem*>(QStringLiteral("grid"));
+        ASSERT_TRUE(grid);
+        ASSERT_TRUE(spinUntil([&] { return page->model()->hasLoaded() && !page->model()->events().isEmpty(); }, 10000));
+    }
+
+    // The week block or month chip showing `title`.
+    QQuickItem* item(const QString& title, const char* objectName) const
+    {
+        return findGridItem(window->contentItem(), [&](QQuickItem* candidate) {
+            return candidate->objectName() == QLatin1String(objectName) && candidate->isVisible()
+                && candidate->property("look").toMap().value(QStringLiteral("title")).toString() == title;
+        });
+    }
+    QPointF globalOf(QQuickItem* item, QPointF local) const { return window->mapToGlobal(item->mapToScene(local)); }
+    QPointF centreOf(QQuickItem* item) const { return globalOf(item, QPointF(item->width() / 2, item->height() / 2)); }
+    [[nodiscard]] double dayWidth() const { return grid->property("dayWidth").toDouble(); }
+    [[nodiscard]] double hourHeight() const { return grid->property("hourHeight").toDouble(); }
+
+    // Presses at `from`, moves in a few steps to `to` and, unless told not to, releases.
+    void drag(QPointF from, QPointF to, bool release = true)
+    {
+        ASSERT_TRUE(gridPointer(from));
+        spinFor(60);
+        ASSERT_TRUE(gridXdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        spinFor(60);
+        constexpr int steps = 6;
+        for (int step = 1; step <= steps; ++step) {
+            ASSERT_TRUE(gridPointer(from + (to - from) * step / steps));
+            spinFor(30);
+        }
+        spinFor(60);
+        if (release) {
+            ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+            spinFor(60);
+        }
+    }
+
+    // The stored event of `uid` (its first occurrence in the week), read back from the store.
+    std::optional<CalendarEvent> stored(const QString& uid, const QString& title = {}) const
+    {
+        const QList<CalendarEvent> events = awaitTask(actor->events(gridBerlin(14, 0), gridBerlin(28, 0), std::nullopt));
+        for (const CalendarEvent& event : events)
+            if (event.id.calendarItemIdentifier.contains(uid) && (title.isEmpty() || event.title == title))
+                return event;
+        return std::nullopt;
+    }
+    QList<CalendarEvent> storedTitled(const QString& title) const
+    {
+        QList<CalendarEvent> found;
+        for (const CalendarEvent& event : awaitTask(actor->events(gridBerlin(1, 0), gridBerlin(31, 0), std::nullopt)))
+            if (event.title == title)
+                found.append(event);
+        return found;
+    }
+    // Every .ics text of the calendar's folder, joined.
+    QString folderText() const
+    {
+        QString text;
+        const QDir folder(calendars.folderOf(home.id, false));
+        for (const QString& name : folder.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+    bool startsAt(const QString& uid, const QDateTime& start, const QDateTime& end) const
+    {
+        const auto event = stored(uid);
+        return event && event->start == start && event->end == end;
+    }
+
+    CalendarSummary home;
+    std::shared_ptr<FixedClock> clock;
+    std::unique_ptr<UserDefaults> defaults;
+    std::unique_ptr<ThemeEngine> themes;
+    std::unique_ptr<PermissionCenter> permissions;
+    std::shared_ptr<AppDatabase> database;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<NavigationModel> navigation;
+    std::unique_ptr<CalendarPageModel> page;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QQuickItem* grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(GridDragX11, MovingAWeekBlockAcrossDayAndTimeRewritesItAndTheToastsUndoRestoresIt)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    const QPointF from = centreOf(block);
+    drag(from, from + QPointF(dayWidth(), 2 * hourHeight()));
+    EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(17, 12), gridBerlin(17, 13)); }, 10000))
+        << folderText().toStdString();
+    EXPECT_TRUE(folderText().contains(gridStamp(gridBerlin(17, 12)))) << folderText().toStdString();
+
+    ASSERT_TRUE(spinUntil([&] { return services->toasts().current() && services->toasts().current()->undo; }));
+    const ToastUndo undo = *services->toasts().current()->undo;
+    awaitTask(services->undo(undo));
+    EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)); }, 10000))
+        << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, ResizingABlockByItsBottomGripMovesOnlyTheEnd)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    const QPointF grip = globalOf(block, QPointF(block->width() / 2, block->height() - 2));
+    drag(grip, grip + QPointF(0, hourHeight() / 2));
+    EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11, 30)); }, 10000))
+        << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, DroppingABlockOnTheLanesMakesItAllDay)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    QQuickItem* lanes = findGridItem(grid, [](QQuickItem* candidate) { return candidate->objectName() == QLatin1String("allDayLanes"); });
+    ASSERT_TRUE(lanes);
+    const QPointF from = centreOf(block);
+    const QPointF lane = globalOf(lanes, QPointF(0, lanes->height() / 2));
+    // One column to the right, in the lanes.
+    drag(from, QPointF(from.x() + dayWidth(), lane.y()));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const auto event = stored(QStringLiteral("review"));
+            return event && event->isAllDay;
+        },
+        10000))
+        << folderText().toStdString();
+    const auto event = stored(QStringLiteral("review"));
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->start.toTimeZone(berlin()).date(), QDate(2026, 12, 17));
+    EXPECT_TRUE(folderText().contains(QLatin1String("DTSTART;VALUE=DATE:20261217"))) << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, CtrlHeldWhileDraggingCopiesTheBlock)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    const QPointF from = centreOf(block);
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") }));
+    drag(from, from + QPointF(dayWidth(), 0));
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") }));
+    EXPECT_TRUE(spinUntil([&] { return storedTitled(QStringLiteral("Review")).size() == 2; }, 10000)) << folderText().toStdString();
+    EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11))) << "the original stays";
+    bool copyOnThursday = false;
+    for (const CalendarEvent& event : storedTitled(QStringLiteral("Review")))
+        copyOnThursday = copyOnThursday || (event.start == gridBerlin(17, 10) && event.end == gridBerlin(17, 11));
+    EXPECT_TRUE(copyOnThursday) << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    const QString before = folderText();
+    QObject* week = grid->property("week").value<QObject*>();
+    ASSERT_TRUE(week);
+
+    // Escape while the button is still down.
+    const QPointF from = centreOf(block);
+    drag(from, from + QPointF(dayWidth(), hourHeight()), false);
+    ASSERT_TRUE(week->property("dragging").toBool());
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(300);
+    EXPECT_FALSE(week->property("dragging").toBool());
+    EXPECT_EQ(folderText(), before) << "after Escape";
+
+    // Another window becomes active while the button is down.
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    QWindow other;
+    other.setGeometry(1300, 100, 200, 150);
+    drag(centreOf(block), centreOf(block) + QPointF(dayWidth(), hourHeight()), false);
+    ASSERT_TRUE(week->property("dragging").toBool());
+    other.show();
+    other.requestActivate();
+    EXPECT_TRUE(spinUntil([&] { return !window->isActive(); }));
+    EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(300);
+
+    EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    EXPECT_EQ(folderText(), before);
+    EXPECT_FALSE(services->toasts().current().has_value()) << "nothing was saved, so nothing to undo";
+}
+
+TEST_F(GridDragX11, ThisEventOnlyWritesAnOverrideOfTheDraggedOccurrence)
+{
+    write(QStringLiteral("sync.ics"),
+        gridIcs(QStringLiteral("sync"), QStringLiteral("Sync"), gridBerlin(14, 10), gridBerlin(14, 11),
+            QStringLiteral("RRULE:FREQ=DAILY;COUNT=5\n")));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* block = nullptr;
+    // The Wednesday occurrence, in the third column.
+    ASSERT_TRUE(spinUntil([&] {
+        block = findGridItem(window->contentItem(), [&](QQuickItem* candidate) {
+            return candidate->objectName() == QLatin1String("weekBlock") && candidate->isVisible()
+                && candidate->property("look").toMap().value(QStringLiteral("title")).toString() == QLatin1String("Sync")
+                && candidate->x() > 1.5 * dayWidth() && candidate->x() < 3 * dayWidth();
+        });
+        return block != nullptr;
+    }));
+    const QPointF from = centreOf(block);
+    drag(from, from + QPointF(0, hourHeight()));
+    QObject* week = grid->property("week").value<QObject*>();
+    ASSERT_TRUE(spinUntil([&] { return week->property("hasPendingReschedule").toBool(); }));
+
+    QQuickItem* thisOnly = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        thisOnly = findGridItem(top, [](QQuickItem* candidate) {
+            return candidate->isVisible() && candidate->objectName() == QLatin1String("dialogButton0")
+                && candidate->property("text").toString() == QLatin1String("This Event Only");
+        });
+        return thisOnly != nullptr && thisOnly->width() > 0;
+    }));
+    spinFor(300);
+    ASSERT_TRUE(gridPointer(centreOf(thisOnly)));
+    spinFor(60);
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QLatin1String("RECURRENCE-ID")); }, 10000)) << folderText().toStdString();
+    const QList<CalendarEvent> occurrences = storedTitled(QStringLiteral("Sync"));
+    EXPECT_EQ(occurrences.size(), 5);
+    int moved = 0;
+    for (const CalendarEvent& occurrence : occurrences) {
+        if (occurrence.start == gridBerlin(16, 11))
+            ++moved;
+        else
+            EXPECT_EQ(occurrence.start.toTimeZone(berlin()).time(), QTime(10, 0)) << occurrence.start.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(moved, 1);
+}
+
+TEST_F(GridDragX11, MovingAMonthChipToAnotherDayRewritesIt)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show(true));
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (chip = item(QStringLiteral("Review"), "monthChip")) != nullptr; }));
+    // Two days on, in the same week row: the 18th.
+    QQuickItem* target = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        target = findGridItem(window->contentItem(), [](QQuickItem* candidate) {
+            return candidate->objectName().startsWith(QLatin1String("monthCell")) && candidate->property("dayNumber").toInt() == 18
+                && candidate->property("inMonth").toBool();
+        });
+        return target != nullptr;
+    }));
+    drag(centreOf(chip), centreOf(target));
+    EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(18, 10), gridBerlin(18, 11)); }, 10000))
+        << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
+{
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show(true));
+    const QString before = folderText();
+    QQuickItem* target = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        target = findGridItem(window->contentItem(), [](QQuickItem* candidate) {
+            return candidate->objectName().startsWith(QLatin1String("monthCell")) && candidate->property("dayNumber").toInt() == 18
+                && candidate->property("inMonth").toBool();
+        });
+        return target != nullptr;
+    }));
+    const auto carrying = [&] { return !grid->property("dragPayload").toString().isEmpty(); };
+
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (chip = item(QStringLiteral("Review"), "monthChip")) != nullptr; }));
+    drag(centreOf(chip), centreOf(target), false);
+    ASSERT_TRUE(carrying());
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(300);
+    EXPECT_EQ(folderText(), before) << "after Escape";
+
+    ASSERT_TRUE(spinUntil([&] { return (chip = item(QStringLiteral("Review"), "monthChip")) != nullptr; }));
+    QWindow other;
+    other.setGeometry(1300, 100, 200, 150);
+    drag(centreOf(chip), centreOf(target), false);
+    ASSERT_TRUE(carrying());
+    other.show();
+    other.requestActivate();
+    EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
+    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(300);
+    EXPECT_EQ(folderText(), before) << "after another window";
+    EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+}
+
+TEST_F(GridDragX11, TheAllDayBandHandleStoresWholeRowsBetweenOneAndFive)
+{
+    write(QStringLiteral("trip.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:trip\nDTSTAMP:20240101T000000Z\nDTSTART;VALUE=DATE:20261216\nDTEND;VALUE=DATE:20261217\n"
+                       "SUMMARY:Trip\nEND:VEVENT\n"));
+    ASSERT_NO_FATAL_FAILURE(show());
+    const auto named = [&](const char* name) {
+        return findGridItem(grid, [&](QQuickItem* candidate) { return candidate->objectName() == QLatin1String(name); });
+    };
+    ASSERT_TRUE(spinUntil([&] { return named("allDayBar") != nullptr; }));
+    QQuickItem* band = named("allDayBand");
+    QQuickItem* handle = named("allDayResizeHandle");
+    ASSERT_TRUE(band && handle);
+    const double oneRow = band->height();
+    const auto storedRows = [&] { return defaults->doubleValue(QStringLiteral("calendar.weekAllDayRows")).valueOr(0); };
+
+    // Far down: the band stops at five rows and keeps them.
+    const QPointF grip = centreOf(handle);
+    drag(grip, grip + QPointF(0, 400));
+    EXPECT_TRUE(spinUntil([&] { return storedRows() == 5; })) << storedRows();
+    EXPECT_TRUE(spinUntil([&] { return band->height() > 3 * oneRow; })) << band->height() << " from " << oneRow;
+    // Settled (the band glides to its rows after the release).
+    double fiveRows = 0;
+    ASSERT_TRUE(spinUntil([&] {
+        const double now = band->height();
+        spinFor(100);
+        fiveRows = band->height();
+        return now == fiveRows;
+    }));
+
+    // Far up, past the band's top: one row, not the rows it had.
+    const QPointF lowered = centreOf(handle);
+    drag(lowered, lowered - QPointF(0, fiveRows - oneRow + 60));
+    EXPECT_TRUE(spinUntil([&] { return storedRows() == 1; })) << storedRows();
+    EXPECT_TRUE(spinUntil([&] { return band->height() < fiveRows && std::abs(band->height() - oneRow) < 1; }))
+        << band->height() << " for one row " << oneRow;
+}
