@@ -181,7 +181,7 @@ Item {
             const target = zoneCard.mapToItem(row, zoneCard.width / 2, zoneCard.height / 2);
             mouseMove(row, target.x, target.y);
             tryVerify(() => board.hovering);
-            verify(findNamed(space.zone, "focusOnZoneList").visible, "the placeholder slot replaces the hint");
+            verify(findNamed(space.zone, "focusOnZonePlaceholderSlot").visible, "the placeholder slot replaces the hint");
             verify(!findNamed(space.zone, "focusOnZoneHint").visible);
             const floating = findNamed(space, "floating");
             tryCompare(floating, "height", 44);

@@ -101,18 +101,39 @@ Item {
                 }
             }
 
+            // The slot a hovering card will take, first in the list.
+            Item {
+                objectName: "focusOnZonePlaceholderSlot"
+                width: parent.width
+                height: 44
+                visible: root.hovering
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.metrics.cornerRadiusMedium
+                    color: Qt.rgba(Theme.colors.accentSoft.r, Theme.colors.accentSoft.g, Theme.colors.accentSoft.b, 0.4 * Theme.colors.accentSoft.a)
+                }
+                DashedRoundedRect {
+                    objectName: "focusOnZonePlaceholder"
+                    anchors.fill: parent
+                    radius: Theme.metrics.cornerRadiusMedium
+                    strokeColor: Theme.colors.accent
+                    strokeWidth: 1.5
+                    dash: [4, 3]
+                }
+            }
+
             ListView {
                 id: slots
                 objectName: "focusOnZoneList"
                 width: parent.width
-                height: root.focusedCount === 0 ? (root.hovering ? 44 : 0) : root.listHeight
-                visible: root.focusedCount > 0 || root.hovering
+                // What the list's rows leave after the placeholder.
+                height: Math.max(0, root.listHeight - (root.hovering ? 44 + Theme.metrics.space(2) : 0))
+                visible: root.focusedCount > 0 && height > 0
                 clip: true
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: Theme.metrics.space(2)
                 model: root.board ? root.board.focused : null
-                header: root.hovering ? placeholderComponent : null
                 delegate: slotComponent
                 add: Transition {
                     enabled: !Theme.motion.reduceMotion
@@ -142,29 +163,6 @@ Item {
             const frame = root.drag.frames.frame("slot");
             if (frame.width > 0)
                 root.drag.slotFrame = frame;
-        }
-    }
-
-    Component {
-        id: placeholderComponent
-        Item {
-            width: ListView.view ? ListView.view.width : 0
-            height: 44 + (root.focusedCount > 0 ? Theme.metrics.space(2) : 0)
-            Rectangle {
-                width: parent.width
-                height: 44
-                radius: Theme.metrics.cornerRadiusMedium
-                color: Qt.rgba(Theme.colors.accentSoft.r, Theme.colors.accentSoft.g, Theme.colors.accentSoft.b, 0.4 * Theme.colors.accentSoft.a)
-            }
-            DashedRoundedRect {
-                objectName: "focusOnZonePlaceholder"
-                width: parent.width
-                height: 44
-                radius: Theme.metrics.cornerRadiusMedium
-                strokeColor: Theme.colors.accent
-                strokeWidth: 1.5
-                dash: [4, 3]
-            }
         }
     }
 
