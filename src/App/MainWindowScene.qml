@@ -48,6 +48,9 @@ Item {
             isPinned: page.preferences.isPinned
             music: Services.focus ? Services.focus.music : null
             musicSource: page.preferences.musicSource
+            // Today's tasks of this page; the card's completions and "Open in
+            // Reminders" go to the container's toggle and the navigation.
+            board: Services.makeFocusTaskBoard(page)
             appearanceToggle: Component {
                 AppearanceToggleButton {}
             }
@@ -57,6 +60,7 @@ Item {
             onMusicSourceChosen: source => page.preferences.musicSource = source
             // The music card's settings step: Vantle's permissions page.
             onMusicSettingsRequested: Navigation.openSettingsSection("permissions")
+            onTasksSettingsRequested: Navigation.openSettingsSection("permissions")
             onExitRequested: Navigation.focusModeActive = false
             onShownInChanged: Services.setFocusPageWindow(page.shownIn)
             Component.onCompleted: {
@@ -64,6 +68,16 @@ Item {
                 page.forceActiveFocus();
             }
             Component.onDestruction: Services.setFocusPageWindow(null)
+
+            Connections {
+                target: page.board
+                function onCompletionToggled(key, completed) {
+                    Services.toggleCompleted(key, completed);
+                }
+                function onOpenRequested(key) {
+                    Navigation.revealReminder(key);
+                }
+            }
         }
     }
 

@@ -480,3 +480,58 @@ TEST(FocusMusicCardModelFlip, PlayPauseFlipsBeforeTheCommand)
     EXPECT_EQ(card.webAlternative(), QStringLiteral("spotifyWeb"));
     EXPECT_EQ(card.nextStepHelp(), QStringLiteral("Use the Spotify Web Player instead"));
 }
+
+TEST(FocusMusicAppsCatalog, ReReadsOnAWorkerAndKeepsAnsweringMeanwhile)
+{
+    FakeApplications applications;
+    qint64 now = 0;
+    std::atomic<QThread*> readOn = nullptr;
+    std::atomic<int> reads = 0;
+    const FocusMusicApps apps(
+        applications.directories(), [&now] { return now; },
+        [&readOn, &reads](const QStringList& folders) {
+            readOn = QThread::currentThread();
+            ++reads;
+            return DesktopAppCatalog(folders);
+        });
+    applications.add(QStringLiteral("spotify"));
+
+    now = FocusMusicApps::kCatalogLifetimeMs - 1;
+    EXPECT_TRUE(apps.installed(FocusMusicService::Spotify).isEmpty()); // still fresh: nothing read
+    EXPECT_EQ(reads.load(), 0);
+
+    now = FocusMusicApps::kCatalogLifetimeMs;
+    EXPECT_TRUE(apps.installed(FocusMusicService::Spotify).isEmpty()); // the old catalog answers while the worker reads
+    EXPECT_TRUE(apps.isReading());
+    (void)apps.installed(FocusMusicService::Spotify); // one read at a time
+    ASSERT_TRUE(spinUntil([&apps] { return !apps.isReading(); }));
+    EXPECT_EQ(reads.load(), 1);
+    ASSERT_NE(readOn.load(), nullptr);
+    EXPECT_NE(readOn.load(), QThread::currentThread());
+    EXPECT_EQ(apps.installed(FocusMusicService::Spotify), QStringList { QStringLiteral("spotify") });
+    EXPECT_FALSE(apps.isReading()); // the new catalog's lifetime starts when it lands
+}
+
+TEST(FocusMusicAppsCatalog, AReadEndingAfterTheAppsWentIsDropped)
+{
+    FakeApplications applications;
+    qint64 now = 0;
+    std::atomic<bool> release = false;
+    std::atomic<bool> finished = false;
+    {
+        const FocusMusicApps apps(
+            applications.directories(), [&now] { return now; },
+            [&release, &finished](const QStringList& folders) {
+                while (!release)
+                    QThread::msleep(1);
+                finished = true;
+                return DesktopAppCatalog(folders);
+            });
+        now = FocusMusicApps::kCatalogLifetimeMs;
+        (void)apps.installed(FocusMusicService::Spotify);
+        EXPECT_TRUE(apps.isReading());
+    }
+    release = true;
+    EXPECT_TRUE(spinUntil([&finished] { return finished.load(); }));
+    QCoreApplication::processEvents(); // the late result finds no receiver
+}

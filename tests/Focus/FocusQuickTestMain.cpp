@@ -3,9 +3,17 @@
 // FocusTest.timer(state) from the test files.
 #include "FeatureUI/Design/CountdownTicker.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Focus/Music/FocusMusicController.h"
+#include "FeatureUI/Focus/Tasks/FocusTaskActions.h"
+#include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
+#include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
+#include "FocusFakes.h"
 #include "FocusMusicFakes.h"
+#include "FocusTasksFakes.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WakeScheduler.h"
@@ -37,6 +45,19 @@ class QuietNotices final : public FocusTimerNotifier
 public:
     void schedule(const QDateTime&) override { }
     void remove() override { }
+};
+
+class QuickTaskActions final : public FocusTaskActions
+{
+public:
+    QStringList created;
+    QCoro::Task<FocusTaskCreation> create(ReminderDraft draft) override
+    {
+        created << draft.title;
+        co_return FocusTaskCreation { true, std::nullopt, {} };
+    }
+    void showToast(const QString&, std::optional<qint64>, bool) override { }
+    [[nodiscard]] QString defaultListID() const override { return {}; }
 };
 
 class FocusTest : public QObject
@@ -82,6 +103,41 @@ public:
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
         return controller;
     }
+    // A task board over two of today's tasks ("plain", "timed" in list
+    // "work"), or "empty", "denied", "notDetermined", "loading" (never loaded).
+    Q_INVOKABLE vantle::FocusTaskBoard* board(const QString& kind)
+    {
+        using namespace vantle::test;
+        auto provider = std::make_shared<GatedRemindersProvider>();
+        if (kind == QLatin1String("tasks")) {
+            Reminder timed = task("timed", "Call back", at(berlin(2026, 12, 17, 14, 30)));
+            timed.listID = QStringLiteral("work");
+            provider->open = { task("plain", "Water plants", on(2026, 12, 17)), timed };
+        }
+        if (kind == QLatin1String("denied"))
+            provider->authorization = ProviderAuthorization::denied;
+        if (kind == QLatin1String("notDetermined"))
+            provider->authorization = ProviderAuthorization::notDetermined;
+        provider->lists_ = { { QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3366CC"), {}, {}, false } };
+        auto clock = std::make_shared<FixedClock>(berlin(2026, 12, 17, 9));
+        auto model = std::make_unique<FocusTasksModel>(provider, m_settings, berlinCalendar(), clock);
+        if (kind != QLatin1String("loading")) {
+            auto loading = model->reload(); // the fake answers at once
+            Q_UNUSED(loading);
+        }
+        m_sessions.push_back(std::make_unique<FocusSession>(
+            m_timers.make(), std::make_unique<FocusMusicController>(std::make_unique<test::FakeMusicBackend>(m_applications))));
+        m_providers.push_back(provider);
+        auto* made = new FocusTaskBoard(std::move(model), m_sessions.back().get(), m_actions, berlinCalendar(), clock,
+            std::make_shared<test::FakeFocusTimeline>(), this);
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        return made;
+    }
+    // The titles the task boards created, in order.
+    Q_INVOKABLE QStringList createdTasks() const { return m_actions->created; }
+    // Puts the task in focus, as a drop would.
+    Q_INVOKABLE void focus(vantle::FocusTaskBoard* board, const QString& key) { board->focusOn(key); }
+
     // How many commands the last music controller's players received.
     Q_INVOKABLE int musicCommands() const { return m_backends.empty() ? 0 : int(m_backends.back()->fake.commands.size()); }
 
@@ -91,6 +147,12 @@ private:
     QTemporaryDir m_folder;
     std::shared_ptr<FixedClock> m_clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;
+    std::shared_ptr<AppDatabase> m_database = AppDatabase::inMemory();
+    std::shared_ptr<SettingsStore> m_settings = std::make_shared<SettingsStore>(m_database->writer());
+    std::shared_ptr<QuickTaskActions> m_actions = std::make_shared<QuickTaskActions>();
+    test::TimerRig m_timers;
+    std::vector<std::unique_ptr<FocusSession>> m_sessions;
+    std::vector<std::shared_ptr<test::GatedRemindersProvider>> m_providers;
 };
 
 class Setup : public QObject

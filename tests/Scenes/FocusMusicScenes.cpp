@@ -34,7 +34,7 @@ private:
 };
 
 const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("focus-music")))
+    if (!scene.startsWith(QLatin1String("focus-music")) && !scene.startsWith(QLatin1String("notch-focus")))
         return;
     auto scenes = std::make_shared<FocusMusicScenes>();
     qmlRegisterSingletonInstance("Vantle.Scenes.FocusMusic", 1, 0, "FocusMusicScenes", scenes.get());

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Vantle.Design
@@ -18,11 +17,14 @@ Item {
     property int timerMinutes: 25
     property bool showsTasks: true
     property bool isPinned: false
-    property bool hasFocusedTasks: false
-    property bool isOverDropZone: false
+    // Today's tasks, the drag into focus and the tasks in focus; with one
+    // the page builds the tasks card, the drop zone and the floating card.
+    property FocusTaskBoard board: null
+    property bool hasFocusedTasks: board ? board.focusedCount > 0 : false
+    property bool isOverDropZone: board ? board.drag.isOverDropZone : false
     property Component appearanceToggle: null
-    property Component tasksCard: null
-    property Component focusZone: null
+    property Component tasksCard: board ? defaultTasksCard : null
+    property Component focusZone: board ? defaultFocusZone : null
     property Component musicSection: root.music ? defaultMusicSection : null
     // The music card's controller and the stored source ("focus.musicSource"),
     // which the owner passes in; a chosen source comes back by
@@ -36,6 +38,8 @@ Item {
     signal exitRequested
     signal musicSourceChosen(string source)
     signal musicSettingsRequested
+    // The tasks card's "Open Settings" while reminders access is denied.
+    signal tasksSettingsRequested
     // The drop zone's frame in the page's space, when it moved.
     signal dropZoneMoved(rect frame)
 
@@ -55,7 +59,17 @@ Item {
         hasFocusedTasks: root.hasFocusedTasks
     }
 
+    // Every drag location and frame of the drag into focus is in the page's space.
+    DragFrameRegistry {
+        id: dragFrames
+        root: root
+    }
+
     Component.onCompleted: {
+        if (root.board) {
+            root.board.drag.frames = dragFrames;
+            root.board.tasks.start();
+        }
         // Entering focus mode brings an idle or finished timer in line with the stored length.
         if (root.timer && (root.timer.phase === FocusTimer.Idle || root.timer.phase === FocusTimer.Finished))
             root.timer.setMinutes(root.timerMinutes);
@@ -67,6 +81,23 @@ Item {
     Component.onDestruction: {
         if (root.music)
             root.music.stopPolling();
+        if (root.board)
+            root.board.drag.cancel();
+    }
+
+    Component {
+        id: defaultTasksCard
+        FocusTasksCard {
+            board: root.board
+            onOpenSettingsRequested: root.tasksSettingsRequested()
+        }
+    }
+    Component {
+        id: defaultFocusZone
+        FocusOnZone {
+            board: root.board
+            maxVisibleRows: layout.visibleRows
+        }
     }
 
     Component {
@@ -117,8 +148,10 @@ Item {
             Component.onCompleted: root.measureSection()
 
             Rectangle {
+                id: dropZoneArea
                 objectName: "focusDropZone"
                 anchors.fill: parent
+                Component.onCompleted: dragFrames.setItem("dropZone", dropZoneArea)
                 radius: Theme.metrics.cornerRadiusLarge
                 color: root.isOverDropZone ? Qt.rgba(Theme.colors.accentSoft.r, Theme.colors.accentSoft.g, Theme.colors.accentSoft.b, 0.3) : "transparent"
                 border.width: 2
@@ -218,6 +251,15 @@ Item {
 
     function reportDropZone() {
         const frame = leftSection.mapToItem(root, 0, 0, leftSection.width, leftSection.height);
-        root.dropZoneMoved(Qt.rect(frame.x, frame.y, frame.width, frame.height));
+        const rect = Qt.rect(frame.x, frame.y, frame.width, frame.height);
+        if (root.board)
+            root.board.drag.dropZoneFrame = rect;
+        root.dropZoneMoved(rect);
+    }
+
+    // Above everything, in the page's space; it takes no input.
+    FocusDragFloatingCard {
+        z: 100
+        board: root.board
     }
 }

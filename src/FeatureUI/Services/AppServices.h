@@ -78,6 +78,8 @@ public:
     [[nodiscard]] const std::shared_ptr<NotesProviding>& notes() const { return m_notes; }
     [[nodiscard]] const std::shared_ptr<ContactsProviding>& contacts() const { return m_contacts; }
     [[nodiscard]] ActionExecutor& executor() const { return *m_executor; }
+    // The executor for work that must outlive the container (a write under way at quit).
+    [[nodiscard]] const std::shared_ptr<ActionExecutor>& sharedExecutor() const { return m_executor; }
     [[nodiscard]] const std::shared_ptr<AppDatabase>& database() const { return m_database; }
     [[nodiscard]] const std::shared_ptr<SettingsStore>& settings() const { return m_settings; }
     [[nodiscard]] const std::shared_ptr<ActivityLogStore>& activityLog() const { return m_activityLog; }

@@ -176,6 +176,14 @@ void NavigationSingleton::openSettingsSection(const QString& name)
     m_model->setSection(SidebarSection::settings);
 }
 
+void NavigationSingleton::revealReminder(const QString& reminderID)
+{
+    if (!m_model || reminderID.isEmpty())
+        return;
+    m_model->setFocusModeActive(false);
+    m_model->reveal(ItemSelection::reminder(ReminderID { reminderID, std::nullopt }));
+}
+
 QString NavigationSingleton::title(Section section) const
 {
     return sidebarsection::title(toModel(section));

@@ -63,6 +63,9 @@ public:
     // Leaves focus mode and shows the settings page at one of its sections
     // (for example "permissions").
     Q_INVOKABLE void openSettingsSection(const QString& name);
+    // Leaves focus mode and shows the reminder (by calendar item identifier)
+    // selected in the reminders section.
+    Q_INVOKABLE void revealReminder(const QString& reminderID);
     Q_INVOKABLE [[nodiscard]] QString title(vantle::NavigationSingleton::Section section) const;
     Q_INVOKABLE [[nodiscard]] QString symbol(vantle::NavigationSingleton::Section section) const;
     Q_INVOKABLE [[nodiscard]] QString tagline(vantle::NavigationSingleton::Section section) const;

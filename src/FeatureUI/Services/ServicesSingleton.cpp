@@ -1,8 +1,11 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 
 #include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
+#include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
+#include "FeatureUI/Services/FocusTaskBridge.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
@@ -110,6 +113,22 @@ void ServicesSingleton::toggleCompleted(const QString& reminderID, bool complete
     QCoro::Task<void> completing = completeReminder(m_services,
         Action::setReminderCompleted(ReminderID { reminderID, std::nullopt }, completed), soundAfter, m_services->theme().tokens());
     Q_UNUSED(completing);
+}
+
+FocusTaskBoard* ServicesSingleton::makeFocusTaskBoard(QObject* owner)
+{
+    if (!m_services || !m_services->focus())
+        return nullptr;
+    UserDefaults& defaults = UserDefaults::standard();
+    // The reminders screen's calendar: the user's, its weeks starting on the chosen day.
+    CalendarHelper calendar = CalendarHelper::current();
+    if (const qint64 weekStart = readDefault(defaults, PreferenceKey::calendarWeekStart); weekStart >= 1 && weekStart <= 7)
+        calendar = calendar.withFirstWeekday(static_cast<Weekday>(weekStart));
+    auto tasks = std::make_unique<FocusTasksModel>(m_services->reminders(), m_services->settings(), calendar);
+    auto* board = new FocusTaskBoard(
+        std::move(tasks), m_services->focus(), std::make_shared<FocusTaskBridge>(*m_services, defaults), calendar, nullptr, nullptr, owner);
+    QQmlEngine::setObjectOwnership(board, QQmlEngine::CppOwnership);
+    return board;
 }
 
 bool ServicesSingleton::hasToast() const

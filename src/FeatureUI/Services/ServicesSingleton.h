@@ -13,6 +13,7 @@ namespace vantle {
 
 class AppServices;
 class FocusSession;
+class FocusTaskBoard;
 
 // The service container as QML reads it (Services in Vantle.Services): the
 // current toast, confetti bursts, the quiet What's New notice, the parked
@@ -38,6 +39,7 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
     Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
+    Q_MOC_INCLUDE("FeatureUI/Focus/Tasks/FocusTaskBoard.h")
 
 public:
     [[nodiscard]] static ServicesSingleton* instance();
@@ -77,6 +79,10 @@ public:
     // through the container; completing plays the completion sound afterwards
     // when "reminders.playsCompletionSound" was on at the call.
     Q_INVOKABLE void toggleCompleted(const QString& reminderID, bool completed);
+    // The focus page's tasks over the container's reminders, settings,
+    // executor and toasts, owned by `owner` (the page); null without a
+    // container or a focus session. Its tasks model is not started yet.
+    Q_INVOKABLE vantle::FocusTaskBoard* makeFocusTaskBoard(QObject* owner);
 
 signals:
     void toastChanged();

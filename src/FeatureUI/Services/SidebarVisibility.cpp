@@ -10,7 +10,7 @@ SidebarVisibility::SidebarVisibility(const QString& hiddenRawValue, bool showsSm
     : showsSmartViews(showsSmartViews)
 {
     for (const QString& piece : hiddenRawValue.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (const auto section = fromRawValue<SidebarSection>(piece))
+        if (const auto section = fromRawValue<SidebarSection>(QStringView(piece)))
             hidden.insert(*section);
     }
     hidden.remove(SidebarSection::home);

@@ -1,6 +1,9 @@
 #include "FeatureUI/Focus/Music/FocusMusicApps.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 
 namespace vantle {
 namespace {
@@ -23,20 +26,38 @@ bool isWebAppOf(const QString& desktopID, FocusMusicService service)
 
 } // namespace
 
-FocusMusicApps::FocusMusicApps(QStringList directories, Now now)
+FocusMusicApps::FocusMusicApps(QStringList directories, Now now, Reader reader)
     : m_now(now ? std::move(now) : Now(monotonicNow))
+    , m_reader(reader ? std::move(reader) : Reader([](const QStringList& folders) { return DesktopAppCatalog(folders); }))
+    , m_directories(directories)
     , m_catalog(std::move(directories))
     , m_loadedAt(m_now())
-{ }
+    , m_watcher(std::make_unique<QFutureWatcher<std::optional<DesktopAppCatalog>>>())
+{
+    QObject::connect(m_watcher.get(), &QFutureWatcherBase::finished, m_watcher.get(), [this] {
+        std::optional<DesktopAppCatalog> catalog = m_watcher->result();
+        if (catalog)
+            m_catalog = std::move(*catalog);
+        m_loadedAt = m_now();
+        m_webLinkHandlers.reset();
+        m_reading = false;
+    });
+}
+
+FocusMusicApps::~FocusMusicApps() = default;
 
 void FocusMusicApps::refreshIfStale() const
 {
-    const qint64 now = m_now();
-    if (now - m_loadedAt < kCatalogLifetimeMs)
+    if (m_reading || m_now() - m_loadedAt < kCatalogLifetimeMs)
         return;
-    m_catalog.reload();
-    m_loadedAt = now;
-    m_webLinkHandlers.reset();
+    m_reading = true;
+    m_watcher->setFuture(QtConcurrent::run([reader = m_reader, folders = m_directories]() -> std::optional<DesktopAppCatalog> {
+        try {
+            return reader(folders);
+        } catch (...) {
+            return std::nullopt; // keep the last catalog; the next poll after the lifetime tries again
+        }
+    }));
 }
 
 const DesktopAppCatalog& FocusMusicApps::catalog() const

@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+template<typename T> class QFutureWatcher;
 
 namespace vantle {
 
@@ -19,14 +22,24 @@ namespace vantle {
 // browser tab (its desktop players and its browser web apps), and the
 // browsers, over the desktop files. The catalog is read again when it is
 // older than ten seconds, so an application installed meanwhile shows up
-// on the next poll without reading the folders on every one.
+// on a later poll without reading the folders on every one. That re-read
+// runs on a worker thread; the answers keep coming from the last catalog
+// until the new one is in. Main thread.
 class FocusMusicApps
 {
 public:
     using Now = std::function<qint64()>;
+    // Reads the catalog of the folders; called on a worker thread for a re-read.
+    using Reader = std::function<DesktopAppCatalog(const QStringList& directories)>;
     static constexpr qint64 kCatalogLifetimeMs = 10'000;
 
-    explicit FocusMusicApps(QStringList directories = DesktopAppCatalog::defaultDirectories(), Now now = {});
+    explicit FocusMusicApps(QStringList directories = DesktopAppCatalog::defaultDirectories(), Now now = {}, Reader reader = {});
+    ~FocusMusicApps();
+    FocusMusicApps(const FocusMusicApps&) = delete;
+    FocusMusicApps& operator=(const FocusMusicApps&) = delete;
+
+    // A re-read is under way on the worker.
+    [[nodiscard]] bool isReading() const { return m_reading; }
 
     [[nodiscard]] const DesktopAppCatalog& catalog() const;
 
@@ -57,8 +70,14 @@ private:
     void refreshIfStale() const;
 
     Now m_now;
+    Reader m_reader;
+    QStringList m_directories;
     mutable DesktopAppCatalog m_catalog;
     mutable qint64 m_loadedAt = 0;
+    mutable bool m_reading = false;
+    // Hands the worker's catalog over on the main thread; gone with this
+    // object, so a read that ends later is dropped.
+    std::unique_ptr<QFutureWatcher<std::optional<DesktopAppCatalog>>> m_watcher;
     mutable std::optional<QSet<QString>> m_webLinkHandlers;
 };
 

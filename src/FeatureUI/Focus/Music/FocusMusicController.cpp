@@ -319,6 +319,21 @@ FocusMusicStatus FocusMusicController::statusFor(const MprisFailure& failure, co
     return FocusMusicStatus::failed(failure.message.isEmpty() ? kNoResponse : failure.message);
 }
 
+QString FocusMusicController::installedIcon(const QString& service)
+{
+    const std::optional<FocusMusicService> known = FocusMusic::serviceFromRawValue(service);
+    if (!known)
+        return {};
+    if (const auto found = m_installedIcons.constFind(int(*known)); found != m_installedIcons.cend())
+        return *found;
+    const std::optional<QString> id = m_backend->apps().preferred(*known, m_backend->players().players());
+    if (!id)
+        return {}; // asked again next time: it may be installed by then
+    QString address = QStringLiteral("image://appicon/") + *id;
+    m_installedIcons.insert(int(*known), address);
+    return address;
+}
+
 } // namespace vantle
 
 #include "moc_FocusMusicController.cpp"

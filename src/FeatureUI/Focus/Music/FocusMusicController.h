@@ -6,6 +6,7 @@
 
 #include "Platform/Mpris/MprisPlayers.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -89,6 +90,10 @@ public:
     // Brings the selected player to the front: starts the desktop player,
     // or raises the browser that plays the web player, else opens its address.
     Q_INVOKABLE void open();
+    // The icon of the service's installed application to open, as an
+    // "image://appicon/<desktop id>" address; empty when none is installed.
+    // The first one found is kept for the controller's lifetime.
+    [[nodiscard]] Q_INVOKABLE QString installedIcon(const QString& service);
 
     [[nodiscard]] static FocusMusicStatus statusFor(const MprisFailure& failure, const QString& app);
 
@@ -105,6 +110,7 @@ private:
     [[nodiscard]] FocusMusicStatus nowPlayingStatus(FocusMusicSource source);
 
     std::unique_ptr<FocusMusicBackend> m_backend;
+    QHash<int, QString> m_installedIcons;
     std::shared_ptr<FocusTimeline> m_timeline;
     std::unique_ptr<SystemNowPlaying> m_nowPlaying;
     std::optional<FocusMusicSource> m_source;

@@ -10,6 +10,8 @@ PlainHandButton {
 
     property string service
     property bool isWeb: false
+    // The installed application's icon; empty: the drawn mark.
+    property string iconSource
     property string menuTitle
     property real size: 44
     property bool isHovering: false
@@ -23,6 +25,7 @@ PlainHandButton {
     contentItem: FocusMusicSourceIcon {
         service: root.service
         isWeb: root.isWeb
+        iconSource: root.iconSource
         size: root.size
         scale: root.isHovering ? 1.06 : 1
         Behavior on scale {

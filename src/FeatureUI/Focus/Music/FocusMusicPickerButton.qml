@@ -13,6 +13,8 @@ PlainHandButton {
     // { id, title, sources: [{ id, menuTitle, isWeb }] }
     required property var service
     property bool isHovering: false
+    // The installed application's icon; empty: the drawn mark.
+    property string iconSource
     readonly property alias menu: menu
 
     signal picked(string source)
@@ -25,6 +27,7 @@ PlainHandButton {
 
     contentItem: FocusMusicSourceIcon {
         service: root.service.id
+        iconSource: root.iconSource
         size: 30
         scale: root.isHovering ? 1.08 : 1
         Behavior on scale {

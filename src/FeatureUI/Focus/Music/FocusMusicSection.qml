@@ -112,6 +112,7 @@ Item {
                         delegate: FocusMusicPickerButton {
                             required property var modelData
                             service: modelData
+                            iconSource: root.controller ? root.controller.installedIcon(modelData.id) : ""
                             FocusStage.staged: true
                             onPicked: source => root.sourceChosen(source)
                         }
@@ -145,6 +146,7 @@ Item {
                     service: cardModel.service
                     isWeb: cardModel.isWeb
                     menuTitle: cardModel.menuTitle
+                    iconSource: root.controller && cardModel.service.length > 0 ? root.controller.installedIcon(cardModel.service) : ""
                     size: root.compact ? 36 : 44
                     FocusStage.staged: true
                     onClicked: cardModel.open()

@@ -1,17 +1,22 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Vantle.Design
 import Vantle.Theming
 
-// The square icon of a music service: its drawn mark (a pink note tile for
-// Apple Music), with a globe badge overhanging the bottom-right corner for a
-// web player. Hidden from accessibility: the buttons around it are labelled.
+// The square icon of a music service: the installed application's icon
+// (never for a web player), else its drawn mark (a pink note tile for Apple
+// Music), with a globe badge overhanging the bottom-right corner for a web
+// player. Hidden from accessibility: the buttons around it are labelled.
 Item {
     id: root
 
     property string service
     property real size: 30
     property bool isWeb: false
+    // An installed application's icon ("image://appicon/<id>"); empty: the mark.
+    property string iconSource
+    readonly property bool showsAppIcon: !isWeb && appIcon.status === Image.Ready
 
     readonly property real badgeDiameter: 0.46 * size
 
@@ -19,9 +24,29 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
+    Image {
+        id: appIcon
+        objectName: "installedAppIcon"
+        anchors.fill: parent
+        visible: root.showsAppIcon
+        source: root.isWeb ? "" : root.iconSource
+        sourceSize: Qt.size(128, 128)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+        asynchronous: true
+        layer.enabled: visible
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: appIcon.width
+                height: appIcon.height
+                radius: 0.22 * root.size
+            }
+        }
+    }
     Rectangle {
         objectName: "appleMusicTile"
-        visible: root.service === "appleMusic"
+        visible: !root.showsAppIcon && root.service === "appleMusic"
         anchors.fill: parent
         radius: 0.22 * root.size
         color: Theme.palette.fill("pink")
@@ -33,11 +58,11 @@ Item {
         }
     }
     FocusSpotifyMark {
-        visible: root.service === "spotify"
+        visible: !root.showsAppIcon && root.service === "spotify"
         size: root.size
     }
     FocusYouTubeMusicMark {
-        visible: root.service === "youTubeMusic"
+        visible: !root.showsAppIcon && root.service === "youTubeMusic"
         size: root.size
     }
 

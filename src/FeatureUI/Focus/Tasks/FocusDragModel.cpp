@@ -1,5 +1,6 @@
 #include "FeatureUI/Focus/Tasks/FocusDragModel.h"
 
+#include "FeatureUI/Design/DragFrameRegistry.h"
 #include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Focus/FocusSession.h"
 
@@ -16,6 +17,9 @@ QVariantMap easeOut(double seconds)
 }
 
 } // namespace
+
+const QString FocusDragModel::kDropZoneKey = QStringLiteral("dropZone");
+const QString FocusDragModel::kSlotKey = QStringLiteral("slot");
 
 FocusDragModel::FocusDragModel(std::shared_ptr<FocusTimeline> timeline, QObject* parent)
     : QObject(parent)
@@ -54,6 +58,38 @@ void FocusDragModel::setRowFrame(const ReminderID& id, const QRectF& frame)
     m_rowFrames.insert(id.calendarItemIdentifier, frame);
 }
 
+QRectF FocusDragModel::rowFrame(const ReminderID& id) const
+{
+    if (m_frames) {
+        if (const QRectF frame = m_frames->frame(rowFrameKey(id.calendarItemIdentifier)); !frame.isEmpty())
+            return frame;
+    }
+    return m_rowFrames.value(id.calendarItemIdentifier);
+}
+
+DragFrameRegistry* FocusDragModel::frames() const
+{
+    return m_frames;
+}
+
+void FocusDragModel::setFrames(DragFrameRegistry* frames)
+{
+    if (m_frames == frames)
+        return;
+    m_frames = frames;
+    emit framesChanged();
+}
+
+void FocusDragModel::readFrames()
+{
+    if (!m_frames)
+        return;
+    if (const QRectF zone = m_frames->frame(kDropZoneKey); !zone.isEmpty())
+        setDropZoneFrame(zone);
+    if (const QRectF slot = m_frames->frame(kSlotKey); !slot.isEmpty())
+        setSlotFrame(slot);
+}
+
 void FocusDragModel::write(Flight flight, QVariantMap animation)
 {
     m_flight = std::move(flight);
@@ -82,7 +118,9 @@ void FocusDragModel::lift(const Reminder& reminder, std::optional<QString> listC
     Q_UNUSED(reduceMotion); // no haptics on this desktop
     if (m_flight)
         return;
+    readFrames();
     ++m_generation;
+    m_released = false;
     m_endings.clear(); // the endings of earlier lifts would find another generation anyway
     write({ reminder.id, reminder, std::move(listColorHex), std::move(subtitle), size, point, 0, 1 }, {});
     m_lastPointer = point;
@@ -98,6 +136,7 @@ void FocusDragModel::update(QPointF point, bool reduceMotion)
     const double x0 = m_lastPointer.x();
     m_lastPointer = point;
     m_lastTime = now;
+    readFrames();
     const bool inside = contains(m_dropZoneFrame, point);
     setOverDropZone(inside);
     Flight flight = *m_flight;
@@ -122,7 +161,9 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
         return;
     const qint64 generation = m_generation;
     const bool over = m_isOverDropZone;
+    readFrames();
     setOverDropZone(false);
+    m_released = true;
     Flight flight = *m_flight;
     const bool alreadyInFocus = session.focusedTaskIDs().contains(flight.id);
     if (over && !alreadyInFocus) {
@@ -140,12 +181,18 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
         return;
     }
     // Without a frame of its row the card goes back to where it is.
-    const auto row = m_rowFrames.constFind(flight.id.calendarItemIdentifier);
-    flight.position = row != m_rowFrames.cend() ? row->center() : flight.position;
+    const QRectF row = rowFrame(flight.id);
+    flight.position = !row.isEmpty() ? row.center() : flight.position;
     flight.scale = 1;
     flight.tilt = 0;
     write(flight, reduceMotion ? easeOut(0.16) : Motion::spring(0.4, 0.8));
     m_endings.push_back(m_timeline->schedule(m_timeline->now() + 220, [this, generation] { fade(generation); }));
+}
+
+void FocusDragModel::releaseElsewhere(FocusSession& session, bool reduceMotion)
+{
+    setOverDropZone(false);
+    release(session, reduceMotion);
 }
 
 void FocusDragModel::settle(bool bounce, qint64 generation)

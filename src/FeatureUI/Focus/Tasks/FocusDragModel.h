@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QVariantMap>
@@ -16,6 +17,7 @@
 
 namespace vantle {
 
+class DragFrameRegistry;
 class FocusSession;
 
 // The drag of a task into focus: the floating card that follows the
@@ -36,6 +38,9 @@ class FocusDragModel : public QObject
     Q_PROPERTY(QString flightKey READ flightKey NOTIFY flightChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY flightChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY flightChanged FINAL)
+    Q_PROPERTY(bool isCompleted READ isCompleted NOTIFY flightChanged FINAL)
+    // The card was let go: it lands or returns, its position animating too.
+    Q_PROPERTY(bool released READ released NOTIFY flightChanged FINAL)
     Q_PROPERTY(QString listColorHex READ listColorHex NOTIFY flightChanged FINAL)
     Q_PROPERTY(QSizeF size READ size NOTIFY flightChanged FINAL)
     Q_PROPERTY(QPointF position READ position NOTIFY flightChanged FINAL)
@@ -45,6 +50,12 @@ class FocusDragModel : public QObject
     Q_PROPERTY(bool isOverDropZone READ isOverDropZone NOTIFY isOverDropZoneChanged FINAL)
     Q_PROPERTY(QRectF dropZoneFrame READ dropZoneFrame WRITE setDropZoneFrame NOTIFY dropZoneFrameChanged FINAL)
     Q_PROPERTY(QRectF slotFrame READ slotFrame WRITE setSlotFrame NOTIFY slotFrameChanged FINAL)
+    // Where the page's items are when asked: the rows under rowFrameKey(id),
+    // the drop zone under "dropZone", the zone's card under "slot". Read at
+    // every lift, update and release, so a scrolled list needs no reports;
+    // an item the registry cannot place leaves the last reported frame.
+    Q_PROPERTY(vantle::DragFrameRegistry* frames READ frames WRITE setFrames NOTIFY framesChanged FINAL)
+    Q_MOC_INCLUDE("FeatureUI/Design/DragFrameRegistry.h")
 
 public:
     struct Flight {
@@ -60,6 +71,9 @@ public:
 
     static constexpr double kTiltPerSpeed = 0.012; // degrees per point per second
     static constexpr double kMaxTilt = 10;
+    static const QString kDropZoneKey; // "dropZone"
+    static const QString kSlotKey; // "slot"
+    [[nodiscard]] Q_INVOKABLE static QString rowFrameKey(const QString& id) { return QStringLiteral("row/") + id; }
 
     explicit FocusDragModel(std::shared_ptr<FocusTimeline> timeline = FocusTimeline::system(), QObject* parent = nullptr);
     ~FocusDragModel() override;
@@ -68,6 +82,8 @@ public:
     [[nodiscard]] bool flying() const { return m_flight.has_value(); }
     [[nodiscard]] QString flightKey() const { return m_flight ? m_flight->id.calendarItemIdentifier : QString(); }
     [[nodiscard]] QString title() const { return m_flight ? m_flight->reminder.title : QString(); }
+    [[nodiscard]] bool isCompleted() const { return m_flight && m_flight->reminder.isCompleted; }
+    [[nodiscard]] bool released() const { return m_flight && m_released; }
     [[nodiscard]] QString subtitle() const { return m_flight ? m_flight->subtitle.value_or(QString()) : QString(); }
     [[nodiscard]] QString listColorHex() const { return m_flight ? m_flight->listColorHex.value_or(QString()) : QString(); }
     [[nodiscard]] QSizeF size() const { return m_flight ? m_flight->size : QSizeF(); }
@@ -82,6 +98,10 @@ public:
     void setSlotFrame(const QRectF& frame);
     void setRowFrame(const ReminderID& id, const QRectF& frame);
     [[nodiscard]] const QHash<QString, QRectF>& rowFrames() const { return m_rowFrames; }
+    // The row's frame: the registry's, else the last reported; empty when neither knows it.
+    [[nodiscard]] QRectF rowFrame(const ReminderID& id) const;
+    [[nodiscard]] DragFrameRegistry* frames() const;
+    void setFrames(DragFrameRegistry* frames);
     [[nodiscard]] qint64 generation() const { return m_generation; }
 
     [[nodiscard]] bool isFlying(const ReminderID& id) const { return m_flight && m_flight->id == id; }
@@ -89,6 +109,9 @@ public:
         bool reduceMotion);
     void update(QPointF point, bool reduceMotion);
     void release(FocusSession& session, bool reduceMotion);
+    // A release that counts as outside the zone wherever the pointer was
+    // (the drag lost its grab): the card flies back to its row.
+    void releaseElsewhere(FocusSession& session, bool reduceMotion);
     Q_INVOKABLE void cancel();
 
     // Inside or on the minimum x or y edge; the maximum edges and an empty frame contain nothing.
@@ -99,10 +122,13 @@ signals:
     void isOverDropZoneChanged();
     void dropZoneFrameChanged();
     void slotFrameChanged();
+    void framesChanged();
 
 private:
     void write(Flight flight, QVariantMap animation);
     void clearFlight();
+    // The zone's and its card's frames from the registry, when it has them.
+    void readFrames();
     void setOverDropZone(bool over);
     void settle(bool bounce, qint64 generation);
     void bounceBack(qint64 generation);
@@ -112,9 +138,11 @@ private:
     std::optional<Flight> m_flight;
     QVariantMap m_animation;
     bool m_isOverDropZone = false;
+    bool m_released = false;
     QRectF m_dropZoneFrame;
     QRectF m_slotFrame;
     QHash<QString, QRectF> m_rowFrames;
+    QPointer<DragFrameRegistry> m_frames;
     QPointF m_lastPointer;
     qint64 m_lastTime = 0;
     qint64 m_generation = 0;

@@ -26,6 +26,7 @@ void NotchFocusTab::setDefaults(UserDefaults* defaults)
 {
     m_defaults = defaults;
     emit timerMinutesChanged();
+    emit musicSourceChanged();
 }
 
 UserDefaults& NotchFocusTab::defaults() const
@@ -45,6 +46,19 @@ void NotchFocusTab::setTimerMinutes(int minutes)
         return;
     writeDefault(defaults(), PreferenceKey::focusTimerMinutes, static_cast<qint64>(minutes));
     emit timerMinutesChanged();
+}
+
+QString NotchFocusTab::musicSource() const
+{
+    return readDefault(defaults(), PreferenceKey::focusMusicSource);
+}
+
+void NotchFocusTab::setMusicSource(const QString& source)
+{
+    if (source == musicSource())
+        return;
+    writeDefault(defaults(), PreferenceKey::focusMusicSource, source);
+    emit musicSourceChanged();
 }
 
 void NotchFocusTab::appear()

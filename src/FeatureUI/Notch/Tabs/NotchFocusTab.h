@@ -21,6 +21,9 @@ class NotchFocusTab : public QObject
 
     Q_PROPERTY(vantle::FocusTimer* timer READ timer WRITE setTimer NOTIFY timerChanged FINAL)
     Q_PROPERTY(int timerMinutes READ timerMinutes WRITE setTimerMinutes NOTIFY timerMinutesChanged FINAL)
+    // The chosen music source's raw value under "focus.musicSource" (shared
+    // with the focus page); empty for none.
+    Q_PROPERTY(QString musicSource READ musicSource WRITE setMusicSource NOTIFY musicSourceChanged FINAL)
 
 public:
     explicit NotchFocusTab(QObject* parent = nullptr);
@@ -30,6 +33,8 @@ public:
     [[nodiscard]] int timerMinutes() const;
     // What the dial wrote through its binding.
     void setTimerMinutes(int minutes);
+    [[nodiscard]] QString musicSource() const;
+    void setMusicSource(const QString& source);
     // The preferences to use (the standard ones by default).
     void setDefaults(UserDefaults* defaults);
 
@@ -40,6 +45,7 @@ public:
 signals:
     void timerChanged();
     void timerMinutesChanged();
+    void musicSourceChanged();
 
 private:
     [[nodiscard]] UserDefaults& defaults() const;

@@ -1,13 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Focus
+import Vantle.Services
 import Vantle.Theming
 import Vantle.Notch
 
-// The focus tab: the focus session's dial, which takes the height the music
-// section leaves, with its presets and reset shown only while the tab is
-// tall enough. Each appearance hands the last set length to an idle or
-// finished timer; the tab never touches a running or paused one.
+// The focus tab: the focus session's dial over the compact music card. The
+// dial takes the height the card leaves, with its presets and reset shown
+// only while the tab is tall enough. Each appearance hands the last set
+// length to an idle or finished timer (a running or paused one is left
+// alone), sets the stored music source and takes one polling claim, which
+// the tab gives back when it goes.
 Item {
     id: root
 
@@ -15,19 +18,52 @@ Item {
     property var services
     // The focus session's timer.
     property var timer
-    // The music section, made by the focus music feature; empty leaves the dial alone.
-    property Component musicSection: null
+    // The music controller (the focus session's by default); none leaves the dial alone.
+    property FocusMusicController music: services && services.focus ? services.focus.music : null
+    property Component musicSection: music ? compactMusicSection : null
 
     readonly property real s: Theme.metrics.space(3)
     readonly property bool showsControls: tab.showsControls(height, s)
     readonly property alias tab: tab
+
+    // The card's settings step: Vantle's permissions page.
+    signal openSettingsRequested
 
     NotchFocusTab {
         id: tab
         timer: root.timer
     }
 
-    Component.onCompleted: tab.appear()
+    Component.onCompleted: {
+        if (root.music) {
+            root.music.source = tab.musicSource;
+            root.music.startPolling();
+        }
+        tab.appear();
+    }
+    Component.onDestruction: {
+        if (root.music)
+            root.music.stopPolling();
+    }
+
+    function selectMusic(source: string) {
+        tab.musicSource = source;
+        if (root.music)
+            root.music.source = source;
+    }
+
+    Component {
+        id: compactMusicSection
+        FocusMusicSection {
+            controller: root.music
+            compact: true
+            onSourceChosen: source => root.selectMusic(source)
+            onOpenSettingsRequested: {
+                root.openSettingsRequested();
+                Navigation.openSettingsSection("permissions");
+            }
+        }
+    }
 
     Column {
         anchors.fill: parent
@@ -45,6 +81,7 @@ Item {
 
         Loader {
             id: music
+            objectName: "notchFocusMusic"
             width: parent.width
             active: root.musicSection !== null
             sourceComponent: root.musicSection
