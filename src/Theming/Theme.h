@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Theming/ThemeArtworkGroup.h"
 #include "Theming/ThemeEngine.h"
-#include "Theming/ThemeGroup.h"
-#include "Theming/ThemeMetricsGroup.h"
-#include "Theming/ThemePaletteGroup.h"
+#include "Theming/ThemeGroups.h"
 #include "Theming/ThemeTokens.h"
 
 #include <QObject>
@@ -36,16 +33,16 @@ class Theme : public QObject
     Q_PROPERTY(bool isDark READ isDark NOTIFY tokensChanged FINAL)
     Q_PROPERTY(QString accentID READ accentID NOTIFY tokensChanged FINAL)
     Q_PROPERTY(bool showsQuotes READ showsQuotes NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* colors READ colors NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeColorsGroup* colors READ colors NOTIFY tokensChanged FINAL)
     Q_PROPERTY(vantle::ThemePaletteGroup* palette READ palette NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* typography READ typography NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeTypographyGroup* typography READ typography NOTIFY tokensChanged FINAL)
     Q_PROPERTY(vantle::ThemeMetricsGroup* metrics READ metrics NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* layout READ layout NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* materials READ materials NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* motion READ motion NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* notch READ notch NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* sounds READ sounds NOTIFY tokensChanged FINAL)
-    Q_PROPERTY(vantle::ThemeGroup* icons READ icons NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeLayoutGroup* layout READ layout NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeMaterialsGroup* materials READ materials NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeMotionGroup* motion READ motion NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeNotchGroup* notch READ notch NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeSoundsGroup* sounds READ sounds NOTIFY tokensChanged FINAL)
+    Q_PROPERTY(vantle::ThemeIconsGroup* icons READ icons NOTIFY tokensChanged FINAL)
     Q_PROPERTY(vantle::ThemeArtworkGroup* artwork READ artwork NOTIFY tokensChanged FINAL)
 
 public:
@@ -63,16 +60,16 @@ public:
     [[nodiscard]] bool isDark() const { return m_tokens.appearance == ThemeDocument::Appearance::Dark; }
     [[nodiscard]] QString accentID() const { return rawValue(m_tokens.accentID); }
     [[nodiscard]] bool showsQuotes() const { return m_tokens.showsQuotes; }
-    [[nodiscard]] ThemeGroup* colors() const { return m_colors; }
+    [[nodiscard]] ThemeColorsGroup* colors() const { return m_colors; }
     [[nodiscard]] ThemePaletteGroup* palette() const { return m_palette; }
-    [[nodiscard]] ThemeGroup* typography() const { return m_typography; }
+    [[nodiscard]] ThemeTypographyGroup* typography() const { return m_typography; }
     [[nodiscard]] ThemeMetricsGroup* metrics() const { return m_metrics; }
-    [[nodiscard]] ThemeGroup* layout() const { return m_layout; }
-    [[nodiscard]] ThemeGroup* materials() const { return m_materials; }
-    [[nodiscard]] ThemeGroup* motion() const { return m_motion; }
-    [[nodiscard]] ThemeGroup* notch() const { return m_notch; }
-    [[nodiscard]] ThemeGroup* sounds() const { return m_sounds; }
-    [[nodiscard]] ThemeGroup* icons() const { return m_icons; }
+    [[nodiscard]] ThemeLayoutGroup* layout() const { return m_layout; }
+    [[nodiscard]] ThemeMaterialsGroup* materials() const { return m_materials; }
+    [[nodiscard]] ThemeMotionGroup* motion() const { return m_motion; }
+    [[nodiscard]] ThemeNotchGroup* notch() const { return m_notch; }
+    [[nodiscard]] ThemeSoundsGroup* sounds() const { return m_sounds; }
+    [[nodiscard]] ThemeIconsGroup* icons() const { return m_icons; }
     [[nodiscard]] ThemeArtworkGroup* artwork() const { return m_artwork; }
 
 signals:
@@ -86,16 +83,16 @@ private:
     QPointer<ThemeEngine> m_engine;
     QMetaObject::Connection m_connection;
     ThemeTokens m_tokens;
-    ThemeGroup* m_colors;
+    ThemeColorsGroup* m_colors;
     ThemePaletteGroup* m_palette;
-    ThemeGroup* m_typography;
+    ThemeTypographyGroup* m_typography;
     ThemeMetricsGroup* m_metrics;
-    ThemeGroup* m_layout;
-    ThemeGroup* m_materials;
-    ThemeGroup* m_motion;
-    ThemeGroup* m_notch;
-    ThemeGroup* m_sounds;
-    ThemeGroup* m_icons;
+    ThemeLayoutGroup* m_layout;
+    ThemeMaterialsGroup* m_materials;
+    ThemeMotionGroup* m_motion;
+    ThemeNotchGroup* m_notch;
+    ThemeSoundsGroup* m_sounds;
+    ThemeIconsGroup* m_icons;
     ThemeArtworkGroup* m_artwork;
 };
 

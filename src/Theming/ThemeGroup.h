@@ -1,29 +1,28 @@
 #pragma once
 
-#include <QQmlPropertyMap>
+#include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantle {
 
-// One group of theme tokens as QML sees it (Theme.colors.surface): named
-// values that only the theme changes; writes from QML are refused.
-class ThemeGroup : public QQmlPropertyMap
+// One group of theme tokens as QML sees it (Theme.colors.surface): typed,
+// read-only properties that only the theme changes, so tools that check QML
+// know every token and its type.
+class ThemeGroup : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    explicit ThemeGroup(QObject* parent = nullptr)
-        : QQmlPropertyMap(this, parent)
-    { }
+    using QObject::QObject;
 
-protected:
-    template<class Derived>
-    ThemeGroup(Derived* derived, QObject* parent)
-        : QQmlPropertyMap(derived, parent)
-    { }
+    // The token of that name, as QML reads it (invalid when the group has none).
+    [[nodiscard]] QVariant value(const QString& key) const;
 
-    QVariant updateValue(const QString& key, const QVariant&) override { return value(key); }
+signals:
+    // Every token of the group may have changed.
+    void changed();
 };
 
 } // namespace vantle

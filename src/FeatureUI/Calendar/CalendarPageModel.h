@@ -31,7 +31,7 @@ class CalendarPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CalendarModel* model READ model CONSTANT FINAL)
+    Q_PROPERTY(vantle::CalendarModel* model READ model CONSTANT FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY isSearchingChanged FINAL)
     Q_PROPERTY(bool showSearchField READ showSearchField NOTIFY showSearchFieldChanged FINAL)
@@ -39,9 +39,9 @@ class CalendarPageModel : public QObject
     Q_PROPERTY(QString rangeTitle READ rangeTitle NOTIFY rangeTitleChanged FINAL)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY showsAccessCardChanged FINAL)
     Q_PROPERTY(int viewModeIndex READ viewModeIndex WRITE setViewModeIndex NOTIFY viewModeIndexChanged FINAL)
-    Q_PROPERTY(KeyedListModel* searchResults READ searchResults CONSTANT FINAL)
-    Q_PROPERTY(KeyedListModel* agendaRows READ agendaRows CONSTANT FINAL)
-    Q_PROPERTY(KeyedListModel* visibilityRows READ visibilityRows CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* searchResults READ searchResults CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* agendaRows READ agendaRows CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* visibilityRows READ visibilityRows CONSTANT FINAL)
     Q_PROPERTY(bool hasCalendars READ hasCalendars NOTIFY visibilityRowsChanged FINAL)
 
 public:

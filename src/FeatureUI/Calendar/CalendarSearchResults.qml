@@ -48,7 +48,7 @@ Item {
             Accessible.name: hit.accessibleName
             onClicked: root.page.selectSearchHit(hit.index)
 
-            contentItem: Row {
+            contentItem: Row { // qmllint disable deferred-property-id
                 spacing: Theme.metrics.space(2)
                 CalendarDot {
                     y: (titleText.implicitHeight - height) / 2

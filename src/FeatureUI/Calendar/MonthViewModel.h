@@ -64,11 +64,11 @@ class MonthViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(vantle::CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(QStringList weekdayNames READ weekdayNames NOTIFY gridChanged FINAL)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY gridChanged FINAL)
-    Q_PROPERTY(KeyedListModel* cells READ cells CONSTANT FINAL)
-    Q_PROPERTY(KeyedListModel* chips READ chips CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* cells READ cells CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* chips READ chips CONSTANT FINAL)
     Q_PROPERTY(int dropTargetCell READ dropTargetCell NOTIFY dropTargetChanged FINAL)
     Q_PROPERTY(bool hasPendingReschedule READ hasPendingReschedule NOTIFY pendingRescheduleChanged FINAL)
     Q_PROPERTY(double soundVolume READ soundVolume WRITE setSoundVolume NOTIFY soundVolumeChanged FINAL)

@@ -38,14 +38,14 @@ class WeekViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
+    Q_PROPERTY(vantle::CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(int dayCount READ dayCount NOTIFY dayCountChanged FINAL)
     Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int workStartHour READ workStartHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int workEndHour READ workEndHour NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(KeyedListModel* header READ header CONSTANT FINAL)
-    Q_PROPERTY(KeyedListModel* blocks READ blocks CONSTANT FINAL)
-    Q_PROPERTY(KeyedListModel* bars READ bars CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* header READ header CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* blocks READ blocks CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* bars READ bars CONSTANT FINAL)
     Q_PROPERTY(int laneRowCount READ laneRowCount NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int nowColumn READ nowColumn NOTIFY nowChanged FINAL)
     Q_PROPERTY(double nowHours READ nowHours NOTIFY nowChanged FINAL)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 
@@ -19,8 +20,9 @@ Item {
         if (item.baselineOffset > 0)
             return item.baselineOffset;
         // Controls: their content's baseline inside their padding.
-        if (item.contentItem && item.contentItem.baselineOffset > 0)
-            return item.contentItem.y + item.contentItem.baselineOffset;
+        const control = item as T.Control;
+        if (control && control.contentItem && control.contentItem.baselineOffset > 0)
+            return control.contentItem.y + control.contentItem.baselineOffset;
         return item.implicitHeight;
     }
 

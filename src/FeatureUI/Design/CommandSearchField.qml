@@ -23,7 +23,7 @@ PlainHandButton {
         height: root.height
     }
 
-    contentItem: VantleGlass {
+    contentItem: VantleGlass { // qmllint disable deferred-property-id
         shape: VantleGlass.Capsule
         interactive: true
 

@@ -67,7 +67,7 @@ class FocusStage : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("FocusStage is an attached type")
-    QML_ATTACHED(FocusStage)
+    QML_ATTACHED(vantle::FocusStage)
 
     Q_PROPERTY(bool staged READ staged WRITE setStaged NOTIFY stagedChanged FINAL)
     Q_PROPERTY(QVariant revealGroup READ revealGroup WRITE setRevealGroup RESET resetRevealGroup NOTIFY revealGroupChanged FINAL)

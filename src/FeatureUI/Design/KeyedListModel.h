@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vantle {
 
@@ -17,6 +18,7 @@ namespace vantle {
 class KeyedListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ANONYMOUS
 
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 

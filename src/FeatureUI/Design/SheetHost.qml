@@ -30,7 +30,7 @@ Item {
     // Presents `component` with `properties`; a sheet already shown goes first.
     function present(component: Component, properties: var): Item {
         dismiss();
-        const item = component.createObject(holder, properties || {});
+        const item = component.createObject(holder, properties || {}) as Item;
         popup.open();
         return item;
     }
@@ -69,7 +69,7 @@ Item {
             color: root.dimColor
         }
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             id: holder
             objectName: "sheetHolder"
             implicitWidth: children.length > 0 ? children[0].implicitWidth : 0

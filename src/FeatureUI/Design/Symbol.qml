@@ -32,7 +32,7 @@ Item {
 
     // A new name or variant cross-fades when asked to; a new colour never.
     function replaceSource() {
-        if (!root.animatesReplace || !front.source.toString().length) {
+        if (!root.animatesReplace || String(front.source).length === 0) {
             front.source = root.sourceFor(root.name);
             return;
         }
@@ -53,7 +53,8 @@ Item {
         anchors.centerIn: parent
         width: root.pointSize
         height: root.pointSize
-        sourceSize: Qt.size(root.pixelSide, root.pixelSide)
+        // A size of reals, which the image takes as whole pixels.
+        sourceSize: Qt.size(root.pixelSide, root.pixelSide) // qmllint disable type
         opacity: 0
         visible: opacity > 0
         smooth: true
@@ -65,7 +66,8 @@ Item {
         anchors.centerIn: parent
         width: root.pointSize
         height: root.pointSize
-        sourceSize: Qt.size(root.pixelSide, root.pixelSide)
+        // A size of reals, which the image takes as whole pixels.
+        sourceSize: Qt.size(root.pixelSide, root.pixelSide) // qmllint disable type
         smooth: true
     }
 

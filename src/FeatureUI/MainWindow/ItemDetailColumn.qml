@@ -47,8 +47,9 @@ Item {
 
     Loader {
         id: loader
+        readonly property Item content: item as Item
         width: parent.width
-        height: item ? Math.min(item.implicitHeight > 0 ? item.implicitHeight : parent.height, parent.height) : 0
+        height: content ? Math.min(content.implicitHeight > 0 ? content.implicitHeight : parent.height, parent.height) : 0
         sourceComponent: root.componentFor(root.kind)
         onLoaded: {
             if ("presentation" in item)

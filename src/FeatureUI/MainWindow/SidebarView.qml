@@ -77,7 +77,7 @@ Item {
             border.color: Qt.rgba(1, 1, 1, 0.12)
         }
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             Row {
                 id: label
                 x: row.rowCollapsed ? (parent.width - implicitWidth) / 2 : Theme.metrics.space(3)
@@ -234,7 +234,7 @@ Item {
                 Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(Theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
-                contentItem: Item {
+                contentItem: Item { // qmllint disable deferred-property-id
                     implicitHeight: headerText.implicitHeight + 2 * Theme.metrics.space(1)
                     Text {
                         id: headerText

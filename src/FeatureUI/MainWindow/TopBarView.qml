@@ -88,7 +88,7 @@ Item {
 
                 Item {
                     objectName: "focusControl"
-                    implicitWidth: pill.active && pill.item ? pill.item.implicitWidth : focusButton.implicitWidth
+                    implicitWidth: pill.active && pill.item ? (pill.item as Item).implicitWidth : focusButton.implicitWidth
                     implicitHeight: Theme.metrics.rowHeight
                     width: implicitWidth
                     height: implicitHeight

@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Vantle.Theming
 import Vantle.Design
 
 Item {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Theming
 import Vantle.Clipboard
 
 // The context menu of a link clip in a list that offers a selection.

@@ -1,5 +1,4 @@
 import QtQuick
-import Vantle.Theming
 import Vantle.Design
 
 // The confirmation dialog with a cancel and a destructive button.
