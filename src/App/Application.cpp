@@ -14,7 +14,7 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
-#include "FeatureUI/Notch/Notes/PendingNoteSaves.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"

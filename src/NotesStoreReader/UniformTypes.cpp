@@ -1,6 +1,9 @@
 #include "NotesStoreReader/UniformTypes.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QMimeDatabase>
+#include <QMimeType>
 
 namespace vantle {
 
@@ -139,6 +142,58 @@ bool UniformTypes::isKnown(const QString& identifier)
 bool UniformTypes::conforms(const QString& identifier, Category category)
 {
     return isKnown(identifier) && descends(identifier, categoryIdentifier(category), 0);
+}
+
+QString UniformTypes::identifierForMime(const QMimeType& mime)
+{
+    static const QHash<QString, QString> known {
+        { QStringLiteral("image/jpeg"), QStringLiteral("public.jpeg") },
+        { QStringLiteral("image/png"), QStringLiteral("public.png") },
+        { QStringLiteral("image/gif"), QStringLiteral("com.compuserve.gif") },
+        { QStringLiteral("image/tiff"), QStringLiteral("public.tiff") },
+        { QStringLiteral("image/heic"), QStringLiteral("public.heic") },
+        { QStringLiteral("image/heif"), QStringLiteral("public.heif") },
+        { QStringLiteral("image/webp"), QStringLiteral("org.webmproject.webp") },
+        { QStringLiteral("image/bmp"), QStringLiteral("com.microsoft.bmp") },
+        { QStringLiteral("image/svg+xml"), QStringLiteral("public.svg-image") },
+        { QStringLiteral("application/pdf"), QStringLiteral("com.adobe.pdf") },
+        { QStringLiteral("audio/mpeg"), QStringLiteral("public.mp3") },
+        { QStringLiteral("audio/x-wav"), QStringLiteral("com.microsoft.waveform-audio") },
+        { QStringLiteral("audio/vnd.wave"), QStringLiteral("com.microsoft.waveform-audio") },
+        { QStringLiteral("audio/flac"), QStringLiteral("org.xiph.flac") },
+        { QStringLiteral("audio/mp4"), QStringLiteral("public.mpeg-4-audio") },
+        { QStringLiteral("video/mp4"), QStringLiteral("public.mpeg-4") },
+        { QStringLiteral("video/quicktime"), QStringLiteral("com.apple.quicktime-movie") },
+        { QStringLiteral("text/plain"), QStringLiteral("public.plain-text") },
+        { QStringLiteral("text/html"), QStringLiteral("public.html") },
+        { QStringLiteral("application/json"), QStringLiteral("public.json") },
+        { QStringLiteral("text/csv"), QStringLiteral("public.comma-separated-values-text") },
+    };
+    QStringList names { mime.name() };
+    names += mime.aliases();
+    names += mime.allAncestors();
+    for (const QString& name : names) {
+        if (const auto found = known.constFind(name); found != known.cend())
+            return *found;
+    }
+    const QString name = mime.name();
+    if (name.startsWith(QLatin1String("image/")))
+        return QStringLiteral("public.image");
+    if (name.startsWith(QLatin1String("audio/")))
+        return QStringLiteral("public.audio");
+    if (name.startsWith(QLatin1String("video/")))
+        return QStringLiteral("public.movie");
+    return QStringLiteral("public.data");
+}
+
+QString UniformTypes::identifierForFileName(const QString& fileName)
+{
+    if (QFileInfo(fileName).suffix().isEmpty())
+        return QStringLiteral("public.data");
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    if (!mime.isValid() || mime.isDefault())
+        return QStringLiteral("public.data");
+    return identifierForMime(mime);
 }
 
 } // namespace vantle

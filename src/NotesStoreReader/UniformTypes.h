@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QMimeType;
+
 namespace vantle {
 
 // A small registry of uniform type identifiers and the broad types each
@@ -17,6 +19,14 @@ public:
     // Whether `identifier` is, or descends from, the category's type. Unknown
     // identifiers conform to nothing.
     [[nodiscard]] static bool conforms(const QString& identifier, Category category);
+
+    // The identifier of a file type: the known one of the MIME type, its
+    // aliases or ancestors, else the broad image/audio/movie type of its
+    // family, else generic data.
+    [[nodiscard]] static QString identifierForMime(const QMimeType& mime);
+    // The identifier for a file by its name's extension alone (the file is
+    // not read); generic data without a recognised extension.
+    [[nodiscard]] static QString identifierForFileName(const QString& fileName);
 };
 
 } // namespace vantle

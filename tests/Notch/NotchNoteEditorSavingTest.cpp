@@ -1,5 +1,5 @@
 #include "FeatureUI/Notch/Notes/NotchNoteEditorController.h"
-#include "FeatureUI/Notch/Notes/PendingNoteSaves.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "NotchNoteEditorFixture.h"
 

@@ -1,6 +1,8 @@
 #include "Actions/Action.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "NoteEditorTestSupport.h"
+#include "Providers/FeatureSwitches.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <stdexcept>
 
@@ -63,8 +66,8 @@ public:
         ++reloads;
         co_return;
     }
-    [[nodiscard]] NotesAccessMode accessMode() const override { return NotesAccessMode::full(); }
-    [[nodiscard]] QList<NoteFolder> folders() const override { return {}; }
+    [[nodiscard]] NotesAccessMode accessMode() const override { return mode; }
+    [[nodiscard]] QList<NoteFolder> folders() const override { return folderList; }
     QCoro::Task<void> setPinned(NotesObjectID, bool, AppServices&) override { co_return; }
 
     void open(const QString& name)
@@ -79,6 +82,8 @@ public:
     QSet<QString> closed;
     int reads = 0;
     int reloads = 0;
+    NotesAccessMode mode = NotesAccessMode::full();
+    QList<NoteFolder> folderList;
 
 signals:
     void opened();
@@ -118,6 +123,14 @@ struct EditorFixture {
             ++flushes;
             co_return;
         };
+        writes.setPinned = [this](NotesModelAccess&, NotesObjectID noteID, bool pinned) -> QCoro::Task<void> {
+            pins.append({ noteID.appleScriptID, pinned });
+            co_return;
+        };
+        writes.openInNotes = [this](NotesObjectID noteID) -> QCoro::Task<void> {
+            opened.append(noteID.appleScriptID);
+            co_return;
+        };
         controller = std::make_unique<NoteContentController>(writes, model);
     }
 
@@ -151,6 +164,8 @@ struct EditorFixture {
     QList<Action> performed;
     bool failWrites = false;
     int flushes = 0;
+    QList<std::pair<QString, bool>> pins;
+    QStringList opened;
     std::unique_ptr<NoteContentController> controller;
 };
 
@@ -433,4 +448,266 @@ TEST(NoteContentControllerTest, ToolbarCommandsActOnTheFocusedParagraph)
     EXPECT_EQ(request.value("row").toInt(), 0);
     session.onFocus(session.paragraphs().at(0).id);
     EXPECT_FALSE(session.tableFocus().isValid()) << "a text paragraph taking the caret drops the table's request";
+}
+
+namespace {
+
+// The editor over one loaded note whose first paragraph has the caret.
+struct FocusedEditor {
+    explicit FocusedEditor(NoteDocument body)
+    {
+        fixture.model.store("f", body);
+        fixture.show(summaryOf("f"));
+        session().onFocus(session().paragraphs().first().id);
+    }
+    NoteEditorSession& session() { return *fixture.controller->session(); }
+    NoteContentController& editor() { return *fixture.controller; }
+    void select(qint64 lower, qint64 upper) { session().onSelectionChange(session().paragraphs().first().id, { lower, upper }); }
+    [[nodiscard]] bool on(const char* key) { return editor().format().value(QString::fromLatin1(key)).toBool(); }
+    EditorFixture fixture;
+};
+
+NoteDocument documentOf(QList<NoteRun> runs, Style style = Style::body(), qint64 indent = 0)
+{
+    return NoteDocument { { NoteParagraph { style, indent, false, std::move(runs) } } };
+}
+
+NoteFolder folderOf(const QString& id, const QString& account, const QString& name, NoteFolder::Kind kind = NoteFolder::Kind::regular)
+{
+    NoteFolder folder;
+    folder.id.appleScriptID = id;
+    folder.accountID.appleScriptID = account;
+    folder.name = name;
+    folder.kind = kind;
+    return folder;
+}
+
+} // namespace
+
+TEST(NoteContentControllerTest, InlineFormattingOverAHalfBoldSelectionAndACaret)
+{
+    FocusedEditor f(documentOf({ plain("plain "), bold("bold") }));
+    // The caret alone formats the whole paragraph: half of it is bold, so Bold shows off.
+    EXPECT_FALSE(f.on("bold"));
+    f.select(3, 8);
+    EXPECT_FALSE(f.on("bold"));
+    f.editor().toggleInline("bold");
+    EXPECT_EQ(texts(f.session().paragraphs().first().runs), (QStringList { "pla", "in bold" }));
+    EXPECT_TRUE(f.on("bold"));
+    EXPECT_TRUE(f.editor().isDirty());
+    f.editor().toggleInline("bold");
+    EXPECT_FALSE(f.on("bold"));
+    EXPECT_FALSE(T::isStyleOn(f.session().paragraphs().first().runs, { 3, 10 }, T::fieldIsOn(&NoteRun::bold)));
+    EXPECT_TRUE(f.session().history()->canUndo());
+}
+
+TEST(NoteContentControllerTest, FormattingNeverChangesAnAttachmentAndMarksAnEmptyParagraphDirty)
+{
+    FocusedEditor f(documentOf({ plain("see "), imageRun(QStringLiteral("I1")), plain(" here") }));
+    for (const char* key : { "bold", "italic", "underline", "strikethrough" })
+        EXPECT_FALSE(f.on(key)) << key;
+    EXPECT_EQ(f.editor().format().value("highlight").toInt(), -1);
+    f.editor().toggleInline("italic");
+    const QList<NoteRun> runs = f.session().paragraphs().first().runs;
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_TRUE(runs.at(0).italic && runs.at(2).italic);
+    EXPECT_FALSE(runs.at(1).italic);
+    EXPECT_EQ(runs.at(1).attachment->identifier, QStringLiteral("I1"));
+
+    FocusedEditor empty(NoteDocument { { NoteParagraph { Style::body(), 0, false, {} } } });
+    empty.editor().toggleInline("bold");
+    EXPECT_TRUE(empty.editor().isDirty());
+}
+
+TEST(NoteContentControllerTest, HighlightSwatchesSetReplaceAndClear)
+{
+    NoteRun purple = plain("violet");
+    purple.emphasis = NoteEmphasis::purple;
+    FocusedEditor f(documentOf({ purple, plain(" plain") }));
+    EXPECT_EQ(f.editor().format().value("highlight").toInt(), -1) << "highlighted and plain text: no ring";
+    f.select(0, 6);
+    EXPECT_EQ(f.editor().format().value("highlight").toInt(), int(NoteEmphasis::purple));
+    f.editor().setHighlight(int(NoteEmphasis::blue));
+    EXPECT_EQ(f.editor().format().value("highlight").toInt(), int(NoteEmphasis::blue));
+    f.editor().setHighlight(-1);
+    EXPECT_EQ(f.editor().format().value("highlight").toInt(), -1);
+    EXPECT_FALSE(f.session().paragraphs().first().runs.first().emphasis.has_value());
+    EXPECT_NE(f.editor().highlightSwatch(int(NoteEmphasis::mint)), QColor(Qt::transparent));
+}
+
+TEST(NoteContentControllerTest, ParagraphStylesAndTheBlockQuote)
+{
+    struct Case {
+        Style from;
+        qint64 indent;
+        const char* chosen;
+        Style to;
+        qint64 indentAfter;
+    };
+    const Case cases[] = {
+        { Style::bulleted(), 2, "numbered", Style::numbered(), 2 },
+        { Style::bulleted(), 2, "heading", Style::heading(), 0 },
+        { Style::bulleted(), 2, "bulleted", Style::body(), 0 },
+        { Style::body(), 1, "body", Style::body(), 0 },
+        { Style::checklist(true), 1, "dashed", Style::dashed(), 1 },
+        { Style::checklist(true), 1, "checklist", Style::body(), 0 },
+        { Style::title(), 0, "monospaced", Style::monospaced(), 0 },
+    };
+    for (const Case& c : cases) {
+        FocusedEditor f(documentOf({ plain("item") }, c.from, c.indent));
+        f.editor().toggleBlockQuote();
+        f.editor().setParagraphStyle(QString::fromLatin1(c.chosen));
+        const NoteEditorParagraph& p = f.session().paragraphs().first();
+        EXPECT_EQ(p.style, c.to) << c.chosen;
+        EXPECT_EQ(p.indent, c.indentAfter) << c.chosen;
+        EXPECT_TRUE(p.isBlockQuote) << "the style leaves the quote alone";
+    }
+    FocusedEditor checklist(documentOf({ plain("item") }, Style::checklist(false)));
+    EXPECT_EQ(checklist.editor().format().value("style").toString(), QStringLiteral("checklist")) << "no popover row is checked";
+}
+
+TEST(NoteContentControllerTest, APickedFileBecomesAPendingAttachmentOfItsKind)
+{
+    struct Case {
+        const char* name;
+        NoteAttachment::Kind kind;
+        const char* typeUTI;
+    };
+    const Case cases[] = {
+        { "Beach.JPG", NoteAttachment::Kind::image, "public.jpeg" },
+        { "clip.mov", NoteAttachment::Kind::video, "com.apple.quicktime-movie" },
+        { "Quote.pdf", NoteAttachment::Kind::pdf, "com.adobe.pdf" },
+        { "song.mp3", NoteAttachment::Kind::audio, "public.mp3" },
+        { "list.txt", NoteAttachment::Kind::file, "public.plain-text" },
+        { "README", NoteAttachment::Kind::file, "public.data" },
+        { "blob.zzzq", NoteAttachment::Kind::file, "public.data" },
+    };
+    for (const Case& c : cases) {
+        FocusedEditor f(bodyOf({ "first", "second" }));
+        const QUrl url = QUrl::fromLocalFile(QStringLiteral("/home/me/") + QString::fromLatin1(c.name));
+        f.editor().insertFileAttachment(url);
+        ASSERT_EQ(f.session().paragraphs().size(), 3) << c.name;
+        const NoteEditorParagraph& inserted = f.session().paragraphs().at(1);
+        ASSERT_TRUE(inserted.isAttachmentOnly()) << c.name;
+        const NoteAttachment& attachment = *inserted.runs.first().attachment;
+        EXPECT_EQ(attachment.kind, c.kind) << c.name;
+        EXPECT_EQ(attachment.typeUTI, QString::fromLatin1(c.typeUTI)) << c.name;
+        EXPECT_EQ(attachment.altText, QString::fromLatin1(c.name));
+        EXPECT_EQ(attachment.pending, NoteAttachment::Pending::file(url));
+        EXPECT_TRUE(f.editor().isDirty());
+        EXPECT_TRUE(f.session().isFocused(f.session().paragraphs().first().id)) << "the caret stays";
+    }
+    FocusedEditor remote(bodyOf({ "x" }));
+    remote.editor().insertFileAttachment(QUrl(QStringLiteral("https://example.org/a.png")));
+    EXPECT_EQ(remote.session().paragraphs().size(), 1) << "only local files are attached";
+}
+
+TEST(NoteContentControllerTest, TheFolderMenuOffersTheOtherRegularFoldersOfTheNotesAccount)
+{
+    EditorFixture fixture;
+    fixture.model.store("m", bodyOf({ "x" }));
+    fixture.model.folderList = {
+        folderOf("F1", "A", "Notes"),
+        folderOf("F2", "A", "Work"),
+        folderOf("F3", "A", "Recently Deleted", NoteFolder::Kind::recentlyDeleted),
+        folderOf("F4", "A", "Smart", NoteFolder::Kind::smart),
+        folderOf("F5", "B", "Other account"),
+    };
+    NoteSummary note = summaryOf("m");
+    fixture.show(note);
+    EXPECT_TRUE(fixture.controller->moveTargets().isEmpty()) << "a note without an account gets an empty menu";
+
+    note.accountID = NotesObjectID { QStringLiteral("A"), std::nullopt, std::nullopt };
+    note.folderID = NotesObjectID { QStringLiteral("F1"), std::nullopt, std::nullopt };
+    fixture.show(note);
+    QStringList names;
+    for (const NoteFolder& folder : fixture.controller->eligibleFolders())
+        names << folder.name;
+    EXPECT_EQ(names, QStringList { "Work" });
+
+    QList<QString> moved;
+    int deletes = 0;
+    fixture.controller->setPageCallbacks({ [&](const NoteFolder& folder) { moved << folder.id.appleScriptID; }, [&] { ++deletes; } });
+    fixture.controller->moveToFolder(QStringLiteral("F5"));
+    fixture.controller->moveToFolder(QStringLiteral("F2"));
+    fixture.controller->deleteNote();
+    EXPECT_EQ(moved, QList<QString> { "F2" }) << "only a listed folder is a target";
+    EXPECT_EQ(deletes, 1);
+}
+
+TEST(NoteContentControllerTest, PinOpenAndTheirGates)
+{
+    EditorFixture fixture;
+    fixture.model.store("p", bodyOf({ "x" }));
+    NoteSummary note = summaryOf("p");
+    note.isPinned = true;
+    fixture.show(note);
+    EXPECT_TRUE(fixture.controller->canPin());
+    fixture.controller->togglePin();
+    fixture.controller->openInNotes();
+    fixture.settle();
+    ASSERT_EQ(fixture.pins.size(), 1);
+    EXPECT_EQ(fixture.pins.first(), std::pair(noteNamed("p").appleScriptID, false));
+    EXPECT_EQ(fixture.opened, QStringList { noteNamed("p").appleScriptID });
+    EXPECT_TRUE(fixture.performed.isEmpty()) << "neither writes the body";
+
+    fixture.model.mode = NotesAccessMode::limited(NotesAccessMode::LimitedReason::noFullDiskAccess);
+    EXPECT_FALSE(fixture.controller->canPin());
+    fixture.model.mode = NotesAccessMode::full();
+    FeatureSwitches::shared().setSwitchedOff({ FeatureSwitch::notesNativeWrites });
+    EXPECT_FALSE(fixture.controller->canPin());
+    FeatureSwitches::shared().setSwitchedOff({});
+}
+
+TEST(NoteContentControllerTest, AReminderFromTheSelectionLinksTheNote)
+{
+    FocusedEditor f(documentOf({ plain("Call "), imageRun(QStringLiteral("I")), plain("Ann today") }));
+    f.editor().requestCreateReminder();
+    EXPECT_TRUE(f.editor().showReminderPrompt());
+    EXPECT_EQ(f.editor().reminderTitle(), QStringLiteral("Call Ann today")) << "attachments give no text";
+    f.select(2, 9);
+    f.editor().requestCreateReminder();
+    EXPECT_EQ(f.editor().reminderTitle(), QStringLiteral("ll Ann"));
+
+    f.editor().setReminderTitle(QStringLiteral(" \n "));
+    f.editor().createReminder();
+    f.fixture.settle();
+    EXPECT_TRUE(f.fixture.performed.isEmpty()) << "a blank title creates nothing";
+
+    f.editor().setReminderTitle(QStringLiteral("  Call Ann "));
+    f.editor().createReminder();
+    f.fixture.settle();
+    ASSERT_EQ(f.fixture.performed.size(), 1);
+    const auto* created = std::get_if<Action::CreateLinkedReminder>(&f.fixture.performed.first().payload);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->draft.title, QStringLiteral("Call Ann"));
+    EXPECT_FALSE(created->draft.listID.has_value());
+    EXPECT_EQ(created->linkedTo, (ItemRef { ItemKind::note, noteNamed("f").appleScriptID }));
+}
+
+TEST(NoteContentControllerTest, SharingGivesTheCurrentTextWithUnsavedEdits)
+{
+    FocusedEditor f(bodyOf({ "Milk & eggs", "second" }));
+    f.fixture.type("?");
+    EXPECT_EQ(f.editor().shareText(), QStringLiteral("Milk & eggs?\nsecond"));
+    const QUrl mail = f.editor().emailLink();
+    EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QStringLiteral("Milk & eggs?\nsecond"));
+}
+
+TEST(NoteContentControllerTest, QuittingWritesTheMainEditorAndWaits)
+{
+    EditorFixture fixture;
+    fixture.model.store("q", bodyOf({ "x" }));
+    fixture.show(summaryOf("q"));
+    fixture.type(" unsaved");
+    bool drained = false;
+    auto joining = [](bool* done) -> QCoro::Task<void> {
+        QCoro::Task<bool> join = PendingNoteSaves::shared().join();
+        *done = co_await std::move(join);
+    }(&drained);
+    ASSERT_TRUE(test::spinUntil([&] { return drained; }));
+    ASSERT_EQ(fixture.bodyWrites().size(), 1);
+    EXPECT_EQ(fixture.bodyWrites().first().plainText(), QStringLiteral("x unsaved"));
+    EXPECT_EQ(PendingNoteSaves::shared().inFlight(), 0);
 }

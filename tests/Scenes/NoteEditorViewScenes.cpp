@@ -6,7 +6,10 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 namespace vantle {
 
@@ -79,6 +82,38 @@ NoteDocument readOnlyNote()
     } };
 }
 
+// The editable note: the read-only one plus an image picked here and not yet
+// saved, a divider and a file chip.
+NoteDocument editorNote(const QString& picture)
+{
+    NoteDocument document = readOnlyNote();
+    NoteRun image = viewAttachment(NoteAttachment::Kind::image, QStringLiteral("kitchen.png"), true);
+    image.attachment->pending = NoteAttachment::Pending::file(QUrl::fromLocalFile(picture));
+    image.attachment->viewSize = NoteAttachment::ViewSize::small;
+    document.paragraphs.append(viewParagraph(ViewStyle::body(), { image }));
+    document.paragraphs.append(viewParagraph(ViewStyle::body(), { viewRun(QString(12, QChar(0x2500))) }));
+    document.paragraphs.append(
+        viewParagraph(ViewStyle::body(), { viewAttachment(NoteAttachment::Kind::audio, QStringLiteral("Voice memo.m4a")) }));
+    document.paragraphs.append(viewParagraph(ViewStyle::body(), { viewRun("Last line") }));
+    return document;
+}
+
+// A picture for the image block: a sky over a green field.
+QString writeScenePicture(const QString& folder)
+{
+    QImage image(640, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 640, 260, QColor(0x7f, 0xb8, 0xe6));
+    painter.fillRect(0, 260, 640, 140, QColor(0x5c, 0x9e, 0x4a));
+    painter.setBrush(QColor(0xf5, 0xd0, 0x3b));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(500, 90), 45, 45);
+    painter.end();
+    const QString path = folder + QStringLiteral("/kitchen.png");
+    image.save(path);
+    return path;
+}
+
 // The one note of the editor scenes, as stored.
 class SceneNotesModel final : public NotesModelAccess
 {
@@ -112,15 +147,24 @@ public:
     explicit NoteViewScene(const QString& scene)
         : m_controller(sceneWrites(), m_model)
     {
-        m_model.stored.document = readOnlyNote();
+        m_model.stored.document = scene == QLatin1String("note-editor") ? editorNote(writeScenePicture(m_folder.path())) : readOnlyNote();
         if (scene == QLatin1String("note-editor-readonly"))
             m_model.stored.source = NoteContent::Source::appleScript;
         NoteSummary summary;
         summary.id.appleScriptID = QStringLiteral("x-coredata://S/ICNote/p7");
         summary.title = QStringLiteral("Renovation plan");
+        summary.modificationDate = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
+        summary.isPinned = true;
         summary.isLocked = scene == QLatin1String("note-editor-locked");
         summary.hashtags = hashtags();
         m_controller.setNote(summary);
+        if (scene == QLatin1String("note-format-popover")) {
+            // The caret in the body paragraph with half of the selection bold.
+            NoteEditorSession& session = *m_controller.session();
+            const QUuid body = session.paragraphs().at(2).id;
+            session.onFocus(body);
+            session.onSelectionChange(body, { 2, 10 });
+        }
     }
 
     [[nodiscard]] NoteContentController* controller() { return &m_controller; }
@@ -129,13 +173,15 @@ public:
     [[nodiscard]] QVariant table() const { return QVariant::fromValue(viewTable()); }
 
 private:
+    QTemporaryDir m_folder;
     SceneNotesModel m_model;
     NoteContentController m_controller;
 };
 
 const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("note-document")) && !scene.startsWith(QLatin1String("note-table"))
-        && !scene.startsWith(QLatin1String("note-toolbar")) && !scene.startsWith(QLatin1String("note-editor")))
+        && !scene.startsWith(QLatin1String("note-toolbar")) && !scene.startsWith(QLatin1String("note-editor"))
+        && !scene.startsWith(QLatin1String("note-format")))
         return;
     auto holder = std::make_shared<NoteViewScene>(scene);
     qmlRegisterSingletonInstance("Vantle.Scenes", 1, 0, "NoteViewScene", holder.get());

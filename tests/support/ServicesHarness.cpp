@@ -11,6 +11,7 @@
 #include "ProviderMocks/FailingCalendarProvider.h"
 #include "ProviderMocks/FailingNotesProvider.h"
 #include "ProviderMocks/FailingRemindersProvider.h"
+#include "Providers/LiveNotesProvider.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
 #include "support/TestSupport.h"
@@ -62,7 +63,8 @@ ServicesHarness::ServicesHarness(Options options)
 
     auto failingCalendar = std::make_shared<FailingCalendarProvider>(calendar, failures);
     auto failingReminders = std::make_shared<FailingRemindersProvider>(reminders, failures);
-    auto failingNotes = std::make_shared<FailingNotesProvider>(notes, failures);
+    auto failingNotes = options.liveNotes ? std::make_shared<FailingNotesProvider>(options.liveNotes, failures)
+                                          : std::make_shared<FailingNotesProvider>(notes, failures);
     executor = std::make_shared<ActionExecutor>(failingCalendar, failingReminders, failingNotes, log,
         std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
     if (options.withSearchIndex)

@@ -17,6 +17,7 @@ namespace vantle {
 class ActivityLogStore;
 class AppDatabase;
 class LinkStore;
+class LiveNotesProvider;
 class PermissionCenter;
 class SettingsStore;
 class ThemeEngine;
@@ -52,6 +53,9 @@ class ServicesHarness
 public:
     struct Options {
         bool withSearchIndex = true;
+        // Notes through this provider instead of the mock (end-to-end tests
+        // over a real notes library).
+        std::shared_ptr<LiveNotesProvider> liveNotes;
     };
 
     ServicesHarness();

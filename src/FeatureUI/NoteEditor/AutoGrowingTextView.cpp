@@ -451,10 +451,9 @@ void AutoGrowingTextView::applyFocusRequest()
     takeFocus();
     setSelectedRange({ start, end });
     reveal(start);
-    QTimer::singleShot(0, this, [this, id = m_paragraphId] {
-        if (m_host)
-            m_host->onFocusRequestHandled(id);
-    });
+    // Handled at once: keys already queued behind the request (typing
+    // right after Return) must not find it pending and move the caret back.
+    m_host->onFocusRequestHandled(m_paragraphId);
 }
 
 void AutoGrowingTextView::updatePreferredHeight()

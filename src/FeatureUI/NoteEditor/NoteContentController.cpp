@@ -1,14 +1,24 @@
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 
 #include "Actions/Action.h"
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
+#include "CoreModels/ItemRef.h"
+#include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/NoteEditor/NoteBlocks.h"
 #include "FeatureUI/NoteEditor/NoteDocumentText.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "Platform/CapturedTask.h"
+#include "Providers/FeatureSwitches.h"
 #include "Providers/NotesProviding.h"
 
+#include <QClipboard>
 #include <QCoroTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QUrlQuery>
 
 namespace vantle {
 
@@ -81,6 +91,18 @@ NoteContentController::Writes NoteContentController::writesOf(AppServices& servi
         QCoro::Task<void> flushing = notes->flushCloudSync();
         co_await std::move(flushing);
     };
+    writes.setPinned = [target](NotesModelAccess& model, NotesObjectID noteID, bool pinned) -> QCoro::Task<void> {
+        if (!target)
+            co_return;
+        QCoro::Task<void> pinning = model.setPinned(std::move(noteID), pinned, *target);
+        co_await std::move(pinning);
+    };
+    writes.openInNotes = [target](NotesObjectID noteID) -> QCoro::Task<void> {
+        if (!target)
+            co_return;
+        QCoro::Task<void> opening = target->openInNotes(std::move(noteID));
+        co_await std::move(opening);
+    };
     return writes;
 }
 
@@ -91,11 +113,15 @@ NoteContentController::NoteContentController(Writes writes, NotesModelAccess& mo
 {
     connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::paragraphsEdited);
     connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NoteContentController::focusChanged);
+    connect(&m_session, &NoteEditorSession::selectionChanged, this, &NoteContentController::focusChanged);
+    // Quitting writes what the editor holds and waits for its writes.
+    PendingNoteSaves::shared().addEditor(this, [this] { saveIfDirty(); });
 }
 
 NoteContentController::~NoteContentController()
 {
     *m_alive = false;
+    PendingNoteSaves::shared().removeEditor(this);
 }
 
 QVariant NoteContentController::documentValue() const
@@ -140,6 +166,7 @@ void NoteContentController::setNote(const NoteSummary& note)
     const bool dateChanged = !first && !otherNote && m_note->modificationDate != note.modificationDate;
     const bool lockChanged = !first && m_note->isLocked != note.isLocked;
     m_note = note;
+    emit noteChanged();
     if (otherNote)
         start(load());
     else if (dateChanged)
@@ -165,7 +192,7 @@ std::optional<NoteContentController::FocusToRestore> NoteContentController::curr
     const auto& paragraphs = m_session.paragraphs();
     for (qsizetype i = 0; i < paragraphs.size(); ++i)
         if (paragraphs.at(i).id == focused)
-            return FocusToRestore { i, m_selection };
+            return FocusToRestore { i, m_session.selectedRange() };
     return std::nullopt;
 }
 
@@ -173,8 +200,10 @@ QCoro::Task<bool> NoteContentController::write(NotesObjectID noteID, NoteDocumen
 {
     m_lastWritten = document;
     auto perform = m_writes.perform;
+    PendingNoteSaves::shared().writeStarted();
     QCoro::Task<std::optional<ActionOutcome>> performing = perform(bodyUpdate(noteID, document));
     const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+    PendingNoteSaves::shared().writeEnded();
     co_return outcome.has_value();
 }
 
@@ -183,7 +212,8 @@ QCoro::Task<void> NoteContentController::reloadModel()
     std::shared_ptr<bool> alive = m_alive;
     QCoro::Task<void> reloading = m_model.reload();
     co_await std::move(reloading);
-    Q_UNUSED(alive);
+    if (*alive)
+        emit noteChanged(); // the folders may have changed
 }
 
 QCoro::Task<void> NoteContentController::load(std::optional<FocusToRestore> restoringFocus)
@@ -246,14 +276,12 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     m_loadedNoteID = wanted;
     m_session.open(m_content->document);
     m_seenParagraphs = m_session.paragraphs();
-    m_selection = {};
     m_isDirty = false;
     m_externalChange = false;
     m_isLoading = false;
     emit stateChanged();
     if (restoringFocus && restoringFocus->index >= 0 && restoringFocus->index < m_session.paragraphs().size()) {
         m_session.requestFocus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
-        m_selection = restoringFocus->selection;
         emit m_session.paragraphsChanged();
     }
 }
@@ -415,13 +443,7 @@ void NoteContentController::toggleChecklist()
     if (!index)
         return;
     T::Paragraphs paragraphs = m_session.paragraphs();
-    NoteEditorParagraph& paragraph = paragraphs[*index];
-    if (paragraph.style.isChecklist()) {
-        paragraph.style = NoteParagraph::Style::body();
-        paragraph.indent = 0;
-    } else {
-        paragraph.style = NoteParagraph::Style::checklist(false);
-    }
+    paragraphs[*index] = T::togglingChecklist(paragraphs.at(*index));
     m_session.setParagraphs(paragraphs);
 }
 
@@ -435,6 +457,7 @@ void NoteContentController::toggleCheckedItem()
     if (paragraph.style.isChecklist())
         paragraph.style = NoteParagraph::Style::checklist(!paragraph.style.checked);
     m_session.setParagraphs(paragraphs);
+    markEdited();
 }
 
 void NoteContentController::insertTable()
@@ -472,22 +495,347 @@ void NoteContentController::insertDivider()
     m_session.setParagraphs(paragraphs, NoteEditorPosition { next, 0 });
 }
 
+namespace {
+
+std::optional<NoteParagraph::Style> popoverStyleNamed(const QString& name)
+{
+    using S = NoteParagraph::Style;
+    static const QList<std::pair<QString, S>> styles {
+        { QStringLiteral("title"), S::title() },
+        { QStringLiteral("heading"), S::heading() },
+        { QStringLiteral("subheading"), S::subheading() },
+        { QStringLiteral("body"), S::body() },
+        { QStringLiteral("monospaced"), S::monospaced() },
+        { QStringLiteral("bulleted"), S::bulleted() },
+        { QStringLiteral("dashed"), S::dashed() },
+        { QStringLiteral("numbered"), S::numbered() },
+        { QStringLiteral("checklist"), S::checklist(false) },
+    };
+    for (const auto& [key, style] : styles)
+        if (key == name)
+            return style;
+    return std::nullopt;
+}
+
+QString popoverStyleName(NoteParagraph::Style style)
+{
+    using K = NoteParagraph::Style::Kind;
+    switch (style.kind) {
+    case K::title:
+        return QStringLiteral("title");
+    case K::heading:
+        return QStringLiteral("heading");
+    case K::subheading:
+        return QStringLiteral("subheading");
+    case K::body:
+        break;
+    case K::monospaced:
+        return QStringLiteral("monospaced");
+    case K::bulleted:
+        return QStringLiteral("bulleted");
+    case K::dashed:
+        return QStringLiteral("dashed");
+    case K::numbered:
+        return QStringLiteral("numbered");
+    case K::checklist:
+        return QStringLiteral("checklist");
+    }
+    return QStringLiteral("body");
+}
+
+std::optional<T::StyleField> inlineFieldNamed(const QString& name)
+{
+    if (name == QLatin1String("bold"))
+        return &NoteRun::bold;
+    if (name == QLatin1String("italic"))
+        return &NoteRun::italic;
+    if (name == QLatin1String("underline"))
+        return &NoteRun::underline;
+    if (name == QLatin1String("strikethrough"))
+        return &NoteRun::strikethrough;
+    return std::nullopt;
+}
+
+} // namespace
+
 void NoteContentController::setStyle(const QString& style)
+{
+    setParagraphStyle(style);
+}
+
+void NoteContentController::setParagraphStyle(const QString& style)
+{
+    const auto index = focusedIndex();
+    const std::optional<NoteParagraph::Style> wanted = popoverStyleNamed(style);
+    if (!index || !wanted)
+        return;
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    paragraphs[*index] = T::togglingStyle(paragraphs.at(*index), *wanted);
+    m_session.setParagraphs(paragraphs);
+    markEdited();
+}
+
+void NoteContentController::toggleBlockQuote()
 {
     const auto index = focusedIndex();
     if (!index)
         return;
-    NoteParagraph::Style wanted = NoteParagraph::Style::body();
-    if (style == QLatin1String("title"))
-        wanted = NoteParagraph::Style::title();
-    else if (style == QLatin1String("heading"))
-        wanted = NoteParagraph::Style::heading();
-    else if (style == QLatin1String("subheading"))
-        wanted = NoteParagraph::Style::subheading();
     T::Paragraphs paragraphs = m_session.paragraphs();
-    NoteEditorParagraph& paragraph = paragraphs[*index];
-    paragraph.style = paragraph.style == wanted ? NoteParagraph::Style::body() : wanted;
+    paragraphs[*index] = T::togglingBlockQuote(paragraphs.at(*index));
     m_session.setParagraphs(paragraphs);
+}
+
+void NoteContentController::toggleInline(const QString& name)
+{
+    const std::optional<T::StyleField> field = inlineFieldNamed(name);
+    const auto index = focusedIndex();
+    if (!field || !index)
+        return;
+    // A selection that spans paragraphs decides, and commits itself.
+    if (m_session.selection()->toggleInlineStyle(*field))
+        return;
+    const T::UnitRange range = m_session.effectiveRange(*index);
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const bool on = T::isStyleOn(paragraphs.at(*index).runs, range, T::fieldIsOn(*field));
+    paragraphs[*index].runs = T::applyingInlineStyle(paragraphs.at(*index).runs, range, T::settingField(*field, !on));
+    m_session.setParagraphs(paragraphs);
+    markEdited();
+}
+
+void NoteContentController::setHighlight(int emphasis)
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    std::optional<NoteEmphasis> value;
+    if (emphasis >= int(NoteEmphasis::purple) && emphasis <= int(NoteEmphasis::blue))
+        value = NoteEmphasis(emphasis);
+    const T::UnitRange range = m_session.effectiveRange(*index);
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    paragraphs[*index].runs = T::applyingInlineStyle(paragraphs.at(*index).runs, range, T::settingEmphasis(value));
+    m_session.setParagraphs(paragraphs);
+    markEdited();
+}
+
+void NoteContentController::markEdited()
+{
+    // A command that changed nothing (bold over an empty paragraph, the
+    // check command on body text) still leaves the note to be saved.
+    if (!m_isDirty) {
+        m_isDirty = true;
+        ++m_editGeneration;
+        emit stateChanged();
+    }
+}
+
+QVariantMap NoteContentController::format() const
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return { { QStringLiteral("available"), false } };
+    const NoteEditorParagraph& paragraph = m_session.paragraphs().at(*index);
+    const T::UnitRange range = m_session.effectiveRange(*index);
+    int highlight = -1;
+    for (int e = int(NoteEmphasis::purple); e <= int(NoteEmphasis::blue); ++e) {
+        const NoteEmphasis emphasis = NoteEmphasis(e);
+        if (T::isStyleOn(paragraph.runs, range, [emphasis](const NoteRun& run) { return run.emphasis == emphasis; })) {
+            highlight = e;
+            break;
+        }
+    }
+    return {
+        { QStringLiteral("available"), true },
+        { QStringLiteral("bold"), T::isStyleOn(paragraph.runs, range, T::fieldIsOn(&NoteRun::bold)) },
+        { QStringLiteral("italic"), T::isStyleOn(paragraph.runs, range, T::fieldIsOn(&NoteRun::italic)) },
+        { QStringLiteral("underline"), T::isStyleOn(paragraph.runs, range, T::fieldIsOn(&NoteRun::underline)) },
+        { QStringLiteral("strikethrough"), T::isStyleOn(paragraph.runs, range, T::fieldIsOn(&NoteRun::strikethrough)) },
+        { QStringLiteral("highlight"), highlight },
+        { QStringLiteral("style"), popoverStyleName(paragraph.style) },
+        { QStringLiteral("blockQuote"), paragraph.isBlockQuote },
+    };
+}
+
+void NoteContentController::restoreFocus()
+{
+    const auto index = focusedIndex();
+    if (!index)
+        return;
+    m_session.requestFocus(m_session.paragraphs().at(*index).id, m_session.selectedRange());
+    emit m_session.paragraphsChanged();
+}
+
+void NoteContentController::insertFileAttachment(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return;
+    const auto [kind, identifier] = NoteBlocks::typeOfFile(url);
+    T::Paragraphs paragraphs = m_session.paragraphs();
+    const auto index = focusedIndex();
+    paragraphs.insert(index ? *index + 1 : paragraphs.size(), T::fileParagraph(url, kind, identifier));
+    m_session.setParagraphs(paragraphs);
+}
+
+QString NoteContentController::dateLine() const
+{
+    if (!m_note || !m_note->modificationDate)
+        return {};
+    return DateText::format(*m_note->modificationDate, u"yMMMMdjm", CalendarHelper::current());
+}
+
+QString NoteContentController::noteTitle() const
+{
+    if (!m_note || m_note->title.isEmpty())
+        return QStringLiteral("New Note");
+    return m_note->title;
+}
+
+bool NoteContentController::canPin() const
+{
+    return m_model.accessMode().isFull() && FeatureSwitches::shared().isOn(FeatureSwitch::notesNativeWrites);
+}
+
+QList<NoteFolder> NoteContentController::eligibleFolders() const
+{
+    QList<NoteFolder> result;
+    if (!m_note || !m_note->accountID)
+        return result;
+    for (const NoteFolder& folder : m_model.folders()) {
+        if (folder.kind != NoteFolder::Kind::regular || !(folder.accountID == *m_note->accountID))
+            continue;
+        if (m_note->folderID && folder.id == *m_note->folderID)
+            continue;
+        result.append(folder);
+    }
+    return result;
+}
+
+QVariantList NoteContentController::moveTargets() const
+{
+    QVariantList result;
+    for (const NoteFolder& folder : eligibleFolders())
+        result.append(QVariantMap { { QStringLiteral("id"), folder.id.appleScriptID }, { QStringLiteral("name"), folder.name } });
+    return result;
+}
+
+void NoteContentController::moveToFolder(const QString& folderID)
+{
+    for (const NoteFolder& folder : eligibleFolders()) {
+        if (folder.id.appleScriptID == folderID) {
+            if (m_page.onMove)
+                m_page.onMove(folder);
+            return;
+        }
+    }
+}
+
+void NoteContentController::deleteNote()
+{
+    if (m_page.onDelete)
+        m_page.onDelete();
+}
+
+void NoteContentController::togglePin()
+{
+    if (!m_note || !m_writes.setPinned)
+        return;
+    auto pin = m_writes.setPinned;
+    start([](decltype(pin) pin, NotesModelAccess& model, NotesObjectID id, bool pinned) -> QCoro::Task<void> {
+        QCoro::Task<void> pinning = pin(model, std::move(id), pinned);
+        co_await std::move(pinning);
+    }(pin, m_model, m_note->id, !m_note->isPinned));
+}
+
+void NoteContentController::openInNotes()
+{
+    if (!m_note || !m_writes.openInNotes)
+        return;
+    auto open = m_writes.openInNotes;
+    start([](decltype(open) open, NotesObjectID id) -> QCoro::Task<void> {
+        QCoro::Task<void> opening = open(std::move(id));
+        co_await std::move(opening);
+    }(open, m_note->id));
+}
+
+void NoteContentController::setReminderTitle(const QString& title)
+{
+    if (title == m_reminderTitle)
+        return;
+    m_reminderTitle = title;
+    emit reminderChanged();
+}
+
+void NoteContentController::setShowReminderPrompt(bool show)
+{
+    if (show == m_showReminderPrompt)
+        return;
+    m_showReminderPrompt = show;
+    emit reminderChanged();
+}
+
+void NoteContentController::requestCreateReminder()
+{
+    QString title;
+    if (const auto index = focusedIndex()) {
+        const NoteEditorParagraph& paragraph = m_session.paragraphs().at(*index);
+        const T::UnitRange selected = m_session.selectedRange();
+        if (selected.upper <= selected.lower) {
+            // The paragraph's text without its attachments.
+            for (const NoteRun& run : paragraph.runs)
+                if (!run.attachment)
+                    title += run.text;
+        } else {
+            const QList<NoteRun> after = T::splitRuns(paragraph.runs, selected.lower).second;
+            const QList<NoteRun> inside = T::splitRuns(after, selected.upper - selected.lower).first;
+            for (const NoteRun& run : inside)
+                if (!run.attachment)
+                    title += run.text;
+        }
+    }
+    m_reminderTitle = title;
+    m_showReminderPrompt = true;
+    emit reminderChanged();
+}
+
+void NoteContentController::createReminder()
+{
+    const QString title = m_reminderTitle.trimmed();
+    if (title.isEmpty() || !m_note)
+        return;
+    ReminderDraft draft;
+    draft.title = title;
+    const ItemRef link { ItemKind::note, m_note->id.appleScriptID };
+    auto perform = m_writes.perform;
+    start([](decltype(perform) perform, Action action) -> QCoro::Task<void> {
+        QCoro::Task<std::optional<ActionOutcome>> performing = perform(std::move(action));
+        co_await std::move(performing);
+    }(perform, Action::createLinkedReminder(draft, link)));
+}
+
+QString NoteContentController::shareText() const
+{
+    return T::makeDocument(m_session.paragraphs()).plainText();
+}
+
+void NoteContentController::copyText() const
+{
+    if (QGuiApplication::clipboard())
+        QGuiApplication::clipboard()->setText(shareText());
+}
+
+QColor NoteContentController::highlightSwatch(int emphasis) const
+{
+    if (emphasis < int(NoteEmphasis::purple) || emphasis > int(NoteEmphasis::blue))
+        return Qt::transparent;
+    return NoteRunRendering::highlightColor(NoteEmphasis(emphasis), m_session.look());
+}
+
+QUrl NoteContentController::emailLink() const
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(shareText())));
+    QUrl url(QStringLiteral("mailto:"));
+    url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
 }
 
 QCoro::Task<void> NoteContentController::finishWrites()

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Actions/ActionOutcome.h"
+#include "CoreModels/NoteFolder.h"
 #include "CoreModels/NoteSummary.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
 #include "FeatureUI/NoteEditor/NotesModelAccess.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -40,6 +44,23 @@ class NoteContentController : public QObject
     Q_PROPERTY(bool hasFocusedParagraph READ hasFocusedParagraph NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool focusedIsChecklist READ focusedIsChecklist NOTIFY focusChanged FINAL)
     Q_PROPERTY(QString appendText READ appendText WRITE setAppendText NOTIFY appendTextChanged FINAL)
+    // The format popover's state over the focused paragraph's effective range:
+    // { available, bold, italic, underline, strikethrough, highlight (-1 for
+    // none, else the emphasis number), style (a style name), blockQuote }.
+    Q_PROPERTY(QVariantMap format READ format NOTIFY focusChanged FINAL)
+    // The note as its list row has it: the date line above the paragraphs,
+    // the hashtags, the viewer's title, the pin state and whether pinning is
+    // offered, the folders the note can move to ([{ id, name }]).
+    Q_PROPERTY(QString dateLine READ dateLine NOTIFY noteChanged FINAL)
+    Q_PROPERTY(QStringList hashtags READ hashtags NOTIFY noteChanged FINAL)
+    Q_PROPERTY(QString noteTitle READ noteTitle NOTIFY noteChanged FINAL)
+    Q_PROPERTY(bool isPinned READ isPinned NOTIFY noteChanged FINAL)
+    Q_PROPERTY(bool canPin READ canPin NOTIFY noteChanged FINAL)
+    Q_PROPERTY(QVariantList moveTargets READ moveTargets NOTIFY noteChanged FINAL)
+    Q_PROPERTY(bool isTruncated READ isTruncated NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool isLimitedMode READ isLimitedMode NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString reminderTitle READ reminderTitle WRITE setReminderTitle NOTIFY reminderChanged FINAL)
+    Q_PROPERTY(bool showReminderPrompt READ showReminderPrompt WRITE setShowReminderPrompt NOTIFY reminderChanged FINAL)
 
 public:
     // The writes the editor makes: the services' perform and flush, or a
@@ -47,6 +68,15 @@ public:
     struct Writes {
         std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)> perform;
         std::function<QCoro::Task<void>()> flushCloudSync;
+        // Pinning through the notes list (which performs the action and reloads).
+        std::function<QCoro::Task<void>(NotesModelAccess&, NotesObjectID, bool)> setPinned;
+        std::function<QCoro::Task<void>(NotesObjectID)> openInNotes;
+    };
+    // What the notes page does for the editor: move the note into a folder,
+    // delete it (asking first).
+    struct PageCallbacks {
+        std::function<void(const NoteFolder&)> onMove;
+        std::function<void()> onDelete;
     };
     [[nodiscard]] static Writes writesOf(AppServices& services);
 
@@ -107,6 +137,53 @@ public:
     // style goes back to body text.
     Q_INVOKABLE void setStyle(const QString& style);
 
+    // Inline formatting of the focused paragraph ("bold", "italic",
+    // "underline", "strikethrough"): a selection across paragraphs decides
+    // first; else the effective range turns on, or off when all of it is on.
+    Q_INVOKABLE void toggleInline(const QString& field);
+    // -1 removes the highlight; else the emphasis number.
+    Q_INVOKABLE void setHighlight(int emphasis);
+    // Any style name of the popover's list, or "checklist"; the paragraph's
+    // own style goes back to body text.
+    Q_INVOKABLE void setParagraphStyle(const QString& style);
+    Q_INVOKABLE void toggleBlockQuote();
+    // Puts the caret back where formatting left it (the popover closed).
+    Q_INVOKABLE void restoreFocus();
+    // A picked file becomes a pending attachment after the focused paragraph
+    // (or at the end); written when the note is saved.
+    Q_INVOKABLE void insertFileAttachment(const QUrl& url);
+
+    // The note commands.
+    Q_INVOKABLE void togglePin();
+    Q_INVOKABLE void openInNotes();
+    Q_INVOKABLE void requestCreateReminder();
+    Q_INVOKABLE void createReminder();
+    Q_INVOKABLE void moveToFolder(const QString& folderID);
+    Q_INVOKABLE void deleteNote();
+    void setPageCallbacks(PageCallbacks callbacks) { m_page = std::move(callbacks); }
+    // The current text, unsaved edits included, as shared.
+    Q_INVOKABLE QString shareText() const;
+    Q_INVOKABLE void copyText() const;
+    // A mailto: address whose body is the current text.
+    Q_INVOKABLE QUrl emailLink() const;
+    // The fill of a highlight swatch under the current theme.
+    Q_INVOKABLE QColor highlightSwatch(int emphasis) const;
+
+    [[nodiscard]] QVariantMap format() const;
+    [[nodiscard]] QString dateLine() const;
+    [[nodiscard]] QStringList hashtags() const { return m_note ? m_note->hashtags : QStringList {}; }
+    [[nodiscard]] QString noteTitle() const;
+    [[nodiscard]] bool isPinned() const { return m_note && m_note->isPinned; }
+    [[nodiscard]] bool canPin() const;
+    [[nodiscard]] QVariantList moveTargets() const;
+    [[nodiscard]] QList<NoteFolder> eligibleFolders() const;
+    [[nodiscard]] bool isTruncated() const { return m_content && m_content->isTruncated; }
+    [[nodiscard]] bool isLimitedMode() const { return m_content && m_content->source == NoteContent::Source::appleScript; }
+    [[nodiscard]] QString reminderTitle() const { return m_reminderTitle; }
+    void setReminderTitle(const QString& title);
+    [[nodiscard]] bool showReminderPrompt() const { return m_showReminderPrompt; }
+    void setShowReminderPrompt(bool show);
+
     // The tasks the controller started and has not finished (tests wait on it).
     [[nodiscard]] int pendingTasks() const { return m_pending; }
 
@@ -114,6 +191,8 @@ signals:
     void stateChanged();
     void appendTextChanged();
     void focusChanged();
+    void noteChanged();
+    void reminderChanged();
 
 private:
     QCoro::Task<void> loadTask(std::optional<FocusToRestore> restoringFocus);
@@ -125,6 +204,7 @@ private:
     QCoro::Task<bool> write(NotesObjectID noteID, NoteDocument document);
     void start(QCoro::Task<void> task);
     void paragraphsEdited();
+    void markEdited();
     [[nodiscard]] std::optional<FocusToRestore> currentFocus() const;
 
     Writes m_writes;
@@ -137,12 +217,14 @@ private:
     bool m_isDirty = false;
     bool m_externalChange = false;
     QString m_appendText;
+    QString m_reminderTitle;
+    bool m_showReminderPrompt = false;
+    PageCallbacks m_page;
     // Grows with every edit, so a write can tell whether edits came after it.
     quint64 m_editGeneration = 0;
     NoteEditorTransform::Paragraphs m_seenParagraphs;
     // The last body this editor wrote, to know the date change it causes.
     std::optional<NoteDocument> m_lastWritten;
-    NoteEditorTransform::UnitRange m_selection;
     ReloadGeneration m_loads;
     int m_pending = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,75 +1,106 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
 
 // The main window's editor of one note: the locked view, a spinner while the
-// first body loads, the read-only document for bodies it cannot edit, or the
-// editing surface with the banner for changes made elsewhere, the Save
-// command, the paragraphs and the append row.
+// first body loads, the read-only viewer for bodies it cannot edit, or the
+// editing surface with the banner for changes made elsewhere, the toolbar,
+// the date line and paragraphs, and the append row.
 Item {
     id: root
 
     required property NoteContentController controller
-    // The note's hashtags as its list row has them (the read-only view).
-    property var hashtags: []
+    // The note's hashtags as its list row has them; the controller's when unset.
+    property var hashtags: root.controller.hashtags
+    readonly property bool editing: surface.visible
 
     implicitWidth: 480
     implicitHeight: 480
 
     Shortcut {
         sequence: "Ctrl+S"
-        enabled: surface.visible && root.controller.isDirty
+        enabled: root.editing && root.controller.isDirty
         onActivated: root.controller.requestSave()
     }
     // The style commands; each does nothing while no paragraph is focused.
     Shortcut {
         sequence: "Ctrl+Shift+T"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.setStyle("title")
     }
     Shortcut {
         sequence: "Ctrl+Shift+H"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.setStyle("heading")
     }
     Shortcut {
         sequence: "Ctrl+Shift+J"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.setStyle("subheading")
     }
     Shortcut {
         sequence: "Ctrl+Shift+B"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.setStyle("body")
     }
     Shortcut {
         sequence: "Ctrl+Shift+L"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.toggleChecklist()
     }
     // Input methods take Ctrl+Shift+U, so the check command moves to K.
     Shortcut {
         sequence: "Ctrl+Shift+K"
-        enabled: surface.visible
+        enabled: root.editing
         onActivated: root.controller.toggleCheckedItem()
     }
 
     component ToolbarCommand: NoteToolbarButton {
         property string help
+        property string accessibleName: help
         ToolTip.text: help
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && help.length > 0
         ToolTip.delay: 600
-        Accessible.name: help
+        Accessible.name: accessibleName
     }
 
-    EmptyStateView {
-        anchors.fill: parent
+    // ---- locked --------------------------------------------------------------
+    Column {
+        objectName: "lockedView"
+        anchors.centerIn: parent
         visible: root.controller.isLocked
-        symbol: "lock.fill"
-        message: "This note is locked"
+        spacing: Theme.metrics.space(3)
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "lock.fill"
+            pointSize: 2 * Theme.metrics.iconSize
+            color: Theme.colors.textTertiary
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("This note is locked")
+            font: Theme.typography.headline
+            color: Theme.colors.textPrimary
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.metrics.space(2)
+            SecondaryButton {
+                objectName: "lockedPinButton"
+                visible: root.controller.canPin
+                text: root.controller.isPinned ? qsTr("Unpin Note") : qsTr("Pin Note")
+                onClicked: root.controller.togglePin()
+            }
+            SecondaryButton {
+                objectName: "lockedOpenButton"
+                text: qsTr("Open in Notes")
+                onClicked: root.controller.openInNotes()
+            }
+        }
     }
 
     BusyIndicator {
@@ -85,20 +116,101 @@ Item {
         message: "Couldn't load this note"
     }
 
-    Flickable {
+    // ---- read-only viewer ----------------------------------------------------
+    Column {
+        id: viewerColumn
+        objectName: "viewer"
         anchors.fill: parent
         visible: !root.controller.isLocked && !root.controller.isLoading && root.controller.hasContent && !root.controller.isEditable
-        contentHeight: viewer.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        NoteDocumentView {
-            id: viewer
+        spacing: 0
+
+        Item {
+            id: viewerHeader
             width: parent.width
-            document: visible ? root.controller.document : undefined
-            hashtags: root.hashtags
+            height: Math.max(titleBlock.implicitHeight, viewerButtons.implicitHeight) + 2 * Theme.metrics.space(4)
+            Column {
+                id: titleBlock
+                x: Theme.metrics.space(4)
+                y: Theme.metrics.space(4)
+                width: viewerHeader.width - 2 * Theme.metrics.space(4) - viewerButtons.width - Theme.metrics.space(3)
+                spacing: Theme.metrics.space(1)
+                Text {
+                    objectName: "viewerTitle"
+                    width: parent.width
+                    text: root.controller.noteTitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Fonts.weighted(Theme.typography.title, Font.Bold)
+                    color: Theme.colors.textPrimary
+                }
+                Flow {
+                    width: parent.width
+                    spacing: Theme.metrics.space(2)
+                    TagChip {
+                        visible: root.controller.isTruncated
+                        text: "Truncated"
+                        symbol: "exclamationmark.triangle"
+                        hue: "orange"
+                    }
+                    TagChip {
+                        visible: root.controller.isLimitedMode
+                        text: "Limited Mode"
+                        symbol: "lock.doc"
+                        hue: "gray"
+                    }
+                    Repeater {
+                        model: root.hashtags
+                        delegate: TagChip {
+                            required property string modelData
+                            text: modelData
+                            hue: "indigo"
+                        }
+                    }
+                }
+            }
+            Row {
+                id: viewerButtons
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.metrics.space(4)
+                y: Theme.metrics.space(4)
+                spacing: Theme.metrics.space(3)
+                SecondaryButton {
+                    objectName: "viewerReminderButton"
+                    text: qsTr("Reminder")
+                    symbol: "checklist"
+                    onClicked: root.controller.requestCreateReminder()
+                }
+                PrimaryButton {
+                    objectName: "viewerEditButton"
+                    text: qsTr("Edit in Notes")
+                    onClicked: root.controller.openInNotes()
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colors.separator
+        }
+        Flickable {
+            width: parent.width
+            height: viewerColumn.height - viewerHeader.height - 1
+            contentHeight: viewer.height + 2 * Theme.metrics.space(4)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            NoteDocumentView {
+                id: viewer
+                x: Theme.metrics.space(4)
+                y: Theme.metrics.space(4)
+                width: parent.width - 2 * Theme.metrics.space(4)
+                document: viewerColumn.visible ? root.controller.document : undefined
+                hashtags: root.hashtags
+            }
         }
     }
 
+    // ---- editing surface -----------------------------------------------------
     Column {
         id: surface
         anchors.fill: parent
@@ -146,16 +258,28 @@ Item {
 
         Item {
             id: toolbarRow
+            objectName: "editorToolbar"
             width: parent.width
-            height: editingTools.implicitHeight + 2 * Theme.metrics.space(2)
+            height: Math.max(editingTools.implicitHeight, noteTools.implicitHeight) + 2 * Theme.metrics.space(2)
+
             NoteToolbarGroup {
                 id: editingTools
                 x: Theme.metrics.space(3)
                 anchors.verticalCenter: parent.verticalCenter
                 ToolbarCommand {
+                    id: formatButton
+                    objectName: "formatButton"
+                    symbol: "textformat"
+                    help: "Format"
+                    isOn: formatPopover.opened
+                    enabled: root.controller.hasFocusedParagraph
+                    onClicked: formatPopover.open()
+                }
+                ToolbarCommand {
                     objectName: "checklistButton"
                     symbol: "checklist"
                     help: "Checklist (Ctrl+Shift+L)"
+                    accessibleName: "Checklist"
                     isOn: root.controller.focusedIsChecklist
                     enabled: root.controller.hasFocusedParagraph
                     onClicked: root.controller.toggleChecklist()
@@ -174,23 +298,191 @@ Item {
                     enabled: root.controller.hasFocusedParagraph
                     onClicked: root.controller.insertDivider()
                 }
+                ToolbarCommand {
+                    id: mediaButton
+                    objectName: "mediaButton"
+                    help: "Add a photo, video or file"
+                    accessibleName: "Media"
+                    enabled: root.controller.hasFocusedParagraph
+                    contentItem: Row {
+                        spacing: 3
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "photo.on.rectangle"
+                            pointSize: 17
+                            color: mediaButton.labelColor
+                        }
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron.down"
+                            pointSize: 10
+                            color: mediaButton.labelColor
+                        }
+                    }
+                    onClicked: mediaMenu.popup(mediaButton, 0, mediaButton.height)
+                    Menu {
+                        id: mediaMenu
+                        MenuItem {
+                            text: qsTr("Choose Photo or Video…")
+                            onTriggered: {
+                                fileDialog.nameFilters = [qsTr("Photos and videos") + " (*.png *.jpg *.jpeg *.gif *.heic *.heif *.webp *.bmp *.tif *.tiff *.mp4 *.mov *.m4v *.avi *.webm *.mkv)"];
+                                fileDialog.open();
+                            }
+                        }
+                        MenuItem {
+                            text: qsTr("Attach File…")
+                            onTriggered: {
+                                fileDialog.nameFilters = [qsTr("All files") + " (*)"];
+                                fileDialog.open();
+                            }
+                        }
+                    }
+                }
             }
+
+            NoteToolbarGroup {
+                id: noteTools
+                anchors.right: saveButton.left
+                anchors.rightMargin: Theme.metrics.space(2)
+                anchors.verticalCenter: parent.verticalCenter
+                ToolbarCommand {
+                    objectName: "pinButton"
+                    visible: root.controller.canPin
+                    symbol: root.controller.isPinned ? "pin.fill" : "pin"
+                    isOn: root.controller.isPinned
+                    help: root.controller.isPinned ? "Unpin Note" : "Pin Note"
+                    accessibleName: root.controller.isPinned ? "Unpin note" : "Pin note"
+                    onClicked: root.controller.togglePin()
+                }
+                ToolbarCommand {
+                    objectName: "reminderButton"
+                    symbol: "bell.badge"
+                    help: "Create reminder from selection"
+                    accessibleName: "Create reminder"
+                    onClicked: root.controller.requestCreateReminder()
+                }
+                ToolbarCommand {
+                    id: shareButton
+                    objectName: "shareButton"
+                    symbol: "square.and.arrow.up"
+                    help: "Share"
+                    onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
+                    Menu {
+                        id: shareMenu
+                        MenuItem {
+                            text: qsTr("Copy Text")
+                            onTriggered: root.controller.copyText()
+                        }
+                        MenuItem {
+                            text: qsTr("Email…")
+                            onTriggered: Qt.openUrlExternally(root.controller.emailLink())
+                        }
+                    }
+                }
+                ToolbarCommand {
+                    id: moveButton
+                    objectName: "moveButton"
+                    symbol: "folder"
+                    help: "Move to Folder"
+                    accessibleName: "Move to folder"
+                    onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
+                    Menu {
+                        id: moveMenu
+                        Instantiator {
+                            model: root.controller.moveTargets
+                            delegate: MenuItem {
+                                required property var modelData
+                                text: modelData.name
+                                onTriggered: root.controller.moveToFolder(modelData.id)
+                            }
+                            onObjectAdded: (index, object) => moveMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => moveMenu.removeItem(object)
+                        }
+                    }
+                }
+                ToolbarCommand {
+                    objectName: "deleteButton"
+                    symbol: "trash"
+                    help: "Delete Note"
+                    accessibleName: "Delete note"
+                    onClicked: root.controller.deleteNote()
+                }
+            }
+
             PrimaryButton {
+                id: saveButton
                 objectName: "saveButton"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.metrics.space(3)
+                anchors.right: openButton.left
+                anchors.rightMargin: Theme.metrics.space(2)
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Save"
                 enabled: root.controller.isDirty
                 onClicked: root.controller.requestSave()
             }
+
+            ToolbarCommand {
+                id: openButton
+                objectName: "openInNotesButton"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.metrics.space(3)
+                anchors.verticalCenter: parent.verticalCenter
+                help: "Open in Notes"
+                contentItem: Image {
+                    source: "qrc:/vantle/noteeditor/com.vantle.app.svg"
+                    sourceSize.width: Math.ceil(24 * Screen.devicePixelRatio)
+                    sourceSize.height: Math.ceil(24 * Screen.devicePixelRatio)
+                    width: 24
+                    height: 24
+                    fillMode: Image.PreserveAspectFit
+                }
+                onClicked: root.controller.openInNotes()
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colors.separator
         }
 
         NoteParagraphList {
-            x: Theme.metrics.space(3)
-            width: parent.width - 2 * Theme.metrics.space(3)
+            id: paragraphs
+            objectName: "paragraphList"
+            width: parent.width
             height: parent.height - y - appendRow.height - 1
             session: root.controller.session
+            horizontalInset: Theme.metrics.space(5)
+            verticalInset: Theme.metrics.space(3)
+            showsEndArea: true
+            onEndAreaClicked: root.controller.session.focusEndOfNote()
+            header: Component {
+                Column {
+                    objectName: "dateLine"
+                    spacing: Theme.metrics.space(1)
+                    bottomPadding: Theme.metrics.space(1)
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.controller.dateLine.length > 0
+                        text: root.controller.dateLine
+                        textFormat: Text.PlainText
+                        font: Theme.typography.caption
+                        color: Theme.colors.textTertiary
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.controller.hashtags.length > 0
+                        spacing: Theme.metrics.space(1)
+                        Repeater {
+                            model: root.controller.hashtags
+                            delegate: TagChip {
+                                required property string modelData
+                                text: modelData
+                                hue: "indigo"
+                            }
+                        }
+                    }
+                }
+            }
         }
 
         Rectangle {
@@ -221,6 +513,87 @@ Item {
                 text: "Add"
                 enabled: root.controller.appendText.length > 0
                 onClicked: root.controller.appendToNote()
+            }
+        }
+    }
+
+    Popover {
+        id: formatPopover
+        objectName: "formatPopover"
+        anchorItem: formatButton
+        preferredEdge: PopoverPlacement.Bottom
+        // Closing hands the caret and selection back to the paragraph.
+        onClosed: root.controller.restoreFocus()
+        NoteFormatPopover {
+            readonly property var format: root.controller.format
+            visible: format.available === true
+            isBold: format.bold === true
+            isItalic: format.italic === true
+            isUnderline: format.underline === true
+            isStrikethrough: format.strikethrough === true
+            highlight: format.highlight !== undefined ? format.highlight : -1
+            style: format.style !== undefined ? format.style : "body"
+            isBlockQuote: format.blockQuote === true
+            swatchColor: emphasis => root.controller.highlightSwatch(emphasis)
+            onToggleBold: root.controller.toggleInline("bold")
+            onToggleItalic: root.controller.toggleInline("italic")
+            onToggleUnderline: root.controller.toggleInline("underline")
+            onToggleStrikethrough: root.controller.toggleInline("strikethrough")
+            onHighlightChosen: emphasis => root.controller.setHighlight(emphasis)
+            onStyleChosen: style => root.controller.setParagraphStyle(style)
+            onToggleBlockQuote: root.controller.toggleBlockQuote()
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        title: qsTr("Choose a File")
+        fileMode: FileDialog.OpenFile
+        onAccepted: root.controller.insertFileAttachment(selectedFile)
+    }
+
+    Dialog {
+        id: reminderPrompt
+        objectName: "reminderPrompt"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Create Reminder")
+        standardButtons: Dialog.NoButton
+        onClosed: root.controller.showReminderPrompt = false
+        Connections {
+            target: root.controller
+            function onReminderChanged() {
+                if (root.controller.showReminderPrompt && !reminderPrompt.opened)
+                    reminderPrompt.open();
+            }
+        }
+        contentItem: Column {
+            spacing: Theme.metrics.space(3)
+            TextField {
+                objectName: "reminderTitleField"
+                width: 280
+                placeholderText: qsTr("Reminder title")
+                text: root.controller.reminderTitle
+                onTextEdited: root.controller.reminderTitle = text
+                onAccepted: {
+                    root.controller.createReminder();
+                    reminderPrompt.close();
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.metrics.space(2)
+                SecondaryButton {
+                    text: qsTr("Cancel")
+                    onClicked: reminderPrompt.close()
+                }
+                PrimaryButton {
+                    text: qsTr("Create")
+                    onClicked: {
+                        root.controller.createReminder();
+                        reminderPrompt.close();
+                    }
+                }
             }
         }
     }

@@ -1,9 +1,12 @@
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
 
+#include "FeatureUI/NoteEditor/NoteBlocks.h"
 #include "FeatureUI/NoteEditor/NoteTableGrid.h"
 #include "Theming/Theme.h"
 
 #include <QVariantMap>
+
+#include <limits>
 
 namespace vantle {
 
@@ -13,7 +16,9 @@ NoteEditorSession::NoteEditorSession(QObject* parent)
     : NoteParagraphHost(parent)
     , m_rows({ QStringLiteral("paragraphId"), QStringLiteral("paragraphStyle"), QStringLiteral("checked"), QStringLiteral("indent"),
           QStringLiteral("quote"), QStringLiteral("number"), QStringLiteral("block"), QStringLiteral("divider"),
-          QStringLiteral("blockLabel"), QStringLiteral("isTable") })
+          QStringLiteral("blockLabel"), QStringLiteral("isTable"), QStringLiteral("kind"), QStringLiteral("symbol"),
+          QStringLiteral("imageSource"), QStringLiteral("imageSize"), QStringLiteral("imageCaption"), QStringLiteral("altText"),
+          QStringLiteral("digits") })
 {
     connect(Theme::instance(), &Theme::tokensChanged, this, &NoteParagraphHost::lookChanged);
     m_history.paragraphs = [this] { return m_paragraphs; };
@@ -83,6 +88,7 @@ void NoteEditorSession::requestFocus(const QUuid& id, T::UnitRange range)
 {
     m_focusRequest = std::pair { id, range };
     m_focused = id;
+    m_selected = range;
 }
 
 void NoteEditorSession::focusAt(const NoteEditorPosition& position)
@@ -118,35 +124,121 @@ void NoteEditorSession::removeParagraph(const QString& id)
     if (index < 0)
         return;
     T::Paragraphs paragraphs = m_paragraphs;
-    paragraphs.removeAt(index);
+    // Every paragraph of that id goes; focus and selection stay as they are.
+    paragraphs.removeIf([&](const NoteEditorParagraph& paragraph) { return paragraph.id == m_paragraphs.at(index).id; });
     // A note always keeps one paragraph to type into.
     if (paragraphs.isEmpty())
         paragraphs.append(NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
     setParagraphs(paragraphs);
 }
 
+namespace {
+
+QString rowImageSizeName(std::optional<NoteAttachment::ViewSize> size)
+{
+    switch (size.value_or(NoteAttachment::ViewSize::large)) {
+    case NoteAttachment::ViewSize::small:
+        return QStringLiteral("small");
+    case NoteAttachment::ViewSize::medium:
+        return QStringLiteral("medium");
+    case NoteAttachment::ViewSize::large:
+        break;
+    }
+    return QStringLiteral("large");
+}
+
+// The row kind: the first that applies of table, image, chip, divider, text.
+QString rowKindOf(const NoteEditorParagraph& paragraph)
+{
+    if (paragraph.table())
+        return QStringLiteral("table");
+    if (paragraph.image())
+        return QStringLiteral("image");
+    if (paragraph.isAttachmentOnly())
+        return QStringLiteral("chip");
+    if (paragraph.isDivider())
+        return QStringLiteral("divider");
+    return QStringLiteral("text");
+}
+
+} // namespace
+
 void NoteEditorSession::refreshRows()
 {
     QList<KeyedListModel::Row> rows;
     const QList<std::optional<int>> numbers = T::numbers(m_paragraphs);
+    int largest = 1;
+    for (const std::optional<int>& number : numbers)
+        largest = std::max(largest, number.value_or(1));
+    const int digits = int(QString::number(largest).size());
     for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
         const NoteEditorParagraph& paragraph = m_paragraphs.at(i);
         const QString id = paragraph.id.toString(QUuid::WithoutBraces);
+        const std::optional<NoteAttachment> attachment
+            = paragraph.isAttachmentOnly() ? paragraph.runs.front().attachment : std::optional<NoteAttachment>();
+        const std::optional<QUrl> source = attachment ? NoteBlocks::imageSource(*attachment) : std::nullopt;
+        const bool captioned = attachment && attachment->pending && !attachment->identifier;
         rows.append({ id,
             {
                 { QStringLiteral("paragraphId"), id },
                 { QStringLiteral("paragraphStyle"), int(paragraph.style.kind) },
                 { QStringLiteral("checked"), paragraph.style.checked },
-                { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 12)) },
+                { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 1000)) },
                 { QStringLiteral("quote"), paragraph.isBlockQuote },
                 { QStringLiteral("number"), numbers.at(i).value_or(0) },
                 { QStringLiteral("block"), paragraph.isBlock() },
                 { QStringLiteral("divider"), paragraph.isDivider() },
-                { QStringLiteral("blockLabel"), paragraph.isAttachmentOnly() ? chipLabel(*paragraph.runs.front().attachment) : QString() },
+                { QStringLiteral("blockLabel"), attachment ? chipLabel(*attachment) : QString() },
                 { QStringLiteral("isTable"), paragraph.table().has_value() },
+                { QStringLiteral("kind"), rowKindOf(paragraph) },
+                { QStringLiteral("symbol"), attachment ? NoteBlocks::symbol(attachment->kind) : QString() },
+                { QStringLiteral("imageSource"), source ? *source : QUrl() },
+                { QStringLiteral("imageSize"), rowImageSizeName(paragraph.imageViewSize()) },
+                { QStringLiteral("imageCaption"), captioned ? chipLabel(*attachment) : QString() },
+                { QStringLiteral("altText"), attachment && attachment->altText ? *attachment->altText : QString() },
+                { QStringLiteral("digits"), digits },
             } });
     }
     m_rows.setRows(rows);
+}
+
+void NoteEditorSession::setImageSize(const QString& id, const QString& size)
+{
+    const qsizetype index = indexOf(QUuid::fromString(id));
+    if (index < 0 || !m_paragraphs.at(index).image())
+        return;
+    NoteAttachment::ViewSize wanted = NoteAttachment::ViewSize::large;
+    if (size == QLatin1String("small"))
+        wanted = NoteAttachment::ViewSize::small;
+    else if (size == QLatin1String("medium"))
+        wanted = NoteAttachment::ViewSize::medium;
+    T::Paragraphs next = m_paragraphs;
+    next[index].setImageViewSize(wanted);
+    setParagraphs(next);
+}
+
+T::UnitRange NoteEditorSession::effectiveRange(qsizetype index) const
+{
+    if (index < 0 || index >= m_paragraphs.size())
+        return {};
+    const qint64 length = T::unitLength(m_paragraphs.at(index).runs);
+    if (m_selected.upper == m_selected.lower)
+        return { 0, length };
+    const qint64 bound = std::max<qint64>(length, 1);
+    return { std::clamp<qint64>(m_selected.lower, 0, bound), std::clamp<qint64>(m_selected.upper, 0, bound) };
+}
+
+void NoteEditorSession::focusEndOfNote()
+{
+    if (!m_paragraphs.isEmpty() && !m_paragraphs.last().isBlock()) {
+        const qint64 end = T::unitLength(m_paragraphs.last().runs);
+        requestFocus(m_paragraphs.last().id, { end, end });
+        emit paragraphsChanged();
+        return;
+    }
+    T::Paragraphs next = m_paragraphs;
+    next.append(NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
+    setParagraphs(next, NoteEditorPosition { next.size() - 1, 0 });
 }
 
 void NoteEditorSession::toggleChecked(const QString& id)
@@ -195,6 +287,7 @@ void NoteEditorSession::onFocus(const QUuid& id)
     if (m_focused == id)
         return;
     m_focused = id;
+    m_selected = {};
     // A text paragraph took the caret: no table request stays pending.
     m_tableFocus = QVariant();
     emit paragraphsChanged();
@@ -293,26 +386,20 @@ void NoteEditorSession::onIndent(const QUuid& id, bool outdent)
     setParagraphs(next);
 }
 
-bool NoteEditorSession::onMoveUp(const QUuid& id)
-{
-    for (qsizetype i = indexOf(id) - 1; i >= 0; --i) {
-        if (!m_paragraphs.at(i).isBlock()) {
-            focusAt({ i, T::unitLength(m_paragraphs.at(i).runs) });
-            emit paragraphsChanged();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool NoteEditorSession::onMoveDown(const QUuid& id)
+bool NoteEditorSession::moveFocus(const QUuid& id, int delta)
 {
     const qsizetype start = indexOf(id);
     if (start < 0)
         return false;
-    for (qsizetype i = start + 1; i < m_paragraphs.size(); ++i) {
-        if (!m_paragraphs.at(i).isBlock()) {
-            focusAt({ i, 0 });
+    for (qsizetype t = start + delta; t >= 0 && t < m_paragraphs.size(); t += delta) {
+        const NoteEditorParagraph& target = m_paragraphs.at(t);
+        if (target.table()) {
+            // From above the first row, from below the last; the first column.
+            requestTableFocus(target.id, delta < 0 ? std::numeric_limits<int>::max() : 0, 0);
+            return true;
+        }
+        if (!target.isBlock()) {
+            focusAt({ t, delta < 0 ? T::unitLength(target.runs) : 0 });
             emit paragraphsChanged();
             return true;
         }
@@ -320,6 +407,23 @@ bool NoteEditorSession::onMoveDown(const QUuid& id)
     return false;
 }
 
-void NoteEditorSession::onSelectionChange(const QUuid&, T::UnitRange) { }
+bool NoteEditorSession::onMoveUp(const QUuid& id)
+{
+    return moveFocus(id, -1);
+}
+
+bool NoteEditorSession::onMoveDown(const QUuid& id)
+{
+    return moveFocus(id, 1);
+}
+
+void NoteEditorSession::onSelectionChange(const QUuid& id, T::UnitRange range)
+{
+    // Only the focused paragraph's view speaks for the selection.
+    if (id != m_focused || range == m_selected)
+        return;
+    m_selected = range;
+    emit selectionChanged();
+}
 
 } // namespace vantle

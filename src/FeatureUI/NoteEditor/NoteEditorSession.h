@@ -60,6 +60,20 @@ public:
     [[nodiscard]] QVariant tableFocus() const { return m_tableFocus; }
     // The table grid's Delete Table.
     Q_INVOKABLE void removeParagraph(const QString& id);
+    // An image block's size: "small", "medium" or "large".
+    Q_INVOKABLE void setImageSize(const QString& id, const QString& size);
+    // Tab and Shift+Tab on a block row's marker side, the checkbox and the
+    // chip's delete button act on the paragraph of that id, found at call time.
+    [[nodiscard]] qsizetype indexOfParagraph(const QUuid& id) const { return indexOf(id); }
+
+    // A click below the last row: the caret at the end of the last text
+    // paragraph, or in a new one when the note ends in a block.
+    Q_INVOKABLE void focusEndOfNote();
+
+    // The range selected in the focused paragraph, as its view last reported.
+    [[nodiscard]] NoteEditorTransform::UnitRange selectedRange() const { return m_selected; }
+    // The selection of the focused paragraph, or all of it when nothing is selected.
+    [[nodiscard]] NoteEditorTransform::UnitRange effectiveRange(qsizetype index) const;
 
     // NoteParagraphHost
     [[nodiscard]] std::optional<NoteEditorParagraph> paragraph(const QUuid& id) const override;
@@ -78,8 +92,14 @@ public:
     bool onMoveDown(const QUuid& id) override;
     void onSelectionChange(const QUuid& id, NoteEditorTransform::UnitRange range) override;
 
+signals:
+    void selectionChanged();
+
 private:
     [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
+    // Up or down out of a paragraph: the next text paragraph, or the first
+    // (last) row of a table on the way; images, files and dividers are skipped.
+    bool moveFocus(const QUuid& id, int delta);
     void focusAt(const NoteEditorPosition& position);
     void refreshRows();
 
@@ -92,6 +112,7 @@ private:
     std::optional<std::pair<QUuid, NoteEditorTransform::UnitRange>> m_focusRequest;
     bool m_changed = false;
     QVariant m_tableFocus;
+    NoteEditorTransform::UnitRange m_selected;
 };
 
 } // namespace vantle

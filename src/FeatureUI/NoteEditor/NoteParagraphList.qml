@@ -1,32 +1,59 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
 
-// The paragraphs of an open note, one text view per text paragraph and a
-// block row per table, image, file or divider, inside a Flickable whose
-// selection area tracks presses and drags across paragraphs.
+// The paragraphs of an open note, one row per paragraph keyed by its id (a
+// row keeps its text view, caret and selection while others come and go):
+// a table grid, an image block, an attachment chip, a divider line or the
+// paragraph's text, each behind its list marker. Inside a Flickable whose
+// selection area tracks presses and drags across paragraphs; an optional
+// header above the rows and an end area below them that puts the caret at
+// the end of the note.
 Flickable {
     id: root
 
     required property NoteEditorSession session
+    // Shown above the first row (the editor's date line).
+    property Component header
+    // A clear area under the last row (at least 160 tall) whose click
+    // emits endAreaClicked().
+    property bool showsEndArea: false
+    property real horizontalInset: 0
+    property real verticalInset: 0
+
+    signal endAreaClicked()
 
     contentWidth: width
     contentHeight: area.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {
+        policy: root.contentHeight > root.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
     NoteSelectionArea {
         id: area
         width: root.width
-        height: column.implicitHeight
+        height: Math.max(column.implicitHeight + 2 * root.verticalInset, root.showsEndArea ? root.height : 0)
         selection: root.session.selection
         flickable: root
 
         Column {
             id: column
-            width: parent.width
-            spacing: Theme.metrics.space(1)
+            x: root.horizontalInset
+            y: root.verticalInset
+            width: parent.width - 2 * root.horizontalInset
+            spacing: Theme.metrics.space(2)
+
+            Loader {
+                width: column.width
+                active: root.header !== null
+                visible: active
+                sourceComponent: root.header
+            }
 
             Repeater {
                 model: root.session.rows
@@ -39,53 +66,99 @@ Flickable {
                     required property int indent
                     required property bool quote
                     required property int number
-                    required property bool block
-                    required property bool divider
                     required property string blockLabel
-                    required property bool isTable
-                    readonly property int indentWidth: (row.indent + (marker.visible ? 1 : 0)) * 20
+                    required property string kind
+                    required property string symbol
+                    required property url imageSource
+                    required property string imageSize
+                    required property string imageCaption
+                    required property string altText
+                    required property int digits
+                    // bulleted 5, dashed 6, numbered 7, checklist 8.
+                    readonly property bool hasMarker: row.paragraphStyle >= 5
+                    readonly property real inset: Theme.metrics.space(3) * (row.indent + (row.quote ? 1 : 0))
+                    readonly property real contentX: row.inset + (row.hasMarker ? markerBox.width + Theme.metrics.space(2) : 0)
+                    readonly property real contentWidth: row.width - row.contentX
+                    readonly property Item content: row.kind === "table" ? grid : (row.kind === "image" ? image : (row.kind === "chip" ? chip
+                        : (row.kind === "divider" ? divider : text)))
+                    objectName: "row_" + row.kind
                     width: column.width
-                    height: row.isTable ? grid.height : (row.block ? block.height : Math.max(text.height, marker.height))
+                    height: Math.max(row.content.height, row.hasMarker ? markerBox.height : 0)
 
                     Rectangle {
+                        objectName: "quoteBar"
                         visible: row.quote
-                        width: 3
+                        width: 2
                         height: row.height
-                        radius: 1.5
                         color: Theme.colors.separator
                     }
 
-                    Text {
-                        id: marker
-                        visible: !row.block && row.paragraphStyle >= 5
-                        x: row.indent * 20 + (row.quote ? 10 : 0)
-                        width: 20
-                        color: row.paragraphStyle === 8 && row.checked ? Theme.colors.accent : Theme.colors.textSecondary
-                        font: text.font
-                        text: row.paragraphStyle === 5 ? "\u2022" : row.paragraphStyle === 6 ? "\u2013"
-                            : row.paragraphStyle === 7 ? row.number + "." : row.checked ? "\u2611" : "\u2610"
-                        TapHandler {
-                            enabled: row.paragraphStyle === 8
-                            onTapped: root.session.toggleChecked(row.paragraphId)
+                    // The marker in the paragraph's own font; numbers right
+                    // aligned in a box as wide as the widest number's digits.
+                    Item {
+                        id: markerBox
+                        objectName: "marker"
+                        visible: row.hasMarker
+                        x: row.inset
+                        width: row.paragraphStyle === 7 ? digitsMetrics.advanceWidth * row.digits + periodMetrics.advanceWidth
+                            : Math.ceil(text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3)
+                        height: Math.max(markerText.implicitHeight, check.implicitHeight)
+                        TextMetrics {
+                            id: digitsMetrics
+                            font: text.font
+                            text: "0"
+                        }
+                        TextMetrics {
+                            id: periodMetrics
+                            font: text.font
+                            text: "."
+                        }
+                        Text {
+                            id: markerText
+                            objectName: "markerText"
+                            visible: row.paragraphStyle !== 8
+                            width: parent.width
+                            horizontalAlignment: row.paragraphStyle === 7 ? Text.AlignRight : Text.AlignHCenter
+                            font: text.font
+                            color: Theme.colors.textTertiary
+                            text: row.paragraphStyle === 5 ? "\u2022" : row.paragraphStyle === 6 ? "\u2013"
+                                : (row.number > 0 ? row.number : 1) + "."
+                        }
+                        PlainHandButton {
+                            id: check
+                            objectName: "checkbox"
+                            visible: row.paragraphStyle === 8
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: Math.max(0, (markerText.implicitHeight - height) / 2)
+                            Accessible.name: row.checked ? qsTr("Checked") : qsTr("Unchecked")
+                            contentItem: Symbol {
+                                name: row.checked ? "checkmark.circle.fill" : "circle"
+                                pointSize: text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3
+                                color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
+                            }
+                            onClicked: root.session.toggleChecked(row.paragraphId)
                         }
                     }
 
                     NoteParagraphTextView {
                         id: text
-                        visible: !row.block
-                        x: row.indentWidth + (row.quote ? 10 : 0)
-                        width: row.width - x
-                        paragraphId: row.block ? "" : row.paragraphId
+                        objectName: "paragraphText"
+                        visible: row.kind === "text"
+                        x: row.contentX
+                        width: row.contentWidth
+                        height: Math.max(20, text.grower.preferredHeight)
+                        paragraphId: row.kind === "text" ? row.paragraphId : ""
                         host: root.session
                         selection: root.session.selection
                     }
 
                     NoteTableView {
                         id: grid
-                        visible: row.isTable
-                        width: row.width
+                        visible: row.kind === "table"
+                        x: row.contentX
+                        width: row.contentWidth
                         height: visible ? implicitHeight : 0
-                        table: row.isTable ? root.session.table(row.paragraphId) : undefined
+                        table: row.kind === "table" ? root.session.table(row.paragraphId) : undefined
                         canDelete: true
                         focusRequest: {
                             const request = root.session.tableFocus;
@@ -96,39 +169,104 @@ Flickable {
                         // Undo and redo bring the table back from the session.
                         Connections {
                             target: root.session
-                            enabled: row.isTable
+                            enabled: row.kind === "table"
                             function onParagraphsChanged() {
                                 grid.table = root.session.table(row.paragraphId);
                             }
                         }
                     }
 
-                    Rectangle {
-                        id: block
-                        visible: row.block && !row.isTable
-                        width: row.width
-                        height: row.divider ? 9 : 32
-                        radius: Theme.metrics.cornerRadiusSmall
-                        color: row.divider ? "transparent" : Theme.colors.surfaceMuted
-                        border.color: row.divider ? "transparent" : Theme.colors.separator
-
-                        Rectangle {
-                            visible: row.divider
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width
-                            height: 1
-                            color: Theme.colors.separator
+                    Loader {
+                        id: image
+                        x: row.contentX
+                        width: row.contentWidth
+                        height: item ? item.implicitHeight : 0
+                        active: row.kind === "image"
+                        sourceComponent: NoteImageBlockView {
+                            source: row.imageSource
+                            size: row.imageSize
+                            altText: row.altText
+                            caption: row.imageCaption
+                            onSizeChosen: size => root.session.setImageSize(row.paragraphId, size)
+                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
                         }
-                        Text {
-                            visible: !row.divider
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 10
-                            text: row.blockLabel
-                            color: Theme.colors.textSecondary
-                            font: Theme.typography.callout
+                    }
+
+                    Loader {
+                        id: divider
+                        x: row.contentX
+                        width: row.contentWidth
+                        height: item ? item.implicitHeight : 0
+                        active: row.kind === "divider"
+                        sourceComponent: NoteDividerRow {
+                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                        }
+                    }
+
+                    Loader {
+                        id: chip
+                        x: row.contentX
+                        width: row.contentWidth
+                        height: item ? item.implicitHeight : 0
+                        active: row.kind === "chip"
+                        sourceComponent: Rectangle {
+                            objectName: "attachmentChip"
+                            implicitHeight: chipRow.implicitHeight + 2 * Theme.metrics.space(2)
+                            radius: Theme.metrics.cornerRadiusSmall
+                            color: Theme.colors.surfaceMuted
+                            Row {
+                                id: chipRow
+                                x: Theme.metrics.space(2)
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 2 * Theme.metrics.space(2)
+                                spacing: Theme.metrics.space(2)
+                                Symbol {
+                                    id: chipSymbol
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: row.symbol
+                                    pointSize: 16
+                                    color: Theme.colors.textSecondary
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: chipRow.width - chipSymbol.width - chipDelete.width - 2 * chipRow.spacing
+                                    text: row.blockLabel
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: Theme.typography.body
+                                    color: Theme.colors.textPrimary
+                                }
+                                PlainHandButton {
+                                    id: chipDelete
+                                    objectName: "chipDelete"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Accessible.name: qsTr("Remove attachment")
+                                    contentItem: Symbol {
+                                        name: "xmark.circle.fill"
+                                        pointSize: 15
+                                        color: Theme.colors.textTertiary
+                                    }
+                                    onClicked: root.session.removeParagraph(row.paragraphId)
+                                }
+                            }
                         }
                     }
                 }
+            }
+        }
+
+        // Below the last row: a click puts the caret at the end of the note.
+        Item {
+            objectName: "endArea"
+            visible: root.showsEndArea
+            y: column.y + column.implicitHeight
+            width: parent.width
+            height: Math.max(160, area.height - y)
+            HoverHandler {
+                cursorShape: Qt.IBeamCursor
+            }
+            TapHandler {
+                onTapped: root.endAreaClicked()
             }
         }
     }

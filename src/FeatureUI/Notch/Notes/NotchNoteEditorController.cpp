@@ -1,8 +1,8 @@
 #include "FeatureUI/Notch/Notes/NotchNoteEditorController.h"
 
 #include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
-#include "FeatureUI/Notch/Notes/PendingNoteSaves.h"
 #include "FeatureUI/NoteEditor/NoteRunRendering.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -112,7 +112,7 @@ NotchNoteEditorController::NotchNoteEditorController(Dependencies dependencies, 
     , m_rows(notchRowRoles())
 {
     configureEditing();
-    PendingNoteSaves::shared().addEditor(this);
+    PendingNoteSaves::shared().addEditor(this, [this] { save(); });
 }
 
 NotchNoteEditorController::~NotchNoteEditorController()

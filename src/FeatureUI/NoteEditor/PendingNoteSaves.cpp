@@ -1,6 +1,4 @@
-#include "FeatureUI/Notch/Notes/PendingNoteSaves.h"
-
-#include "FeatureUI/Notch/Notes/NotchNoteEditorController.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 
 #include <QCoroSignal>
 #include <QDeadlineTimer>
@@ -15,10 +13,11 @@ PendingNoteSaves& PendingNoteSaves::shared()
 
 QCoro::Task<bool> PendingNoteSaves::join(std::chrono::milliseconds limit)
 {
-    const QList<QPointer<NotchNoteEditorController>> editors = m_editors;
-    for (const QPointer<NotchNoteEditorController>& editor : editors) {
-        if (editor)
-            editor->save();
+    dropGone();
+    const QList<Editor> editors = m_editors;
+    for (const Editor& editor : editors) {
+        if (editor.object)
+            editor.save();
     }
     const QDeadlineTimer deadline(limit);
     while (m_inFlight > 0) {
@@ -31,17 +30,23 @@ QCoro::Task<bool> PendingNoteSaves::join(std::chrono::milliseconds limit)
     co_return true;
 }
 
-void PendingNoteSaves::addEditor(NotchNoteEditorController* editor)
+void PendingNoteSaves::dropGone()
 {
-    m_editors.removeAll(nullptr);
-    if (!m_editors.contains(editor))
-        m_editors.append(editor);
+    m_editors.removeIf([](const Editor& editor) { return !editor.object; });
 }
 
-void PendingNoteSaves::removeEditor(NotchNoteEditorController* editor)
+void PendingNoteSaves::addEditor(QObject* editor, std::function<void()> save)
 {
-    m_editors.removeAll(editor);
-    m_editors.removeAll(nullptr);
+    dropGone();
+    for (const Editor& known : m_editors)
+        if (known.object == editor)
+            return;
+    m_editors.append({ editor, std::move(save) });
+}
+
+void PendingNoteSaves::removeEditor(QObject* editor)
+{
+    m_editors.removeIf([editor](const Editor& known) { return !known.object || known.object == editor; });
 }
 
 void PendingNoteSaves::writeStarted()

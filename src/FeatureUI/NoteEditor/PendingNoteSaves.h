@@ -5,15 +5,14 @@
 #include <QPointer>
 
 #include <chrono>
+#include <functional>
 
 namespace vantle {
 
-class NotchNoteEditorController;
-
-// The note writes the notch editor has in flight and the editors that are
-// open, so quitting loses no text: join() asks every open editor to write
-// what it holds and then waits until no write is left (or the limit passed).
-// Main thread only; one per process.
+// The note writes the note editors (the main window's and the notch's) have
+// in flight and the editors that are open, so quitting loses no text: join()
+// asks every open editor to write what it holds and then waits until no
+// write is left (or the limit passed). Main thread only; one per process.
 class PendingNoteSaves : public QObject
 {
     Q_OBJECT
@@ -27,8 +26,10 @@ public:
     QCoro::Task<bool> join(std::chrono::milliseconds limit = defaultLimit);
     [[nodiscard]] int inFlight() const { return m_inFlight; }
 
-    void addEditor(NotchNoteEditorController* editor);
-    void removeEditor(NotchNoteEditorController* editor);
+    // `save` writes what the editor holds unsaved; it is called while the
+    // editor object lives.
+    void addEditor(QObject* editor, std::function<void()> save);
+    void removeEditor(QObject* editor);
     void writeStarted();
     void writeEnded();
 
@@ -38,7 +39,13 @@ signals:
 private:
     using QObject::QObject;
 
-    QList<QPointer<NotchNoteEditorController>> m_editors;
+    struct Editor {
+        QPointer<QObject> object;
+        std::function<void()> save;
+    };
+    void dropGone();
+
+    QList<Editor> m_editors;
     int m_inFlight = 0;
 };
 

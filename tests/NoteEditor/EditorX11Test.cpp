@@ -1,0 +1,223 @@
+#include "Actions/Action.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
+#include "FeatureUI/NoteEditor/NoteContentController.h"
+#include "NoteEditorTestSupport.h"
+#include "Theming/Theme.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+// The theming and editor plugins are imported by the folder's text-layer support.
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+
+using namespace vantle;
+using namespace vantle::notetest;
+
+namespace {
+
+bool xdo(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+bool keys(const QString& sequence)
+{
+    QStringList arguments { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40") };
+    arguments += sequence.split(QLatin1Char(' '));
+    const bool sent = xdo(arguments);
+    test::spinFor(100);
+    return sent;
+}
+
+class X11NotesModel final : public NotesModelAccess
+{
+public:
+    NoteDocument body;
+    QCoro::Task<NoteContent> content(NotesObjectID) override { co_return NoteContent { body, false, NoteContent::Source::noteStore }; }
+    QCoro::Task<void> reload() override { co_return; }
+    [[nodiscard]] NotesAccessMode accessMode() const override { return NotesAccessMode::full(); }
+    [[nodiscard]] QList<NoteFolder> folders() const override { return {}; }
+    QCoro::Task<void> setPinned(NotesObjectID, bool, AppServices&) override { co_return; }
+};
+
+// The main window's editor in a real window, over a model that stores what
+// each write performs.
+struct X11Editor {
+    X11Editor()
+    {
+        static_cast<void>(Theme::instance());
+        NoteAttachment table;
+        table.kind = NoteAttachment::Kind::table;
+        table.typeUTI = QStringLiteral("com.apple.notes.table");
+        table.identifier = QStringLiteral("T1");
+        table.table = NoteTable({ { "a", "b" }, { "c", "d" } }, std::nullopt, std::nullopt);
+        NoteRun tableRun;
+        tableRun.attachment = table;
+        model.body = NoteDocument { {
+            NoteParagraph { Style::body(), 0, false, { plain("Hello") } },
+            NoteParagraph { Style::body(), 0, false, { tableRun } },
+            NoteParagraph { Style::body(), 0, false, { plain("after") } },
+        } };
+        NoteContentController::Writes writes;
+        writes.perform = [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+            if (const auto* update = std::get_if<Action::UpdateNoteBody>(&action.payload)) {
+                written.append(update->document);
+                model.body = update->document;
+            }
+            co_return ActionOutcome {};
+        };
+        writes.flushCloudSync = []() -> QCoro::Task<void> { co_return; };
+        controller = std::make_unique<NoteContentController>(writes, model);
+        NoteSummary note;
+        note.id.appleScriptID = QStringLiteral("x-coredata://S/ICNote/p1");
+        note.title = QStringLiteral("Hello");
+        controller->setNote(note);
+        test::spinUntil([this] { return controller->hasContent() && controller->pendingTasks() == 0; });
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(720, 560);
+        window->setPosition(60, 60);
+        window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Vantle.NoteEditor\nNoteContentView { }\n", QUrl());
+        auto* object = component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(controller.get()) } });
+        if (!object)
+            qFatal("%s", qPrintable(component.errorString()));
+        view = qobject_cast<QQuickItem*>(object);
+        view->setParentItem(window->contentItem());
+        view->setSize(QSizeF(720, 560));
+        window->show();
+        window->requestActivate();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the editor window was not exposed");
+        test::spinFor(200);
+    }
+    ~X11Editor() { delete view; }
+
+    NoteEditorSession& session() { return *controller->session(); }
+    [[nodiscard]] QStringList texts() { return plainTexts(session().paragraphs()); }
+    QQuickItem* named(const char* name) { return itemIn(view, QString::fromLatin1(name)); }
+    // Clicks the item at its point (x, y) through the X server.
+    bool click(QQuickItem* item, QPointF at)
+    {
+        const QPoint global = window->mapToGlobal(item->mapToScene(at).toPoint());
+        return xdo({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) }) && test::spinFor(80)
+            && xdo({ QStringLiteral("click"), QStringLiteral("1") }) && test::spinFor(120);
+    }
+    static AutoGrowingTextView* growerIn(QQuickItem* item, const QUuid& id)
+    {
+        if (auto* grower = item->findChild<AutoGrowingTextView*>(QString(), Qt::FindDirectChildrenOnly);
+            grower && grower->paragraphId() == id && item->isVisible())
+            return grower;
+        for (QQuickItem* child : item->childItems())
+            if (AutoGrowingTextView* found = growerIn(child, id))
+                return found;
+        return nullptr;
+    }
+    AutoGrowingTextView* textView(qsizetype index) { return growerIn(view, session().paragraphs().at(index).id); }
+    static QQuickItem* itemIn(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = itemIn(child, name))
+                return found;
+        return nullptr;
+    }
+
+    X11NotesModel model;
+    QList<NoteDocument> written;
+    std::unique_ptr<NoteContentController> controller;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* view = nullptr;
+};
+
+} // namespace
+
+TEST(NoteEditorX11, TypingReturnBoldSaveTablesAndTheFormatPopover)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+    X11Editor editor;
+    AutoGrowingTextView* first = editor.textView(0);
+    ASSERT_TRUE(first);
+    QQuickItem* firstEdit = first->textEdit();
+    ASSERT_TRUE(editor.click(firstEdit, QPointF(firstEdit->width() - 4, firstEdit->height() / 2)));
+    ASSERT_TRUE(test::spinUntil([&] { return firstEdit->hasActiveFocus(); }));
+
+    // Typing and Return make paragraphs.
+    ASSERT_TRUE(xdo({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral(" world") }));
+    ASSERT_TRUE(keys(QStringLiteral("End")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(xdo({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("second") }));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.texts().value(1) == QStringLiteral("second"); }))
+        << editor.texts().join('|').toStdString();
+    EXPECT_EQ(editor.texts().first(), QStringLiteral("Hello world"));
+
+    // Shift+arrows then Ctrl+B make a bold run.
+    ASSERT_TRUE(keys(QStringLiteral("shift+Left shift+Left shift+Left")));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+b")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.session().paragraphs().at(1).runs.size() == 2; }));
+    EXPECT_EQ(texts(editor.session().paragraphs().at(1).runs), (QStringList { "sec", "ond" }));
+    EXPECT_TRUE(editor.session().paragraphs().at(1).runs.at(1).bold);
+
+    // The format popover opens from the toolbar and hands the caret back when it closes.
+    QQuickItem* format = editor.named("formatButton");
+    ASSERT_TRUE(format);
+    ASSERT_TRUE(editor.click(format, QPointF(format->width() / 2, format->height() / 2)));
+    QObject* popover = editor.view->findChild<QObject*>(QStringLiteral("formatPopover"));
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(test::spinUntil([&] { return popover->property("opened").toBool(); }));
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(test::spinUntil([&] { return !popover->property("visible").toBool(); }));
+    AutoGrowingTextView* second = editor.textView(1);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(test::spinUntil([&] { return second->textEdit()->hasActiveFocus(); }));
+
+    // Down from above the table lands in its first cell; Tab, Shift+Tab and
+    // Return move between cells; Tab in the last cell adds a row.
+    ASSERT_TRUE(keys(QStringLiteral("Down")));
+    const auto focusedCell = [&] {
+        QQuickItem* item = editor.window->activeFocusItem();
+        if (!item || item->objectName() != QLatin1String("cellEditor") || !item->parentItem())
+            return QString();
+        return QStringLiteral("cell_%1_%2")
+            .arg(item->parentItem()->property("row").toInt())
+            .arg(item->parentItem()->property("column").toInt());
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return focusedCell() == QStringLiteral("cell_0_0"); })) << focusedCell().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusedCell() == QStringLiteral("cell_0_1"); })) << focusedCell().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusedCell() == QStringLiteral("cell_0_0"); })) << focusedCell().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusedCell() == QStringLiteral("cell_1_0"); })) << focusedCell().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Tab Tab")));
+    ASSERT_TRUE(test::spinUntil([&] {
+        const auto table = editor.session().paragraphs().at(2).table();
+        return table && table->rowCount() == 3;
+    }));
+
+    // Ctrl+S writes the note.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
+    ASSERT_TRUE(test::spinUntil([&] { return !editor.written.isEmpty(); }));
+    const NoteDocument saved = editor.written.last();
+    EXPECT_EQ(saved.paragraphs.at(0).plainText(), QStringLiteral("Hello world"));
+    EXPECT_TRUE(saved.paragraphs.at(1).runs.at(1).bold);
+    EXPECT_EQ(saved.paragraphs.at(2).runs.first().attachment->table->rowCount(), 3);
+}
