@@ -28,12 +28,15 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
-    Component {
-        id: shellDayHeader
-        NotchDayHeader {
-            width: ListView.view ? ListView.view.width : implicitWidth
-            day: root.model.selectedDayStart
-        }
+    // The shell's day header, made from its own file: Qt 6.4 refuses to make
+    // a bound component of this file in the context a list gives its header.
+    readonly property Component shellDayHeader: root.usesShellPieces ? Qt.createComponent(NotchTabInfo.viewUrl("NotchDayHeader")) : null
+
+    function bindShellDayHeader(header: Item) {
+        if (!header || root.dayHeader !== null)
+            return;
+        header.width = Qt.binding(() => list.width);
+        header["day"] = Qt.binding(() => root.model.selectedDayStart);
     }
 
     signal openEvent(string key)
@@ -126,7 +129,8 @@ Item {
                 model: day.rows
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
-                header: root.dayHeader !== null ? root.dayHeader : (root.usesShellPieces ? shellDayHeader : null)
+                header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
+                onHeaderItemChanged: root.bindShellDayHeader(list.headerItem)
                 // Each time the list comes on screen for today.
                 onVisibleChanged: if (visible && day.isToday) scrollLater.restart()
                 Component.onCompleted: if (visible && day.isToday) scrollLater.restart()

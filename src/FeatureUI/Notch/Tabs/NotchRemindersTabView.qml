@@ -26,12 +26,15 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
-    Component {
-        id: shellDayHeader
-        NotchDayHeader {
-            width: ListView.view ? ListView.view.width : implicitWidth
-            day: root.model.selectedDayStart
-        }
+    // The shell's day header, made from its own file: Qt 6.4 refuses to make
+    // a bound component of this file in the context a list gives its header.
+    readonly property Component shellDayHeader: root.usesShellPieces ? Qt.createComponent(NotchTabInfo.viewUrl("NotchDayHeader")) : null
+
+    function bindShellDayHeader(header: Item) {
+        if (!header || root.dayHeader !== null)
+            return;
+        header.width = Qt.binding(() => list.width);
+        header["day"] = Qt.binding(() => root.model.selectedDayStart);
     }
 
     signal openReminder(string key)
@@ -118,7 +121,8 @@ Item {
                 model: day.rows
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
-                header: root.dayHeader !== null ? root.dayHeader : (root.usesShellPieces ? shellDayHeader : null)
+                header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
+                onHeaderItemChanged: root.bindShellDayHeader(list.headerItem)
                 delegate: NotchReminderRow {
                     id: row
                     required property var model
