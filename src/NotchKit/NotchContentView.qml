@@ -109,6 +109,9 @@ Item {
 
         Loader {
             objectName: "notchContent"
+            // A Loader is a focus scope: without focus nothing in the content
+            // gets the keys, even with the panel window holding the X focus.
+            focus: true
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             width: layout.bodyWidth

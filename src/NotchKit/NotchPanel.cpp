@@ -179,15 +179,17 @@ bool NotchPanel::event(QEvent* event)
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool wasPressed = std::exchange(m_pressed, false);
-        const bool result = QQuickWindow::event(event);
         const QPointF moved = mouse->globalPosition() - m_pressPosition;
         const bool inside = QRectF(QPointF(0, 0), QSizeF(size())).contains(mouse->position());
+        // Reported before the content sees the release: a button there that
+        // collapses the panel (settings) must not be followed by a click
+        // that opens it again.
         if (wasPressed && inside && moved.manhattanLength() < QGuiApplication::styleHints()->startDragDistance()) {
             if (m_handlers.clicked)
                 m_handlers.clicked();
             emit clicked();
         }
-        return result;
+        return QQuickWindow::event(event);
     }
     default:
         break;

@@ -284,6 +284,9 @@ TEST(NotchNoteEditorKeys, FocusRequestsCarryTokens)
     f.editor->focus(id, { 1, 1 });
     const QUuid first = f.editor->pendingFocusRequest()->token;
     ASSERT_TRUE(f.editor->focusRequest(id).has_value()); // the row's view applies it
+    // Read again before its report (the row updated by typed keys): the
+    // caret the keys moved stays where they put it.
+    EXPECT_FALSE(f.editor->focusRequest(id).has_value());
     f.editor->focus(id, { 1, 1 });
     EXPECT_NE(f.editor->pendingFocusRequest()->token, first);
     f.editor->onFocusRequestHandled(id); // the late report of the first request

@@ -1,4 +1,7 @@
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
+#include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Notch/Tabs/NotchStripDays.h"
+#include "Platform/Clock.h"
 
 #include <QTimeZone>
 
@@ -168,4 +171,17 @@ TEST(NotchTabRules, FocusControlsNeedThreeHundredSixteenPointsPlusAStep)
     EXPECT_TRUE(NotchTabRules::showsControls(316 + 12, 12));
     EXPECT_FALSE(NotchTabRules::showsControls(316 + 12 - 0.5, 12));
     EXPECT_TRUE(NotchTabRules::showsControls(400, 12));
+}
+
+TEST(NotchStripDaysSelect, ATileKeySelectsItsDayOnThePanelModel)
+{
+    // The panel model takes the day as a moment in its own calendar, here
+    // one far west of UTC, where the tile's local midnight is the day before.
+    const CalendarHelper honolulu(QTimeZone("Pacific/Honolulu"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    NotchPanelModel panel(NotchTab::Calendar, std::make_shared<FixedClock>(rulesAt(2026, 12, 16, 12)), honolulu);
+    EXPECT_TRUE(NotchStripDays::select(&panel, QStringLiteral("2026-12-19")));
+    EXPECT_EQ(panel.selectedDay(), QDate(2026, 12, 19));
+    EXPECT_FALSE(NotchStripDays::select(&panel, QStringLiteral("2026-12-19"))); // already selected
+    EXPECT_FALSE(NotchStripDays::select(&panel, QStringLiteral("not a day")));
+    EXPECT_EQ(panel.selectedDay(), QDate(2026, 12, 19));
 }

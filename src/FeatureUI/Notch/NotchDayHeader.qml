@@ -10,7 +10,8 @@ import Vantle.Theming
 Item {
     id: root
 
-    required property date day
+    // Not required: a list makes this header from its file and binds the day afterwards.
+    property date day
 
     readonly property bool isToday: NotchDayText.isToday(root.day)
 

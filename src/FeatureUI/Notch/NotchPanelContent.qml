@@ -69,8 +69,13 @@ FocusScope {
         return { services: Services };
     }
 
+    // The header loads after this view completes: a focus asked for before
+    // goes to the field once it exists.
+    property bool focusesFieldWhenLoaded: false
+
     function focusSearchField() {
         const header = headerLoader.item;
+        root.focusesFieldWhenLoaded = header === null;
         if (header && ("isFieldFocused" in header))
             header["isFieldFocused"] = true;
     }
@@ -160,6 +165,10 @@ FocusScope {
             width: parent.width
             height: root.menuBarHeight
             focus: true
+            onLoaded: {
+                if (root.focusesFieldWhenLoaded)
+                    root.focusSearchField();
+            }
             Component.onCompleted: {
                 const url = NotchTabInfo.viewUrl("NotchHeaderView");
                 if (url.toString().length > 0) {

@@ -900,8 +900,13 @@ std::optional<NoteEditorTransform::UnitRange> NotchNoteEditorController::focusRe
 {
     if (!m_focusRequest || m_focusRequest->paragraphID != id)
         return std::nullopt;
-    // The view applies what it reads and reports it once, later.
-    m_handedTokens[id].push_back(m_focusRequest->token);
+    // The view applies what it reads and reports it once, later. A request
+    // is handed out once: keys typed before that report (several queued
+    // behind the new row's first frame) must not be put back to its caret.
+    std::deque<QUuid>& handed = m_handedTokens[id];
+    if (std::find(handed.begin(), handed.end(), m_focusRequest->token) != handed.end())
+        return std::nullopt;
+    handed.push_back(m_focusRequest->token);
     return m_focusRequest->range;
 }
 

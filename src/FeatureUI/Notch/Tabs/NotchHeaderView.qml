@@ -13,8 +13,8 @@ import Vantle.Notch
 Item {
     id: root
 
-    // The panel model (fieldText, search(services), submit(services)), the
-    // service container and the panel's actions (quit).
+    // The panel model (fieldText, search(), submit(), both over the model's
+    // own services), the service container and the panel's actions (quit).
     property var model
     property var services
     property var actions
@@ -33,7 +33,7 @@ Item {
         target: root.model
         ignoreUnknownSignals: true
         function onFieldTextChanged() {
-            root.model?.search?.(root.services);
+            root.model?.search?.();
         }
     }
 
@@ -143,7 +143,7 @@ Item {
                         onTextEdited: if (root.model) root.model.fieldText = text
                         onActiveFocusChanged: root.isFieldFocused = activeFocus
                         // Blank text too: the model ignores it.
-                        onAccepted: root.model?.submit?.(root.services)
+                        onAccepted: root.model?.submit?.()
                     }
                     PlainHandButton {
                         id: shortcut

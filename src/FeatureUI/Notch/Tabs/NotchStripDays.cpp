@@ -61,6 +61,10 @@ bool NotchStripDays::select(QObject* panel, const QString& key)
             return target.write(panel, day);
         return target.write(panel, QDateTime(day, QTime(0, 0)));
     }
+    // The panel model takes a moment of the day and finds the day in its own
+    // calendar; noon stays on the same date in every zone within 11 hours.
+    if (meta->indexOfMethod("selectDay(QDateTime)") >= 0)
+        return QMetaObject::invokeMethod(panel, "selectDay", Q_ARG(QDateTime, QDateTime(day, QTime(12, 0))));
     return QMetaObject::invokeMethod(panel, "selectDay", Q_ARG(QDate, day));
 }
 

@@ -1,0 +1,124 @@
+#include "FeatureUI/Notch/NotchPanelModel.h"
+#include "NotchKit/NotchPanel.h"
+#include "NotchX11Fixture.h"
+#include "Persistence/SearchIndexStore.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "support/TestSupport.h"
+
+#include <QQuickItem>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+class NotchShellX11 : public NotchPanelX11Fixture
+{
+};
+
+} // namespace
+
+TEST_F(NotchShellX11, TypingInTheHoveredPanelSearchesTheIndexAndEscapeClearsBeforeCollapsing)
+{
+    SearchDocument lunch;
+    lunch.item = ItemRef { ItemKind::note, QStringLiteral("n-lunch") };
+    lunch.title = QStringLiteral("Lunch ideas");
+    lunch.body = QStringLiteral("Ramen place on 5th");
+    lunch.updatedAt = h.clock->now();
+    await(h.givenSearchIndex->upsert({ lunch }));
+
+    ASSERT_TRUE(hoverToExpand());
+    // The search field has the focus on appear, so typing goes there at once.
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("searchField")));
+    ASSERT_TRUE(notchType(QStringLiteral("lunch")));
+    EXPECT_TRUE(spinUntil([&] { return model().fieldText() == QLatin1String("lunch"); })) << model().fieldText().toStdString();
+    EXPECT_TRUE(waitFor(QStringLiteral("notchHit_note:n-lunch")));
+
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return model().fieldText().isEmpty(); }));
+    EXPECT_TRUE(isExpanded());
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitCollapsed());
+}
+
+namespace {
+
+std::optional<Reminder> reminderTitled(MockRemindersProvider& reminders, const QString& title)
+{
+    for (const Reminder& reminder : await(reminders.reminders(ReminderQuery::all(std::nullopt)))) {
+        if (reminder.title == title)
+            return reminder;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(NotchShellX11, CtrlRFocusesTheRemindersFieldReturnCreatesAndEscapeClearsItsTextFirst)
+{
+    ASSERT_TRUE(hoverToExpand());
+    ASSERT_TRUE(notchKey(QStringLiteral("ctrl+r")));
+    EXPECT_TRUE(spinUntil([&] { return model().selectedTab() == NotchTab::Reminders; }));
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("notchQuickAddInput")));
+
+    ASSERT_TRUE(notchType(QStringLiteral("Pay rent")));
+    ASSERT_TRUE(spinUntil([&] { return model().quickAddText() == QLatin1String("Pay rent"); })) << model().quickAddText().toStdString();
+    ASSERT_TRUE(notchKey(QStringLiteral("Return")));
+    EXPECT_TRUE(spinUntil([&] { return reminderTitled(*h.reminders, QStringLiteral("Pay rent")).has_value(); }));
+    EXPECT_TRUE(spinUntil([&] { return model().quickAddText().isEmpty(); }));
+
+    // Escape empties the field first and leaves the panel open; the next one collapses it.
+    ASSERT_TRUE(notchType(QStringLiteral("Call")));
+    ASSERT_TRUE(spinUntil([&] { return model().quickAddText() == QLatin1String("Call"); }));
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return model().quickAddText().isEmpty(); }));
+    EXPECT_TRUE(isExpanded());
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitCollapsed());
+    EXPECT_FALSE(reminderTitled(*h.reminders, QStringLiteral("Call")));
+}
+
+TEST_F(NotchShellX11, CtrlDigitsAndQuickAddKeysSwitchTabs)
+{
+    ASSERT_TRUE(hoverToExpand());
+    // By position among the visible tabs.
+    const struct {
+        const char* keys;
+        NotchTab tab;
+    } rows[] = {
+        { "ctrl+2", NotchTab::Reminders },
+        { "ctrl+4", NotchTab::Clipboard },
+        { "ctrl+1", NotchTab::Calendar },
+        { "ctrl+5", NotchTab::Focus },
+        { "ctrl+3", NotchTab::Notes },
+        { "ctrl+e", NotchTab::Calendar },
+        { "ctrl+n", NotchTab::Notes },
+        { "ctrl+r", NotchTab::Reminders },
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(notchKey(QString::fromLatin1(row.keys)));
+        EXPECT_TRUE(spinUntil([&] { return model().selectedTab() == row.tab; })) << row.keys;
+        EXPECT_TRUE(waitFor(QStringLiteral("notchTabPage_") + rawValue(row.tab))) << row.keys;
+    }
+    EXPECT_TRUE(model().isComposingNote()); // from ctrl+n
+    EXPECT_TRUE(isExpanded());
+}
+
+TEST_F(NotchShellX11, AClickInsideTheFrameButOutsideTheShapeReachesTheWindowBeneath)
+{
+    ASSERT_TRUE(hoverToExpand());
+    const QRect frame = panel().geometry();
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitCollapsed());
+    ASSERT_TRUE(notchPointerTo(away));
+
+    // Below the ears and beside the rounded body: in the window's frame, not in its shape.
+    const QPoint beside(frame.left() + 3, frame.bottom() - 3);
+    KeyProbeWindow beneath(QRect(beside - QPoint(60, 60), QSize(120, 120)));
+    ASSERT_TRUE(beneath.started());
+    ASSERT_TRUE(hoverToExpand());
+    ASSERT_EQ(panel().geometry(), frame);
+    ASSERT_TRUE(notchClickAt(beside));
+    EXPECT_TRUE(spinUntil([&] { return beneath.buttonPresses() == 1; })) << beneath.buttonPresses();
+    EXPECT_TRUE(waitCollapsed());
+}

@@ -1,0 +1,126 @@
+#include "CoreModels/ReminderDraft.h"
+#include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Notch/NotchPanelModel.h"
+#include "NotchKit/NotchPanel.h"
+#include "NotchX11Fixture.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "support/TestSupport.h"
+
+#include <QQuickItem>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// The panel's buttons recorded instead of opening anything.
+class NotchTabsX11 : public NotchPanelX11Fixture
+{
+protected:
+    void SetUp() override
+    {
+        NotchPanelX11Fixture::SetUp();
+        coordinator->setPanelActions(NotchPanelActions::Functions {
+            [this](std::optional<SidebarSection> section, std::optional<ItemSelection>) {
+                calls << QStringLiteral("open %1").arg(section ? rawValue(*section) : QString());
+            },
+            [this] { calls << QStringLiteral("focus mode"); },
+            [this] { calls << QStringLiteral("settings"); },
+            [this] { calls << QStringLiteral("quit"); },
+        });
+    }
+
+    QStringList calls;
+};
+
+bool isCompleted(MockRemindersProvider& reminders, const ReminderID& id)
+{
+    const std::optional<Reminder> stored = await(reminders.reminder(id));
+    return stored && stored->isCompleted;
+}
+
+} // namespace
+
+TEST_F(NotchTabsX11, AReminderRowTintsOnHoverItsCheckboxCompletesAndItsBodyOpens)
+{
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Water the plants");
+    draft.listID = QStringLiteral("list-1");
+    draft.due = ReminderDue::dateTime(QDateTime(QDate::currentDate(), QTime(23, 30)));
+    const Reminder reminder = await(h.reminders->createReminder(draft));
+    model().selectTab(NotchTab::Reminders);
+    ASSERT_TRUE(hoverToExpand());
+
+    const QString rowName = QStringLiteral("reminderRow-") + reminder.id.calendarItemIdentifier;
+    QQuickItem* row = waitFor(rowName);
+    ASSERT_TRUE(row);
+    // The list's header: the selected day's title.
+    EXPECT_TRUE(waitFor(QStringLiteral("notchDayTitle")));
+    QQuickItem* tint = find(QStringLiteral("rowTint"));
+    ASSERT_TRUE(tint);
+    EXPECT_EQ(tint->property("color").value<QColor>().alpha(), 0);
+    ASSERT_TRUE(notchPointerTo(screenPoint(row)));
+    EXPECT_TRUE(spinUntil([&] { return row->property("isHovered").toBool() && tint->property("color").value<QColor>().alpha() > 0; }));
+
+    ASSERT_TRUE(click(QStringLiteral("reminderBody")));
+    EXPECT_TRUE(spinUntil([&] { return calls.contains(QLatin1String("open reminders")); })) << calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(isCompleted(*h.reminders, reminder.id));
+
+    ASSERT_TRUE(click(QStringLiteral("reminderCheckbox")));
+    EXPECT_TRUE(spinUntil([&] { return isCompleted(*h.reminders, reminder.id); }));
+    EXPECT_TRUE(isExpanded());
+}
+
+TEST_F(NotchTabsX11, ADayTileClickSelectsAndCentresItsDayAndAHorizontalScrollKeepsTheTab)
+{
+    ASSERT_TRUE(hoverToExpand());
+    QQuickItem* strip = waitFor(QStringLiteral("dateStrip"));
+    ASSERT_TRUE(strip);
+    // Today centred first, a turn after the strip is laid out.
+    ASSERT_TRUE(spinUntil([&] { return strip->property("centredOnce").toBool() && strip->property("contentX").toReal() > 0; }));
+    const QDate target = model().selectedDay().addDays(2);
+    const QString tileName = QStringLiteral("dayTile-") + target.toString(Qt::ISODate);
+    ASSERT_TRUE(click(tileName));
+    EXPECT_TRUE(spinUntil([&] { return model().selectedDay() == target; }));
+    QQuickItem* tile = find(tileName);
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(spinUntil([&] { return std::abs(tile->mapToItem(strip, QPointF(tile->width() / 2, 0)).x() - strip->width() / 2) < 1.5; }))
+        << tile->mapToItem(strip, QPointF(tile->width() / 2, 0)).x() << " of " << strip->width();
+
+    // Sideways wheel clicks over the strip move the strip, not the tab.
+    const NotchTab tab = model().selectedTab();
+    ASSERT_TRUE(notchPointerTo(screenPoint(strip)));
+    for (const char* button : { "7", "7", "6" })
+        ASSERT_TRUE(notchXdotool({ QStringLiteral("click"), QString::fromLatin1(button) }));
+    test::spinFor(300);
+    EXPECT_EQ(model().selectedTab(), tab);
+    EXPECT_EQ(model().selectedDay(), target);
+    EXPECT_TRUE(isExpanded());
+}
+
+TEST_F(NotchTabsX11, ACircleButtonTakesClicksOnlyInsideItsCircle)
+{
+    ASSERT_TRUE(hoverToExpand());
+    QQuickItem* settings = waitFor(QStringLiteral("notchSettingsButton"));
+    ASSERT_TRUE(settings);
+    // The square's corner lies outside the circle.
+    ASSERT_TRUE(notchClickAt(screenPoint(settings, QPointF(1, 1))));
+    test::spinFor(300);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(click(QStringLiteral("notchSettingsButton")));
+    EXPECT_TRUE(spinUntil([&] { return calls == QStringList { QStringLiteral("settings") }; }));
+    // Settings open elsewhere, so the panel collapses first.
+    EXPECT_TRUE(waitCollapsed());
+}
+
+TEST_F(NotchTabsX11, CtrlKPutsTheFocusIntoTheHeaderSearchField)
+{
+    ASSERT_TRUE(hoverToExpand());
+    ASSERT_TRUE(notchKey(QStringLiteral("ctrl+e")));
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("notchQuickAddInput")));
+    ASSERT_TRUE(notchKey(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("searchField")));
+    ASSERT_TRUE(notchType(QStringLiteral("plants")));
+    EXPECT_TRUE(spinUntil([&] { return model().fieldText() == QLatin1String("plants"); })) << model().fieldText().toStdString();
+    EXPECT_TRUE(model().quickAddText().isEmpty());
+}
