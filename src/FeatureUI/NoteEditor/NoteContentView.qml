@@ -455,30 +455,28 @@ Item {
             verticalInset: Theme.metrics.space(3)
             showsEndArea: true
             onEndAreaClicked: root.controller.session.focusEndOfNote()
-            header: Component {
-                Column {
-                    objectName: "dateLine"
+            header: Column {
+                objectName: "dateLine"
+                spacing: Theme.metrics.space(1)
+                bottomPadding: Theme.metrics.space(1)
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.controller.dateLine.length > 0
+                    text: root.controller.dateLine
+                    textFormat: Text.PlainText
+                    font: Theme.typography.caption
+                    color: Theme.colors.textTertiary
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.controller.hashtags.length > 0
                     spacing: Theme.metrics.space(1)
-                    bottomPadding: Theme.metrics.space(1)
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: root.controller.dateLine.length > 0
-                        text: root.controller.dateLine
-                        textFormat: Text.PlainText
-                        font: Theme.typography.caption
-                        color: Theme.colors.textTertiary
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: root.controller.hashtags.length > 0
-                        spacing: Theme.metrics.space(1)
-                        Repeater {
-                            model: root.controller.hashtags
-                            delegate: TagChip {
-                                required property string modelData
-                                text: modelData
-                                hue: "indigo"
-                            }
+                    Repeater {
+                        model: root.controller.hashtags
+                        delegate: TagChip {
+                            required property string modelData
+                            text: modelData
+                            hue: "indigo"
                         }
                     }
                 }
@@ -558,6 +556,7 @@ Item {
         anchors.centerIn: parent
         modal: true
         title: qsTr("Create Reminder")
+        implicitWidth: 340
         standardButtons: Dialog.NoButton
         onClosed: root.controller.showReminderPrompt = false
         Connections {
@@ -568,10 +567,11 @@ Item {
             }
         }
         contentItem: Column {
+            width: 300
             spacing: Theme.metrics.space(3)
             TextField {
                 objectName: "reminderTitleField"
-                width: 280
+                width: parent.width
                 placeholderText: qsTr("Reminder title")
                 text: root.controller.reminderTitle
                 onTextEdited: root.controller.reminderTitle = text

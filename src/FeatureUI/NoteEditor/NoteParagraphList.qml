@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vantle.Design
@@ -11,13 +10,14 @@ import Vantle.NoteEditor
 // paragraph's text, each behind its list marker. Inside a Flickable whose
 // selection area tracks presses and drags across paragraphs; an optional
 // header above the rows and an end area below them that puts the caret at
-// the end of the note.
+// the end of the note. (Not component-bound: the block rows' Loaders build
+// their views from components declared inside the row.)
 Flickable {
     id: root
 
     required property NoteEditorSession session
-    // Shown above the first row (the editor's date line).
-    property Component header
+    // Shown above the first row (the editor's date line), as wide as the rows.
+    property Item header
     // A clear area under the last row (at least 160 tall) whose click
     // emits endAreaClicked().
     property bool showsEndArea: false
@@ -48,11 +48,13 @@ Flickable {
             width: parent.width - 2 * root.horizontalInset
             spacing: Theme.metrics.space(2)
 
-            Loader {
+            Item {
+                visible: root.header !== null
                 width: column.width
-                active: root.header !== null
-                visible: active
-                sourceComponent: root.header
+                height: root.header ? root.header.implicitHeight : 0
+                children: root.header ? [root.header] : []
+                onWidthChanged: if (root.header) root.header.width = width
+                Component.onCompleted: if (root.header) root.header.width = width
             }
 
             Repeater {
@@ -152,26 +154,31 @@ Flickable {
                         selection: root.session.selection
                     }
 
-                    NoteTableView {
+                    // Built only for table rows: a grid per row would cost every
+                    // text paragraph a layout, menus and a popover.
+                    Loader {
                         id: grid
-                        visible: row.kind === "table"
                         x: row.contentX
                         width: row.contentWidth
-                        height: visible ? implicitHeight : 0
-                        table: row.kind === "table" ? root.session.table(row.paragraphId) : undefined
-                        canDelete: true
-                        focusRequest: {
-                            const request = root.session.tableFocus;
-                            return request && request.paragraphId === row.paragraphId ? request : null;
-                        }
-                        onTableEdited: value => root.session.setTable(row.paragraphId, value)
-                        onDeleteRequested: root.session.removeParagraph(row.paragraphId)
-                        // Undo and redo bring the table back from the session.
-                        Connections {
-                            target: root.session
-                            enabled: row.kind === "table"
-                            function onParagraphsChanged() {
-                                grid.table = root.session.table(row.paragraphId);
+                        height: item ? item.implicitHeight : 0
+                        active: row.kind === "table"
+                        sourceComponent: NoteTableView {
+                            id: tableView
+                            table: root.session.table(row.paragraphId)
+                            canDelete: true
+                            focusRequest: {
+                                const request = root.session.tableFocus;
+                                return request && request.paragraphId === row.paragraphId ? request : null;
+                            }
+                            onTableEdited: value => root.session.setTable(row.paragraphId, value)
+                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                            // Undo and redo bring the table back from the session.
+                            Connections {
+                                target: root.session
+                                function onParagraphsChanged() {
+                                    if (row.kind === "table")
+                                        tableView.table = root.session.table(row.paragraphId);
+                                }
                             }
                         }
                     }

@@ -6,7 +6,7 @@ import Vantle.Scenes
 // The main window's note editor over one stored note.
 CanvasBackground {
     implicitWidth: 640
-    implicitHeight: 760
+    implicitHeight: 980
 
     GlassCard {
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Vantle.Scenes
 // The format popover over a selection that is half bold: Bold shows off.
 CanvasBackground {
     implicitWidth: 340
-    implicitHeight: 560
+    implicitHeight: 380
 
     GlassCard {
         anchors.fill: parent

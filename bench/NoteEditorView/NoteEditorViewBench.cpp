@@ -1,0 +1,170 @@
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
+#include "FeatureUI/NoteEditor/NoteEditorSession.h"
+#include "Theming/Theme.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_NoteEditorPlugin)
+
+using namespace vantle;
+
+namespace {
+
+// About 100 KB: 1000 paragraphs of a hundred characters, every tenth
+// numbered, with a 4 × 3 table after every 200th.
+NoteDocument benchNote()
+{
+    NoteDocument document;
+    for (int i = 0; i < 1000; ++i) {
+        NoteParagraph paragraph;
+        paragraph.style = i % 10 == 0 ? NoteParagraph::Style::numbered() : NoteParagraph::Style::body();
+        NoteRun bold = NoteRun::plain(QStringLiteral("Item %1 ").arg(i));
+        bold.bold = true;
+        paragraph.runs = { bold, NoteRun::plain(QString(100 - bold.text.size(), QLatin1Char('x'))) };
+        document.paragraphs.append(paragraph);
+        if (i % 200 == 100) {
+            NoteAttachment table;
+            table.kind = NoteAttachment::Kind::table;
+            table.typeUTI = QStringLiteral("com.apple.notes.table");
+            table.identifier = QStringLiteral("T%1").arg(i);
+            table.table
+                = NoteTable({ { "a", "b", "c" }, { "d", "e", "f" }, { "g", "h", "i" }, { "j", "k", "l" } }, std::nullopt, std::nullopt);
+            NoteRun run;
+            run.attachment = table;
+            document.paragraphs.append(NoteParagraph { NoteParagraph::Style::body(), 0, false, { run } });
+        }
+    }
+    return document;
+}
+
+bool nextFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+    return swapped;
+}
+
+// A window with one item built from `source`, shown; the seconds from
+// creating the component to the first frame.
+struct BenchWindow {
+    BenchWindow(const char* source, QVariantMap properties)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl(QStringLiteral("qrc:/bench/NoteEditorView.qml")));
+        item.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(800, 900));
+        window.resize(800, 900);
+        window.show();
+        nextFrame(window);
+        firstFrameSeconds = double(timer.nsecsElapsed()) / 1e9;
+    }
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> item;
+    double firstFrameSeconds = 0;
+};
+
+const char* const listSource = "import QtQuick\nimport Vantle.NoteEditor\nNoteParagraphList { }";
+const char* const plainSource = "import QtQuick\nTextEdit { property string body; text: body; wrapMode: TextEdit.Wrap }";
+
+// The note's rows to their first frame against its plain text in one
+// TextEdit, in the same run (the goal: a ratio of at most 3).
+void BM_NoteEditorFirstFrame(benchmark::State& state)
+{
+    const NoteDocument note = benchNote();
+    const QString text = note.plainText();
+    double rows = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        BenchWindow plainWindow(plainSource, { { QStringLiteral("body"), text } });
+        plain += plainWindow.firstFrameSeconds;
+        NoteEditorSession session;
+        session.open(note);
+        BenchWindow listWindow(listSource, { { QStringLiteral("session"), QVariant::fromValue(&session) } });
+        rows += listWindow.firstFrameSeconds;
+        state.SetIterationTime(listWindow.firstFrameSeconds);
+    }
+    state.counters["ratio"] = plain > 0 ? rows / plain : 0;
+    state.counters["plain_ms"] = 1000 * plain / double(state.iterations());
+    state.SetLabel("ratio ≤ 3");
+}
+BENCHMARK(BM_NoteEditorFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+QQuickItem* firstNamed(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = firstNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// One key press in a paragraph (arg 0) or a table cell (arg 1) to the next
+// frame: the run update, the history step, the row diff and the repaint.
+void BM_NoteEditorKeystrokeToFrame(benchmark::State& state)
+{
+    const bool inCell = state.range(0) == 1;
+    NoteEditorSession session;
+    session.open(benchNote());
+    BenchWindow window(listSource, { { QStringLiteral("session"), QVariant::fromValue(&session) } });
+    QQuickItem* target = firstNamed(window.item.get(), inCell ? QStringLiteral("cellEditor") : QStringLiteral("paragraphText"));
+    if (!target)
+        qFatal("no target to type into");
+    target->forceActiveFocus();
+    nextFrame(window.window);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&window.window, Qt::Key_A);
+        nextFrame(window.window);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.SetLabel("≤ 16.7 ms to the next frame");
+}
+BENCHMARK(BM_NoteEditorKeystrokeToFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    static_cast<void>(Theme::instance());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
