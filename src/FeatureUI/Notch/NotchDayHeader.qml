@@ -10,8 +10,7 @@ import Vantle.Theming
 Item {
     id: root
 
-    // Not required: a list makes this header from its file and binds the day afterwards.
-    property date day
+    required property date day
 
     readonly property bool isToday: NotchDayText.isToday(root.day)
 

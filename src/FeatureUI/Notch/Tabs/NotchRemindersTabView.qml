@@ -26,16 +26,8 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
-    // The shell's day header, made from its own file: Qt 6.4 refuses to make
-    // a bound component of this file in the context a list gives its header.
-    readonly property Component shellDayHeader: root.usesShellPieces ? Qt.createComponent(NotchTabInfo.viewUrl("NotchDayHeader")) : null
-
-    function bindShellDayHeader(header: Item) {
-        if (!header || root.dayHeader !== null)
-            return;
-        header.width = Qt.binding(() => list.width);
-        header["day"] = Qt.binding(() => root.model.selectedDayStart);
-    }
+    // The shell's day header, made from its file (see NotchTabDayHeader).
+    readonly property Component shellDayHeader: root.usesShellPieces ? Qt.createComponent(NotchTabInfo.viewUrl("NotchTabDayHeader")) : null
 
     signal openReminder(string key)
     signal openSettings()
@@ -122,7 +114,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
                 header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
-                onHeaderItemChanged: root.bindShellDayHeader(list.headerItem)
+                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : new Date()
                 delegate: NotchReminderRow {
                     id: row
                     required property var model
