@@ -68,6 +68,8 @@ TEST_F(NotchShellX11, CtrlRFocusesTheRemindersFieldReturnCreatesAndEscapeClearsI
     EXPECT_TRUE(spinUntil([&] { return model().quickAddText().isEmpty(); }));
 
     // Escape empties the field first and leaves the panel open; the next one collapses it.
+    ASSERT_TRUE(click(QStringLiteral("notchQuickAddInput")));
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("notchQuickAddInput")));
     ASSERT_TRUE(notchType(QStringLiteral("Call")));
     ASSERT_TRUE(spinUntil([&] { return model().quickAddText() == QLatin1String("Call"); }));
     ASSERT_TRUE(notchKey(QStringLiteral("Escape")));

@@ -1,12 +1,19 @@
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "NotchKit/NotchPanel.h"
 #include "NotchX11Fixture.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/ClipboardStore.h"
+#include "Platform/Clipboard/ClipboardSource.h"
+#include "Platform/DesktopApps/ActiveApplication.h"
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "support/TestSupport.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -123,4 +130,45 @@ TEST_F(NotchTabsX11, CtrlKPutsTheFocusIntoTheHeaderSearchField)
     ASSERT_TRUE(notchType(QStringLiteral("plants")));
     EXPECT_TRUE(spinUntil([&] { return model().fieldText() == QLatin1String("plants"); })) << model().fieldText().toStdString();
     EXPECT_TRUE(model().quickAddText().isEmpty());
+}
+
+TEST_F(NotchTabsX11, EscapeClosesTheDeleteQuestionFirstAndThenThePanel)
+{
+    auto database = AppDatabase::inMemory();
+    auto store = std::make_shared<ClipboardStore>(*database);
+    FakeClipboardSource source;
+    ClipboardHistory history(store, source, *h.defaults, nullptr, std::make_shared<FixedActiveApplication>(), h.clock);
+    ClipboardCapture capture;
+    capture.kind = ClipboardKind::text;
+    capture.text = QStringLiteral("Harbour-Guest");
+    capture.contentHash = QStringLiteral("t1");
+    capture.sourceAppName = QStringLiteral("Notes");
+    const qint64 id = await(store->record(capture, h.clock->now()));
+    await(history.reload());
+    ClipboardServices::instance()->setHistory(&history);
+    const auto unset = qScopeGuard([] { ClipboardServices::instance()->setHistory(nullptr); });
+
+    model().selectTab(NotchTab::Clipboard);
+    ASSERT_TRUE(hoverToExpand());
+    QQuickItem* row = waitFor(QStringLiteral("clipRow-%1").arg(id));
+    ASSERT_TRUE(row);
+    // Asked as the row's delete button asks (that button hides while
+    // pointed at, so it is not clicked here).
+    QQuickItem* view = row;
+    while (view && !view->property("confirming").isValid())
+        view = view->parentItem();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "requestDelete", Q_ARG(QVariant, row->property("model"))));
+    QQuickItem* question = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        question = find(QStringLiteral("deleteConfirmation"));
+        return question && question->isVisible();
+    }));
+
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return !question->isVisible(); }));
+    EXPECT_TRUE(isExpanded());
+    ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitCollapsed());
+    EXPECT_EQ(await(store->items()).size(), 1) << "nothing was deleted";
 }
