@@ -12,10 +12,14 @@ Row {
 
     required property ClipActions actions
     property bool isVisible: false
+    // A button under the pointer takes the hover from the clip beneath it;
+    // the clip counts it as its own, or the button would hide under the pointer.
+    readonly property bool hovered: deleteButton.hovered || pinButton.hovered
 
     spacing: Theme.metrics.space(1)
 
     ClipControl {
+        id: deleteButton
         objectName: "clipDeleteButton"
         shown: root.isVisible
         symbol: "trash"
@@ -24,6 +28,7 @@ Row {
         onClicked: root.actions.remove()
     }
     ClipControl {
+        id: pinButton
         objectName: "clipPinButton"
         shown: root.isVisible || root.actions.isPinned
         symbol: root.actions.isPinned ? "pin.fill" : "pin"

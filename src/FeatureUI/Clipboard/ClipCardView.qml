@@ -15,7 +15,8 @@ Item {
     property bool isSelected: false
     // Shown as hovered whatever the pointer does (scenes, previews).
     property bool showsHover: false
-    readonly property bool isHovered: surface.hoverShown || showsHover
+    // Its buttons take the hover from the surface when pointed at.
+    readonly property bool isHovered: surface.hoverShown || showsHover || cardButtons.hovered || copyFab.hovered
     readonly property bool reduceMotion: Theme.engine ? Theme.engine.reduceMotion : false
 
     readonly property var kindChip: ({
@@ -95,6 +96,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 ClipButtons {
+                    id: cardButtons
                     actions: root.actions
                     isVisible: root.isHovered
                 }
@@ -111,6 +113,7 @@ Item {
         }
 
         ClipCopyFAB {
+            id: copyFab
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.metrics.space(3)

@@ -19,6 +19,8 @@ PlainHandButton {
 
     opacity: shown ? 1 : 0
     enabled: shown
+    // Its clip reads `hovered` to stay hovered while the pointer is on it.
+    hoverEnabled: true
     padding: 0
     implicitWidth: 26
     implicitHeight: 26

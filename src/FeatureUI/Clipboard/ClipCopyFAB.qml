@@ -11,6 +11,7 @@ PlainHandButton {
     property bool isVisible: false
 
     objectName: "clipCopyFAB"
+    hoverEnabled: true
     implicitWidth: 46
     implicitHeight: 46
     padding: 0

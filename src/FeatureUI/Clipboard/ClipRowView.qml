@@ -16,7 +16,8 @@ Item {
     property bool isSelected: false
     // Shown as hovered whatever the pointer does (scenes, previews).
     property bool showsHover: false
-    readonly property bool isHovered: surface.hoverShown || showsHover
+    // Its buttons take the hover from the surface when pointed at.
+    readonly property bool isHovered: surface.hoverShown || showsHover || copyButton.hovered || trailingButtons.hovered
 
     implicitWidth: 420
     implicitHeight: content.implicitHeight + 2 * Theme.metrics.space(2)
@@ -85,11 +86,13 @@ Item {
             Layout.alignment: Qt.AlignBottom | Qt.AlignRight
             spacing: Theme.metrics.space(1)
             ClipCopyButton {
+                id: copyButton
                 visible: root.actions.clickAction === ClipActions.Open
                 actions: root.actions
                 isVisible: root.isHovered
             }
             ClipButtons {
+                id: trailingButtons
                 actions: root.actions
                 isVisible: root.isHovered
             }

@@ -62,6 +62,10 @@ Item {
         id: menuComponent
         ClipMenu {}
     }
+    Component {
+        id: hoverSpy
+        SignalSpy {}
+    }
 
     TestCase {
         name: "ClipViews"
@@ -124,6 +128,30 @@ Item {
             mouseMove(root, root.width - 5, root.height - 5);
             tryCompare(row, "isHovered", false);
             tryCompare(findChild(row, "clipDeleteButton"), "opacity", 0);
+        }
+
+        // The pointer moving from the clip onto one of its buttons keeps the
+        // clip hovered, so the button stays there to be clicked.
+        function test_theButtonsStayWhileThePointerIsOnThem_data() {
+            return [{ tag: "row", card: false }, { tag: "card", card: true }];
+        }
+        function test_theButtonsStayWhileThePointerIsOnThem(data) {
+            const view = data.card ? makeCard(clipOf("text", false)) : makeRow(clipOf("text", false));
+            mouseMove(view, 5, view.height / 2);
+            tryCompare(view, "isHovered", true);
+            const remove = findChild(view, "clipDeleteButton");
+            tryCompare(remove, "enabled", true);
+            // Never even for a moment: the button would start fading out.
+            const spy = createTemporaryObject(hoverSpy, root, { target: view, signalName: "isHoveredChanged" });
+            mouseMove(remove, remove.width / 2, remove.height / 2);
+            wait(50);
+            compare(spy.count, 0);
+            compare(view.isHovered, true);
+            compare(remove.enabled, true);
+            tryCompare(remove, "opacity", 1);
+            mouseClick(remove, remove.width / 2, remove.height / 2);
+            compare(view.actions.deletes, 1);
+            compare(view.actions.primaries, 0);
         }
 
         function test_copyControlsOnlyWhenAClickOpens_data() {
