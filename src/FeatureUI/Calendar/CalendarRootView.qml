@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Calendar
 import Vantle.Design
@@ -101,6 +100,9 @@ Item {
         }
     }
 
+    // Bound components fail to load in these slots, so the components
+    // below read the page through the root's id.
+    // qmllint disable unqualified
     Component {
         id: agenda
         AgendaListView {
@@ -163,4 +165,5 @@ Item {
             restart: () => root.page.restart()
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -90,6 +89,9 @@ T.Popup {
                     required property int index
                     readonly property string role: modelData.role || ""
                     sourceComponent: role === "cancel" ? quiet : filled
+                    // A bound component cannot be loaded inside a delegate, so
+                    // these two read the delegate by id.
+                    // qmllint disable unqualified
                     Component {
                         id: quiet
                         SecondaryButton {
@@ -107,6 +109,7 @@ T.Popup {
                             onClicked: root.choose(slot.index)
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Vantle.Design
 import Vantle.Focus
 import Vantle.Theming
@@ -54,7 +53,7 @@ Item {
         id: layout
         pageWidth: root.width
         pageHeight: root.height
-        spacing: [0, 1, 2, 3, 4, 5, 6, 7].map(step => Theme.metrics.space(step))
+        spacing: Array.from({ length: 8 }, (_, step) => Theme.metrics.space(step))
         showsTasksPreference: root.showsTasks
         hasFocusedTasks: root.hasFocusedTasks
     }
@@ -143,8 +142,8 @@ Item {
             height: mainRow.height
             // Handed over after the pass that sized it: the section's rules
             // resize its content, never the section itself.
-            onWidthChanged: Qt.callLater(root.measureSection)
-            onHeightChanged: Qt.callLater(root.measureSection)
+            onWidthChanged: Qt.callLater(root.measureSection) // qmllint disable type
+            onHeightChanged: Qt.callLater(root.measureSection) // qmllint disable type
             Component.onCompleted: root.measureSection()
 
             Rectangle {

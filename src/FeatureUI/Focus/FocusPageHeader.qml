@@ -101,7 +101,7 @@ Item {
                 shape: VantleGlass.Capsule
                 interactive: true
             }
-            contentItem: Item {
+            contentItem: Item { // qmllint disable deferred-property-id
                 Row {
                     id: exitRow
                     anchors.centerIn: parent

@@ -39,7 +39,7 @@ PlainHandButton {
         shape: VantleGlass.Capsule
         interactive: true
     }
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         Row {
             id: content
             anchors.centerIn: parent

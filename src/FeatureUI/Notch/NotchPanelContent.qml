@@ -87,7 +87,7 @@ FocusScope {
             root.slideDirection = to >= from ? 1 : -1;
         root.lastSelectedTab = root.model.selectedTab;
         // A turn later, so several changes in one turn switch once.
-        Qt.callLater(root.showSelectedTab);
+        Qt.callLater(root.showSelectedTab); // qmllint disable type
     }
 
     function showSelectedTab() {

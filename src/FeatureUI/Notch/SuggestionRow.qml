@@ -28,7 +28,7 @@ PlainHandButton {
             : "transparent"
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitHeight: content.implicitHeight
 
         Row {

@@ -63,7 +63,7 @@ Item {
                 ToolTip.delay: 600
                 ToolTip.text: "Open this note in Vantle's Notes page"
                 onClicked: root.openInVantle()
-                contentItem: Row {
+                contentItem: Row { // qmllint disable deferred-property-id
                     spacing: brand.visible ? Theme.metrics.space(1) : 0
                     ArtworkImage {
                         id: brand

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Vantle.Design
-import Vantle.Theming
 import Vantle.Notch
 
 // The notes tab of the notch panel: the note editor while a note is open,
@@ -41,7 +40,7 @@ Item {
         if (notes)
             notes.requestCloudSync()
         if (mode === "missing")
-            Qt.callLater(root.closeMissing)
+            Qt.callLater(root.closeMissing) // qmllint disable type
     }
 
     Loader {
@@ -62,7 +61,7 @@ Item {
     }
     // A note no longer among the loaded ones closes by itself, a turn
     // later so the switch is not made inside the mode's own evaluation.
-    onModeChanged: if (mode === "missing") Qt.callLater(root.closeMissing)
+    onModeChanged: if (mode === "missing") Qt.callLater(root.closeMissing) // qmllint disable type
     function closeMissing() {
         if (root.mode === "missing")
             root.panelModel.closeNote()

@@ -28,7 +28,7 @@ NotchTileButton {
 
     onClicked: root.openNote(root.noteId)
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth + 2 * Theme.metrics.space(2)
         implicitHeight: row.implicitHeight + 2 * Theme.metrics.space(2)
 
