@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QTimeZone>
 #include <QTimer>
 #include <QWindow>
 
@@ -67,6 +68,8 @@ AppDelegate::AppDelegate(
     // Made here so the notch content can be handed it before launch; it
     // starts reading the stores at launch.
     m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
+    // The system's zone is read again at each day check (at least once a minute).
+    m_agenda->setZoneSource([] { return QTimeZone::systemTimeZone(); });
     m_navigation = std::make_unique<NavigationModel>();
     m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
     step("navigation");

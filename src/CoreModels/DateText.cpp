@@ -21,6 +21,10 @@ namespace {
 
 std::string icuLocaleName(const CalendarHelper& calendar)
 {
+    // Qt's "C" locale (LANG=C or unset) is ICU's POSIX English: ICU reads "C"
+    // as a locale without plural rules and writes "1 hours ago".
+    if (calendar.locale().language() == QLocale::C)
+        return "en_US_POSIX";
     return calendar.locale().name().toStdString();
 }
 

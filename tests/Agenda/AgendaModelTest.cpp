@@ -243,3 +243,32 @@ TEST(AgendaModel, ReloadsOnceWhenTheDayChanges)
     spinFor(10);
     EXPECT_EQ(f.calendar->authorizationCalls, 2);
 }
+
+TEST(AgendaModel, FollowsTheSystemZoneAtTheDayCheck)
+{
+    // 23:30 on the 16th in Berlin is already the 17th in Tokyo.
+    AgendaFixture f;
+    f.clock->set(berlinWall(2026, 12, 16, 23, 30));
+    QTimeZone systemZone("Europe/Berlin");
+    f.model->setZoneSource([&systemZone] { return systemZone; });
+    f.calendar->eventList = { fakeEvent(QStringLiteral("berlin 16th"), berlinWall(2026, 12, 16, 10), berlinWall(2026, 12, 16, 11)),
+        fakeEvent(QStringLiteral("tokyo 17th"), berlinWall(2026, 12, 17, 1), berlinWall(2026, 12, 17, 2)) };
+    await(f.model->reload());
+    EXPECT_EQ(titles(f.model->events()), (QStringList { "berlin 16th" }));
+
+    f.model->checkDay(); // same zone, same day: nothing
+    spinFor(10);
+    EXPECT_EQ(f.calendar->authorizationCalls, 1);
+
+    systemZone = QTimeZone("Asia/Tokyo");
+    f.model->checkDay();
+    ASSERT_TRUE(spinUntil([&] { return titles(f.model->events()) == QStringList { "tokyo 17th" }; }));
+    EXPECT_EQ(f.model->calendar().timeZone(), QTimeZone("Asia/Tokyo"));
+    EXPECT_EQ(f.model->calendar().locale(), QLocale(QStringLiteral("en_US")));
+
+    // A zone the system cannot name keeps the one the model has.
+    systemZone = QTimeZone();
+    f.model->checkDay();
+    spinFor(10);
+    EXPECT_EQ(f.calendar->authorizationCalls, 2);
+}

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <mutex>
 
 using namespace vantle;
@@ -71,10 +73,15 @@ protected:
     {
         return std::make_unique<HttpRemoteConfigClient>(endpoint, xdg.path(QStringLiteral("cache/Vantle/remote-config.json")), clock);
     }
-    // Waits for the requests the server should have seen, then for the answers to land.
-    void settle(qsizetype requests)
+    // Waits for the requests the server should have seen, then for the answer
+    // to land (`landed`, when what it changes can be seen), then a little more
+    // so anything it should not do would show.
+    void settle(qsizetype requests, const std::function<bool()>& landed = {})
     {
         EXPECT_TRUE(test::spinUntil([&] { return server.count(QStringLiteral("/config")) >= requests; }));
+        if (landed) {
+            EXPECT_TRUE(test::spinUntil(landed));
+        }
         test::spinFor(150);
     }
     [[nodiscard]] nlohmann::json stored() const { return defaults.value(RemoteFeatureSwitches::kStorageKey); }
@@ -132,7 +139,7 @@ TEST_F(RemoteSwitchesTest, FollowsTheServicePersistingAndLoggingEachChange)
     auto remote = client(server.url());
     RemoteFeatureSwitches feature(switches, defaults);
     feature.start(*remote);
-    settle(1);
+    settle(1, [&] { return !log.lines.isEmpty(); });
     EXPECT_FALSE(switches.isOn(FeatureSwitch::remindersReminderKit));
     EXPECT_TRUE(switches.isOn(FeatureSwitch::notesStoreReads)); // not a Boolean: the default
     EXPECT_EQ(stored(), nlohmann::json::array({ "reminders_reminderkit" }));
@@ -166,7 +173,7 @@ TEST_F(RemoteSwitchesTest, FollowsTheServicePersistingAndLoggingEachChange)
         answer = step.answer;
         clock->advance(3601 * 1000);
         remote->poll();
-        settle(++requests);
+        settle(++requests, [&] { return stored() == step.stored && log.lines.size() >= step.log.size(); });
         EXPECT_EQ(stored(), step.stored);
         EXPECT_EQ(log.take(), step.log);
     }
@@ -175,7 +182,7 @@ TEST_F(RemoteSwitchesTest, FollowsTheServicePersistingAndLoggingEachChange)
     failing = true;
     clock->advance(3601 * 1000);
     remote->poll();
-    settle(++requests);
+    settle(++requests, [&] { return !log.lines.isEmpty(); });
     const QList<LogLine> lines = log.take();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].type, QtCriticalMsg);

@@ -137,6 +137,10 @@ TEST(DateText, RelativeTextsPickTheLargestWholeUnit)
             << c.abbreviated;
     }
     EXPECT_EQ(DateText::relative(now.addSecs(-120), now, berlinGerman()), QStringLiteral("vor 2 Minuten"));
+    // LANG=C: English with its plurals.
+    const CalendarHelper posix(QTimeZone("America/New_York"), QLocale::c(), Weekday::sunday);
+    EXPECT_EQ(DateText::relative(now.addSecs(-3600), now, posix), QStringLiteral("1 hour ago"));
+    EXPECT_EQ(DateText::relative(now.addSecs(-7200), now, posix), QStringLiteral("2 hours ago"));
 }
 
 TEST(DateText, NamedRelativeTextsNameTheNearbyDays)

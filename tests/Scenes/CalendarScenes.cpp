@@ -27,11 +27,6 @@ namespace vantle {
 
 namespace {
 
-template<class T> std::shared_ptr<T> borrowedForCalendar(T& object)
-{
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
-
 QDateTime sceneBerlin(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
@@ -108,20 +103,20 @@ public:
         }
         const ProviderAuthorization access
             = scene == QLatin1String("calendar-access") ? ProviderAuthorization::denied : ProviderAuthorization::fullAccess;
-        m_calendar = std::make_unique<MockCalendarProvider>(access, calendars, events, QStringLiteral("home"), fixture.clock());
+        m_calendar = std::make_shared<MockCalendarProvider>(access, calendars, events, QStringLiteral("home"), fixture.clock());
         m_database = AppDatabase::inMemory();
         auto log = std::make_shared<ActivityLogStore>(*m_database);
-        auto calendar = borrowedForCalendar(*m_calendar);
-        auto reminders = borrowedForCalendar(fixture.reminders());
-        auto notes = borrowedForCalendar(fixture.notes());
+        auto calendar = m_calendar;
+        auto reminders = fixture.sharedReminders();
+        auto notes = fixture.sharedNotes();
         auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, log, std::make_shared<LinkStore>(*m_database),
             std::make_shared<SettingsStore>(m_database->writer()), [clock = fixture.clock()] { return clock->now(); });
         m_permissions = std::make_unique<PermissionCenter>(std::make_shared<test::GrantedPermissionProbe>());
         m_contacts
-            = std::make_unique<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
+            = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
         m_index = std::make_shared<SearchIndexStore>(*m_database);
-        m_services = std::make_unique<AppServices>(calendar, reminders, notes, borrowedForCalendar(*m_contacts), executor, m_database, log,
-            *m_permissions, fixture.theme(), m_index);
+        m_services = std::make_unique<AppServices>(
+            calendar, reminders, notes, m_contacts, executor, m_database, log, *m_permissions, fixture.theme(), m_index);
         if (scene == QLatin1String("calendar-visibility"))
             m_services->settings()->setJsonText(QStringLiteral(R"(["team"])"), QStringLiteral("calendar.hiddenCalendarIDs"));
         if (scene == QLatin1String("calendar-search")) {
@@ -166,10 +161,10 @@ public:
     [[nodiscard]] CalendarPageModel* page() const { return m_page.get(); }
 
 private:
-    std::unique_ptr<MockCalendarProvider> m_calendar;
+    std::shared_ptr<MockCalendarProvider> m_calendar;
     std::shared_ptr<AppDatabase> m_database;
     std::unique_ptr<PermissionCenter> m_permissions;
-    std::unique_ptr<MockContactsProvider> m_contacts;
+    std::shared_ptr<MockContactsProvider> m_contacts;
     std::shared_ptr<SearchIndexStore> m_index;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<NavigationModel> m_navigation;

@@ -31,7 +31,10 @@ QByteArray picture(int width, int height, QColor from, QColor to)
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
     painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(QColor(255, 255, 255, 180), width / 40.0));
+    // A filled sun: an outline reads as a loading ring at row size.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
     painter.drawEllipse(QPointF(width * 0.7, height * 0.35), width * 0.12, width * 0.12);
     painter.end();
     QByteArray bytes;

@@ -150,8 +150,7 @@ public:
             shared.setAccessMode(NotesAccessMode::limited(NotesAccessMode::LimitedReason::noFullDiskAccess));
         const NoteDraft draft { everyBlockDocument(), std::nullopt };
         m_richID = test::await(shared.createNote(draft)).appleScriptID;
-        std::shared_ptr<MockNotesProvider> borrowed(&shared, [](MockNotesProvider*) {});
-        m_editorTab = std::make_unique<NotchNotesTabModel>(borrowed, *m_defaults, clock);
+        m_editorTab = std::make_unique<NotchNotesTabModel>(fixture.sharedNotes(), *m_defaults, clock);
         test::await(m_editorTab->load());
         for (const NoteSummary& summary : m_editorTab->notes()) {
             if (summary.isLocked)

@@ -37,6 +37,12 @@ public:
     [[nodiscard]] UserDefaults& defaults() const { return *m_defaults; }
     [[nodiscard]] ThemeEngine& theme() const { return *m_theme; }
 
+    // Shared, not borrowed: work a scene starts (a background save) may end
+    // after the fixture, and keeps what it writes to alive until it does.
+    [[nodiscard]] const std::shared_ptr<MockCalendarProvider>& sharedCalendars() const { return m_calendars; }
+    [[nodiscard]] const std::shared_ptr<MockRemindersProvider>& sharedReminders() const { return m_reminders; }
+    [[nodiscard]] const std::shared_ptr<MockNotesProvider>& sharedNotes() const { return m_notes; }
+
     // Everything a hook adds lives as long as the fixture.
     void keep(std::shared_ptr<void> object) { m_kept.push_back(std::move(object)); }
 
@@ -44,9 +50,9 @@ private:
     QQmlEngine& m_engine;
     QTemporaryDir m_folder;
     std::shared_ptr<FixedClock> m_clock;
-    std::unique_ptr<MockCalendarProvider> m_calendars;
-    std::unique_ptr<MockRemindersProvider> m_reminders;
-    std::unique_ptr<MockNotesProvider> m_notes;
+    std::shared_ptr<MockCalendarProvider> m_calendars;
+    std::shared_ptr<MockRemindersProvider> m_reminders;
+    std::shared_ptr<MockNotesProvider> m_notes;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<ThemeEngine> m_theme;
     std::vector<std::shared_ptr<void>> m_kept;

@@ -10,8 +10,11 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 
+#include "FeatureUI/Design/NoteThumbnailCache.h"
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -22,9 +25,11 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
@@ -40,8 +45,11 @@ QtMessageHandler previousHandler = nullptr;
 void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
+    // "QQmlComponent: Component is not ready" names no file: a view that
+    // could not make a part of itself (a list's header, say).
     const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") || category.startsWith(QLatin1String("qt.qml"))
-        || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"));
+        || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"))
+        || message.startsWith(QLatin1String("QQmlComponent:"));
     if (type >= QtWarningMsg && (fromQml || category == QLatin1String("com.vantle.app.Design.Symbols")))
         problems << message;
     if (previousHandler)
@@ -56,6 +64,30 @@ QStringList sceneNames()
         names << QFileInfo(it.next()).completeBaseName();
     names.sort();
     return names;
+}
+
+// Images still loading off the GUI thread: Qt Quick's asynchronous images and
+// the note thumbnails.
+bool isLoadingImages(QQuickItem* item)
+{
+    // QQuickImageBase::Loading
+    constexpr int loading = 2;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), isLoadingImages);
+}
+
+bool isLoadingImages(QQuickWindow& window)
+{
+    return NoteThumbnailCache::instance()->hasPendingLoads() || isLoadingImages(window.contentItem());
+}
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool isFlat(const QImage& image)
@@ -95,7 +127,16 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         qMax(1, qCeil(item->implicitHeight() > 0 ? item->implicitHeight() : item->height())));
     item->setSize(size);
     window.resize(size);
+    // A scene shows no hover: the pointer waits in the screen's far corner.
+    if (QScreen* screen = window.screen())
+        QCursor::setPos(screen, screen->geometry().bottomRight());
     window.show();
+    // Items learn their window's size and pixel ratio once it is on screen,
+    // and only then ask for what they load: wait for the first frame.
+    bool drawn = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; });
+    for (QDeadlineTimer shown(5000); !drawn && !shown.hasExpired();)
+        pause(10);
 
     // Animations on the stepping clock: run them to their end, then grab.
     SteppingAnimationDriver clock;
@@ -103,9 +144,19 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         clock.run(250);
         QCoreApplication::processEvents();
     }
-    QEventLoop wait;
-    QTimer::singleShot(100, &wait, &QEventLoop::quit);
-    wait.exec();
+    // The stepping clock runs far ahead of real time: give loads off the GUI
+    // thread their time (a few seconds at most), then let what they start
+    // (a fade-in) run to its end too.
+    bool waited = false;
+    for (QDeadlineTimer settle(5000); isLoadingImages(window) && !settle.hasExpired(); waited = true)
+        pause(20);
+    if (waited) {
+        for (int frame = 0; frame < 8; ++frame) {
+            clock.run(250);
+            QCoreApplication::processEvents();
+        }
+    }
+    pause(100);
 
     const QImage image = window.grabWindow();
     QDir().mkpath(folder);

@@ -27,12 +27,6 @@ namespace vantle {
 
 namespace {
 
-// The fixture owns its mocks; the container only borrows them, and goes first.
-template<class T> std::shared_ptr<T> borrowed(T& object)
-{
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
-
 // Lets a scene raise the toast it shows (SceneToasts in Vantle.Scenes).
 class SceneToasts : public QObject
 {
@@ -57,7 +51,7 @@ private:
 
 struct SceneServices {
     std::unique_ptr<PermissionCenter> permissions;
-    std::unique_ptr<MockContactsProvider> contacts;
+    std::shared_ptr<MockContactsProvider> contacts;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<NavigationModel> navigation;
     std::unique_ptr<SceneToasts> toasts;
@@ -76,16 +70,16 @@ void installSceneServices(SceneFixture& fixture)
     auto scene = std::make_shared<SceneServices>();
     auto database = AppDatabase::inMemory();
     auto log = std::make_shared<ActivityLogStore>(*database);
-    auto calendar = borrowed(fixture.calendars());
-    auto reminders = borrowed(fixture.reminders());
-    auto notes = borrowed(fixture.notes());
+    auto calendar = fixture.sharedCalendars();
+    auto reminders = fixture.sharedReminders();
+    auto notes = fixture.sharedNotes();
     auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, log, std::make_shared<LinkStore>(*database),
         std::make_shared<SettingsStore>(database->writer()), [clock = fixture.clock()] { return clock->now(); });
     scene->permissions = std::make_unique<PermissionCenter>(std::make_shared<test::GrantedPermissionProbe>());
     scene->contacts
-        = std::make_unique<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
+        = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
     scene->services = std::make_unique<AppServices>(
-        calendar, reminders, notes, borrowed(*scene->contacts), executor, database, log, *scene->permissions, fixture.theme());
+        calendar, reminders, notes, scene->contacts, executor, database, log, *scene->permissions, fixture.theme());
     scene->navigation = std::make_unique<NavigationModel>([clock = fixture.clock()] { return clock->now(); });
     scene->toasts = std::make_unique<SceneToasts>(*scene->services);
     ServicesSingleton::install(scene->services.get());

@@ -263,8 +263,17 @@ void AgendaModel::checkDay()
 {
     if (!m_loadedDay)
         return;
+    bool zoneChanged = false;
+    if (m_zoneSource) {
+        QTimeZone zone = m_zoneSource();
+        if (zone.isValid() && zone != m_calendar.timeZone()) {
+            m_calendar = CalendarHelper(std::move(zone), m_calendar.locale(), m_calendar.firstWeekday());
+            zoneChanged = true;
+        }
+    }
     const QDate today = m_calendar.localDay(m_now->now());
-    if (today == *m_loadedDay)
+    // A new zone moves today's window even when the date reads the same.
+    if (today == *m_loadedDay && !zoneChanged)
         return;
     // Once per change of day: a slow reload does not start a second one.
     m_loadedDay = today;

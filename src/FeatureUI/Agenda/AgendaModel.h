@@ -14,8 +14,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +85,11 @@ public:
     // from a timer; tests call it after moving the clock.
     void checkDay();
 
+    // Where the day check reads the user's time zone. Unset, the model keeps
+    // the zone it was made with; the app hands it the system's, so moving the
+    // computer to another zone moves "today" with it.
+    void setZoneSource(std::function<QTimeZone()> zone) { m_zoneSource = std::move(zone); }
+
 signals:
     void calendarAccessChanged();
     void remindersAccessChanged();
@@ -113,6 +120,7 @@ private:
     std::shared_ptr<RemindersProviding> m_remindersProvider;
     std::shared_ptr<Clock> m_now;
     CalendarHelper m_calendar;
+    std::function<QTimeZone()> m_zoneSource;
     // The streams the follow tasks read; destroying them with the model ends those tasks.
     std::vector<ChangeStream> m_streams;
     bool m_started = false;

@@ -41,6 +41,8 @@ public:
     // a null image; loaded() follows when the load ends.
     [[nodiscard]] QImage image(const QUrl& url, int side);
     [[nodiscard]] bool isLoading(const QUrl& url, int side) const;
+    // Whether any load has not reported back yet.
+    [[nodiscard]] bool hasPendingLoads() const { return !m_pending.isEmpty(); }
     [[nodiscard]] qint64 totalBytes() const { return m_images.totalCost(); }
 
     // The default loader: decodes at the smallest size that covers the

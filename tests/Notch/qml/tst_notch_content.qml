@@ -53,6 +53,17 @@ Item {
         compare(findChild(content, "notchMissingTab"), null);
     }
 
+    // The list makes its header itself; a header it cannot make leaves the
+    // day's title off without an error on screen.
+    function test_theDayTabsShowTheDayHeader_data() {
+        return [{ tag: "calendar" }, { tag: "reminders" }];
+    }
+    function test_theDayTabsShowTheDayHeader(data) {
+        const content = makeContent(data.tag);
+        tryVerify(() => findChild(content, "notchDayTitle") !== null);
+        verify(findChild(content, "notchDayTitle").text.length > 0);
+    }
+
     function test_severalChangesInOneTurnSwitchOnce() {
         const content = makeContent("calendar");
         const spy = createTemporaryObject(signalSpy, root, { target: content, signalName: "displayedTabChanged" });

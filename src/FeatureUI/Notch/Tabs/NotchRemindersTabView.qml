@@ -26,13 +26,8 @@ Item {
     property Component dayHeader: null
     readonly property bool usesShellPieces: root.model instanceof NotchPanelModel
 
-    Component {
-        id: shellDayHeader
-        NotchDayHeader {
-            width: ListView.view ? ListView.view.width : implicitWidth
-            day: root.model.selectedDayStart
-        }
-    }
+    // The shell's day header, made from its file (see NotchTabDayHeader).
+    readonly property Component shellDayHeader: root.usesShellPieces ? Qt.createComponent(NotchTabInfo.viewUrl("NotchTabDayHeader")) : null
 
     signal openReminder(string key)
     signal openSettings()
@@ -118,7 +113,8 @@ Item {
                 model: day.rows
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
-                header: root.dayHeader !== null ? root.dayHeader : (root.usesShellPieces ? shellDayHeader : null)
+                header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
+                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : new Date()
                 delegate: NotchReminderRow {
                     id: row
                     required property var model
