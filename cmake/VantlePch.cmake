@@ -72,8 +72,20 @@ endfunction()
 # batch instead of once per unit. A unit that cannot share a batch (it
 # defines a macro or a file-local name another unit also defines) is a name
 # clash to fix, not a reason to leave the batch.
+# Every batch pays a fixed cost before its first line of our code: loading
+# the precompiled header (about 150 MB, mostly page faults) and instantiating,
+# at the end of the batch, what nlohmann/json.hpp's inline functions use:
+# 4-6 CPU-s together, against 0.2 s for an empty unit without the header.
+# Sixteen units per batch pay it half as often as eight (two batches of eight
+# merged into one: 4-8 CPU-s saved in src/, about 18 in tests/).
+# How to keep it that way: when a batch stands out in .ninja_log, look first
+# for a header that pulls in a heavy one (forward declare, include in the
+# source) before making batches smaller; a name two units of one target both
+# define at file scope (anonymous namespace, static, an unconstrained
+# template overload) breaks the batch that puts them together, so give
+# file-local helpers names of their own.
 option(VANTLE_UNITY "Compile each target's units in batches" ON)
-set(VANTLE_UNITY_BATCH 8 CACHE STRING "Units per unity batch")
+set(VANTLE_UNITY_BATCH 16 CACHE STRING "Units per unity batch")
 
 function(vantle_use_unity target)
   if(VANTLE_UNITY)

@@ -6,7 +6,7 @@ namespace vantle {
 
 namespace {
 
-constexpr char16_t objectReplacement = 0xFFFC;
+constexpr char16_t objectReplacementCode = 0xFFFC;
 constexpr char16_t lineFeed = 0x000A;
 
 void appendRun(SerializedNote& note, qsizetype start, NeutralAttributes attributes)
@@ -34,7 +34,7 @@ SerializedNote NoteTextSerializer::serialize(const NoteDocument& document, bool 
             attributes.link = run.link;
             const auto start = note.utf16.size();
             if (run.attachment) {
-                note.utf16.append(objectReplacement);
+                note.utf16.append(objectReplacementCode);
                 appendRun(note, start, attachmentAttributes(*run.attachment, std::move(attributes)));
             } else if (!run.text.isEmpty()) {
                 for (const QChar unit : run.text)

@@ -14,12 +14,20 @@ namespace vantle {
 // count from 0 in that order). Matching is exact and case-sensitive.
 template<class E> struct RawEnumTraits;
 
-template<class E> [[nodiscard]] QString rawValue(E value)
+// Only enumerations that opted in: other enumerations (those of CoreModels'
+// EnumTraits) must not find these templates where both sets of headers meet.
+template<class E>
+concept RawTextEnum = requires
+{
+    RawEnumTraits<E>::raw;
+};
+
+template<RawTextEnum E> [[nodiscard]] QString rawValue(E value)
 {
     return QString::fromLatin1(RawEnumTraits<E>::raw[static_cast<std::size_t>(value)]);
 }
 
-template<class E> [[nodiscard]] std::optional<E> fromRawValue(const QString& text)
+template<RawTextEnum E> [[nodiscard]] std::optional<E> fromRawValue(const QString& text)
 {
     const auto& raw = RawEnumTraits<E>::raw;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -29,7 +37,7 @@ template<class E> [[nodiscard]] std::optional<E> fromRawValue(const QString& tex
     return std::nullopt;
 }
 
-template<class E> [[nodiscard]] constexpr auto allCases()
+template<RawTextEnum E> [[nodiscard]] constexpr auto allCases()
 {
     constexpr std::size_t count = RawEnumTraits<E>::raw.size();
     std::array<E, count> cases {};
