@@ -76,7 +76,7 @@ TEST(AppServicesContainerTest, SearchIndexGivenOrCreated)
 {
     test::ServicesHarness given;
     EXPECT_EQ(given.services->searchIndex(), given.givenSearchIndex);
-    test::ServicesHarness created(test::ServicesHarness::Options { false });
+    test::ServicesHarness created(test::ServicesHarness::Options { .withSearchIndex = false });
     ASSERT_TRUE(created.services->searchIndex());
     EXPECT_FALSE(created.givenSearchIndex);
     EXPECT_TRUE(created.services->settings());
