@@ -76,7 +76,9 @@ TEST(AppServicesContainerTest, SearchIndexGivenOrCreated)
 {
     test::ServicesHarness given;
     EXPECT_EQ(given.services->searchIndex(), given.givenSearchIndex);
-    test::ServicesHarness created(test::ServicesHarness::Options { .withSearchIndex = false });
+    test::ServicesHarness::Options withoutIndex;
+    withoutIndex.withSearchIndex = false;
+    test::ServicesHarness created(withoutIndex);
     ASSERT_TRUE(created.services->searchIndex());
     EXPECT_FALSE(created.givenSearchIndex);
     EXPECT_TRUE(created.services->settings());
