@@ -114,7 +114,10 @@ QVariantList NoteTableGrid::tableRows(const QVariant& table) const
     QVariantList rows;
     if (!table.canConvert<NoteTable>())
         return rows;
-    for (const QStringList& row : table.value<NoteTable>().rows())
+    // Held here: rows() refers into the table, which a loop over a temporary
+    // would destroy before the first row is read.
+    const NoteTable held = table.value<NoteTable>();
+    for (const QStringList& row : held.rows())
         rows.append(row);
     return rows;
 }
