@@ -1,4 +1,5 @@
 #include "FeatureUI/NoteEditor/NoteBlocks.h"
+#include "FeatureUI/NoteEditor/NoteRunRendering.h"
 
 #include "NotesStoreReader/UniformTypes.h"
 
@@ -34,33 +35,8 @@ std::pair<NoteAttachment::Kind, QString> typeOfFile(const QUrl& url)
 
 QString symbol(NoteAttachment::Kind kind)
 {
-    using K = NoteAttachment::Kind;
-    switch (kind) {
-    case K::table:
-        return QStringLiteral("tablecells");
-    case K::image:
-    case K::drawing:
-    case K::scan:
-        return QStringLiteral("photo");
-    case K::audio:
-        return QStringLiteral("waveform");
-    case K::video:
-        return QStringLiteral("film");
-    case K::pdf:
-    case K::file:
-        return QStringLiteral("doc");
-    case K::urlCard:
-        return QStringLiteral("link");
-    case K::hashtag:
-        return QStringLiteral("number");
-    case K::mention:
-        return QStringLiteral("at");
-    case K::calculation:
-        return QStringLiteral("function");
-    case K::unknown:
-        break;
-    }
-    return QStringLiteral("questionmark.square");
+    // One table of attachment symbols: the chips inside text use it too.
+    return NoteRunRendering::symbol(kind);
 }
 
 std::optional<QUrl> imageSource(const NoteAttachment& attachment)
