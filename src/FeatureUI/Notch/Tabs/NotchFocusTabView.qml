@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Focus
 import Vantle.Services
@@ -10,7 +9,8 @@ import Vantle.Notch
 // only while the tab is tall enough. Each appearance hands the last set
 // length to an idle or finished timer (a running or paused one is left
 // alone), sets the stored music source and takes one polling claim, which
-// the tab gives back when it goes.
+// the tab gives back when it goes. Its components are not bound to this
+// file: the panel makes the tab where Qt 6.4 refuses a bound one.
 Item {
     id: root
 
