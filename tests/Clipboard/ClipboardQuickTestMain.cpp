@@ -69,8 +69,7 @@ public slots:
             rig.add(ClipboardKind::link, QStringLiteral("https://example.org/page"), QStringLiteral("ql1"), 40, true);
             rig.add(ClipboardKind::image, QString(), QStringLiteral("qi1"), 30);
             rig.add(ClipboardKind::file, QStringLiteral("/tmp/one.txt\n/tmp/two.txt"), QStringLiteral("qf1"), 20);
-            rig.add(ClipboardKind::text,
-                QStringLiteral("A long clip text that runs on and on. ").repeated(30), QStringLiteral("qt2"), 10);
+            rig.add(ClipboardKind::text, QStringLiteral("A long clip text that runs on and on. ").repeated(30), QStringLiteral("qt2"), 10);
             test::await(rig.history.reload());
             return true;
         }();
