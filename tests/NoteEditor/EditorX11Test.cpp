@@ -3,11 +3,14 @@
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "NoteEditorTestSupport.h"
+#include "OneNoteModel.h"
 #include "Theming/Theme.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 // The theming and editor plugins are imported by the folder's text-layer support.
@@ -41,17 +45,6 @@ bool keys(const QString& sequence)
     test::spinFor(100);
     return sent;
 }
-
-class X11NotesModel final : public NotesModelAccess
-{
-public:
-    NoteDocument body;
-    QCoro::Task<NoteContent> content(NotesObjectID) override { co_return NoteContent { body, false, NoteContent::Source::noteStore }; }
-    QCoro::Task<void> reload() override { co_return; }
-    [[nodiscard]] NotesAccessMode accessMode() const override { return NotesAccessMode::full(); }
-    [[nodiscard]] QList<NoteFolder> folders() const override { return {}; }
-    QCoro::Task<void> setPinned(NotesObjectID, bool, AppServices&) override { co_return; }
-};
 
 // The main window's editor in a real window, over a model that stores what
 // each write performs.
@@ -140,7 +133,7 @@ struct X11Editor {
         return nullptr;
     }
 
-    X11NotesModel model;
+    OneNoteModel model;
     QList<NoteDocument> written;
     std::unique_ptr<NoteContentController> controller;
     QQmlEngine engine;
@@ -220,4 +213,55 @@ TEST(NoteEditorX11, TypingReturnBoldSaveTablesAndTheFormatPopover)
     EXPECT_EQ(saved.paragraphs.at(0).plainText(), QStringLiteral("Hello world"));
     EXPECT_TRUE(saved.paragraphs.at(1).runs.at(1).bold);
     EXPECT_EQ(saved.paragraphs.at(2).runs.first().attachment->table->rowCount(), 3);
+}
+
+TEST(NoteEditorX11, PastedHtmlFromAnotherClientMakesParagraphsKeepsBoldAndFetchesNothing)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "xclip is not installed";
+    // The pasted page names a picture and a style sheet on a server of ours
+    // that counts connections: reading the paste must open none.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        ++connections;
+        delete server.nextPendingConnection();
+    });
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    const QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1/style.css\"></head><body>"
+                                        "<p>First <b>bold</b></p><p>Second <img src=\"%1/picture.png\"></p></body></html>")
+                             .arg(origin);
+    QProcess offer;
+    offer.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("text/html") });
+    ASSERT_TRUE(offer.waitForStarted(5000));
+    offer.write(html.toUtf8());
+    offer.closeWriteChannel();
+    // xclip leaves a child that holds the selection until another client takes it.
+    ASSERT_TRUE(offer.waitForFinished(5000));
+
+    X11Editor editor;
+    AutoGrowingTextView* last = editor.textView(2);
+    ASSERT_TRUE(last);
+    QQuickItem* lastEdit = last->textEdit();
+    ASSERT_TRUE(editor.click(lastEdit, QPointF(lastEdit->width() - 4, lastEdit->height() / 2)));
+    ASSERT_TRUE(test::spinUntil([&] { return lastEdit->hasActiveFocus(); }));
+    ASSERT_TRUE(keys(QStringLiteral("End Return ctrl+v")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.texts().size() == 5; })) << editor.texts().join('|').toStdString();
+    EXPECT_EQ(editor.texts().value(2), QStringLiteral("after"));
+    EXPECT_EQ(editor.texts().value(3), QStringLiteral("First bold"));
+    EXPECT_EQ(editor.texts().value(4).trimmed(), QStringLiteral("Second")) << "the picture is left out";
+    const QList<NoteRun> first = editor.session().paragraphs().at(3).runs;
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_FALSE(first.at(0).bold);
+    EXPECT_TRUE(first.at(1).bold);
+    EXPECT_EQ(first.at(1).text, QStringLiteral("bold"));
+    EXPECT_FALSE(editor.session().paragraphs().at(4).runs.first().attachment) << "no picture comes from the page";
+    test::spinFor(300);
+    EXPECT_EQ(connections, 0) << "the paste fetched from the network";
+
+    // Taking the clipboard back ends xclip's holder.
+    QGuiApplication::clipboard()->setText(QStringLiteral("done"));
+    test::spinFor(100);
 }

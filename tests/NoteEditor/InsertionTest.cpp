@@ -63,6 +63,21 @@ TEST(NoteEditorInsertion, LineSeparators)
     EXPECT_EQ(replaced.caret, 3);
 }
 
+TEST(NoteEditorInsertion, PastedRichLinesKeepTheirStyles)
+{
+    // A bold run cut by the break stays bold on both sides; the paragraph's
+    // own runs around the insertion keep theirs.
+    const QList<NoteRun> pasted { bold("One\nTw"), plain("o\r\n"), bold("Three") };
+    EXPECT_EQ(T::runLines(pasted), (QList<QList<NoteRun>> { { bold("One") }, { bold("Tw"), plain("o") }, { bold("Three") } }));
+    const auto inserted = T::insertingLines(T::runLines(pasted), para("ab", Style::bulleted()), { 1, 1 });
+    ASSERT_EQ(inserted.paragraphs.size(), 3);
+    EXPECT_EQ(inserted.paragraphs[0].runs, (QList<NoteRun> { plain("a"), bold("One") }));
+    EXPECT_EQ(inserted.paragraphs[1].runs, (QList<NoteRun> { bold("Tw"), plain("o") }));
+    EXPECT_EQ(inserted.paragraphs[2].runs, (QList<NoteRun> { bold("Three"), plain("b") }));
+    EXPECT_EQ(inserted.paragraphs[2].style, Style::bulleted()) << "lines continue the list";
+    EXPECT_EQ(inserted.caret, 5);
+}
+
 TEST(NoteEditorCaret, AfterChange)
 {
     NoteEditorParagraph typed = para("xyzabc");

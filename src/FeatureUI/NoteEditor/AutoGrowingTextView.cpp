@@ -785,7 +785,7 @@ bool AutoGrowingTextView::insertMimeData(const QMimeData& data, std::optional<qi
     const QString text = plainTextOf(incoming);
     const UnitRange range = at ? UnitRange { *at, *at } : selectedRange();
     if (containsParagraphBreak(text)) {
-        m_host->onInsertLines(m_paragraphId, range, text);
+        m_host->onInsertRunLines(m_paragraphId, range, incoming);
         return true;
     }
     if (text.isEmpty())

@@ -368,7 +368,19 @@ void NoteEditorSession::onInsertLines(const QUuid& id, T::UnitRange range, const
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
-    const T::TextInsertion inserted = T::insertingText(text, m_paragraphs.at(index), range);
+    replaceWithInsertion(index, T::insertingText(text, m_paragraphs.at(index), range));
+}
+
+void NoteEditorSession::onInsertRunLines(const QUuid& id, T::UnitRange range, const QList<NoteRun>& runs)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    replaceWithInsertion(index, T::insertingLines(T::runLines(runs), m_paragraphs.at(index), range));
+}
+
+void NoteEditorSession::replaceWithInsertion(qsizetype index, const T::TextInsertion& inserted)
+{
     T::Paragraphs next = m_paragraphs;
     next.remove(index);
     for (qsizetype k = 0; k < inserted.paragraphs.size(); ++k)

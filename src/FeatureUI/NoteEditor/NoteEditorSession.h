@@ -17,12 +17,14 @@ namespace vantle {
 // one selection, with the paragraph views' callbacks answered by the engine's
 // transforms. Every change of the list is recorded in the history; the
 // selection's edits arrive through its commit and undo like typing.
-class NoteEditorSession : public NoteParagraphHost
+// The base is named in full so the QML type registry finds it (Qt 6.4 does
+// not look a base up inside the namespace).
+class NoteEditorSession : public vantle::NoteParagraphHost
 {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(vantle::NoteTextSelection* selection READ selection CONSTANT FINAL)
     Q_PROPERTY(QString focusedParagraph READ focusedParagraphText NOTIFY paragraphsChanged FINAL)
     // { paragraphId, token, row, column }: a table cell to take the keyboard, or null.
@@ -46,7 +48,7 @@ public:
     // The clock of the history's typing steps (tests pass their own).
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 
-    [[nodiscard]] QAbstractItemModel* rows() { return &m_rows; }
+    [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
     [[nodiscard]] NoteTextSelection* selection() { return &m_selection; }
     [[nodiscard]] QString focusedParagraphText() const { return m_focused.toString(QUuid::WithoutBraces); }
     Q_INVOKABLE void toggleChecked(const QString& id);
@@ -87,6 +89,7 @@ public:
     bool onBackspaceAtStart(const QUuid& id) override;
     bool onDeleteAtEnd(const QUuid& id) override;
     void onInsertLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QString& text) override;
+    void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs) override;
     void onIndent(const QUuid& id, bool outdent) override;
     bool onMoveUp(const QUuid& id) override;
     bool onMoveDown(const QUuid& id) override;
@@ -101,6 +104,7 @@ private:
     // (last) row of a table on the way; images, files and dividers are skipped.
     bool moveFocus(const QUuid& id, int delta);
     void focusAt(const NoteEditorPosition& position);
+    void replaceWithInsertion(qsizetype index, const NoteEditorTransform::TextInsertion& inserted);
     void refreshRows();
 
     NoteEditorTransform::Paragraphs m_paragraphs;

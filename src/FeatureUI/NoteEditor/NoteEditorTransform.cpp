@@ -657,32 +657,61 @@ QStringList lines(const QString& text)
     return result;
 }
 
+QList<QList<NoteRun>> runLines(const QList<NoteRun>& runs)
+{
+    QList<QList<NoteRun>> result(1);
+    for (const NoteRun& run : runs) {
+        if (run.attachment) {
+            result.last().append(run);
+            continue;
+        }
+        const QStringList parts = lines(run.text);
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            if (k > 0)
+                result.append(QList<NoteRun> {});
+            NoteRun piece = run;
+            piece.text = parts.at(k);
+            if (!piece.text.isEmpty())
+                result.last().append(piece);
+        }
+    }
+    return result;
+}
+
 TextInsertion insertingText(const QString& text, const NoteEditorParagraph& paragraph, UnitRange replacing)
+{
+    QList<QList<NoteRun>> parts;
+    for (const QString& line : lines(text))
+        parts.append(QList<NoteRun> { NoteRun::plain(line) });
+    return insertingLines(parts, paragraph, replacing);
+}
+
+TextInsertion insertingLines(const QList<QList<NoteRun>>& parts, const NoteEditorParagraph& paragraph, UnitRange replacing)
 {
     const qint64 length = unitLength(paragraph.runs);
     const qint64 lower = std::clamp<qint64>(replacing.lower, 0, length);
     const qint64 upper = std::clamp<qint64>(replacing.upper, lower, length);
-    const QStringList parts = lines(text);
     const QList<NoteRun> before = splitRuns(paragraph.runs, lower).first;
     const QList<NoteRun> after = splitRuns(paragraph.runs, upper).second;
 
     TextInsertion result;
     NoteEditorParagraph first = paragraph;
-    if (parts.size() == 1) {
-        first.runs = nonEmpty(mergedRuns(before + QList<NoteRun> { NoteRun::plain(parts.front()) } + after));
+    if (parts.size() <= 1) {
+        const QList<NoteRun> inserted = parts.value(0);
+        first.runs = nonEmpty(mergedRuns(before + inserted + after));
         result.paragraphs = { first };
-        result.caret = lower + parts.front().size();
+        result.caret = lower + unitLength(inserted);
         return result;
     }
-    first.runs = nonEmpty(mergedRuns(before + QList<NoteRun> { NoteRun::plain(parts.front()) }));
+    first.runs = nonEmpty(mergedRuns(before + parts.front()));
     result.paragraphs.append(first);
     for (qsizetype k = 1; k < parts.size(); ++k) {
-        QList<NoteRun> runs { NoteRun::plain(parts.at(k)) };
+        QList<NoteRun> runs = parts.at(k);
         if (k == parts.size() - 1)
             runs += after;
         result.paragraphs.append(continuation(result.paragraphs.last(), nonEmpty(mergedRuns(runs))));
     }
-    result.caret = parts.last().size();
+    result.caret = unitLength(parts.last());
     return result;
 }
 

@@ -108,6 +108,8 @@ struct TextInsertion {
 
 // --- insertion and caret --------------------------------------------------------
 [[nodiscard]] TextInsertion insertingText(const QString& text, const NoteEditorParagraph& paragraph, UnitRange replacing);
+// As insertingText, with lines of styled runs (pasted rich text keeps its styles).
+[[nodiscard]] TextInsertion insertingLines(const QList<QList<NoteRun>>& lines, const NoteEditorParagraph& paragraph, UnitRange replacing);
 [[nodiscard]] std::optional<NoteEditorPosition> caretAfterChange(const Paragraphs& before, const Paragraphs& after);
 
 // --- copy, delete, paste ----------------------------------------------------------
@@ -119,5 +121,7 @@ struct TextInsertion {
 
 // The text cut at "\n", "\r", U+2028 and U+2029, CR LF counting once.
 [[nodiscard]] QStringList lines(const QString& text);
+// Runs cut into lines at the same breaks, each piece keeping its run's style.
+[[nodiscard]] QList<QList<NoteRun>> runLines(const QList<NoteRun>& runs);
 
 } // namespace vantle::NoteEditorTransform

@@ -9,4 +9,12 @@ NoteRunRendering::Look NoteParagraphHost::look() const
     return NoteRunRendering::Look::from(Theme::instance()->tokens());
 }
 
+void NoteParagraphHost::onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs)
+{
+    QString text;
+    for (const NoteRun& run : runs)
+        text += run.text;
+    onInsertLines(id, range, text);
+}
+
 } // namespace vantle

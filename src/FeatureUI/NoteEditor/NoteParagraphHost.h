@@ -40,6 +40,9 @@ public:
     virtual bool onBackspaceAtStart(const QUuid& id) = 0;
     virtual bool onDeleteAtEnd(const QUuid& id) = 0;
     virtual void onInsertLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QString& text) = 0;
+    // Pasted rich text of several lines; an editor that keeps no styles of
+    // pasted lines takes their text.
+    virtual void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs);
     virtual void onIndent(const QUuid& id, bool outdent) = 0;
     virtual bool onMoveUp(const QUuid& id) = 0;
     virtual bool onMoveDown(const QUuid& id) = 0;
