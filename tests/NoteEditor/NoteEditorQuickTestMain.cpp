@@ -1,6 +1,10 @@
 // The Qt Quick Test runner of the note editor's views: every engine gets the
-// theme, the symbol provider and the module imports before a test file loads.
+// theme, the symbol provider, the module imports and the fixtures before a
+// test file loads.
+#include "Actions/Action.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/NoteEditor/NoteContentController.h"
+#include "OneNoteModel.h"
 #include "Theming/Theme.h"
 
 #include <QLocale>
@@ -9,6 +13,9 @@
 #include <QQmlExtensionPlugin>
 #include <QtQuickTest>
 
+#include <memory>
+#include <vector>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
@@ -16,12 +23,145 @@ Q_IMPORT_QML_PLUGIN(Vantle_NoteEditorPlugin)
 
 namespace {
 
+using namespace vantle;
+using Style = NoteParagraph::Style;
+
+Style styleNamed(const QString& name, bool checked)
+{
+    if (name == QLatin1String("title"))
+        return Style::title();
+    if (name == QLatin1String("heading"))
+        return Style::heading();
+    if (name == QLatin1String("bulleted"))
+        return Style::bulleted();
+    if (name == QLatin1String("dashed"))
+        return Style::dashed();
+    if (name == QLatin1String("numbered"))
+        return Style::numbered();
+    if (name == QLatin1String("checklist"))
+        return Style::checklist(checked);
+    return Style::body();
+}
+
+NoteAttachment attachmentOfKind(NoteAttachment::Kind kind, const QString& name)
+{
+    NoteAttachment attachment;
+    attachment.kind = kind;
+    attachment.typeUTI = QStringLiteral("public.data");
+    attachment.identifier = name;
+    attachment.altText = name;
+    return attachment;
+}
+
+// A note from rows written in QML: { text, style, checked, indent } for text,
+// { table: [[…]] }, { image: name }, { chip: name } or { divider: true }.
+NoteDocument documentOf(const QVariantList& rows)
+{
+    NoteDocument document;
+    for (const QVariant& value : rows) {
+        const QVariantMap row = value.toMap();
+        NoteParagraph paragraph { styleNamed(row.value("style").toString(), row.value("checked").toBool()), row.value("indent").toInt(),
+            false, {} };
+        NoteRun run;
+        if (row.contains("table")) {
+            QList<QStringList> cells;
+            for (const QVariant& line : row.value("table").toList())
+                cells.append(line.toStringList());
+            run.attachment = attachmentOfKind(NoteAttachment::Kind::table, QStringLiteral("T"));
+            run.attachment->typeUTI = QStringLiteral("com.apple.notes.table");
+            run.attachment->table = NoteTable(cells, std::nullopt, std::nullopt);
+        } else if (row.contains("image")) {
+            run.attachment = attachmentOfKind(NoteAttachment::Kind::image, row.value("image").toString());
+        } else if (row.contains("chip")) {
+            run.attachment = attachmentOfKind(NoteAttachment::Kind::pdf, row.value("chip").toString());
+        } else if (row.value("divider").toBool()) {
+            run = NoteRun::plain(QString(12, QChar(0x2500)));
+        } else {
+            run = NoteRun::plain(row.value("text").toString());
+        }
+        paragraph.runs = { run };
+        document.paragraphs.append(paragraph);
+    }
+    return document;
+}
+
+class EditorFixtures : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int writes READ writes NOTIFY writesChanged FINAL)
+
+public:
+    using QObject::QObject;
+    // The controllers go before the model they read.
+    ~EditorFixtures() override { qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)); }
+
+    // An editing session over the rows.
+    Q_INVOKABLE vantle::NoteEditorSession* session(const QVariantList& rows)
+    {
+        auto* session = new NoteEditorSession(this);
+        session->open(documentOf(rows));
+        return session;
+    }
+    // The main window's controller with the rows loaded; each write stores
+    // the body it performs.
+    Q_INVOKABLE vantle::NoteContentController* controller(const QVariantList& rows)
+    {
+        m_model.body = documentOf(rows);
+        NoteContentController::Writes writes;
+        writes.perform = [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+            if (const auto* update = std::get_if<Action::UpdateNoteBody>(&action.payload))
+                m_model.body = update->document;
+            ++m_writes;
+            emit writesChanged();
+            co_return ActionOutcome {};
+        };
+        writes.flushCloudSync = []() -> QCoro::Task<void> { co_return; };
+        auto* controller = new NoteContentController(writes, m_model, this);
+        NoteSummary note;
+        note.id.appleScriptID = QStringLiteral("x-coredata://S/ICNote/q1");
+        note.title = QStringLiteral("Fixture");
+        controller->setNote(note);
+        return controller;
+    }
+    Q_INVOKABLE QStringList texts(vantle::NoteEditorSession* session) const
+    {
+        QStringList result;
+        for (const NoteEditorParagraph& paragraph : session->paragraphs())
+            result.append(paragraph.plainText());
+        return result;
+    }
+    Q_INVOKABLE bool isChecked(vantle::NoteEditorSession* session, int index) const
+    {
+        return session->paragraphs().value(index).style == Style::checklist(true);
+    }
+    Q_INVOKABLE bool isBold(vantle::NoteEditorSession* session, int index, int run) const
+    {
+        return session->paragraphs().value(index).runs.value(run).bold;
+    }
+    Q_INVOKABLE int runCount(vantle::NoteEditorSession* session, int index) const
+    {
+        return int(session->paragraphs().value(index).runs.size());
+    }
+    [[nodiscard]] int writes() const { return m_writes; }
+
+signals:
+    void writesChanged();
+
+private:
+    notetest::OneNoteModel m_model;
+    int m_writes = 0;
+};
+
 class NoteEditorQuickSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        qmlRegisterType<EditorFixtures>("NoteEditorTest", 1, 0, "EditorFixtures");
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));

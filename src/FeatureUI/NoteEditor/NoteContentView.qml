@@ -386,17 +386,21 @@ Item {
                     help: "Move to Folder"
                     accessibleName: "Move to folder"
                     onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
+                    // Filled as it opens, from the folders the note can move to then.
                     Menu {
                         id: moveMenu
-                        Instantiator {
-                            model: root.controller.moveTargets
-                            delegate: MenuItem {
-                                required property var modelData
-                                text: modelData.name
-                                onTriggered: root.controller.moveToFolder(modelData.id)
-                            }
-                            onObjectAdded: (index, object) => moveMenu.insertItem(index, object)
-                            onObjectRemoved: (index, object) => moveMenu.removeItem(object)
+                        onAboutToShow: {
+                            while (moveMenu.count > 0)
+                                moveMenu.takeItem(0).destroy();
+                            for (const target of root.controller.moveTargets)
+                                moveMenu.addItem(moveItem.createObject(null, { text: target.name, folderID: target.id }));
+                        }
+                    }
+                    Component {
+                        id: moveItem
+                        MenuItem {
+                            property string folderID
+                            onTriggered: root.controller.moveToFolder(folderID)
                         }
                     }
                 }

@@ -24,6 +24,10 @@ Column {
         hashtags: root.hashtags
     }
 
+    // Not component-bound: Qt 6.4 refuses to load a bound component in a
+    // Loader (each Loader makes a context of its own), and each block loads
+    // its view. So the linter cannot see that these names resolve here.
+    // qmllint disable unqualified
     Repeater {
         model: documentModel.items
         delegate: Loader {
@@ -142,6 +146,8 @@ Column {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     Row {
         objectName: "hashtagRow"

@@ -57,23 +57,20 @@ Column {
         property string title
         property string value
         width: root.width
-        contentItem: Item {
-            implicitHeight: rowTitle.implicitHeight
-            Text {
-                id: rowTitle
-                text: styleRow.title
-                textFormat: Text.PlainText
-                font: Theme.typography.body
-                color: Theme.colors.textPrimary
-            }
-            Symbol {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: styleRow.value === root.style
-                name: "checkmark"
-                pointSize: 13
-                color: Theme.colors.accent
-            }
+        contentItem: Text {
+            text: styleRow.title
+            textFormat: Text.PlainText
+            font: Theme.typography.body
+            color: Theme.colors.textPrimary
+        }
+        // Beside the content item, which holds no ids (it is deferred).
+        Symbol {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: styleRow.value === root.style
+            name: "checkmark"
+            pointSize: 13
+            color: Theme.colors.accent
         }
         onClicked: root.styleChosen(value)
     }
@@ -182,23 +179,19 @@ Column {
         id: quoteRow
         objectName: "formatBlockQuote"
         width: root.width
-        contentItem: Item {
-            implicitHeight: quoteLabel.implicitHeight
-            ButtonLabel {
-                id: quoteLabel
-                symbol: "quote.opening"
-                text: qsTr("Block Quote")
-                font: Theme.typography.body
-                color: Theme.colors.textPrimary
-            }
-            Symbol {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.isBlockQuote
-                name: "checkmark"
-                pointSize: 13
-                color: Theme.colors.accent
-            }
+        contentItem: ButtonLabel {
+            symbol: "quote.opening"
+            text: qsTr("Block Quote")
+            font: Theme.typography.body
+            color: Theme.colors.textPrimary
+        }
+        Symbol {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.isBlockQuote
+            name: "checkmark"
+            pointSize: 13
+            color: Theme.colors.accent
         }
         onClicked: root.toggleBlockQuote()
     }

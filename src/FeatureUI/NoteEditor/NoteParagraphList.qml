@@ -10,8 +10,7 @@ import Vantle.NoteEditor
 // paragraph's text, each behind its list marker. Inside a Flickable whose
 // selection area tracks presses and drags across paragraphs; an optional
 // header above the rows and an end area below them that puts the caret at
-// the end of the note. (Not component-bound: the block rows' Loaders build
-// their views from components declared inside the row.)
+// the end of the note.
 Flickable {
     id: root
 
@@ -57,6 +56,11 @@ Flickable {
                 Component.onCompleted: if (root.header) root.header.width = width
             }
 
+            // The rows are not component-bound: Qt 6.4 refuses to load a bound
+            // component in a Loader (each Loader makes a context of its own),
+            // and the block rows load their views. So the linter cannot see
+            // that the rows' names resolve in this file.
+            // qmllint disable unqualified
             Repeater {
                 model: root.session.rows
 
@@ -160,7 +164,7 @@ Flickable {
                         id: grid
                         x: row.contentX
                         width: row.contentWidth
-                        height: item ? item.implicitHeight : 0
+                        height: implicitHeight
                         active: row.kind === "table"
                         sourceComponent: NoteTableView {
                             id: tableView
@@ -187,7 +191,7 @@ Flickable {
                         id: image
                         x: row.contentX
                         width: row.contentWidth
-                        height: item ? item.implicitHeight : 0
+                        height: implicitHeight
                         active: row.kind === "image"
                         sourceComponent: NoteImageBlockView {
                             source: row.imageSource
@@ -203,7 +207,7 @@ Flickable {
                         id: divider
                         x: row.contentX
                         width: row.contentWidth
-                        height: item ? item.implicitHeight : 0
+                        height: implicitHeight
                         active: row.kind === "divider"
                         sourceComponent: NoteDividerRow {
                             onDeleteRequested: root.session.removeParagraph(row.paragraphId)
@@ -214,7 +218,7 @@ Flickable {
                         id: chip
                         x: row.contentX
                         width: row.contentWidth
-                        height: item ? item.implicitHeight : 0
+                        height: implicitHeight
                         active: row.kind === "chip"
                         sourceComponent: Rectangle {
                             objectName: "attachmentChip"
@@ -261,6 +265,8 @@ Flickable {
                 }
             }
         }
+
+        // qmllint enable unqualified
 
         // Below the last row: a click puts the caret at the end of the note.
         Item {

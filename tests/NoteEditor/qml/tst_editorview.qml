@@ -1,0 +1,258 @@
+import QtQuick
+import QtTest
+import Vantle.NoteEditor
+import NoteEditorTest
+
+// The editor's rows and surface over real sessions and a controller whose
+// writes are counted.
+Item {
+    id: root
+    width: 720
+    height: 640
+
+    EditorFixtures {
+        id: fixtures
+    }
+    Component {
+        id: listComponent
+        NoteParagraphList {
+            width: 560
+            height: 600
+            showsEndArea: true
+            // As the editor insets its rows, clear of the scroll bar.
+            horizontalInset: 24
+            onEndAreaClicked: session.focusEndOfNote()
+        }
+    }
+    Component {
+        id: viewComponent
+        NoteContentView {
+            width: 720
+            height: 600
+        }
+    }
+
+    // The first object of that name under the item, in its visual children
+    // and its other data (popups, menus).
+    function named(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        const lists = [item.children || [], item.data || []];
+        for (const list of lists)
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i] === item)
+                    continue;
+                const found = named(list[i], name);
+                if (found)
+                    return found;
+            }
+        return null;
+    }
+    // The rows of a paragraph list, top to bottom.
+    function rowsOf(list) {
+        const found = [];
+        const visit = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName.startsWith("row_"))
+                    found.push(child);
+                else
+                    visit(child);
+            }
+        };
+        visit(list.contentItem);
+        return found.sort((a, b) => a.y - b.y);
+    }
+    function textOf(row) {
+        return named(row, "paragraphText");
+    }
+
+    TestCase {
+        name: "NoteEditorView"
+        when: windowShown
+
+        function makeList(rows) {
+            const session = fixtures.session(rows);
+            const list = createTemporaryObject(listComponent, root, { session: session });
+            waitForRendering(list);
+            return list;
+        }
+
+        function clickEnd(edit) {
+            mouseClick(edit, edit.width - 2, edit.height / 2);
+            tryVerify(() => edit.activeFocus, 2000, "the paragraph takes the caret");
+        }
+
+        function test_rowsShowEachKindAndSurviveEditsAround() {
+            const list = makeList([{ text: "Title", style: "title" }, { table: [["a", "b"], ["c", "d"]] }, { image: "plan.png" },
+                { chip: "Quote.pdf" }, { divider: true }, { text: "Last" }]);
+            const rows = rowsOf(list);
+            compare(rows.map(r => r.objectName), ["row_text", "row_table", "row_image", "row_chip", "row_divider", "row_text"]);
+            verify(named(rows[1], "cellEditor"), "a table row holds a grid");
+            verify(named(rows[3], "attachmentChip").visible);
+            verify(!named(rows[1], "paragraphText").visible, "only text rows show a text view");
+            for (let i = 1; i < rows.length; ++i)
+                verify(rows[i].y >= rows[i - 1].y + rows[i - 1].height, "rows never overlap");
+
+            // Deleting a block keeps every other row's item (and its caret position).
+            const last = rows[5];
+            clickEnd(textOf(last));
+            mouseClick(named(rows[3], "chipDelete"));
+            tryVerify(() => rowsOf(list).length === 5);
+            verify(rowsOf(list)[4] === last, "the last row is the same item");
+            compare(textOf(last).cursorPosition, 4, "its text view kept its caret position");
+        }
+
+        function test_focusRequestsReachTheRowAndANewRequestAppliesAgain() {
+            const list = makeList([{ text: "One" }, { text: "Two" }]);
+            const rows = rowsOf(list);
+            clickEnd(textOf(rows[0]));
+            keyClick(Qt.Key_Return);
+            tryVerify(() => rowsOf(list).length === 3);
+            const added = textOf(rowsOf(list)[1]);
+            tryVerify(() => added.activeFocus, 2000, "Return hands the caret to the new paragraph");
+            keyClick(Qt.Key_X);
+            compare(fixtures.texts(list.session), ["One", "x", "Two"]);
+
+            // The end area asks for the end of the last paragraph; a second
+            // identical request is a new one and moves the caret again.
+            const end = named(list, "endArea");
+            const lastEdit = textOf(rowsOf(list)[2]);
+            mouseClick(end, 40, 40);
+            tryVerify(() => lastEdit.activeFocus && lastEdit.cursorPosition === 3);
+            keyClick(Qt.Key_Home);
+            compare(lastEdit.cursorPosition, 0);
+            mouseClick(end, 40, 40);
+            tryCompare(lastEdit, "cursorPosition", 3);
+        }
+
+        function test_endAreaAfterABlockAddsAParagraph() {
+            const list = makeList([{ text: "Top" }, { divider: true }]);
+            const end = named(list, "endArea");
+            verify(end.height >= 160);
+            mouseClick(end, 40, 40);
+            tryVerify(() => rowsOf(list).length === 3 && rowsOf(list)[2].objectName === "row_text");
+            const added = rowsOf(list)[2];
+            compare(added.objectName, "row_text");
+            tryVerify(() => textOf(added).activeFocus);
+        }
+
+        function test_markersNumberBulletAndAlignInOneDigitBox() {
+            const rows = [];
+            for (let i = 0; i < 10; ++i)
+                rows.push({ text: "Item " + (i + 1), style: "numbered" });
+            rows.push({ text: "Dot", style: "bulleted" });
+            rows.push({ text: "Dash", style: "dashed" });
+            const shown = rowsOf(makeList(rows));
+            const markers = shown.map(r => named(r, "markerText"));
+            compare(markers[0].text, "1.");
+            compare(markers[9].text, "10.");
+            compare(markers[10].text, "\u2022");
+            compare(markers[11].text, "\u2013");
+            const box = named(shown[0], "marker");
+            compare(named(shown[9], "marker").width, box.width, "one box width for one and two digits");
+            verify(markers[9].contentWidth <= box.width + 0.5, "the widest number fits");
+            compare(markers[0].horizontalAlignment, Text.AlignRight);
+            compare(textOf(shown[0]).x, textOf(shown[9]).x, "texts start in one column");
+            verify(textOf(shown[10]).x < textOf(shown[0]).x, "a bullet needs less room than two digits");
+        }
+
+        function test_checkboxTogglesTheParagraphsMark() {
+            const list = makeList([{ text: "Milk", style: "checklist" }, { text: "Eggs", style: "checklist", checked: true }]);
+            const rows = rowsOf(list);
+            const box = named(rows[0], "checkbox");
+            verify(box.visible);
+            verify(!named(rows[0], "markerText").visible);
+            compare(box.Accessible.name, "Unchecked");
+            mouseClick(box);
+            tryVerify(() => fixtures.isChecked(list.session, 0));
+            tryVerify(() => box.Accessible.name === "Checked");
+            verify(fixtures.isChecked(list.session, 1), "the other item keeps its mark");
+            mouseClick(named(rows[1], "checkbox"));
+            tryVerify(() => !fixtures.isChecked(list.session, 1));
+        }
+
+        function test_blockDeletion_data() {
+            return [
+                { tag: "divider", row: { divider: true }, kind: "row_divider", button: "dividerDelete" },
+                { tag: "image", row: { image: "plan.png" }, kind: "row_image", button: "imageDelete" },
+                { tag: "chip", row: { chip: "Quote.pdf" }, kind: "row_chip", button: "chipDelete" },
+            ];
+        }
+
+        function test_blockDeletion(data) {
+            const list = makeList([{ text: "Above" }, data.row, { text: "Below" }]);
+            const block = rowsOf(list)[1];
+            compare(block.objectName, data.kind);
+            // Hover controls show while the pointer is over the block.
+            mouseMove(block, block.width / 2, block.height / 2);
+            const button = named(block, data.button);
+            tryVerify(() => button.visible && button.opacity > 0.99);
+            mouseClick(button);
+            tryVerify(() => fixtures.texts(list.session).length === 2);
+            compare(fixtures.texts(list.session), ["Above", "Below"]);
+            compare(rowsOf(list).map(r => r.objectName), ["row_text", "row_text"]);
+        }
+
+        function makeView(rows) {
+            const controller = fixtures.controller(rows);
+            const view = createTemporaryObject(viewComponent, root, { controller: controller });
+            tryVerify(() => view.editing, 2000, "the body loads and the surface shows");
+            waitForRendering(view);
+            return view;
+        }
+
+        function test_toolbarFollowsTheFocusAndTheUnsavedEdits() {
+            const view = makeView([{ text: "Hello" }, { text: "World" }]);
+            const commands = ["formatButton", "checklistButton", "tableButton", "dividerButton", "mediaButton"];
+            for (const name of commands)
+                verify(!named(view, name).enabled, name + " waits for a focused paragraph");
+            const save = named(view, "saveButton");
+            verify(!save.enabled, "nothing to save yet");
+            verify(named(view, "reminderButton").enabled, "note commands need no focus");
+
+            const list = named(view, "paragraphList");
+            const first = textOf(rowsOf(list)[0]);
+            clickEnd(first);
+            for (const name of commands)
+                tryVerify(() => named(view, name).enabled, 1000, name);
+            verify(!named(view, "checklistButton").isOn);
+            keyClick(Qt.Key_L, Qt.ControlModifier | Qt.ShiftModifier);
+            tryVerify(() => named(view, "checklistButton").isOn, 1000, "the checklist command shows on");
+            keyClick(Qt.Key_Exclam);
+            tryVerify(() => save.enabled, 1000, "an edit enables Save");
+            mouseClick(save);
+            tryCompare(fixtures, "writes", 1);
+            tryVerify(() => !save.enabled, 2000, "a written note has nothing left to save");
+        }
+
+        function test_formatPopoverHandsTheSelectionBack() {
+            const view = makeView([{ text: "Half bold" }]);
+            const list = named(view, "paragraphList");
+            const edit = textOf(rowsOf(list)[0]);
+            clickEnd(edit);
+            keyClick(Qt.Key_Left, Qt.ShiftModifier);
+            keyClick(Qt.Key_Left, Qt.ShiftModifier);
+            keyClick(Qt.Key_Left, Qt.ShiftModifier);
+            compare(edit.selectedText, "old");
+            const format = named(view, "formatButton");
+            const popover = named(view, "formatPopover");
+            mouseClick(format);
+            tryVerify(() => popover.opened);
+            verify(format.isOn, "the button shows its popover is open");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !popover.visible);
+            tryVerify(() => edit.activeFocus, 2000, "the caret returns to the paragraph");
+            compare(edit.selectedText, "old", "with the selection it had");
+            // What the popover applies acts on that range.
+            mouseClick(format);
+            tryVerify(() => popover.opened);
+            mouseClick(named(popover.contentItem, "formatBold"));
+            tryVerify(() => fixtures.runCount(view.controller.session, 0) === 2);
+            verify(fixtures.isBold(view.controller.session, 0, 1));
+            verify(!fixtures.isBold(view.controller.session, 0, 0));
+        }
+    }
+}
