@@ -505,6 +505,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: appendRow.width - 2 * appendRow.padding - addButton.width - appendRow.spacing
                 placeholderText: "Add text to end…"
+                // The plain field style: no bezel, the theme's text colours.
+                placeholderTextColor: Theme.colors.textTertiary
+                color: Theme.colors.textPrimary
+                font: Theme.typography.body
+                background: null
+                padding: 0
                 text: root.controller.appendText
                 onTextEdited: root.controller.appendText = text
             }
