@@ -68,6 +68,30 @@ TEST(NoteEditorBlocksTest, NumbersAndTheirDigitBox)
     EXPECT_EQ(rowValue(session, 0, "digits").toInt(), 2);
 }
 
+TEST(NoteEditorBlocksTest, RowsFollowEditsOfTheirOwnAndOfTheirNeighbours)
+{
+    // Rows of unchanged paragraphs are kept between edits; a number that
+    // moves, new runs or a style change must still reach the row.
+    NoteEditorSession session;
+    session.open(blocksDocument({ { plain("a") }, { plain("b") }, { plain("c") } }, Style::numbered()));
+    T::Paragraphs more = session.paragraphs();
+    more.prepend(para("first", Style::numbered()));
+    session.setParagraphs(more);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rowValue(session, i, "number").toInt(), i + 1) << i;
+    session.setRuns(session.paragraphs().at(2).id, { imageRun(QStringLiteral("I")) });
+    EXPECT_EQ(rowValue(session, 2, "kind").toString(), QStringLiteral("image"));
+    T::Paragraphs restyled = session.paragraphs();
+    restyled[3].style = Style::checklist(true);
+    session.setParagraphs(restyled);
+    EXPECT_TRUE(rowValue(session, 3, "checked").toBool());
+    EXPECT_EQ(rowValue(session, 3, "number").toInt(), 0);
+    EXPECT_EQ(session.indexOfParagraph(restyled.at(3).id), 3);
+    session.removeParagraph(restyled.at(0).id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(session.indexOfParagraph(restyled.at(3).id), 2) << "an index after a removal";
+    EXPECT_EQ(rowValue(session, 0, "number").toInt(), 1);
+}
+
 TEST(NoteEditorBlocksTest, BlockEditsFindTheirParagraphByIdAtCallTime)
 {
     NoteEditorSession session;

@@ -403,7 +403,8 @@ void AutoGrowingTextView::update()
         return;
     const bool styleUnchanged = m_shownStyle && *m_shownStyle == paragraph->style;
     m_shownStyle = paragraph->style;
-    if (!m_editingInternally && !isComposing()) {
+    if (!m_editingInternally && !isComposing() && (!styleUnchanged || m_comparedRuns != paragraph->runs)) {
+        m_comparedRuns = paragraph->runs;
         const QList<NoteRun> wanted = canonical(paragraph->runs);
         if (!styleUnchanged || NoteRunRendering::runs(*m_document) != wanted) {
             const UnitRange selected = selectedRange();
@@ -498,6 +499,7 @@ void AutoGrowingTextView::documentContentsChange(int position, int removed, int 
         m_editingInternally = true;
         NoteRunRendering::write(*m_document, m_shownRuns, style(), m_host->look());
         m_editingInternally = false;
+        m_comparedRuns.reset();
         m_host->onInsertLines(m_paragraphId, replaced, inserted);
     });
 }
@@ -536,7 +538,9 @@ void AutoGrowingTextView::documentContentsChanged()
     m_host->setRuns(m_paragraphId, runs);
     m_editingInternally = false;
     updatePreferredHeight();
-    // The editor may have changed the runs further (a list shortcut).
+    // The editor may have changed the runs further (a list shortcut), or kept
+    // them: compare whatever it holds with what was typed.
+    m_comparedRuns.reset();
     update();
 }
 

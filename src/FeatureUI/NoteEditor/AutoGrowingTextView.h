@@ -131,6 +131,11 @@ private:
     std::optional<NoteEditorTransform::UnitRange> m_paintedRange;
     std::optional<NoteParagraph::Style> m_shownStyle;
     QList<NoteRun> m_shownRuns { NoteRun {} };
+    // The host's runs when this view last compared them with its text: every
+    // edit of a note asks every view to update, and one whose paragraph kept
+    // its runs (the same shared list) has nothing to compare. Unset forces
+    // the comparison.
+    std::optional<QList<NoteRun>> m_comparedRuns;
     qreal m_preferredHeight = 0;
     bool m_complete = false;
     bool m_editingInternally = false;

@@ -66,6 +66,11 @@ NoteDocument NoteEditorSession::document() const
 
 qsizetype NoteEditorSession::indexOf(const QUuid& id) const
 {
+    // Every view asks after every edit: the index of the last row refresh
+    // answers when it still holds, a scan otherwise.
+    if (const auto found = m_indexes.constFind(id);
+        found != m_indexes.constEnd() && *found < m_paragraphs.size() && m_paragraphs.at(*found).id == id)
+        return *found;
     for (qsizetype i = 0; i < m_paragraphs.size(); ++i)
         if (m_paragraphs.at(i).id == id)
             return i;
@@ -171,8 +176,21 @@ void NoteEditorSession::refreshRows()
     for (const std::optional<int>& number : numbers)
         largest = std::max(largest, number.value_or(1));
     const int digits = int(QString::number(largest).size());
+    QHash<QUuid, CachedRow> cache;
+    cache.reserve(m_paragraphs.size());
+    m_indexes.clear();
+    m_indexes.reserve(m_paragraphs.size());
     for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
         const NoteEditorParagraph& paragraph = m_paragraphs.at(i);
+        m_indexes.insert(paragraph.id, i);
+        const int number = numbers.at(i).value_or(0);
+        // An unchanged paragraph (its runs still the shared list) keeps its row.
+        if (const auto cached = m_rowCache.constFind(paragraph.id);
+            cached != m_rowCache.constEnd() && cached->number == number && cached->digits == digits && cached->paragraph == paragraph) {
+            rows.append(cached->row);
+            cache.insert(paragraph.id, *cached);
+            continue;
+        }
         const QString id = paragraph.id.toString(QUuid::WithoutBraces);
         const std::optional<NoteAttachment> attachment
             = paragraph.isAttachmentOnly() ? paragraph.runs.front().attachment : std::optional<NoteAttachment>();
@@ -185,7 +203,7 @@ void NoteEditorSession::refreshRows()
                 { QStringLiteral("checked"), paragraph.style.checked },
                 { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 1000)) },
                 { QStringLiteral("quote"), paragraph.isBlockQuote },
-                { QStringLiteral("number"), numbers.at(i).value_or(0) },
+                { QStringLiteral("number"), number },
                 { QStringLiteral("block"), paragraph.isBlock() },
                 { QStringLiteral("divider"), paragraph.isDivider() },
                 { QStringLiteral("blockLabel"), attachment ? chipLabel(*attachment) : QString() },
@@ -198,7 +216,9 @@ void NoteEditorSession::refreshRows()
                 { QStringLiteral("altText"), attachment && attachment->altText ? *attachment->altText : QString() },
                 { QStringLiteral("digits"), digits },
             } });
+        cache.insert(paragraph.id, CachedRow { paragraph, number, digits, rows.last() });
     }
+    m_rowCache = std::move(cache);
     m_rows.setRows(rows);
 }
 

@@ -6,6 +6,7 @@
 #include "FeatureUI/NoteEditor/NoteTextSelection.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -109,6 +110,15 @@ private:
 
     NoteEditorTransform::Paragraphs m_paragraphs;
     KeyedListModel m_rows;
+    // Each paragraph's row as last built, and its place, by paragraph id.
+    struct CachedRow {
+        NoteEditorParagraph paragraph;
+        int number = 0;
+        int digits = 0;
+        KeyedListModel::Row row;
+    };
+    QHash<QUuid, CachedRow> m_rowCache;
+    QHash<QUuid, qsizetype> m_indexes;
     NoteEditHistory m_history;
     NoteTextSelection m_selection;
     std::optional<NoteDocument> m_stored;
