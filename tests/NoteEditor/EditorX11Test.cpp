@@ -123,6 +123,16 @@ struct X11Editor {
         return nullptr;
     }
     AutoGrowingTextView* textView(qsizetype index) { return growerIn(view, session().paragraphs().at(index).id); }
+    // Clicks near the end of that paragraph's text; its text edit once it has the focus.
+    QQuickItem* clickIntoParagraph(qsizetype index)
+    {
+        AutoGrowingTextView* grower = textView(index);
+        QQuickItem* edit = grower ? grower->textEdit() : nullptr;
+        if (!edit || !click(edit, QPointF(edit->width() - 4, edit->height() / 2))
+            || !test::spinUntil([&] { return edit->hasActiveFocus(); }))
+            return nullptr;
+        return edit;
+    }
     static QQuickItem* itemIn(QQuickItem* item, const QString& name)
     {
         if (item->objectName() == name)
@@ -147,11 +157,7 @@ TEST(NoteEditorX11, TypingReturnBoldSaveTablesAndTheFormatPopover)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
     X11Editor editor;
-    AutoGrowingTextView* first = editor.textView(0);
-    ASSERT_TRUE(first);
-    QQuickItem* firstEdit = first->textEdit();
-    ASSERT_TRUE(editor.click(firstEdit, QPointF(firstEdit->width() - 4, firstEdit->height() / 2)));
-    ASSERT_TRUE(test::spinUntil([&] { return firstEdit->hasActiveFocus(); }));
+    ASSERT_TRUE(editor.clickIntoParagraph(0));
 
     // Typing and Return make paragraphs.
     ASSERT_TRUE(xdo({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral(" world") }));
@@ -242,11 +248,7 @@ TEST(NoteEditorX11, PastedHtmlFromAnotherClientMakesParagraphsKeepsBoldAndFetche
     ASSERT_TRUE(offer.waitForFinished(5000));
 
     X11Editor editor;
-    AutoGrowingTextView* last = editor.textView(2);
-    ASSERT_TRUE(last);
-    QQuickItem* lastEdit = last->textEdit();
-    ASSERT_TRUE(editor.click(lastEdit, QPointF(lastEdit->width() - 4, lastEdit->height() / 2)));
-    ASSERT_TRUE(test::spinUntil([&] { return lastEdit->hasActiveFocus(); }));
+    ASSERT_TRUE(editor.clickIntoParagraph(2));
     ASSERT_TRUE(keys(QStringLiteral("End Return ctrl+v")));
     ASSERT_TRUE(test::spinUntil([&] { return editor.texts().size() == 5; })) << editor.texts().join('|').toStdString();
     EXPECT_EQ(editor.texts().value(2), QStringLiteral("after"));
