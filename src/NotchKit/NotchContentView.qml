@@ -117,10 +117,6 @@ Item {
             width: layout.bodyWidth
             height: layout.bodyHeight
             active: layout.expanded && root.content !== null
-            // Made over the frames that follow the expansion, while the
-            // silhouette grows and before the reveal: the first expanded frame
-            // never waits for the content.
-            asynchronous: true
             sourceComponent: root.content
             opacity: layout.contentVisible ? 1 : 0
             Behavior on opacity {
