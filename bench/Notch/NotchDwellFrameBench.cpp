@@ -89,21 +89,27 @@ struct PanelOnScreen {
 
     // Hovers the collapsed notch and times the dwell timer's shot (the state
     // change it makes, synchronously) to the next frame; seconds, or a
-    // negative value when no frame came.
-    double dwellToFrame()
+    // negative value when no frame came. `shot` receives the seconds the
+    // shot itself kept the GUI thread (until the event loop ran again).
+    double dwellToFrame(double& shot)
     {
         QElapsedTimer clock;
         clock.start();
         qint64 fired = -1;
+        qint64 handled = -1;
         const auto connection = QObject::connect(&controller(), &NotchPanelController::stateChanged, &controller(), [&](NotchState s) {
-            if (s == NotchState::Expanded)
-                fired = clock.nsecsElapsed();
+            if (s != NotchState::Expanded)
+                return;
+            fired = clock.nsecsElapsed();
+            QTimer::singleShot(0, &controller(), [&] { handled = clock.nsecsElapsed(); });
         });
         // Only a frame swapped after the shot counts.
         qint64 frame = nextFrameAt(panel(), clock, [&] { controller().handle(NotchEvent::MouseEntered); });
         while (frame >= 0 && (fired < 0 || frame < fired))
             frame = nextFrameAt(panel(), clock, [] {});
         QObject::disconnect(connection);
+        test::spinUntil([&] { return handled >= 0; }, 1000);
+        shot = handled >= 0 && fired >= 0 ? static_cast<double>(handled - fired) / 1e9 : 0;
         return fired < 0 || frame < 0 ? -1.0 : static_cast<double>(frame - fired) / 1e9;
     }
 };
@@ -159,9 +165,12 @@ void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
     MinimalPanel minimal(expanded);
 
     double panelTotal = 0;
+    double shotTotal = 0;
     double minimalTotal = 0;
     for (auto _ : state) {
-        const double seconds = screen.dwellToFrame();
+        double shot = 0;
+        const double seconds = screen.dwellToFrame(shot);
+        shotTotal += shot;
         screen.coordinator->collapse();
         const bool collapsed = screen.waitCollapsed();
         const double shown = minimal.show();
@@ -177,6 +186,8 @@ void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
     const auto n = static_cast<double>(state.iterations());
     state.counters["ratio"] = minimalTotal > 0 ? panelTotal / minimalTotal : 0;
     state.counters["minimal_ms"] = 1000 * minimalTotal / n;
+    // Of the panel's time, what the shot's own work (state, frame, content) took.
+    state.counters["shot_ms"] = 1000 * shotTotal / n;
     state.counters["expanded_w"] = expanded.width();
     state.counters["expanded_h"] = expanded.height();
 }
