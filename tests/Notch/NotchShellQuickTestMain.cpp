@@ -9,6 +9,7 @@
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
 #include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
+#include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SidebarSection.h"
 #include "Platform/UserDefaults.h"
@@ -154,6 +155,8 @@ public:
 
     // The tab models' starts and stops so far.
     Q_INVOKABLE QStringList lifecycle() const { return m_log; }
+    // A confetti burst from the container, as completing a reminder fires one.
+    Q_INVOKABLE void celebrate() const { h.services->celebrations().celebrate(); }
     Q_INVOKABLE void clear()
     {
         m_calls.clear();

@@ -129,6 +129,29 @@ Item {
         compare(ShellTest.lifecycle(), ["calendar start", "notes start", "calendar stop", "notes stop"]);
     }
 
+    // A burst fired anywhere plays over the open panel, once; one fired
+    // before the panel opened is not replayed; the tabs still take clicks.
+    function test_confettiPlaysNewBurstsOverThePanel() {
+        ShellTest.celebrate();
+        const content = makeContent("calendar");
+        const confetti = findChild(content, "notchConfetti");
+        verify(confetti);
+        compare(confetti.burstCount, 0);
+        ShellTest.celebrate();
+        compare(confetti.burstCount, 1);
+        verify(confetti.active);
+        compare(confetti.width, content.width);
+        compare(confetti.height, content.height);
+        compare(confetti.colors.length, 10);
+
+        const bar = findChild(content, "notchTabBar");
+        verify(bar);
+        const reminders = findChild(bar, "notchTab_reminders");
+        verify(reminders);
+        mouseClick(reminders);
+        compare(content.model.selectedTab, "reminders");
+    }
+
     Component {
         id: signalSpy
         SignalSpy {}

@@ -22,7 +22,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "Calendar"
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: Theme.colors.textPrimary
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }

@@ -1,0 +1,208 @@
+// The notch panel opening on hover, in a real X window (run it under
+// scripts/with-x11): from the dwell timer firing to the first frame of the
+// expanded panel, as the application builds it (the coordinator, the root
+// view and the panel content over the mock container), against showing a
+// minimal prebuilt window of the same size in the same run. Goal: within one
+// frame (16.7 ms).
+#include "App/NotchWindowCoordinator.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "NotchKit/NotchPanel.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace vantle;
+
+namespace {
+
+// Nanoseconds on `clock` at the window's next swapped frame, or -1 when none
+// came within two seconds. Read on the render thread, where the frame is swapped.
+qint64 nextFrameAt(QQuickWindow& window, const QElapsedTimer& clock, const std::function<void()>& start)
+{
+    QEventLoop loop;
+    std::atomic<qint64> at { -1 };
+    const auto connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            qint64 expected = -1;
+            if (at.compare_exchange_strong(expected, clock.nsecsElapsed()))
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    start();
+    loop.exec();
+    QObject::disconnect(connection);
+    return at.load();
+}
+
+struct PanelOnScreen {
+    test::ServicesHarness harness;
+    QQmlEngine engine;
+    std::unique_ptr<NotchWindowCoordinator> coordinator;
+
+    PanelOnScreen()
+    {
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        coordinator = std::make_unique<NotchWindowCoordinator>(*harness.theme, *harness.defaults, engine, false);
+        if (!panel().contentRoot())
+            qFatal("the notch panel's root view did not load");
+        test::spinUntil([&] { return panel().isExposed(); }, 10000);
+    }
+    ~PanelOnScreen()
+    {
+        coordinator.reset();
+        ServicesSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    [[nodiscard]] NotchPanel& panel() const { return dynamic_cast<NotchPanel&>(coordinator->controller().surface()); }
+    [[nodiscard]] NotchPanelController& controller() const { return coordinator->controller(); }
+
+    bool waitCollapsed() const
+    {
+        return test::spinUntil(
+            [&] { return controller().state() == NotchState::Collapsed && !controller().isSettlingFrame() && panel().height() < 100; },
+            5000);
+    }
+
+    // Hovers the collapsed notch and times the dwell timer's shot (the state
+    // change it makes, synchronously) to the next frame; seconds, or a
+    // negative value when no frame came. `shot` receives the seconds the
+    // shot itself kept the GUI thread (until the event loop ran again).
+    double dwellToFrame(double& shot)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 fired = -1;
+        qint64 handled = -1;
+        const auto connection = QObject::connect(&controller(), &NotchPanelController::stateChanged, &controller(), [&](NotchState s) {
+            if (s != NotchState::Expanded)
+                return;
+            fired = clock.nsecsElapsed();
+            QTimer::singleShot(0, &controller(), [&] { handled = clock.nsecsElapsed(); });
+        });
+        // Only a frame swapped after the shot counts.
+        qint64 frame = nextFrameAt(panel(), clock, [&] { controller().handle(NotchEvent::MouseEntered); });
+        while (frame >= 0 && (fired < 0 || frame < fired))
+            frame = nextFrameAt(panel(), clock, [] {});
+        QObject::disconnect(connection);
+        test::spinUntil([&] { return handled >= 0; }, 1000);
+        shot = handled >= 0 && fired >= 0 ? static_cast<double>(handled - fired) / 1e9 : 0;
+        return fired < 0 || frame < 0 ? -1.0 : static_cast<double>(frame - fired) / 1e9;
+    }
+};
+
+// A prebuilt window of the expanded panel's size and flags with one
+// rectangle in it, shown from hidden.
+struct MinimalPanel {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> item;
+
+    explicit MinimalPanel(const QRect& frame)
+    {
+        window.setFlags(
+            Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint);
+        window.setColor(Qt::transparent);
+        window.setGeometry(frame);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nRectangle { color: \"black\"; radius: 24 }", QUrl());
+        item.reset(component.create());
+        auto* rectangle = qobject_cast<QQuickItem*>(item.get());
+        rectangle->setParentItem(window.contentItem());
+        rectangle->setSize(frame.size());
+        show();
+        window.hide();
+    }
+
+    double show()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 frame = nextFrameAt(window, clock, [&] { window.show(); });
+        return frame < 0 ? -1.0 : static_cast<double>(frame) / 1e9;
+    }
+};
+
+// Both in one run; the iteration time is the panel's, the counter `ratio`
+// its time over the minimal window's.
+void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server: run under scripts/with-x11");
+        return;
+    }
+    // Far from the notch, so no pointer event of the server's interferes.
+    QCursor::setPos(960, 1000);
+    PanelOnScreen screen;
+    screen.coordinator->expand();
+    test::spinUntil([&] { return screen.panel().height() > 100; }, 5000);
+    const QRect expanded = screen.panel().geometry();
+    screen.coordinator->collapse();
+    screen.waitCollapsed();
+    MinimalPanel minimal(expanded);
+
+    double panelTotal = 0;
+    double shotTotal = 0;
+    double minimalTotal = 0;
+    for (auto _ : state) {
+        double shot = 0;
+        const double seconds = screen.dwellToFrame(shot);
+        shotTotal += shot;
+        screen.coordinator->collapse();
+        const bool collapsed = screen.waitCollapsed();
+        const double shown = minimal.show();
+        minimal.window.hide();
+        if (seconds < 0 || shown < 0 || !collapsed) {
+            state.SkipWithError("no frame came");
+            return;
+        }
+        panelTotal += seconds;
+        minimalTotal += shown;
+        state.SetIterationTime(seconds);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = minimalTotal > 0 ? panelTotal / minimalTotal : 0;
+    state.counters["minimal_ms"] = 1000 * minimalTotal / n;
+    // Of the panel's time, what the shot's own work (state, frame, content) took.
+    state.counters["shot_ms"] = 1000 * shotTotal / n;
+    state.counters["expanded_w"] = expanded.width();
+    state.counters["expanded_h"] = expanded.height();
+}
+BENCHMARK(BM_NotchDwellToFirstExpandedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    test::TemporaryXdg xdg;
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
