@@ -1,5 +1,8 @@
+#include "FeatureUI/Notch/Tabs/NotchCalendarDay.h"
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchRemindersDay.h"
 #include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "NotchTabsFakes.h"
 #include "Platform/Clock.h"
 #include "support/TestSupport.h"
@@ -260,4 +263,32 @@ TEST(NotchRemindersTabModel, DestroyedWhileWaitingEndsItsTask)
     f.provider->emitChange();
     spinFor(20);
     EXPECT_EQ(f.provider->queries.size(), 1);
+}
+
+// A row's body opens the main window with its own item selected: the
+// selection handed over reads back as that event (occurrence start
+// included) or reminder; a key no longer loaded selects nothing.
+TEST(NotchTabRows, RowsOpenTheirOwnItemSelected)
+{
+    CalendarTabFixture calendar;
+    const CalendarEvent event
+        = tabEvent(QStringLiteral("standup|2026-12-16T08:00:00Z"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10));
+    calendar.provider->eventList = { event };
+    calendar.model->start();
+    ASSERT_TRUE(spinUntil([&] { return calendar.model->events().size() == 1; }));
+    NotchCalendarDay day;
+    day.setTabModel(calendar.model.get());
+    day.setNow(calendar.clock->now());
+    EXPECT_EQ(selectionFromStoredText(day.selection(event.id.storageKey())), ItemSelection::event(event.id));
+    EXPECT_EQ(day.selection(QStringLiteral("gone")), QString());
+
+    RemindersTabFixture reminders;
+    const Reminder reminder = tabReminder(QStringLiteral("Water the plants"), ReminderDue::date({ 2026, 12, 16 }));
+    reminders.provider->reminderList = { reminder };
+    reminders.model->start();
+    ASSERT_TRUE(spinUntil([&] { return reminders.model->reminders().size() == 1; }));
+    NotchRemindersDay list;
+    list.setTabModel(reminders.model.get());
+    EXPECT_EQ(selectionFromStoredText(list.selection(reminder.id.calendarItemIdentifier)), ItemSelection::reminder(reminder.id));
+    EXPECT_EQ(list.selection(QStringLiteral("gone")), QString());
 }
