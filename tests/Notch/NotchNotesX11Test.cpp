@@ -7,6 +7,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -52,6 +54,30 @@ protected:
 };
 
 } // namespace
+
+TEST_F(NotchNotesX11, ANoteCardTintsWhilePointedAt)
+{
+    model().selectTab(NotchTab::Notes);
+    ASSERT_TRUE(hoverToExpand());
+    QQuickItem* card = waitFor(QStringLiteral("noteCard-") + noteID.appleScriptID);
+    ASSERT_TRUE(card);
+    QQuickItem* tint = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("tileTint"))
+            tint = item;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(card);
+    ASSERT_TRUE(tint);
+    EXPECT_EQ(tint->opacity(), 0);
+    ASSERT_TRUE(notchPointerTo(screenPoint(card)));
+    EXPECT_TRUE(spinUntil([&] { return card->property("hovered").toBool() && tint->opacity() > 0; }));
+    // Off the card, still inside the panel.
+    ASSERT_TRUE(notchPointerTo(screenPoint(card, QPointF(card->width() / 2, card->height() + 30))));
+    EXPECT_TRUE(spinUntil([&] { return !card->property("hovered").toBool() && tint->opacity() == 0; }));
+    EXPECT_TRUE(isExpanded());
+}
 
 TEST_F(NotchNotesX11, TypingInTheCompactEditorLandsInTheNoteAndKeysGoBackAfterTheCollapse)
 {

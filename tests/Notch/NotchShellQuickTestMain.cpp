@@ -191,6 +191,43 @@ public:
         QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
         return model;
     }
+    // A note of every row kind, top to bottom: a title; numbered "One", "Two"
+    // (indented), a bullet, numbered "Again"; a ticked checklist item; a
+    // dashed item; a divider as body and as a bullet; a block quote at
+    // indent 2; a table; images without, with an empty and with an
+    // alternative text; an audio attachment alone; body "End".
+    Q_INVOKABLE QString richNoteID()
+    {
+        using S = NoteParagraph::Style;
+        const auto text = [](S style, const QString& value, qint64 indent = 0, bool quote = false) {
+            return NoteParagraph { style, indent, quote, { NoteRun::plain(value) } };
+        };
+        const auto block = [](NoteAttachment::Kind kind, std::optional<QString> altText) {
+            NoteAttachment attachment;
+            attachment.kind = kind;
+            attachment.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            attachment.typeUTI = kind == NoteAttachment::Kind::table ? QStringLiteral("com.apple.notes.table")
+                : kind == NoteAttachment::Kind::audio                ? QStringLiteral("public.mp3")
+                                                                     : QStringLiteral("public.jpeg");
+            attachment.altText = std::move(altText);
+            if (kind == NoteAttachment::Kind::table)
+                attachment.table = NoteTable {};
+            NoteRun run;
+            run.attachment = attachment;
+            return NoteParagraph { S::body(), 0, false, { run } };
+        };
+        const QString rule = QStringLiteral("\u2500\u2500\u2500");
+        NoteDocument document;
+        document.paragraphs << text(S::title(), QStringLiteral("Rows")) << text(S::numbered(), QStringLiteral("One"))
+                            << text(S::numbered(), QStringLiteral("Two"), 1) << text(S::bulleted(), QStringLiteral("Dot"))
+                            << text(S::numbered(), QStringLiteral("Again")) << text(S::checklist(true), QStringLiteral("Packed"))
+                            << text(S::dashed(), QStringLiteral("Dash")) << text(S::body(), rule) << text(S::bulleted(), rule)
+                            << text(S::body(), QStringLiteral("Quoted"), 2, true) << block(NoteAttachment::Kind::table, std::nullopt)
+                            << block(NoteAttachment::Kind::image, std::nullopt) << block(NoteAttachment::Kind::image, QString())
+                            << block(NoteAttachment::Kind::image, QStringLiteral("Tiles of Porto"))
+                            << block(NoteAttachment::Kind::audio, std::nullopt) << text(S::body(), QStringLiteral("End"));
+        return test::await(h.notes->createNote(NoteDraft { document, std::nullopt })).appleScriptID;
+    }
     // How many notes were created through the notes provider so far.
     Q_INVOKABLE int createdNotes() const { return int(h.notes->recordedCalls().filter(QStringLiteral("createNote")).size()); }
     Q_INVOKABLE QString noteID(const QString& title)

@@ -1,8 +1,11 @@
+#include "CoreModels/EventDraft.h"
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "NotchKit/NotchPanel.h"
 #include "NotchX11Fixture.h"
 #include "Persistence/AppDatabase.h"
@@ -28,8 +31,9 @@ protected:
     {
         NotchPanelX11Fixture::SetUp();
         coordinator->setPanelActions(NotchPanelActions::Functions {
-            [this](std::optional<SidebarSection> section, std::optional<ItemSelection>) {
-                calls << QStringLiteral("open %1").arg(section ? rawValue(*section) : QString());
+            [this](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
+                calls << QStringLiteral("open %1").arg(section ? rawValue(*section) : QString())
+                        + (selection ? QLatin1Char(' ') + storedText(selection) : QString());
             },
             [this] { calls << QStringLiteral("focus mode"); },
             [this] { calls << QStringLiteral("settings"); },
@@ -70,12 +74,51 @@ TEST_F(NotchTabsX11, AReminderRowTintsOnHoverItsCheckboxCompletesAndItsBodyOpens
     EXPECT_TRUE(spinUntil([&] { return row->property("isHovered").toBool() && tint->property("color").value<QColor>().alpha() > 0; }));
 
     ASSERT_TRUE(click(QStringLiteral("reminderBody")));
-    EXPECT_TRUE(spinUntil([&] { return calls.contains(QLatin1String("open reminders")); })) << calls.join(QLatin1Char(',')).toStdString();
+    const QString opened = QStringLiteral("open reminders ") + storedText(ItemSelection::reminder(reminder.id));
+    EXPECT_TRUE(spinUntil([&] { return calls.contains(opened); })) << calls.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(isCompleted(*h.reminders, reminder.id));
 
     ASSERT_TRUE(click(QStringLiteral("reminderCheckbox")));
     EXPECT_TRUE(spinUntil([&] { return isCompleted(*h.reminders, reminder.id); }));
     EXPECT_TRUE(isExpanded());
+}
+
+TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
+{
+    h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
+    EventDraft draft;
+    draft.title = QStringLiteral("Dentist");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.end = draft.start.addSecs(1800);
+    const CalendarEvent event = await(h.calendar->createEvent(draft));
+    // The agenda the application hands the panel: access and colours.
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    await(agenda.reload());
+    coordinator->setContentInputs(&agenda, nullptr);
+    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
+    model().selectTab(NotchTab::Calendar);
+    ASSERT_TRUE(hoverToExpand());
+
+    const QString rowName = QStringLiteral("agendaRow-") + event.id.storageKey();
+    QQuickItem* row = waitFor(rowName);
+    ASSERT_TRUE(row);
+    QQuickItem* fill = nullptr;
+    for (QQuickItem* child : row->childItems()) {
+        if (child->objectName() == QLatin1String("rowFill"))
+            fill = child;
+    }
+    ASSERT_TRUE(fill);
+    const auto alpha = [&] { return fill->property("color").value<QColor>().alpha(); };
+    EXPECT_EQ(alpha(), 0);
+    ASSERT_TRUE(notchPointerTo(screenPoint(row)));
+    EXPECT_TRUE(spinUntil([&] { return row->property("hovered").toBool() && alpha() > 0; }));
+    ASSERT_TRUE(notchPointerTo(screenPoint(row, QPointF(row->width() / 2, -40))));
+    EXPECT_TRUE(spinUntil([&] { return alpha() == 0; }));
+
+    ASSERT_TRUE(notchClickAt(screenPoint(row)));
+    const QString opened = QStringLiteral("open calendar ") + storedText(ItemSelection::event(event.id));
+    EXPECT_TRUE(spinUntil([&] { return calls.contains(opened); })) << calls.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(NotchTabsX11, ADayTileClickSelectsAndCentresItsDayAndAHorizontalScrollKeepsTheTab)

@@ -1,9 +1,14 @@
+#include "FeatureUI/Notch/Tabs/NotchCalendarDay.h"
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchClipboardList.h"
+#include "FeatureUI/Notch/Tabs/NotchRemindersDay.h"
 #include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "NotchTabsFakes.h"
 #include "Platform/Clock.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -260,4 +265,63 @@ TEST(NotchRemindersTabModel, DestroyedWhileWaitingEndsItsTask)
     f.provider->emitChange();
     spinFor(20);
     EXPECT_EQ(f.provider->queries.size(), 1);
+}
+
+// A row's body opens the main window with its own item selected: the
+// selection handed over reads back as that event (occurrence start
+// included) or reminder; a key no longer loaded selects nothing.
+TEST(NotchTabRows, RowsOpenTheirOwnItemSelected)
+{
+    CalendarTabFixture calendar;
+    const CalendarEvent event
+        = tabEvent(QStringLiteral("standup|2026-12-16T08:00:00Z"), berlinAt(2026, 12, 16, 9), berlinAt(2026, 12, 16, 10));
+    calendar.provider->eventList = { event };
+    calendar.model->start();
+    ASSERT_TRUE(spinUntil([&] { return calendar.model->events().size() == 1; }));
+    NotchCalendarDay day;
+    QAbstractItemModelTester tester(day.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    day.setTabModel(calendar.model.get());
+    day.setNow(calendar.clock->now());
+    ASSERT_EQ(day.rows()->count(), 1);
+    EXPECT_EQ(selectionFromStoredText(day.selection(event.id.storageKey())), ItemSelection::event(event.id));
+    EXPECT_EQ(day.selection(QStringLiteral("gone")), QString());
+
+    RemindersTabFixture reminders;
+    const Reminder reminder = tabReminder(QStringLiteral("Water the plants"), ReminderDue::date({ 2026, 12, 16 }));
+    reminders.provider->reminderList = { reminder };
+    reminders.model->start();
+    ASSERT_TRUE(spinUntil([&] { return reminders.model->reminders().size() == 1; }));
+    NotchRemindersDay list;
+    list.setTabModel(reminders.model.get());
+    EXPECT_EQ(selectionFromStoredText(list.selection(reminder.id.calendarItemIdentifier)), ItemSelection::reminder(reminder.id));
+    EXPECT_EQ(list.selection(QStringLiteral("gone")), QString());
+}
+
+// The clipboard tab's lists: recent is every clip, pinned ones too, newest
+// copy first (equal times keep the store's order); pinned holds only pinned
+// clips, ordered ones first by their order, then the rest newest first.
+TEST(NotchClipboardList, ListOrders)
+{
+    const QDateTime t0 = berlinAt(2026, 12, 16, 9);
+    const auto clip = [&](qint64 id, int minutes, bool pinned, std::optional<qint64> order) {
+        ClipboardItem item;
+        item.id = id;
+        item.copiedAt = t0.addSecs(minutes * 60);
+        item.isPinned = pinned;
+        item.pinOrder = order;
+        return item;
+    };
+    const QList<ClipboardItem> items { clip(1, 0, true, std::nullopt), clip(2, 5, false, std::nullopt), clip(3, 1, true, 2),
+        clip(4, 5, false, std::nullopt), clip(5, 9, true, 1), clip(6, 3, true, std::nullopt) };
+    const auto ids = [](const QList<ClipboardItem>& list) {
+        QList<qint64> out;
+        for (const ClipboardItem& item : list)
+            out << item.id;
+        return out;
+    };
+    EXPECT_EQ(ids(NotchClipboardList::clips(items, NotchClipboardList::Kind::recent)), (QList<qint64> { 5, 2, 4, 6, 3, 1 }));
+    EXPECT_EQ(ids(NotchClipboardList::clips(items, NotchClipboardList::Kind::pinned)), (QList<qint64> { 5, 3, 6, 1 }));
+    EXPECT_TRUE(NotchClipboardList::clips({}, NotchClipboardList::Kind::pinned).isEmpty());
+    EXPECT_EQ(NotchClipboardList::fromRaw(QStringLiteral("pinned")), NotchClipboardList::Kind::pinned);
+    EXPECT_EQ(NotchClipboardList::fromRaw(QStringLiteral("Pinned")), std::nullopt);
 }

@@ -148,7 +148,9 @@ public:
                 sceneCalendar(QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3B82F6")) },
             reminders, QStringLiteral("tasks"), clock, calendar);
 
-        m_panel = std::make_unique<NotchPanelModel>();
+        // On the tab the scene shows, so the shell's field reads that tab's placeholder.
+        m_panel = std::make_unique<NotchPanelModel>(
+            scene.startsWith(QLatin1String("notch-reminders")) ? NotchTab::Reminders : NotchTab::Calendar);
         m_panel->resetDayToToday(clock->now());
         m_agenda = std::make_unique<AgendaModel>(m_calendars, m_reminders, calendar, clock);
         test::await(m_agenda->reload());

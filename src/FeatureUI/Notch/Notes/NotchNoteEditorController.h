@@ -42,7 +42,8 @@ class NotesProviding;
 // again; a truncated or script-read body is never written; while the "changed
 // elsewhere" banner shows, the debounce writes nothing (explicit saves still
 // do); each write registers with PendingNoteSaves so quitting waits for it.
-class NotchNoteEditorController : public NoteParagraphHost
+// The base named in full: the QML type registry looks bases up by that name.
+class NotchNoteEditorController : public vantle::NoteParagraphHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +58,7 @@ class NotchNoteEditorController : public NoteParagraphHost
     Q_PROPERTY(QVariant document READ documentValue NOTIFY appearanceChanged FINAL)
     Q_PROPERTY(bool isDirty READ isDirty NOTIFY isDirtyChanged FINAL)
     Q_PROPERTY(bool externalChangeAvailable READ externalChangeAvailable NOTIFY externalChangeAvailableChanged FINAL)
-    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(vantle::NoteTextSelection* textSelection READ textSelection CONSTANT FINAL)
     Q_PROPERTY(QString focusedParagraph READ focusedParagraphName NOTIFY paragraphsChanged FINAL)
     Q_PROPERTY(bool toolbarEnabled READ toolbarEnabled NOTIFY toolbarChanged FINAL)

@@ -119,6 +119,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.metrics.space(2)
                     Symbol {
+                        objectName: "chipSymbol"
                         anchors.verticalCenter: parent.verticalCenter
                         name: row.chipSymbol
                         color: Theme.colors.textSecondary

@@ -160,6 +160,7 @@ Item {
                     height: grid.cellHeight
 
                     NoteCard {
+                        objectName: "noteCard-" + cell.noteId
                         x: cell.index % 2 === 0 ? 0 : grid.gap / 2
                         width: grid.cellWidth - grid.gap / 2
                         height: grid.cellHeight - grid.gap

@@ -26,7 +26,8 @@ class UserDefaults;
 // of the provider (the shared watch of the notch tabs), and the recent and
 // pinned lists derived from them. Main thread only. Equal reloads notify
 // nothing, so the tab does not redraw.
-class NotchNotesTabModel : public NotchWatchedModel
+// The base named in full: the QML type registry looks bases up by that name.
+class NotchNotesTabModel : public vantle::NotchWatchedModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +36,7 @@ class NotchNotesTabModel : public NotchWatchedModel
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged FINAL)
     Q_PROPERTY(QString bannerText READ bannerText NOTIFY accessModeChanged FINAL)
     Q_PROPERTY(QString list READ listName WRITE setListName NOTIFY listChanged FINAL)
-    Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* cards READ cards CONSTANT FINAL)
 
 public:
     static constexpr qsizetype recentLimit = 30;

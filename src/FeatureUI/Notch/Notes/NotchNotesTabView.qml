@@ -6,6 +6,9 @@ import Vantle.Notch
 // The notes tab of the notch panel: the note editor while a note is open,
 // else the composer while a note is drafted, else the list of recent or
 // pinned notes. The switches between the three run inside a 0.16 s ease-out.
+// Its components are not bound to this file: the panel makes the tab where
+// Qt 6.4 refuses a bound one, so the linter cannot tell the ids they read
+// from globals (its unqualified check is off around them).
 Item {
     id: root
     objectName: "notchNotesTab"
@@ -43,6 +46,7 @@ Item {
             Qt.callLater(root.closeMissing) // qmllint disable type
     }
 
+    // qmllint disable unqualified
     Loader {
         objectName: "editorLoader"
         anchors.fill: parent
@@ -85,4 +89,5 @@ Item {
             onOpenRequested: id => root.animated(() => root.panelModel.openNote(id))
         }
     }
+    // qmllint enable unqualified
 }

@@ -10,6 +10,7 @@
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
 #include "FeatureUI/Notch/Tabs/NotchStripDays.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "QuickAdd/NotchWeek.h"
 
 namespace vantle {
@@ -168,6 +169,17 @@ int NotchCalendarDay::scrollTargetIndex() const
     if (!target)
         return -1;
     return m_rows->indexOf(target->storageKey());
+}
+
+QString NotchCalendarDay::selection(const QString& key) const
+{
+    if (m_tabModel) {
+        for (const CalendarEvent& event : m_tabModel->events()) {
+            if (event.id.storageKey() == key)
+                return storedText(ItemSelection::event(event.id));
+        }
+    }
+    return {};
 }
 
 void NotchCalendarDay::requestAccess()

@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE int scrollTargetIndex() const;
     // Asks for calendar access through the agenda model, which then reloads.
     Q_INVOKABLE void requestAccess();
+    // The main window's selection of the row's event as its stored text
+    // (empty when the key is no longer loaded).
+    Q_INVOKABLE QString selection(const QString& key) const;
 
 signals:
     void inputsChanged();

@@ -14,7 +14,8 @@ class CalendarProviding;
 // in the provider's order, from one fetch over every calendar, reloaded for
 // each change of the calendar store and at midnight. A failed fetch empties
 // the list. `events` notifies only when it changes.
-class NotchCalendarTabModel : public NotchWatchedModel
+// The base named in full: the QML type registry looks bases up by that name.
+class NotchCalendarTabModel : public vantle::NotchWatchedModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -146,7 +146,7 @@ Item {
                     isOver: row.model.isOver
                     onClicked: {
                         root.openEvent(row.key);
-                        root.actions?.openMainWindow?.("calendar", { kind: "event", id: row.key });
+                        root.actions?.openMainWindow?.("calendar", day.selection(row.key));
                     }
                 }
             }

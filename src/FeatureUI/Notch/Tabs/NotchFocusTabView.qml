@@ -52,6 +52,9 @@ Item {
             root.music.source = source;
     }
 
+    // Not bound to this file (see above), so the linter cannot tell the ids
+    // apart from globals here.
+    // qmllint disable unqualified
     Component {
         id: compactMusicSection
         FocusMusicSection {
@@ -64,6 +67,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     Column {
         anchors.fill: parent

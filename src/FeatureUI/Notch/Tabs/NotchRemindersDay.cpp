@@ -10,6 +10,7 @@
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "QuickAdd/NotchWeek.h"
 
@@ -192,6 +193,17 @@ void NotchRemindersDay::setCompleted(const QString& key, bool completed)
             return;
         }
     }
+}
+
+QString NotchRemindersDay::selection(const QString& key) const
+{
+    if (m_tabModel) {
+        for (const Reminder& reminder : m_tabModel->reminders()) {
+            if (reminder.id.calendarItemIdentifier == key)
+                return storedText(ItemSelection::reminder(reminder.id));
+        }
+    }
+    return {};
 }
 
 void NotchRemindersDay::requestAccess()

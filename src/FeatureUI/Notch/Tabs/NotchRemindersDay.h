@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void setCompleted(const QString& key, bool completed);
     // Asks the store for access, then reloads the tab model.
     Q_INVOKABLE void requestAccess();
+    // The main window's selection of the row's reminder as its stored text
+    // (empty when the key is no longer loaded).
+    Q_INVOKABLE QString selection(const QString& key) const;
 
 signals:
     void tabModelChanged();

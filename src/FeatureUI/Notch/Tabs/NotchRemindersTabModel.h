@@ -18,7 +18,8 @@ class RemindersProviding;
 // and reminders are fetched whatever the access says. Fields notify only
 // when they change; `isLoading` turns false after the first load and never
 // back. It never writes.
-class NotchRemindersTabModel : public NotchWatchedModel
+// The base named in full: the QML type registry looks bases up by that name.
+class NotchRemindersTabModel : public vantle::NotchWatchedModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -135,7 +135,7 @@ Item {
                     onToggled: completed => day.setCompleted(row.key, completed)
                     onOpened: {
                         root.openReminder(row.key);
-                        root.actions?.openMainWindow?.("reminders", { kind: "reminder", id: row.key });
+                        root.actions?.openMainWindow?.("reminders", day.selection(row.key));
                     }
                 }
             }

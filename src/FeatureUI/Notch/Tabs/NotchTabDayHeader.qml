@@ -7,5 +7,7 @@ import Vantle.Notch
 // the day it shows in `headerDay`.
 NotchDayHeader {
     width: ListView.view ? ListView.view.width : implicitWidth
-    day: ListView.view ? ListView.view.headerDay : new Date()
+    // The tab views' lists declare `headerDay`; the attached view is typed
+    // as any item view.
+    day: ListView.view ? ListView.view.headerDay : new Date() // qmllint disable type
 }
