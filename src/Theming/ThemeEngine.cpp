@@ -1,5 +1,6 @@
 #include "Theming/ThemeEngine.h"
 
+#include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/DesktopAppearanceSource.h"
 #include "Theming/ThemeLoader.h"
@@ -19,18 +20,28 @@ ThemeDocument loadOrThrow(const ThemeLoader& loader, ThemeDocument::Appearance a
     return std::get<ThemeDocument>(std::move(result));
 }
 
-QString key(const char* name)
+// An enumeration stored as its raw text; unknown texts read as the default.
+template<class E> DefaultsKey<QString> enumKey(const char* name, E fallback)
 {
-    return QString::fromLatin1(name);
+    return { QString::fromLatin1(name), rawValue(fallback),
+        [fallback](QString raw) { return fromRawValue<E>(raw) ? raw : rawValue(fallback); } };
 }
 
-template<class E> E storedEnum(const UserDefaults& defaults, const char* name, E fallback)
+template<class E> E readEnum(const UserDefaults& defaults, const DefaultsKey<QString>& key)
 {
-    const auto stored = defaults.stringValue(key(name));
-    if (!stored.found())
-        return fallback;
-    return fromRawValue<E>(*stored.value).value_or(fallback);
+    // The key's clamp leaves only known texts, so the fallback is never used.
+    return fromRawValue<E>(readDefault(defaults, key)).value_or(E {});
 }
+
+const DefaultsKey<QString> kModeKey = enumKey("appearance.mode", AppearanceMode::System);
+const DefaultsKey<QString> kAccentKey = enumKey("appearance.accent", AccentPaletteID::Indigo);
+const DefaultsKey<bool> kIllustrationsKey { QStringLiteral("appearance.showsIllustrations"), true };
+const DefaultsKey<bool> kQuotesKey { QStringLiteral("appearance.showsQuotes"), true };
+const DefaultsKey<QString> kTextSizeKey = enumKey("appearance.textSize", TextSizePreference::Standard);
+const DefaultsKey<QString> kDensityKey = enumKey("appearance.density", DensityPreference::Standard);
+// A value that is not finite could never compare equal; the file cannot hold one anyway.
+const DefaultsKey<double> kSidebarArtworkOpacityKey { QStringLiteral("appearance.sidebarArtworkOpacity"),
+    ThemeEngine::defaultSidebarArtworkOpacity, [](double v) { return std::isfinite(v) ? v : ThemeEngine::defaultSidebarArtworkOpacity; } };
 
 } // namespace
 
@@ -68,14 +79,13 @@ std::unique_ptr<ThemeEngine> ThemeEngine::createForApplication(QObject* parent)
 
 void ThemeEngine::readPreferences()
 {
-    m_mode = storedEnum(m_defaults, modeDefaultsKey, AppearanceMode::System);
-    m_accent = storedEnum(m_defaults, accentDefaultsKey, AccentPaletteID::Indigo);
-    m_showsIllustrations = m_defaults.boolValue(key(illustrationsDefaultsKey)).valueOr(true);
-    m_showsQuotes = m_defaults.boolValue(key(quotesDefaultsKey)).valueOr(true);
-    m_textSize = storedEnum(m_defaults, textSizeDefaultsKey, TextSizePreference::Standard);
-    m_density = storedEnum(m_defaults, densityDefaultsKey, DensityPreference::Standard);
-    const auto opacity = m_defaults.doubleValue(key(sidebarArtworkOpacityDefaultsKey));
-    m_sidebarArtworkOpacity = opacity.found() && std::isfinite(*opacity.value) ? *opacity.value : defaultSidebarArtworkOpacity;
+    m_mode = readEnum<AppearanceMode>(m_defaults, kModeKey);
+    m_accent = readEnum<AccentPaletteID>(m_defaults, kAccentKey);
+    m_showsIllustrations = readDefault(m_defaults, kIllustrationsKey);
+    m_showsQuotes = readDefault(m_defaults, kQuotesKey);
+    m_textSize = readEnum<TextSizePreference>(m_defaults, kTextSizeKey);
+    m_density = readEnum<DensityPreference>(m_defaults, kDensityKey);
+    m_sidebarArtworkOpacity = readDefault(m_defaults, kSidebarArtworkOpacityKey);
 }
 
 ThemeDocument::Appearance ThemeEngine::effectiveAppearance() const
@@ -118,36 +128,35 @@ template<class T, class Signal, class Store> void ThemeEngine::assign(T& field, 
 
 void ThemeEngine::setMode(AppearanceMode mode)
 {
-    assign(m_mode, mode, &ThemeEngine::modeChanged, [this](AppearanceMode v) { m_defaults.setString(key(modeDefaultsKey), rawValue(v)); });
+    assign(m_mode, mode, &ThemeEngine::modeChanged, [this](AppearanceMode v) { writeDefault(m_defaults, kModeKey, rawValue(v)); });
 }
 
 void ThemeEngine::setAccent(AccentPaletteID accent)
 {
-    assign(m_accent, accent, &ThemeEngine::accentChanged,
-        [this](AccentPaletteID v) { m_defaults.setString(key(accentDefaultsKey), rawValue(v)); });
+    assign(m_accent, accent, &ThemeEngine::accentChanged, [this](AccentPaletteID v) { writeDefault(m_defaults, kAccentKey, rawValue(v)); });
 }
 
 void ThemeEngine::setShowsIllustrations(bool shows)
 {
     assign(m_showsIllustrations, shows, &ThemeEngine::showsIllustrationsChanged,
-        [this](bool v) { m_defaults.setBool(key(illustrationsDefaultsKey), v); });
+        [this](bool v) { writeDefault(m_defaults, kIllustrationsKey, v); });
 }
 
 void ThemeEngine::setShowsQuotes(bool shows)
 {
-    assign(m_showsQuotes, shows, &ThemeEngine::showsQuotesChanged, [this](bool v) { m_defaults.setBool(key(quotesDefaultsKey), v); });
+    assign(m_showsQuotes, shows, &ThemeEngine::showsQuotesChanged, [this](bool v) { writeDefault(m_defaults, kQuotesKey, v); });
 }
 
 void ThemeEngine::setTextSize(TextSizePreference size)
 {
     assign(m_textSize, size, &ThemeEngine::textSizeChanged,
-        [this](TextSizePreference v) { m_defaults.setString(key(textSizeDefaultsKey), rawValue(v)); });
+        [this](TextSizePreference v) { writeDefault(m_defaults, kTextSizeKey, rawValue(v)); });
 }
 
 void ThemeEngine::setDensity(DensityPreference density)
 {
     assign(m_density, density, &ThemeEngine::densityChanged,
-        [this](DensityPreference v) { m_defaults.setString(key(densityDefaultsKey), rawValue(v)); });
+        [this](DensityPreference v) { writeDefault(m_defaults, kDensityKey, rawValue(v)); });
 }
 
 void ThemeEngine::setSidebarArtworkOpacity(double opacity)
@@ -155,7 +164,7 @@ void ThemeEngine::setSidebarArtworkOpacity(double opacity)
     if (!std::isfinite(opacity))
         return;
     assign(m_sidebarArtworkOpacity, opacity, &ThemeEngine::sidebarArtworkOpacityChanged,
-        [this](double v) { m_defaults.setDouble(key(sidebarArtworkOpacityDefaultsKey), v); });
+        [this](double v) { writeDefault(m_defaults, kSidebarArtworkOpacityKey, v); });
 }
 
 void ThemeEngine::setModeText(const QString& text)

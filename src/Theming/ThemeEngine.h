@@ -46,13 +46,6 @@ class ThemeEngine : public QObject
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY accessibilityChanged FINAL)
 
 public:
-    static constexpr const char* modeDefaultsKey = "appearance.mode";
-    static constexpr const char* accentDefaultsKey = "appearance.accent";
-    static constexpr const char* illustrationsDefaultsKey = "appearance.showsIllustrations";
-    static constexpr const char* quotesDefaultsKey = "appearance.showsQuotes";
-    static constexpr const char* textSizeDefaultsKey = "appearance.textSize";
-    static constexpr const char* densityDefaultsKey = "appearance.density";
-    static constexpr const char* sidebarArtworkOpacityDefaultsKey = "appearance.sidebarArtworkOpacity";
     static constexpr double defaultSidebarArtworkOpacity = AppearancePreferences::defaultSidebarArtworkOpacity;
 
     // Loads light, then dark; throws the loader's ThemeLoaderError when either

@@ -100,6 +100,8 @@ public slots:
     }
     void cleanupTestCase()
     {
+        // The test files' page models are gone; let their woken watches end.
+        vantle::test::deliverPostedWork();
         m_probe.reset();
         vantle::ServicesSingleton::install(nullptr);
         vantle::NavigationSingleton::install(nullptr);

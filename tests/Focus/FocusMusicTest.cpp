@@ -31,6 +31,13 @@ struct MusicRig {
         backend = made.get();
         controller = std::make_unique<FocusMusicController>(std::move(made), timeline);
     }
+    // A command's settle wait holds the timeline and only the timeline can
+    // wake it: run it out once the controller is gone, so that wait ends.
+    ~MusicRig()
+    {
+        controller.reset();
+        timeline->advance(60'000);
+    }
     FakeMprisPlayers& players() { return backend->fake; }
 };
 

@@ -10,6 +10,7 @@
 #include "Providers/RemindersProviding.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -180,4 +181,17 @@ TEST(FocusTasksReload, StartOnceFollowsChangesAndANewDay)
     rig.provider->open = { task("b", "B", at(berlin(2026, 12, 18, 10))) };
     rig.clock->set(berlin(2026, 12, 18, 0, 0).addMSecs(100));
     EXPECT_TRUE(spinUntil([&] { return ids(rig.model.tasks()) == QStringList { "b" }; }, 5000));
+}
+
+TEST(FocusTasksReload, DestroyingTheModelEndsItsSubscription)
+{
+    auto rig = std::make_unique<TasksRig>();
+    const std::shared_ptr<GatedRemindersProvider> provider = rig->provider;
+    rig->model.start();
+    ASSERT_TRUE(spinUntil([&] { return rig->model.hasLoaded(); }, 2000));
+    ASSERT_EQ(provider->broadcaster.subscriberCount(), 1);
+    rig.reset();
+    // Gone at once, not only when the provider next changes.
+    EXPECT_EQ(provider->broadcaster.subscriberCount(), 0);
+    QCoreApplication::processEvents(); // lets the woken watch return
 }

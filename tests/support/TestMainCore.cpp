@@ -1,10 +1,22 @@
+#include "support/TestSupport.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+class PostedWorkAfterEachTest final : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { vantle::test::deliverPostedWork(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PostedWorkAfterEachTest);
     return RUN_ALL_TESTS();
 }

@@ -59,6 +59,12 @@ template<class T> T awaitTask(QCoro::Task<T>&& task)
 // passes; returns whether it held.
 template<class P> bool spinUntil(P predicate, int timeoutMs = 5000);
 
+// Called by the test mains after every test: delivers the events the test's
+// end posted. Destroying a change stream wakes the coroutine waiting on it by
+// a posted call; undelivered, that coroutine's frame (and all it holds) would
+// outlive the test and the leak check would report it.
+void deliverPostedWork();
+
 bool spinFor(int milliseconds);
 
 } // namespace vantle::test

@@ -1,5 +1,6 @@
 #include "FeatureUI/Design/DragPianoSound.h"
 
+#include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
 #include <QString>
@@ -32,12 +33,15 @@ void DragPianoSound::prepare()
         installed().preparer();
 }
 
+const DefaultsKey<bool>& DragPianoSound::playsSoundKey()
+{
+    static const DefaultsKey<bool> key { QStringLiteral("calendar.dragPlaysSound"), true };
+    return key;
+}
+
 bool DragPianoSound::plays(double volume, const UserDefaults& defaults)
 {
-    if (!(volume > 0))
-        return false;
-    const DefaultsValue<bool> stored = defaults.boolValue(QStringLiteral("calendar.dragPlaysSound"));
-    return !(stored.found() && stored.value && !*stored.value);
+    return volume > 0 && readDefault(defaults, playsSoundKey());
 }
 
 void DragPianoSound::play(Cue cue, double volume, const UserDefaults& defaults)

@@ -5,6 +5,7 @@
 namespace vantle {
 
 class UserDefaults;
+template<class T> struct DefaultsKey;
 
 // The three short cues of a calendar drag. The renderer behind them belongs
 // to the sound effects; until one is installed every cue is silent, so the
@@ -26,9 +27,10 @@ public:
 
     // Asks the installed preparer to render the cues; returns at once.
     static void prepare();
-    // False when the defaults hold the Boolean false under
-    // "calendar.dragPlaysSound" (an absent key or another kind plays) or
-    // when the volume is not above 0.
+    // The drag-sound switch, "calendar.dragPlaysSound": on unless it holds the
+    // Boolean false (an absent key or another kind plays).
+    [[nodiscard]] static const DefaultsKey<bool>& playsSoundKey();
+    // False when the switch is off or the volume is not above 0.
     [[nodiscard]] static bool plays(double volume, const UserDefaults& defaults);
     // The cue at that volume when plays() allows it.
     static void play(Cue cue, double volume, const UserDefaults& defaults);

@@ -130,18 +130,18 @@ NotchSettingsStore::NotchSettingsStore(UserDefaults& defaults, QObject* parent)
     m_hidesFromScreenCapture = readBool(m_defaults, hidesKey, true);
 }
 
-void NotchSettingsStore::setBool(bool& member, bool value, const char* key, void (NotchSettingsStore::*changed)())
+void NotchSettingsStore::setBool(bool& member, bool value, const QString& key, void (NotchSettingsStore::*changed)())
 {
     if (member == value)
         return;
     member = value;
     emit(this->*changed)();
-    m_defaults.setBool(QString::fromLatin1(key), value);
+    m_defaults.setBool(key, value);
 }
 
 void NotchSettingsStore::setEnabled(bool enabled)
 {
-    setBool(m_isEnabled, enabled, "notch.enabled", &NotchSettingsStore::isEnabledChanged);
+    setBool(m_isEnabled, enabled, kEnabled, &NotchSettingsStore::isEnabledChanged);
 }
 
 void NotchSettingsStore::setHoverDelayMilliseconds(double milliseconds)
@@ -155,34 +155,32 @@ void NotchSettingsStore::setHoverDelayMilliseconds(double milliseconds)
 
 void NotchSettingsStore::setVirtualNotchOnExternalDisplays(bool on)
 {
-    setBool(m_virtualNotchOnExternalDisplays, on, "notch.virtualNotchOnExternalDisplays",
-        &NotchSettingsStore::virtualNotchOnExternalDisplaysChanged);
+    setBool(m_virtualNotchOnExternalDisplays, on, kVirtualExternal, &NotchSettingsStore::virtualNotchOnExternalDisplaysChanged);
 }
 
 void NotchSettingsStore::setVirtualNotchOnNonNotchedMac(bool on)
 {
-    setBool(
-        m_virtualNotchOnNonNotchedMac, on, "notch.virtualNotchOnNonNotchedMac", &NotchSettingsStore::virtualNotchOnNonNotchedMacChanged);
+    setBool(m_virtualNotchOnNonNotchedMac, on, kVirtualNonNotched, &NotchSettingsStore::virtualNotchOnNonNotchedMacChanged);
 }
 
 void NotchSettingsStore::setShowInFullScreen(bool show)
 {
-    setBool(m_showInFullScreen, show, "notch.showInFullScreen", &NotchSettingsStore::showInFullScreenChanged);
+    setBool(m_showInFullScreen, show, kShowInFullScreen, &NotchSettingsStore::showInFullScreenChanged);
 }
 
 void NotchSettingsStore::setOpensOnHover(bool opens)
 {
-    setBool(m_opensOnHover, opens, "notch.opensOnHover", &NotchSettingsStore::opensOnHoverChanged);
+    setBool(m_opensOnHover, opens, kOpensOnHover, &NotchSettingsStore::opensOnHoverChanged);
 }
 
 void NotchSettingsStore::setShowsQuote(bool shows)
 {
-    setBool(m_showsQuote, shows, "notch.showsQuote", &NotchSettingsStore::showsQuoteChanged);
+    setBool(m_showsQuote, shows, kShowsQuote, &NotchSettingsStore::showsQuoteChanged);
 }
 
 void NotchSettingsStore::setCollapsesOnMouseExit(bool collapses)
 {
-    setBool(m_collapsesOnMouseExit, collapses, "notch.collapsesOnMouseExit", &NotchSettingsStore::collapsesOnMouseExitChanged);
+    setBool(m_collapsesOnMouseExit, collapses, kCollapsesOnMouseExit, &NotchSettingsStore::collapsesOnMouseExitChanged);
 }
 
 void NotchSettingsStore::setHidesFromScreenCapture(bool hides)

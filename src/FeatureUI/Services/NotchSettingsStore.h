@@ -104,7 +104,7 @@ signals:
     void hidesFromScreenCaptureChanged();
 
 private:
-    void setBool(bool& member, bool value, const char* key, void (NotchSettingsStore::*changed)());
+    void setBool(bool& member, bool value, const QString& key, void (NotchSettingsStore::*changed)());
     void writeTabs();
 
     UserDefaults& m_defaults;

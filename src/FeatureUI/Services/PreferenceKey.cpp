@@ -1,5 +1,7 @@
 #include "FeatureUI/Services/PreferenceKey.h"
 
+#include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Services/HomeRange.h"
 #include "Providers/NotesSyncLauncher.h"
 
@@ -39,7 +41,7 @@ const DefaultsKey<qint64> calendarDefaultEventMinutes { QStringLiteral("calendar
 const DefaultsKey<qint64> calendarDefaultAlertMinutes { QStringLiteral("calendar.defaultAlertMinutes"), -1, alertMinutes };
 const DefaultsKey<bool> calendarUsesCalendarColors { QStringLiteral("calendar.usesCalendarColors"), true };
 const DefaultsKey<double> calendarWeekAllDayRows { QStringLiteral("calendar.weekAllDayRows"), 0 };
-const DefaultsKey<bool> dragPlaysSound { QStringLiteral("calendar.dragPlaysSound"), true };
+const DefaultsKey<bool>& dragPlaysSound = DragPianoSound::playsSoundKey();
 // Reminders
 const DefaultsKey<QString> remindersDefaultListID { QStringLiteral("reminders.defaultListID"), {} };
 const DefaultsKey<bool> remindersShowCompleted { QStringLiteral("reminders.showCompleted"), true };
@@ -85,7 +87,7 @@ const DefaultsKey<std::optional<double>> whatsNewPendingSince { QStringLiteral("
 const DefaultsKey<QStringList> contactsPinnedIDs { QStringLiteral("contacts.pinnedIDs"), {} };
 const DefaultsKey<QString> clipboardLayout { QStringLiteral("clipboard.layout"), QStringLiteral("gallery") };
 const DefaultsKey<bool> clipboardAppSidebarExpanded { QStringLiteral("clipboard.appSidebarExpanded"), true };
-const DefaultsKey<QString> clipboardExcludedApps { QStringLiteral("clipboard.excludedApps"), {} };
+const DefaultsKey<QString> clipboardExcludedApps { ClipboardHistory::excludedAppsKey(), {} };
 const DefaultsKey<QString> sidebarHiddenSections { QStringLiteral("sidebar.hiddenSections"), {} };
 const DefaultsKey<bool> sidebarShowsSmartViews { QStringLiteral("sidebar.showsSmartViews"), true };
 const DefaultsKey<bool> sidebarSmartViewsExpanded { QStringLiteral("sidebar.smartViewsExpanded"), true };

@@ -29,7 +29,7 @@ extern const DefaultsKey<qint64> calendarDefaultEventMinutes;
 extern const DefaultsKey<qint64> calendarDefaultAlertMinutes;
 extern const DefaultsKey<bool> calendarUsesCalendarColors;
 extern const DefaultsKey<double> calendarWeekAllDayRows;
-extern const DefaultsKey<bool> dragPlaysSound;
+extern const DefaultsKey<bool>& dragPlaysSound;
 
 // Reminders
 extern const DefaultsKey<QString> remindersDefaultListID;

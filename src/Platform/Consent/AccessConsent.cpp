@@ -1,5 +1,6 @@
 #include "Platform/Consent/AccessConsent.h"
 
+#include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
 namespace vantle {
@@ -22,27 +23,33 @@ AccessConsent& AccessConsent::shared()
     return *instance;
 }
 
-QString AccessConsent::key(ConsentEntity entity)
+const DefaultsKey<std::optional<QString>>& AccessConsent::defaultsKey(ConsentEntity entity)
 {
+    static const DefaultsKey<std::optional<QString>> events { QStringLiteral("privacy.access.events"), std::nullopt };
+    static const DefaultsKey<std::optional<QString>> reminders { QStringLiteral("privacy.access.reminders"), std::nullopt };
+    static const DefaultsKey<std::optional<QString>> contacts { QStringLiteral("privacy.access.contacts"), std::nullopt };
     switch (entity) {
     case ConsentEntity::events:
-        return QStringLiteral("privacy.access.events");
+        return events;
     case ConsentEntity::reminders:
-        return QStringLiteral("privacy.access.reminders");
+        return reminders;
     case ConsentEntity::contacts:
-        return QStringLiteral("privacy.access.contacts");
+        return contacts;
     }
-    return {};
+    return events;
+}
+
+QString AccessConsent::key(ConsentEntity entity)
+{
+    return defaultsKey(entity).name;
 }
 
 ConsentStatus AccessConsent::status(ConsentEntity entity) const
 {
-    const auto stored = m_defaults.stringValue(key(entity));
-    if (!stored.found())
-        return ConsentStatus::notDetermined;
-    if (*stored.value == kGranted)
+    const std::optional<QString> stored = readDefault(m_defaults, defaultsKey(entity));
+    if (stored == kGranted)
         return ConsentStatus::granted;
-    if (*stored.value == kDenied)
+    if (stored == kDenied)
         return ConsentStatus::denied;
     return ConsentStatus::notDetermined;
 }
@@ -50,7 +57,7 @@ ConsentStatus AccessConsent::status(ConsentEntity entity) const
 bool AccessConsent::request(ConsentEntity entity)
 {
     if (status(entity) != ConsentStatus::granted) {
-        m_defaults.setString(key(entity), kGranted);
+        writeDefault(m_defaults, defaultsKey(entity), std::optional(kGranted));
         emit changed(entity);
     }
     return true;
@@ -60,7 +67,7 @@ void AccessConsent::revoke(ConsentEntity entity)
 {
     if (!m_defaults.contains(key(entity)))
         return;
-    m_defaults.remove(key(entity));
+    writeDefault(m_defaults, defaultsKey(entity), std::optional<QString>());
     emit changed(entity);
 }
 

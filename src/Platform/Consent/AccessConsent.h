@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace vantle {
 
 class UserDefaults;
+template<class T> struct DefaultsKey;
 
 // The kinds of personal data the app asks the user for access to.
 enum class ConsentEntity { events, reminders, contacts };
@@ -38,6 +41,8 @@ public:
     // Forgets the decision: the entity is "not determined" again.
     void revoke(ConsentEntity entity);
 
+    // The stored text ("granted" or "denied"), absent while not determined.
+    [[nodiscard]] static const DefaultsKey<std::optional<QString>>& defaultsKey(ConsentEntity entity);
     [[nodiscard]] static QString key(ConsentEntity entity);
 
 signals:

@@ -66,6 +66,9 @@ FocusTasksModel::FocusTasksModel(std::shared_ptr<RemindersProviding> provider, s
 FocusTasksModel::~FocusTasksModel()
 {
     m_generation.invalidate();
+    // Wakes observe() with "ended"; otherwise it would wait on the provider,
+    // holding its subscription, until a change came after the model was gone.
+    m_changes.reset();
 }
 
 int FocusTasksModel::completedCount() const
@@ -98,9 +101,9 @@ void FocusTasksModel::reloadIfNewDay()
 QCoro::Task<void> FocusTasksModel::observe()
 {
     QPointer<FocusTasksModel> guard(this);
-    ChangeStream stream = m_provider->changes();
+    m_changes = std::make_unique<ChangeStream>(m_provider->changes());
     for (;;) {
-        auto next = stream.next();
+        auto next = m_changes->next();
         const bool changed = co_await std::move(next);
         if (!changed || !guard)
             co_return;

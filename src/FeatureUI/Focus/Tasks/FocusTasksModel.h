@@ -21,6 +21,7 @@
 
 namespace vantle {
 
+class ChangeStream;
 class Clock;
 class KeyedListModel;
 class MinuteClock;
@@ -96,6 +97,8 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::unique_ptr<KeyedListModel> m_rows;
     std::unique_ptr<MinuteClock> m_minutes;
+    // The provider's changes while observed; destroying it ends observe().
+    std::unique_ptr<ChangeStream> m_changes;
     QList<Reminder> m_tasks;
     QHash<QString, QString> m_listColorHex;
     ProviderAuthorization m_access = ProviderAuthorization::notDetermined;
