@@ -14,8 +14,8 @@
 #include "Theming/Theme.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,18 +34,6 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-bool dragTool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(5000) && process.exitCode() == 0;
-}
-
-bool pointerTo(QPoint global)
-{
-    return dragTool({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) });
-}
 
 class NoTaskActions final : public FocusTaskActions
 {
@@ -138,14 +126,14 @@ protected:
         const QPoint from = centreOf(row);
         ASSERT_TRUE(pointerTo(from));
         spinFor(80);
-        ASSERT_TRUE(dragTool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
         spinFor(80);
         for (int step = 1; step <= 12; ++step) {
             ASSERT_TRUE(pointerTo(from + (to - from) * step / 12));
             spinFor(30);
         }
         spinFor(80);
-        ASSERT_TRUE(dragTool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     }
 
     [[nodiscard]] QStringList focusedIDs() const
