@@ -33,8 +33,9 @@ class CalendarProbe : public QObject
     Q_OBJECT
 
 public:
-    explicit CalendarProbe(vantle::NavigationModel& navigation)
+    CalendarProbe(vantle::NavigationModel& navigation, vantle::test::ServicesHarness& harness)
         : m_navigation(navigation)
+        , m_harness(harness)
     { }
 
     // "editEvent", "eventDetails", "newEvent", "other" or "" for none.
@@ -52,6 +53,32 @@ public:
         return QStringLiteral("other");
     }
     Q_INVOKABLE void setPreference(const QString& key, int value) { vantle::UserDefaults::standard().setInteger(key, value); }
+    Q_INVOKABLE double preference(const QString& key) const { return vantle::UserDefaults::standard().doubleValue(key).valueOr(-1); }
+    // Stores an event in calendar "Work" (daily when `repeating`) and returns its key.
+    Q_INVOKABLE QString addEvent(const QString& title, const QDateTime& start, const QDateTime& end, bool repeating)
+    {
+        vantle::EventDraft draft;
+        draft.title = title;
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = start;
+        draft.end = end;
+        if (repeating)
+            draft.recurrence = vantle::RecurrenceRule {};
+        return vantle::test::await(m_harness.calendar->createEvent(draft)).id.storageKey();
+    }
+    // The stored start of the event under `key`; invalid once it is gone.
+    Q_INVOKABLE QDateTime startOf(const QString& key) const
+    {
+        const auto id = vantle::EventID::fromStorageKey(key);
+        const auto event = id ? vantle::test::await(m_harness.calendar->event(*id)) : std::nullopt;
+        return event ? event->start : QDateTime();
+    }
+    Q_INVOKABLE QStringList calendarCalls() const { return m_harness.calendar->recordedCalls(); }
+    Q_INVOKABLE void removeEvent(const QString& key)
+    {
+        if (const auto id = vantle::EventID::fromStorageKey(key))
+            vantle::test::await(m_harness.calendar->deleteEvent(*id, vantle::EventSpan::futureEvents));
+    }
     Q_INVOKABLE void removePreference(const QString& key) { vantle::UserDefaults::standard().remove(key); }
     Q_INVOKABLE void reset()
     {
@@ -61,6 +88,7 @@ public:
 
 private:
     vantle::NavigationModel& m_navigation;
+    vantle::test::ServicesHarness& m_harness;
 };
 
 class Setup : public QObject
@@ -95,7 +123,7 @@ public slots:
         m_navigation = std::make_unique<vantle::NavigationModel>([clock = m_harness->clock] { return clock->now(); });
         vantle::ServicesSingleton::install(m_harness->services.get());
         vantle::NavigationSingleton::install(m_navigation.get());
-        m_probe = std::make_unique<CalendarProbe>(*m_navigation);
+        m_probe = std::make_unique<CalendarProbe>(*m_navigation, *m_harness);
         qmlRegisterSingletonInstance("Vantle.CalendarTest", 1, 0, "Probe", m_probe.get());
     }
     void cleanupTestCase()

@@ -22,10 +22,10 @@
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
 #include "support/ServicesHarness.h"
+#include "support/XdoTool.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -46,18 +46,6 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-bool gridXdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(5000) && process.exitCode() == 0;
-}
-
-bool gridPointer(QPointF global)
-{
-    return gridXdotool({ QStringLiteral("mousemove"), QString::number(qRound(global.x())), QString::number(qRound(global.y())) });
-}
 
 QDateTime gridBerlin(int day, int hour, int minute = 0)
 {
@@ -102,8 +90,8 @@ protected:
 
     void TearDown() override
     {
-        gridXdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
-        gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         root.reset();
         engine.reset();
         page.reset();
@@ -185,18 +173,18 @@ protected:
     // Presses at `from`, moves in a few steps to `to` and, unless told not to, releases.
     void drag(QPointF from, QPointF to, bool release = true)
     {
-        ASSERT_TRUE(gridPointer(from));
+        ASSERT_TRUE(pointerTo(from));
         spinFor(60);
-        ASSERT_TRUE(gridXdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
         spinFor(60);
         constexpr int steps = 6;
         for (int step = 1; step <= steps; ++step) {
-            ASSERT_TRUE(gridPointer(from + (to - from) * step / steps));
+            ASSERT_TRUE(pointerTo(from + (to - from) * step / steps));
             spinFor(30);
         }
         spinFor(60);
         if (release) {
-            ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+            ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
             spinFor(60);
         }
     }
@@ -320,9 +308,9 @@ TEST_F(GridDragX11, CtrlHeldWhileDraggingCopiesTheBlock)
     QQuickItem* block = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
     const QPointF from = centreOf(block);
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") }));
     drag(from, from + QPointF(dayWidth(), 0));
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") }));
     EXPECT_TRUE(spinUntil([&] { return storedTitled(QStringLiteral("Review")).size() == 2; }, 10000)) << folderText().toStdString();
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11))) << "the original stays";
     bool copyOnThursday = false;
@@ -346,9 +334,9 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     const QPointF from = centreOf(block);
     drag(from, from + QPointF(dayWidth(), hourHeight()), false);
     ASSERT_TRUE(week->property("dragging").toBool());
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(300);
     EXPECT_FALSE(week->property("dragging").toBool());
     EXPECT_EQ(folderText(), before) << "after Escape";
@@ -363,7 +351,7 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     other.requestActivate();
     EXPECT_TRUE(spinUntil([&] { return !window->isActive(); }));
     EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(300);
 
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
@@ -402,9 +390,9 @@ TEST_F(GridDragX11, ThisEventOnlyWritesAnOverrideOfTheDraggedOccurrence)
         return thisOnly != nullptr && thisOnly->width() > 0;
     }));
     spinFor(300);
-    ASSERT_TRUE(gridPointer(centreOf(thisOnly)));
+    ASSERT_TRUE(pointerTo(centreOf(thisOnly)));
     spinFor(60);
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
 
     EXPECT_TRUE(spinUntil([&] { return folderText().contains(QLatin1String("RECURRENCE-ID")); }, 10000)) << folderText().toStdString();
     const QList<CalendarEvent> occurrences = storedTitled(QStringLiteral("Sync"));
@@ -460,9 +448,9 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     ASSERT_TRUE(spinUntil([&] { return (chip = item(QStringLiteral("Review"), "monthChip")) != nullptr; }));
     drag(centreOf(chip), centreOf(target), false);
     ASSERT_TRUE(carrying());
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(300);
     EXPECT_EQ(folderText(), before) << "after Escape";
 
@@ -474,7 +462,7 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     other.show();
     other.requestActivate();
     EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
-    ASSERT_TRUE(gridXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(300);
     EXPECT_EQ(folderText(), before) << "after another window";
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));

@@ -41,6 +41,14 @@ QString netStates(const QWindow& window)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// Once the window manager has taken the window in (it gives it a desktop),
+// state requests reach it; before that they are lost.
+bool managed(QWindow& window)
+{
+    return QTest::qWaitForWindowExposed(&window)
+        && spinUntil([&] { return netStates(window).contains(QLatin1String("_NET_WM_DESKTOP(CARDINAL) =")); }, 10000);
+}
+
 bool hasState(const QWindow& window, const char* state)
 {
     const QString states = netStates(window);
@@ -55,7 +63,7 @@ bool hasState(const QWindow& window, const char* state)
 TEST(FocusWindowX11, FitMovesToTheSavedFrameAndBack)
 {
     ShownWindow shown;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    ASSERT_TRUE(managed(shown.window)) << netStates(shown.window).toStdString();
     ASSERT_TRUE(spinUntil([&] { return shown.window.frameGeometry().width() >= 500; }));
     const QRect start = shown.window.frameGeometry();
 
@@ -75,7 +83,7 @@ TEST(FocusWindowX11, FitMovesToTheSavedFrameAndBack)
 TEST(FocusWindowX11, PinSetsAboveAndStickyAndUnpinRestoresTheEarlierStates)
 {
     ShownWindow shown;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    ASSERT_TRUE(managed(shown.window)) << netStates(shown.window).toStdString();
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("preferences.json")));
     FocusWindowFrames frames(defaults);

@@ -45,6 +45,10 @@ Item {
     readonly property alias layout: layout
     readonly property real topPadding: Theme.metrics.space(5) + (Theme.layout.windowInset || 0) + 6
     readonly property bool reduceMotion: Theme.engine ? Theme.engine.reduceMotion : false
+    // Set for the one change the tasks toggle makes: the card comes and goes
+    // at once when the page gets its size or a resize crosses the width
+    // that has room for it.
+    property bool tasksCardAnimates: false
 
     objectName: "focusPage"
     focus: true
@@ -84,6 +88,9 @@ Item {
             root.board.drag.cancel();
     }
 
+    // The slots are loaders, which in Qt 6.4 cannot create components bound
+    // to this file, so these read the page unqualified.
+    // qmllint disable unqualified
     Component {
         id: defaultTasksCard
         FocusTasksCard {
@@ -112,6 +119,7 @@ Item {
             onOpenSettingsRequested: root.musicSettingsRequested()
         }
     }
+    // qmllint enable unqualified
 
     Keys.onEscapePressed: root.exitRequested()
 
@@ -124,6 +132,10 @@ Item {
         isPinned: root.isPinned
         appearanceToggle: root.appearanceToggle
         onPinnedChosen: pinned => root.pinnedChosen(pinned)
+        onTasksToggleStarted: {
+            root.tasksCardAnimates = true;
+            Qt.callLater(root.endTasksToggle); // qmllint disable type
+        }
         onShowsTasksChosen: shows => root.showsTasksChosen(shows)
         onExitRequested: root.exitRequested()
     }
@@ -206,13 +218,13 @@ Item {
             width: layout.tasksCardWidth
             height: mainRow.height
             z: 1
-            active: shown || slideAnimation.running
+            active: shown || slideAnimation.running || fadeAnimation.running
             sourceComponent: root.tasksCard
             FocusStage.staged: true
             property real slide: shown ? 0 : layout.sidePadding + layout.tasksCardWidth
             opacity: shown ? 1 : 0
             Behavior on slide {
-                enabled: !root.reduceMotion
+                enabled: root.tasksCardAnimates && !root.reduceMotion
                 NumberAnimation {
                     id: slideAnimation
                     duration: 1100
@@ -221,7 +233,9 @@ Item {
                 }
             }
             Behavior on opacity {
+                enabled: root.tasksCardAnimates
                 NumberAnimation {
+                    id: fadeAnimation
                     duration: root.reduceMotion ? 200 : 1100
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: [0.42, 0, 0.18, 1, 1, 1]
@@ -241,6 +255,10 @@ Item {
         sourceComponent: root.musicSection
         FocusStage.staged: true
         FocusStage.revealGroup: 1
+    }
+
+    function endTasksToggle() {
+        root.tasksCardAnimates = false;
     }
 
     function measureSection() {

@@ -16,6 +16,8 @@ Item {
 
     signal pinnedChosen(bool pinned)
     signal showsTasksChosen(bool shows)
+    // Just before the tasks toggle flips the card: only that change slides it.
+    signal tasksToggleStarted
     signal exitRequested
 
     implicitHeight: Theme.metrics.rowHeight
@@ -83,7 +85,10 @@ Item {
             tint: root.layout.tasksWanted ? Theme.colors.accent : Theme.colors.textPrimary
             tip: root.layout.tasksWanted ? qsTr("Hide Tasks") : qsTr("Show Tasks")
             Accessible.name: root.layout.tasksWanted ? qsTr("Hide tasks") : qsTr("Show tasks")
-            onClicked: root.showsTasksChosen(root.layout.toggleTasks())
+            onClicked: {
+                root.tasksToggleStarted();
+                root.showsTasksChosen(root.layout.toggleTasks());
+            }
         }
         PlainHandButton {
             id: exit

@@ -59,6 +59,35 @@ Item {
                 mouseClick(item, x, y);
         }
 
+        // Today at a wall-clock time.
+        function today(hour, minute) {
+            const now = new Date();
+            return new Date(now.getFullYear(), now.getMonth(), now.getDate(), hour, minute);
+        }
+        // The week block of a stored event (keys are the event's key, "@", the column).
+        function weekBlock(eventKey) {
+            const columns = findChild(page, "weekColumns");
+            for (let i = 0; i < columns.children.length; ++i) {
+                const child = columns.children[i];
+                if (child.objectName === "weekBlock" && child.key.startsWith(eventKey + "@"))
+                    return child;
+            }
+            return null;
+        }
+        // Presses on the block's middle and moves down by `dy` in steps, in
+        // the page's coordinates (the block itself follows the pointer).
+        function pressAndMove(block, dy) {
+            // Nine o'clock at the top, as the week opens, so the blocks at ten are in view.
+            const timeline = findChild(page, "weekTimeline");
+            timeline.contentY = 9 * timeline.contentHeight / 24;
+            waitForRendering(page);
+            const from = block.mapToItem(page, block.width / 2, block.height / 2);
+            mousePress(page, from.x, from.y);
+            for (let step = 1; step <= 8; ++step)
+                mouseMove(page, from.x, from.y + dy * step / 8);
+            return Qt.point(from.x, from.y + dy);
+        }
+
         function test_blockLayouts() {
             block.timeline = true;
             block.look = { title: "Planning", timeText: "9:00 – 9:25 AM", twoLines: true, attendees: ["Ada", "Bo"], joinService: "Zoom", glyphSymbol: "calendar", glyphHue: "red", tint: "" };
@@ -133,6 +162,81 @@ Item {
             clickOnce(corner, 5, corner.height - 5);
             tryVerify(() => Navigation.focusedDate.getDate() === corner.dayNumber, 2000);
             compare(Probe.sheetKind(), "");
+        }
+
+        function test_zOrder() {
+            const a = Probe.addEvent("Overlap A", today(10, 0), today(11, 0), false);
+            const b = Probe.addEvent("Overlap B", today(10, 30), today(11, 30), false);
+            tryVerify(() => weekBlock(a) !== null && weekBlock(b) !== null, 3000);
+            const timeline = findChild(page, "weekTimeline");
+            timeline.contentY = 9 * timeline.contentHeight / 24;
+            compare(weekBlock(a).z, 0);
+            compare(weekBlock(b).z, 0);
+            clickOnce(weekBlock(a));
+            tryCompare(weekBlock(a), "z", 1);
+            compare(weekBlock(b).z, 0);
+            // The dragged block stands above the selected one, which keeps its place.
+            const at = pressAndMove(weekBlock(b), 40);
+            tryCompare(weekBlock(b), "z", 2);
+            compare(weekBlock(a).z, 0, "the drag selects the block it moves");
+            keyClick(Qt.Key_Escape);
+            tryCompare(weekBlock(b), "moving", false);
+            compare(weekBlock(b).z, 1, "an ended drag leaves the moved block selected");
+            mouseRelease(page, at.x, at.y);
+            compare(Probe.startOf(b).getTime(), today(10, 30).getTime(), "an Escape saves nothing");
+            Probe.removeEvent(a);
+            Probe.removeEvent(b);
+        }
+
+        function test_spanDialog() {
+            const key = Probe.addEvent("Standup", today(10, 0), today(10, 30), true);
+            tryVerify(() => weekBlock(key) !== null, 3000);
+            const hour = page.height > 0 ? findChild(page, "weekTimeline").contentHeight / 24 : 0;
+            const dialog = findChild(page, "weekSpanDialog");
+            const writes = () => Probe.calendarCalls().filter(name => name.startsWith("updateEvent")).length;
+            const before = writes();
+            // Cancel puts the block back and writes nothing.
+            let at = pressAndMove(weekBlock(key), hour);
+            mouseRelease(page, at.x, at.y);
+            tryVerify(() => dialog.opened, 2000);
+            compare(findChild(dialog.contentItem, "dialogTitle").text, "This is a recurring event");
+            compare(findChild(dialog.contentItem, "dialogButton0").text, "This Event Only");
+            compare(findChild(dialog.contentItem, "dialogButton1").text, "This and Future Events");
+            mouseClick(findChild(dialog.contentItem, "dialogButton2"));
+            tryVerify(() => !dialog.opened, 2000);
+            compare(writes(), before);
+            tryCompare(weekBlock(key), "moving", false);
+            // "This Event Only" saves the occurrence.
+            at = pressAndMove(weekBlock(key), hour);
+            mouseRelease(page, at.x, at.y);
+            tryVerify(() => dialog.opened, 2000);
+            mouseClick(findChild(dialog.contentItem, "dialogButton0"));
+            tryVerify(() => !dialog.opened, 2000);
+            tryVerify(() => writes() === before + 1, 3000);
+            Probe.removeEvent(key);
+        }
+
+        function test_bandHandle() {
+            Probe.removePreference("calendar.weekAllDayRows");
+            const band = findChild(page, "allDayBand");
+            const handle = findChild(page, "allDayResizeHandle");
+            const from = handle.mapToItem(page, handle.width / 2, handle.height / 2);
+            const start = band.height;
+            // The band follows the pointer while dragged and keeps whole rows (at most 5) when let go.
+            mousePress(page, from.x, from.y);
+            for (let step = 1; step <= 8; ++step)
+                mouseMove(page, from.x, from.y + 60 * step);
+            verify(band.height > start + 60, "the band follows the pointer");
+            mouseRelease(page, from.x, from.y + 480);
+            compare(Probe.preference("calendar.weekAllDayRows"), 5);
+            // Above its top: one row.
+            const back = handle.mapToItem(page, handle.width / 2, handle.height / 2);
+            mousePress(page, back.x, back.y);
+            for (let step = 1; step <= 8; ++step)
+                mouseMove(page, back.x, back.y - 100 * step);
+            mouseRelease(page, back.x, back.y - 800);
+            compare(Probe.preference("calendar.weekAllDayRows"), 1);
+            Probe.removePreference("calendar.weekAllDayRows");
         }
 
         function test_accessCard() {

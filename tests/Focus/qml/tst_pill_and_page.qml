@@ -20,6 +20,12 @@ Item {
             height: 720
         }
     }
+    Component {
+        id: plainCard
+        Rectangle {
+            color: "gray"
+        }
+    }
     SignalSpy {
         id: spy
     }
@@ -71,6 +77,23 @@ Item {
             page.forceActiveFocus();
             keyClick(Qt.Key_Escape);
             compare(spy.count, 1);
+        }
+        function test_tasks_card_slides_only_for_the_toggle() {
+            const page = createTemporaryObject(pageComponent, root, { timer: FocusTest.timer("idle"), tasksCard: plainCard, width: 0 });
+            const slot = findChild(page, "focusTasksSlot");
+            page.width = 1100;
+            compare(slot.slide, 0, "the page getting its width shows the card at once");
+            compare(slot.opacity, 1);
+            waitForRendering(page);
+            mouseClick(findChild(page, "focusTasksToggle"));
+            verify(!slot.shown && slot.active, "the toggle slides the card out");
+            verify(slot.slide < 100);
+            tryVerify(() => !slot.active, 3000);
+            mouseClick(findChild(page, "focusTasksToggle"));
+            tryCompare(slot, "slide", 0, 3000);
+            tryCompare(slot, "opacity", 1, 3000);
+            page.width = 700;
+            verify(!slot.active && slot.opacity === 0, "a resize below the card's width takes it away at once");
         }
         function test_narrow_page_has_no_tasks_toggle() {
             const page = createTemporaryObject(pageComponent, root, { timer: FocusTest.timer("idle"), width: 759 });

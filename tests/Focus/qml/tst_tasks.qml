@@ -3,6 +3,7 @@ import QtTest
 import Vantle.Design
 import Vantle.Focus
 import Vantle.FocusTest
+import Vantle.Theming
 
 Item {
     id: root
@@ -189,6 +190,37 @@ Item {
             mouseRelease(row, target.x, target.y);
             compare(board.focusedKeys, ["plain"]);
             verify(!board.drag.isOverDropZone);
+        }
+
+        // A card carried over the zone: the accent border (dashed while
+        // nothing is in focus) and the placeholder slot first; the hint
+        // comes back when the card leaves.
+        function test_zoneHoverLooks_data() {
+            return [
+                { tag: "empty", focused: false, dashes: 2, hintAfter: true },
+                { tag: "tasks in focus", focused: true, dashes: 0, hintAfter: false }
+            ];
+        }
+        function test_zoneHoverLooks(data) {
+            const board = FocusTest.board("tasks");
+            const zone = createTemporaryObject(zoneComponent, root, { board: board });
+            if (data.focused)
+                FocusTest.focus(board, "plain");
+            board.drag.dropZoneFrame = Qt.rect(0, 0, 400, 400);
+            board.dragMoved("timed", Qt.point(100, 100), true);
+            verify(board.drag.isOverDropZone);
+            const border = findNamed(zone, "focusOnZoneBorder");
+            compare(border.strokeColor, Theme.colors.accent);
+            compare(border.strokeWidth, 1.5);
+            compare(border.dash.length, data.dashes);
+            verify(findNamed(zone, "focusOnZonePlaceholderSlot").visible);
+            verify(!findNamed(zone, "focusOnZoneHint").visible);
+            board.dragMoved("timed", Qt.point(500, 100), true);
+            compare(border.strokeColor, Theme.colors.separator);
+            compare(border.strokeWidth, Theme.metrics.borderWidth);
+            verify(!findNamed(zone, "focusOnZonePlaceholderSlot").visible);
+            compare(findNamed(zone, "focusOnZoneHint").visible, data.hintAfter);
+            board.drag.cancel();
         }
 
         function test_zoneLooks() {

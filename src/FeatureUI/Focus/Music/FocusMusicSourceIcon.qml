@@ -30,7 +30,8 @@ Item {
         anchors.fill: parent
         visible: root.showsAppIcon
         source: root.isWeb ? "" : root.iconSource
-        sourceSize: Qt.size(128, 128)
+        sourceSize.width: 128
+        sourceSize.height: 128
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true

@@ -22,7 +22,7 @@ Item {
 
     readonly property FocusDragModel drag: board ? board.drag : null
     readonly property bool inFlight: drag !== null && drag.flying && drag.flightKey === key
-    readonly property bool inFocus: board !== null && board.focusedKeys.indexOf(key) >= 0
+    readonly property bool inFocus: board !== null && board.focusedKeys.indexOf(key) >= 0 // qmllint disable type
     readonly property string tintText: board ? board.listColor(listID) : ""
     readonly property string time: board ? board.timeText(key) : ""
     readonly property bool reduceMotion: Theme.motion.reduceMotion

@@ -30,7 +30,7 @@ GlassCard {
 
     function startAdding() {
         root.isAdding = true;
-        Qt.callLater(() => {
+        Qt.callLater(() => { // qmllint disable type
             const field = root.addField();
             if (field)
                 field.forceActiveFocus();
