@@ -1,9 +1,11 @@
 #include "ClipboardTestSupport.h"
 
 #include "Platform/Clipboard/X11SelectionReader.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "Platform/X11Desktop/X11Desktop.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -40,6 +42,37 @@ QStringList xclipTargets()
     spinUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
     return QString::fromUtf8(xclip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// Another client with an active window of class `windowClass` that offers
+// `text` under each of `types` (see ClipboardOfferHelper.cpp).
+class OfferHelper
+{
+public:
+    bool start(const QString& windowClass, const QStringList& types, const QString& text)
+    {
+        QStringList arguments { QStringLiteral("--class"), windowClass };
+        for (const QString& type : types)
+            arguments << QStringLiteral("--type") << type;
+        arguments << text;
+        m_process.start(QStringLiteral(VANTLE_CLIPBOARD_OFFER_HELPER), arguments);
+        return spinUntil([&] { return m_output.append(m_process.readAllStandardOutput()).contains("offered"); }, 10000);
+    }
+    // Ends the helper; its window goes, and with it the clipboard it owned.
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!spinUntil([&] { return m_process.state() == QProcess::NotRunning; }, 5000))
+            m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+    ~OfferHelper() { stop(); }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
 
 class ClipboardX11Test : public ::testing::Test
 {
@@ -97,19 +130,94 @@ TEST_F(ClipboardX11Test, TextImagesAndFilesFromAnotherClientLandWithTheirSource)
     EXPECT_TRUE(history.items().first().text.endsWith(QLatin1String("end")));
 }
 
-TEST_F(ClipboardX11Test, ExcludedApplicationsLandNothingNowOrLater)
+// The source comes from the window that is really active: its WM_CLASS
+// through the installed applications of a temporary data folder.
+class ClipboardActiveWindowX11Test : public ::testing::Test
 {
+protected:
+    QTemporaryDir data;
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    std::shared_ptr<ClipboardStore> store = std::make_shared<ClipboardStore>(*database);
+    QtClipboardSource source;
+    UserDefaults defaults { data.filePath(QStringLiteral("preferences.json")) };
+    std::unique_ptr<ClipboardHistory> history;
+
+    void SetUp() override
+    {
+        QDir().mkpath(data.filePath(QStringLiteral("applications")));
+        install(QStringLiteral("org.example.Vault"), QStringLiteral("Vault Keeper"), QStringLiteral("Vault"));
+        install(QStringLiteral("org.example.Editor"), QStringLiteral("Text Editor"), QStringLiteral("Editor"));
+        auto catalog = std::make_shared<DesktopAppCatalog>(QStringList { data.filePath(QStringLiteral("applications")) });
+        std::shared_ptr<ActiveApplication> app = ActiveApplication::system(catalog);
+        history = std::make_unique<ClipboardHistory>(store, source, defaults, nullptr, app, Clock::system());
+        QGuiApplication::clipboard()->clear();
+        spinFor(100);
+    }
+
+    void install(const QString& id, const QString& name, const QString& windowClass)
+    {
+        QFile file(data.filePath(QStringLiteral("applications/%1.desktop").arg(id)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=true\nStartupWMClass=%2\n").arg(name, windowClass).toUtf8());
+    }
+
+    bool started()
+    {
+        history->start();
+        return spinUntil([&] { return history->hasLoaded(); });
+    }
+};
+
+TEST_F(ClipboardActiveWindowX11Test, ExcludedApplicationsLandNothingNowOrLater)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     defaults.setString(ClipboardHistory::excludedAppsKey(), QStringLiteral("org.example.Vault"));
-    history.start();
-    ASSERT_TRUE(spinUntil([&] { return history.hasLoaded(); }));
-    const qsizetype before = history.items().size();
-    app->set({ QStringLiteral("Vault"), QStringLiteral("org.example.Vault") });
-    ASSERT_TRUE(xclipOffer("vault secret", QStringLiteral("UTF8_STRING")));
+    ASSERT_TRUE(started());
+    {
+        OfferHelper vault;
+        ASSERT_TRUE(vault.start(QStringLiteral("Vault"), { QStringLiteral("text/plain") }, QStringLiteral("vault secret")));
+        spinFor(1200);
+        EXPECT_TRUE(history->items().isEmpty());
+        // Its window goes and another becomes active: the copy made under it
+        // is not picked up late.
+        vault.stop();
+    }
+    QWindow other;
+    other.resize(200, 100);
+    other.show();
+    other.requestActivate();
     spinFor(1200);
-    app->set({ QStringLiteral("Terminal"), QStringLiteral("org.example.Terminal") });
-    spinFor(1200);
-    EXPECT_EQ(history.items().size(), before);
-    EXPECT_EQ(awaitTask(store->items()).size(), before);
+    EXPECT_TRUE(history->items().isEmpty());
+    EXPECT_TRUE(awaitTask(store->items()).isEmpty());
+
+    // The same offer from an application that is not excluded lands, named
+    // by its desktop entry.
+    OfferHelper editor;
+    ASSERT_TRUE(editor.start(QStringLiteral("Editor"), { QStringLiteral("text/plain") }, QStringLiteral("vault secret")));
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 1; }, 8000));
+    EXPECT_EQ(history->items().first().text, QStringLiteral("vault secret"));
+    EXPECT_EQ(history->items().first().sourceBundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(history->items().first().sourceAppName, QStringLiteral("Text Editor"));
+}
+
+TEST_F(ClipboardActiveWindowX11Test, TextOfferedBesideAMarkerLandsNothing)
+{
+    ASSERT_TRUE(started());
+    for (const QString& marker : { QStringLiteral("x-kde-passwordManagerHint"), QStringLiteral("org.nspasteboard.ConcealedType") }) {
+        OfferHelper helper;
+        ASSERT_TRUE(helper.start(QStringLiteral("Editor"), { QStringLiteral("text/plain"), marker }, QStringLiteral("hunter2")));
+        spinFor(1200);
+        EXPECT_TRUE(history->items().isEmpty()) << marker.toStdString();
+    }
+    EXPECT_TRUE(awaitTask(store->items()).isEmpty());
+
+    // Another type of its own beside the text is no marker.
+    OfferHelper helper;
+    ASSERT_TRUE(helper.start(QStringLiteral("Editor"), { QStringLiteral("text/plain"), QStringLiteral("application/x-example-note") },
+        QStringLiteral("hunter2")));
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 1; }, 8000));
+    EXPECT_EQ(history->items().first().text, QStringLiteral("hunter2"));
 }
 
 TEST_F(ClipboardX11Test, CopyOffersItsTypesAndIsNotCapturedAgain)
