@@ -5,6 +5,7 @@
 #include "Persistence/DatabaseError.h"
 #include "Persistence/DatabaseMigrator.h"
 #include "Persistence/DatabasePool.h"
+#include "Persistence/SearchIndexStore.h"
 #include "Platform/Paths.h"
 
 #include <QFileInfo>
@@ -166,6 +167,25 @@ DatabaseMigrator makeMigrations()
         db.execute(QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid)\n"
                                   "SELECT item_kind, item_id, rowid FROM search_index\n"
                                   "WHERE item_kind IS NOT NULL AND item_id IS NOT NULL"));
+    });
+    migrator.registerMigration(QStringLiteral("v10"), [](DatabaseConnection& db) {
+        // The hash of each row's values, so a pass over unchanged items
+        // compares hashes instead of reading every full-text row. Filled for
+        // the rows already indexed; a row left without one is compared by its
+        // values.
+        db.execute(QStringLiteral("ALTER TABLE search_item_rows ADD COLUMN content_hash INTEGER"));
+        const auto rows = db.query(QStringLiteral("SELECT r.item_kind AS map_kind, r.item_id AS map_id, r.index_rowid, s.item_kind, "
+                                                  "s.item_id, s.title, s.body, s.container, s.date_start, s.date_end, s.updated_at\n"
+                                                  "FROM search_item_rows r JOIN search_index s ON s.rowid = r.index_rowid"));
+        for (const DatabaseRow& row : rows) {
+            QList<SqlValue> values;
+            values.reserve(8);
+            for (int column = 3; column <= 10; ++column)
+                values.append(row.at(column));
+            db.execute(QStringLiteral("UPDATE search_item_rows SET content_hash = ?\n"
+                                      "WHERE item_kind = ? AND item_id = ? AND index_rowid = ?"),
+                { SearchIndexStore::contentHash(values), row.at(0), row.at(1), row.at(2) });
+        }
     });
     return migrator;
 }

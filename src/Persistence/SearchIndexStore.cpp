@@ -57,7 +57,8 @@ namespace {
 const QString kInsert = QStringLiteral("INSERT INTO search_index\n"
                                        "    (item_kind, item_id, title, body, container, date_start, date_end, updated_at)\n"
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-const QString kInsertItemRow = QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid) VALUES (?, ?, ?)");
+const QString kInsertItemRow
+    = QStringLiteral("INSERT INTO search_item_rows (item_kind, item_id, index_rowid, content_hash) VALUES (?, ?, ?, ?)");
 const QString kRowsOfItem = QStringLiteral("SELECT index_rowid FROM search_item_rows WHERE item_kind = ? AND item_id = ?");
 
 // The values of the document's row, in column order, as they are bound.
@@ -77,10 +78,63 @@ QList<qint64> rowsOf(DatabaseConnection& db, const QString& kindText, const QStr
 
 } // namespace
 
+namespace {
+
+// FNV-1a, 64 bits: fixed by its definition, so a hash written by one run (or
+// one machine) is compared by the next.
+class ContentHasher
+{
+public:
+    void add(const void* data, qsizetype size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (qsizetype i = 0; i < size; ++i)
+            m_state = (m_state ^ bytes[i]) * 0x100000001b3ULL;
+    }
+    template<class T> void addPlain(T value) { add(&value, sizeof value); }
+    [[nodiscard]] quint64 value() const { return m_state; }
+
+private:
+    quint64 m_state = 0xcbf29ce484222325ULL;
+};
+
+QString textAt(const DatabaseRow& row, int column)
+{
+    const auto* text = std::get_if<QString>(&row.at(column).storage());
+    return text ? *text : QString();
+}
+
+} // namespace
+
+qint64 SearchIndexStore::contentHash(const QList<SqlValue>& values)
+{
+    ContentHasher hasher;
+    for (const SqlValue& value : values) {
+        // Each value is tagged with its type and, when it has one, its length,
+        // so moving text from one column to the next changes the hash.
+        const SqlValue::Storage& storage = value.storage();
+        hasher.addPlain(quint8(storage.index()));
+        if (const auto* integer = std::get_if<qint64>(&storage)) {
+            hasher.addPlain(*integer);
+        } else if (const auto* real = std::get_if<double>(&storage)) {
+            hasher.addPlain(*real);
+        } else if (const auto* text = std::get_if<QString>(&storage)) {
+            hasher.addPlain(qint64(text->size()));
+            hasher.add(text->constData(), text->size() * qsizetype(sizeof(QChar)));
+        } else if (const auto* blob = std::get_if<QByteArray>(&storage)) {
+            hasher.addPlain(qint64(blob->size()));
+            hasher.add(blob->constData(), blob->size());
+        }
+    }
+    return qint64(hasher.value());
+}
+
 SearchIndexStore::StoredRows SearchIndexStore::storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents)
 {
-    // The stored rows of the items given, read a piece of ids at a time
-    // through the item map: item -> the values of its rows.
+    // What the item map holds of the items given, read a piece of ids at a
+    // time: the row count and content hash of each item. Only an item with
+    // one row and no hash (written before hashes were kept) has its row's
+    // values read from the full-text table.
     StoredRows stored;
     QHash<ItemKind, QList<QString>> idsByKind;
     QSet<ItemRef> asked;
@@ -91,24 +145,47 @@ SearchIndexStore::StoredRows SearchIndexStore::storedRows(DatabaseConnection& db
             idsByKind[document.item.kind].append(document.item.id);
         }
     }
+    stored.reserve(asked.size());
     for (auto group = idsByKind.cbegin(); group != idsByKind.cend(); ++group) {
+        const ItemKind kind = group.key();
         for (const QList<QString>& piece : chunked(group.value(), kDeleteChunk)) {
-            QList<SqlValue> arguments { rawValue(group.key()) };
+            QList<SqlValue> arguments { rawValue(kind) };
             for (const QString& id : piece)
                 arguments << id;
-            const auto rows = db.query(
+            QList<QString> unhashed;
+            const auto rows = db.query(QStringLiteral("SELECT item_id, content_hash FROM search_item_rows\n"
+                                                      "WHERE item_kind = ? AND item_id IN (")
+                    + sqlPlaceholders(piece.size()) + QStringLiteral(")"),
+                arguments);
+            for (const DatabaseRow& row : rows) {
+                StoredEntry& entry = stored[ItemRef { kind, textAt(row, 0) }];
+                ++entry.rows;
+                const auto* hash = std::get_if<qint64>(&row.at(1).storage());
+                entry.hash = hash ? std::optional<qint64>(*hash) : std::nullopt;
+            }
+            for (const QString& id : piece) {
+                const auto entry = stored.constFind(ItemRef { kind, id });
+                if (entry != stored.cend() && entry->rows == 1 && !entry->hash)
+                    unhashed.append(id);
+            }
+            if (unhashed.isEmpty())
+                continue;
+            QList<SqlValue> unhashedArguments { rawValue(kind) };
+            for (const QString& id : unhashed)
+                unhashedArguments << id;
+            const auto valueRows = db.query(
                 QStringLiteral("SELECT r.item_id AS mapped_id, s.item_kind, s.item_id, s.title, s.body, s.container, s.date_start, "
                                "s.date_end, s.updated_at\n"
                                "FROM search_item_rows r JOIN search_index s ON s.rowid = r.index_rowid\n"
                                "WHERE r.item_kind = ? AND r.item_id IN (")
-                    + sqlPlaceholders(piece.size()) + QStringLiteral(")"),
-                arguments);
-            for (const DatabaseRow& row : rows) {
+                    + sqlPlaceholders(unhashed.size()) + QStringLiteral(")"),
+                unhashedArguments);
+            for (const DatabaseRow& row : valueRows) {
                 QList<SqlValue> values;
                 values.reserve(8);
                 for (int column = 1; column <= 8; ++column)
                     values.append(row.at(column));
-                stored[ItemRef { group.key(), row.text(QStringLiteral("mapped_id")) }].append(std::move(values));
+                stored[ItemRef { kind, textAt(row, 0) }].values = std::move(values);
             }
         }
     }
@@ -125,9 +202,13 @@ QList<SearchDocument> SearchIndexStore::changedAgainst(const StoredRows& stored,
     for (const SearchDocument& document : documents) {
         // An item given twice keeps both documents, as a fresh write would.
         if (occurrences.value(document.item) == 1) {
-            const auto rows = stored.constFind(document.item);
-            if (rows != stored.cend() && rows->size() == 1 && rows->front() == rowValues(document))
-                continue;
+            const auto entry = stored.constFind(document.item);
+            if (entry != stored.cend() && entry->rows == 1) {
+                const QList<SqlValue> values = rowValues(document);
+                const bool same = entry->hash ? *entry->hash == contentHash(values) : entry->values && *entry->values == values;
+                if (same)
+                    continue;
+            }
         }
         changed.append(document);
     }
@@ -204,7 +285,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
                         QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"), { kindText, document.item.id });
             }
             db.execute(kInsert, values);
-            db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId() });
+            db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
         }
     });
     co_await std::move(writing);

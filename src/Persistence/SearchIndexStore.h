@@ -65,6 +65,11 @@ public:
     // mean every kind. Text without terms returns nothing and runs nothing.
     QCoro::Task<QList<SearchHit>> search(QString query, std::optional<QSet<ItemKind>> kinds, int limit);
 
+    // The hash the item map keeps of a full-text row's values (in column
+    // order, as bound), so a pass over unchanged items compares hashes rather
+    // than whole rows. It is stored: its definition never changes.
+    [[nodiscard]] static qint64 contentHash(const QList<SqlValue>& values);
+
     // Typed text as a full-text query in which no user character acts as
     // syntax: every white-space separated piece, stripped of " * ( ) : ^,
     // becomes the quoted prefix term "piece"* and the terms are ANDed.
@@ -88,8 +93,14 @@ private:
     static void deleteRows(DatabaseConnection& db, ItemKind kind, const QList<QString>& ids);
     // The documents that would change the table, in their order.
     static QList<SearchDocument> changedDocuments(DatabaseConnection& db, const QList<SearchDocument>& documents);
-    // Item -> the values of each of its stored rows.
-    using StoredRows = QHash<ItemRef, QList<QList<SqlValue>>>;
+    // What is stored of one item: its rows, and for a single row its content
+    // hash, or (for a row written before hashes were kept) its values.
+    struct StoredEntry {
+        int rows = 0;
+        std::optional<qint64> hash;
+        std::optional<QList<SqlValue>> values;
+    };
+    using StoredRows = QHash<ItemRef, StoredEntry>;
     static StoredRows storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents);
     static QList<SearchDocument> changedAgainst(const StoredRows& stored, const QList<SearchDocument>& documents);
 

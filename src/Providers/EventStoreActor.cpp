@@ -449,7 +449,11 @@ QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDate
     result.reserve(found.size());
     for (const StoreEvent& e : found)
         result << mapEvent(e);
-    std::stable_sort(result.begin(), result.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    // The store answers by start already; the order is only checked, so a
+    // month of occurrences is not sorted a second time.
+    const auto byStart = [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; };
+    if (!std::is_sorted(result.cbegin(), result.cend(), byStart))
+        std::stable_sort(result.begin(), result.end(), byStart);
     co_return result;
 }
 

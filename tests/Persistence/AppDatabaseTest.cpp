@@ -26,7 +26,7 @@ namespace {
 
 QString golden()
 {
-    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v9.sql"));
+    QFile file(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v10.sql"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -38,7 +38,7 @@ void exec(DatabasePool& pool, const QString& sql, const QList<SqlValue>& argumen
 }
 
 const QStringList kAllMigrations { QStringLiteral("v1"), QStringLiteral("v2"), QStringLiteral("v3"), QStringLiteral("v4"),
-    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9") };
+    QStringLiteral("v5"), QStringLiteral("v6"), QStringLiteral("v7"), QStringLiteral("v8"), QStringLiteral("v9"), QStringLiteral("v10") };
 
 } // namespace
 
@@ -54,7 +54,7 @@ TEST(AppDatabase, FreshFileReachesTheCurrentSchemaWithPrivatePermissions)
     EXPECT_EQ(DatabaseMigrator::appliedIdentifiers(*database->writer()), kAllMigrations);
     const QString dump = schemaDump(*database->writer());
     if (qEnvironmentVariableIsSet("VANTLE_WRITE_GOLDEN")) {
-        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v9.sql"));
+        QFile out(QStringLiteral(VANTLE_PERSISTENCE_GOLDEN_DIR "/schema-v10.sql"));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(dump.toUtf8());
     }
@@ -159,6 +159,20 @@ TEST(AppDatabase, AnIndexWrittenBeforeTheItemMapIsKeptAndEditableByItem)
     };
     EXPECT_EQ(found(QStringLiteral("garden")), (QStringList { QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3") }));
     EXPECT_EQ(vantle::test::awaitTask(store.keys(ItemKind::note)).size(), 3);
+    // The migration hashed every row it found, and the hash matches what a
+    // pass would compare: an unchanged item is not written again.
+    EXPECT_EQ(database->writer()->read([](DatabaseConnection& db) {
+        return db.queryOne(QStringLiteral("SELECT count(*) AS n FROM search_item_rows WHERE content_hash IS NULL"))
+            ->integer(QStringLiteral("n"));
+    }),
+        0);
+    {
+        vantle::test::StatementLog log(*database->writer());
+        vantle::test::awaitTask(
+            store.upsert({ SearchDocument { ItemRef { ItemKind::note, QStringLiteral("n1") }, QStringLiteral("garden plans n1"), QString(),
+                std::nullopt, std::nullopt, std::nullopt, QDateTime(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc()) } }));
+        EXPECT_EQ(log.count(QStringLiteral("INSERT")), 0);
+    }
 
     vantle::test::awaitTask(store.upsert({ SearchDocument { ItemRef { ItemKind::note, QStringLiteral("n2") }, QStringLiteral("pond"),
         QString(), std::nullopt, std::nullopt, std::nullopt, QDateTime(QDate(2025, 2, 1), QTime(0, 0), QTimeZone::utc()) } }));

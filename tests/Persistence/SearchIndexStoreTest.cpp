@@ -201,6 +201,33 @@ TEST_F(SearchIndexStoreTest, UnchangedDocumentsAreNotWrittenAgain)
     EXPECT_EQ(ids(QStringLiteral("title")), QStringList { QStringLiteral("n1") });
 }
 
+TEST_F(SearchIndexStoreTest, RowsWithoutAHashAreComparedByTheirValues)
+{
+    const SearchDocument kept = document(ItemKind::note, QStringLiteral("n1"), QStringLiteral("title"), QStringLiteral("body"));
+    const SearchDocument other = document(ItemKind::note, QStringLiteral("n2"), QStringLiteral("other"), QStringLiteral("body"));
+    awaitTask(store.upsert({ kept, other }));
+    // As an index written before hashes were kept leaves the item map.
+    database->writer()->write(
+        [](DatabaseConnection& db) { db.execute(QStringLiteral("UPDATE search_item_rows SET content_hash = NULL")); });
+
+    vantle::test::StatementLog log(*database->writer());
+    awaitTask(store.upsert({ kept, other }));
+    EXPECT_EQ(log.count(QStringLiteral("INSERT")) + log.count(QStringLiteral("DELETE")), 0);
+
+    SearchDocument edited = other;
+    edited.body = QStringLiteral("changed");
+    awaitTask(store.upsert({ kept, edited }));
+    EXPECT_EQ(ids(QStringLiteral("changed")), QStringList { QStringLiteral("n2") });
+    EXPECT_EQ(ids(QStringLiteral("body")), QStringList { QStringLiteral("n1") });
+    EXPECT_EQ(vantle::test::countRows(*database->writer(), QStringLiteral("search_item_rows")), 2);
+    // The rewritten row has its hash again, so the next comparison uses it.
+    log.clear();
+    awaitTask(store.upsert({ kept, edited }));
+    EXPECT_EQ(log.count(QStringLiteral("INSERT")) + log.count(QStringLiteral("DELETE")), 0);
+    // Only the row still without a hash is read from the full-text table.
+    EXPECT_EQ(log.count(QStringLiteral("SELECT r.item_id AS mapped_id")), 1);
+}
+
 TEST_F(SearchIndexStoreTest, RowsWithUnknownKindsOrNoIdAreLeftOut)
 {
     database->writer()->write([](DatabaseConnection& db) {

@@ -92,7 +92,7 @@ CREATE TABLE 'search_index_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WIT
 CREATE TABLE search_item_rows (
     item_kind TEXT NOT NULL,
     item_id TEXT NOT NULL,
-    index_rowid INTEGER NOT NULL,
+    index_rowid INTEGER NOT NULL, content_hash INTEGER,
     PRIMARY KEY (item_kind, item_id, index_rowid)
 ) WITHOUT ROWID;
 
