@@ -104,6 +104,7 @@ void BM_NoteEditorFirstFrame(benchmark::State& state)
     const QString text = note.plainText();
     double rows = 0;
     double plain = 0;
+    double complete = 0;
     for (auto _ : state) {
         BenchWindow plainWindow(plainSource, { { QStringLiteral("body"), text } });
         plain += plainWindow.firstFrameSeconds;
@@ -112,7 +113,13 @@ void BM_NoteEditorFirstFrame(benchmark::State& state)
         BenchWindow listWindow(listSource, { { QStringLiteral("session"), QVariant::fromValue(&session) } });
         rows += listWindow.firstFrameSeconds;
         state.SetIterationTime(listWindow.firstFrameSeconds);
+        QElapsedTimer rest;
+        rest.start();
+        if (!QTest::qWaitFor([&] { return listWindow.item->property("rowsComplete").toBool(); }, 60000))
+            qFatal("the rows were not all made");
+        complete += listWindow.firstFrameSeconds + double(rest.nsecsElapsed()) / 1e9;
     }
+    state.counters["all_rows_ms"] = 1000 * complete / double(state.iterations());
     state.counters["ratio"] = plain > 0 ? rows / plain : 0;
     state.counters["plain_ms"] = 1000 * plain / double(state.iterations());
     state.SetLabel("ratio ≤ 3");
@@ -137,6 +144,10 @@ void BM_NoteEditorKeystrokeToFrame(benchmark::State& state)
     NoteEditorSession session;
     session.open(benchNote());
     BenchWindow window(listSource, { { QStringLiteral("session"), QVariant::fromValue(&session) } });
+    // Typing once every row is made: the rows below the first screen follow
+    // its first frame.
+    if (!QTest::qWaitFor([&] { return window.item->property("rowsComplete").toBool(); }, 60000))
+        qFatal("the rows were not all made");
     QQuickItem* target = firstNamed(window.item.get(), inCell ? QStringLiteral("cellEditor") : QStringLiteral("paragraphText"));
     if (!target)
         qFatal("no target to type into");

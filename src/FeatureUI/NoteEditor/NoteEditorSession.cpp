@@ -44,6 +44,7 @@ NoteEditorSession::NoteEditorSession(QObject* parent)
 
 void NoteEditorSession::open(const NoteDocument& document)
 {
+    emit opening();
     m_selection.clear();
     const T::Paragraphs old = m_paragraphs;
     m_paragraphs = T::makeParagraphs(document);

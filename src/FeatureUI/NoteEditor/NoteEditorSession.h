@@ -30,6 +30,8 @@ class NoteEditorSession : public vantle::NoteParagraphHost
     Q_PROPERTY(QString focusedParagraph READ focusedParagraphText NOTIFY paragraphsChanged FINAL)
     // { paragraphId, token, row, column }: a table cell to take the keyboard, or null.
     Q_PROPERTY(QVariant tableFocus READ tableFocus NOTIFY paragraphsChanged FINAL)
+    // The id of the paragraph a pending focus request is for, or "".
+    Q_PROPERTY(QString focusRequestParagraph READ focusRequestParagraph NOTIFY paragraphsChanged FINAL)
 
 public:
     explicit NoteEditorSession(QObject* parent = nullptr);
@@ -61,6 +63,10 @@ public:
     // paragraph holds the caret meanwhile.
     void requestTableFocus(const QUuid& id, int row, int column);
     [[nodiscard]] QVariant tableFocus() const { return m_tableFocus; }
+    [[nodiscard]] QString focusRequestParagraph() const
+    {
+        return m_focusRequest ? m_focusRequest->first.toString(QUuid::WithoutBraces) : QString();
+    }
     // The table grid's Delete Table.
     Q_INVOKABLE void removeParagraph(const QString& id);
     // An image block's size: "small", "medium" or "large".
@@ -98,6 +104,8 @@ public:
 
 signals:
     void selectionChanged();
+    // Before the rows of a newly opened note replace the old ones.
+    void opening();
 
 private:
     [[nodiscard]] qsizetype indexOf(const QUuid& id) const;

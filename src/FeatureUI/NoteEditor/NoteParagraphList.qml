@@ -22,6 +22,9 @@ Flickable {
     property bool showsEndArea: false
     property real horizontalInset: 0
     property real verticalInset: 0
+    // Every row's views are made (a long note makes those below the first
+    // screen after its first frame).
+    readonly property bool rowsComplete: filler.complete
 
     signal endAreaClicked()
 
@@ -33,8 +36,82 @@ Flickable {
         policy: root.contentHeight > root.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     }
 
+    // A long note shows sooner when only the rows that can be on the first
+    // screen are made before its first frame; the others follow a few at a
+    // time in the next turns (the selection area's, after that frame; in a
+    // window never shown they wait to be asked for). Anything that needs a
+    // row at once makes it: a focus request for it, and the selection
+    // before it walks the views.
+    QtObject {
+        id: filler
+        // Every row is at least 20 tall, so this many fill any first screen.
+        readonly property int firstScreenRows: Math.ceil(Math.max(root.height, root.Screen.height, 1080) / (20 + Theme.metrics.space(2))) + 1
+        property bool complete: false
+        property int next: 0
+
+        function reset() {
+            filler.complete = false;
+            filler.next = 0;
+        }
+        // Rows in order for about 8 ms, then the event loop gets its turn;
+        // the last call makes any row that came in behind the cursor.
+        function makeSome() {
+            const deadline = Date.now() + 8;
+            while (filler.next < rows.count) {
+                const row = rows.itemAt(filler.next++);
+                if (row && !row.made) {
+                    row.made = true;
+                    if (Date.now() >= deadline)
+                        return;
+                }
+            }
+            for (let i = 0; i < rows.count; ++i) {
+                const row = rows.itemAt(i);
+                if (row)
+                    row.made = true;
+            }
+            filler.complete = true;
+        }
+        function makeAll() {
+            filler.next = rows.count;
+            filler.makeSome();
+        }
+        function makeRequested() {
+            const wanted = root.session.focusRequestParagraph;
+            const table = root.session.tableFocus;
+            if (wanted === "" && !table)
+                return;
+            for (let i = 0; i < rows.count; ++i) {
+                const row = rows.itemAt(i);
+                if (row && (row.paragraphId === wanted || (table && row.paragraphId === table.paragraphId)))
+                    row.made = true;
+            }
+        }
+    }
+
+    Connections {
+        target: root.session
+        function onOpening() {
+            filler.reset();
+        }
+        function onParagraphsChanged() {
+            if (!filler.complete)
+                filler.makeRequested();
+        }
+    }
+
+    Connections {
+        target: root.session.selection
+        enabled: !filler.complete
+        function onEveryViewWanted() {
+            filler.makeAll();
+        }
+    }
+
     NoteSelectionArea {
         id: area
+        pacing: !filler.complete
+        onTurn: filler.makeSome()
         width: root.width
         height: Math.max(column.implicitHeight + 2 * root.verticalInset, root.showsEndArea ? root.height : 0)
         selection: root.session.selection
@@ -62,10 +139,12 @@ Flickable {
             // that the rows' names resolve in this file.
             // qmllint disable unqualified
             Repeater {
+                id: rows
                 model: root.session.rows
 
                 delegate: Item {
                     id: row
+                    required property int index
                     required property string paragraphId
                     required property int paragraphStyle
                     required property bool checked
@@ -80,186 +159,202 @@ Flickable {
                     required property string imageCaption
                     required property string altText
                     required property int digits
-                    // bulleted 5, dashed 6, numbered 7, checklist 8.
-                    readonly property bool hasMarker: row.paragraphStyle >= 5
-                    readonly property real inset: Theme.metrics.space(3) * (row.indent + (row.quote ? 1 : 0))
-                    readonly property real contentX: row.inset + (row.hasMarker ? markerBox.width + Theme.metrics.space(2) : 0)
-                    readonly property real contentWidth: row.width - row.contentX
-                    readonly property Item content: row.kind === "table" ? grid : (row.kind === "image" ? image : (row.kind === "chip" ? chip
-                        : (row.kind === "divider" ? divider : text)))
+                    // The row's views, made when it can be on screen or is asked
+                    // for (see the list's filler below); never unmade.
+                    property bool made: false
                     objectName: "row_" + row.kind
                     width: column.width
-                    height: Math.max(row.content.height, row.hasMarker ? markerBox.height : 0)
+                    height: row.made ? rowView.height : 20
+                    Component.onCompleted: made = filler.complete || index < filler.firstScreenRows
 
-                    Rectangle {
-                        objectName: "quoteBar"
-                        visible: row.quote
-                        width: 2
-                        height: row.height
-                        color: Theme.colors.separator
-                    }
-
-                    // The marker in the paragraph's own font; numbers right
-                    // aligned in a box as wide as the widest number's digits.
-                    Item {
-                        id: markerBox
-                        objectName: "marker"
-                        visible: row.hasMarker
-                        x: row.inset
-                        width: row.paragraphStyle === 7 ? digitsMetrics.advanceWidth * row.digits + periodMetrics.advanceWidth
-                            : Math.ceil(text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3)
-                        height: Math.max(markerText.implicitHeight, check.implicitHeight)
-                        TextMetrics {
-                            id: digitsMetrics
-                            font: text.font
-                            text: "0"
-                        }
-                        TextMetrics {
-                            id: periodMetrics
-                            font: text.font
-                            text: "."
-                        }
-                        Text {
-                            id: markerText
-                            objectName: "markerText"
-                            visible: row.paragraphStyle !== 8
-                            width: parent.width
-                            horizontalAlignment: row.paragraphStyle === 7 ? Text.AlignRight : Text.AlignHCenter
-                            font: text.font
-                            color: Theme.colors.textTertiary
-                            text: row.paragraphStyle === 5 ? "\u2022" : row.paragraphStyle === 6 ? "\u2013"
-                                : (row.number > 0 ? row.number : 1) + "."
-                        }
-                        PlainHandButton {
-                            id: check
-                            objectName: "checkbox"
-                            visible: row.paragraphStyle === 8
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: Math.max(0, (markerText.implicitHeight - height) / 2)
-                            Accessible.name: row.checked ? qsTr("Checked") : qsTr("Unchecked")
-                            contentItem: Symbol {
-                                name: row.checked ? "checkmark.circle.fill" : "circle"
-                                pointSize: text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3
-                                color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
-                            }
-                            onClicked: root.session.toggleChecked(row.paragraphId)
-                        }
-                    }
-
-                    NoteParagraphTextView {
-                        id: text
-                        objectName: "paragraphText"
-                        visible: row.kind === "text"
-                        x: row.contentX
-                        width: row.contentWidth
-                        height: Math.max(20, text.grower.preferredHeight)
-                        paragraphId: row.kind === "text" ? row.paragraphId : ""
-                        host: root.session
-                        selection: root.session.selection
-                    }
-
-                    // Built only for table rows: a grid per row would cost every
-                    // text paragraph a layout, menus and a popover.
                     Loader {
-                        id: grid
-                        x: row.contentX
-                        width: row.contentWidth
-                        height: implicitHeight
-                        active: row.kind === "table"
-                        sourceComponent: NoteTableView {
-                            id: tableView
-                            table: root.session.table(row.paragraphId)
-                            canDelete: true
-                            focusRequest: {
-                                const request = root.session.tableFocus;
-                                return request && request.paragraphId === row.paragraphId ? request : null;
+                        id: rowView
+                        width: row.width
+                        active: row.made
+                        sourceComponent: Item {
+                            id: rowBody
+                            // bulleted 5, dashed 6, numbered 7, checklist 8.
+                            readonly property bool hasMarker: row.paragraphStyle >= 5
+                            readonly property real inset: Theme.metrics.space(3) * (row.indent + (row.quote ? 1 : 0))
+                            readonly property real contentX: rowBody.inset + (rowBody.hasMarker ? markerBox.width + Theme.metrics.space(2) : 0)
+                            readonly property real contentWidth: rowBody.width - rowBody.contentX
+                            readonly property Item content: row.kind === "table" ? grid : (row.kind === "image" ? image : (row.kind === "chip" ? chip
+                                : (row.kind === "divider" ? divider : text)))
+                            width: row.width
+                            height: Math.max(rowBody.content.height, rowBody.hasMarker ? markerBox.height : 0)
+
+                            Rectangle {
+                                objectName: "quoteBar"
+                                visible: row.quote
+                                width: 2
+                                height: rowBody.height
+                                color: Theme.colors.separator
                             }
-                            onTableEdited: value => root.session.setTable(row.paragraphId, value)
-                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
-                            // Undo and redo bring the table back from the session.
-                            Connections {
-                                target: root.session
-                                function onParagraphsChanged() {
-                                    if (row.kind === "table")
-                                        tableView.table = root.session.table(row.paragraphId);
+
+                            // The marker in the paragraph's own font; numbers right
+                            // aligned in a box as wide as the widest number's digits.
+                            Item {
+                                id: markerBox
+                                objectName: "marker"
+                                visible: rowBody.hasMarker
+                                x: rowBody.inset
+                                width: row.paragraphStyle === 7 ? digitsMetrics.advanceWidth * row.digits + periodMetrics.advanceWidth
+                                    : Math.ceil(text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3)
+                                height: Math.max(markerText.implicitHeight, check.implicitHeight)
+                                TextMetrics {
+                                    id: digitsMetrics
+                                    font: text.font
+                                    text: "0"
                                 }
-                            }
-                        }
-                    }
-
-                    Loader {
-                        id: image
-                        x: row.contentX
-                        width: row.contentWidth
-                        height: implicitHeight
-                        active: row.kind === "image"
-                        sourceComponent: NoteImageBlockView {
-                            source: row.imageSource
-                            size: row.imageSize
-                            altText: row.altText
-                            caption: row.imageCaption
-                            onSizeChosen: size => root.session.setImageSize(row.paragraphId, size)
-                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
-                        }
-                    }
-
-                    Loader {
-                        id: divider
-                        x: row.contentX
-                        width: row.contentWidth
-                        height: implicitHeight
-                        active: row.kind === "divider"
-                        sourceComponent: NoteDividerRow {
-                            onDeleteRequested: root.session.removeParagraph(row.paragraphId)
-                        }
-                    }
-
-                    Loader {
-                        id: chip
-                        x: row.contentX
-                        width: row.contentWidth
-                        height: implicitHeight
-                        active: row.kind === "chip"
-                        sourceComponent: Rectangle {
-                            objectName: "attachmentChip"
-                            implicitHeight: chipRow.implicitHeight + 2 * Theme.metrics.space(2)
-                            radius: Theme.metrics.cornerRadiusSmall
-                            color: Theme.colors.surfaceMuted
-                            Row {
-                                id: chipRow
-                                x: Theme.metrics.space(2)
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - 2 * Theme.metrics.space(2)
-                                spacing: Theme.metrics.space(2)
-                                Symbol {
-                                    id: chipSymbol
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: row.symbol
-                                    pointSize: 16
-                                    color: Theme.colors.textSecondary
+                                TextMetrics {
+                                    id: periodMetrics
+                                    font: text.font
+                                    text: "."
                                 }
                                 Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: chipRow.width - chipSymbol.width - chipDelete.width - 2 * chipRow.spacing
-                                    text: row.blockLabel
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font: Theme.typography.body
-                                    color: Theme.colors.textPrimary
+                                    id: markerText
+                                    objectName: "markerText"
+                                    visible: row.paragraphStyle !== 8
+                                    width: parent.width
+                                    horizontalAlignment: row.paragraphStyle === 7 ? Text.AlignRight : Text.AlignHCenter
+                                    font: text.font
+                                    color: Theme.colors.textTertiary
+                                    text: row.paragraphStyle === 5 ? "\u2022" : row.paragraphStyle === 6 ? "\u2013"
+                                        : (row.number > 0 ? row.number : 1) + "."
                                 }
                                 PlainHandButton {
-                                    id: chipDelete
-                                    objectName: "chipDelete"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    Accessible.name: qsTr("Remove attachment")
+                                    id: check
+                                    objectName: "checkbox"
+                                    visible: row.paragraphStyle === 8
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: Math.max(0, (markerText.implicitHeight - height) / 2)
+                                    Accessible.name: row.checked ? qsTr("Checked") : qsTr("Unchecked")
                                     contentItem: Symbol {
-                                        name: "xmark.circle.fill"
-                                        pointSize: 15
-                                        color: Theme.colors.textTertiary
+                                        name: row.checked ? "checkmark.circle.fill" : "circle"
+                                        pointSize: text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3
+                                        color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
                                     }
-                                    onClicked: root.session.removeParagraph(row.paragraphId)
+                                    onClicked: root.session.toggleChecked(row.paragraphId)
                                 }
                             }
+
+                            NoteParagraphTextView {
+                                id: text
+                                objectName: "paragraphText"
+                                visible: row.kind === "text"
+                                x: rowBody.contentX
+                                width: rowBody.contentWidth
+                                height: Math.max(20, text.grower.preferredHeight)
+                                paragraphId: row.kind === "text" ? row.paragraphId : ""
+                                host: root.session
+                                selection: root.session.selection
+                            }
+
+                            // Built only for table rows: a grid per row would cost every
+                            // text paragraph a layout, menus and a popover.
+                            Loader {
+                                id: grid
+                                x: rowBody.contentX
+                                width: rowBody.contentWidth
+                                height: implicitHeight
+                                active: row.kind === "table"
+                                sourceComponent: NoteTableView {
+                                    id: tableView
+                                    table: root.session.table(row.paragraphId)
+                                    canDelete: true
+                                    focusRequest: {
+                                        const request = root.session.tableFocus;
+                                        return request && request.paragraphId === row.paragraphId ? request : null;
+                                    }
+                                    onTableEdited: value => root.session.setTable(row.paragraphId, value)
+                                    onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                    // Undo and redo bring the table back from the session.
+                                    Connections {
+                                        target: root.session
+                                        function onParagraphsChanged() {
+                                            if (row.kind === "table")
+                                                tableView.table = root.session.table(row.paragraphId);
+                                        }
+                                    }
+                                }
+                            }
+
+                            Loader {
+                                id: image
+                                x: rowBody.contentX
+                                width: rowBody.contentWidth
+                                height: implicitHeight
+                                active: row.kind === "image"
+                                sourceComponent: NoteImageBlockView {
+                                    source: row.imageSource
+                                    size: row.imageSize
+                                    altText: row.altText
+                                    caption: row.imageCaption
+                                    onSizeChosen: size => root.session.setImageSize(row.paragraphId, size)
+                                    onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                }
+                            }
+
+                            Loader {
+                                id: divider
+                                x: rowBody.contentX
+                                width: rowBody.contentWidth
+                                height: implicitHeight
+                                active: row.kind === "divider"
+                                sourceComponent: NoteDividerRow {
+                                    onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                }
+                            }
+
+                            Loader {
+                                id: chip
+                                x: rowBody.contentX
+                                width: rowBody.contentWidth
+                                height: implicitHeight
+                                active: row.kind === "chip"
+                                sourceComponent: Rectangle {
+                                    objectName: "attachmentChip"
+                                    implicitHeight: chipRow.implicitHeight + 2 * Theme.metrics.space(2)
+                                    radius: Theme.metrics.cornerRadiusSmall
+                                    color: Theme.colors.surfaceMuted
+                                    Row {
+                                        id: chipRow
+                                        x: Theme.metrics.space(2)
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width - 2 * Theme.metrics.space(2)
+                                        spacing: Theme.metrics.space(2)
+                                        Symbol {
+                                            id: chipSymbol
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: row.symbol
+                                            pointSize: 16
+                                            color: Theme.colors.textSecondary
+                                        }
+                                        Text {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: chipRow.width - chipSymbol.width - chipDelete.width - 2 * chipRow.spacing
+                                            text: row.blockLabel
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font: Theme.typography.body
+                                            color: Theme.colors.textPrimary
+                                        }
+                                        PlainHandButton {
+                                            id: chipDelete
+                                            objectName: "chipDelete"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            Accessible.name: qsTr("Remove attachment")
+                                            contentItem: Symbol {
+                                                name: "xmark.circle.fill"
+                                                pointSize: 15
+                                                color: Theme.colors.textTertiary
+                                            }
+                                            onClicked: root.session.removeParagraph(row.paragraphId)
+                                        }
+                                    }
+                                }
+                            }
+
                         }
                     }
                 }

@@ -25,6 +25,23 @@ NoteSelectionArea::NoteSelectionArea(QQuickItem* parent)
         m_autoscroll.setInterval(scrollPeriodMs);
         autoscroll();
     });
+    m_turns.setInterval(0);
+    connect(&m_turns, &QTimer::timeout, this, [this] {
+        if (m_pacing)
+            emit turn();
+        else
+            m_turns.stop();
+    });
+}
+
+void NoteSelectionArea::setPacing(bool pacing)
+{
+    if (pacing == m_pacing)
+        return;
+    m_pacing = pacing;
+    // Turns start with the next frame shown.
+    m_turns.stop();
+    emit pacingChanged();
 }
 
 void NoteSelectionArea::setSelection(NoteTextSelection* selection)
@@ -41,6 +58,24 @@ void NoteSelectionArea::setFlickable(QQuickItem* flickable)
         return;
     m_flickable = flickable;
     emit flickableChanged();
+}
+
+void NoteSelectionArea::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_frames);
+        // The threaded render loop swaps on its own thread: queued, so QML
+        // handlers run on the GUI thread.
+        if (value.window)
+            m_frames = connect(
+                value.window, &QQuickWindow::frameSwapped, this,
+                [this] {
+                    if (m_pacing && !m_turns.isActive())
+                        m_turns.start();
+                },
+                Qt::QueuedConnection);
+    }
+    QQuickItem::itemChange(change, value);
 }
 
 AutoGrowingTextView* NoteSelectionArea::viewFor(QQuickItem* item)

@@ -16,7 +16,9 @@ class NoteTextSelection;
 // pointer past the enclosing Flickable's edge scrolls it (after 0.1 s, then
 // every 0.05 s). It sees the press before focus moves, so a Shift-press
 // extends from the paragraph that had the caret. Alt-presses and double
-// clicks go to the text views.
+// clicks go to the text views. While `pacing`, it also gives the list a
+// turn() in every event loop turn once a frame of its window was shown (the
+// rows below the first screen are made after that frame).
 class NoteSelectionArea : public QQuickItem
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ class NoteSelectionArea : public QQuickItem
 
     Q_PROPERTY(vantle::NoteTextSelection* selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QQuickItem* flickable READ flickable WRITE setFlickable NOTIFY flickableChanged FINAL)
+    Q_PROPERTY(bool pacing READ isPacing WRITE setPacing NOTIFY pacingChanged FINAL)
 
 public:
     explicit NoteSelectionArea(QQuickItem* parent = nullptr);
@@ -33,12 +36,17 @@ public:
     [[nodiscard]] QQuickItem* flickable() const { return m_flickable; }
     void setFlickable(QQuickItem* flickable);
     [[nodiscard]] bool isTracking() const { return m_tracking; }
+    [[nodiscard]] bool isPacing() const { return m_pacing; }
+    void setPacing(bool pacing);
 
 signals:
     void selectionChanged();
     void flickableChanged();
+    void pacingChanged();
+    void turn();
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,6 +61,9 @@ private:
 
     QPointer<NoteTextSelection> m_selection;
     QPointer<QQuickItem> m_flickable;
+    QMetaObject::Connection m_frames;
+    QTimer m_turns;
+    bool m_pacing = false;
     QTimer m_autoscroll;
     QPointF m_lastScenePoint;
     bool m_tracking = false;

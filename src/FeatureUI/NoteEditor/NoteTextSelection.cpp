@@ -81,6 +81,7 @@ void NoteTextSelection::textDidReload(AutoGrowingTextView* view)
 
 QList<AutoGrowingTextView*> NoteTextSelection::lines() const
 {
+    emit everyViewWanted();
     QList<AutoGrowingTextView*> result;
     for (const NoteEditorParagraph& paragraph : paragraphs())
         if (AutoGrowingTextView* view = viewOf(paragraph.id); view && view->isInWindow())
@@ -117,6 +118,7 @@ QHash<QUuid, UnitRange> NoteTextSelection::selectedRanges() const
     const auto span = currentSpan(false);
     if (!span)
         return result;
+    emit everyViewWanted();
     for (qint64 i = span->start.paragraph; i <= span->end.paragraph; ++i) {
         const QUuid id = span->paragraphs.at(i).id;
         AutoGrowingTextView* view = viewOf(id);
@@ -134,6 +136,7 @@ void NoteTextSelection::select(const Position& anchorEnd, const Position& focusE
 {
     const Position anchor = anchorEnd;
     const Position focus = focusEnd;
+    emit everyViewWanted();
     AutoGrowingTextView* anchorView = viewOf(anchor.paragraphID);
     if (!anchorView) {
         clear();
@@ -188,6 +191,7 @@ void NoteTextSelection::placeCaret(const Position& where)
 {
     const Position position = where; // may name one of the ends that clear() drops
     clear();
+    emit everyViewWanted();
     AutoGrowingTextView* view = viewOf(position.paragraphID);
     if (!view || !view->isInWindow())
         return;

@@ -84,6 +84,9 @@ public:
 
 signals:
     void activeChanged();
+    // Asked before an act that walks the paragraphs' views: the list makes
+    // the rows it has not made yet.
+    void everyViewWanted() const;
 
 private:
     struct Span {

@@ -105,6 +105,35 @@ Item {
             compare(textOf(last).cursorPosition, 4, "its text view kept its caret position");
         }
 
+        // A long note makes the rows below its first screen after the first
+        // frame; whatever reaches such a row before then makes it at once.
+        function test_longNoteRowsComeLaterAndAtOnceWhenAskedFor() {
+            const paragraphs = [];
+            for (let i = 0; i < 150; ++i)
+                paragraphs.push({ text: "P" + i });
+            // Not yet rendered: no frame, so only the first screen is made.
+            let list = createTemporaryObject(listComponent, root, { session: fixtures.session(paragraphs) });
+            let rows = rowsOf(list);
+            compare(rows.length, 150);
+            verify(textOf(rows[0]), "the first row is made");
+            verify(!textOf(rows[149]), "the last row waits for the first frame");
+            list.session.focusEndOfNote();
+            const last = textOf(rows[149]);
+            verify(last, "a focus request makes its row at once");
+            tryVerify(() => last.activeFocus && last.cursorPosition === 4);
+            tryVerify(() => list.rowsComplete, 10000, "the other rows follow");
+            verify(rows.every(row => textOf(row)));
+
+            // Select All before the other rows are made covers every paragraph.
+            list = createTemporaryObject(listComponent, root, { session: fixtures.session(paragraphs) });
+            rows = rowsOf(list);
+            verify(!textOf(rows[149]));
+            textOf(rows[0]).forceActiveFocus();
+            keyClick(Qt.Key_A, Qt.ControlModifier);
+            keyClick(Qt.Key_X);
+            compare(fixtures.texts(list.session), ["x"]);
+        }
+
         function test_focusRequestsReachTheRowAndANewRequestAppliesAgain() {
             const list = makeList([{ text: "One" }, { text: "Two" }]);
             const rows = rowsOf(list);
