@@ -238,6 +238,9 @@ TEST(NotchNoteEditorOutsideChange, BeforeAnyBodyNothingHappens)
     f.settle();
     EXPECT_EQ(f.probe->contentReads, 1);
     EXPECT_FALSE(f.editor->externalChangeAvailable());
+    // The held read would otherwise outlive the fixture, suspended for good.
+    f.probe->gates.at(0)->open();
+    f.settle();
 }
 
 TEST(NotchNoteEditorOutsideChange, BannerHoldsTheDebounceUntilReload)

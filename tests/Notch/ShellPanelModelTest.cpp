@@ -132,6 +132,10 @@ TEST_F(ShellPanelModel, BeginQuickAddClearsTheSearchAndLeavesARequest)
     EXPECT_TRUE(m.isComposingNote());
     EXPECT_EQ(m.noteDraftTitle(), QStringLiteral("Earlier"));
     EXPECT_FALSE(m.pendingQuickAdd());
+
+    // The cleared search still sleeps out its delay: let it wake, find itself
+    // stale and end, so its coroutine does not outlive the test.
+    vantle::test::spinFor(int(NotchPanelModel::searchDelay.count()) * 2);
 }
 
 TEST_F(ShellPanelModel, EscapeClosesTheInnermostThingFirst)
