@@ -429,16 +429,21 @@ void MonthViewModel::doubleClickCell(int cell)
 
 void MonthViewModel::clickChip(const QString& chip)
 {
+    // A copy: selecting rebuilds the chips, which frees the entry.
     const auto found = m_chipEvents.constFind(chip);
-    if (found != m_chipEvents.constEnd() && m_inputs.navigation)
-        m_inputs.navigation->showEventDetails(found->event.id);
+    if (found == m_chipEvents.constEnd() || !m_inputs.navigation)
+        return;
+    const EventID id = found->event.id;
+    m_inputs.navigation->showEventDetails(id);
 }
 
 void MonthViewModel::doubleClickChip(const QString& chip)
 {
     const auto found = m_chipEvents.constFind(chip);
-    if (found != m_chipEvents.constEnd() && m_inputs.navigation)
-        m_inputs.navigation->setSheet(SheetRequest::editEvent(found->event.id));
+    if (found == m_chipEvents.constEnd() || !m_inputs.navigation)
+        return;
+    const EventID id = found->event.id;
+    m_inputs.navigation->setSheet(SheetRequest::editEvent(id));
 }
 
 QString MonthViewModel::pickUpChip(const QString& chip)

@@ -434,23 +434,30 @@ void WeekViewModel::cancelDrag()
 
 void WeekViewModel::clickEvent(const QString& key)
 {
+    // A copy: selecting rebuilds the placed blocks, which frees the entry.
     const auto found = m_placed.constFind(key);
-    if (found != m_placed.constEnd() && m_inputs.navigation)
-        m_inputs.navigation->showEventDetails(found->event.id);
+    if (found == m_placed.constEnd() || !m_inputs.navigation)
+        return;
+    const EventID id = found->event.id;
+    m_inputs.navigation->showEventDetails(id);
 }
 
 void WeekViewModel::doubleClickEvent(const QString& key)
 {
     const auto found = m_placed.constFind(key);
-    if (found != m_placed.constEnd() && m_inputs.navigation)
-        m_inputs.navigation->setSheet(SheetRequest::editEvent(found->event.id));
+    if (found == m_placed.constEnd() || !m_inputs.navigation)
+        return;
+    const EventID id = found->event.id;
+    m_inputs.navigation->setSheet(SheetRequest::editEvent(id));
 }
 
 void WeekViewModel::hoverEvent(const QString& key, bool hovered)
 {
     const auto found = m_placed.constFind(key);
-    if (found != m_placed.constEnd())
-        m_controller->setHovered(found->event.id, hovered);
+    if (found == m_placed.constEnd())
+        return;
+    const EventID id = found->event.id;
+    m_controller->setHovered(id, hovered);
 }
 
 void WeekViewModel::clickEmpty()
