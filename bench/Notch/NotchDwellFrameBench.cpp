@@ -4,6 +4,7 @@
 // view and the panel content over the mock container), against showing a
 // minimal prebuilt window of the same size in the same run. Goal: within one
 // frame (16.7 ms).
+#include "../BenchRun.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -199,10 +200,5 @@ int main(int argc, char** argv)
 {
     test::TemporaryXdg xdg;
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantle::bench::runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "../BenchRun.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
@@ -172,10 +173,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     static_cast<void>(Theme::instance());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantle::bench::runBenchmarks(argc, argv);
 }
