@@ -1,6 +1,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
@@ -143,6 +144,12 @@ TEST_F(AppCommandsTest, UndoGoesToTheFocusedTextElseToTheActivityLog)
     EXPECT_TRUE(commands->trigger(QStringLiteral("redo")));
     EXPECT_TRUE(commands->trigger(QStringLiteral("undo")));
     EXPECT_TRUE(test::spinUntil([&] { return !reminderNamed(reminderID); }));
+    // The undo ends by announcing itself, after its log mark: the test waits
+    // for that, so none of it is still running when the services go.
+    EXPECT_TRUE(test::spinUntil([&] {
+        const std::optional<Toast>& toast = h.services->toasts().current();
+        return toast && toast->message.startsWith(QLatin1String("Undid: "));
+    }));
 }
 
 TEST_F(AppCommandsTest, NavigationCommands)
