@@ -11,6 +11,7 @@
 #include "Platform/Clock.h"
 #include "Platform/DesktopApps/ActiveApplication.h"
 #include "Platform/UserDefaults.h"
+#include "support/XdoTool.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -31,19 +32,6 @@
 using namespace vantle;
 
 namespace {
-
-// Hands `bytes` to xclip, which owns the CLIPBOARD from then on.
-bool benchXclipOffer(const QByteArray& bytes, const QString& type)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type, QStringLiteral("-i") });
-    if (!xclip.waitForStarted(5000))
-        return false;
-    xclip.write(bytes);
-    xclip.closeWriteChannel();
-    return xclip.waitForFinished(30000) && xclip.exitCode() == 0;
-}
 
 // A PNG of noise, which does not compress: about 4 bytes a pixel.
 QByteArray benchNoisePng(int width, int height, quint32 seed)
@@ -147,7 +135,7 @@ void benchCaptureClips(benchmark::State& state, const QString& type, const std::
         state.PauseTiming();
         const QByteArray bytes = make(round++);
         const qsizetype before = rig.history.items().size();
-        if (!benchXclipOffer(bytes, type)) {
+        if (!test::xclipOffer(bytes, type, 30000)) {
             state.SkipWithError("xclip failed");
             return;
         }

@@ -3,6 +3,7 @@
 #include "Platform/Clipboard/X11SelectionReader.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "Platform/X11Desktop/X11Desktop.h"
+#include "support/XdoTool.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,20 +18,6 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-// Offers `bytes` under `type` on the CLIPBOARD from another X client; xclip
-// keeps serving in the background until someone else owns the selection.
-bool xclipOffer(const QByteArray& bytes, const QString& type)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type, QStringLiteral("-i") });
-    if (!xclip.waitForStarted(5000))
-        return false;
-    xclip.write(bytes);
-    xclip.closeWriteChannel();
-    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
-}
 
 QStringList xclipTargets()
 {

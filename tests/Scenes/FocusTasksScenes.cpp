@@ -18,6 +18,7 @@
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
+#include "SceneItems.h"
 #include "support/TestSupport.h"
 
 #include <QObject>
@@ -55,27 +56,6 @@ QDateTime taskSceneTime(int hour, int minute)
     return QDateTime(QDate(2026, 12, 16), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
 }
 
-Reminder taskSceneReminder(const QString& id, const QString& title, ReminderDue due, const QString& list)
-{
-    Reminder reminder;
-    reminder.id = { id, std::nullopt };
-    reminder.title = title;
-    reminder.listID = list;
-    reminder.due = std::move(due);
-    return reminder;
-}
-
-CalendarSummary taskSceneList(const QString& id, const QString& title, const QString& colour)
-{
-    CalendarSummary summary;
-    summary.id = id;
-    summary.title = title;
-    summary.colorHex = colour;
-    summary.source = { QStringLiteral("local"), QStringLiteral("On this computer") };
-    summary.allowsContentModifications = true;
-    return summary;
-}
-
 class FocusTasksScenes : public QObject
 {
     Q_OBJECT
@@ -93,26 +73,26 @@ public:
         const LocalDate today { 2026, 12, 16 };
         QList<Reminder> reminders;
         if (kind == QLatin1String("tasks")) {
-            Reminder report = taskSceneReminder(QStringLiteral("report"),
+            Reminder report = sceneReminder(QStringLiteral("report"),
                 QStringLiteral("Send the weekly report to the whole team before lunch"), ReminderDue::date(today), QStringLiteral("work"));
             report.priority = ReminderPriority::high;
-            Reminder plants = taskSceneReminder(
+            Reminder plants = sceneReminder(
                 QStringLiteral("plants"), QStringLiteral("Water the plants"), ReminderDue::date(today), QStringLiteral("home"));
             plants.isCompleted = true;
             plants.completionDate = taskSceneTime(8, 15);
-            Reminder review = taskSceneReminder(QStringLiteral("review"), QStringLiteral("Review the design draft"),
+            Reminder review = sceneReminder(QStringLiteral("review"), QStringLiteral("Review the design draft"),
                 ReminderDue::dateTime(taskSceneTime(11, 30)), QStringLiteral("work"));
             review.priority = ReminderPriority::high;
             reminders << report << review
-                      << taskSceneReminder(QStringLiteral("call"), QStringLiteral("Call the dentist"),
+                      << sceneReminder(QStringLiteral("call"), QStringLiteral("Call the dentist"),
                              ReminderDue::dateTime(taskSceneTime(15, 0)), QStringLiteral("home"))
                       << plants;
         }
         const ProviderAuthorization access
             = kind == QLatin1String("access") ? ProviderAuthorization::notDetermined : ProviderAuthorization::fullAccess;
         auto provider = std::make_shared<MockRemindersProvider>(access,
-            QList<CalendarSummary> { taskSceneList(QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3B82F6")),
-                taskSceneList(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#F97316")) },
+            QList<CalendarSummary> { sceneCalendar(QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3B82F6")),
+                sceneCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#F97316")) },
             reminders, QStringLiteral("work"), m_clock, calendar);
         auto model = std::make_unique<FocusTasksModel>(provider, m_settings, calendar, m_clock);
         if (kind != QLatin1String("loading"))

@@ -15,6 +15,7 @@
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
+#include "SceneItems.h"
 #include "support/TestSupport.h"
 
 #include <QObject>
@@ -70,27 +71,6 @@ QList<CalendarEvent> dayOfEvents(bool withToday)
     events << sceneEvent(QStringLiteral("dentist"), QStringLiteral("Dentist"), berlinToday(9, 0, 2), berlinToday(10, 0, 2));
     events << sceneEvent(QStringLiteral("retro"), QStringLiteral("Retro"), berlinToday(14, 0, -3), berlinToday(15, 0, -3));
     return events;
-}
-
-Reminder sceneReminder(const QString& id, const QString& title, ReminderDue due, const QString& list = QStringLiteral("tasks"))
-{
-    Reminder reminder;
-    reminder.id = { id, std::nullopt };
-    reminder.title = title;
-    reminder.listID = list;
-    reminder.due = std::move(due);
-    return reminder;
-}
-
-CalendarSummary sceneCalendar(const QString& id, const QString& title, const QString& colour)
-{
-    CalendarSummary summary;
-    summary.id = id;
-    summary.title = title;
-    summary.colorHex = colour;
-    summary.source = { QStringLiteral("local"), QStringLiteral("On this computer") };
-    summary.allowsContentModifications = true;
-    return summary;
 }
 
 class NotchSceneWakes final : public WakeScheduler

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QProcess>
 #include <QString>
@@ -20,6 +21,20 @@ inline bool xdotool(const QStringList& arguments)
 inline bool pointerTo(QPointF global)
 {
     return xdotool({ QStringLiteral("mousemove"), QString::number(qRound(global.x())), QString::number(qRound(global.y())) });
+}
+
+// Offers `bytes` under `type` on the CLIPBOARD from another X client; xclip
+// keeps serving in the background until someone else owns the selection.
+inline bool xclipOffer(const QByteArray& bytes, const QString& type, int timeoutMs = 10000)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type, QStringLiteral("-i") });
+    if (!xclip.waitForStarted(5000))
+        return false;
+    xclip.write(bytes);
+    xclip.closeWriteChannel();
+    return xclip.waitForFinished(timeoutMs) && xclip.exitCode() == 0;
 }
 
 } // namespace vantle::test
