@@ -153,10 +153,20 @@ TEST_F(NotchTabsX11, ACircleButtonTakesClicksOnlyInsideItsCircle)
     ASSERT_TRUE(hoverToExpand());
     QQuickItem* settings = waitFor(QStringLiteral("notchSettingsButton"));
     ASSERT_TRUE(settings);
+    // The panel may still be settling after it opened: the corner is taken
+    // once the button stands still, or the click could miss the panel.
+    QPoint corner;
+    ASSERT_TRUE(spinUntil([&] {
+        const QPoint before = screenPoint(settings, QPointF(1, 1));
+        test::spinFor(100);
+        corner = screenPoint(settings, QPointF(1, 1));
+        return corner == before;
+    }));
     // The square's corner lies outside the circle.
-    ASSERT_TRUE(notchClickAt(screenPoint(settings, QPointF(1, 1))));
+    ASSERT_TRUE(notchClickAt(corner));
     test::spinFor(300);
     EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(isExpanded());
     ASSERT_TRUE(click(QStringLiteral("notchSettingsButton")));
     EXPECT_TRUE(spinUntil([&] { return calls == QStringList { QStringLiteral("settings") }; }));
     // Settings open elsewhere, so the panel collapses first.
