@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -102,6 +104,47 @@ bool isFlat(const QImage& image)
     return true;
 }
 
+// The app's windows are ApplicationWindows, which hand the theme's
+// application palette to their controls (menus, fields, buttons); a plain
+// window gives them the style's default palette, light in either appearance.
+// Copied role by role through the window's palette object: its class has no
+// public header.
+void applyApplicationPalette(QQuickWindow& window)
+{
+    auto* palette = window.property("palette").value<QObject*>();
+    if (!palette)
+        return;
+    static constexpr std::pair<const char*, QPalette::ColorRole> roles[] = {
+        { "alternateBase", QPalette::AlternateBase },
+        { "base", QPalette::Base },
+        { "button", QPalette::Button },
+        { "buttonText", QPalette::ButtonText },
+        { "highlight", QPalette::Highlight },
+        { "highlightedText", QPalette::HighlightedText },
+        { "link", QPalette::Link },
+        { "mid", QPalette::Mid },
+        { "placeholderText", QPalette::PlaceholderText },
+        { "text", QPalette::Text },
+        { "toolTipBase", QPalette::ToolTipBase },
+        { "toolTipText", QPalette::ToolTipText },
+        { "window", QPalette::Window },
+        { "windowText", QPalette::WindowText },
+    };
+    static constexpr std::pair<const char*, QPalette::ColorGroup> groups[] = {
+        { "active", QPalette::Active },
+        { "inactive", QPalette::Inactive },
+        { "disabled", QPalette::Disabled },
+    };
+    const QPalette application = QGuiApplication::palette();
+    for (const auto& [groupName, group] : groups) {
+        auto* colors = palette->property(groupName).value<QObject*>();
+        if (!colors)
+            continue;
+        for (const auto& [roleName, role] : roles)
+            colors->setProperty(roleName, application.color(group, role));
+    }
+}
+
 int render(const QString& scene, SceneFixture::Appearance appearance, const QString& folder)
 {
     problems.clear();
@@ -114,6 +157,7 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(scene)));
     QQuickWindow window;
     window.setColor(Qt::transparent);
+    applyApplicationPalette(window);
     // In its window before it completes, so popups it opens on completion find it.
     std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
     auto* item = qobject_cast<QQuickItem*>(object.get());
