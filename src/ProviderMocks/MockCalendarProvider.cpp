@@ -225,7 +225,7 @@ QCoro::Task<void> MockCalendarProvider::deleteEvent(EventID id, EventSpan span)
     if (span == EventSpan::thisEvent) {
         m_eventsByKey.remove(key);
     } else {
-        m_eventsByKey.removeIf([&](const QHash<QString, CalendarEvent>::iterator& it) {
+        m_eventsByKey.removeIf([&](const QMap<QString, CalendarEvent>::iterator& it) {
             if (it->id.calendarItemIdentifier != id.calendarItemIdentifier)
                 return false;
             return !id.occurrenceStart || startsAtOrAfter(it->id.occurrenceStart, *id.occurrenceStart);

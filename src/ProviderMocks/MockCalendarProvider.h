@@ -5,6 +5,7 @@
 #include "Providers/CalendarWriting.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <memory>
@@ -58,7 +59,9 @@ private:
 
     ProviderAuthorization m_authorizationStatus;
     QHash<QString, CalendarSummary> m_calendarsByID;
-    QHash<QString, CalendarEvent> m_eventsByKey;
+    // Ordered, so events that start together come back in the same order on
+    // every read, as a real store's do (a hash's order changes per process).
+    QMap<QString, CalendarEvent> m_eventsByKey;
     std::optional<QString> m_defaultCalendarID;
 };
 
