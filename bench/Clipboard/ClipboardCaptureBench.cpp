@@ -304,7 +304,7 @@ BENCHMARK(BM_ClipboardCaptureText1MB)->Unit(benchmark::kMillisecond)->Iterations
 
 // The probe's own floor: the longest stretches over 2 s in which nothing is
 // copied. The raw tick gap shows what the scheduler alone makes on this
-// machine; the own stall stays far below a millisecond.
+// machine; the own stall stays around a millisecond.
 void BM_ClipboardProbeFloor(benchmark::State& state)
 {
     if (!benchHasX11(state))
@@ -323,22 +323,23 @@ void BM_ClipboardProbeSeesStalls(benchmark::State& state)
 {
     if (!benchHasX11(state))
         return;
+    // The longest stall seen while `handler` runs once, 50 ms in.
+    const auto stallOf = [](const std::function<void()>& handler) {
+        bool ran = false;
+        QTimer::singleShot(50, [&] {
+            handler();
+            ran = true;
+        });
+        return BenchClipboardRig::longestStallUntil([&] { return ran; }, 2000);
+    };
     ProbeStalls busy;
     ProbeStalls asleep;
     for (auto _ : state) {
-        bool ran = false;
-        QTimer::singleShot(50, [&] {
+        busy.take(stallOf([] {
             const qint64 start = threadNanoseconds(CLOCK_THREAD_CPUTIME_ID);
             while (threadNanoseconds(CLOCK_THREAD_CPUTIME_ID) - start < 20'000'000) { }
-            ran = true;
-        });
-        busy.take(BenchClipboardRig::longestStallUntil([&] { return ran; }, 2000));
-        ran = false;
-        QTimer::singleShot(50, [&] {
-            QThread::msleep(20);
-            ran = true;
-        });
-        asleep.take(BenchClipboardRig::longestStallUntil([&] { return ran; }, 2000));
+        }));
+        asleep.take(stallOf([] { QThread::msleep(20); }));
     }
     state.counters["busy_20ms_stall_ms"] = busy.stall;
     state.counters["asleep_20ms_stall_ms"] = asleep.stall;
