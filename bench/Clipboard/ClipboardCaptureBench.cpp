@@ -1,9 +1,12 @@
 // Capturing large clips offered by another X client (xclip): the history
-// reads, converts, hashes and records them off the GUI thread, so the GUI
-// thread's longest stall, seen by a 1 ms probe timer, stays under one frame
-// (16 ms). A started history polls only on change notices, so idle it costs
-// next to no CPU (goal: under 0.5 % over 60 s). Needs the xcb platform
-// (scripts/with-x11); elsewhere the cases are skipped.
+// reads, converts, hashes and records them off the GUI thread, so with a
+// 1 ms probe timer ticking, the GUI thread's longest busy stretch stays under
+// one frame (16 ms). A stretch is timed from the event loop's wait returning
+// to its next wait, by the thread's own CPU time (or its wall time when it
+// blocked), so a loaded machine does not pass for a busy GUI thread; the raw
+// timer gap is reported beside it. A started history polls only on change
+// notices, so idle it costs next to no CPU (goal: under 0.5 % over 60 s).
+// Needs the xcb platform (scripts/with-x11); elsewhere the cases are skipped.
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/ClipboardStore.h"
@@ -23,11 +26,16 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <optional>
+
+#include <glib.h>
+#include <sys/resource.h>
 
 using namespace vantle;
 
@@ -59,6 +67,122 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+qint64 threadNanoseconds(clockid_t id)
+{
+    timespec now {};
+    clock_gettime(id, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The GUI thread's clocks at one moment: wall, its own CPU time, and how
+// often it gave up the CPU to wait (a blocking call).
+struct ThreadSample {
+    qint64 wallNs = threadNanoseconds(CLOCK_MONOTONIC);
+    qint64 cpuNs = threadNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    long waits = [] {
+        rusage usage {};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    }();
+};
+
+// The longest stretches the GUI thread spent away from its event loop's
+// wait, in milliseconds. A timer's gaps on a loaded machine (here a virtual
+// one whose host takes its CPUs away unseen) measure the scheduler; the
+// thread's own stall is its CPU time in a stretch, or the whole stretch when
+// it blocked in it (then nothing tells the two apart, so the wall counts).
+struct ProbeStalls {
+    double stall = 0;
+    double cpu = 0;
+    double wall = 0;
+    double tickGap = 0; // the raw gap between two ticks of the 1 ms timer
+    int stretches = 0;
+    int blocked = 0; // stretches in which the thread blocked
+
+    void take(const ThreadSample& from, const ThreadSample& to)
+    {
+        const double wallMs = double(to.wallNs - from.wallNs) / 1e6;
+        const double cpuMs = double(to.cpuNs - from.cpuNs) / 1e6;
+        const bool didBlock = to.waits > from.waits;
+        stall = std::max(stall, didBlock ? wallMs : cpuMs);
+        cpu = std::max(cpu, cpuMs);
+        wall = std::max(wall, wallMs);
+        ++stretches;
+        blocked += didBlock ? 1 : 0;
+    }
+    void take(const ProbeStalls& other)
+    {
+        stall = std::max(stall, other.stall);
+        cpu = std::max(cpu, other.cpu);
+        wall = std::max(wall, other.wall);
+        tickGap = std::max(tickGap, other.tickGap);
+        stretches += other.stretches;
+        blocked += other.blocked;
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["longest_stall_ms"] = stall;
+        state.counters["longest_busy_cpu_ms"] = cpu;
+        state.counters["longest_busy_wall_ms"] = wall;
+        state.counters["longest_tick_gap_ms"] = tickGap;
+        state.counters["blocked_stretches"] = blocked;
+        state.counters["stretches"] = stretches;
+    }
+};
+
+// Sees every stretch the GUI thread is busy: glib's main context, which runs
+// the Qt event loop here, waits through a poll function, and this one wraps
+// it. A stretch runs from a wait's return to the next wait that may sleep
+// (a poll with no time-out only looks, so the thread is still busy).
+class GuiThreadBusyProbe
+{
+public:
+    GuiThreadBusyProbe()
+        : m_context(g_main_context_default())
+        , m_previous(g_main_context_get_poll_func(m_context))
+    {
+        s_current = this;
+        g_main_context_set_poll_func(m_context, &GuiThreadBusyProbe::poll);
+    }
+    ~GuiThreadBusyProbe()
+    {
+        g_main_context_set_poll_func(m_context, m_previous);
+        s_current = nullptr;
+    }
+    GuiThreadBusyProbe(const GuiThreadBusyProbe&) = delete;
+    GuiThreadBusyProbe& operator=(const GuiThreadBusyProbe&) = delete;
+
+    // What was seen so far, the stretch still running included (the one in
+    // which the awaited thing happened).
+    [[nodiscard]] ProbeStalls stalls() const
+    {
+        ProbeStalls seen = m_stalls;
+        if (m_busySince)
+            seen.take(*m_busySince, ThreadSample {});
+        return seen;
+    }
+
+private:
+    static gint poll(GPollFD* descriptors, guint count, gint timeout)
+    {
+        GuiThreadBusyProbe* self = s_current;
+        if (timeout != 0 && self->m_busySince) {
+            self->m_stalls.take(*self->m_busySince, ThreadSample {});
+            self->m_busySince.reset();
+        }
+        const gint ready = self->m_previous(descriptors, count, timeout);
+        if (!self->m_busySince)
+            self->m_busySince = ThreadSample {};
+        return ready;
+    }
+
+    static inline GuiThreadBusyProbe* s_current = nullptr;
+    GMainContext* m_context;
+    GPollFunc m_previous;
+    std::optional<ThreadSample> m_busySince;
+    ProbeStalls m_stalls;
+};
+
 struct BenchClipboardRig {
     QTemporaryDir dir;
     std::shared_ptr<AppDatabase> database = AppDatabase::open(dir.filePath(QStringLiteral("Vantle/vantle.sqlite")));
@@ -75,27 +199,31 @@ struct BenchClipboardRig {
         spinUntil([this] { return history.hasLoaded(); }, 10000);
     }
 
-    // Runs the event loop until `done` or `timeoutMs`; the longest gap
-    // between two ticks of a 1 ms timer meanwhile, in milliseconds.
-    template<class P> static double longestStallUntil(P done, int timeoutMs)
+    // Runs the event loop until `done` or `timeoutMs` with a 1 ms probe
+    // timer ticking on the GUI thread; its longest busy stretches meanwhile.
+    template<class P> static ProbeStalls longestStallUntil(P done, int timeoutMs)
     {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = clock.nsecsElapsed();
-        qint64 longest = 0;
+        GuiThreadBusyProbe busy;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        qint64 lastTick = elapsed.nsecsElapsed();
+        double tickGap = 0;
         QTimer probe;
         probe.setTimerType(Qt::PreciseTimer);
         probe.setInterval(1);
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
+            const qint64 now = elapsed.nsecsElapsed();
+            tickGap = std::max(tickGap, double(now - lastTick) / 1e6);
+            lastTick = now;
         });
         probe.start();
-        while (!done() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        longest = std::max(longest, clock.nsecsElapsed() - last);
-        return double(longest) / 1e6;
+        // Waits for events, as the application's loop does; a time limit
+        // here would make Qt look for events without ever sleeping.
+        while (!done() && elapsed.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        ProbeStalls stalls = busy.stalls();
+        stalls.tickGap = std::max(tickGap, double(elapsed.nsecsElapsed() - lastTick) / 1e6);
+        return stalls;
     }
 
     template<class P> static bool spinUntil(P done, int timeoutMs)
@@ -129,7 +257,7 @@ void benchCaptureClips(benchmark::State& state, const QString& type, const std::
     if (!benchHasX11(state))
         return;
     BenchClipboardRig rig;
-    double longest = 0;
+    ProbeStalls longest;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,16 +269,17 @@ void benchCaptureClips(benchmark::State& state, const QString& type, const std::
         }
         state.ResumeTiming();
         bool landed = false;
-        const double stall = BenchClipboardRig::longestStallUntil([&] { return landed = rig.history.items().size() > before; }, 30000);
+        const ProbeStalls stalls
+            = BenchClipboardRig::longestStallUntil([&] { return landed = rig.history.items().size() > before; }, 30000);
         if (!landed) {
             state.SkipWithError("the clip did not land");
             return;
         }
-        longest = std::max(longest, stall);
+        longest.take(stalls);
         state.SetBytesProcessed(state.bytes_processed() + bytes.size());
     }
-    state.counters["longest_stall_ms"] = longest;
-    state.counters["stall_goal_met"] = longest < 16.0 ? 1 : 0;
+    longest.report(state);
+    state.counters["stall_goal_met"] = longest.stall < 16.0 ? 1 : 0;
 }
 
 void BM_ClipboardCapturePng10MB(benchmark::State& state)
@@ -173,21 +302,49 @@ void BM_ClipboardCaptureText1MB(benchmark::State& state)
 }
 BENCHMARK(BM_ClipboardCaptureText1MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The probe's own floor: the longest gap of the 1 ms timer over 2 s in which
-// nothing is copied. On a loaded machine the scheduler alone makes gaps;
-// read the capture stalls against this.
+// The probe's own floor: the longest stretches over 2 s in which nothing is
+// copied. The raw tick gap shows what the scheduler alone makes on this
+// machine; the own stall stays around a millisecond.
 void BM_ClipboardProbeFloor(benchmark::State& state)
 {
     if (!benchHasX11(state))
         return;
     BenchClipboardRig rig;
-    double longest = 0;
-    for (auto _ : state) {
-        longest = std::max(longest, BenchClipboardRig::longestStallUntil([] { return false; }, 2000));
-    }
-    state.counters["longest_stall_ms"] = longest;
+    ProbeStalls longest;
+    for (auto _ : state)
+        longest.take(BenchClipboardRig::longestStallUntil([] { return false; }, 2000));
+    longest.report(state);
 }
 BENCHMARK(BM_ClipboardProbeFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The probe's check: the GUI thread busy for 20 ms of CPU, then asleep for
+// 20 ms inside a handler, once each; both stalls must read about 20 ms.
+void BM_ClipboardProbeSeesStalls(benchmark::State& state)
+{
+    if (!benchHasX11(state))
+        return;
+    // The longest stall seen while `handler` runs once, 50 ms in.
+    const auto stallOf = [](const std::function<void()>& handler) {
+        bool ran = false;
+        QTimer::singleShot(50, [&] {
+            handler();
+            ran = true;
+        });
+        return BenchClipboardRig::longestStallUntil([&] { return ran; }, 2000);
+    };
+    ProbeStalls busy;
+    ProbeStalls asleep;
+    for (auto _ : state) {
+        busy.take(stallOf([] {
+            const qint64 start = threadNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+            while (threadNanoseconds(CLOCK_THREAD_CPUTIME_ID) - start < 20'000'000) { }
+        }));
+        asleep.take(stallOf([] { QThread::msleep(20); }));
+    }
+    state.counters["busy_20ms_stall_ms"] = busy.stall;
+    state.counters["asleep_20ms_stall_ms"] = asleep.stall;
+}
+BENCHMARK(BM_ClipboardProbeSeesStalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // CPU time of the whole process while a started history sits idle for 60 s.
 void BM_ClipboardIdleCpu60s(benchmark::State& state)

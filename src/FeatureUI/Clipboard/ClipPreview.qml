@@ -19,7 +19,7 @@ Item {
         objectName: "clipPreviewText"
         anchors.fill: parent
         visible: root.clip.kind === "text"
-        text: root.clip.text.trim()
+        text: root.clip.shownText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 7
@@ -73,7 +73,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: !linkImage.shown
             verticalAlignment: Text.AlignTop
-            text: root.clip.text
+            text: root.clip.shownText
             textFormat: Text.PlainText
             wrapMode: linkImage.shown ? Text.NoWrap : Text.WrapAnywhere
             maximumLineCount: linkImage.shown ? 1 : 4

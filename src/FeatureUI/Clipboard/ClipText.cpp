@@ -3,6 +3,8 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
 
+#include <algorithm>
+
 namespace vantle {
 
 QStringList ClipText::paths(const ClipboardItem& item)
@@ -10,11 +12,24 @@ QStringList ClipText::paths(const ClipboardItem& item)
     return item.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString ClipText::shownText(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    qsizetype length = std::min(text.size() - start, kShownCharacters);
+    if (length > 0 && start + length < text.size() && text.at(start + length - 1).isHighSurrogate())
+        --length;
+    while (length > 0 && text.at(start + length - 1).isSpace())
+        --length;
+    return text.mid(start, length);
+}
+
 QString ClipText::summary(const ClipboardItem& item)
 {
     switch (item.kind) {
     case ClipboardKind::link:
-        return item.text;
+        return item.text.size() <= kShownCharacters ? item.text : shownText(item.text);
     case ClipboardKind::image:
         return QStringLiteral("Image");
     case ClipboardKind::file: {
@@ -30,7 +45,7 @@ QString ClipText::summary(const ClipboardItem& item)
     case ClipboardKind::text:
         break;
     }
-    QString text = item.text.trimmed();
+    QString text = shownText(item.text);
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
 }

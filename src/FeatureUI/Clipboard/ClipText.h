@@ -18,10 +18,21 @@ enum class ClipClickAction { copy, open };
 
 namespace ClipText {
 
+// How much of a clip's text the views are given. A row shows two lines and
+// a card seven, far fewer characters than this; yet text layout reads the
+// whole string it is handed, so a clip of a megabyte would hold the GUI
+// thread for a second each time it is drawn.
+inline constexpr qsizetype kShownCharacters = 1000;
+
+// The start of `text` as a view shows it: leading white space skipped, cut
+// after kShownCharacters (never inside a surrogate pair), trailing white
+// space trimmed.
+[[nodiscard]] QString shownText(const QString& text);
 // A file clip's paths: its text cut at "\n", empty pieces dropped.
 [[nodiscard]] QStringList paths(const ClipboardItem& item);
 // The one line that stands for the clip: a link's address, "Image", the
-// file names joined with ", ", or the text trimmed with its newlines as spaces.
+// file names joined with ", ", or the text trimmed with its newlines as
+// spaces; a link or text only as far as shownText goes.
 [[nodiscard]] QString summary(const ClipboardItem& item);
 // The kind's word: "Text", "Link", "Image", "File".
 [[nodiscard]] QString kindWord(ClipboardKind kind);

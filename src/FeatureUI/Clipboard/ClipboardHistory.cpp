@@ -1,5 +1,6 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 
+#include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/Clipboard/ClipboardExcludedApps.h"
 #include "FeatureUI/Clipboard/ClipboardImages.h"
 #include "FeatureUI/Design/KeyedListModel.h"
@@ -26,9 +27,9 @@ namespace {
 
 const QStringList& rowRoles()
 {
-    static const QStringList roles { QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("text"), QStringLiteral("hasThumbnail"),
-        QStringLiteral("sourceAppName"), QStringLiteral("sourceBundleID"), QStringLiteral("isPinned"), QStringLiteral("pinOrder"),
-        QStringLiteral("copiedAt"), QStringLiteral("editedAt"), QStringLiteral("thumbnailRevision") };
+    static const QStringList roles { QStringLiteral("id"), QStringLiteral("kind"), QStringLiteral("text"), QStringLiteral("shownText"),
+        QStringLiteral("hasThumbnail"), QStringLiteral("sourceAppName"), QStringLiteral("sourceBundleID"), QStringLiteral("isPinned"),
+        QStringLiteral("pinOrder"), QStringLiteral("copiedAt"), QStringLiteral("editedAt"), QStringLiteral("thumbnailRevision") };
     return roles;
 }
 
@@ -497,6 +498,7 @@ QVariantMap ClipboardHistory::rowFor(const ClipboardItem& item)
     row.insert(QStringLiteral("id"), item.id);
     row.insert(QStringLiteral("kind"), kindWord(item.kind));
     row.insert(QStringLiteral("text"), item.text);
+    row.insert(QStringLiteral("shownText"), ClipText::shownText(item.text));
     row.insert(QStringLiteral("hasThumbnail"), item.thumbnail.has_value() && !item.thumbnail->isEmpty());
     row.insert(QStringLiteral("sourceAppName"), item.sourceAppName.value_or(QString()));
     row.insert(QStringLiteral("sourceBundleID"), item.sourceBundleID.value_or(QString()));
