@@ -87,6 +87,8 @@ void BM_NotchSearchLimit50(benchmark::State& state)
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(BM_NotchSearchLimit50)->Unit(benchmark::kMillisecond);
+// The query runs on a reader thread of the store: the CPU column counts the
+// whole process, so it holds the query's own work, not only the waiting.
+BENCHMARK(BM_NotchSearchLimit50)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

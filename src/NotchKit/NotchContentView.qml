@@ -26,6 +26,13 @@ Item {
     // Qt 6.4 has no accessible value for a grouping: the state goes in the description.
     Accessible.description: layout.expanded ? "Expanded" : "Collapsed"
 
+    // The first expanded frame goes out before the content starts being made.
+    NotchFrameGate {
+        id: firstFrame
+        window: root.Window.window
+        armed: layout.expanded
+    }
+
     NotchContentLayout {
         id: layout
         context: root.context
@@ -108,6 +115,7 @@ Item {
         }
 
         Loader {
+            id: contentLoader
             objectName: "notchContent"
             // A Loader is a focus scope: without focus nothing in the content
             // gets the keys, even with the panel window holding the X focus.
@@ -116,11 +124,16 @@ Item {
             anchors.top: parent.top
             width: layout.bodyWidth
             height: layout.bodyHeight
-            active: layout.expanded && root.content !== null
+            active: layout.expanded && firstFrame.open && root.content !== null
+            // Made over the frames that follow the first expanded one, while
+            // the silhouette grows and the content is not yet revealed.
+            asynchronous: true
             sourceComponent: root.content
-            opacity: layout.contentVisible ? 1 : 0
+            // Never half made: shown once complete, however long that took.
+            readonly property bool revealed: layout.contentVisible && contentLoader.status === Loader.Ready
+            opacity: contentLoader.revealed ? 1 : 0
             Behavior on opacity {
-                enabled: layout.contentVisible
+                enabled: contentLoader.revealed
                 NumberAnimation {
                     duration: Motion.duration(Theme.motion.quick)
                     easing: Motion.easing(Theme.motion.quick)

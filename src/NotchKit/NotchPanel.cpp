@@ -30,6 +30,11 @@ NotchPanel::NotchPanel(QQmlComponent* content, const QVariantMap& properties, QW
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &NotchPanel::focusWindowChanged);
 
     if (content) {
+        // The content view makes the expanded content over the frames that
+        // follow an expansion. An application engine has its main window's
+        // incubation controller; an engine without one would make it at once.
+        if (QQmlEngine* engine = content->engine(); engine && !engine->incubationController())
+            engine->setIncubationController(incubationController());
         QQmlContext* context = QQmlEngine::contextForObject(content);
         if (!context && content->engine())
             context = content->engine()->rootContext();

@@ -143,16 +143,20 @@ bool NotchPanelX11Fixture::hoverToExpand()
                       << " did not expand on hover";
         return false;
     }
-    // Laid out in the expanded frame, the content shown and the silhouette
-    // done growing (its size the same on two looks in a row).
-    QSizeF last;
+    // Laid out in the expanded frame, the content made and shown, and the
+    // panel settled: the silhouette's size and the content's place on screen
+    // the same on two looks 100 ms apart, so a click lands where it aims.
+    QRectF last;
     return spinUntil([&] {
         const QQuickItem* content = find(QStringLiteral("notchContent"));
         const QQuickItem* stack = find(QStringLiteral("notchStack"));
         if (!find(QStringLiteral("notchPanelContent")) || !content || !stack || panel().height() < 100 || content->opacity() < 1)
             return false;
-        const QSizeF size = stack->size();
-        return std::exchange(last, size) == size;
+        const QRectF now(content->mapToGlobal(QPointF(0, 0)), stack->size());
+        if (std::exchange(last, now) == now)
+            return true;
+        test::spinFor(100);
+        return false;
     });
 }
 

@@ -30,13 +30,13 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    function centre(key: string, animated: bool) {
+    // False when there is no tile of that day (yet) or no width to centre in.
+    function centre(key: string, animated: bool): bool {
         const index = strip.indexOf(key);
-        if (index < 0 || width <= 0)
-            return;
-        const tile = tiles.children[index];
-        if (!tile)
-            return;
+        const tile = index >= 0 ? tileRepeater.itemAt(index) : null;
+        if (!tile || width <= 0)
+            return false;
+        tiles.forceLayout();
         const target = Math.max(0, Math.min(contentWidth - width, Theme.metrics.space(1) + tile.x + tile.width / 2 - width / 2));
         scroll.stop();
         if (animated && !Theme.motion.reduceMotion) {
@@ -47,20 +47,31 @@ Flickable {
         } else {
             contentX = target;
         }
+        return true;
     }
 
-    onSelectedKeyChanged: if (centredOnce) centre(selectedKey, true)
-    onWidthChanged: if (!centredOnce && width > 0) firstCentre.restart()
-    Component.onCompleted: if (width > 0) firstCentre.restart()
+    // Tiles may be made over several frames (the panel makes its content
+    // between frames): the first centring waits for all of them.
+    property int madeTiles: 0
+    function centreFirstTime() {
+        if (!root.centredOnce && root.width > 0 && root.madeTiles > 0 && root.madeTiles === tileRepeater.count)
+            firstCentre.restart();
+    }
+
+    onSelectedKeyChanged: {
+        if (centredOnce)
+            centre(selectedKey, true);
+        else
+            centreFirstTime();
+    }
+    onWidthChanged: centreFirstTime()
+    Component.onCompleted: centreFirstTime()
 
     // After the tiles are laid out: the first centring, unanimated.
     Timer {
         id: firstCentre
         interval: 0
-        onTriggered: {
-            root.centre(root.selectedKey, false);
-            root.centredOnce = true;
-        }
+        onTriggered: root.centredOnce = root.centre(root.selectedKey, false)
     }
 
     NumberAnimation {
@@ -80,7 +91,13 @@ Flickable {
         spacing: Theme.metrics.space(2)
 
         Repeater {
+            id: tileRepeater
             model: strip.days
+            onItemAdded: {
+                root.madeTiles += 1;
+                root.centreFirstTime();
+            }
+            onItemRemoved: root.madeTiles -= 1
             delegate: PlainHandButton {
                 id: tile
                 required property var modelData
