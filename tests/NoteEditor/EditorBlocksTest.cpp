@@ -92,6 +92,34 @@ TEST(NoteEditorBlocksTest, RowsFollowEditsOfTheirOwnAndOfTheirNeighbours)
     EXPECT_EQ(rowValue(session, 0, "number").toInt(), 1);
 }
 
+TEST(NoteEditorBlocksTest, TypingTouchesNoRowButTheNextRowChangeStillLands)
+{
+    NoteEditorSession session;
+    session.open(blocksDocument({ { plain("a") }, { plain("b") }, { plain("c") } }, Style::numbered()));
+    KeyedListModel& rows = *session.rows();
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(&rows, &QAbstractItemModel::rowsMoved);
+    const QUuid second = session.paragraphs().at(1).id;
+    session.setRuns(second, { plain("bx") });
+    session.setRuns(second, { plain("bxy") });
+    EXPECT_EQ(changed.count() + inserted.count() + removed.count() + moved.count(), 0);
+    EXPECT_EQ(session.paragraphs().at(1).plainText(), QStringLiteral("bxy"));
+    EXPECT_EQ(session.indexOfParagraph(second), 1);
+
+    // Runs that turn the paragraph into a block, then a typed-into paragraph
+    // changing its style: each reaches its row.
+    session.setRuns(second, { imageRun(QStringLiteral("I")) });
+    EXPECT_EQ(rowValue(session, 1, "kind").toString(), QStringLiteral("image"));
+    session.setRuns(session.paragraphs().at(2).id, { plain("cz") });
+    T::Paragraphs restyled = session.paragraphs();
+    restyled[2].style = Style::checklist(false);
+    session.setParagraphs(restyled);
+    EXPECT_EQ(rowValue(session, 2, "paragraphStyle").toInt(), int(Style::checklist(false).kind));
+    EXPECT_EQ(rowValue(session, 2, "number").toInt(), 0);
+}
+
 TEST(NoteEditorBlocksTest, BlockEditsFindTheirParagraphByIdAtCallTime)
 {
     NoteEditorSession session;

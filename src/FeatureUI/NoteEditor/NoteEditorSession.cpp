@@ -169,14 +169,72 @@ QString rowKindOf(const NoteEditorParagraph& paragraph)
 
 } // namespace
 
+KeyedListModel::Row NoteEditorSession::makeRow(const NoteEditorParagraph& paragraph, int number, int digits)
+{
+    const QString id = paragraph.id.toString(QUuid::WithoutBraces);
+    const std::optional<NoteAttachment> attachment
+        = paragraph.isAttachmentOnly() ? paragraph.runs.front().attachment : std::optional<NoteAttachment>();
+    const std::optional<QUrl> source = attachment ? NoteBlocks::imageSource(*attachment) : std::nullopt;
+    const bool captioned = attachment && attachment->pending && !attachment->identifier;
+    return { id,
+        {
+            { QStringLiteral("paragraphId"), id },
+            { QStringLiteral("paragraphStyle"), int(paragraph.style.kind) },
+            { QStringLiteral("checked"), paragraph.style.checked },
+            { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 1000)) },
+            { QStringLiteral("quote"), paragraph.isBlockQuote },
+            { QStringLiteral("number"), number },
+            { QStringLiteral("block"), paragraph.isBlock() },
+            { QStringLiteral("divider"), paragraph.isDivider() },
+            { QStringLiteral("blockLabel"), attachment ? chipLabel(*attachment) : QString() },
+            { QStringLiteral("isTable"), paragraph.table().has_value() },
+            { QStringLiteral("kind"), rowKindOf(paragraph) },
+            { QStringLiteral("symbol"), attachment ? NoteBlocks::symbol(attachment->kind) : QString() },
+            { QStringLiteral("imageSource"), source ? *source : QUrl() },
+            { QStringLiteral("imageSize"), rowImageSizeName(paragraph.imageViewSize()) },
+            { QStringLiteral("imageCaption"), captioned ? chipLabel(*attachment) : QString() },
+            { QStringLiteral("altText"), attachment && attachment->altText ? *attachment->altText : QString() },
+            { QStringLiteral("digits"), digits },
+        } };
+}
+
+bool NoteEditorSession::refreshChangedRowsInPlace(const QList<std::optional<int>>& numbers, int digits)
+{
+    // Typing changes one paragraph's runs and none of the list's order: when
+    // every paragraph sits where the last refresh put it and every changed
+    // one still makes the row it had, the rows and the indexes stand as they
+    // are, and a keystroke costs no diff of the whole note.
+    if (m_paragraphs.size() != m_indexes.size())
+        return false;
+    QList<NoteEditorParagraph> changed;
+    for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
+        const NoteEditorParagraph& paragraph = m_paragraphs.at(i);
+        if (m_indexes.value(paragraph.id, -1) != i)
+            return false;
+        const auto cached = m_rowCache.constFind(paragraph.id);
+        if (cached == m_rowCache.constEnd() || cached->number != numbers.at(i).value_or(0) || cached->digits != digits)
+            return false;
+        if (cached->paragraph == paragraph)
+            continue;
+        if (!(makeRow(paragraph, cached->number, digits) == cached->row))
+            return false;
+        changed.append(paragraph);
+    }
+    for (const NoteEditorParagraph& paragraph : std::as_const(changed))
+        m_rowCache[paragraph.id].paragraph = paragraph;
+    return true;
+}
+
 void NoteEditorSession::refreshRows()
 {
-    QList<KeyedListModel::Row> rows;
     const QList<std::optional<int>> numbers = T::numbers(m_paragraphs);
     int largest = 1;
     for (const std::optional<int>& number : numbers)
         largest = std::max(largest, number.value_or(1));
     const int digits = int(QString::number(largest).size());
+    if (refreshChangedRowsInPlace(numbers, digits))
+        return;
+    QList<KeyedListModel::Row> rows;
     QHash<QUuid, CachedRow> cache;
     cache.reserve(m_paragraphs.size());
     m_indexes.clear();
@@ -192,31 +250,7 @@ void NoteEditorSession::refreshRows()
             cache.insert(paragraph.id, *cached);
             continue;
         }
-        const QString id = paragraph.id.toString(QUuid::WithoutBraces);
-        const std::optional<NoteAttachment> attachment
-            = paragraph.isAttachmentOnly() ? paragraph.runs.front().attachment : std::optional<NoteAttachment>();
-        const std::optional<QUrl> source = attachment ? NoteBlocks::imageSource(*attachment) : std::nullopt;
-        const bool captioned = attachment && attachment->pending && !attachment->identifier;
-        rows.append({ id,
-            {
-                { QStringLiteral("paragraphId"), id },
-                { QStringLiteral("paragraphStyle"), int(paragraph.style.kind) },
-                { QStringLiteral("checked"), paragraph.style.checked },
-                { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 1000)) },
-                { QStringLiteral("quote"), paragraph.isBlockQuote },
-                { QStringLiteral("number"), number },
-                { QStringLiteral("block"), paragraph.isBlock() },
-                { QStringLiteral("divider"), paragraph.isDivider() },
-                { QStringLiteral("blockLabel"), attachment ? chipLabel(*attachment) : QString() },
-                { QStringLiteral("isTable"), paragraph.table().has_value() },
-                { QStringLiteral("kind"), rowKindOf(paragraph) },
-                { QStringLiteral("symbol"), attachment ? NoteBlocks::symbol(attachment->kind) : QString() },
-                { QStringLiteral("imageSource"), source ? *source : QUrl() },
-                { QStringLiteral("imageSize"), rowImageSizeName(paragraph.imageViewSize()) },
-                { QStringLiteral("imageCaption"), captioned ? chipLabel(*attachment) : QString() },
-                { QStringLiteral("altText"), attachment && attachment->altText ? *attachment->altText : QString() },
-                { QStringLiteral("digits"), digits },
-            } });
+        rows.append(makeRow(paragraph, number, digits));
         cache.insert(paragraph.id, CachedRow { paragraph, number, digits, rows.last() });
     }
     m_rowCache = std::move(cache);

@@ -115,6 +115,10 @@ private:
     void focusAt(const NoteEditorPosition& position);
     void replaceWithInsertion(qsizetype index, const NoteEditorTransform::TextInsertion& inserted);
     void refreshRows();
+    // True when only paragraphs whose rows stay as they were changed (the
+    // rows and indexes then stand); false leaves everything to refreshRows.
+    bool refreshChangedRowsInPlace(const QList<std::optional<int>>& numbers, int digits);
+    [[nodiscard]] static KeyedListModel::Row makeRow(const NoteEditorParagraph& paragraph, int number, int digits);
 
     NoteEditorTransform::Paragraphs m_paragraphs;
     KeyedListModel m_rows;

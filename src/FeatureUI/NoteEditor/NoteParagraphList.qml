@@ -108,6 +108,19 @@ Flickable {
         }
     }
 
+    // Rows well outside the viewport draw nothing: at opacity 0 the renderer
+    // skips their subtree, while their size, focus, caret and selection stay
+    // as they are. Without it every frame drew every row of a long note, so
+    // one keystroke cost as much as painting the whole note. The band moves
+    // in steps so that scrolling re-evaluates the rows' bindings only once a
+    // step, never per pixel; it reaches at least a step beyond either edge.
+    QtObject {
+        id: band
+        readonly property real step: 512
+        readonly property real top: Math.floor(root.contentY / band.step) * band.step - band.step - column.y
+        readonly property real bottom: band.top + root.height + 3 * band.step
+    }
+
     NoteSelectionArea {
         id: area
         pacing: !filler.complete
@@ -165,6 +178,10 @@ Flickable {
                     objectName: "row_" + row.kind
                     width: column.width
                     height: row.made ? rowView.height : 20
+                    opacity: row.y + row.height >= band.top && row.y <= band.bottom ? 1 : 0
+                    // A clipping row that does not hold the pointer ends the
+                    // hover walk Qt makes through every item on each frame.
+                    clip: row.opacity === 0
                     Component.onCompleted: made = filler.complete || index < filler.firstScreenRows
 
                     Loader {

@@ -134,6 +134,34 @@ Item {
             compare(fixtures.texts(list.session), ["x"]);
         }
 
+        // Rows far from the viewport draw nothing and end the hover walk, yet
+        // keep their place, and a paragraph scrolled away keeps its caret
+        // and takes typing.
+        function test_rowsFarOutsideTheViewDrawNothingAndKeepTheirState() {
+            const paragraphs = [];
+            for (let i = 0; i < 200; ++i)
+                paragraphs.push({ text: "P" + i });
+            const list = makeList(paragraphs);
+            tryVerify(() => list.rowsComplete, 10000);
+            const rows = rowsOf(list);
+            const drawn = row => row.opacity === 1 && !row.clip;
+            verify(list.contentHeight > 3 * list.height + 1024, "the note reaches well past the band");
+            verify(drawn(rows[0]) && !drawn(rows[199]));
+            compare(rows[199].height, rows[198].height, "a row out of view keeps its size");
+            verify(rows[199].y >= rows[198].y + rows[198].height);
+
+            const edit = textOf(rows[1]);
+            clickEnd(edit);
+            list.contentY = list.contentHeight - list.height;
+            tryVerify(() => drawn(rows[199]) && !drawn(rows[1]), 2000, "the band follows the scroll");
+            verify(edit.activeFocus, "the paragraph scrolled away keeps the caret");
+            keyClick(Qt.Key_X);
+            compare(fixtures.texts(list.session)[1], "P1x");
+            list.contentY = 0;
+            tryVerify(() => drawn(rows[1]));
+            compare(edit.cursorPosition, 3);
+        }
+
         function test_focusRequestsReachTheRowAndANewRequestAppliesAgain() {
             const list = makeList([{ text: "One" }, { text: "Two" }]);
             const rows = rowsOf(list);
