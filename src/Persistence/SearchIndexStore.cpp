@@ -5,6 +5,7 @@
 #include "Persistence/AppDatabase.h"
 #include "Persistence/DatabasePool.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -252,7 +253,7 @@ void SearchIndexStore::deleteRows(DatabaseConnection& db, const QList<ItemRef>& 
         deleteRows(db, kind, ids);
 }
 
-QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
+QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents, UpsertMode mode)
 {
     if (documents.isEmpty())
         co_return;
@@ -262,7 +263,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     // incremental pass, which sends only what changed) go straight to the
     // write. The write compares again, against what it is about to replace.
     QList<SearchDocument> candidates;
-    if (documents.size() >= kCompareOnReaderFrom) {
+    if (mode == UpsertMode::whole && documents.size() >= kCompareOnReaderFrom) {
         auto comparing = pool->asyncRead([documents](DatabaseConnection& db) { return changedDocuments(db, documents); });
         candidates = co_await std::move(comparing);
         if (candidates.isEmpty())
@@ -270,25 +271,47 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     } else {
         candidates = std::move(documents);
     }
-    auto writing = pool->asyncWrite([candidates](DatabaseConnection& db) {
-        QSet<ItemRef> cleared;
-        for (const SearchDocument& document : changedDocuments(db, candidates)) {
-            const QList<SqlValue> values = rowValues(document);
-            const QString& kindText = std::get<QString>(values.at(0).storage());
-            if (!cleared.contains(document.item)) {
-                cleared.insert(document.item);
-                const QList<qint64> rows = rowsOf(db, kindText, document.item.id);
-                for (const qint64 rowid : rows)
-                    db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
-                if (!rows.isEmpty())
-                    db.execute(
-                        QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"), { kindText, document.item.id });
+    // A pass's transaction writes for a bounded time and commits; what it
+    // did not reach goes to the next one, so other writers wait for the
+    // writer no longer than that, however slow the machine is at the moment.
+    const bool bounded = mode == UpsertMode::passPiece;
+    while (!candidates.isEmpty()) {
+        auto writing = pool->asyncWrite([candidates, bounded](DatabaseConnection& db) {
+            QElapsedTimer clock;
+            clock.start();
+            const QList<SearchDocument> changed = changedDocuments(db, candidates);
+            // An item given twice has both documents written together, after
+            // its old rows go: such a piece is not cut.
+            bool cuttable = bounded;
+            if (cuttable) {
+                QSet<ItemRef> items;
+                for (const SearchDocument& document : changed)
+                    items.insert(document.item);
+                cuttable = items.size() == changed.size();
             }
-            db.execute(kInsert, values);
-            db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
-        }
-    });
-    co_await std::move(writing);
+            QSet<ItemRef> cleared;
+            for (qsizetype i = 0; i < changed.size(); ++i) {
+                const SearchDocument& document = changed.at(i);
+                const QList<SqlValue> values = rowValues(document);
+                const QString& kindText = std::get<QString>(values.at(0).storage());
+                if (!cleared.contains(document.item)) {
+                    cleared.insert(document.item);
+                    const QList<qint64> rows = rowsOf(db, kindText, document.item.id);
+                    for (const qint64 rowid : rows)
+                        db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
+                    if (!rows.isEmpty())
+                        db.execute(QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"),
+                            { kindText, document.item.id });
+                }
+                db.execute(kInsert, values);
+                db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
+                if (cuttable && clock.nsecsElapsed() >= std::chrono::nanoseconds(kWriteBudget).count())
+                    return changed.mid(i + 1);
+            }
+            return QList<SearchDocument>();
+        });
+        candidates = co_await std::move(writing);
+    }
 }
 
 QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QList<QList<SearchDocument>> pieces)
@@ -309,6 +332,56 @@ QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QLis
         return changed;
     });
     co_return co_await std::move(comparing);
+}
+
+QCoro::Task<SearchIndexStore::PassPlan> SearchIndexStore::planPass(
+    ItemKind kind, QList<SearchDocument> documents, std::function<bool(const QString&)> keeps)
+{
+    const auto pool = m_writer;
+    auto planning = pool->asyncRead([kind, documents, keeps](DatabaseConnection& db) {
+        struct Stored {
+            int rows = 0;
+            int given = 0; // documents of the pass for the item
+            std::optional<qint64> hash;
+        };
+        QHash<QString, Stored> stored;
+        db.forEach(QStringLiteral("SELECT item_id, content_hash FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) },
+            [&stored](const DatabaseRow& row) {
+                Stored& entry = stored[textAt(row, 0)];
+                ++entry.rows;
+                const auto* hash = std::get_if<qint64>(&row.at(1).storage());
+                entry.hash = hash ? std::optional<qint64>(*hash) : std::nullopt;
+            });
+        for (const SearchDocument& document : documents) {
+            if (document.item.kind == kind)
+                if (const auto entry = stored.find(document.item.id); entry != stored.end())
+                    ++entry->given;
+        }
+        PassPlan plan;
+        for (const SearchDocument& document : documents) {
+            // An item given twice keeps both documents, as a fresh write would.
+            const auto entry = document.item.kind == kind ? stored.constFind(document.item.id) : stored.cend();
+            if (entry != stored.cend() && entry->rows == 1 && entry->given == 1 && entry->hash
+                && *entry->hash == contentHash(rowValues(document)))
+                continue;
+            plan.changed.append(document);
+        }
+        for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
+            if (!keeps(entry.key()))
+                plan.stale.append(entry.key());
+        }
+        return plan;
+    });
+    co_return co_await std::move(planning);
+}
+
+QCoro::Task<void> SearchIndexStore::remove(ItemKind kind, QList<QString> ids)
+{
+    const auto pool = m_writer;
+    for (const QList<QString>& piece : chunked(ids, kDeleteChunk)) {
+        auto deleting = pool->asyncWrite([kind, piece](DatabaseConnection& db) { deleteRows(db, kind, piece); });
+        co_await std::move(deleting);
+    }
 }
 
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
@@ -352,11 +425,8 @@ QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)
         }
         return stale;
     });
-    const QList<QString> stale = co_await std::move(reading);
-    for (const QList<QString>& piece : chunked(stale, kDeleteChunk)) {
-        auto deleting = pool->asyncWrite([kind, piece](DatabaseConnection& db) { deleteRows(db, kind, piece); });
-        co_await std::move(deleting);
-    }
+    QList<QString> stale = co_await std::move(reading);
+    co_await remove(kind, std::move(stale));
 }
 
 QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)
