@@ -3,6 +3,7 @@
 #include "CoreModels/EnumTraits.h"
 #include "CoreModels/Hashing.h"
 #include "Persistence/AppDatabase.h"
+#include "Persistence/DatabaseDate.h"
 #include "Persistence/DatabasePool.h"
 
 #include <QElapsedTimer>
@@ -105,29 +106,68 @@ QString textAt(const DatabaseRow& row, int column)
     return text ? *text : QString();
 }
 
+// Each value is tagged with its type (its index in SqlValue::Storage) and,
+// when it has one, its length, so moving text from one column to the next
+// changes the hash.
+void addText(ContentHasher& hasher, const QString& text)
+{
+    hasher.addPlain(quint8(3));
+    hasher.addPlain(qint64(text.size()));
+    hasher.add(text.constData(), text.size() * qsizetype(sizeof(QChar)));
+}
+
+void addNull(ContentHasher& hasher)
+{
+    hasher.addPlain(quint8(0));
+}
+
+// contentHash(rowValues(document)), without building the values.
+qint64 documentHash(const SearchDocument& document)
+{
+    ContentHasher hasher;
+    addText(hasher, rawValue(document.item.kind));
+    addText(hasher, document.item.id);
+    addText(hasher, document.title);
+    addText(hasher, document.body);
+    for (const std::optional<QString>& text :
+        { document.container, document.dateStart ? std::optional<QString>(DatabaseDate::toText(*document.dateStart)) : std::nullopt,
+            document.dateEnd ? std::optional<QString>(DatabaseDate::toText(*document.dateEnd)) : std::nullopt }) {
+        if (text)
+            addText(hasher, *text);
+        else
+            addNull(hasher);
+    }
+    addText(hasher, DatabaseDate::toText(document.updatedAt));
+    return qint64(hasher.value());
+}
+
 } // namespace
 
 qint64 SearchIndexStore::contentHash(const QList<SqlValue>& values)
 {
     ContentHasher hasher;
     for (const SqlValue& value : values) {
-        // Each value is tagged with its type and, when it has one, its length,
-        // so moving text from one column to the next changes the hash.
         const SqlValue::Storage& storage = value.storage();
+        if (const auto* text = std::get_if<QString>(&storage)) {
+            addText(hasher, *text);
+            continue;
+        }
         hasher.addPlain(quint8(storage.index()));
         if (const auto* integer = std::get_if<qint64>(&storage)) {
             hasher.addPlain(*integer);
         } else if (const auto* real = std::get_if<double>(&storage)) {
             hasher.addPlain(*real);
-        } else if (const auto* text = std::get_if<QString>(&storage)) {
-            hasher.addPlain(qint64(text->size()));
-            hasher.add(text->constData(), text->size() * qsizetype(sizeof(QChar)));
         } else if (const auto* blob = std::get_if<QByteArray>(&storage)) {
             hasher.addPlain(qint64(blob->size()));
             hasher.add(blob->constData(), blob->size());
         }
     }
     return qint64(hasher.value());
+}
+
+qint64 SearchIndexStore::contentHash(const SearchDocument& document)
+{
+    return documentHash(document);
 }
 
 SearchIndexStore::StoredRows SearchIndexStore::storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents)
@@ -345,6 +385,7 @@ QCoro::Task<SearchIndexStore::PassPlan> SearchIndexStore::planPass(
             std::optional<qint64> hash;
         };
         QHash<QString, Stored> stored;
+        stored.reserve(documents.size());
         db.forEach(QStringLiteral("SELECT item_id, content_hash FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) },
             [&stored](const DatabaseRow& row) {
                 Stored& entry = stored[textAt(row, 0)];
@@ -352,22 +393,29 @@ QCoro::Task<SearchIndexStore::PassPlan> SearchIndexStore::planPass(
                 const auto* hash = std::get_if<qint64>(&row.at(1).storage());
                 entry.hash = hash ? std::optional<qint64>(*hash) : std::nullopt;
             });
-        for (const SearchDocument& document : documents) {
-            if (document.item.kind == kind)
-                if (const auto entry = stored.find(document.item.id); entry != stored.end())
-                    ++entry->given;
+        // Each document's entry, found once (nothing is inserted from here
+        // on, so the entries stay where they are).
+        std::vector<Stored*> entries(size_t(documents.size()), nullptr);
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            const SearchDocument& document = documents.at(i);
+            if (document.item.kind != kind)
+                continue;
+            if (const auto entry = stored.find(document.item.id); entry != stored.end()) {
+                ++entry->given;
+                entries[size_t(i)] = &*entry;
+            }
         }
         PassPlan plan;
-        for (const SearchDocument& document : documents) {
+        for (qsizetype i = 0; i < documents.size(); ++i) {
             // An item given twice keeps both documents, as a fresh write would.
-            const auto entry = document.item.kind == kind ? stored.constFind(document.item.id) : stored.cend();
-            if (entry != stored.cend() && entry->rows == 1 && entry->given == 1 && entry->hash
-                && *entry->hash == contentHash(rowValues(document)))
+            const Stored* entry = entries[size_t(i)];
+            if (entry && entry->rows == 1 && entry->given == 1 && entry->hash && *entry->hash == contentHash(documents.at(i)))
                 continue;
-            plan.changed.append(document);
+            plan.changed.append(documents.at(i));
         }
+        // An item a document names is kept; only the others are asked about.
         for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
-            if (!keeps(entry.key()))
+            if (entry->given == 0 && !keeps(entry.key()))
                 plan.stale.append(entry.key());
         }
         return plan;

@@ -95,6 +95,8 @@ public:
     // order, as bound), so a pass over unchanged items compares hashes rather
     // than whole rows. It is stored: its definition never changes.
     [[nodiscard]] static qint64 contentHash(const QList<SqlValue>& values);
+    // The same for the row a document is written as, without building it.
+    [[nodiscard]] static qint64 contentHash(const SearchDocument& document);
 
     // Typed text as a full-text query in which no user character acts as
     // syntax: every white-space separated piece, stripped of " * ( ) : ^,
