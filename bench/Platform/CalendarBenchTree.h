@@ -35,8 +35,13 @@ struct CalendarBenchTree {
     QString calendarPath;
     QString listPath;
     QStringList files;
+    DirectoryWatcher::Mode watchMode;
 
-    CalendarBenchTree()
+    // Stores in polling mode check every file's stamp on each query; in
+    // automatic mode (the app's) they watch the folders and check only the
+    // files the change notices name.
+    explicit CalendarBenchTree(DirectoryWatcher::Mode mode = DirectoryWatcher::Mode::polling)
+        : watchMode(mode)
     {
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
@@ -57,7 +62,7 @@ struct CalendarBenchTree {
     {
         CalendarStore::Options options;
         options.localZone = QTimeZone("Europe/Berlin");
-        options.watchMode = DirectoryWatcher::Mode::polling;
+        options.watchMode = watchMode;
         return std::make_unique<CalendarStore>(*defaults, *consent, options);
     }
 

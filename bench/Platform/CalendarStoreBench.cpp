@@ -93,7 +93,7 @@ BENCHMARK(BM_CalendarCompleteReminder)->Arg(100)->Arg(1000)->UseRealTime()->Unit
 // the files already parsed: what the agenda pays on every reload.
 void BM_CalendarWarmMonthQuery(benchmark::State& state)
 {
-    CalendarBenchTree tree;
+    CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
     tree.addYearOfEvents(static_cast<int>(state.range(0)));
     tree.settle();
     QCoro::waitFor(tree.store->events(kMonthStart, kMonthEnd, std::nullopt)); // fills the cache
@@ -110,7 +110,7 @@ BENCHMARK(BM_CalendarWarmMonthQuery)->Arg(1000)->UseRealTime()->MeasureProcessCP
 // The same query on a fresh store: every file read and parsed.
 void BM_CalendarColdMonthQuery(benchmark::State& state)
 {
-    CalendarBenchTree tree;
+    CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
     tree.addYearOfEvents(static_cast<int>(state.range(0)));
     qsizetype found = 0;
     for (auto _ : state) {

@@ -202,6 +202,11 @@ std::vector<DatabaseRow> DatabaseConnection::query(const QString& sql, const QLi
     return rows;
 }
 
+void DatabaseConnection::forEach(const QString& sql, const QList<SqlValue>& arguments, const std::function<void(const DatabaseRow&)>& sink)
+{
+    run(sql, arguments, [&sink](DatabaseRow row) { sink(row); });
+}
+
 std::optional<DatabaseRow> DatabaseConnection::queryOne(const QString& sql, const QList<SqlValue>& arguments)
 {
     std::vector<DatabaseRow> rows = query(sql, arguments);

@@ -36,6 +36,9 @@ public:
     void execute(const QString& sql, const QList<SqlValue>& arguments = {});
     // Runs one statement and returns its rows.
     [[nodiscard]] std::vector<DatabaseRow> query(const QString& sql, const QList<SqlValue>& arguments = {});
+    // Runs one statement and hands each row to `sink` as it comes, for
+    // results too large to gather first.
+    void forEach(const QString& sql, const QList<SqlValue>& arguments, const std::function<void(const DatabaseRow&)>& sink);
     [[nodiscard]] std::optional<DatabaseRow> queryOne(const QString& sql, const QList<SqlValue>& arguments = {});
     // Runs several statements without arguments (schema scripts).
     void executeScript(const QString& sql);

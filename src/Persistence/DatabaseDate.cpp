@@ -4,11 +4,58 @@
 
 namespace vantle {
 
-QString DatabaseDate::toText(const QDateTime& date)
+namespace {
+
+constexpr qint64 kMsPerDay = 86'400'000;
+constexpr qint64 kUnixEpochJulianDay = 2'440'588;
+
+void putDigits(char16_t*& out, int value, int width)
 {
-    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    out += width;
 }
 
+} // namespace
+
+QString DatabaseDate::toText(const QDateTime& date)
+{
+    // Written digit by digit: formatting through a pattern parses the pattern
+    // and goes through the locale on every call, and a full index pass writes
+    // and compares tens of thousands of dates. Years outside 1–9999 and
+    // invalid dates (a local time in a skipped hour) take the general path,
+    // whose text they keep.
+    const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+    if (!date.isValid())
+        return date.toUTC().toString(pattern);
+    const qint64 ms = date.toMSecsSinceEpoch();
+    const qint64 days = ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay);
+    const QDate day = QDate::fromJulianDay(days + kUnixEpochJulianDay);
+    const int year = day.year();
+    if (year < 1 || year > 9999)
+        return date.toUTC().toString(pattern);
+    int inDay = int(ms - days * kMsPerDay);
+    QString text(23, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    putDigits(out, year, 4);
+    *out++ = u'-';
+    putDigits(out, day.month(), 2);
+    *out++ = u'-';
+    putDigits(out, day.day(), 2);
+    *out++ = u' ';
+    putDigits(out, inDay / 3'600'000, 2);
+    inDay %= 3'600'000;
+    *out++ = u':';
+    putDigits(out, inDay / 60'000, 2);
+    inDay %= 60'000;
+    *out++ = u':';
+    putDigits(out, inDay / 1000, 2);
+    *out++ = u'.';
+    putDigits(out, inDay % 1000, 3);
+    return text;
+}
 std::optional<QDateTime> DatabaseDate::fromText(const QString& text)
 {
     // Date and time are parsed apart and joined in UTC: parsing the whole

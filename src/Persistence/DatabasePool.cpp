@@ -15,6 +15,10 @@ std::shared_ptr<DatabasePool> DatabasePool::openFile(const QString& path, Option
     // The writer first: it switches the file to WAL, which the readers rely on.
     pool->m_writer = pool->m_writerQueue.runBlocking(
         [&] { return std::make_unique<DatabaseConnection>(path, DatabaseConnection::Role::Writer, options.busyTimeoutMs); });
+    pool->m_checkpointer = pool->m_checkpointQueue.runBlocking(
+        [&] { return std::make_unique<DatabaseConnection>(path, DatabaseConnection::Role::Writer, options.busyTimeoutMs); });
+    // Replaces SQLite's own checkpoint after commit (which is a hook too).
+    pool->m_writerQueue.runBlocking([&] { sqlite3_wal_hook(pool->m_writer->handle(), &DatabasePool::afterCommit, pool.get()); });
     const int count = std::max(1, options.readerCount);
     for (int i = 0; i < count; ++i) {
         pool->m_readers.push_back(std::make_unique<DatabaseConnection>(path, DatabaseConnection::Role::Reader, options.busyTimeoutMs));
@@ -37,8 +41,32 @@ std::shared_ptr<DatabasePool> DatabasePool::openInMemory()
 DatabasePool::~DatabasePool()
 {
     m_readerThreads.waitForDone();
-    // Close the writer on its own queue, after every queued job.
+    // Close the writer on its own queue, after every queued job; then the
+    // checkpointer, after any checkpoint the last commits asked for.
     m_writerQueue.runBlocking([this] { m_writer.reset(); });
+    m_checkpointQueue.runBlocking([this] { m_checkpointer.reset(); });
+}
+
+// SQLite's default threshold: about 4 MB of log between two checkpoints.
+constexpr int kCheckpointPages = 1000;
+
+int DatabasePool::afterCommit(void* pool, sqlite3*, const char*, int walPages)
+{
+    auto* self = static_cast<DatabasePool*>(pool);
+    if (walPages >= kCheckpointPages && !self->m_checkpointQueued.exchange(true))
+        self->m_checkpointQueue.dispatch([self] { self->checkpoint(); });
+    return SQLITE_OK;
+}
+
+void DatabasePool::checkpoint()
+{
+    m_checkpointQueued = false;
+    if (!m_checkpointer)
+        return;
+    // Passive: copies what no reader still needs and never blocks the
+    // writer; the writer starts the log over once it is all copied. Busy
+    // (another checkpoint) or failed, the next commit asks again.
+    sqlite3_wal_checkpoint_v2(m_checkpointer->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -66,9 +67,19 @@ private:
     void readTransaction(const Job& job) const;
     void startRead(std::function<void()> job) const;
 
+    // Called by SQLite on the writer after each commit, with the log's size.
+    static int afterCommit(void* pool, struct sqlite3* db, const char* name, int walPages);
+    void checkpoint();
+
     QString m_path;
     std::unique_ptr<DatabaseConnection> m_writer;
     mutable SerialQueue m_writerQueue { QStringLiteral("vantle.database.writer") };
+    // Copies the write-ahead log back into the file on its own connection
+    // and thread, so no write waits for it (SQLite would otherwise do it in
+    // the commit that fills the log, holding the writer meanwhile).
+    std::unique_ptr<DatabaseConnection> m_checkpointer;
+    SerialQueue m_checkpointQueue { QStringLiteral("vantle.database.checkpoint") };
+    std::atomic<bool> m_checkpointQueued = false;
 
     mutable std::mutex m_readerMutex;
     mutable std::condition_variable m_readerFree;

@@ -3,8 +3,10 @@
 #include "CoreModels/EnumTraits.h"
 #include "CoreModels/Hashing.h"
 #include "Persistence/AppDatabase.h"
+#include "Persistence/DatabaseDate.h"
 #include "Persistence/DatabasePool.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -104,29 +106,68 @@ QString textAt(const DatabaseRow& row, int column)
     return text ? *text : QString();
 }
 
+// Each value is tagged with its type (its index in SqlValue::Storage) and,
+// when it has one, its length, so moving text from one column to the next
+// changes the hash.
+void addText(ContentHasher& hasher, const QString& text)
+{
+    hasher.addPlain(quint8(3));
+    hasher.addPlain(qint64(text.size()));
+    hasher.add(text.constData(), text.size() * qsizetype(sizeof(QChar)));
+}
+
+void addNull(ContentHasher& hasher)
+{
+    hasher.addPlain(quint8(0));
+}
+
+// contentHash(rowValues(document)), without building the values.
+qint64 documentHash(const SearchDocument& document)
+{
+    ContentHasher hasher;
+    addText(hasher, rawValue(document.item.kind));
+    addText(hasher, document.item.id);
+    addText(hasher, document.title);
+    addText(hasher, document.body);
+    for (const std::optional<QString>& text :
+        { document.container, document.dateStart ? std::optional<QString>(DatabaseDate::toText(*document.dateStart)) : std::nullopt,
+            document.dateEnd ? std::optional<QString>(DatabaseDate::toText(*document.dateEnd)) : std::nullopt }) {
+        if (text)
+            addText(hasher, *text);
+        else
+            addNull(hasher);
+    }
+    addText(hasher, DatabaseDate::toText(document.updatedAt));
+    return qint64(hasher.value());
+}
+
 } // namespace
 
 qint64 SearchIndexStore::contentHash(const QList<SqlValue>& values)
 {
     ContentHasher hasher;
     for (const SqlValue& value : values) {
-        // Each value is tagged with its type and, when it has one, its length,
-        // so moving text from one column to the next changes the hash.
         const SqlValue::Storage& storage = value.storage();
+        if (const auto* text = std::get_if<QString>(&storage)) {
+            addText(hasher, *text);
+            continue;
+        }
         hasher.addPlain(quint8(storage.index()));
         if (const auto* integer = std::get_if<qint64>(&storage)) {
             hasher.addPlain(*integer);
         } else if (const auto* real = std::get_if<double>(&storage)) {
             hasher.addPlain(*real);
-        } else if (const auto* text = std::get_if<QString>(&storage)) {
-            hasher.addPlain(qint64(text->size()));
-            hasher.add(text->constData(), text->size() * qsizetype(sizeof(QChar)));
         } else if (const auto* blob = std::get_if<QByteArray>(&storage)) {
             hasher.addPlain(qint64(blob->size()));
             hasher.add(blob->constData(), blob->size());
         }
     }
     return qint64(hasher.value());
+}
+
+qint64 SearchIndexStore::contentHash(const SearchDocument& document)
+{
+    return documentHash(document);
 }
 
 SearchIndexStore::StoredRows SearchIndexStore::storedRows(DatabaseConnection& db, const QList<SearchDocument>& documents)
@@ -252,7 +293,7 @@ void SearchIndexStore::deleteRows(DatabaseConnection& db, const QList<ItemRef>& 
         deleteRows(db, kind, ids);
 }
 
-QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
+QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents, UpsertMode mode)
 {
     if (documents.isEmpty())
         co_return;
@@ -262,7 +303,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     // incremental pass, which sends only what changed) go straight to the
     // write. The write compares again, against what it is about to replace.
     QList<SearchDocument> candidates;
-    if (documents.size() >= kCompareOnReaderFrom) {
+    if (mode == UpsertMode::whole && documents.size() >= kCompareOnReaderFrom) {
         auto comparing = pool->asyncRead([documents](DatabaseConnection& db) { return changedDocuments(db, documents); });
         candidates = co_await std::move(comparing);
         if (candidates.isEmpty())
@@ -270,25 +311,47 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents)
     } else {
         candidates = std::move(documents);
     }
-    auto writing = pool->asyncWrite([candidates](DatabaseConnection& db) {
-        QSet<ItemRef> cleared;
-        for (const SearchDocument& document : changedDocuments(db, candidates)) {
-            const QList<SqlValue> values = rowValues(document);
-            const QString& kindText = std::get<QString>(values.at(0).storage());
-            if (!cleared.contains(document.item)) {
-                cleared.insert(document.item);
-                const QList<qint64> rows = rowsOf(db, kindText, document.item.id);
-                for (const qint64 rowid : rows)
-                    db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
-                if (!rows.isEmpty())
-                    db.execute(
-                        QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"), { kindText, document.item.id });
+    // A pass's transaction writes for a bounded time and commits; what it
+    // did not reach goes to the next one, so other writers wait for the
+    // writer no longer than that, however slow the machine is at the moment.
+    const bool bounded = mode == UpsertMode::passPiece;
+    while (!candidates.isEmpty()) {
+        auto writing = pool->asyncWrite([candidates, bounded](DatabaseConnection& db) {
+            QElapsedTimer clock;
+            clock.start();
+            const QList<SearchDocument> changed = changedDocuments(db, candidates);
+            // An item given twice has both documents written together, after
+            // its old rows go: such a piece is not cut.
+            bool cuttable = bounded;
+            if (cuttable) {
+                QSet<ItemRef> items;
+                for (const SearchDocument& document : changed)
+                    items.insert(document.item);
+                cuttable = items.size() == changed.size();
             }
-            db.execute(kInsert, values);
-            db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
-        }
-    });
-    co_await std::move(writing);
+            QSet<ItemRef> cleared;
+            for (qsizetype i = 0; i < changed.size(); ++i) {
+                const SearchDocument& document = changed.at(i);
+                const QList<SqlValue> values = rowValues(document);
+                const QString& kindText = std::get<QString>(values.at(0).storage());
+                if (!cleared.contains(document.item)) {
+                    cleared.insert(document.item);
+                    const QList<qint64> rows = rowsOf(db, kindText, document.item.id);
+                    for (const qint64 rowid : rows)
+                        db.execute(QStringLiteral("DELETE FROM search_index WHERE rowid = ?"), { rowid });
+                    if (!rows.isEmpty())
+                        db.execute(QStringLiteral("DELETE FROM search_item_rows WHERE item_kind = ? AND item_id = ?"),
+                            { kindText, document.item.id });
+                }
+                db.execute(kInsert, values);
+                db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
+                if (cuttable && clock.nsecsElapsed() >= std::chrono::nanoseconds(kWriteBudget).count())
+                    return changed.mid(i + 1);
+            }
+            return QList<SearchDocument>();
+        });
+        candidates = co_await std::move(writing);
+    }
 }
 
 QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QList<QList<SearchDocument>> pieces)
@@ -309,6 +372,64 @@ QCoro::Task<QList<QList<SearchDocument>>> SearchIndexStore::changedInPieces(QLis
         return changed;
     });
     co_return co_await std::move(comparing);
+}
+
+QCoro::Task<SearchIndexStore::PassPlan> SearchIndexStore::planPass(
+    ItemKind kind, QList<SearchDocument> documents, std::function<bool(const QString&)> keeps)
+{
+    const auto pool = m_writer;
+    auto planning = pool->asyncRead([kind, documents, keeps](DatabaseConnection& db) {
+        struct Stored {
+            int rows = 0;
+            int given = 0; // documents of the pass for the item
+            std::optional<qint64> hash;
+        };
+        QHash<QString, Stored> stored;
+        stored.reserve(documents.size());
+        db.forEach(QStringLiteral("SELECT item_id, content_hash FROM search_item_rows WHERE item_kind = ?"), { rawValue(kind) },
+            [&stored](const DatabaseRow& row) {
+                Stored& entry = stored[textAt(row, 0)];
+                ++entry.rows;
+                const auto* hash = std::get_if<qint64>(&row.at(1).storage());
+                entry.hash = hash ? std::optional<qint64>(*hash) : std::nullopt;
+            });
+        // Each document's entry, found once (nothing is inserted from here
+        // on, so the entries stay where they are).
+        std::vector<Stored*> entries(size_t(documents.size()), nullptr);
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            const SearchDocument& document = documents.at(i);
+            if (document.item.kind != kind)
+                continue;
+            if (const auto entry = stored.find(document.item.id); entry != stored.end()) {
+                ++entry->given;
+                entries[size_t(i)] = &*entry;
+            }
+        }
+        PassPlan plan;
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            // An item given twice keeps both documents, as a fresh write would.
+            const Stored* entry = entries[size_t(i)];
+            if (entry && entry->rows == 1 && entry->given == 1 && entry->hash && *entry->hash == contentHash(documents.at(i)))
+                continue;
+            plan.changed.append(documents.at(i));
+        }
+        // An item a document names is kept; only the others are asked about.
+        for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
+            if (entry->given == 0 && !keeps(entry.key()))
+                plan.stale.append(entry.key());
+        }
+        return plan;
+    });
+    co_return co_await std::move(planning);
+}
+
+QCoro::Task<void> SearchIndexStore::remove(ItemKind kind, QList<QString> ids)
+{
+    const auto pool = m_writer;
+    for (const QList<QString>& piece : chunked(ids, kDeleteChunk)) {
+        auto deleting = pool->asyncWrite([kind, piece](DatabaseConnection& db) { deleteRows(db, kind, piece); });
+        co_await std::move(deleting);
+    }
 }
 
 QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
@@ -352,11 +473,8 @@ QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind, QSet<QString> keep)
         }
         return stale;
     });
-    const QList<QString> stale = co_await std::move(reading);
-    for (const QList<QString>& piece : chunked(stale, kDeleteChunk)) {
-        auto deleting = pool->asyncWrite([kind, piece](DatabaseConnection& db) { deleteRows(db, kind, piece); });
-        co_await std::move(deleting);
-    }
+    QList<QString> stale = co_await std::move(reading);
+    co_await remove(kind, std::move(stale));
 }
 
 QCoro::Task<QSet<QString>> SearchIndexStore::keys(ItemKind kind)

@@ -13,6 +13,8 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +37,9 @@ public:
     // Documents per upsert call of a full pass: each call is one short write
     // transaction, so other writers get the database between two of them.
     static constexpr int kPassChunk = 50;
+    // How long one upsert transaction writes before it commits and leaves
+    // the rest of its documents to the next.
+    static constexpr std::chrono::milliseconds kWriteBudget { 5 };
     // Pieces a full pass compares per reader visit.
     static constexpr int kPiecesPerComparison = 40;
 
@@ -44,17 +49,38 @@ public:
     // takes the writer.
     static constexpr int kCompareOnReaderFrom = 8;
 
-    // Replaces the entries of the documents' items in one transaction. A
-    // document whose item already has exactly one entry holding the same
-    // values is left as it is. From kCompareOnReaderFrom documents on, no
-    // write transaction is opened when every one is unchanged.
-    QCoro::Task<void> upsert(QList<SearchDocument> documents);
     // For each piece, the documents an upsert of that piece would write (as
     // it compares them), all compared on one reader visit: a pass over
     // unchanged items then crosses to the database once per group of pieces
     // rather than once per piece.
     QCoro::Task<QList<QList<SearchDocument>>> changedInPieces(QList<QList<SearchDocument>> pieces);
+    // What a full pass over one kind has to write: the documents whose entry
+    // differs from the stored one, in their order, and the ids of stored
+    // items the pass no longer holds (those `keeps` refuses).
+    struct PassPlan {
+        QList<SearchDocument> changed;
+        QList<QString> stale;
+    };
+    // Reads the kind's whole item map (ids and content hashes) in one
+    // statement on one reader visit and compares the documents with it. An
+    // entry written before hashes were kept counts as changed here: the
+    // upsert compares its values.
+    QCoro::Task<PassPlan> planPass(ItemKind kind, QList<SearchDocument> documents, std::function<bool(const QString&)> keeps);
+    enum class UpsertMode {
+        // One transaction. From kCompareOnReaderFrom documents on they are
+        // compared on a reader first: none changed, the writer is not taken.
+        whole,
+        // A piece of a full pass, compared moments ago: compared only as it
+        // is written, and committed every kWriteBudget, cut between items.
+        passPiece,
+    };
+    // Replaces the entries of the documents' items. A document whose item
+    // already has exactly one entry holding the same values is left as it is.
+    QCoro::Task<void> upsert(QList<SearchDocument> documents, UpsertMode mode = UpsertMode::whole);
     QCoro::Task<void> remove(QList<ItemRef> items);
+    // Removes the kind's entries of these ids in pieces of kDeleteChunk ids,
+    // one short transaction each.
+    QCoro::Task<void> remove(ItemKind kind, QList<QString> ids);
     QCoro::Task<void> deleteAll(ItemKind kind);
     // Removes every entry of the kind whose id is not in `keep`. The stale ids
     // are found on a reader (nothing stale: no write at all) and removed in
@@ -69,6 +95,8 @@ public:
     // order, as bound), so a pass over unchanged items compares hashes rather
     // than whole rows. It is stored: its definition never changes.
     [[nodiscard]] static qint64 contentHash(const QList<SqlValue>& values);
+    // The same for the row a document is written as, without building it.
+    [[nodiscard]] static qint64 contentHash(const SearchDocument& document);
 
     // Typed text as a full-text query in which no user character acts as
     // syntax: every white-space separated piece, stripped of " * ( ) : ^,

@@ -2,6 +2,8 @@
 
 #include "Providers/RemindersProviding.h"
 
+#include <algorithm>
+
 namespace vantle {
 
 ReminderIndexer::ReminderIndexer(std::shared_ptr<RemindersProviding> reminders, std::shared_ptr<SearchIndexStore> store,
@@ -66,21 +68,18 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
         = [&](qsizetype i) -> const Reminder& { return i < incomplete.size() ? incomplete[i] : completed[i - incomplete.size()]; };
 
     // A reminder completed between the two queries comes back from both; the
-    // later answer (the completed one) is the one indexed.
-    QHash<QString, qsizetype> lastSeen;
-    lastSeen.reserve(total);
-    for (qsizetype i = 0; i < total; ++i)
-        lastSeen.insert(at(i).id.calendarItemIdentifier, i);
-
+    // later answer (the completed one) is the one indexed. Walking from the
+    // end, the first answer met for an id is its last, and `indexed` alone
+    // tells whether one was met; the documents are then put back in order.
     const CalendarHelper calendar = m_calendar.value_or(CalendarHelper::current());
     Fetch result;
     result.indexed.reserve(total);
     if (!previous)
         result.docs.reserve(total);
-    for (qsizetype i = 0; i < total; ++i) {
+    for (qsizetype i = total - 1; i >= 0; --i) {
         const Reminder& reminder = at(i);
         const QString& key = reminder.id.calendarItemIdentifier;
-        if (lastSeen.value(key) != i)
+        if (result.indexed.contains(key))
             continue;
         Signature current = signature(reminder);
         const bool unchanged = previous && previous->contains(key) && previous->value(key) == current;
@@ -89,6 +88,7 @@ QCoro::Task<ReminderIndexer::Fetch> ReminderIndexer::fetch(std::optional<Signatu
             continue;
         result.docs.append(document(reminder, nameFor(titles, reminder.listID), calendar, now));
     }
+    std::reverse(result.docs.begin(), result.docs.end());
     co_return result;
 }
 

@@ -16,6 +16,7 @@
 #include <QCoroTask>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -274,12 +275,9 @@ private:
             if (fetched) {
                 if (fromScratch)
                     co_await absorbing(m_store->deleteAll(m_kind));
-                co_await writeInPieces(std::move(fetched->docs));
-                QSet<QString> keep;
-                keep.reserve(fetched->indexed.size());
-                for (auto it = fetched->indexed.cbegin(); it != fetched->indexed.cend(); ++it)
-                    keep.insert(it.key());
-                co_await absorbing(m_store->deleteAll(m_kind, std::move(keep)));
+                // Moved, not copied, into the call: see writeWhole.
+                Signatures current = fetched->indexed;
+                co_await writeWhole(std::move(fetched->docs), std::move(current));
                 m_indexed = std::move(fetched->indexed);
                 m_needsFullPass = false;
             }
@@ -306,6 +304,40 @@ private:
             }
         }
         ++m_finishedPasses;
+    }
+
+    // A full pass: the kind's stored entries are read once and compared with
+    // every document on a reader, so a pass over an unchanged provider costs
+    // one reader visit and writes nothing. What differs is written in
+    // bounded pieces, and items the provider no longer has are removed.
+    // Should that comparison fail, the pass compares piece by piece instead.
+    QCoro::Task<void> writeWhole(QList<SearchDocument> documents, Signatures current)
+    {
+        std::optional<SearchIndexStore::PassPlan> plan;
+        try {
+            // Arguments are built apart from the co_await: this compiler
+            // destroys the temporaries of a co_await expression twice, which
+            // only a moved-from value survives.
+            std::function<bool(const QString&)> keeps = [current](const QString& id) { return current.contains(id); };
+            auto planning = m_store->planPass(m_kind, documents, std::move(keeps));
+            auto planned = co_await std::move(planning);
+            plan = std::move(planned);
+        } catch (...) {
+            plan.reset();
+        }
+        if (!plan) {
+            co_await writeInPieces(std::move(documents));
+            QSet<QString> keep;
+            keep.reserve(current.size());
+            for (auto it = current.cbegin(); it != current.cend(); ++it)
+                keep.insert(it.key());
+            co_await absorbing(m_store->deleteAll(m_kind, std::move(keep)));
+            co_return;
+        }
+        documents.clear();
+        for (QList<SearchDocument>& piece : SearchIndexStore::chunked(plan->changed, SearchIndexStore::kPassChunk))
+            co_await absorbing(m_store->upsert(std::move(piece), SearchIndexStore::UpsertMode::passPiece));
+        co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
     }
 
     // Bounded pieces, so a pass never holds the writer for long; the store

@@ -1,4 +1,5 @@
 #include "Persistence/ChangeSignal.h"
+#include "Persistence/DatabaseDate.h"
 #include "Persistence/DatabaseError.h"
 #include "Persistence/DatabaseMigrator.h"
 #include "Persistence/DatabasePool.h"
@@ -6,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +157,33 @@ TEST(ChangeSignal, CoalescesNoticesAndForgetsEndedSubscribers)
         EXPECT_EQ(signal.subscriberCount(), 1);
     }
     EXPECT_EQ(signal.subscriberCount(), 0);
+}
+
+// The date text of every DATETIME column is what the pattern "yyyy-MM-dd
+// HH:mm:ss.zzz" gives in UTC: rows written before it was produced by hand
+// compare equal to new ones, and so do the content hashes of the index.
+TEST(DatabaseDate, TextIsThePatternInUtc)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    const QList<QDateTime> dates {
+        QDateTime(QDate(2026, 6, 15), QTime(12, 0), QTimeZone::utc()),
+        QDateTime(QDate(1970, 1, 1), QTime(0, 0), QTimeZone::utc()),
+        QDateTime::fromMSecsSinceEpoch(-1, QTimeZone::utc()), // 1969-12-31 23:59:59.999
+        QDateTime::fromMSecsSinceEpoch(-86'400'000, QTimeZone::utc()),
+        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), QTimeZone::utc()),
+        QDateTime(QDate(2024, 3, 31), QTime(2, 30), berlin), // in the hour the spring change skips
+        QDateTime(QDate(2024, 10, 27), QTime(2, 30), berlin),
+        QDateTime(QDate(2024, 1, 1), QTime(0, 30), QTimeZone(5 * 3600 + 1800)), // the day before in UTC
+        QDateTime(QDate(1, 1, 1), QTime(0, 0, 1), QTimeZone::utc()),
+        QDateTime(QDate(999, 12, 31), QTime(10, 0), QTimeZone::utc()),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), QTimeZone::utc()),
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc()),
+        QDateTime(QDate(-5, 3, 1), QTime(8, 0), QTimeZone::utc()),
+        QDateTime(),
+    };
+    for (const QDateTime& date : dates) {
+        EXPECT_EQ(DatabaseDate::toText(date), date.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))
+            << date.toString(Qt::ISODateWithMs).toStdString();
+    }
+    EXPECT_EQ(DatabaseDate::toText(dates.first()), QStringLiteral("2026-06-15 12:00:00.000"));
 }

@@ -125,7 +125,9 @@ TEST_F(IndexPassTest, piecewiseAndUnchangedPassesLeaveTheTableASinglePassWouldLe
         auto first = newIndexer();
         ASSERT_TRUE(startAndWaitForFirstPass(*first));
         EXPECT_EQ(indexTableDump(*index.database), reference);
-        EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 3); // three pieces (the in-memory reads begin plainly)
+        // At least one transaction per piece (the in-memory reads begin
+        // plainly); a piece that outlasts the write budget takes more.
+        EXPECT_GE(log.count(QStringLiteral("BEGIN IMMEDIATE")), 3);
     }
 
     // The next start over an unchanged provider writes nothing at all.
@@ -135,6 +137,22 @@ TEST_F(IndexPassTest, piecewiseAndUnchangedPassesLeaveTheTableASinglePassWouldLe
     EXPECT_EQ(writeStatements(log.statements()), 0);
     EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0);
     EXPECT_EQ(indexTableDump(*index.database), reference);
+}
+
+// Rows written before hashes were kept (a database just migrated) are
+// compared by their values as they are about to be replaced: the first start
+// after the upgrade writes nothing either.
+TEST_F(IndexPassTest, aStartOverRowsWithoutHashesWritesNothing)
+{
+    ASSERT_TRUE(startAndWaitForFirstPass(*newIndexer()));
+    const QStringList before = indexTableDump(*index.database);
+    index.database->writer()->write(
+        [](DatabaseConnection& db) { db.execute(QStringLiteral("UPDATE search_item_rows SET content_hash = NULL")); });
+
+    StatementLog log(*index.database->writer());
+    ASSERT_TRUE(startAndWaitForFirstPass(*newIndexer()));
+    EXPECT_EQ(writeStatements(log.statements()), 0);
+    EXPECT_EQ(indexTableDump(*index.database), before);
 }
 
 TEST_F(IndexPassTest, aStartAfterChangesWritesOnlyThemAndMatchesAFreshIndex)

@@ -48,7 +48,10 @@ class UserDefaults;
 // again when its identity (inode, size, modification and change times)
 // changes, a folder is listed again when its own stamp changes or the
 // watcher sees activity, and items are found by identifier through an index
-// that the file itself confirms.
+// that the file itself confirms. With the inotify watcher (automatic mode),
+// an event query checks only the files named in the folders' change notices
+// since the last one; in polling mode, or wherever a folder cannot be
+// watched or notices were lost, it checks every file's stamp.
 //
 // `changed` is emitted on the store's thread once per burst of file activity
 // in the roots (about 250 ms after it settles), including our own writes.

@@ -189,7 +189,7 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize
 // hidden, ending in ".ics" in any case, a regular file or a link to one.
 // Read straight from the folder, whose entries mostly tell their type, so a
 // cold listing costs no stat per file.
-QStringList icsFileNames(const QString& folder)
+QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
 {
     QStringList names;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
@@ -214,6 +214,8 @@ QStringList icsFileNames(const QString& folder)
             struct stat info {
             };
             file = ::fstatat(fd, raw, &info, 0) == 0 && S_ISREG(info.st_mode);
+            if (file && symlinks && ::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+                symlinks->insert(name);
         }
         if (file)
             names << name;
@@ -243,12 +245,19 @@ QString CalendarStoreEngine::uidForIdentifier(const QString& identifier)
     return unescapeId(identifier);
 }
 
-CalendarStoreEngine::CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock)
+CalendarStoreEngine::CalendarStoreEngine(
+    UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal)
     : m_defaults(defaults)
     , m_consent(consent)
     , m_local(std::move(local))
     , m_clock(clock ? std::move(clock) : Clock::system())
-{ }
+{
+    if (journal) {
+        m_journal = std::make_unique<ChangeJournal>();
+        if (!m_journal->isRunning())
+            m_journal.reset();
+    }
+}
 
 CalendarStoreEngine::~CalendarStoreEngine() = default;
 
@@ -576,7 +585,7 @@ template<class Identity> std::optional<Identity> identityFrom(int result, const 
         return std::nullopt;
     return Identity { S_ISREG(info.st_mode), static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
         static_cast<qint64>(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-        qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec };
+        qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec, static_cast<quint64>(info.st_nlink) };
 }
 
 } // namespace
@@ -620,15 +629,20 @@ void CalendarStoreEngine::noteOutsideChanges()
 
 QStringList CalendarStoreEngine::listing(const QString& folder)
 {
+    return listingOf(folder).names;
+}
+
+const CalendarStoreEngine::Listing& CalendarStoreEngine::listingOf(const QString& folder)
+{
     const FileIdentity identity = identityOf(folder).value_or(FileIdentity {});
     auto found = m_listings.find(folder);
     if (found != m_listings.end() && !found->stale && !found->racy && found->folder == identity)
-        return found->names;
+        return *found;
     Listing fresh;
     fresh.folder = identity;
     fresh.racy = isRacy(identity);
     const QDir dir(folder);
-    fresh.names = icsFileNames(folder);
+    fresh.names = icsFileNames(folder, &fresh.symlinks);
     if (found != m_listings.end()) {
         // Files that went take their parsed items with them.
         const QSet<QString> kept(fresh.names.cbegin(), fresh.names.cend());
@@ -636,9 +650,54 @@ QStringList CalendarStoreEngine::listing(const QString& folder)
             if (!kept.contains(name))
                 m_cache.remove(dir.filePath(name));
         }
+        // Another folder under the same name: its watch, if any, is not this one's.
+        if (found->folder.inode != identity.inode || found->folder.device != identity.device)
+            m_walked.remove(folder);
     }
-    m_listings.insert(folder, fresh);
-    return fresh.names;
+    return *m_listings.insert(folder, fresh);
+}
+
+void CalendarStoreEngine::applyJournal()
+{
+    if (!m_journal)
+        return;
+    const ChangeJournal::Changes changes = m_journal->drain();
+    if (changes.isEmpty())
+        return;
+    if (changes.overflowed) {
+        m_walked.clear();
+        for (Listing& listing : m_listings)
+            listing.stale = true;
+    }
+    for (const QString& folder : changes.lost) {
+        m_walked.remove(folder);
+        if (auto listing = m_listings.find(folder); listing != m_listings.end())
+            listing->stale = true;
+    }
+    for (auto it = changes.namesByFolder.cbegin(); it != changes.namesByFolder.cend(); ++it) {
+        const QDir dir(it.key());
+        auto listing = m_listings.find(it.key());
+        for (const QString& name : it.value()) {
+            // Read again whatever its stamps say: a change within one clock
+            // tick leaves them as they were.
+            m_cache.remove(dir.filePath(name));
+            if (listing != m_listings.end() && !std::binary_search(listing->names.cbegin(), listing->names.cend(), name))
+                listing->stale = true;
+        }
+    }
+}
+
+bool CalendarStoreEngine::folderTrusted(const QString& folder)
+{
+    if (!m_journal)
+        return false;
+    if (!m_journal->isWatching(folder)) {
+        // Watched before it is walked: a change during the walk is noticed.
+        m_walked.remove(folder);
+        m_journal->watch(folder);
+        return false;
+    }
+    return m_walked.contains(folder);
 }
 
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
@@ -780,10 +839,19 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
     // its file changes: a reload of the same month only gathers them.
     QList<QList<StoreEvent>> parts;
     qsizetype total = 0;
+    applyJournal();
     for (const CalendarCollection& c : collections(StoreEntity::events)) {
         if (calendarIds && !calendarIds->contains(c.id))
             continue;
         const QDir dir(c.path);
+        // In a watched folder walked whole before, only the files the notices
+        // named (dropped from the cache above) are read; the rest need no
+        // stat. A file read moments after its last change, a link to a file
+        // elsewhere, or one with other names is checked all the same.
+        const bool trusted = folderTrusted(c.path);
+        const Listing& listed = listingOf(c.path);
+        const QStringList names = listed.names;
+        const QSet<QString> symlinks = listed.symlinks;
         // Each file is checked by name inside its open folder, sparing the
         // walk along the whole path.
         const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -791,10 +859,13 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (folder >= 0)
                 ::close(folder);
         });
-        for (const QString& name : listing(c.path)) {
+        for (const QString& name : names) {
             const QString path = dir.filePath(name);
             Cached* found = nullptr;
-            if (folder >= 0 && !m_cache.contains(path)) {
+            const auto cached = m_cache.find(path);
+            if (trusted && cached != m_cache.end() && !cached->racy && cached->identity.links == 1 && !symlinks.contains(name)) {
+                found = &*cached;
+            } else if (folder >= 0 && cached == m_cache.end()) {
                 // A file not read before is opened once: its stamp comes from
                 // the open file, and the read goes on from there.
                 const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -841,6 +912,8 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
                 parts << entry.window->occurrences;
             }
         }
+        if (!trusted && m_journal && m_journal->isWatching(c.path))
+            m_walked.insert(c.path);
     }
     // One item's occurrences are in order already: they are handed out as
     // they are kept, shared rather than copied.

@@ -10,6 +10,7 @@
 #include "Platform/Calendars/StoreReminderExtras.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
 #include "Platform/DefaultsKey.h"
+#include "Platform/Watching/ChangeJournal.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -37,7 +38,10 @@ class UserDefaults;
 class CalendarStoreEngine
 {
 public:
-    CalendarStoreEngine(UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock);
+    // With `journal`, folders are watched for changes: a query then checks
+    // only the files named in the notices since the last one, not every file.
+    CalendarStoreEngine(
+        UserDefaults& defaults, AccessConsent& consent, QTimeZone local, std::shared_ptr<Clock> clock, bool journal = false);
     ~CalendarStoreEngine();
 
     // Creates the default root with a "Calendar" and a "Reminders" collection
@@ -92,6 +96,7 @@ private:
         qint64 size = -1;
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
+        quint64 links = 1; // hard links: a change through another name is not noticed here
 
         friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
     };
@@ -117,6 +122,7 @@ private:
         bool racy = false;
         bool stale = false;
         QStringList names;
+        QSet<QString> symlinks; // entries that name a file elsewhere
     };
     struct CollectionScan {
         QList<CalendarSource> sources;
@@ -143,6 +149,13 @@ private:
     Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
+    [[nodiscard]] const Listing& listingOf(const QString& folder);
+    // Takes in the journal's notices: named files are read again, folders
+    // that lost their watch or every folder after an overflow are walked.
+    void applyJournal();
+    // Whether the folder's cached files can be used without a stat each: it
+    // is watched and was walked whole since. Starts the watch if need be.
+    [[nodiscard]] bool folderTrusted(const QString& folder);
     [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);
     // Once per root and run: finishes or removes collections a kill left
     // half-made and removes saves it cut short (only our own temporary names).
@@ -179,6 +192,8 @@ private:
     QHash<QString, QString> m_pathByUid[2];
     QSet<QString> m_reported; // files whose problem was logged, with their stamp
     QSet<QString> m_swept; // roots already cleared of our leftovers
+    std::unique_ptr<ChangeJournal> m_journal;
+    QSet<QString> m_walked; // watched folders walked whole since their watch began
 };
 
 } // namespace vantle

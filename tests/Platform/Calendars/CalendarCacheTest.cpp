@@ -2,9 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
+
+#include <unistd.h>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -233,4 +238,63 @@ TEST_F(CalendarCache, FileWithSeveralItemsShowsTheFirstAndSaysSoOnce)
     EXPECT_EQ(titles(), QStringList { QStringLiteral("First") });
     EXPECT_EQ(log.count(QStringLiteral("2 more items with other UIDs")), 1);
     EXPECT_EQ(cold(from, to).size(), 1);
+}
+
+// A warm store in a watched folder checks only the files its notices name.
+// Each edit below lands between two warm queries, before the debounced
+// watcher has said anything, on files whose stamps are old enough to trust:
+// the next query must see it all the same, including edits that reach the
+// file by another name than the one in the folder.
+TEST_F(CalendarCache, EditsBetweenTwoWarmQueriesAreSeenAtOnce)
+{
+    const QString lunch
+        = QStringLiteral("BEGIN:VEVENT\nUID:%1\nSUMMARY:%2\nDTSTART:20240605T110000Z\nDTEND:20240605T120000Z\nEND:VEVENT\n");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    writeEvent(QStringLiteral("plain.ics"), lunch.arg(QStringLiteral("plain"), QStringLiteral("Plain")));
+    writeEvent(QStringLiteral("gone.ics"), lunch.arg(QStringLiteral("gone"), QStringLiteral("Gone")));
+    writeIcs(elsewhere.path(), QStringLiteral("target.ics"), wrap(lunch.arg(QStringLiteral("linked"), QStringLiteral("Linked"))));
+    ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath(QStringLiteral("target.ics")), file(QStringLiteral("linked.ics"))));
+    writeEvent(QStringLiteral("shared.ics"), lunch.arg(QStringLiteral("shared"), QStringLiteral("Shared")));
+    ASSERT_EQ(::link(QFile::encodeName(file(QStringLiteral("shared.ics"))).constData(),
+                  QFile::encodeName(QDir(elsewhere.path()).filePath(QStringLiteral("other-name.ics"))).constData()),
+        0);
+
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+        QString expected; // a title the next query shows
+    };
+    const QList<Edit> edits {
+        { "edited in place, same length",
+            [&] { writeEvent(QStringLiteral("plain.ics"), lunch.arg(QStringLiteral("plain"), QStringLiteral("Plaid"))); },
+            QStringLiteral("Plaid") },
+        { "added", [&] { writeEvent(QStringLiteral("added.ics"), lunch.arg(QStringLiteral("added"), QStringLiteral("Added"))); },
+            QStringLiteral("Added") },
+        { "link target edited elsewhere",
+            [&] {
+                writeIcs(
+                    elsewhere.path(), QStringLiteral("target.ics"), wrap(lunch.arg(QStringLiteral("linked"), QStringLiteral("Linker"))));
+            },
+            QStringLiteral("Linker") },
+        { "edited through its other hard link",
+            [&] {
+                writeIcs(elsewhere.path(), QStringLiteral("other-name.ics"),
+                    wrap(lunch.arg(QStringLiteral("shared"), QStringLiteral("Sharer"))));
+            },
+            QStringLiteral("Sharer") },
+    };
+    for (const Edit& edit : edits) {
+        QThread::msleep(150); // past the moments in which a fresh stamp is not trusted
+        expectSameAsCold(edit.name);
+        expectSameAsCold(edit.name);
+        edit.apply();
+        EXPECT_TRUE(titles().contains(edit.expected)) << edit.name;
+        expectSameAsCold(edit.name);
+    }
+    QThread::msleep(150);
+    expectSameAsCold("before removal");
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("gone.ics"))));
+    EXPECT_FALSE(titles().contains(QStringLiteral("Gone")));
+    expectSameAsCold("removed");
 }
