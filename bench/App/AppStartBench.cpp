@@ -66,11 +66,11 @@ double millisecondsToFirstFrame(const QString& program)
 }
 
 // Both programs alternate; `warm` keeps each one's folders from a first,
-// unmeasured start on.
-void startToFirstFrame(benchmark::State& state, bool warm)
+// unmeasured start on. The yardstick of the goal is the minimal Qt Quick
+// window; the minimal QML app beside it also pays for a QML engine.
+void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY))
 {
     const QString appBinary = QStringLiteral(VANTLE_APP_BINARY);
-    const QString minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY);
     const QTemporaryDir appRoot;
     const QTemporaryDir minimalRoot;
     if (warm
@@ -108,6 +108,12 @@ void BM_WarmStartToFirstFrameVersusMinimalQuick(benchmark::State& state)
     startToFirstFrame(state, true);
 }
 BENCHMARK(BM_WarmStartToFirstFrameVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmStartToFirstFrameVersusMinimalQml(benchmark::State& state)
+{
+    startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QML_BINARY));
+}
+BENCHMARK(BM_WarmStartToFirstFrameVersusMinimalQml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Resident memory in megabytes and processor ticks of a running process.
 double residentMegabytes(qint64 pid)
