@@ -1,7 +1,9 @@
 // Start to first main-window frame of the application next to a minimal Qt
 // Quick app (the "ratio" counter should stay at 2 or below), and the
 // application's memory after 30 s and its processor use over the next 60 s
-// while idle. Every process runs offscreen in folders of its own.
+// while idle. Every process runs offscreen in folders of its own: fresh ones
+// for a first start (caches empty: shaders built at run time, for one, are
+// built then), or kept from an earlier start, as a user's usual start.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,11 +35,10 @@ QProcessEnvironment isolatedEnvironment(const QString& root)
 }
 
 // Milliseconds from start to "First frame" on stderr; -1 when it never came.
-double millisecondsToFirstFrame(const QString& program)
+double millisecondsToFirstFrame(const QString& program, const QString& root)
 {
-    QTemporaryDir root;
     QProcess process;
-    process.setProcessEnvironment(isolatedEnvironment(root.path()));
+    process.setProcessEnvironment(isolatedEnvironment(root));
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
@@ -58,14 +59,31 @@ double millisecondsToFirstFrame(const QString& program)
     return elapsed;
 }
 
-void BM_StartToFirstFrameVersusMinimalQuick(benchmark::State& state)
+double millisecondsToFirstFrame(const QString& program)
 {
+    const QTemporaryDir root;
+    return millisecondsToFirstFrame(program, root.path());
+}
+
+// Both programs alternate; `warm` keeps each one's folders from a first,
+// unmeasured start on. The yardstick of the goal is the minimal Qt Quick
+// window; the minimal QML app beside it also pays for a QML engine.
+void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY))
+{
+    const QString appBinary = QStringLiteral(VANTLE_APP_BINARY);
+    const QTemporaryDir appRoot;
+    const QTemporaryDir minimalRoot;
+    if (warm
+        && (millisecondsToFirstFrame(appBinary, appRoot.path()) < 0 || millisecondsToFirstFrame(minimalBinary, minimalRoot.path()) < 0)) {
+        state.SkipWithError("no first frame");
+        return;
+    }
     double app = 0;
     double minimal = 0;
     int runs = 0;
     for (auto _ : state) {
-        const double a = millisecondsToFirstFrame(QStringLiteral(VANTLE_APP_BINARY));
-        const double m = millisecondsToFirstFrame(QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY));
+        const double a = warm ? millisecondsToFirstFrame(appBinary, appRoot.path()) : millisecondsToFirstFrame(appBinary);
+        const double m = warm ? millisecondsToFirstFrame(minimalBinary, minimalRoot.path()) : millisecondsToFirstFrame(minimalBinary);
         if (a < 0 || m < 0) {
             state.SkipWithError("no first frame");
             return;
@@ -78,7 +96,24 @@ void BM_StartToFirstFrameVersusMinimalQuick(benchmark::State& state)
     state.counters["minimal_ms"] = minimal / runs;
     state.counters["ratio"] = app / minimal;
 }
+
+void BM_StartToFirstFrameVersusMinimalQuick(benchmark::State& state)
+{
+    startToFirstFrame(state, false);
+}
 BENCHMARK(BM_StartToFirstFrameVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmStartToFirstFrameVersusMinimalQuick(benchmark::State& state)
+{
+    startToFirstFrame(state, true);
+}
+BENCHMARK(BM_WarmStartToFirstFrameVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmStartToFirstFrameVersusMinimalQml(benchmark::State& state)
+{
+    startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QML_BINARY));
+}
+BENCHMARK(BM_WarmStartToFirstFrameVersusMinimalQml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Resident memory in megabytes and processor ticks of a running process.
 double residentMegabytes(qint64 pid)

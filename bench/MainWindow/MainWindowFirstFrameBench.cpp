@@ -3,6 +3,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
@@ -31,15 +34,33 @@ namespace {
 const char* const minimalWindow = "import QtQuick\nItem { Rectangle { anchors.fill: parent; color: \"#eef\" } }";
 const char* const mainWindow = "import QtQuick\nimport Vantle.MainWindow\nMainWindowView {}";
 
-// Builds the item in a fresh engine and window and waits for its first frame;
-// returns the seconds it took.
-double firstFrame(const char* source)
+// Processor seconds of the whole process, every thread (the GL driver's
+// rendering threads too), so a loaded machine inflates it less than the wall.
+double processSeconds()
 {
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct FirstFrame {
+    double seconds = 0; // wall, start to the first frame out
+    double created = 0; // wall, of which making the objects
+    double cpu = 0; // processor seconds, start to the first frame
+};
+
+// Builds the item in a fresh engine and window, with the image providers
+// the application installs, and waits for its first frame.
+FirstFrame firstFrame(const char* source)
+{
+    FirstFrame result;
+    const double cpuStart = processSeconds();
     QElapsedTimer timer;
     timer.start();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     SymbolImageProvider::install(engine);
+    engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench/FirstFrame.qml")));
     QQuickWindow window;
@@ -47,6 +68,7 @@ double firstFrame(const char* source)
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (!item)
         qFatal("%s", qPrintable(component.errorString()));
+    result.created = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     item->setParentItem(window.contentItem());
     item->setSize(QSizeF(1280, 800));
     window.resize(1280, 800);
@@ -55,9 +77,10 @@ double firstFrame(const char* source)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    result.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    result.cpu = processSeconds() - cpuStart;
     object.reset();
-    return seconds;
+    return result;
 }
 
 struct BenchServices {
@@ -71,24 +94,34 @@ struct BenchServices {
     }
 };
 
-// Both windows in one run; the counter is the main window's time over the
-// minimal window's (the goal: at most 2).
+// Both windows in one run; the counter "ratio" is the main window's wall
+// time over the minimal window's (the goal: at most 2), "cpu_ratio" the same
+// in processor time.
 void BM_MainWindowFirstFrame(benchmark::State& state)
 {
     static BenchServices services;
     // Warm both once: the first engine pays for loading the plugins.
     firstFrame(minimalWindow);
     firstFrame(mainWindow);
-    double minimal = 0;
-    double shell = 0;
+    FirstFrame minimal;
+    FirstFrame shell;
     for (auto _ : state) {
-        minimal += firstFrame(minimalWindow);
-        const double seconds = firstFrame(mainWindow);
-        shell += seconds;
-        state.SetIterationTime(seconds);
+        const FirstFrame m = firstFrame(minimalWindow);
+        const FirstFrame s = firstFrame(mainWindow);
+        minimal.seconds += m.seconds;
+        minimal.cpu += m.cpu;
+        shell.seconds += s.seconds;
+        shell.created += s.created;
+        shell.cpu += s.cpu;
+        state.SetIterationTime(s.seconds);
     }
-    state.counters["ratio"] = minimal > 0 ? shell / minimal : 0;
-    state.counters["minimal_ms"] = 1000 * minimal / static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["ratio"] = minimal.seconds > 0 ? shell.seconds / minimal.seconds : 0;
+    state.counters["cpu_ratio"] = minimal.cpu > 0 ? shell.cpu / minimal.cpu : 0;
+    state.counters["minimal_ms"] = 1000 * minimal.seconds / runs;
+    state.counters["create_ms"] = 1000 * shell.created / runs;
+    state.counters["cpu_ms"] = 1000 * shell.cpu / runs;
+    state.counters["minimal_cpu_ms"] = 1000 * minimal.cpu / runs;
 }
 BENCHMARK(BM_MainWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

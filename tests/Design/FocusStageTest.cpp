@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtQml/qqml.h>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,44 @@ TEST(FocusStageHostItems, StagedItemsJoinTheNearestHostAndLeaveWhenGone)
     QQuickItem* moved = loose.childItems().first();
     moved->setParentItem(&root);
     EXPECT_EQ(stageOf(moved)->stageHost(), &host);
+}
+
+// As a component builds a view: the leaves have their parents before the
+// subtree has its place. Each staged item below answers for itself when an
+// ancestor moves, however deep it sits.
+TEST(FocusStageHostItems, ASubtreeBuiltApartJoinsAndLeavesWhole)
+{
+    QQuickItem root;
+    root.setSize({ 800, 600 });
+    FocusStageHost host;
+    stageOf(&root)->setHost(&host);
+    auto* subtree = new QQuickItem;
+    QQuickItem* card = stagedChild(subtree, { 100, 100, 200, 200 });
+    stageOf(card)->setRevealGroup(1);
+    auto* middle = new QQuickItem(card);
+    middle->setSize({ 200, 200 });
+    QQuickItem* row = stagedChild(middle, { 10, 10, 100, 20 });
+    EXPECT_EQ(stageOf(row)->effectiveGroup(), 1);
+    EXPECT_EQ(stageOf(row)->stageHost(), nullptr);
+    QSignalSpy groupChanged(stageOf(row), &FocusStage::effectiveRevealGroupChanged);
+
+    subtree->setParentItem(&root);
+    EXPECT_EQ(stageOf(card)->stageHost(), &host);
+    EXPECT_EQ(stageOf(row)->stageHost(), &host);
+    EXPECT_EQ(stageOf(row)->parentStage(), stageOf(card));
+    EXPECT_GE(groupChanged.count(), 1);
+    EXPECT_EQ(host.registry().entries.size(), 2);
+
+    // Moved out of the stage, the card takes its rows along.
+    QQuickItem elsewhere;
+    card->setParentItem(&elsewhere);
+    EXPECT_EQ(stageOf(row)->stageHost(), nullptr);
+    EXPECT_TRUE(host.registry().entries.isEmpty());
+    // A group set above later still reaches the row.
+    stageOf(card)->setRevealGroup(3);
+    EXPECT_EQ(stageOf(row)->effectiveGroup(), 3);
+    delete card;
+    delete subtree;
 }
 
 TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)

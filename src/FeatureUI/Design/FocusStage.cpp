@@ -194,14 +194,7 @@ FocusStage::FocusStage(QObject* attachee)
     : QObject(attachee)
     , m_attachee(attachee)
     , m_identity(QUuid::createUuid())
-    , m_delay(new QTimer(this))
-    , m_animation(new QVariantAnimation(this))
 {
-    m_delay->setSingleShot(true);
-    m_delay->setTimerType(Qt::PreciseTimer);
-    connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
-    connect(m_animation, &QVariantAnimation::finished, this, &FocusStage::applyLook);
     watchAncestors();
 }
 
@@ -224,6 +217,29 @@ FocusStage* FocusStage::of(const QObject* item)
 QQuickItem* FocusStage::item() const
 {
     return qobject_cast<QQuickItem*>(m_attachee.data());
+}
+
+void FocusStage::makeMotion()
+{
+    // Made on the first switch: most staged items are built and destroyed
+    // without ever moving.
+    if (m_animation)
+        return;
+    m_delay = new QTimer(this);
+    m_animation = new QVariantAnimation(this);
+    m_delay->setSingleShot(true);
+    m_delay->setTimerType(Qt::PreciseTimer);
+    connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
+    connect(m_animation, &QVariantAnimation::finished, this, &FocusStage::applyLook);
+}
+
+void FocusStage::stopMotion()
+{
+    if (!m_animation)
+        return;
+    m_delay->stop();
+    m_animation->stop();
 }
 
 void FocusStage::setStaged(bool staged)
@@ -290,11 +306,13 @@ void FocusStage::watchAncestors()
     for (const auto& connection : std::as_const(m_ancestorConnections))
         disconnect(connection);
     m_ancestorConnections.clear();
+    // Every staged item below listens to the same ancestors and answers for
+    // itself, so nothing walks the descendants here: that walk, once per
+    // item and level, made building a window close to quadratic.
     for (QQuickItem* it = item(); it; it = it->parentItem()) {
         m_ancestorConnections << connect(it, &QQuickItem::parentChanged, this, [this] {
             watchAncestors();
             emit effectiveRevealGroupChanged();
-            notifyDescendants();
             resolveStageHost();
         });
     }
@@ -340,8 +358,7 @@ void FocusStage::resolveStageHost()
         m_stageHost->leave(this);
     }
     m_stageHost = found;
-    m_delay->stop();
-    m_animation->stop();
+    stopMotion();
     if (found) {
         found->join(this);
         m_stageHostConnection = connect(found, &FocusStageHost::visibleChanged, this, &FocusStage::stageVisibilityChanged);
@@ -361,13 +378,13 @@ void FocusStage::stageVisibilityChanged()
     const bool visible = m_stageHost->isVisible();
     const FocusStageSchedule& schedule = m_stageHost->currentSchedule();
     const double delay = (visible ? schedule.revealDelays : schedule.hideDelays).value(identity(), 0.0);
-    m_delay->stop();
-    m_animation->stop();
+    stopMotion();
     const double target = visible ? 1.0 : 0.0;
     if (m_progress == target) {
         applyLook();
         return;
     }
+    makeMotion();
     m_animation->setStartValue(m_progress);
     m_animation->setEndValue(target);
     if (visible) {
@@ -399,7 +416,7 @@ void FocusStage::setProgress(double progress)
 void FocusStage::applyLook()
 {
     QQuickItem* target = item();
-    const bool moving = m_animation->state() == QAbstractAnimation::Running || m_delay->isActive();
+    const bool moving = m_animation && (m_animation->state() == QAbstractAnimation::Running || m_delay->isActive());
     const bool needed = m_stageHost && target && (m_progress < 1.0 || moving);
     if (needed == m_layerOwned || !target)
         return;

@@ -115,6 +115,8 @@ signals:
 
 private:
     void watchAncestors();
+    void makeMotion();
+    void stopMotion();
     void notifyDescendants();
     void resolveHostsBelow();
     void resolveStageHost();

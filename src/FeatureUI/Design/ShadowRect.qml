@@ -29,6 +29,9 @@ Item {
         spread: 0
         color: root.color
         cornerRadius: root.shapeRadius + glowRadius
-        cached: true
+        // Drawn straight into the frame: a cache would render every shadow
+        // into a texture of its own first, the dearer path for a glow this
+        // cheap to compute, and the first frame of each window paid for it.
+        cached: false
     }
 }

@@ -15,7 +15,7 @@ Item {
     property bool animatesReplace: false
 
     function bounce() {
-        bounceAnimation.restart();
+        root.motionParts().bounce();
     }
 
     function sourceFor(name: string): string {
@@ -30,17 +30,23 @@ Item {
     implicitHeight: pointSize
     Accessible.ignored: true
 
+    // The cross-fade's second image and both animations, made the first time
+    // a symbol moves: most symbols never do, and a window holds many.
+    property SymbolMotion motion: null
+
+    function motionParts(): SymbolMotion {
+        if (!root.motion)
+            root.motion = Qt.createComponent("SymbolMotion.qml").createObject(root, { "front": front }) as SymbolMotion;
+        return root.motion;
+    }
+
     // A new name or variant cross-fades when asked to; a new colour never.
     function replaceSource() {
         if (!root.animatesReplace || String(front.source).length === 0) {
             front.source = root.sourceFor(root.name);
             return;
         }
-        back.source = front.source;
-        back.opacity = 1;
-        front.source = root.sourceFor(root.name);
-        front.opacity = 0;
-        replaceAnimation.restart();
+        root.motionParts().crossFade(root.sourceFor(root.name));
     }
 
     onNameChanged: replaceSource()
@@ -48,18 +54,6 @@ Item {
     onColorChanged: front.source = root.sourceFor(root.name)
     Component.onCompleted: front.source = root.sourceFor(root.name)
 
-    Image {
-        id: back
-        anchors.centerIn: parent
-        width: root.pointSize
-        height: root.pointSize
-        // A size of reals, which the image takes as whole pixels.
-        sourceSize: Qt.size(root.pixelSide, root.pixelSide) // qmllint disable type
-        opacity: 0
-        visible: opacity > 0
-        smooth: true
-        scale: front.scale
-    }
     Image {
         id: front
         objectName: "symbolImage"
@@ -69,17 +63,5 @@ Item {
         // A size of reals, which the image takes as whole pixels.
         sourceSize: Qt.size(root.pixelSide, root.pixelSide) // qmllint disable type
         smooth: true
-    }
-
-    ParallelAnimation {
-        id: replaceAnimation
-        NumberAnimation { target: front; property: "opacity"; to: 1; duration: 200; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: back; property: "opacity"; to: 0; duration: 200; easing.type: Easing.InOutQuad }
-    }
-    SequentialAnimation {
-        id: bounceAnimation
-        NumberAnimation { target: front; property: "scale"; to: 1.2; duration: 120; easing.type: Easing.OutQuad }
-        NumberAnimation { target: front; property: "scale"; to: 0.94; duration: 110; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: front; property: "scale"; to: 1; duration: 130; easing.type: Easing.OutQuad }
     }
 }

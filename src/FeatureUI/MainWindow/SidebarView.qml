@@ -111,7 +111,10 @@ Item {
         }
     }
 
-    // Backdrop: the gradient, then the artwork fading in from its top edge.
+    // Backdrop: the gradient, rounded by the panel itself, then the artwork
+    // fading in from its top edge. The artwork's one mask both fades it and
+    // keeps it inside the panel's rounded corners (it reaches below the
+    // panel), so nothing else draws through an offscreen layer.
     Rectangle {
         id: panel
         anchors.fill: parent
@@ -119,14 +122,6 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.colors.sidebarTop }
             GradientStop { position: 1; color: Theme.colors.sidebarBottom }
-        }
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: panel.width
-                height: panel.height
-                radius: panel.radius
-            }
         }
 
         Item {
@@ -138,13 +133,24 @@ Item {
             visible: artwork.visible
             layer.enabled: artwork.visible
             layer.effect: OpacityMask {
-                maskSource: Rectangle {
+                maskSource: Item {
                     width: artworkBox.width
                     height: artworkBox.height
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: "transparent" }
-                        GradientStop { position: 0.35; color: "white" }
-                        GradientStop { position: 1; color: "white" }
+                    // The panel's shape, placed where the panel lies, with
+                    // the fade over the artwork's top 35 %.
+                    Rectangle {
+                        id: artworkShape
+                        readonly property real span: Math.max(1, panel.height)
+                        y: -artworkBox.y
+                        width: panel.width
+                        height: panel.height
+                        radius: panel.radius
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: "transparent" }
+                            GradientStop { position: artworkBox.y / artworkShape.span; color: "transparent" }
+                            GradientStop { position: (artworkBox.y + 0.35 * artworkBox.height) / artworkShape.span; color: "white" }
+                            GradientStop { position: 1; color: "white" }
+                        }
                     }
                 }
             }
