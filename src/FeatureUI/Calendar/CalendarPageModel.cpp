@@ -105,6 +105,7 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     connect(m_model.get(), &CalendarModel::viewModeChanged, this, [this] {
         emit viewModeIndexChanged();
         emit rangeTitleChanged();
+        rebuildAgendaRows();
         reloadAroundFocus();
     });
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -374,6 +375,12 @@ QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDa
 
 void CalendarPageModel::rebuildAgendaRows()
 {
+    // Only the agenda shows these rows: the grids' modes leave them empty
+    // rather than format every event's times again on each change.
+    if (m_model->viewMode() != CalendarModel::ViewMode::agenda) {
+        m_agendaRows->setRows({});
+        return;
+    }
     const CalendarHelper calendar = m_model->calendar();
     QList<KeyedListModel::Row> rows;
     for (const auto& [day, events] : groupedByDay(m_model->events(), calendar)) {
