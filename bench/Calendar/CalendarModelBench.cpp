@@ -8,6 +8,8 @@
 #include "Providers/EventStoreActor.h"
 #include "Providers/LiveCalendarProvider.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -117,6 +119,9 @@ void BM_CalendarModelColdMonth(benchmark::State& state)
         state.PauseTiming();
         auto cold = tree.freshStore();
         auto over = std::make_unique<ModelOverStore>(*cold, *tree.defaults);
+        // The access request of the setup queues the store's watch update
+        // (a walk over every file); it belongs to the setup, not the reload.
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         benchmark::DoNotOptimize(reloadAndGroup(*over->model));
         state.PauseTiming();
