@@ -32,21 +32,12 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.look.accessibleName !== undefined ? root.look.accessibleName : ""
 
-    // Whether the item's children reach outside it.
-    function overflows(item: Item): bool {
-        const r = item.childrenRect;
-        return r.x < 0 || r.y < 0 || r.x + r.width > item.width || r.y + r.height > item.height;
-    }
-
     Rectangle {
         id: fill
         anchors.fill: parent
         radius: root.radius
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * Theme.colors.eventFillOpacity)
-        // Clipped only while something reaches past the block: a clip of
-        // its own keeps a block out of the batches its neighbours share, and
-        // a week of them would draw one by one.
-        clip: root.overflows(fill)
+        clip: true
 
         Rectangle {
             id: tile
@@ -55,7 +46,7 @@ Item {
             x: root.space
             y: root.space
             width: root.timeline ? Theme.metrics.iconSize + 6 : 0
-            height: root.timeline ? Theme.metrics.iconSize + 6 : 0
+            height: Theme.metrics.iconSize + 6
             radius: root.radius * 0.6
             readonly property color hue: Theme.palette.color(root.look.glyphHue !== undefined ? root.look.glyphHue : "indigo")
             color: Qt.rgba(tile.hue.r, tile.hue.g, tile.hue.b, Theme.palette.fillOpacity)
@@ -83,8 +74,7 @@ Item {
             implicitWidth: root.twoLines ? Math.max(title.implicitWidth, time.implicitWidth) : title.implicitWidth + root.space + time.implicitWidth
             readonly property real rowHeight: Math.max(title.implicitHeight, time.implicitHeight)
             implicitHeight: root.twoLines ? title.implicitHeight + time.implicitHeight : texts.rowHeight
-            // A word longer than the line is drawn past its text's width.
-            clip: root.overflows(texts) || title.contentWidth > title.width || time.contentWidth > time.width
+            clip: true
 
             Text {
                 id: title
