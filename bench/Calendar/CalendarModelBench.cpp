@@ -8,6 +8,8 @@
 #include "Providers/EventStoreActor.h"
 #include "Providers/LiveCalendarProvider.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -46,6 +48,7 @@ qsizetype reloadAndGroup(CalendarModel& model)
     return CalendarPageModel::groupedByDay(model.events(), model.calendar()).size();
 }
 
+// The store answers on its own thread, so the CPU column is the process's.
 // The month of the calendar page: authorization, calendars and the events
 // of the visible calendars through the live provider, sorted, then grouped
 // by day, with the store's files already parsed. Beside it, the raw store
@@ -63,7 +66,7 @@ void BM_CalendarModelWarmMonth(benchmark::State& state)
     state.counters["occurrences"] = static_cast<double>(over.model->events().size());
     state.counters["days"] = static_cast<double>(days);
 }
-BENCHMARK(BM_CalendarModelWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarModelWarmMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_CalendarRawWarmMonth(benchmark::State& state)
 {
@@ -75,7 +78,7 @@ void BM_CalendarRawWarmMonth(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
 }
-BENCHMARK(BM_CalendarRawWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarRawWarmMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The live provider's share of the model's reload: the same interval
 // through the event-store actor, mapped to event values.
@@ -90,7 +93,7 @@ void BM_CalendarProviderWarmMonth(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(QCoro::waitFor(over.provider->events(range.start, range.end, std::nullopt)).size());
 }
-BENCHMARK(BM_CalendarProviderWarmMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarProviderWarmMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The model's other two provider calls of a reload.
 void BM_CalendarProviderAccessAndCalendars(benchmark::State& state)
@@ -116,6 +119,9 @@ void BM_CalendarModelColdMonth(benchmark::State& state)
         state.PauseTiming();
         auto cold = tree.freshStore();
         auto over = std::make_unique<ModelOverStore>(*cold, *tree.defaults);
+        // The access request of the setup queues the store's watch update
+        // (a walk over every file); it belongs to the setup, not the reload.
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         benchmark::DoNotOptimize(reloadAndGroup(*over->model));
         state.PauseTiming();
@@ -124,7 +130,7 @@ void BM_CalendarModelColdMonth(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CalendarModelColdMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarModelColdMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_CalendarRawColdMonth(benchmark::State& state)
 {
@@ -142,7 +148,7 @@ void BM_CalendarRawColdMonth(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CalendarRawColdMonth)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarRawColdMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // A week's columns and day spans over the week's loaded events, the first
 // call (cold) and repeated calls (warm); compare with the warm raw query.

@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
@@ -40,6 +42,16 @@ namespace {
 QDateTime frameBenchBerlin(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+// The CPU time of every thread of the process (the GUI thread, the render
+// thread and the software rasteriser's), in seconds: on a loaded machine the
+// wall time waits for cores, this does not.
+double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Waits for the window's next frame; false when none came within a second.
@@ -132,10 +144,17 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
     WeekOnScreen& screen = frameBenchScreen();
     CalendarEvent moving = screen.events.at(100);
     int step = 0;
+    double cpu = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
+        double cpuStart = 0;
         const auto started = QObject::connect(
-            screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(), [&] { timer.start(); }, Qt::SingleShotConnection);
+            screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(),
+            [&] {
+                timer.start();
+                cpuStart = processCpuSeconds();
+            },
+            Qt::SingleShotConnection);
         EventDraft draft = EventDraft::from(moving);
         const qint64 shift = (++step % 2 == 0 ? -1 : 1) * 900;
         draft.start = moving.start.addSecs(shift);
@@ -148,7 +167,9 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        cpu += processCpuSeconds() - cpuStart;
     }
+    state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -171,11 +192,13 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
         return;
     }
     double dy = 0;
+    double cpu = 0;
     for (auto _ : state) {
         // A quarter hour further each step (the snap), back to the start after four hours.
         dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = processCpuSeconds();
         const int changes = week->controller().changeCount();
         week->moveBlock(key, 0, dy, 600, 400 + dy, false);
         if (week->controller().changeCount() == changes) {
@@ -187,7 +210,9 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        cpu += processCpuSeconds() - cpuStart;
     }
+    state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     week->cancelDrag();
 }
 BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

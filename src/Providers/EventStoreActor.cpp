@@ -7,6 +7,7 @@
 #include "Platform/Calendars/CalendarStoreError.h"
 #include "Platform/ColorHex.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -447,8 +448,22 @@ QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDate
     const QList<StoreEvent> found = co_await mapped(m_store.events(std::move(start), std::move(end), std::move(calendarIDs)));
     QList<CalendarEvent> result;
     result.reserve(found.size());
-    for (const StoreEvent& e : found)
+    // The occurrences of one repeating item carry its rule, link, alarms and
+    // people alike: those are mapped once, for the item's first occurrence,
+    // and shared (implicitly) with every later one that has the same values.
+    QHash<QString, qsizetype> firstOfItem;
+    for (const StoreEvent& e : found) {
+        if (e.isRecurring) {
+            const auto first = firstOfItem.constFind(e.identifier);
+            if (first == firstOfItem.constEnd()) {
+                firstOfItem.insert(e.identifier, result.size());
+            } else if (sharesItemParts(found[*first], e)) {
+                result << mapEvent(e, result[*first]);
+                continue;
+            }
+        }
         result << mapEvent(e);
+    }
     // The store answers by start already; the order is only checked, so a
     // month of occurrences is not sorted a second time.
     const auto byStart = [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; };
@@ -502,6 +517,36 @@ QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
 
 CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
 {
+    CalendarEvent event = mapOwnParts(e);
+    event.url = urlOf(e.url);
+    event.alarms = mapAlarms(e.alarms);
+    event.recurrence = mapRule(e.recurrence);
+    for (const StoreParticipant& attendee : e.attendees)
+        event.attendees << mapParticipant(attendee);
+    if (e.organizer)
+        event.organizer = mapParticipant(*e.organizer);
+    return event;
+}
+
+CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e, const CalendarEvent& sibling)
+{
+    CalendarEvent event = mapOwnParts(e);
+    event.url = sibling.url;
+    event.alarms = sibling.alarms;
+    event.recurrence = sibling.recurrence;
+    event.attendees = sibling.attendees;
+    event.organizer = sibling.organizer;
+    return event;
+}
+
+bool EventStoreActor::sharesItemParts(const StoreEvent& a, const StoreEvent& b)
+{
+    return a.url == b.url && a.alarms == b.alarms && a.recurrence == b.recurrence && a.attendees == b.attendees
+        && a.organizer == b.organizer;
+}
+
+CalendarEvent EventStoreActor::mapOwnParts(const StoreEvent& e)
+{
     CalendarEvent event;
     event.id.calendarItemIdentifier = e.identifier;
     if (e.isRecurring)
@@ -513,17 +558,10 @@ CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
     event.isAllDay = e.isAllDay;
     event.timeZoneIdentifier = e.timeZoneId;
     event.location = e.location;
-    event.url = urlOf(e.url);
     event.notes = e.notes;
-    event.alarms = mapAlarms(e.alarms);
-    event.recurrence = mapRule(e.recurrence);
     event.isDetached = e.isDetached;
     event.availability = mapAvailability(e.availability);
     event.status = mapStatus(e.status);
-    for (const StoreParticipant& attendee : e.attendees)
-        event.attendees << mapParticipant(attendee);
-    if (e.organizer)
-        event.organizer = mapParticipant(*e.organizer);
     event.creationDate = e.created;
     event.lastModifiedDate = e.lastModified;
     return event;

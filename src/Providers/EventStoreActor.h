@@ -116,6 +116,10 @@ public:
     // The stores' one colour rule (normalizedColorHex); none for anything else.
     [[nodiscard]] static std::optional<QString> parsedColor(const QString& text);
     [[nodiscard]] static CalendarEvent mapEvent(const StoreEvent& event);
+    // An occurrence of the item `sibling` was mapped from, taking the parts
+    // the two share (see sharesItemParts) from it instead of mapping them again.
+    [[nodiscard]] static CalendarEvent mapEvent(const StoreEvent& event, const CalendarEvent& sibling);
+    [[nodiscard]] static bool sharesItemParts(const StoreEvent& a, const StoreEvent& b);
     [[nodiscard]] static Participant mapParticipant(const StoreParticipant& participant);
     [[nodiscard]] static Alarm mapAlarm(const StoreAlarm& alarm);
     [[nodiscard]] static StoreAlarm mapAlarm(const Alarm& alarm);
@@ -134,6 +138,8 @@ private:
     void accessChanged(CalendarEntity entity, bool granted);
     void storeChanged();
     void pauseEnded();
+    // The fields each occurrence has of its own, the rest left empty.
+    [[nodiscard]] static CalendarEvent mapOwnParts(const StoreEvent& event);
 
     CalendarStore& m_store;
     QTimeZone m_zone;

@@ -144,6 +144,56 @@ TEST(EventBlockLook, TintGlyphTextsAndTrailing)
     EXPECT_EQ(EventBlockLook::of(event, red, EventBlockLook::Style::compact, true, cal).timeText, QStringLiteral("All day"));
 }
 
+// A kept look is the one EventBlockLook::of would give for the same inputs:
+// each input that changes makes it again, the calendar's locale included.
+TEST(EventBlockLook, CacheMakesALookAgainOnlyWhenItsInputsChange)
+{
+    const CalendarHelper cal = gridCalendar();
+    const CalendarEvent event = gridEvent(QStringLiteral("E1"), gridBerlin(2026, 12, 16, 9), gridBerlin(2026, 12, 16, 10));
+    const std::optional<QString> red = QStringLiteral("#FF3B30");
+    const auto fresh = [&](const CalendarEvent& e, const std::optional<QString>& hex, EventBlockLook::Style style, bool colours,
+                           const CalendarHelper& c) { return EventBlockLook::of(e, hex, style, colours, c).toVariantMap(); };
+    EventBlockLookCache cache;
+    const auto cached = [&](const CalendarEvent& e, const std::optional<QString>& hex, EventBlockLook::Style style, bool colours,
+                            const CalendarHelper& c) {
+        cache.begin(c);
+        const QVariantMap look = cache.look(QStringLiteral("E1@0"), e, hex, style, colours, c);
+        cache.end();
+        return look;
+    };
+    EXPECT_EQ(
+        cached(event, red, EventBlockLook::Style::timeline, true, cal), fresh(event, red, EventBlockLook::Style::timeline, true, cal));
+
+    CalendarEvent renamed = event;
+    renamed.title = QStringLiteral("Renamed");
+    CalendarEvent later = event;
+    later.end = later.end.addSecs(1800);
+    const CalendarHelper hours24(cal.timeZone(), QLocale(QStringLiteral("de_DE")), cal.firstWeekday());
+    ASSERT_NE(fresh(event, red, EventBlockLook::Style::timeline, true, hours24).value("timeText"),
+        fresh(event, red, EventBlockLook::Style::timeline, true, cal).value("timeText"));
+    struct Case {
+        const char* name;
+        CalendarEvent event;
+        std::optional<QString> hex;
+        EventBlockLook::Style style;
+        bool colours;
+        CalendarHelper calendar;
+    };
+    const Case cases[] = {
+        { "title", renamed, red, EventBlockLook::Style::timeline, true, cal },
+        { "end", later, red, EventBlockLook::Style::timeline, true, cal },
+        { "colour", event, QStringLiteral("#34C759"), EventBlockLook::Style::timeline, true, cal },
+        { "preference", event, red, EventBlockLook::Style::timeline, false, cal },
+        { "style", event, red, EventBlockLook::Style::compact, true, cal },
+        { "locale", event, red, EventBlockLook::Style::timeline, true, hours24 },
+        { "back to the first", event, red, EventBlockLook::Style::timeline, true, cal },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cached(c.event, c.hex, c.style, c.colours, c.calendar), fresh(c.event, c.hex, c.style, c.colours, c.calendar));
+    }
+}
+
 TEST(MonthDragPayload, WritesThreeLinesAndReadsThemBack)
 {
     const EventID id { QStringLiteral("A1B2"), gridBerlin(2026, 12, 16, 9), std::nullopt };

@@ -301,6 +301,46 @@ TEST_F(EventStoreActorTest, OccurrencesAreFoundWithinTheWindowAndSpansReachLater
     EXPECT_EQ(left.size(), 2);
 }
 
+// Occurrences of one series share its mapped link, alarms and rule; an
+// occurrence changed on its own keeps what it was changed to, even when it
+// comes between two that share.
+TEST_F(EventStoreActorTest, OccurrencesShareTheSeriesPartsAndAChangedOneKeepsItsOwn)
+{
+    grantBoth();
+    EventDraft daily = timedDraft(QStringLiteral("Stand-up"), utc(2024, 6, 3, 7));
+    daily.url = QUrl(QStringLiteral("https://meet.example.com/standup"));
+    daily.alarms = { Alarm::relative(-600) };
+    daily.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1, {}, RecurrenceRule::End::count(5), false);
+    const CalendarEvent first = awaitTask(actor->createEvent(daily));
+
+    EventDraft moved = daily;
+    moved.title = QStringLiteral("Stand-up, moved room");
+    moved.start = utc(2024, 6, 5, 8);
+    moved.end = moved.start.addSecs(3600);
+    moved.url = QUrl(QStringLiteral("https://meet.example.com/other"));
+    moved.alarms = { Alarm::relative(-60) };
+    awaitTask(
+        actor->updateEvent(EventID { first.id.calendarItemIdentifier, utc(2024, 6, 5, 7), std::nullopt }, moved, EventSpan::thisEvent));
+
+    const QList<CalendarEvent> week = awaitTask(actor->events(utc(2024, 6, 1), utc(2024, 6, 10), std::nullopt));
+    ASSERT_EQ(week.size(), 5);
+    for (const CalendarEvent& event : week) {
+        SCOPED_TRACE(event.start.toString(Qt::ISODate).toStdString());
+        const bool changed = event.start == utc(2024, 6, 5, 8);
+        EXPECT_EQ(event.isDetached, changed);
+        EXPECT_EQ(event.title, changed ? moved.title : daily.title);
+        EXPECT_EQ(event.url, changed ? moved.url : daily.url);
+        EXPECT_EQ(event.alarms, changed ? moved.alarms : daily.alarms);
+        EXPECT_EQ(event.id.calendarItemIdentifier, first.id.calendarItemIdentifier);
+        ASSERT_TRUE(event.recurrence.has_value());
+        EXPECT_EQ(event.recurrence->frequency, RecurrenceRule::Frequency::daily);
+        // Each is the occurrence mapped on its own.
+        const auto alone = awaitTask(actor->event(event.id));
+        ASSERT_TRUE(alone.has_value());
+        EXPECT_EQ(*alone, event);
+    }
+}
+
 TEST_F(EventStoreActorTest, AnUnsupportedRepetitionSurvivesAnEditThatLeavesIt)
 {
     grantBoth();

@@ -105,6 +105,7 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     connect(m_model.get(), &CalendarModel::viewModeChanged, this, [this] {
         emit viewModeIndexChanged();
         emit rangeTitleChanged();
+        rebuildAgendaRows();
         reloadAroundFocus();
     });
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
@@ -354,14 +355,32 @@ bool CalendarPageModel::isSelected(const EventID& id) const
 QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDay(
     const QList<CalendarEvent>& events, const CalendarHelper& calendar)
 {
-    // Keyed by the local day: the start of each day is formed once, not once per event.
+    // Keyed by the local day: the start of each day is formed once, not once
+    // per event. Events mostly come in start order, so the last day's bounds
+    // answer most of them without converting their start to local time.
     QMap<QDate, QList<CalendarEvent>> byDay;
-    for (const CalendarEvent& event : events)
-        byDay[calendar.localDay(event.start)].append(event);
+    QDate lastDay;
+    QDateTime lastStart;
+    QDateTime lastEnd;
+    for (const CalendarEvent& event : events) {
+        if (!lastDay.isValid() || event.start < lastStart || event.start >= lastEnd) {
+            lastDay = calendar.localDay(event.start);
+            const std::optional<QDateTime> start = calendar.startOfDay(lastDay);
+            const std::optional<QDateTime> end = calendar.startOfDay(lastDay.addDays(1));
+            lastStart = start.value_or(QDateTime());
+            lastEnd = end.value_or(QDateTime());
+            if (!start || !end) {
+                byDay[lastDay].append(event);
+                lastDay = QDate();
+                continue;
+            }
+        }
+        byDay[lastDay].append(event);
+    }
     QList<std::pair<QDateTime, QList<CalendarEvent>>> groups;
     groups.reserve(byDay.size());
     for (auto it = byDay.begin(); it != byDay.end(); ++it) {
-        QList<CalendarEvent> day = it.value();
+        QList<CalendarEvent> day = std::move(it.value());
         std::stable_sort(day.begin(), day.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
             if (a.isAllDay != b.isAllDay)
                 return a.isAllDay;
@@ -374,6 +393,12 @@ QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDa
 
 void CalendarPageModel::rebuildAgendaRows()
 {
+    // Only the agenda shows these rows: the grids' modes leave them empty
+    // rather than format every event's times again on each change.
+    if (m_model->viewMode() != CalendarModel::ViewMode::agenda) {
+        m_agendaRows->setRows({});
+        return;
+    }
     const CalendarHelper calendar = m_model->calendar();
     QList<KeyedListModel::Row> rows;
     for (const auto& [day, events] : groupedByDay(m_model->events(), calendar)) {

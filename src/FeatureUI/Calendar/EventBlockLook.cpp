@@ -56,4 +56,34 @@ QVariantMap EventBlockLook::toVariantMap() const
     };
 }
 
+void EventBlockLookCache::begin(const CalendarHelper& calendar)
+{
+    if (calendar.timeZone() != m_zone || calendar.locale() != m_locale) {
+        m_entries.clear();
+        m_zone = calendar.timeZone();
+        m_locale = calendar.locale();
+    }
+    for (Entry& entry : m_entries)
+        entry.used = false;
+}
+
+QVariantMap EventBlockLookCache::look(const QString& key, const CalendarEvent& event, const std::optional<QString>& colorHex,
+    EventBlockLook::Style style, bool usesCalendarColors, const CalendarHelper& calendar)
+{
+    const auto found = m_entries.find(key);
+    if (found != m_entries.end() && found->style == style && found->usesCalendarColors == usesCalendarColors && found->colorHex == colorHex
+        && found->event == event) {
+        found->used = true;
+        return found->look;
+    }
+    QVariantMap made = EventBlockLook::of(event, colorHex, style, usesCalendarColors, calendar).toVariantMap();
+    m_entries.insert(key, Entry { event, colorHex, style, usesCalendarColors, made, true });
+    return made;
+}
+
+void EventBlockLookCache::end()
+{
+    m_entries.removeIf([](QHash<QString, Entry>::iterator entry) { return !entry->used; });
+}
+
 } // namespace vantle

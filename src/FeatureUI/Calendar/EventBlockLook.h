@@ -3,8 +3,11 @@
 #include "CoreModels/CalendarEvent.h"
 
 #include <QColor>
+#include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariantMap>
 
 #include <optional>
@@ -46,6 +49,36 @@ struct EventBlockLook {
     [[nodiscard]] QVariantMap toVariantMap() const;
 
     friend bool operator==(const EventBlockLook&, const EventBlockLook&) = default;
+};
+
+// The looks of a grid's blocks, kept between rebuilds: a drag step or an
+// outside change of one event rebuilds every row of the grid, and every
+// other block looks as it did. A look is made again only when its event,
+// colour, style, preference or the calendar's zone or locale changed; the
+// same map is handed out again, so comparing rows stays cheap too.
+class EventBlockLookCache
+{
+public:
+    // Starts a rebuild over this calendar (a new zone or locale drops every look).
+    void begin(const CalendarHelper& calendar);
+    // The look of the event for the row `key`, as EventBlockLook::of(...).toVariantMap().
+    [[nodiscard]] QVariantMap look(const QString& key, const CalendarEvent& event, const std::optional<QString>& colorHex,
+        EventBlockLook::Style style, bool usesCalendarColors, const CalendarHelper& calendar);
+    // Ends the rebuild: looks not asked for since begin() go.
+    void end();
+
+private:
+    struct Entry {
+        CalendarEvent event;
+        std::optional<QString> colorHex;
+        EventBlockLook::Style style;
+        bool usesCalendarColors;
+        QVariantMap look;
+        bool used;
+    };
+    QHash<QString, Entry> m_entries;
+    QTimeZone m_zone;
+    QLocale m_locale;
 };
 
 } // namespace vantle

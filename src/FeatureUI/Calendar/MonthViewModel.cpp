@@ -173,6 +173,7 @@ void MonthViewModel::rebuild()
     QList<KeyedListModel::Row> cellRows;
     QList<KeyedListModel::Row> chipRows;
     QHash<QString, Chip> chipEvents;
+    m_looks.begin(cal);
     int index = 0;
     for (int row = 0; row < grid.size(); ++row) {
         for (int column = 0; column < grid[row].size(); ++column, ++index) {
@@ -195,7 +196,6 @@ void MonthViewModel::rebuild()
                 const CalendarEvent& event = all[slot];
                 const ChipKey key { event.id, dayIndex(event, cell.date) };
                 const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
-                const EventBlockLook look = EventBlockLook::of(event, hex, EventBlockLook::Style::compact, usesColors, cal);
                 const QString text = key.text();
                 if (chipEvents.contains(text))
                     continue;
@@ -204,13 +204,14 @@ void MonthViewModel::rebuild()
                     {
                         { QStringLiteral("cell"), index },
                         { QStringLiteral("slot"), slot },
-                        { QStringLiteral("look"), look.toVariantMap() },
+                        { QStringLiteral("look"), m_looks.look(text, event, hex, EventBlockLook::Style::compact, usesColors, cal) },
                         { QStringLiteral("colorHex"), hex.value_or(QString()) },
                         { QStringLiteral("storageKey"), event.id.storageKey() },
                     } });
             }
         }
     }
+    m_looks.end();
     const bool gridDiffers = grid != m_grid || names != m_weekdayNames;
     m_grid = std::move(grid);
     m_weekdayNames = std::move(names);

@@ -4,6 +4,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/EventID.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Calendar/EventRescheduling.h"
 #include "FeatureUI/Calendar/MonthDragPayload.h"
 #include "FeatureUI/Design/DragPianoSound.h"
@@ -186,6 +187,7 @@ private:
     QStringList m_weekdayNames;
     std::unique_ptr<KeyedListModel> m_cells;
     std::unique_ptr<KeyedListModel> m_chips;
+    EventBlockLookCache m_looks;
     QHash<QString, Chip> m_chipEvents;
 
     std::optional<QDateTime> m_dropTargetDate;

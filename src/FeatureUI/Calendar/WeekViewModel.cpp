@@ -268,6 +268,7 @@ void WeekViewModel::rebuild()
 
     QHash<QString, Placed> placed;
     QList<KeyedListModel::Row> blockRows;
+    m_looks.begin(cal);
     for (int column = 0; column < m_days.size(); ++column) {
         const QDateTime dayStart = cal.startOfDay(m_days[column]);
         const QDateTime dayEnd = WeekDragGeometry::nextDay(dayStart, cal);
@@ -296,8 +297,7 @@ void WeekViewModel::rebuild()
                     { QStringLiteral("blockTop"), frame.y },
                     { QStringLiteral("blockWidth"), frame.width },
                     { QStringLiteral("blockHeight"), frame.height },
-                    { QStringLiteral("look"),
-                        EventBlockLook::of(event, hex, EventBlockLook::Style::timeline, usesColors, cal).toVariantMap() },
+                    { QStringLiteral("look"), m_looks.look(key, event, hex, EventBlockLook::Style::timeline, usesColors, cal) },
                     { QStringLiteral("selected"), isSelected || owned },
                     { QStringLiteral("handles"), owned || (hovered && *hovered == event.id) },
                     { QStringLiteral("stack"), owned ? 2 : (isSelected ? 1 : 0) },
@@ -307,6 +307,8 @@ void WeekViewModel::rebuild()
                 } });
         }
     }
+
+    m_looks.end();
 
     const QList<QList<Bar>> rows = lanes();
     const double laneDayWidth = m_laneWidth / std::max<qsizetype>(m_days.size(), 1);

@@ -3,6 +3,7 @@
 #include "CoreModels/CalendarEvent.h"
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Calendar/EventRescheduling.h"
 #include "FeatureUI/Calendar/WeekDragController.h"
 #include "FeatureUI/Calendar/WeekDragGeometry.h"
@@ -188,6 +189,7 @@ private:
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
     QHash<QString, Placed> m_placed;
+    EventBlockLookCache m_looks;
     SectionFrames m_frames;
     WeekDragGeometry::Metrics m_metrics { 40, 4, 12, 24 };
     double m_dayWidth = 100;
