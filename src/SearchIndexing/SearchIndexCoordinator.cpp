@@ -13,7 +13,12 @@ SearchIndexCoordinator::SearchIndexCoordinator(std::shared_ptr<CalendarProviding
     , m_noteIndexer(std::make_shared<NoteIndexer>(std::move(notes), store, kContentConcurrency, clock))
 { }
 
-SearchIndexCoordinator::~SearchIndexCoordinator() = default;
+SearchIndexCoordinator::~SearchIndexCoordinator()
+{
+    // A pass under way keeps its indexer alive past the coordinator: it must
+    // not go on writing for an owner that has gone.
+    requestStop();
+}
 
 QCoro::Task<void> SearchIndexCoordinator::start()
 {
@@ -32,6 +37,24 @@ QCoro::Task<void> SearchIndexCoordinator::rebuild()
     co_await events->rebuild();
     co_await reminders->rebuild();
     co_await notes->rebuild();
+}
+
+QCoro::Task<void> SearchIndexCoordinator::stop()
+{
+    requestStop();
+    const auto events = m_eventIndexer;
+    const auto reminders = m_reminderIndexer;
+    const auto notes = m_noteIndexer;
+    co_await events->stop();
+    co_await reminders->stop();
+    co_await notes->stop();
+}
+
+void SearchIndexCoordinator::requestStop()
+{
+    m_eventIndexer->requestStop();
+    m_reminderIndexer->requestStop();
+    m_noteIndexer->requestStop();
 }
 
 } // namespace vantle
