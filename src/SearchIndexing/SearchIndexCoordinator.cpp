@@ -6,6 +6,21 @@
 
 namespace vantle {
 
+namespace {
+
+// `step` on events, then reminders, then notes, each after the one before has
+// finished; the indexers are held until the last has.
+template<class Step>
+QCoro::Task<void> eachInTurn(
+    std::shared_ptr<EventIndexer> events, std::shared_ptr<ReminderIndexer> reminders, std::shared_ptr<NoteIndexer> notes, Step step)
+{
+    co_await step(*events);
+    co_await step(*reminders);
+    co_await step(*notes);
+}
+
+} // namespace
+
 SearchIndexCoordinator::SearchIndexCoordinator(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
     std::shared_ptr<NotesProviding> notes, std::shared_ptr<SearchIndexStore> store, std::shared_ptr<Clock> clock)
     : m_eventIndexer(std::make_shared<EventIndexer>(std::move(calendar), store, kYearsBack, kYearsForward, clock))
@@ -30,24 +45,13 @@ QCoro::Task<void> SearchIndexCoordinator::start()
 
 QCoro::Task<void> SearchIndexCoordinator::rebuild()
 {
-    // Keep the indexers alive through the whole rebuild.
-    const auto events = m_eventIndexer;
-    const auto reminders = m_reminderIndexer;
-    const auto notes = m_noteIndexer;
-    co_await events->rebuild();
-    co_await reminders->rebuild();
-    co_await notes->rebuild();
+    return eachInTurn(m_eventIndexer, m_reminderIndexer, m_noteIndexer, [](auto& indexer) { return indexer.rebuild(); });
 }
 
 QCoro::Task<void> SearchIndexCoordinator::stop()
 {
     requestStop();
-    const auto events = m_eventIndexer;
-    const auto reminders = m_reminderIndexer;
-    const auto notes = m_noteIndexer;
-    co_await events->stop();
-    co_await reminders->stop();
-    co_await notes->stop();
+    return eachInTurn(m_eventIndexer, m_reminderIndexer, m_noteIndexer, [](auto& indexer) { return indexer.stop(); });
 }
 
 void SearchIndexCoordinator::requestStop()

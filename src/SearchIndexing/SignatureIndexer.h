@@ -20,6 +20,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vantle {
 
@@ -170,11 +171,11 @@ protected:
 private:
     // Where the watch task waits for a notice, shared with the indexer so a
     // released or stopped indexer can end the task; whether the task still
-    // runs, and a stop() waiting for its end.
+    // runs, and the stop() calls waiting for its end.
     struct WatchFrame {
         std::coroutine_handle<> waiting;
         bool running = false;
-        std::coroutine_handle<> joiner;
+        std::vector<std::coroutine_handle<>> joiners;
     };
 
     // Marks the watch task running for as long as its frame lives (also
@@ -193,7 +194,7 @@ private:
         {
             m_frame->running = false;
             // Through the event loop: this may run inside the frame's destruction.
-            if (const std::coroutine_handle<> joiner = std::exchange(m_frame->joiner, {}))
+            for (const std::coroutine_handle<> joiner : std::exchange(m_frame->joiners, {}))
                 SerialQueue::resumeOn(SerialQueue::threadContext(), joiner);
         }
 
@@ -205,7 +206,7 @@ private:
     struct WatchEnded {
         WatchFrame* frame;
         bool await_ready() const noexcept { return !frame->running; }
-        void await_suspend(std::coroutine_handle<> handle) const { frame->joiner = handle; }
+        void await_suspend(std::coroutine_handle<> handle) const { frame->joiners.push_back(handle); }
         void await_resume() const noexcept { }
     };
     static_assert(std::is_trivially_destructible_v<WatchEnded>);
