@@ -34,12 +34,14 @@
 #include <QCoroTask>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 
 namespace vantle::Application {
@@ -47,6 +49,9 @@ namespace vantle::Application {
 VANTLE_DEFINE_LOG(lcApp, "App")
 
 namespace {
+
+// How long a quit waits for the search index to stop.
+constexpr std::chrono::milliseconds kShutdownLimit { 5000 };
 
 // A start-up failure: said on stderr and, where there is a screen to show it
 // on, in a message box. The process then exits with 1.
@@ -88,6 +93,16 @@ QCoro::Task<void> quitAfterPendingSaves()
     const bool drained = co_await PendingNoteSaves::shared().join();
     if (!drained)
         qCWarning(lcApp, "Quitting before every note save ended");
+    // Background indexing ends before the stores close; a provider read that
+    // hangs does not hold the quit for long.
+    if (const QPointer<AppServices> services = ServicesSingleton::instance()->services()) {
+        QTimer::singleShot(kShutdownLimit, qApp, [] {
+            qCWarning(lcApp, "Quitting before the search index stopped");
+            QCoreApplication::quit();
+        });
+        QCoro::Task<void> stopping = services->shutdown();
+        co_await std::move(stopping);
+    }
     QCoreApplication::quit();
 }
 

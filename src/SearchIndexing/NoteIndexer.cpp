@@ -85,7 +85,7 @@ SearchDocument NoteIndexer::document(
 }
 
 QCoro::Task<QList<NoteIndexer::Loaded>> NoteIndexer::fetchContents(
-    std::shared_ptr<NotesProviding> notes, QList<NoteSummary> summaries, int width)
+    std::shared_ptr<NotesProviding> notes, QList<NoteSummary> summaries, int width, std::function<bool()> stopping)
 {
     if (summaries.isEmpty())
         co_return QList<Loaded> {};
@@ -98,6 +98,8 @@ QCoro::Task<QList<NoteIndexer::Loaded>> NoteIndexer::fetchContents(
         // Each finished load starts exactly one more, so the width stays full.
         while (run->finishedUnseen > 0) {
             --run->finishedUnseen;
+            if (stopping && stopping())
+                run->next = run->queue.size();
             startNext(run);
         }
         if (run->outstanding == 0 && run->next >= run->queue.size())
@@ -142,7 +144,7 @@ QCoro::Task<NoteIndexer::Fetch> NoteIndexer::fetch(std::optional<Signatures> pre
         else
             toLoad.append(summary);
     }
-    const QList<Loaded> loaded = co_await fetchContents(m_notes, std::move(toLoad), m_contentConcurrency);
+    const QList<Loaded> loaded = co_await fetchContents(m_notes, std::move(toLoad), m_contentConcurrency, [this] { return isStopping(); });
     const QDateTime now = m_clock->now();
     for (const auto& [summary, content] : loaded) {
         result.indexed.insert(summary.id.appleScriptID, Signature { summary.modificationDate });

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -45,9 +46,10 @@ public:
 
     // The bodies that could be loaded, in the order their loads finished,
     // never more than `width` loads outstanding (a width below 1 counts as 1).
-    // Each finished load starts the next. Never fails.
+    // Each finished load starts the next, until `stopping` says so: then the
+    // loads under way end and what they loaded is returned. Never fails.
     [[nodiscard]] static QCoro::Task<QList<Loaded>> fetchContents(
-        std::shared_ptr<NotesProviding> notes, QList<NoteSummary> summaries, int width);
+        std::shared_ptr<NotesProviding> notes, QList<NoteSummary> summaries, int width, std::function<bool()> stopping = {});
 
 private:
     QCoro::Task<bool> hasAccess() override;

@@ -17,7 +17,7 @@ class RemindersProviding;
 class SearchIndexStore;
 
 // Owns the three indexers over one search index store and is the one place
-// that starts them and rebuilds the index. Its fields never change, so it
+// that starts, rebuilds and stops them. Its fields never change, so it
 // holds no mutable state; the indexers work side by side, each serialized on
 // its own lock. Lives on the thread that created it, which must run an event
 // loop.
@@ -41,6 +41,14 @@ public:
     // Rebuilds events, then reminders, then notes, each only after the one
     // before has finished; the watch tasks go on untouched. Never fails.
     QCoro::Task<void> rebuild();
+
+    // The end of indexing, at quit or when the owner goes: every indexer
+    // stops (no pass starts, a running one ends at its next step, the watch
+    // tasks end) and the task completes once none of their work runs any
+    // more. A rebuild under way ends with them. Never fails.
+    QCoro::Task<void> stop();
+    // The same without waiting; also what destroying the coordinator does.
+    void requestStop();
 
     [[nodiscard]] EventIndexer& eventIndexer() const { return *m_eventIndexer; }
     [[nodiscard]] ReminderIndexer& reminderIndexer() const { return *m_reminderIndexer; }

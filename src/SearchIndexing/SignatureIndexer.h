@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vantle {
 
@@ -44,7 +46,8 @@ namespace vantle {
 // The indexer lives on the thread that created it, which must run an event
 // loop; every pass runs there, and it is released there. Create it through
 // std::make_shared: the watch task refers to it weakly, and releasing the
-// indexer ends the task, which then holds nothing of it.
+// indexer ends the task, which then holds nothing of it. A pass under way
+// holds the indexer until its end: stop() ends such work before its owner goes.
 template<class Signature> class SignatureIndexer : public std::enable_shared_from_this<SignatureIndexer<Signature>>
 {
 public:
@@ -57,10 +60,9 @@ public:
 
     virtual ~SignatureIndexer()
     {
-        // A watch task waiting for a notice is ended here: only the change
-        // stream would ever resume it, and the stream goes with the indexer.
-        if (const std::coroutine_handle<> frame = std::exchange(m_watchFrame->waiting, {}))
-            frame.destroy();
+        // Only the change stream would ever resume it, and the stream goes
+        // with the indexer.
+        endNoticeWait();
     }
     SignatureIndexer(const SignatureIndexer&) = delete;
     SignatureIndexer& operator=(const SignatureIndexer&) = delete;
@@ -73,7 +75,7 @@ public:
             return;
         m_watching = true;
         // Detached: the task frees itself when it ends.
-        auto task = watch(this->weak_from_this());
+        auto task = watch(this->weak_from_this(), m_watchFrame);
         Q_UNUSED(task);
     }
 
@@ -82,8 +84,33 @@ public:
     QCoro::Task<void> rebuild()
     {
         auto guard = co_await m_lock.acquire();
-        co_await fullPassLocked(true);
+        if (!m_stopping)
+            co_await fullPassLocked(true);
     }
+
+    // Ends the indexer's work for good, without waiting: no pass starts after
+    // this, a running one ends at its next step (what it wrote stays; the next
+    // run's first full pass completes it), and the watch task leaves its wait
+    // for a notice and the change stream at once.
+    void requestStop()
+    {
+        m_stopping = true;
+        endNoticeWait();
+        m_changes = ChangeStream();
+    }
+
+    // requestStop(), then completes once no pass and no watch task of the
+    // indexer runs any more. The caller keeps the indexer alive until then.
+    QCoro::Task<void> stop()
+    {
+        requestStop();
+        {
+            // Passes waiting for the lock come first and return at once.
+            auto guard = co_await m_lock.acquire();
+        }
+        co_await WatchEnded { m_watchFrame.get() };
+    }
+    [[nodiscard]] bool isStopping() const { return m_stopping; }
 
     // Passes that have run to their end (failed ones included); for tests.
     [[nodiscard]] quint64 finishedPasses() const { return m_finishedPasses; }
@@ -127,12 +154,15 @@ protected:
     QCoro::Task<void> fullIndex()
     {
         auto guard = co_await m_lock.acquire();
-        co_await fullPassLocked(false);
+        if (!m_stopping)
+            co_await fullPassLocked(false);
     }
 
     QCoro::Task<void> incrementalIndex()
     {
         auto guard = co_await m_lock.acquire();
+        if (m_stopping)
+            co_return;
         if (m_needsFullPass)
             co_await fullPassLocked(false);
         else
@@ -141,10 +171,52 @@ protected:
 
 private:
     // Where the watch task waits for a notice, shared with the indexer so a
-    // released indexer can end the task.
+    // released or stopped indexer can end the task; whether the task still
+    // runs, and the stop() calls waiting for its end.
     struct WatchFrame {
         std::coroutine_handle<> waiting;
+        bool running = false;
+        std::vector<std::coroutine_handle<>> joiners;
     };
+
+    // Marks the watch task running for as long as its frame lives (also
+    // when the frame is destroyed at a notice wait).
+    class WatchRunning
+    {
+    public:
+        explicit WatchRunning(std::shared_ptr<WatchFrame> frame)
+            : m_frame(std::move(frame))
+        {
+            m_frame->running = true;
+        }
+        WatchRunning(const WatchRunning&) = delete;
+        WatchRunning& operator=(const WatchRunning&) = delete;
+        ~WatchRunning()
+        {
+            m_frame->running = false;
+            // Through the event loop: this may run inside the frame's destruction.
+            for (const std::coroutine_handle<> joiner : std::exchange(m_frame->joiners, {}))
+                SerialQueue::resumeOn(SerialQueue::threadContext(), joiner);
+        }
+
+    private:
+        std::shared_ptr<WatchFrame> m_frame;
+    };
+
+    // Suspends until the watch task has ended.
+    struct WatchEnded {
+        WatchFrame* frame;
+        bool await_ready() const noexcept { return !frame->running; }
+        void await_suspend(std::coroutine_handle<> handle) const { frame->joiners.push_back(handle); }
+        void await_resume() const noexcept { }
+    };
+    static_assert(std::is_trivially_destructible_v<WatchEnded>);
+
+    void endNoticeWait()
+    {
+        if (const std::coroutine_handle<> frame = std::exchange(m_watchFrame->waiting, {}))
+            frame.destroy();
+    }
 
     // One wait for the next notice of the indexer's own stream.
     class NoticeWait
@@ -182,12 +254,12 @@ private:
         std::shared_ptr<WatchFrame> m_frame;
     };
 
-    // Absent once the indexer is gone. With `onlyPending`, also absent when no
-    // notice is waiting. The indexer is held only for this call.
+    // Absent once the indexer is gone or stopping. With `onlyPending`, also
+    // absent when no notice is waiting. The indexer is held only for this call.
     static std::optional<NoticeWait> nextNotice(const std::weak_ptr<SignatureIndexer>& weak, bool onlyPending)
     {
         const auto self = weak.lock();
-        if (!self || (onlyPending && self->m_changes.pendingCount() == 0))
+        if (!self || self->m_stopping || (onlyPending && self->m_changes.pendingCount() == 0))
             return std::nullopt;
         return NoticeWait(self->m_changes.next(), self->m_watchFrame);
     }
@@ -197,14 +269,17 @@ private:
     // by the next one, which reads the provider's state after all of them.
     // Between passes it holds the indexer only weakly; the stream belongs to
     // the indexer, so neither keeps the other alive.
-    static QCoro::Task<void> watch(std::weak_ptr<SignatureIndexer> weak)
+    static QCoro::Task<void> watch(std::weak_ptr<SignatureIndexer> weak, std::shared_ptr<WatchFrame> frame)
     {
+        const WatchRunning running(std::move(frame));
         co_await EventLoopTurn {};
         {
             const auto self = weak.lock();
-            if (!self)
+            if (!self || self->m_stopping)
                 co_return;
             co_await self->fullIndex();
+            if (self->m_stopping)
+                co_return;
             self->m_changes = self->providerChanges();
         }
         for (;;) {
@@ -225,7 +300,7 @@ private:
                     break;
             }
             const auto self = weak.lock();
-            if (!self)
+            if (!self || self->m_stopping)
                 co_return;
             co_await self->incrementalIndex();
             if (!open)
@@ -245,7 +320,7 @@ private:
         } catch (...) {
             failed = true;
         }
-        if (failed)
+        if (failed || m_stopping)
             co_return false;
         if (!access) {
             co_await absorbing(m_store->deleteAll(m_kind));
@@ -272,12 +347,16 @@ private:
         const bool proceed = co_await accessCheckLocked();
         if (proceed) {
             auto fetched = co_await fetchAbsorbing(std::nullopt);
-            if (fetched) {
+            if (fetched && !m_stopping) {
                 if (fromScratch)
                     co_await absorbing(m_store->deleteAll(m_kind));
                 // Moved, not copied, into the call: see writeWhole.
                 Signatures current = fetched->indexed;
                 co_await writeWhole(std::move(fetched->docs), std::move(current));
+            }
+            // A stopped pass neither prunes nor takes the signatures: the
+            // next run's first full pass does both over the whole provider.
+            if (fetched && !m_stopping) {
                 m_indexed = std::move(fetched->indexed);
                 m_needsFullPass = false;
             }
@@ -290,7 +369,7 @@ private:
         const bool proceed = co_await accessCheckLocked();
         if (proceed) {
             auto fetched = co_await fetchAbsorbing(m_indexed);
-            if (fetched) {
+            if (fetched && !m_stopping) {
                 QList<ItemRef> removed;
                 for (auto it = m_indexed.cbegin(); it != m_indexed.cend(); ++it) {
                     if (!fetched->indexed.contains(it.key()))
@@ -298,9 +377,13 @@ private:
                 }
                 co_await writeInPieces(std::move(fetched->docs));
                 QList<QList<ItemRef>> pieces = SearchIndexStore::chunked(removed, SearchIndexStore::kPassChunk);
-                for (QList<ItemRef>& piece : pieces)
+                for (QList<ItemRef>& piece : pieces) {
+                    if (m_stopping)
+                        break;
                     co_await absorbing(m_store->remove(std::move(piece)));
-                m_indexed = std::move(fetched->indexed);
+                }
+                if (!m_stopping)
+                    m_indexed = std::move(fetched->indexed);
             }
         }
         ++m_finishedPasses;
@@ -325,8 +408,10 @@ private:
         } catch (...) {
             plan.reset();
         }
-        if (!plan) {
+        if (!plan || m_stopping) {
             co_await writeInPieces(std::move(documents));
+            if (m_stopping)
+                co_return;
             QSet<QString> keep;
             keep.reserve(current.size());
             for (auto it = current.cbegin(); it != current.cend(); ++it)
@@ -335,9 +420,13 @@ private:
             co_return;
         }
         documents.clear();
-        for (QList<SearchDocument>& piece : SearchIndexStore::chunked(plan->changed, SearchIndexStore::kPassChunk))
+        for (QList<SearchDocument>& piece : SearchIndexStore::chunked(plan->changed, SearchIndexStore::kPassChunk)) {
+            if (m_stopping)
+                co_return;
             co_await absorbing(m_store->upsert(std::move(piece), SearchIndexStore::UpsertMode::passPiece));
-        co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
+        }
+        if (!m_stopping)
+            co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
     }
 
     // Bounded pieces, so a pass never holds the writer for long; the store
@@ -351,6 +440,8 @@ private:
         QList<QList<SearchDocument>> pieces = SearchIndexStore::chunked(documents, SearchIndexStore::kPassChunk);
         documents.clear();
         for (QList<QList<SearchDocument>>& group : SearchIndexStore::chunked(pieces, SearchIndexStore::kPiecesPerComparison)) {
+            if (m_stopping)
+                co_return;
             std::optional<QList<QList<SearchDocument>>> changed;
             try {
                 auto compared = co_await m_store->changedInPieces(group);
@@ -359,6 +450,8 @@ private:
                 changed.reset();
             }
             for (QList<SearchDocument>& piece : changed ? *changed : group) {
+                if (m_stopping)
+                    co_return;
                 if (!piece.isEmpty())
                     co_await absorbing(m_store->upsert(std::move(piece)));
             }
@@ -381,6 +474,7 @@ private:
     Signatures m_indexed;
     bool m_needsFullPass = true;
     bool m_watching = false;
+    bool m_stopping = false;
     quint64 m_finishedPasses = 0;
     ChangeStream m_changes;
     const std::shared_ptr<WatchFrame> m_watchFrame = std::make_shared<WatchFrame>();

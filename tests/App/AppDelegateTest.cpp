@@ -57,6 +57,8 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
 
     // The taskbar rule ran at launch with nothing on screen.
     EXPECT_EQ(applied, QList<DockPolicy> { DockPolicy::accessory });
+    // As at quit: background indexing ends before the container.
+    test::await(delegate.services().shutdown());
 }
 
 TEST(AppDelegateStart, TheMainWindowDrivesTheTaskbarRule)

@@ -32,7 +32,7 @@ TEST(FocusSwitchBridges, AFitReturnsOnlyOnceTheWindowHasItsFrame)
 {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("preferences.json")));
-    defaults.setString(FocusWindowFrames::kFrameKey, QStringLiteral("{{40, 30}, {480, 520}}"));
+    defaults.setString(FocusWindowFrames::frameKey(), QStringLiteral("{{40, 30}, {480, 520}}"));
     auto frames = std::make_shared<FocusWindowFrames>(defaults);
     auto window = std::make_shared<BridgeWindowHost>();
     frames->setWindow(window);

@@ -37,7 +37,7 @@ TEST(FocusFinishHandlerRule, ForegroundAndStyleChooseCelebrationOrSoundAndToast)
         QTemporaryDir dir;
         UserDefaults defaults(dir.filePath(QStringLiteral("preferences.json")));
         if (c.stored)
-            defaults.setString(FocusFinishHandler::kStyleKey, *c.stored);
+            defaults.setString(FocusFinishHandler::styleKey(), *c.stored);
         QStringList log;
         FocusFinishHandler handler;
         handler.isFocusModeInForeground = [&] { return c.foreground; };

@@ -63,7 +63,7 @@ TEST(FocusWindowFramesFit, FirstEntryStaysThenLeavingStoresAndReturns)
     rig.fitNow(true); // twice: nothing
     rig.window->current = QRect(300, 200, 700, 600); // the user moves it in focus mode
     rig.fitNow(false);
-    EXPECT_EQ(rig.defaults.stringValue(FocusWindowFrames::kFrameKey).valueOr(QString()), "{{300, 200}, {700, 600}}");
+    EXPECT_EQ(rig.defaults.stringValue(FocusWindowFrames::frameKey()).valueOr(QString()), "{{300, 200}, {700, 600}}");
     EXPECT_EQ(rig.window->current, QRect(100, 100, 1200, 800));
 
     rig.fitNow(true);
@@ -87,7 +87,7 @@ TEST(FocusWindowFramesFit, SavedFramesTooSmallOrOffScreen)
              { "{{4000, 100}, {2500, 1400}}", QRect(0, 0, 1920, 1050) },
          }) {
         FramesRig rig;
-        rig.defaults.setString(FocusWindowFrames::kFrameKey, QString::fromLatin1(c.stored));
+        rig.defaults.setString(FocusWindowFrames::frameKey(), QString::fromLatin1(c.stored));
         rig.fitNow(true);
         EXPECT_EQ(rig.window->current, c.expected) << c.stored;
     }
@@ -99,7 +99,7 @@ TEST(FocusWindowFramesFit, SavedFramesTooSmallOrOffScreen)
 TEST(FocusWindowFramesFit, FullScreenForgetsAndRequestsRunInOrder)
 {
     FramesRig rig;
-    rig.defaults.setString(FocusWindowFrames::kFrameKey, QStringLiteral("{{300, 200}, {700, 600}}"));
+    rig.defaults.setString(FocusWindowFrames::frameKey(), QStringLiteral("{{300, 200}, {700, 600}}"));
     rig.fitNow(true);
     rig.window->fullScreen = true;
     rig.fitNow(false);
@@ -109,7 +109,7 @@ TEST(FocusWindowFramesFit, FullScreenForgetsAndRequestsRunInOrder)
 
     // Animated: the second request waits for the first one's animation.
     FramesRig animated;
-    animated.defaults.setString(FocusWindowFrames::kFrameKey, QStringLiteral("{{300, 200}, {700, 600}}"));
+    animated.defaults.setString(FocusWindowFrames::frameKey(), QStringLiteral("{{300, 200}, {700, 600}}"));
     std::vector<int> done;
     animated.frames.fit(true, true, [&] { done.push_back(1); });
     animated.frames.fit(false, true, [&] { done.push_back(2); });
@@ -151,6 +151,6 @@ TEST(FocusWindowFramesFit, TerminationStoresTheFocusFrameAndRestores)
     rig.fitNow(true);
     rig.window->current = QRect(50, 60, 800, 600);
     rig.frames.prepareForTermination();
-    EXPECT_EQ(rig.defaults.stringValue(FocusWindowFrames::kFrameKey).valueOr(QString()), "{{50, 60}, {800, 600}}");
+    EXPECT_EQ(rig.defaults.stringValue(FocusWindowFrames::frameKey()).valueOr(QString()), "{{50, 60}, {800, 600}}");
     EXPECT_EQ(rig.window->current, QRect(100, 100, 1200, 800));
 }

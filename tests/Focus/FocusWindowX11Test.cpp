@@ -69,7 +69,7 @@ TEST(FocusWindowX11, FitMovesToTheSavedFrameAndBack)
 
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("preferences.json")));
-    defaults.setString(FocusWindowFrames::kFrameKey, QStringLiteral("{{300, 200}, {700, 520}}"));
+    defaults.setString(FocusWindowFrames::frameKey(), QStringLiteral("{{300, 200}, {700, 520}}"));
     FocusWindowFrames frames(defaults);
     frames.setWindow(std::make_shared<WindowFocusHost>(&shown.window));
     frames.fit(true, false);

@@ -19,9 +19,10 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QTimeZone>
@@ -129,9 +130,12 @@ public:
             hit.snippet = map.value(QStringLiteral("snippet")).toString();
             list << hit;
         }
-        model->setSearcher([list, searching](AppServices&, QString, int) -> QCoro::Task<QList<SearchHit>> {
-            if (searching)
-                co_await QCoro::sleepFor(std::chrono::hours(1));
+        // A search that stays under way ends with the model that asked for
+        // it, so none is left suspended when the run ends.
+        const QPointer<NotchPanelModel> asker(model);
+        model->setSearcher([list, searching, asker](AppServices&, QString, int) -> QCoro::Task<QList<SearchHit>> {
+            if (searching && asker)
+                co_await qCoro(asker.data(), &QObject::destroyed);
             co_return list;
         });
     }

@@ -48,6 +48,12 @@ QCoro::Task<void> rebuildAndMark(EventIndexer& indexer, bool& done)
     done = true;
 }
 
+QCoro::Task<void> stopAndMark(SearchIndexCoordinator& coordinator, bool& done)
+{
+    co_await coordinator.stop();
+    done = true;
+}
+
 class SearchIndexCoordinatorTest : public ::testing::Test
 {
 protected:
@@ -134,6 +140,48 @@ TEST_F(SearchIndexCoordinatorTest, rebuildWaitsForTheRunningWatchPassOfTheSameIn
     EXPECT_EQ(rows.size(), 2);
     EXPECT_FALSE(rows.contains(QStringLiteral("stray")));
     EXPECT_EQ(coordinator->eventIndexer().indexed().size(), 2);
+}
+
+TEST_F(SearchIndexCoordinatorTest, stopEndsThePassUnderWayAndEveryWatcher)
+{
+    calendar->gate.close();
+    await(coordinator->start());
+    ASSERT_TRUE(spinUntil([&] { return calendar->gate.waiting() == 1; }));
+    // Reminders and notes are through their first pass and wait for notices.
+    ASSERT_TRUE(spinUntil(
+        [&] { return coordinator->reminderIndexer().finishedPasses() == 1 && coordinator->noteIndexer().finishedPasses() == 1; }));
+
+    bool stopped = false;
+    auto stopping = stopAndMark(*coordinator, stopped);
+    spinFor(20);
+    EXPECT_FALSE(stopped) << "the event pass still waits for its read";
+    calendar->gate.open();
+    ASSERT_TRUE(spinUntil([&] { return stopped; }));
+    await(std::move(stopping));
+    EXPECT_EQ(index.rowCount(ItemKind::event), 0) << "the stopped pass wrote on";
+    EXPECT_EQ(index.rowCount(ItemKind::reminder), 2);
+    EXPECT_EQ(index.rowCount(ItemKind::note), 1);
+
+    // Nothing watches or rebuilds any more.
+    const int queries = calendar->queries;
+    (void)await(reminders->createList(QStringLiteral("Later"), std::nullopt, std::nullopt));
+    await(calendarMock->createCalendar(QStringLiteral("Other")));
+    await(coordinator->rebuild());
+    spinFor(20);
+    EXPECT_EQ(coordinator->reminderIndexer().finishedPasses(), 1u);
+    EXPECT_EQ(calendar->queries, queries);
+}
+
+TEST_F(SearchIndexCoordinatorTest, aPassUnderWayWhenTheCoordinatorGoesEndsWithoutWriting)
+{
+    calendar->gate.close();
+    await(coordinator->start());
+    ASSERT_TRUE(spinUntil([&] { return calendar->gate.waiting() == 1; }));
+    coordinator.reset();
+    calendar->gate.open();
+    // The indexers go once the pass that held one has ended.
+    ASSERT_TRUE(spinUntil([&] { return calendar.use_count() == 1 && reminders.use_count() == 1 && notes.use_count() == 1; }));
+    EXPECT_EQ(index.rowCount(ItemKind::event), 0);
 }
 
 } // namespace

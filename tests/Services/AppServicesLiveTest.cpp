@@ -69,6 +69,19 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
 
     QCoro::Task<void> rebuilding = services->rebuildSearchIndex()();
     await(std::move(rebuilding));
+    // As at quit: the indexers' watchers and passes end before the container.
+    await(services->shutdown());
+}
+
+TEST(AppServicesLiveTest, AShutdownBeforeTheLoopRunsStartsNoIndexing)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
+    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    await(services->shutdown());
+    test::spinFor(50);
+    EXPECT_FALSE(services->rebuildSearchIndex());
 }
 
 TEST(AppServicesLiveTest, AnUnopenableDatabaseStopsWithItsText)

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 using namespace vantle;
 using vantle::test::await;
 
@@ -379,6 +383,37 @@ TEST_F(AppServicesTest, AWriteOutlivesTheContainerAndReportsNothing)
     ASSERT_TRUE(test::spinUntil([this] { return !await(h.reminders->reminders(ReminderQuery::all(std::nullopt))).isEmpty(); }));
     ASSERT_TRUE(test::spinUntil([this] { return !await(h.log->recent(10)).isEmpty(); }));
     EXPECT_TRUE(events.isEmpty()); // the report back went with the container
+}
+
+// Each way into an undo, left mid-way with the container and every other
+// share of its executor gone (as at quit): the undo still ends, logged, and
+// the executor goes only after it.
+TEST(AppServicesUndoLifetime, AnUndoOutlivesTheContainerAndItsExecutor)
+{
+    const std::vector<std::pair<const char*, std::function<QCoro::Task<void>(AppServices&, qint64)>>> ways {
+        { "undoLast", [](AppServices& services, qint64) { return services.undoLast(); } },
+        { "undo(entry)", [](AppServices& services, qint64 entry) { return services.undo(entry); } },
+        { "undo(toast)", [](AppServices& services, qint64 entry) { return services.undo(ToastUndo::entry(entry)); } },
+    };
+    for (const auto& [name, start] : ways) {
+        SCOPED_TRACE(name);
+        test::ServicesHarness h;
+        ReminderDraft draft;
+        draft.title = QStringLiteral("Gone");
+        draft.listID = QStringLiteral("list-1");
+        const std::optional<ActionOutcome> made = await(h.services->perform(Action::createReminder(draft)));
+        ASSERT_TRUE(made && made->logID);
+        {
+            QCoro::Task<void> abandoned = start(*h.services, *made->logID);
+            Q_UNUSED(abandoned);
+        }
+        const std::weak_ptr<ActionExecutor> executor = h.executor;
+        h.services.reset();
+        h.executor.reset();
+        ASSERT_TRUE(test::spinUntil([&] { return executor.expired(); }));
+        EXPECT_TRUE(await(h.log->entry(*made->logID))->undoneAt.has_value());
+        EXPECT_FALSE(await(h.reminders->reminder(ReminderID { made->item.id, std::nullopt })));
+    }
 }
 
 TEST_F(AppServicesTest, QuickAddCreatesThroughPerform)

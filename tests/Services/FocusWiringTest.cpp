@@ -6,14 +6,20 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vantle;
 
 namespace {
+
+// QSoundEffect::Loading, read without the multimedia headers.
+constexpr int kSoundLoading = 1;
 
 class ServicesFocusWiring : public ::testing::Test
 {
@@ -96,4 +102,12 @@ TEST_F(ServicesFocusWiring, QmlSeesTheSessionAndCompletesRemindersThroughTheCont
     EXPECT_EQ(harness.services->toasts().current()->message, QStringLiteral("Copied to clipboard"));
     EXPECT_FALSE(harness.services->toasts().current()->undo);
     ServicesSingleton::install(nullptr);
+
+    // The completion sound loads on Qt's own sample thread, which reads freed
+    // memory inside Qt when the process ends first: let it finish loading.
+    EXPECT_TRUE(test::spinUntil([] {
+        const QList<QObject*> effects = QCoreApplication::instance()->findChildren<QObject*>();
+        return std::none_of(effects.cbegin(), effects.cend(),
+            [](const QObject* effect) { return effect->inherits("QSoundEffect") && effect->property("status").toInt() == kSoundLoading; });
+    }));
 }

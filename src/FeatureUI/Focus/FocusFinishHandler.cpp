@@ -8,7 +8,6 @@
 namespace vantle {
 
 const QString FocusFinishHandler::kToast = QStringLiteral("Focus timer finished");
-const QString FocusFinishHandler::kStyleKey = QStringLiteral("focus.celebrationStyle");
 const QString FocusFinishHandler::kStyleOff = QStringLiteral("off");
 const QString FocusFinishHandler::kDefaultStyle = QStringLiteral("liquidDrop");
 
@@ -24,7 +23,7 @@ void FocusFinishHandler::operator()(double durationSeconds, const UserDefaults& 
 {
     const bool inFront = isFocusModeInForeground && isFocusModeInForeground();
     if (!inFront && celebrate) {
-        const QString stored = defaults.stringValue(kStyleKey).valueOr(QString());
+        const QString stored = defaults.stringValue(styleKey()).valueOr(QString());
         if (stored != kStyleOff) {
             // A missing text, or one naming no style, celebrates in the default style.
             const int minutes = runMinutes(durationSeconds);

@@ -15,9 +15,10 @@ class UserDefaults;
 // the style "off".
 struct FocusFinishHandler {
     static const QString kToast; // "Focus timer finished"
-    static const QString kStyleKey;
     static const QString kStyleOff;
     static const QString kDefaultStyle;
+
+    [[nodiscard]] static QString styleKey() { return QStringLiteral("focus.celebrationStyle"); }
 
     std::function<bool()> isFocusModeInForeground;
     // Celebrates a run of `minutes` in `style`; false when the style is not known.

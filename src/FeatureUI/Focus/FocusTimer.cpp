@@ -13,12 +13,6 @@ namespace vantle {
 
 namespace {
 
-// The timer's own keys; nothing else writes them.
-const QString kDurationKey = QStringLiteral("focus.timer.duration");
-const QString kStateKey = QStringLiteral("focus.timer.state");
-const QString kEndsAtKey = QStringLiteral("focus.timer.endsAt");
-const QString kRemainingKey = QStringLiteral("focus.timer.remaining");
-
 constexpr int kMinMinutes = 5;
 constexpr int kMaxMinutes = 180;
 
@@ -210,29 +204,29 @@ void FocusTimer::wake(const QDateTime& end)
 
 void FocusTimer::persist()
 {
-    m_defaults.setDouble(kDurationKey, m_duration);
+    m_defaults.setDouble(durationKey(), m_duration);
     std::visit(Overloaded {
                    [this](const focusstate::Running& running) {
-                       m_defaults.setString(kStateKey, QStringLiteral("running"));
-                       m_defaults.setDouble(kEndsAtKey, double(running.endsAt.toMSecsSinceEpoch()) / 1000.0);
+                       m_defaults.setString(stateKey(), QStringLiteral("running"));
+                       m_defaults.setDouble(endsAtKey(), double(running.endsAt.toMSecsSinceEpoch()) / 1000.0);
                    },
                    [this](const focusstate::Paused& paused) {
-                       m_defaults.setString(kStateKey, QStringLiteral("paused"));
-                       m_defaults.setDouble(kRemainingKey, paused.remaining);
+                       m_defaults.setString(stateKey(), QStringLiteral("paused"));
+                       m_defaults.setDouble(remainingKey(), paused.remaining);
                    },
-                   [this](const focusstate::Idle&) { m_defaults.setString(kStateKey, QStringLiteral("idle")); },
-                   [this](const focusstate::Finished&) { m_defaults.setString(kStateKey, QStringLiteral("finished")); },
+                   [this](const focusstate::Idle&) { m_defaults.setString(stateKey(), QStringLiteral("idle")); },
+                   [this](const focusstate::Finished&) { m_defaults.setString(stateKey(), QStringLiteral("finished")); },
                },
         m_state);
 }
 
 void FocusTimer::restore()
 {
-    if (const auto stored = representable(m_defaults.doubleValue(kDurationKey)); stored && *stored > 0)
+    if (const auto stored = representable(m_defaults.doubleValue(durationKey())); stored && *stored > 0)
         setDuration(*stored);
-    const QString state = m_defaults.stringValue(kStateKey).valueOr(QString());
+    const QString state = m_defaults.stringValue(stateKey()).valueOr(QString());
     if (state == QLatin1String("running")) {
-        const double seconds = representable(m_defaults.doubleValue(kEndsAtKey)).value_or(0.0);
+        const double seconds = representable(m_defaults.doubleValue(endsAtKey())).value_or(0.0);
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
         if (end > m_clock->now()) {
             run(end);
@@ -241,7 +235,7 @@ void FocusTimer::restore()
             persist();
         }
     } else if (state == QLatin1String("paused")) {
-        setState(focusstate::Paused { std::max(0.0, representable(m_defaults.doubleValue(kRemainingKey)).value_or(0.0)) });
+        setState(focusstate::Paused { std::max(0.0, representable(m_defaults.doubleValue(remainingKey())).value_or(0.0)) });
     } else if (state == QLatin1String("finished")) {
         setState(focusstate::Finished {});
     } else {
@@ -251,9 +245,9 @@ void FocusTimer::restore()
 
 bool FocusTimer::storedRunEndsAt(const UserDefaults& defaults, const QDateTime& end)
 {
-    if (defaults.stringValue(kStateKey).valueOr(QString()) != QLatin1String("running"))
+    if (defaults.stringValue(stateKey()).valueOr(QString()) != QLatin1String("running"))
         return false;
-    const auto seconds = representable(defaults.doubleValue(kEndsAtKey));
+    const auto seconds = representable(defaults.doubleValue(endsAtKey()));
     if (!seconds || !end.isValid())
         return false;
     return std::abs(*seconds * 1000.0 - double(end.toMSecsSinceEpoch())) < 1.0;

@@ -40,6 +40,12 @@ public:
     static constexpr double kDefaultDuration = 1500;
     static const QList<int> presetMinutes;
 
+    // The timer's own stored keys; nothing else writes them.
+    [[nodiscard]] static QString durationKey() { return QStringLiteral("focus.timer.duration"); }
+    [[nodiscard]] static QString stateKey() { return QStringLiteral("focus.timer.state"); }
+    [[nodiscard]] static QString endsAtKey() { return QStringLiteral("focus.timer.endsAt"); }
+    [[nodiscard]] static QString remainingKey() { return QStringLiteral("focus.timer.remaining"); }
+
     // Restores the stored state before returning.
     FocusTimer(UserDefaults& defaults, std::shared_ptr<Clock> clock, std::shared_ptr<WakeScheduler> wakes,
         std::shared_ptr<FocusTimerNotifier> notifier, QObject* parent = nullptr);

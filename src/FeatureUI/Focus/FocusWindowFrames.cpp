@@ -7,8 +7,6 @@
 
 namespace vantle {
 
-const QString FocusWindowFrames::kFrameKey = QStringLiteral("focus.windowFrame");
-
 namespace {
 constexpr int kTitleStrip = 40;
 constexpr int kMinWidth = 200;
@@ -76,7 +74,7 @@ QRect FocusWindowFrames::onScreen(const QRect& frame, const QRect& fallback, con
 
 std::optional<QRect> FocusWindowFrames::savedFocusFrame() const
 {
-    const auto text = m_defaults.stringValue(kFrameKey).value;
+    const auto text = m_defaults.stringValue(frameKey()).value;
     if (!text)
         return std::nullopt;
     const auto frame = parseFrame(*text);
@@ -130,7 +128,7 @@ bool FocusWindowFrames::apply(bool focus, bool animated)
             return true;
         return moveTo(onScreen(*saved, current, m_window->availableGeometries()), animated);
     }
-    m_defaults.setString(kFrameKey, frameText(current));
+    m_defaults.setString(frameKey(), frameText(current));
     const auto target = std::exchange(m_appFrame, std::nullopt);
     if (!target)
         return true;
@@ -211,7 +209,7 @@ void FocusWindowFrames::prepareForTermination()
 {
     if (!m_isFocusFramed || !m_window || !m_window->exists() || m_window->isFullScreen())
         return;
-    m_defaults.setString(kFrameKey, frameText(m_window->frame()));
+    m_defaults.setString(frameKey(), frameText(m_window->frame()));
     if (m_appFrame)
         m_window->setFrame(*m_appFrame);
 }

@@ -40,7 +40,7 @@ public:
 
 // The main window's second frame for focus mode: entering focus mode moves
 // the window to the frame it had when focus mode was last left (stored under
-// "focus.windowFrame" as "{{x, y}, {w, h}}"), leaving it returns the window to
+// `frameKey()` as "{{x, y}, {w, h}}"), leaving it returns the window to
 // the frame it had before. Requests run one after another, each after the
 // animation of the one before. Pinning keeps the window above others and on
 // every desktop, and restores the window's earlier states when unpinned.
@@ -51,7 +51,7 @@ class FocusWindowFrames : public QObject
     Q_OBJECT
 
 public:
-    static const QString kFrameKey;
+    [[nodiscard]] static QString frameKey() { return QStringLiteral("focus.windowFrame"); }
     static constexpr int kAnimationMilliseconds = 350;
 
     FocusWindowFrames(UserDefaults& defaults, QObject* parent = nullptr);

@@ -69,6 +69,20 @@ std::optional<UndoConflict> conflictOf(const std::exception_ptr& error)
     }
 }
 
+// An undo of the executor's, run as a write is (see perform): to its end even
+// when the container goes first, holding the executor until then. The caller
+// checks that the container is still there before it reports.
+template<class T, class Call> QCoro::Task<Captured<T>> detachedUndo(std::shared_ptr<ActionExecutor> executor, Call call)
+{
+    auto undoing = detail::Detached<Captured<T>>::start([executor = std::move(executor), call]() -> QCoro::Task<Captured<T>> {
+        QCoro::Task<T> task = call(*executor);
+        Captured<T> outcome = co_await captured(std::move(task));
+        co_return outcome;
+    });
+    Captured<T> outcome = co_await std::move(undoing);
+    co_return outcome;
+}
+
 } // namespace
 
 AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::shared_ptr<RemindersProviding> reminders,
@@ -95,8 +109,25 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
 
 AppServices::~AppServices()
 {
+    // A search pass under way holds its indexer and store past the
+    // container; it ends at its next step instead of writing on.
+    if (m_owned && m_owned->searchIndexCoordinator)
+        m_owned->searchIndexCoordinator->requestStop();
     // The history reads a clipboard source the owned objects hold.
     m_clipboard.reset();
+}
+
+QCoro::Task<void> AppServices::shutdown()
+{
+    if (!m_owned)
+        co_return;
+    // Indexing that has not started yet never will.
+    m_owned->shutDown = true;
+    const std::shared_ptr<SearchIndexCoordinator> coordinator = m_owned->searchIndexCoordinator;
+    if (!coordinator)
+        co_return;
+    QCoro::Task<void> stopping = coordinator->stop();
+    co_await std::move(stopping);
 }
 
 void AppServices::adoptFocus(std::unique_ptr<FocusSession> session)
@@ -353,8 +384,11 @@ void AppServices::undoFailed(const std::exception_ptr& error)
 
 QCoro::Task<void> AppServices::undo(qint64 entryID)
 {
-    QCoro::Task<void> call = m_executor->undo(entryID, false);
-    const Captured<void> undoing = co_await captured(std::move(call));
+    const QPointer<AppServices> self(this);
+    auto call = detachedUndo<void>(m_executor, [entryID](ActionExecutor& executor) { return executor.undo(entryID, false); });
+    const Captured<void> undoing = co_await std::move(call);
+    if (!self)
+        co_return;
     if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
@@ -363,8 +397,11 @@ QCoro::Task<void> AppServices::undo(qint64 entryID)
 
 QCoro::Task<void> AppServices::undoGroup(QString groupID)
 {
-    QCoro::Task<void> call = m_executor->undo(std::move(groupID), false);
-    const Captured<void> undoing = co_await captured(std::move(call));
+    const QPointer<AppServices> self(this);
+    auto call = detachedUndo<void>(m_executor, [groupID](ActionExecutor& executor) { return executor.undo(groupID, false); });
+    const Captured<void> undoing = co_await std::move(call);
+    if (!self)
+        co_return;
     if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
@@ -373,6 +410,7 @@ QCoro::Task<void> AppServices::undoGroup(QString groupID)
 
 QCoro::Task<void> AppServices::undo(ToastUndo handle)
 {
+    // Nothing of the container is touched after the awaits below.
     if (auto* entry = std::get_if<ToastUndo::Entry>(&handle.value)) {
         QCoro::Task<void> call = undo(entry->id);
         co_await std::move(call);
@@ -389,8 +427,11 @@ QCoro::Task<void> AppServices::undo(ToastUndo handle)
 
 QCoro::Task<void> AppServices::undoLast()
 {
-    QCoro::Task<std::optional<ActivityEntry>> call = m_executor->undoLast(false);
-    const Captured<std::optional<ActivityEntry>> undoing = co_await captured(std::move(call));
+    const QPointer<AppServices> self(this);
+    auto call = detachedUndo<std::optional<ActivityEntry>>(m_executor, [](ActionExecutor& executor) { return executor.undoLast(false); });
+    const Captured<std::optional<ActivityEntry>> undoing = co_await std::move(call);
+    if (!self)
+        co_return;
     if (!undoing) {
         undoFailed(undoing.error);
         co_return;
@@ -408,8 +449,11 @@ QCoro::Task<void> AppServices::confirmPendingUndo()
         co_return;
     const qint64 entryID = m_pendingUndoConflict->entryID;
     setPendingUndoConflict(std::nullopt);
-    QCoro::Task<void> call = m_executor->undo(entryID, true);
-    const Captured<void> undoing = co_await captured(std::move(call));
+    const QPointer<AppServices> self(this);
+    auto call = detachedUndo<void>(m_executor, [entryID](ActionExecutor& executor) { return executor.undo(entryID, true); });
+    const Captured<void> undoing = co_await std::move(call);
+    if (!self)
+        co_return;
     if (const std::exception_ptr error = undoing.error)
         showToast(kCouldNotUndo + describe(error), std::nullopt, true);
     else

@@ -128,6 +128,11 @@ public:
     [[nodiscard]] const TrackUsage& trackUsage() const { return m_trackUsage; }
     void setTrackUsage(TrackUsage track);
 
+    // The end of the container's background work, before the event loop
+    // ends: the search index's passes and watchers stop, and have ended when
+    // this completes. Destroying the container asks the same without waiting.
+    QCoro::Task<void> shutdown();
+
     // Shows the note in the notes app; a failure becomes an error toast.
     QCoro::Task<void> openInNotes(NotesObjectID noteID);
 

@@ -106,6 +106,8 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
     AppServices* container = services.get();
     QTimer::singleShot(0, container, [container] {
         container->permissions().refresh();
+        if (container->m_owned->shutDown)
+            return;
         auto coordinator = std::make_shared<SearchIndexCoordinator>(
             container->calendar(), container->reminders(), container->notes(), container->searchIndex());
         container->m_owned->searchIndexCoordinator = coordinator;

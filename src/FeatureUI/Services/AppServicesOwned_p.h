@@ -14,6 +14,8 @@ namespace vantle {
 struct AppServices::Owned {
     std::unique_ptr<PermissionCenter> permissions;
     std::shared_ptr<SearchIndexCoordinator> searchIndexCoordinator;
+    // shutdown() was asked: indexing that has not started yet never starts.
+    bool shutDown = false;
     std::unique_ptr<ClipboardSource> clipboardSource;
     std::shared_ptr<const DesktopAppCatalog> appCatalog;
 };

@@ -2,6 +2,9 @@
 
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
+#include "FeatureUI/Focus/FocusFinishHandler.h"
+#include "FeatureUI/Focus/FocusTimer.h"
+#include "FeatureUI/Focus/FocusWindowFrames.h"
 #include "FeatureUI/Services/HomeRange.h"
 #include "Providers/NotesSyncLauncher.h"
 
@@ -68,13 +71,13 @@ const DefaultsKey<bool> focusShowsTasks { QStringLiteral("focus.showsTasks"), tr
 const DefaultsKey<bool> focusSwitchAnimates { QStringLiteral("focus.switchAnimates"), true };
 const DefaultsKey<bool> focusSwitchPlaysSound { QStringLiteral("focus.switchPlaysSound"), true };
 const DefaultsKey<bool> focusWindowPinned { QStringLiteral("focus.windowPinned"), false };
-const DefaultsKey<std::optional<QString>> focusWindowFrame { QStringLiteral("focus.windowFrame"), std::nullopt };
-const DefaultsKey<QString> focusCelebrationStyle { QStringLiteral("focus.celebrationStyle"), QStringLiteral("liquidDrop") };
+const DefaultsKey<std::optional<QString>> focusWindowFrame { FocusWindowFrames::frameKey(), std::nullopt };
+const DefaultsKey<QString> focusCelebrationStyle { FocusFinishHandler::styleKey(), QStringLiteral("liquidDrop") };
 const DefaultsKey<bool> focusCelebrationPlaysSound { QStringLiteral("focus.celebrationPlaysSound"), true };
-const DefaultsKey<std::optional<double>> focusTimerPersistedDuration { QStringLiteral("focus.timer.duration"), std::nullopt };
-const DefaultsKey<std::optional<QString>> focusTimerPersistedState { QStringLiteral("focus.timer.state"), std::nullopt };
-const DefaultsKey<std::optional<double>> focusTimerPersistedEndsAt { QStringLiteral("focus.timer.endsAt"), std::nullopt };
-const DefaultsKey<std::optional<double>> focusTimerPersistedRemaining { QStringLiteral("focus.timer.remaining"), std::nullopt };
+const DefaultsKey<std::optional<double>> focusTimerPersistedDuration { FocusTimer::durationKey(), std::nullopt };
+const DefaultsKey<std::optional<QString>> focusTimerPersistedState { FocusTimer::stateKey(), std::nullopt };
+const DefaultsKey<std::optional<double>> focusTimerPersistedEndsAt { FocusTimer::endsAtKey(), std::nullopt };
+const DefaultsKey<std::optional<double>> focusTimerPersistedRemaining { FocusTimer::remainingKey(), std::nullopt };
 // Privacy, onboarding, appearance, What's New, contacts, clipboard and sidebar
 const DefaultsKey<bool> sendsCrashReports { QStringLiteral("privacy.sendsCrashReports"), true };
 const DefaultsKey<bool> sharesUsageStatistics { QStringLiteral("privacy.sharesUsageStatistics"), false };

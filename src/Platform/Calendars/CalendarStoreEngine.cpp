@@ -971,9 +971,9 @@ std::optional<StoreEvent> CalendarStoreEngine::findOccurrence(const Located& loc
     }
     const QDateTime from = at.addSecs(-kFindWindowSeconds);
     const QDateTime to = at.addSecs(kFindWindowSeconds);
-    for (const StoreEvent& moved : series->moved) {
-        if ((moved.occurrenceDate == at && moved.end > from && moved.start < to) || moved.start == at)
-            return named(moved);
+    for (const ical::ICalItem::Moved& moved : series->moved) {
+        if ((moved.id == at.toSecsSinceEpoch() && moved.end > from && moved.start < to) || moved.start == at)
+            return named(located.item->movedRecord(*series, moved, m_local));
     }
     return std::nullopt;
 }

@@ -596,27 +596,38 @@ QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& co
     return context.instant(propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)));
 }
 
+ICalItem::Span ICalItem::spanOf(icalcomponent* component, const TimeContext& context)
+{
+    Span span;
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY));
+    span.isAllDay = start.isDate();
+    span.start = context.instant(start);
+    if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)) {
+        span.end = context.instant(propertyTime(end));
+    } else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
+        span.end = span.start.addSecs(icaldurationtype_as_int(icalproperty_get_duration(duration)));
+    }
+    if (span.isAllDay) {
+        const QDate first = toDate(start.time);
+        QDate last = span.end.isValid() ? span.end.toTimeZone(context.local()).date().addDays(-1) : first;
+        if (last < first)
+            last = first;
+        span.end = wholeSeconds(QDateTime(last, QTime(23, 59, 59), context.local()));
+    } else if (!span.end.isValid() || span.end < span.start) {
+        span.end = span.start;
+    }
+    return span;
+}
+
 StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& context, bool withRecurrence) const
 {
     StoreEvent e;
     e.title = textProperty(component, ICAL_SUMMARY_PROPERTY).value_or(QString());
     const PropertyTime start = propertyTime(icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY));
-    e.isAllDay = start.isDate();
-    e.start = context.instant(start);
-    if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)) {
-        e.end = context.instant(propertyTime(end));
-    } else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
-        e.end = e.start.addSecs(icaldurationtype_as_int(icalproperty_get_duration(duration)));
-    }
-    if (e.isAllDay) {
-        const QDate first = toDate(start.time);
-        QDate last = e.end.isValid() ? e.end.toTimeZone(context.local()).date().addDays(-1) : first;
-        if (last < first)
-            last = first;
-        e.end = wholeSeconds(QDateTime(last, QTime(23, 59, 59), context.local()));
-    } else if (!e.end.isValid() || e.end < e.start) {
-        e.end = e.start;
-    }
+    Span span = spanOf(component, context);
+    e.isAllDay = span.isAllDay;
+    e.start = std::move(span.start);
+    e.end = std::move(span.end);
     if (!e.isAllDay) {
         if (start.isUtc())
             e.timeZoneId = QStringLiteral("UTC");
@@ -820,8 +831,9 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
             result->excluded.insert(instant.toSecsSinceEpoch());
     }
     // One pass over the components: a series may carry thousands of
-    // overrides, and each record is built once here. A later override for
-    // the same recurrence id replaces an earlier one.
+    // overrides, so only where each one lands is read here; its record waits
+    // for a window that reaches it. A later override for the same recurrence
+    // id replaces an earlier one.
     QMap<qint64, icalcomponent*> moved;
     const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
     for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), kind); c;
@@ -838,16 +850,22 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
         result->movedIds.insert(it.key());
         if (result->excluded.contains(it.key()))
             continue;
-        StoreEvent occurrence = eventRecord(it.value(), ctx, false);
-        if (!occurrence.start.isValid())
+        Span span = spanOf(it.value(), ctx);
+        if (!span.start.isValid())
             continue;
-        occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(it.key(), Qt::UTC);
-        occurrence.isDetached = true;
-        occurrence.isRecurring = true;
-        occurrence.recurrence = base.recurrence;
-        result->moved << std::move(occurrence);
+        result->moved << Moved { it.key(), std::move(span.start), std::move(span.end), it.value() };
     }
     return result;
+}
+
+StoreEvent ICalItem::movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const
+{
+    StoreEvent occurrence = eventRecord(moved.component, context(local), false);
+    occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(moved.id, Qt::UTC);
+    occurrence.isDetached = true;
+    occurrence.isRecurring = true;
+    occurrence.recurrence = series.base.recurrence;
+    return occurrence;
 }
 
 QList<StoreEvent> ICalItem::occurrences(const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
@@ -917,9 +935,9 @@ QList<StoreEvent> ICalItem::occurrences(
         occurrence.end = end;
     }
     bool movedAny = false;
-    for (const StoreEvent& occurrence : series.moved) {
-        if (overlaps(occurrence.start, occurrence.end, from, to)) {
-            result << occurrence;
+    for (const Moved& moved : series.moved) {
+        if (overlaps(moved.start, moved.end, from, to)) {
+            result << movedRecord(series, moved, local);
             movedAny = true;
         }
     }

@@ -64,6 +64,14 @@ public:
 
     // What expanding the item needs whatever the window: read once per
     // version of the file. It points into the item, so it must not outlive it.
+    // An override's place: where it puts its occurrence. Its whole record is
+    // built only when a window or a lookup reaches it (movedRecord()).
+    struct Moved {
+        qint64 id = 0; // the recurrence id, in seconds
+        QDateTime start;
+        QDateTime end;
+        icalcomponent* component = nullptr;
+    };
     struct Series {
         StoreEvent base; // the master's record
         PropertyTime start;
@@ -74,7 +82,7 @@ public:
         QSet<qint64> excluded;
         QSet<QDate> excludedDays;
         QSet<qint64> movedIds; // recurrence ids of every override
-        QList<StoreEvent> moved; // the overrides' records, by recurrence id
+        QList<Moved> moved; // the overrides that are not excluded, by recurrence id
     };
     // None for a reminder or an item without a master.
     [[nodiscard]] std::shared_ptr<const Series> series(const QTimeZone& local) const;
@@ -86,6 +94,8 @@ public:
         const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
     [[nodiscard]] QList<StoreEvent> occurrences(
         const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
+    // The record of one of the series' overrides.
+    [[nodiscard]] StoreEvent movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const;
     // The master as a record (the first occurrence for a repeating item).
     [[nodiscard]] StoreEvent masterEvent(const QTimeZone& local) const;
     [[nodiscard]] StoreReminder reminder(const QTimeZone& local) const;
@@ -130,6 +140,13 @@ private:
     // `withRecurrence` false leaves the repetition fields to the caller, who
     // already knows them from the master.
     [[nodiscard]] StoreEvent eventRecord(icalcomponent* component, const TimeContext& context, bool withRecurrence = true) const;
+    // Where a component's record starts and ends, and whether it is all day.
+    struct Span {
+        bool isAllDay = false;
+        QDateTime start;
+        QDateTime end;
+    };
+    [[nodiscard]] static Span spanOf(icalcomponent* component, const TimeContext& context);
     [[nodiscard]] QDateTime recurrenceId(icalcomponent* component, const TimeContext& context) const;
 
     ComponentPtr m_calendar;
