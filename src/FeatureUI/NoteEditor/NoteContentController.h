@@ -20,7 +20,7 @@
 
 namespace vantle {
 
-class Action;
+struct Action;
 class AppServices;
 
 // The state of the main window's note editor: which note's body it holds,
