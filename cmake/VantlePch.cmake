@@ -76,8 +76,9 @@ endfunction()
 # the precompiled header (about 150 MB, mostly page faults) and instantiating,
 # at the end of the batch, what nlohmann/json.hpp's inline functions use:
 # 4-6 CPU-s together, against 0.2 s for an empty unit without the header.
-# Sixteen units per batch pay it half as often as eight (two batches of eight
-# merged into one: 4-8 CPU-s saved in src/, about 18 in tests/).
+# Thirty-two units per batch pay it a quarter as often as eight: sixteen
+# saved 4-8 CPU-s in src/ and about 18 in tests/ over eight, and thirty-two
+# took a further 6 % off a clean CI build (both measured side by side).
 # How to keep it that way: when a batch stands out in .ninja_log, look first
 # for a header that pulls in a heavy one (forward declare, include in the
 # source) before making batches smaller; a name two units of one target both
@@ -85,7 +86,7 @@ endfunction()
 # template overload) breaks the batch that puts them together, so give
 # file-local helpers names of their own.
 option(VANTLE_UNITY "Compile each target's units in batches" ON)
-set(VANTLE_UNITY_BATCH 16 CACHE STRING "Units per unity batch")
+set(VANTLE_UNITY_BATCH 32 CACHE STRING "Units per unity batch")
 
 function(vantle_use_unity target)
   if(VANTLE_UNITY)

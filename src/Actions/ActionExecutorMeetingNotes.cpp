@@ -120,3 +120,5 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
 }
 
 } // namespace vantle
+
+#include "moc_MeetingNoteGate_p.cpp"

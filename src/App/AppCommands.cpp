@@ -237,3 +237,5 @@ void AppCommands::createMeetingNote()
 }
 
 } // namespace vantle
+
+#include "moc_AppCommands.cpp"

@@ -168,3 +168,5 @@ void AppDelegate::updateActivationPolicy()
 }
 
 } // namespace vantle
+
+#include "moc_AppDelegate.cpp"

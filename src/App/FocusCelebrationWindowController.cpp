@@ -173,3 +173,5 @@ void FocusCelebrationWindowController::tearDown()
 }
 
 } // namespace vantle
+
+#include "moc_FocusCelebrationWindowController.cpp"

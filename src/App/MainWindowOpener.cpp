@@ -60,3 +60,5 @@ void MainWindowOpener::bringWindowToFront()
 }
 
 } // namespace vantle
+
+#include "moc_MainWindowOpener.cpp"

@@ -60,3 +60,5 @@ void MainWindowSceneModel::windowDisappeared()
 }
 
 } // namespace vantle
+
+#include "moc_MainWindowSceneModel.cpp"

@@ -268,3 +268,5 @@ void NotchWindowCoordinator::applySettings()
 }
 
 } // namespace vantle
+
+#include "moc_NotchWindowCoordinator.cpp"

@@ -124,3 +124,6 @@ SingleInstance::Role SingleInstance::claimLock()
 }
 
 } // namespace vantle
+
+#include "moc_SingleInstance.cpp"
+#include "moc_SingleInstanceAdaptor_p.cpp"

@@ -79,3 +79,5 @@ std::optional<NotchScreen> ActiveScreenTracker::activeScreen() const
 }
 
 } // namespace vantle
+
+#include "moc_ActiveScreenTracker.cpp"

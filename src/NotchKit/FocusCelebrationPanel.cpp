@@ -58,3 +58,5 @@ bool FocusCelebrationPanel::event(QEvent* event)
 }
 
 } // namespace vantle
+
+#include "moc_FocusCelebrationPanel.cpp"

@@ -107,3 +107,5 @@ void NotchContentLayout::setContentVisible(bool visible)
 }
 
 } // namespace vantle
+
+#include "moc_NotchContentLayout.cpp"

@@ -60,3 +60,5 @@ void NotchFrameGate::setOpen(bool open)
 }
 
 } // namespace vantle
+
+#include "moc_NotchFrameGate.cpp"

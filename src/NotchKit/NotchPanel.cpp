@@ -227,3 +227,5 @@ void NotchPanel::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace vantle
+
+#include "moc_NotchPanel.cpp"

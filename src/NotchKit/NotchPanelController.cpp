@@ -228,3 +228,5 @@ void NotchPanelController::setHidesFromScreenCapture(bool hides)
 }
 
 } // namespace vantle
+
+#include "moc_NotchPanelController.cpp"

@@ -96,3 +96,5 @@ void NotchShape::updateMask()
 }
 
 } // namespace vantle
+
+#include "moc_NotchShape.cpp"

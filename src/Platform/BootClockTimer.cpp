@@ -86,3 +86,5 @@ void BootClockTimer::stop()
 }
 
 } // namespace vantle
+
+#include "moc_BootClockTimer.cpp"

@@ -120,3 +120,5 @@ QString ThemeArtworkGroup::name(const QString& slot) const
 }
 
 } // namespace vantle
+
+#include "moc_ThemeGroups.cpp"

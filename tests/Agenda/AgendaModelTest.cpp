@@ -272,3 +272,5 @@ TEST(AgendaModel, FollowsTheSystemZoneAtTheDayCheck)
     spinFor(10);
     EXPECT_EQ(f.calendar->authorizationCalls, 2);
 }
+
+#include "moc_AgendaFakes.cpp"

@@ -205,3 +205,5 @@ TEST(NotchNotesTabModelBanner, NamesTheAccessProblem)
 
 } // namespace
 } // namespace vantle
+
+#include "moc_NotchNotesTestSupport.cpp"

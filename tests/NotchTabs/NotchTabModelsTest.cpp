@@ -325,3 +325,5 @@ TEST(NotchClipboardList, ListOrders)
     EXPECT_EQ(NotchClipboardList::fromRaw(QStringLiteral("pinned")), NotchClipboardList::Kind::pinned);
     EXPECT_EQ(NotchClipboardList::fromRaw(QStringLiteral("Pinned")), std::nullopt);
 }
+
+#include "moc_NotchTabsFakes.cpp"

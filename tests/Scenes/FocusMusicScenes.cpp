@@ -33,7 +33,7 @@ private:
     test::FakeApplications m_applications;
 };
 
-const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration focusMusicScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("focus-music")) && !scene.startsWith(QLatin1String("notch-focus")))
         return;
     auto scenes = std::make_shared<FocusMusicScenes>();

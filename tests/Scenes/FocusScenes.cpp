@@ -100,7 +100,7 @@ private:
     std::vector<std::unique_ptr<FocusTimer>> m_timers;
 };
 
-const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration focusScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("focus-")) && scene != QLatin1String("main-window-timer-pill")
         && scene != QLatin1String("main-window-focus-wave"))
         return;

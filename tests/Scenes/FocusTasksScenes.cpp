@@ -134,7 +134,7 @@ private:
     std::vector<std::shared_ptr<MockRemindersProvider>> m_providers;
 };
 
-const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration focusTasksScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("focus-tasks")))
         return;
     auto scenes = std::make_shared<FocusTasksScenes>(fixture.clock());

@@ -120,7 +120,7 @@ private:
     bool m_withSelection = false;
 };
 
-const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration noteEditorScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("note-paragraphs")))
         return;
     auto holder = std::make_shared<NoteScene>(scene == QLatin1String("note-paragraphs-selection"));

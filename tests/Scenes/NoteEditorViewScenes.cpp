@@ -178,7 +178,7 @@ private:
     NoteContentController m_controller;
 };
 
-const SceneHookRegistration registration([](SceneFixture& fixture, const QString& scene) {
+const SceneHookRegistration noteEditorViewScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("note-document")) && !scene.startsWith(QLatin1String("note-table"))
         && !scene.startsWith(QLatin1String("note-toolbar")) && !scene.startsWith(QLatin1String("note-editor"))
         && !scene.startsWith(QLatin1String("note-format")))

@@ -14,6 +14,8 @@ class SceneFixture;
 // per scene, after the services are installed, with the scene's name so it can
 // prepare only its own scenes. Hooks run in registration order, which across
 // files is unspecified: a hook relies on the services, never on another hook.
+// The hook files compile together in unity batches, so each names its
+// registration (and any file-local helper) for its feature.
 using SceneHook = std::function<void(SceneFixture& fixture, const QString& scene)>;
 
 struct SceneHookRegistration {

@@ -290,3 +290,5 @@ void AgendaModel::scheduleDayCheck()
 }
 
 } // namespace vantle
+
+#include "moc_AgendaModel.cpp"

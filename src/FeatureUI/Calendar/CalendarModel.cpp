@@ -343,3 +343,5 @@ QList<CalendarModel::SourceGroup> CalendarModel::grouped(const QList<CalendarSum
 }
 
 } // namespace vantle
+
+#include "moc_CalendarModel.cpp"

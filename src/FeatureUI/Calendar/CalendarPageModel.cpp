@@ -448,3 +448,5 @@ void CalendarPageModel::rebuildVisibilityRows()
 }
 
 } // namespace vantle
+
+#include "moc_CalendarPageModel.cpp"

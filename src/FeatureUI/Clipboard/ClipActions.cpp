@@ -329,3 +329,5 @@ void ClipActions::click(bool selectionKey)
 }
 
 } // namespace vantle
+
+#include "moc_ClipActions.cpp"

@@ -113,3 +113,5 @@ void ClipTextEditorModel::save()
 }
 
 } // namespace vantle
+
+#include "moc_ClipTextEditorModel.cpp"

@@ -643,3 +643,5 @@ QCoro::Task<std::optional<bool>> ClipboardHistory::fetchPreview(qint64 id, QStri
 }
 
 } // namespace vantle
+
+#include "moc_ClipboardHistory.cpp"

@@ -113,3 +113,5 @@ QString ClipboardServices::appIconSource(const QString& id) const
 }
 
 } // namespace vantle
+
+#include "moc_ClipboardServices.cpp"

@@ -118,3 +118,5 @@ void ConfettiOverlay::paint(QPainter* painter)
 }
 
 } // namespace vantle
+
+#include "moc_ConfettiOverlay.cpp"

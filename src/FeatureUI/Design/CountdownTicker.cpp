@@ -83,3 +83,5 @@ void CountdownTicker::reschedule()
 }
 
 } // namespace vantle
+
+#include "moc_CountdownTicker.cpp"

@@ -478,3 +478,5 @@ QList<int> FocusDialModel::presets()
 }
 
 } // namespace vantle
+
+#include "moc_FocusDialModel.cpp"

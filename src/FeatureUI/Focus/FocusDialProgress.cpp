@@ -118,3 +118,5 @@ void FocusDialProgress::apply(const Style& style)
 }
 
 } // namespace vantle
+
+#include "moc_FocusDialProgress.cpp"

@@ -20,3 +20,5 @@ QList<int> FocusDialRules::presets() const
 }
 
 } // namespace vantle
+
+#include "moc_FocusDialRules.cpp"

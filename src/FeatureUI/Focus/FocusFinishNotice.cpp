@@ -68,3 +68,5 @@ std::optional<int> FocusFinishNotice::handleCommandLine(int argc, char** argv)
 }
 
 } // namespace vantle
+
+#include "moc_FocusFinishNotice.cpp"

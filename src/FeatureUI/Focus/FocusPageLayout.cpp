@@ -87,3 +87,5 @@ bool FocusPageLayout::toggleTasks()
 }
 
 } // namespace vantle
+
+#include "moc_FocusPageLayout.cpp"

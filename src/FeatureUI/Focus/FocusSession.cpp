@@ -22,3 +22,5 @@ void FocusSession::setFocusedTaskIDs(QList<ReminderID> ids)
 }
 
 } // namespace vantle
+
+#include "moc_FocusSession.cpp"

@@ -120,3 +120,5 @@ void FocusSwitchSound::startRendered(const QByteArray& wav)
 }
 
 } // namespace vantle
+
+#include "moc_FocusSwitchSound.cpp"

@@ -254,3 +254,5 @@ bool FocusTimer::storedRunEndsAt(const UserDefaults& defaults, const QDateTime& 
 }
 
 } // namespace vantle
+
+#include "moc_FocusTimer.cpp"

@@ -215,3 +215,5 @@ void FocusWindowFrames::prepareForTermination()
 }
 
 } // namespace vantle
+
+#include "moc_FocusWindowFrames.cpp"

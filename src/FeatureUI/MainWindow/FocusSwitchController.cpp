@@ -297,3 +297,5 @@ void FocusSwitchController::preferenceChanged(const QString& key)
 }
 
 } // namespace vantle
+
+#include "moc_FocusSwitchController.cpp"

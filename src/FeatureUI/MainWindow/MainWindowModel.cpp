@@ -164,3 +164,5 @@ void MainWindowModel::preferenceChanged(const QString& key)
 }
 
 } // namespace vantle
+
+#include "moc_MainWindowModel.cpp"

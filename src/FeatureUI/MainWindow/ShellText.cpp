@@ -31,3 +31,5 @@ QString ShellText::conflictExplanation(const QString& summary) const
 }
 
 } // namespace vantle
+
+#include "moc_ShellText.cpp"

@@ -28,3 +28,5 @@ void SidebarColors::refresh()
 }
 
 } // namespace vantle
+
+#include "moc_SidebarColors.cpp"

@@ -60,3 +60,5 @@ double SidebarReorderModel::shift(const QString& section, const QString& id, int
 }
 
 } // namespace vantle
+
+#include "moc_SidebarReorderModel.cpp"

@@ -806,3 +806,5 @@ bool AutoGrowingTextView::insertMimeData(const QMimeData& data, std::optional<qi
 }
 
 } // namespace vantle
+
+#include "moc_AutoGrowingTextView.cpp"

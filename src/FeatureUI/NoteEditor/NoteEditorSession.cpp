@@ -494,3 +494,5 @@ void NoteEditorSession::onSelectionChange(const QUuid& id, T::UnitRange range)
 }
 
 } // namespace vantle
+
+#include "moc_NoteEditorSession.cpp"

@@ -18,3 +18,5 @@ void NoteParagraphHost::onInsertRunLines(const QUuid& id, NoteEditorTransform::U
 }
 
 } // namespace vantle
+
+#include "moc_NoteParagraphHost.cpp"

@@ -387,3 +387,5 @@ void NoteAttachmentChipHandler::drawObject(QPainter* painter, const QRectF& rect
 }
 
 } // namespace vantle
+
+#include "moc_NoteRunRendering.cpp"

@@ -180,3 +180,5 @@ void NoteSelectionArea::autoscroll()
 }
 
 } // namespace vantle
+
+#include "moc_NoteSelectionArea.cpp"

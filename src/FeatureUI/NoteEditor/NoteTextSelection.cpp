@@ -564,3 +564,5 @@ std::optional<NoteTextSelection::Position> NoteTextSelection::moved(const Positi
 }
 
 } // namespace vantle
+
+#include "moc_NoteTextSelection.cpp"

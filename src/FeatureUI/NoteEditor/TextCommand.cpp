@@ -106,3 +106,5 @@ bool isBackwardMove(TextCommand command)
 }
 
 } // namespace vantle
+
+#include "moc_TextCommand.cpp"

@@ -73,3 +73,5 @@ void GeneralSettingsStore::setError(QString error)
 }
 
 } // namespace vantle
+
+#include "moc_GeneralSettingsStore.cpp"

@@ -87,3 +87,5 @@ void LinkPolicy::setOpener(Opener opener)
 }
 
 } // namespace vantle
+
+#include "moc_LinkPolicy.cpp"

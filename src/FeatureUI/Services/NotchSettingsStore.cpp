@@ -250,3 +250,5 @@ void NotchSettingsStore::writeTabs()
 }
 
 } // namespace vantle
+
+#include "moc_NotchSettingsStore.cpp"

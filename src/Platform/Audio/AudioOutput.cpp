@@ -110,3 +110,5 @@ std::vector<qint16> FakeAudioOutput::pull(int frames)
 }
 
 } // namespace vantle
+
+#include "moc_AudioOutput.cpp"

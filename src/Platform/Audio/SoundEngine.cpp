@@ -133,3 +133,5 @@ void SoundEngine::fellSilent()
 }
 
 } // namespace vantle
+
+#include "moc_SoundEngine.cpp"

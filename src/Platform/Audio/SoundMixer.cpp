@@ -83,3 +83,5 @@ qint64 SoundMixer::readData(char* data, qint64 maxSize)
 }
 
 } // namespace vantle
+
+#include "moc_SoundMixer.cpp"

@@ -115,3 +115,5 @@ void FakeClipboardSource::offer(QStringList types, QHash<QString, QByteArray> da
 }
 
 } // namespace vantle
+
+#include "moc_ClipboardSource.cpp"

@@ -345,3 +345,5 @@ bool X11Desktop::nativeEventFilter(const QByteArray& eventType, void* message, q
 }
 
 } // namespace vantle
+
+#include "moc_X11Desktop.cpp"
