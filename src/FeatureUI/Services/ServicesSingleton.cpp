@@ -256,6 +256,6 @@ AppServices* ServicesSingleton::services() const
 
 } // namespace vantle
 
-#include "moc_ServicesSingleton.cpp"
 #include "moc_CelebrationCenter.cpp"
+#include "moc_ServicesSingleton.cpp"
 #include "moc_WhatsNewCenter.cpp"
