@@ -5,7 +5,8 @@
 # per set of compile flags, built once by a small owner target below and
 # reused (REUSE_FROM) by every target of that set:
 #   vantle_pch_library  the libraries under src/ (vantle_module)
-#   vantle_pch_test     the test executables (vantle_add_test)
+#   vantle_pch_test     the test executables (vantle_add_test), the Qt Quick
+#                       test mains and the scene catalogue
 # How to keep it that way:
 #   - a header goes into a list only when nearly every unit of that set
 #     includes it anyway; a header a few units need belongs in those units;
@@ -56,6 +57,9 @@ function(vantle_use_pch target)
       target_precompile_headers(vantle_pch_test PRIVATE ${VANTLE_PCH_TEST_HEADERS})
     endif()
     target_precompile_headers(${target} REUSE_FROM vantle_pch_test)
+    # The header was built with GoogleTest's options; a test program that
+    # links no GoogleTest (a Qt Quick test main) still needs them to use it.
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
   else()
     target_precompile_headers(${target} REUSE_FROM vantle_pch_library)
   endif()
