@@ -212,6 +212,10 @@ TEST(CalendarPage, SearchEventsOnlyAndDropsStaleHits)
     EXPECT_FALSE(f.page.showSearchField());
     EXPECT_EQ(f.page.searchText(), QString());
     EXPECT_FALSE(f.page.isSearching());
+
+    // The index answers in order: once a later search is back, the page's
+    // own have landed (and been dropped), so none outlives the fixture.
+    await(f.harness.givenSearchIndex->search(QStringLiteral("budget"), std::nullopt, 1));
 }
 
 TEST(CalendarPage, ClosingASheetClearsOnlyAnEventSelection)
