@@ -1,6 +1,7 @@
 #include "Platform/Watching/ChangeJournal.h"
 
 #include "Platform/Logging.h"
+#include "Platform/Watching/InotifyEvents.h"
 
 #include <QFile>
 
@@ -83,36 +84,28 @@ ChangeJournal::Changes ChangeJournal::drain()
     Changes changes;
     if (m_fd < 0)
         return changes;
-    alignas(inotify_event) char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
-            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_Q_OVERFLOW) {
-                changes.overflowed = true;
-                continue;
-            }
-            const auto folder = m_folderByWatch.constFind(event->wd);
-            if (folder == m_folderByWatch.cend())
-                continue;
-            if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
-                // The watch is gone or follows the folder elsewhere: the
-                // folder is watched afresh under its name on next use.
-                changes.lost.insert(*folder);
-                changes.namesByFolder.remove(*folder);
-                if (!(event->mask & IN_IGNORED))
-                    inotify_rm_watch(m_fd, event->wd);
-                m_watchByFolder.remove(*folder);
-                m_folderByWatch.erase(folder);
-                continue;
-            }
-            if (event->len > 0)
-                changes.namesByFolder[*folder].insert(QFile::decodeName(event->name));
+    readInotifyEvents(m_fd, [&](const inotify_event& event) {
+        if (event.mask & IN_Q_OVERFLOW) {
+            changes.overflowed = true;
+            return;
         }
-    }
+        const auto folder = m_folderByWatch.constFind(event.wd);
+        if (folder == m_folderByWatch.cend())
+            return;
+        if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+            // The watch is gone or follows the folder elsewhere: the
+            // folder is watched afresh under its name on next use.
+            changes.lost.insert(*folder);
+            changes.namesByFolder.remove(*folder);
+            if (!(event.mask & IN_IGNORED))
+                inotify_rm_watch(m_fd, event.wd);
+            m_watchByFolder.remove(*folder);
+            m_folderByWatch.erase(folder);
+            return;
+        }
+        if (event.len > 0)
+            changes.namesByFolder[*folder].insert(QFile::decodeName(event.name));
+    });
     return changes;
 }
 

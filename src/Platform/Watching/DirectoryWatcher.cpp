@@ -1,6 +1,7 @@
 #include "Platform/Watching/DirectoryWatcher.h"
 
 #include "Platform/Logging.h"
+#include "Platform/Watching/InotifyEvents.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -123,29 +124,21 @@ void DirectoryWatcher::clearWatches()
 
 void DirectoryWatcher::readNotices()
 {
-    alignas(inotify_event) char buffer[16 * 1024];
     bool any = false;
-    for (;;) {
-        const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
-            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            any = true;
-            const QString folder = m_folderByWatch.value(event->wd);
-            if (event->mask & IN_IGNORED) {
-                m_folderByWatch.remove(event->wd);
-                m_levelsLeftByFolder.remove(folder);
-                continue;
-            }
-            if ((event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && event->len > 0 && !folder.isEmpty()) {
-                const int levelsLeft = m_levelsLeftByFolder.value(folder, 0);
-                if (levelsLeft > 0)
-                    addWatches(QDir(folder).filePath(QFile::decodeName(event->name)), levelsLeft - 1);
-            }
+    readInotifyEvents(m_fd, [&](const inotify_event& event) {
+        any = true;
+        const QString folder = m_folderByWatch.value(event.wd);
+        if (event.mask & IN_IGNORED) {
+            m_folderByWatch.remove(event.wd);
+            m_levelsLeftByFolder.remove(folder);
+            return;
         }
-    }
+        if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)) && event.len > 0 && !folder.isEmpty()) {
+            const int levelsLeft = m_levelsLeftByFolder.value(folder, 0);
+            if (levelsLeft > 0)
+                addWatches(QDir(folder).filePath(QFile::decodeName(event.name)), levelsLeft - 1);
+        }
+    });
     if (any)
         trigger();
 }
