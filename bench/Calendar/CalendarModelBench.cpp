@@ -1,4 +1,5 @@
 #include "../Platform/CalendarBenchTree.h"
+#include "../ProcessTime.h"
 
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
@@ -9,6 +10,7 @@
 #include "Providers/LiveCalendarProvider.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +81,48 @@ void BM_CalendarRawWarmMonth(benchmark::State& state)
         benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
 }
 BENCHMARK(BM_CalendarRawWarmMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The model's reload and the raw query taken in turns, each iteration both,
+// so the machine's changing load falls on the two alike; "cpu_ratio" (the
+// goal: at most 1.5) and "ratio" (wall) are the model's over the raw query's.
+// The argument is the store's watch mode: 0 polls every file's stamp on each
+// query, 1 watches the folder (the app's), which leaves the raw query far
+// less to do.
+void BM_CalendarModelVersusRawWarmMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree(state.range(0) == 0 ? DirectoryWatcher::Mode::polling : DirectoryWatcher::Mode::automatic);
+    tree.addYearOfEvents(1000);
+    tree.settle();
+    ModelOverStore over(*tree.store, *tree.defaults);
+    const auto range = over.model->visibleRange(kModelMonth);
+    reloadAndGroup(*over.model);
+    QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt));
+    double modelCpu = 0;
+    double rawCpu = 0;
+    double modelWall = 0;
+    double rawWall = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        double cpu = bench::processCpuSeconds();
+        timer.start();
+        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
+        rawWall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        rawCpu += bench::processCpuSeconds() - cpu;
+        cpu = bench::processCpuSeconds();
+        timer.start();
+        benchmark::DoNotOptimize(reloadAndGroup(*over.model));
+        const double wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        modelWall += wall;
+        modelCpu += bench::processCpuSeconds() - cpu;
+        state.SetIterationTime(wall);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = rawCpu > 0 ? modelCpu / rawCpu : 0;
+    state.counters["ratio"] = rawWall > 0 ? modelWall / rawWall : 0;
+    state.counters["model_cpu_ms"] = 1000 * modelCpu / runs;
+    state.counters["raw_cpu_ms"] = 1000 * rawCpu / runs;
+}
+BENCHMARK(BM_CalendarModelVersusRawWarmMonth)->ArgName("watched")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The live provider's share of the model's reload: the same interval
 // through the event-store actor, mapped to event values.

@@ -1,6 +1,7 @@
 // The week grid on screen: 200 events of one week in a real window (run it
 // under scripts/with-x11 so it draws with OpenGL), timed from a change of
 // the page's events to the next frame, and from one drag step to its frame.
+#include "../ProcessTime.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 #include "FeatureUI/Calendar/WeekViewModel.h"
@@ -26,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -42,16 +42,6 @@ namespace {
 QDateTime frameBenchBerlin(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
-}
-
-// The CPU time of every thread of the process (the GUI thread, the render
-// thread and the software rasteriser's), in seconds: on a loaded machine the
-// wall time waits for cores, this does not.
-double processCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Waits for the window's next frame; false when none came within a second.
@@ -152,7 +142,7 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
             screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(),
             [&] {
                 timer.start();
-                cpuStart = processCpuSeconds();
+                cpuStart = bench::processCpuSeconds();
             },
             Qt::SingleShotConnection);
         EventDraft draft = EventDraft::from(moving);
@@ -167,7 +157,7 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        cpu += processCpuSeconds() - cpuStart;
+        cpu += bench::processCpuSeconds() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
@@ -198,7 +188,7 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
         dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = processCpuSeconds();
+        const double cpuStart = bench::processCpuSeconds();
         const int changes = week->controller().changeCount();
         week->moveBlock(key, 0, dy, 600, 400 + dy, false);
         if (week->controller().changeCount() == changes) {
@@ -210,7 +200,7 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        cpu += processCpuSeconds() - cpuStart;
+        cpu += bench::processCpuSeconds() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     week->cancelDrag();

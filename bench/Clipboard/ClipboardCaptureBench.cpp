@@ -7,6 +7,7 @@
 // timer gap is reported beside it. A started history polls only on change
 // notices, so idle it costs next to no CPU (goal: under 0.5 % over 60 s).
 // Needs the xcb platform (scripts/with-x11); elsewhere the cases are skipped.
+#include "../ProcessTime.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/ClipboardStore.h"
@@ -58,13 +59,6 @@ QByteArray benchNoisePng(int width, int height, quint32 seed)
     writer.setCompression(0);
     writer.write(image);
     return bytes;
-}
-
-double processCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 qint64 threadNanoseconds(clockid_t id)
@@ -354,13 +348,13 @@ void BM_ClipboardIdleCpu60s(benchmark::State& state)
     BenchClipboardRig rig;
     double percent = 0;
     for (auto _ : state) {
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = bench::processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QEventLoop loop;
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
-        percent = 100.0 * (processCpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
+        percent = 100.0 * (bench::processCpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
     }
     state.counters["cpu_percent"] = percent;
     state.counters["idle_goal_met"] = percent < 0.5 ? 1 : 0;

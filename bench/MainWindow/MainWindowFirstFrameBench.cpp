@@ -1,3 +1,4 @@
+#include "../ProcessTime.h"
 #include "../BenchRun.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -20,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -34,15 +34,6 @@ namespace {
 const char* const minimalWindow = "import QtQuick\nItem { Rectangle { anchors.fill: parent; color: \"#eef\" } }";
 const char* const mainWindow = "import QtQuick\nimport Vantle.MainWindow\nMainWindowView {}";
 
-// Processor seconds of the whole process, every thread (the GL driver's
-// rendering threads too), so a loaded machine inflates it less than the wall.
-double processSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 struct FirstFrame {
     double seconds = 0; // wall, start to the first frame out
     double created = 0; // wall, of which making the objects
@@ -54,7 +45,7 @@ struct FirstFrame {
 FirstFrame firstFrame(const char* source)
 {
     FirstFrame result;
-    const double cpuStart = processSeconds();
+    const double cpuStart = bench::processCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     QQmlEngine engine;
@@ -78,7 +69,7 @@ FirstFrame firstFrame(const char* source)
     window.show();
     loop.exec();
     result.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    result.cpu = processSeconds() - cpuStart;
+    result.cpu = bench::processCpuSeconds() - cpuStart;
     object.reset();
     return result;
 }

@@ -1,3 +1,4 @@
+#include "../ProcessTime.h"
 #include "EventBenchStore.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
@@ -159,15 +160,6 @@ std::shared_ptr<ReminderIndexer> reminderIndexer(std::shared_ptr<RemindersProvid
         CalendarHelper(QTimeZone::utc(), QLocale(QLocale::English), Weekday::monday));
 }
 
-// CPU time of the whole process (every thread: the pass runs on the
-// database's threads too), in milliseconds.
-double processCpuMs()
-{
-    timespec spec {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spec);
-    return double(spec.tv_sec) * 1e3 + double(spec.tv_nsec) / 1e6;
-}
-
 struct PassTime {
     double wallMs = 0;
     double cpuMs = 0;
@@ -178,11 +170,11 @@ PassTime firstPass(ReminderIndexer& indexer)
 {
     QElapsedTimer timer;
     timer.start();
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = 1e3 * bench::processCpuSeconds();
     indexer.start();
     while (indexer.finishedPasses() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return { double(timer.nsecsElapsed()) / 1e6, processCpuMs() - cpuBefore };
+    return { double(timer.nsecsElapsed()) / 1e6, 1e3 * bench::processCpuSeconds() - cpuBefore };
 }
 
 double firstPassMs(ReminderIndexer& indexer)

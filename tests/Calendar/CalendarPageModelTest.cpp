@@ -243,6 +243,8 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
         pageEvent(QStringLiteral("sameStartB"), pageBerlin(2025, 3, 3, 10), pageBerlin(2025, 3, 3, 12)),
         pageEvent(QStringLiteral("allDay"), pageBerlin(2025, 3, 3), pageBerlin(2025, 3, 4), true),
         pageEvent(QStringLiteral("overnight"), pageBerlin(2025, 3, 3, 22), pageBerlin(2025, 3, 4, 2)),
+        // Out of order: joins its day, in start order there.
+        pageEvent(QStringLiteral("early"), pageBerlin(2025, 3, 1, 7), pageBerlin(2025, 3, 1, 8)),
     };
     QStringList shown;
     for (const auto& group : CalendarPageModel::groupedByDay(events, calendar)) {
@@ -251,7 +253,7 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
             titles << event.title;
         shown << calendar.localDay(group.first).toString(Qt::ISODate) + QLatin1Char(':') + titles.join(QLatin1Char(','));
     }
-    EXPECT_EQ(shown, (QStringList { "2025-03-01:before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight" }));
+    EXPECT_EQ(shown, (QStringList { "2025-03-01:early,before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight" }));
 
     // The page's rows follow the model and the selection.
     PageFixture f;

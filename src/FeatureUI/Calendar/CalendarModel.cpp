@@ -56,11 +56,16 @@ QList<CalendarEvent> sortedByStartThenEnd(QList<CalendarEvent> events)
     keys.reserve(events.size());
     for (qsizetype i = 0; i < events.size(); ++i)
         keys.append({ events[i].start.toMSecsSinceEpoch(), events[i].end.toMSecsSinceEpoch(), i });
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const auto byStartThenEnd = [](const Key& a, const Key& b) {
         if (a.start != b.start)
             return a.start < b.start;
         return a.end < b.end;
-    });
+    };
+    // The provider mostly answers in this order already: a month's events are
+    // then kept as they are, not moved one by one into a second list.
+    if (std::is_sorted(keys.cbegin(), keys.cend(), byStartThenEnd))
+        return events;
+    std::stable_sort(keys.begin(), keys.end(), byStartThenEnd);
     QList<CalendarEvent> sorted;
     sorted.reserve(events.size());
     for (const Key& key : keys)

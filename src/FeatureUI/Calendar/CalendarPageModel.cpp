@@ -12,9 +12,11 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace vantle {
 
@@ -355,38 +357,58 @@ bool CalendarPageModel::isSelected(const EventID& id) const
 QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDay(
     const QList<CalendarEvent>& events, const CalendarHelper& calendar)
 {
-    // Keyed by the local day: the start of each day is formed once, not once
-    // per event. Events mostly come in start order, so the last day's bounds
-    // answer most of them without converting their start to local time.
-    QMap<QDate, QList<CalendarEvent>> byDay;
+    // Each event's local day, found once. Events mostly come in start order,
+    // so the last day's bounds answer most of them without converting their
+    // start to local time, and a day's end is the next day's start.
+    QList<QDate> dayOf;
+    dayOf.reserve(events.size());
+    QHash<QDate, QDateTime> startOf;
     QDate lastDay;
     QDateTime lastStart;
     QDateTime lastEnd;
     for (const CalendarEvent& event : events) {
         if (!lastDay.isValid() || event.start < lastStart || event.start >= lastEnd) {
-            lastDay = calendar.localDay(event.start);
-            const std::optional<QDateTime> start = calendar.startOfDay(lastDay);
-            const std::optional<QDateTime> end = calendar.startOfDay(lastDay.addDays(1));
+            const QDate day = calendar.localDay(event.start);
+            const std::optional<QDateTime> start
+                = lastDay.isValid() && day == lastDay.addDays(1) ? std::optional<QDateTime>(lastEnd) : calendar.startOfDay(day);
+            const std::optional<QDateTime> end = calendar.startOfDay(day.addDays(1));
+            startOf.insert(day, start.value_or(QDateTime()));
+            lastDay = start && end ? day : QDate();
             lastStart = start.value_or(QDateTime());
             lastEnd = end.value_or(QDateTime());
-            if (!start || !end) {
-                byDay[lastDay].append(event);
-                lastDay = QDate();
-                continue;
-            }
+            dayOf.append(day);
+            continue;
         }
-        byDay[lastDay].append(event);
+        dayOf.append(lastDay);
     }
+    // Days ascending; within a day the events keep their order until sorted below.
+    QList<qsizetype> order(events.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    const auto byDay = [&dayOf](qsizetype a, qsizetype b) { return dayOf[a] < dayOf[b]; };
+    if (!std::is_sorted(order.cbegin(), order.cend(), byDay))
+        std::stable_sort(order.begin(), order.end(), byDay);
+    const auto allDayFirstThenStart = [](const CalendarEvent& a, const CalendarEvent& b) {
+        if (a.isAllDay != b.isAllDay)
+            return a.isAllDay;
+        return a.start < b.start;
+    };
     QList<std::pair<QDateTime, QList<CalendarEvent>>> groups;
-    groups.reserve(byDay.size());
-    for (auto it = byDay.begin(); it != byDay.end(); ++it) {
-        QList<CalendarEvent> day = std::move(it.value());
-        std::stable_sort(day.begin(), day.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
-            if (a.isAllDay != b.isAllDay)
-                return a.isAllDay;
-            return a.start < b.start;
-        });
-        groups.append({ calendar.startOfDay(it.key()).value_or(QDateTime()), std::move(day) });
+    groups.reserve(startOf.size());
+    for (qsizetype first = 0; first < order.size();) {
+        const QDate day = dayOf[order[first]];
+        qsizetype last = first;
+        while (last < order.size() && dayOf[order[last]] == day)
+            ++last;
+        QList<CalendarEvent> members;
+        members.reserve(last - first);
+        for (qsizetype i = first; i < last; ++i)
+            members.append(events[order[i]]);
+        // Sorting moves every event of the day through a buffer; most days
+        // arrive in order already.
+        if (!std::is_sorted(members.cbegin(), members.cend(), allDayFirstThenStart))
+            std::stable_sort(members.begin(), members.end(), allDayFirstThenStart);
+        groups.append({ startOf.value(day), std::move(members) });
+        first = last;
     }
     return groups;
 }
