@@ -27,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)

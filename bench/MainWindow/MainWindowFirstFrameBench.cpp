@@ -1,5 +1,5 @@
-#include "../ProcessTime.h"
 #include "../BenchRun.h"
+#include "../ProcessTime.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)

@@ -1,11 +1,15 @@
 #include "CalendarBenchTree.h"
 
+#include "../ProcessTime.h"
+
 #include "Platform/Calendars/CalendarStore.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -193,6 +197,55 @@ void BM_RawLibicalParseAndMonthExpansion(benchmark::State& state)
     state.counters["occurrences"] = static_cast<double>(found);
 }
 BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The cold store query and raw libical's parse and expansion of the same
+// files taken in turns, each iteration both, so the machine's changing load
+// falls on the two alike: "cpu_ratio" (the goal: at most 1.2) and "ratio"
+// (wall) are the store's over libical's. Each store is fresh, made outside
+// the timing, in the app's watch mode.
+void BM_CalendarColdMonthVersusRaw(benchmark::State& state)
+{
+    CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
+    tree.addYearOfEvents(1000);
+    tree.settle();
+    double storeCpu = 0;
+    double rawCpu = 0;
+    double storeWall = 0;
+    double rawWall = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto cold = tree.freshStore();
+        // A fresh store queues its watch set-up (a walk over every file) to
+        // the event loop; it belongs to making the store, not to the query.
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+        double cpu = processCpuSeconds();
+        timer.start();
+        benchmark::DoNotOptimize(QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size());
+        const double wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        storeWall += wall;
+        storeCpu += processCpuSeconds() - cpu;
+        state.SetIterationTime(wall);
+        state.PauseTiming();
+        cold.reset();
+        state.ResumeTiming();
+        cpu = processCpuSeconds();
+        timer.start();
+        const auto parsed = parseRaw(tree.files);
+        benchmark::DoNotOptimize(expandRaw(parsed));
+        for (icalcomponent* root : parsed)
+            icalcomponent_free(root);
+        rawWall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        rawCpu += processCpuSeconds() - cpu;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = rawCpu > 0 ? storeCpu / rawCpu : 0;
+    state.counters["ratio"] = rawWall > 0 ? storeWall / rawWall : 0;
+    state.counters["store_cpu_ms"] = 1000 * storeCpu / runs;
+    state.counters["raw_cpu_ms"] = 1000 * rawCpu / runs;
+}
+BENCHMARK(BM_CalendarColdMonthVersusRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A rule repeating every second without end, started months before the
 // window: one month of it on a fresh store each time. `extra_MB` is the

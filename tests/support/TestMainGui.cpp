@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,5 +21,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PostedWorkAfterEachTest);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt's font database destroys fontconfig's current configuration when
+    // the application goes, and fontconfig first loads its whole
+    // configuration (every file of /etc/fonts) when no test drew text: a third
+    // of a short test's run. An empty configuration in its place is all
+    // there is left to destroy; the current one holds nothing Qt still uses.
+    if (FcConfig* empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        FcConfigDestroy(empty);
+    }
+    return result;
 }
