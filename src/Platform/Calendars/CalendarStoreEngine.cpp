@@ -224,6 +224,32 @@ QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
     return names;
 }
 
+// Regular files of `folder` (links to them too) whose names start with
+// `prefix`, read straight from the folder: a collection of a thousand items
+// is swept without a stat or a pattern match per entry.
+QStringList filesStartingWith(const QString& folder, const QByteArray& prefix)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const auto closeDir = qScopeGuard([dir] { ::closedir(dir); });
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), static_cast<size_t>(prefix.size())) != 0)
+            continue;
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {
+            };
+            file = ::fstatat(fd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (file)
+            names << QFile::decodeName(entry->d_name);
+    }
+    return names;
+}
+
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
 {
     if (from && instant < *from)
@@ -310,7 +336,7 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
     // Saves cut short.
     for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QDir dir(root.filePath(collection));
-        for (const QString& name : dir.entryList({ kSavePrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden)) {
+        for (const QString& name : filesStartingWith(dir.path(), kSavePrefix.toLatin1())) {
             if (uuidName().match(name.mid(kSavePrefix.size())).hasMatch()) {
                 qCInfo(lcPlatform) << "removing a save left unfinished" << dir.filePath(name);
                 dir.remove(name);
