@@ -195,15 +195,19 @@ void BM_CalendarRawColdMonth(benchmark::State& state)
 BENCHMARK(BM_CalendarRawColdMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // A week's columns and day spans over the week's loaded events, the first
-// call (cold) and repeated calls (warm); compare with the warm raw query.
+// call (cold) and repeated calls (warm), taken in turns with the raw store
+// query of the same week in the app's watch mode: "share_of_raw" is the
+// layout's CPU time over the query's (the goal: at most 0.1).
 void BM_CalendarWeekLayout(benchmark::State& state)
 {
-    CalendarBenchTree tree;
+    CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
     tree.addYearOfEvents(1000);
     tree.settle();
     ModelOverStore over(*tree.store, *tree.defaults);
     over.model->setViewMode(CalendarModel::ViewMode::week);
     QCoro::waitFor(over.model->reload(kModelWeek));
+    const auto range = over.model->visibleRange(kModelWeek);
+    QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt));
     const CalendarHelper calendar = over.model->calendar();
     const QList<QDateTime> days = CalendarLayout::weekDays(kModelWeek, 7, calendar);
     QList<CalendarLayout::Interval<EventID>> timed;
@@ -211,19 +215,24 @@ void BM_CalendarWeekLayout(benchmark::State& state)
     for (const CalendarEvent& event : over.model->events())
         (event.isAllDay ? allDay : timed).append({ event.id, event.start, event.end });
     const bool cold = state.range(0) == 0;
+    double layoutCpu = 0;
+    double rawCpu = 0;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            QList<CalendarLayout::Interval<EventID>> fresh = timed;
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(CalendarLayout::columns(fresh).size());
-            benchmark::DoNotOptimize(CalendarLayout::daySpans(fresh, days, calendar).size());
-        } else {
-            benchmark::DoNotOptimize(CalendarLayout::columns(timed).size());
-            benchmark::DoNotOptimize(CalendarLayout::daySpans(timed, days, calendar).size());
-        }
+        state.PauseTiming();
+        QList<CalendarLayout::Interval<EventID>> fresh = timed;
+        double cpu = bench::processCpuSeconds();
+        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
+        rawCpu += bench::processCpuSeconds() - cpu;
+        state.ResumeTiming();
+        cpu = bench::processCpuSeconds();
+        const auto& intervals = cold ? fresh : timed;
+        benchmark::DoNotOptimize(CalendarLayout::columns(intervals).size());
+        benchmark::DoNotOptimize(CalendarLayout::daySpans(intervals, days, calendar).size());
+        layoutCpu += bench::processCpuSeconds() - cpu;
     }
     state.counters["events"] = static_cast<double>(timed.size());
+    state.counters["share_of_raw"] = rawCpu > 0 ? layoutCpu / rawCpu : 0;
+    state.counters["raw_cpu_us"] = 1e6 * rawCpu / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CalendarWeekLayout)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
