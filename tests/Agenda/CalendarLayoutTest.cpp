@@ -55,6 +55,9 @@ TEST(CalendarLayoutColumns, ClustersAndColumnReuse)
             { { 1, { 0, 2 } }, { 2, { 1, 2 } }, { 3, { 1, 2 } } } },
         { "three deep then a fresh cluster", { { 1, at(9), at(11) }, { 2, at(9), at(11) }, { 3, at(10), at(11) }, { 4, at(11), at(12) } },
             { { 1, { 0, 3 } }, { 2, { 1, 3 } }, { 3, { 2, 3 } }, { 4, { 0, 1 } } } },
+        // Times compare as instants, whatever zone they are written in.
+        { "one instant in two zones", { { 1, at(9), at(10) }, { 2, at(9).toTimeZone(QTimeZone("Asia/Tokyo")), at(9, 30) } },
+            { { 2, { 0, 2 } }, { 1, { 1, 2 } } } },
         { "empty", {}, {} },
     };
     for (const auto& c : cases)

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -114,6 +115,13 @@ public:
 
 private:
     [[nodiscard]] static QList<TimeRange> dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
+    // A time as a number that orders as QDateTime does (an invalid time
+    // before every valid one), so the layouts compare each time as an
+    // integer rather than as a date-time again and again.
+    [[nodiscard]] static qint64 orderKey(const QDateTime& time)
+    {
+        return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    }
 };
 
 template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::columns(const QList<Interval<ID>>& intervals)
@@ -121,52 +129,59 @@ template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::col
     QHash<ID, ColumnPosition> result;
     if (intervals.isEmpty())
         return result;
-    QList<qsizetype> order(intervals.size());
+    const qsizetype count = intervals.size();
+    QList<qint64> starts(count);
+    QList<qint64> ends(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        starts[i] = orderKey(intervals[i].start);
+        ends[i] = orderKey(intervals[i].end);
+    }
+    QList<qsizetype> order(count);
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const auto& left = intervals[a];
-        const auto& right = intervals[b];
-        if (left.start != right.start)
-            return left.start < right.start;
-        return left.end < right.end;
+        if (starts[a] != starts[b])
+            return starts[a] < starts[b];
+        return ends[a] < ends[b];
     });
 
+    // Positions by index; the table is filled once at the end, in the order
+    // the items were placed (a repeated ID keeps its last placement).
+    QList<ColumnPosition> positions(count);
     QList<qsizetype> cluster;
-    QList<QDateTime> columnEnds;
-    std::optional<QDateTime> clusterEnd;
+    QList<qint64> columnEnds;
+    std::optional<qint64> clusterEnd;
     const auto close = [&] {
-        const int count = static_cast<int>(columnEnds.size());
-        for (const qsizetype index : cluster) {
-            auto found = result.find(intervals[index].id);
-            if (found != result.end())
-                found->columnCount = count;
-        }
+        const int columnCount = static_cast<int>(columnEnds.size());
+        for (const qsizetype index : std::as_const(cluster))
+            positions[index].columnCount = columnCount;
         cluster.clear();
         columnEnds.clear();
         clusterEnd.reset();
     };
-    for (const qsizetype index : order) {
-        const auto& item = intervals[index];
-        if (clusterEnd && item.start >= *clusterEnd)
+    for (const qsizetype index : std::as_const(order)) {
+        if (clusterEnd && starts[index] >= *clusterEnd)
             close();
         int column = -1;
         for (int c = 0; c < columnEnds.size(); ++c) {
-            if (columnEnds[c] <= item.start) {
+            if (columnEnds[c] <= starts[index]) {
                 column = c;
                 break;
             }
         }
         if (column < 0) {
             column = static_cast<int>(columnEnds.size());
-            columnEnds.append(item.end);
+            columnEnds.append(ends[index]);
         } else {
-            columnEnds[column] = item.end;
+            columnEnds[column] = ends[index];
         }
-        result.insert(item.id, ColumnPosition { column, 1 });
+        positions[index] = ColumnPosition { column, 1 };
         cluster.append(index);
-        clusterEnd = clusterEnd ? std::max(*clusterEnd, item.end) : item.end;
+        clusterEnd = clusterEnd ? std::max(*clusterEnd, ends[index]) : ends[index];
     }
     close();
+    result.reserve(count);
+    for (const qsizetype index : std::as_const(order))
+        result.insert(intervals[index].id, positions[index]);
     return result;
 }
 
@@ -174,19 +189,23 @@ template<class ID>
 QList<CalendarLayout::DaySpan<ID>> CalendarLayout::daySpans(
     const QList<Interval<ID>>& intervals, const QList<QDateTime>& days, const CalendarHelper& calendar)
 {
-    const QList<TimeRange> ranges = dayRanges(days, calendar);
+    QList<std::pair<qint64, qint64>> ranges;
+    for (const TimeRange& range : dayRanges(days, calendar))
+        ranges.append({ orderKey(range.start), orderKey(range.end) });
     struct Placed {
         qsizetype index;
         int first;
         int last;
     };
     QList<Placed> placed;
+    placed.reserve(intervals.size());
     for (qsizetype index = 0; index < intervals.size(); ++index) {
-        const auto& item = intervals[index];
+        const qint64 start = orderKey(intervals[index].start);
+        const qint64 end = orderKey(intervals[index].end);
         int first = -1;
         int last = -1;
         for (int column = 0; column < ranges.size(); ++column) {
-            if (item.start < ranges[column].end && item.end > ranges[column].start) {
+            if (start < ranges[column].second && end > ranges[column].first) {
                 if (first < 0)
                     first = column;
                 last = column;
