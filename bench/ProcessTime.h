@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
 #include <ctime>
+#include <string>
 
 namespace vantle::bench {
 
@@ -12,6 +17,38 @@ inline double processCpuSeconds()
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// One side of a comparison taken in turns, each iteration both sides, so
+// the machine's changing load falls on the two alike: the process CPU and
+// wall seconds of every run, summed.
+struct TimedSide {
+    double cpu = 0;
+    double wall = 0;
+
+    // Runs `work` and adds its time; gives its wall seconds.
+    template<class Work> double time(Work&& work)
+    {
+        const double cpuStart = processCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        wall += seconds;
+        cpu += processCpuSeconds() - cpuStart;
+        return seconds;
+    }
+};
+
+// "cpu_ratio" and "ratio" (wall) of `ours` over `raw`, and each side's CPU
+// per iteration in milliseconds as "<name>_cpu_ms".
+inline void reportInTurns(benchmark::State& state, const std::string& oursName, const TimedSide& ours, const TimedSide& raw)
+{
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = raw.cpu > 0 ? ours.cpu / raw.cpu : 0;
+    state.counters["ratio"] = raw.wall > 0 ? ours.wall / raw.wall : 0;
+    state.counters[oursName + "_cpu_ms"] = 1000 * ours.cpu / runs;
+    state.counters["raw_cpu_ms"] = 1000 * raw.cpu / runs;
 }
 
 } // namespace vantle::bench

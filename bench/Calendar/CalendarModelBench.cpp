@@ -10,7 +10,6 @@
 #include "Providers/LiveCalendarProvider.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -97,30 +96,13 @@ void BM_CalendarModelVersusRawWarmMonth(benchmark::State& state)
     const auto range = over.model->visibleRange(kModelMonth);
     reloadAndGroup(*over.model);
     QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt));
-    double modelCpu = 0;
-    double rawCpu = 0;
-    double modelWall = 0;
-    double rawWall = 0;
-    QElapsedTimer timer;
+    bench::TimedSide model;
+    bench::TimedSide raw;
     for (auto _ : state) {
-        double cpu = bench::processCpuSeconds();
-        timer.start();
-        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
-        rawWall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        rawCpu += bench::processCpuSeconds() - cpu;
-        cpu = bench::processCpuSeconds();
-        timer.start();
-        benchmark::DoNotOptimize(reloadAndGroup(*over.model));
-        const double wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        modelWall += wall;
-        modelCpu += bench::processCpuSeconds() - cpu;
-        state.SetIterationTime(wall);
+        raw.time([&] { benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size()); });
+        state.SetIterationTime(model.time([&] { benchmark::DoNotOptimize(reloadAndGroup(*over.model)); }));
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["cpu_ratio"] = rawCpu > 0 ? modelCpu / rawCpu : 0;
-    state.counters["ratio"] = rawWall > 0 ? modelWall / rawWall : 0;
-    state.counters["model_cpu_ms"] = 1000 * modelCpu / runs;
-    state.counters["raw_cpu_ms"] = 1000 * rawCpu / runs;
+    bench::reportInTurns(state, "model", model, raw);
 }
 BENCHMARK(BM_CalendarModelVersusRawWarmMonth)->ArgName("watched")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -215,24 +197,22 @@ void BM_CalendarWeekLayout(benchmark::State& state)
     for (const CalendarEvent& event : over.model->events())
         (event.isAllDay ? allDay : timed).append({ event.id, event.start, event.end });
     const bool cold = state.range(0) == 0;
-    double layoutCpu = 0;
-    double rawCpu = 0;
+    bench::TimedSide layout;
+    bench::TimedSide raw;
     for (auto _ : state) {
         state.PauseTiming();
         QList<CalendarLayout::Interval<EventID>> fresh = timed;
-        double cpu = bench::processCpuSeconds();
-        benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size());
-        rawCpu += bench::processCpuSeconds() - cpu;
+        raw.time([&] { benchmark::DoNotOptimize(QCoro::waitFor(tree.store->events(range.start, range.end, std::nullopt)).size()); });
         state.ResumeTiming();
-        cpu = bench::processCpuSeconds();
         const auto& intervals = cold ? fresh : timed;
-        benchmark::DoNotOptimize(CalendarLayout::columns(intervals).size());
-        benchmark::DoNotOptimize(CalendarLayout::daySpans(intervals, days, calendar).size());
-        layoutCpu += bench::processCpuSeconds() - cpu;
+        layout.time([&] {
+            benchmark::DoNotOptimize(CalendarLayout::columns(intervals).size());
+            benchmark::DoNotOptimize(CalendarLayout::daySpans(intervals, days, calendar).size());
+        });
     }
     state.counters["events"] = static_cast<double>(timed.size());
-    state.counters["share_of_raw"] = rawCpu > 0 ? layoutCpu / rawCpu : 0;
-    state.counters["raw_cpu_us"] = 1e6 * rawCpu / static_cast<double>(state.iterations());
+    state.counters["share_of_raw"] = raw.cpu > 0 ? layout.cpu / raw.cpu : 0;
+    state.counters["raw_cpu_us"] = 1e6 * raw.cpu / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CalendarWeekLayout)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -202,48 +201,30 @@ BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->Measur
 // files taken in turns, each iteration both, so the machine's changing load
 // falls on the two alike: "cpu_ratio" (the goal: at most 1.2) and "ratio"
 // (wall) are the store's over libical's. Each store is fresh, made outside
-// the timing, in the app's watch mode.
+// the timed runs (the manual time counts only those), in the app's watch mode.
 void BM_CalendarColdMonthVersusRaw(benchmark::State& state)
 {
     CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
     tree.addYearOfEvents(1000);
     tree.settle();
-    double storeCpu = 0;
-    double rawCpu = 0;
-    double storeWall = 0;
-    double rawWall = 0;
-    QElapsedTimer timer;
+    TimedSide store;
+    TimedSide raw;
     for (auto _ : state) {
-        state.PauseTiming();
         auto cold = tree.freshStore();
-        // A fresh store queues its watch set-up (a walk over every file) to
-        // the event loop; it belongs to making the store, not to the query.
+        // A fresh store may queue its watch set-up to the event loop; it
+        // belongs to making the store, not to the query.
         QCoreApplication::sendPostedEvents();
-        state.ResumeTiming();
-        double cpu = processCpuSeconds();
-        timer.start();
-        benchmark::DoNotOptimize(QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size());
-        const double wall = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        storeWall += wall;
-        storeCpu += processCpuSeconds() - cpu;
-        state.SetIterationTime(wall);
-        state.PauseTiming();
+        state.SetIterationTime(
+            store.time([&] { benchmark::DoNotOptimize(QCoro::waitFor(cold->events(kMonthStart, kMonthEnd, std::nullopt)).size()); }));
         cold.reset();
-        state.ResumeTiming();
-        cpu = processCpuSeconds();
-        timer.start();
-        const auto parsed = parseRaw(tree.files);
-        benchmark::DoNotOptimize(expandRaw(parsed));
-        for (icalcomponent* root : parsed)
-            icalcomponent_free(root);
-        rawWall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        rawCpu += processCpuSeconds() - cpu;
+        raw.time([&] {
+            const auto parsed = parseRaw(tree.files);
+            benchmark::DoNotOptimize(expandRaw(parsed));
+            for (icalcomponent* root : parsed)
+                icalcomponent_free(root);
+        });
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["cpu_ratio"] = rawCpu > 0 ? storeCpu / rawCpu : 0;
-    state.counters["ratio"] = rawWall > 0 ? storeWall / rawWall : 0;
-    state.counters["store_cpu_ms"] = 1000 * storeCpu / runs;
-    state.counters["raw_cpu_ms"] = 1000 * rawCpu / runs;
+    reportInTurns(state, "store", store, raw);
 }
 BENCHMARK(BM_CalendarColdMonthVersusRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -185,11 +185,11 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize
     return readWholeFile(fd, expectedSize, error);
 }
 
-// The names QDir lists for "*.ics" with QDir::Files, sorted by name: not
-// hidden, ending in ".ics" in any case, a regular file or a link to one.
-// Read straight from the folder, whose entries mostly tell their type, so a
-// cold listing costs no stat per file.
-QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
+// The regular files of `folder` (links to them too) whose raw name `keep`
+// accepts, read straight from the folder: its entries mostly tell their
+// type, so a listing costs no stat per file. Links to files go into
+// `symlinks` when it is given.
+template<class Keep> QStringList regularFilesIn(const QString& folder, Keep keep, QSet<QString>* symlinks = nullptr)
 {
     QStringList names;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
@@ -199,55 +199,52 @@ QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
     const int fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const char* raw = entry->d_name;
-        if (raw[0] == '.')
-            continue;
-        const size_t length = std::strlen(raw);
-        if (length < 4)
-            continue;
-        const char* suffix = raw + length - 4;
-        const bool asciiSuffix = std::all_of(suffix, suffix + 4, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        const QString name = QFile::decodeName(raw);
-        if (asciiSuffix ? ::strncasecmp(suffix, ".ics", 4) != 0 : !QDir::match(QStringLiteral("*.ics"), name))
+        if (!keep(raw))
             continue;
         bool file = entry->d_type == DT_REG;
+        bool link = false;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat info {
             };
             file = ::fstatat(fd, raw, &info, 0) == 0 && S_ISREG(info.st_mode);
-            if (file && symlinks && ::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
-                symlinks->insert(name);
+            link = file && symlinks && ::fstatat(fd, raw, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
         }
-        if (file)
-            names << name;
+        if (!file)
+            continue;
+        names << QFile::decodeName(raw);
+        if (link)
+            symlinks->insert(names.last());
     }
+    return names;
+}
+
+// The names QDir lists for "*.ics" with QDir::Files, sorted by name: not
+// hidden, ending in ".ics" in any case, a regular file or a link to one.
+QStringList icsFileNames(const QString& folder, QSet<QString>* symlinks)
+{
+    QStringList names = regularFilesIn(
+        folder,
+        [](const char* raw) {
+            if (raw[0] == '.')
+                return false;
+            const size_t length = std::strlen(raw);
+            if (length < 4)
+                return false;
+            const char* suffix = raw + length - 4;
+            const bool asciiSuffix = std::all_of(suffix, suffix + 4, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            return asciiSuffix ? ::strncasecmp(suffix, ".ics", 4) == 0 : QDir::match(QStringLiteral("*.ics"), QFile::decodeName(raw));
+        },
+        symlinks);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-// Regular files of `folder` (links to them too) whose names start with
-// `prefix`, read straight from the folder: a collection of a thousand items
-// is swept without a stat or a pattern match per entry.
+// Our own files in `folder` whose names start with `prefix`: a collection of
+// a thousand items is swept without a stat or a pattern match per entry.
 QStringList filesStartingWith(const QString& folder, const QByteArray& prefix)
 {
-    QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    const auto closeDir = qScopeGuard([dir] { ::closedir(dir); });
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.constData(), static_cast<size_t>(prefix.size())) != 0)
-            continue;
-        bool file = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {
-            };
-            file = ::fstatat(fd, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
-        }
-        if (file)
-            names << QFile::decodeName(entry->d_name);
-    }
-    return names;
+    return regularFilesIn(
+        folder, [&prefix](const char* raw) { return std::strncmp(raw, prefix.constData(), static_cast<size_t>(prefix.size())) == 0; });
 }
 
 bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to)
