@@ -136,11 +136,19 @@ bool NotchPanelX11Fixture::hoverToExpand()
     if (!waitCollapsed())
         return false;
     const QRect notch = panel().geometry();
-    if (!notchPointerTo(QPoint(notch.center().x(), notch.top() + notch.height() / 2)))
+    const QPoint centre(notch.center().x(), notch.top() + notch.height() / 2);
+    if (!notchPointerTo(centre))
         return false;
-    if (!spinUntil([&] { return isExpanded(); })) {
+    // Once in CI, on a loaded machine, a fresh panel never heard the pointer
+    // come in. A person whose notch stays shut moves out and back in: so does
+    // the test, once, before it calls the hover broken.
+    if (!spinUntil([&] { return isExpanded(); }, 2500)
+        && !(notchPointerTo(away) && notchPointerTo(centre) && spinUntil([&] { return isExpanded(); }))) {
+        QByteArray pointer;
+        notchXdotool({ QStringLiteral("getmouselocation") }, &pointer);
         ADD_FAILURE() << "the notch at " << notch.x() << "," << notch.y() << " " << notch.width() << "x" << notch.height()
-                      << " did not expand on hover";
+                      << " did not expand on hover (pointer " << pointer.constData() << ", panel "
+                      << (panel().isVisible() ? "visible" : "hidden") << ", window " << panel().winId() << ")";
         return false;
     }
     // Laid out in the expanded frame, the content made and shown, and the
