@@ -14,12 +14,28 @@ constexpr int kGridCells = 42;
 
 QList<CalendarLayout::TimeRange> CalendarLayout::dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar)
 {
-    QList<TimeRange> ranges;
-    ranges.reserve(days.size());
+    // Each day's start found once, as wall-clock time and as an instant; a
+    // day that starts at midnight ends where the next day given starts when
+    // that is the following midnight (what adding a calendar day gives), so a
+    // run of days costs two zone conversions a day instead of six.
+    const qsizetype count = days.size();
+    QList<QDateTime> localStarts;
+    localStarts.reserve(count);
     for (const QDateTime& day : days) {
-        const QDateTime start = calendar.startOfDay(day);
-        const QDateTime end = calendar.addingDays(1, start).value_or(start.addSecs(kLayoutDaySeconds));
-        ranges.append({ start, end });
+        const QDate date = calendar.localDay(day);
+        localStarts.append(date.isValid() ? date.startOfDay(calendar.timeZone()) : QDateTime());
+    }
+    const auto isMidnight = [](const QDateTime& local) { return local.isValid() && local.time() == QTime(0, 0); };
+    QList<TimeRange> ranges;
+    ranges.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QDateTime& local = localStarts[i];
+        const QDateTime start = local.isValid() ? local.toUTC() : QDateTime();
+        if (i + 1 < count && isMidnight(local) && isMidnight(localStarts[i + 1]) && localStarts[i + 1].date() == local.date().addDays(1)) {
+            ranges.append({ start, localStarts[i + 1].toUTC() });
+            continue;
+        }
+        ranges.append({ start, calendar.addingDays(1, start).value_or(start.addSecs(kLayoutDaySeconds)) });
     }
     return ranges;
 }

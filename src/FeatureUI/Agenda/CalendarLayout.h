@@ -220,10 +220,16 @@ QList<CalendarLayout::DaySpan<ID>> CalendarLayout::daySpans(
         return (a.last - a.first) > (b.last - b.first);
     });
 
+    // Rows are found and ordered on plain numbers; each span, with its ID,
+    // is made once in its final place.
+    struct Rowed {
+        Placed item;
+        int row;
+    };
     QList<int> rowEnds;
-    QList<DaySpan<ID>> spans;
-    spans.reserve(placed.size());
-    for (const Placed& item : placed) {
+    QList<Rowed> rowed;
+    rowed.reserve(placed.size());
+    for (const Placed& item : std::as_const(placed)) {
         int row = -1;
         for (int r = 0; r < rowEnds.size(); ++r) {
             if (rowEnds[r] < item.first) {
@@ -236,13 +242,17 @@ QList<CalendarLayout::DaySpan<ID>> CalendarLayout::daySpans(
             rowEnds.append(-1);
         }
         rowEnds[row] = item.last;
-        spans.append(DaySpan<ID> { intervals[item.index].id, item.first, item.last, row });
+        rowed.append({ item, row });
     }
-    std::stable_sort(spans.begin(), spans.end(), [](const DaySpan<ID>& a, const DaySpan<ID>& b) {
+    std::stable_sort(rowed.begin(), rowed.end(), [](const Rowed& a, const Rowed& b) {
         if (a.row != b.row)
             return a.row < b.row;
-        return a.firstColumn < b.firstColumn;
+        return a.item.first < b.item.first;
     });
+    QList<DaySpan<ID>> spans;
+    spans.reserve(rowed.size());
+    for (const Rowed& span : std::as_const(rowed))
+        spans.append(DaySpan<ID> { intervals[span.item.index].id, span.item.first, span.item.last, span.row });
     return spans;
 }
 
