@@ -443,26 +443,62 @@ QString EventStoreActor::colorText(const std::optional<QString>& colorHex)
 
 // Events
 
+template<class Event> CalendarEvent EventStoreActor::mapOwnParts(Event&& e)
+{
+    // Each field is taken once: moved from an rvalue, copied from a constant.
+    CalendarEvent event;
+    event.id.calendarItemIdentifier = std::forward<Event>(e).identifier;
+    if (e.isRecurring)
+        event.id.occurrenceStart = std::forward<Event>(e).occurrenceDate;
+    event.title = std::forward<Event>(e).title;
+    event.calendarID = std::forward<Event>(e).calendarId;
+    event.start = std::forward<Event>(e).start;
+    event.end = std::forward<Event>(e).end;
+    event.isAllDay = e.isAllDay;
+    event.timeZoneIdentifier = std::forward<Event>(e).timeZoneId;
+    event.location = std::forward<Event>(e).location;
+    event.notes = std::forward<Event>(e).notes;
+    event.isDetached = e.isDetached;
+    event.availability = mapAvailability(e.availability);
+    event.status = mapStatus(e.status);
+    event.creationDate = std::forward<Event>(e).created;
+    event.lastModifiedDate = std::forward<Event>(e).lastModified;
+    return event;
+}
+
 QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDateTime end, std::optional<QSet<QString>> calendarIDs)
 {
-    const QList<StoreEvent> found = co_await mapped(m_store.events(std::move(start), std::move(end), std::move(calendarIDs)));
+    QList<StoreEvent> found = co_await mapped(m_store.events(std::move(start), std::move(end), std::move(calendarIDs)));
+    // The store hands out a list of its own unless it answers from one item's
+    // kept occurrences, which it shares: an unshared list gives up each
+    // occurrence's own fields instead of copying them.
+    const bool owned = found.isDetached();
     QList<CalendarEvent> result;
     result.reserve(found.size());
     // The occurrences of one repeating item carry its rule, link, alarms and
     // people alike: those are mapped once, for the item's first occurrence,
     // and shared (implicitly) with every later one that has the same values.
-    QHash<QString, qsizetype> firstOfItem;
-    for (const StoreEvent& e : found) {
+    // The store gives all occurrences of an item one identifier string, so
+    // its storage finds the item without hashing its text; two copies of one
+    // identifier only miss a chance to share.
+    QHash<const QChar*, qsizetype> firstOfItem;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const StoreEvent& e = std::as_const(found)[i];
+        std::optional<qsizetype> sibling;
         if (e.isRecurring) {
-            const auto first = firstOfItem.constFind(e.identifier);
-            if (first == firstOfItem.constEnd()) {
-                firstOfItem.insert(e.identifier, result.size());
-            } else if (sharesItemParts(found[*first], e)) {
-                result << mapEvent(e, result[*first]);
-                continue;
-            }
+            const QChar* item = e.identifier.constData();
+            const auto first = firstOfItem.constFind(item);
+            if (first == firstOfItem.constEnd())
+                firstOfItem.insert(item, result.size());
+            else if (sharesItemParts(found[*first], e))
+                sibling = *first;
         }
-        result << mapEvent(e);
+        CalendarEvent event = owned ? mapOwnParts(std::move(found[i])) : mapOwnParts(e);
+        if (sibling)
+            takeItemParts(event, result[*sibling]);
+        else
+            mapItemParts(event, e);
+        result << std::move(event);
     }
     // The store answers by start already; the order is only checked, so a
     // month of occurrences is not sorted a second time.
@@ -518,6 +554,19 @@ QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
 CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
 {
     CalendarEvent event = mapOwnParts(e);
+    mapItemParts(event, e);
+    return event;
+}
+
+CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e, const CalendarEvent& sibling)
+{
+    CalendarEvent event = mapOwnParts(e);
+    takeItemParts(event, sibling);
+    return event;
+}
+
+void EventStoreActor::mapItemParts(CalendarEvent& event, const StoreEvent& e)
+{
     event.url = urlOf(e.url);
     event.alarms = mapAlarms(e.alarms);
     event.recurrence = mapRule(e.recurrence);
@@ -525,46 +574,21 @@ CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
         event.attendees << mapParticipant(attendee);
     if (e.organizer)
         event.organizer = mapParticipant(*e.organizer);
-    return event;
 }
 
-CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e, const CalendarEvent& sibling)
+void EventStoreActor::takeItemParts(CalendarEvent& event, const CalendarEvent& sibling)
 {
-    CalendarEvent event = mapOwnParts(e);
     event.url = sibling.url;
     event.alarms = sibling.alarms;
     event.recurrence = sibling.recurrence;
     event.attendees = sibling.attendees;
     event.organizer = sibling.organizer;
-    return event;
 }
 
 bool EventStoreActor::sharesItemParts(const StoreEvent& a, const StoreEvent& b)
 {
     return a.url == b.url && a.alarms == b.alarms && a.recurrence == b.recurrence && a.attendees == b.attendees
         && a.organizer == b.organizer;
-}
-
-CalendarEvent EventStoreActor::mapOwnParts(const StoreEvent& e)
-{
-    CalendarEvent event;
-    event.id.calendarItemIdentifier = e.identifier;
-    if (e.isRecurring)
-        event.id.occurrenceStart = e.occurrenceDate;
-    event.title = e.title;
-    event.calendarID = e.calendarId;
-    event.start = e.start;
-    event.end = e.end;
-    event.isAllDay = e.isAllDay;
-    event.timeZoneIdentifier = e.timeZoneId;
-    event.location = e.location;
-    event.notes = e.notes;
-    event.isDetached = e.isDetached;
-    event.availability = mapAvailability(e.availability);
-    event.status = mapStatus(e.status);
-    event.creationDate = e.created;
-    event.lastModifiedDate = e.lastModified;
-    return event;
 }
 
 Participant EventStoreActor::mapParticipant(const StoreParticipant& p)

@@ -138,8 +138,12 @@ private:
     void accessChanged(CalendarEntity entity, bool granted);
     void storeChanged();
     void pauseEnded();
-    // The fields each occurrence has of its own, the rest left empty.
-    [[nodiscard]] static CalendarEvent mapOwnParts(const StoreEvent& event);
+    // The fields each occurrence has of its own, the rest left empty: moved
+    // out of an rvalue, copied from a constant.
+    template<class Event> [[nodiscard]] static CalendarEvent mapOwnParts(Event&& event);
+    // The parts every occurrence of an item shares: link, alarms, rule, people.
+    static void mapItemParts(CalendarEvent& event, const StoreEvent& e);
+    static void takeItemParts(CalendarEvent& event, const CalendarEvent& sibling);
 
     CalendarStore& m_store;
     QTimeZone m_zone;

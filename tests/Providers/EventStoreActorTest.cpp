@@ -36,6 +36,10 @@ protected:
         return ProviderError::Kind::conflict;
     }
 
+    // The series of the sharing test over its week: every occurrence as
+    // mapped on its own, the changed one with its own values.
+    void checkWeek(const CalendarEvent& first, const EventDraft& daily, const EventDraft& moved, qsizetype count);
+
     QString lastMessage;
 };
 
@@ -322,9 +326,20 @@ TEST_F(EventStoreActorTest, OccurrencesShareTheSeriesPartsAndAChangedOneKeepsIts
     awaitTask(
         actor->updateEvent(EventID { first.id.calendarItemIdentifier, utc(2024, 6, 5, 7), std::nullopt }, moved, EventSpan::thisEvent));
 
+    // Alone, the series comes as the store keeps it; beside another item the
+    // store makes a new list, whose values the actor moves rather than copies.
+    checkWeek(first, daily, moved, 5);
+    awaitTask(actor->createEvent(timedDraft(QStringLiteral("Lunch"), utc(2024, 6, 4, 12))));
+    checkWeek(first, daily, moved, 6);
+}
+
+void EventStoreActorTest::checkWeek(const CalendarEvent& first, const EventDraft& daily, const EventDraft& moved, qsizetype count)
+{
     const QList<CalendarEvent> week = awaitTask(actor->events(utc(2024, 6, 1), utc(2024, 6, 10), std::nullopt));
-    ASSERT_EQ(week.size(), 5);
+    ASSERT_EQ(week.size(), count);
     for (const CalendarEvent& event : week) {
+        if (!event.isRecurring())
+            continue;
         SCOPED_TRACE(event.start.toString(Qt::ISODate).toStdString());
         const bool changed = event.start == utc(2024, 6, 5, 8);
         EXPECT_EQ(event.isDetached, changed);
