@@ -146,21 +146,23 @@ template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::col
 
     // Positions by index; the table is filled once at the end, in the order
     // the items were placed (a repeated ID keeps its last placement).
+    // A cluster is a run of the sorted order, from `clusterBegin` on.
     QList<ColumnPosition> positions(count);
-    QList<qsizetype> cluster;
+    qsizetype clusterBegin = 0;
     QList<qint64> columnEnds;
     std::optional<qint64> clusterEnd;
-    const auto close = [&] {
+    const auto close = [&](qsizetype clusterEndIndex) {
         const int columnCount = static_cast<int>(columnEnds.size());
-        for (const qsizetype index : std::as_const(cluster))
-            positions[index].columnCount = columnCount;
-        cluster.clear();
+        for (qsizetype k = clusterBegin; k < clusterEndIndex; ++k)
+            positions[order[k]].columnCount = columnCount;
+        clusterBegin = clusterEndIndex;
         columnEnds.clear();
         clusterEnd.reset();
     };
-    for (const qsizetype index : std::as_const(order)) {
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype index = order[k];
         if (clusterEnd && starts[index] >= *clusterEnd)
-            close();
+            close(k);
         int column = -1;
         for (int c = 0; c < columnEnds.size(); ++c) {
             if (columnEnds[c] <= starts[index]) {
@@ -175,10 +177,9 @@ template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::col
             columnEnds[column] = ends[index];
         }
         positions[index] = ColumnPosition { column, 1 };
-        cluster.append(index);
         clusterEnd = clusterEnd ? std::max(*clusterEnd, ends[index]) : ends[index];
     }
-    close();
+    close(count);
     result.reserve(count);
     for (const qsizetype index : std::as_const(order))
         result.insert(intervals[index].id, positions[index]);

@@ -368,10 +368,21 @@ QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDa
     QDateTime lastEnd;
     for (const CalendarEvent& event : events) {
         if (!lastDay.isValid() || event.start < lastStart || event.start >= lastEnd) {
-            const QDate day = calendar.localDay(event.start);
+            // Most often the event falls on the next day: its end tells
+            // without converting the start to local time.
+            std::optional<QDateTime> end;
+            QDate day;
+            if (lastDay.isValid() && event.start >= lastEnd) {
+                end = calendar.startOfDay(lastDay.addDays(2));
+                if (end && event.start < *end)
+                    day = lastDay.addDays(1);
+            }
+            if (!day.isValid()) {
+                day = calendar.localDay(event.start);
+                end = calendar.startOfDay(day.addDays(1));
+            }
             const std::optional<QDateTime> start
                 = lastDay.isValid() && day == lastDay.addDays(1) ? std::optional<QDateTime>(lastEnd) : calendar.startOfDay(day);
-            const std::optional<QDateTime> end = calendar.startOfDay(day.addDays(1));
             startOf.insert(day, start.value_or(QDateTime()));
             lastDay = start && end ? day : QDate();
             lastStart = start.value_or(QDateTime());
