@@ -243,6 +243,13 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
         pageEvent(QStringLiteral("sameStartB"), pageBerlin(2025, 3, 3, 10), pageBerlin(2025, 3, 3, 12)),
         pageEvent(QStringLiteral("allDay"), pageBerlin(2025, 3, 3), pageBerlin(2025, 3, 4), true),
         pageEvent(QStringLiteral("overnight"), pageBerlin(2025, 3, 3, 22), pageBerlin(2025, 3, 4, 2)),
+        // The next day from its first moment, the day after to its last,
+        // then days on both sides of the spring clock change.
+        pageEvent(QStringLiteral("midnight"), pageBerlin(2025, 3, 4), pageBerlin(2025, 3, 4, 1)),
+        pageEvent(QStringLiteral("late"), pageBerlin(2025, 3, 5, 23, 59), pageBerlin(2025, 3, 6)),
+        pageEvent(QStringLiteral("saturday"), pageBerlin(2025, 3, 29, 12), pageBerlin(2025, 3, 29, 13)),
+        pageEvent(QStringLiteral("sunday"), pageBerlin(2025, 3, 30, 23, 30), pageBerlin(2025, 3, 31)),
+        pageEvent(QStringLiteral("monday"), pageBerlin(2025, 3, 31, 0, 30), pageBerlin(2025, 3, 31, 1)),
         // Out of order: joins its day, in start order there.
         pageEvent(QStringLiteral("early"), pageBerlin(2025, 3, 1, 7), pageBerlin(2025, 3, 1, 8)),
     };
@@ -252,8 +259,11 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
         for (const CalendarEvent& event : group.second)
             titles << event.title;
         shown << calendar.localDay(group.first).toString(Qt::ISODate) + QLatin1Char(':') + titles.join(QLatin1Char(','));
+        EXPECT_EQ(group.first, calendar.startOfDay(calendar.localDay(group.first))) << titles.join(QLatin1Char(',')).toStdString();
     }
-    EXPECT_EQ(shown, (QStringList { "2025-03-01:early,before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight" }));
+    EXPECT_EQ(shown,
+        (QStringList { "2025-03-01:early,before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight", "2025-03-04:midnight",
+            "2025-03-05:late", "2025-03-29:saturday", "2025-03-30:sunday", "2025-03-31:monday" }));
 
     // The page's rows follow the model and the selection.
     PageFixture f;
