@@ -482,15 +482,18 @@ QCoro::Task<QList<CalendarEvent>> EventStoreActor::events(QDateTime start, QDate
     // its storage finds the item without hashing its text; two copies of one
     // identifier only miss a chance to share.
     QHash<const QChar*, qsizetype> firstOfItem;
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        const StoreEvent& e = std::as_const(found)[i];
+    // Read through a constant view: a write access to the shared list would
+    // copy it whole and drop this call's hold on the occurrences it reads.
+    const QList<StoreEvent>& occurrences = found;
+    for (qsizetype i = 0; i < occurrences.size(); ++i) {
+        const StoreEvent& e = occurrences[i];
         std::optional<qsizetype> sibling;
         if (e.isRecurring) {
             const QChar* item = e.identifier.constData();
             const auto first = firstOfItem.constFind(item);
             if (first == firstOfItem.constEnd())
                 firstOfItem.insert(item, result.size());
-            else if (sharesItemParts(found[*first], e))
+            else if (sharesItemParts(occurrences[*first], e))
                 sibling = *first;
         }
         CalendarEvent event = owned ? mapOwnParts(std::move(found[i])) : mapOwnParts(e);
@@ -555,13 +558,6 @@ CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
 {
     CalendarEvent event = mapOwnParts(e);
     mapItemParts(event, e);
-    return event;
-}
-
-CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e, const CalendarEvent& sibling)
-{
-    CalendarEvent event = mapOwnParts(e);
-    takeItemParts(event, sibling);
     return event;
 }
 

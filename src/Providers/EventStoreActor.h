@@ -116,9 +116,6 @@ public:
     // The stores' one colour rule (normalizedColorHex); none for anything else.
     [[nodiscard]] static std::optional<QString> parsedColor(const QString& text);
     [[nodiscard]] static CalendarEvent mapEvent(const StoreEvent& event);
-    // An occurrence of the item `sibling` was mapped from, taking the parts
-    // the two share (see sharesItemParts) from it instead of mapping them again.
-    [[nodiscard]] static CalendarEvent mapEvent(const StoreEvent& event, const CalendarEvent& sibling);
     [[nodiscard]] static bool sharesItemParts(const StoreEvent& a, const StoreEvent& b);
     [[nodiscard]] static Participant mapParticipant(const StoreParticipant& participant);
     [[nodiscard]] static Alarm mapAlarm(const StoreAlarm& alarm);
@@ -143,6 +140,8 @@ private:
     template<class Event> [[nodiscard]] static CalendarEvent mapOwnParts(Event&& event);
     // The parts every occurrence of an item shares: link, alarms, rule, people.
     static void mapItemParts(CalendarEvent& event, const StoreEvent& e);
+    // From an occurrence of the same item whose parts are equal (see
+    // sharesItemParts): shared instead of mapped again.
     static void takeItemParts(CalendarEvent& event, const CalendarEvent& sibling);
 
     CalendarStore& m_store;
