@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 #include <optional>
+#include <vector>
 
 namespace vantle {
 
@@ -115,6 +115,9 @@ public:
 
 private:
     [[nodiscard]] static QList<TimeRange> dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
+    // Orders the items by `key` (0 … bucketCount − 1), keeping the order of
+    // equal keys, in linear time.
+    template<class T, class Key> static void stableBucketSort(std::vector<T>& items, int bucketCount, Key key);
     // A time as a number that orders as QDateTime does (an invalid time
     // before every valid one), so the layouts compare each time as an
     // integer rather than as a date-time again and again.
@@ -129,60 +132,58 @@ template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::col
     QHash<ID, ColumnPosition> result;
     if (intervals.isEmpty())
         return result;
+    // The items' times as numbers beside their index, sorted by start, then
+    // end, then index (the stable order, without the indirection).
+    struct Keyed {
+        qint64 start;
+        qint64 end;
+        qsizetype index;
+    };
     const qsizetype count = intervals.size();
-    QList<qint64> starts(count);
-    QList<qint64> ends(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        starts[i] = orderKey(intervals[i].start);
-        ends[i] = orderKey(intervals[i].end);
-    }
-    QList<qsizetype> order(count);
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (starts[a] != starts[b])
-            return starts[a] < starts[b];
-        return ends[a] < ends[b];
+    std::vector<Keyed> order;
+    order.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        order.push_back({ orderKey(intervals[i].start), orderKey(intervals[i].end), i });
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        if (a.end != b.end)
+            return a.end < b.end;
+        return a.index < b.index;
     });
 
     // Positions by index; the table is filled once at the end, in the order
     // the items were placed (a repeated ID keeps its last placement).
     // A cluster is a run of the sorted order, from `clusterBegin` on.
-    QList<ColumnPosition> positions(count);
-    qsizetype clusterBegin = 0;
-    QList<qint64> columnEnds;
+    std::vector<ColumnPosition> positions(static_cast<size_t>(count));
+    size_t clusterBegin = 0;
+    std::vector<qint64> columnEnds;
     std::optional<qint64> clusterEnd;
-    const auto close = [&](qsizetype clusterEndIndex) {
+    const auto close = [&](size_t clusterEndIndex) {
         const int columnCount = static_cast<int>(columnEnds.size());
-        for (qsizetype k = clusterBegin; k < clusterEndIndex; ++k)
-            positions[order[k]].columnCount = columnCount;
+        for (size_t k = clusterBegin; k < clusterEndIndex; ++k)
+            positions[size_t(order[k].index)].columnCount = columnCount;
         clusterBegin = clusterEndIndex;
         columnEnds.clear();
         clusterEnd.reset();
     };
-    for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype index = order[k];
-        if (clusterEnd && starts[index] >= *clusterEnd)
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Keyed& item = order[k];
+        if (clusterEnd && item.start >= *clusterEnd)
             close(k);
-        int column = -1;
-        for (int c = 0; c < columnEnds.size(); ++c) {
-            if (columnEnds[c] <= starts[index]) {
-                column = c;
-                break;
-            }
-        }
-        if (column < 0) {
-            column = static_cast<int>(columnEnds.size());
-            columnEnds.append(ends[index]);
-        } else {
-            columnEnds[column] = ends[index];
-        }
-        positions[index] = ColumnPosition { column, 1 };
-        clusterEnd = clusterEnd ? std::max(*clusterEnd, ends[index]) : ends[index];
+        const auto freeColumn = std::find_if(columnEnds.begin(), columnEnds.end(), [&](qint64 end) { return end <= item.start; });
+        const int column = static_cast<int>(freeColumn - columnEnds.begin());
+        if (freeColumn == columnEnds.end())
+            columnEnds.push_back(item.end);
+        else
+            *freeColumn = item.end;
+        positions[size_t(item.index)] = ColumnPosition { column, 1 };
+        clusterEnd = clusterEnd ? std::max(*clusterEnd, item.end) : item.end;
     }
-    close(count);
+    close(order.size());
     result.reserve(count);
-    for (const qsizetype index : std::as_const(order))
-        result.insert(intervals[index].id, positions[index]);
+    for (const Keyed& item : order)
+        result.insert(intervals[item.index].id, positions[size_t(item.index)]);
     return result;
 }
 
@@ -190,71 +191,70 @@ template<class ID>
 QList<CalendarLayout::DaySpan<ID>> CalendarLayout::daySpans(
     const QList<Interval<ID>>& intervals, const QList<QDateTime>& days, const CalendarHelper& calendar)
 {
-    QList<std::pair<qint64, qint64>> ranges;
+    std::vector<std::pair<qint64, qint64>> ranges;
     for (const TimeRange& range : dayRanges(days, calendar))
-        ranges.append({ orderKey(range.start), orderKey(range.end) });
+        ranges.push_back({ orderKey(range.start), orderKey(range.end) });
+    const int dayCount = static_cast<int>(ranges.size());
     struct Placed {
         qsizetype index;
         int first;
         int last;
+        int row;
     };
-    QList<Placed> placed;
-    placed.reserve(intervals.size());
+    std::vector<Placed> placed;
+    placed.reserve(size_t(intervals.size()));
     for (qsizetype index = 0; index < intervals.size(); ++index) {
         const qint64 start = orderKey(intervals[index].start);
         const qint64 end = orderKey(intervals[index].end);
         int first = -1;
         int last = -1;
-        for (int column = 0; column < ranges.size(); ++column) {
-            if (start < ranges[column].second && end > ranges[column].first) {
+        for (int column = 0; column < dayCount; ++column) {
+            if (start < ranges[size_t(column)].second && end > ranges[size_t(column)].first) {
                 if (first < 0)
                     first = column;
                 last = column;
             }
         }
         if (first >= 0)
-            placed.append({ index, first, last });
+            placed.push_back({ index, first, last, 0 });
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return (a.last - a.first) > (b.last - b.first);
-    });
+    // By first column, longer bars first, otherwise as given: both keys are
+    // small column numbers, so two stable bucket passes order them.
+    stableBucketSort(placed, dayCount, [&](const Placed& item) { return dayCount - 1 - (item.last - item.first); });
+    stableBucketSort(placed, dayCount, [](const Placed& item) { return item.first; });
 
-    // Rows are found and ordered on plain numbers; each span, with its ID,
-    // is made once in its final place.
-    struct Rowed {
-        Placed item;
-        int row;
-    };
-    QList<int> rowEnds;
-    QList<Rowed> rowed;
-    rowed.reserve(placed.size());
-    for (const Placed& item : std::as_const(placed)) {
-        int row = -1;
-        for (int r = 0; r < rowEnds.size(); ++r) {
-            if (rowEnds[r] < item.first) {
-                row = r;
-                break;
-            }
-        }
-        if (row < 0) {
-            row = static_cast<int>(rowEnds.size());
-            rowEnds.append(-1);
-        }
-        rowEnds[row] = item.last;
-        rowed.append({ item, row });
+    std::vector<int> rowEnds;
+    for (Placed& item : placed) {
+        const auto freeRow = std::find_if(rowEnds.begin(), rowEnds.end(), [&](int end) { return end < item.first; });
+        item.row = static_cast<int>(freeRow - rowEnds.begin());
+        if (freeRow == rowEnds.end())
+            rowEnds.push_back(item.last);
+        else
+            *freeRow = item.last;
     }
-    std::stable_sort(rowed.begin(), rowed.end(), [](const Rowed& a, const Rowed& b) {
-        if (a.row != b.row)
-            return a.row < b.row;
-        return a.item.first < b.item.first;
-    });
+    // By row; within a row the bars already follow their first column, as
+    // they were placed in that order and never share one.
+    stableBucketSort(placed, static_cast<int>(rowEnds.size()), [](const Placed& item) { return item.row; });
     QList<DaySpan<ID>> spans;
-    spans.reserve(rowed.size());
-    for (const Rowed& span : std::as_const(rowed))
-        spans.append(DaySpan<ID> { intervals[span.item.index].id, span.item.first, span.item.last, span.row });
+    spans.reserve(qsizetype(placed.size()));
+    for (const Placed& span : placed)
+        spans.append(DaySpan<ID> { intervals[span.index].id, span.first, span.last, span.row });
     return spans;
+}
+
+template<class T, class Key> void CalendarLayout::stableBucketSort(std::vector<T>& items, int bucketCount, Key key)
+{
+    if (items.size() < 2 || bucketCount < 2)
+        return;
+    std::vector<size_t> next(size_t(bucketCount) + 1, 0);
+    for (const T& item : items)
+        ++next[size_t(key(item)) + 1];
+    for (size_t bucket = 1; bucket < next.size(); ++bucket)
+        next[bucket] += next[bucket - 1];
+    std::vector<T> sorted(items.size());
+    for (const T& item : items)
+        sorted[next[size_t(key(item))]++] = item;
+    items.swap(sorted);
 }
 
 [[nodiscard]] size_t qHash(const CalendarLayout::ColumnPosition& value, size_t seed = 0);
