@@ -256,10 +256,10 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
     QStringList shown;
     for (const auto& group : CalendarPageModel::groupedByDay(events, calendar)) {
         QStringList titles;
-        for (const CalendarEvent& event : group.second)
-            titles << event.title;
-        shown << calendar.localDay(group.first).toString(Qt::ISODate) + QLatin1Char(':') + titles.join(QLatin1Char(','));
-        EXPECT_EQ(group.first, calendar.startOfDay(calendar.localDay(group.first))) << titles.join(QLatin1Char(',')).toStdString();
+        for (const qsizetype index : group.events)
+            titles << events[index].title;
+        shown << calendar.localDay(group.day).toString(Qt::ISODate) + QLatin1Char(':') + titles.join(QLatin1Char(','));
+        EXPECT_EQ(group.day, calendar.startOfDay(calendar.localDay(group.day))) << titles.join(QLatin1Char(',')).toStdString();
     }
     EXPECT_EQ(shown,
         (QStringList { "2025-03-01:early,before", "2025-03-03:allDay,at8,sameStartA,sameStartB,overnight", "2025-03-04:midnight",

@@ -354,8 +354,7 @@ bool CalendarPageModel::isSelected(const EventID& id) const
     return selection && selection->asEvent() && *selection->asEvent() == id;
 }
 
-QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDay(
-    const QList<CalendarEvent>& events, const CalendarHelper& calendar)
+QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<CalendarEvent>& events, const CalendarHelper& calendar)
 {
     // Each event's local day, found once. Events mostly come in start order,
     // so the last day's bounds answer most of them without converting their
@@ -398,24 +397,20 @@ QList<std::pair<QDateTime, QList<CalendarEvent>>> CalendarPageModel::groupedByDa
     const auto byDay = [&dayOf](qsizetype a, qsizetype b) { return dayOf[a] < dayOf[b]; };
     if (!std::is_sorted(order.cbegin(), order.cend(), byDay))
         std::stable_sort(order.begin(), order.end(), byDay);
-    const auto allDayFirstThenStart = [](const CalendarEvent& a, const CalendarEvent& b) {
-        if (a.isAllDay != b.isAllDay)
-            return a.isAllDay;
-        return a.start < b.start;
+    // Within a day: all-day first, then by start, else as given.
+    const auto allDayFirstThenStart = [&events](qsizetype a, qsizetype b) {
+        if (events[a].isAllDay != events[b].isAllDay)
+            return events[a].isAllDay;
+        return events[a].start < events[b].start;
     };
-    QList<std::pair<QDateTime, QList<CalendarEvent>>> groups;
+    QList<DayGroup> groups;
     groups.reserve(startOf.size());
     for (qsizetype first = 0; first < order.size();) {
         const QDate day = dayOf[order[first]];
         qsizetype last = first;
         while (last < order.size() && dayOf[order[last]] == day)
             ++last;
-        QList<CalendarEvent> members;
-        members.reserve(last - first);
-        for (qsizetype i = first; i < last; ++i)
-            members.append(events[order[i]]);
-        // Sorting moves every event of the day through a buffer; most days
-        // arrive in order already.
+        QList<qsizetype> members(order.cbegin() + first, order.cbegin() + last);
         if (!std::is_sorted(members.cbegin(), members.cend(), allDayFirstThenStart))
             std::stable_sort(members.begin(), members.end(), allDayFirstThenStart);
         groups.append({ startOf.value(day), std::move(members) });
@@ -434,11 +429,13 @@ void CalendarPageModel::rebuildAgendaRows()
     }
     const CalendarHelper calendar = m_model->calendar();
     QList<KeyedListModel::Row> rows;
-    for (const auto& [day, events] : groupedByDay(m_model->events(), calendar)) {
+    const QList<CalendarEvent>& events = m_model->events();
+    for (const auto& [day, members] : groupedByDay(events, calendar)) {
         const QString dayTitle = DateText::format(day, DateText::Skeleton::weekdayMonthDay, calendar);
         const QString dayKey = day.toString(Qt::ISODate);
         bool first = true;
-        for (const CalendarEvent& event : events) {
+        for (const qsizetype index : members) {
+            const CalendarEvent& event = events[index];
             rows.append({ event.id.storageKey(),
                 { { "day", dayKey }, { "dayTitle", dayTitle }, { "firstOfDay", std::exchange(first, false) }, { "title", event.title },
                     { "timeText", EventTiming::range(event, calendar) },

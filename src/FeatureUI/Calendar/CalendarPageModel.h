@@ -100,10 +100,15 @@ public:
     Q_INVOKABLE void openPermissionSettings();
     Q_INVOKABLE void restart();
 
+    // One day of the agenda: its start and its events, as indexes into the
+    // list grouped (the rows read the events from there, so none is copied).
+    struct DayGroup {
+        QDateTime day;
+        QList<qsizetype> events;
+    };
     // The day groups of the model's events: each event once, under the day
     // it starts; days ascending; all-day first, then by start, else the model's order.
-    [[nodiscard]] static QList<std::pair<QDateTime, QList<CalendarEvent>>> groupedByDay(
-        const QList<CalendarEvent>& events, const CalendarHelper& calendar);
+    [[nodiscard]] static QList<DayGroup> groupedByDay(const QList<CalendarEvent>& events, const CalendarHelper& calendar);
 
 signals:
     void searchTextChanged();
