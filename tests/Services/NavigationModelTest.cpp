@@ -1,5 +1,6 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSceneStorage.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/UserDefaults.h"
 
@@ -81,6 +82,38 @@ TEST_F(NavigationModelTest, EqualAssignmentsAreStoredSilently)
     model.toggleSidebarCollapsed();
     model.toggleSidebarCollapsed();
     EXPECT_EQ(collapsed.count(), 2);
+}
+
+// QML's change handlers run on the singleton's signals: installing a model
+// that holds what QML already sees (the quit's removal, say) must not start a
+// focus switch or reload the page.
+TEST(NavigationSingletonTest, InstallingAModelAnnouncesOnlyWhatDiffers)
+{
+    NavigationModel first { [] { return kCreated; } };
+    NavigationModel same { [] { return kCreated; } };
+    NavigationModel other { [] { return kCreated; } };
+    other.setSection(SidebarSection::calendar);
+    other.setFocusModeActive(true);
+    NavigationSingleton* navigation = NavigationSingleton::instance();
+    NavigationSingleton::install(&first);
+    QSignalSpy sections(navigation, &NavigationSingleton::sectionChanged);
+    QSignalSpy focus(navigation, &NavigationSingleton::focusModeActiveChanged);
+    QSignalSpy sheets(navigation, &NavigationSingleton::sheetChanged);
+
+    NavigationSingleton::install(&same);
+    EXPECT_EQ(sections.count(), 0);
+    EXPECT_EQ(focus.count(), 0);
+    NavigationSingleton::install(&other);
+    EXPECT_EQ(sections.count(), 1);
+    EXPECT_EQ(focus.count(), 1);
+    EXPECT_EQ(sheets.count(), 0);
+    // The model still speaks through the singleton.
+    other.setSheet(SheetRequest::newEvent());
+    EXPECT_EQ(sheets.count(), 1);
+    NavigationSingleton::install(nullptr);
+    EXPECT_EQ(sections.count(), 2);
+    EXPECT_EQ(focus.count(), 2);
+    EXPECT_EQ(sheets.count(), 2);
 }
 
 TEST_F(NavigationModelTest, RevealAndEventDetails)

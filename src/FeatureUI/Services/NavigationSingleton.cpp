@@ -42,8 +42,24 @@ void NavigationSingleton::install(NavigationModel* model)
     instance()->setModel(model);
 }
 
+struct NavigationSingleton::Seen {
+    Section section;
+    Section sectionBeforeSettings;
+    std::optional<ItemSelection> selection;
+    std::optional<SheetRequest> sheet;
+    bool sidebarCollapsed;
+    bool detailColumnVisible;
+    bool commandPaletteVisible;
+    bool focusModeActive;
+    QDateTime focusedDate;
+};
+
 void NavigationSingleton::setModel(NavigationModel* model)
 {
+    // Only what differs between the two models is announced: a handler of a
+    // change (the main window's focus switch, its page reload) must not run
+    // because a model holding the same values was installed.
+    const Seen before = seen();
     for (const auto& connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
@@ -63,15 +79,32 @@ void NavigationSingleton::setModel(NavigationModel* model)
         m_connections << connect(model, &NavigationModel::focusedDateChanged, this, &NavigationSingleton::focusedDateChanged);
         m_connections << connect(model, &QObject::destroyed, this, [this] { setModel(nullptr); });
     }
-    emit sectionChanged();
-    emit sectionBeforeSettingsChanged();
-    emit selectionChanged();
-    emit sheetChanged();
-    emit sidebarCollapsedChanged();
-    emit detailColumnVisibleChanged();
-    emit commandPaletteVisibleChanged();
-    emit focusModeActiveChanged();
-    emit focusedDateChanged();
+    const Seen after = seen();
+    if (after.section != before.section)
+        emit sectionChanged();
+    if (after.sectionBeforeSettings != before.sectionBeforeSettings)
+        emit sectionBeforeSettingsChanged();
+    if (after.selection != before.selection)
+        emit selectionChanged();
+    if (after.sheet != before.sheet)
+        emit sheetChanged();
+    if (after.sidebarCollapsed != before.sidebarCollapsed)
+        emit sidebarCollapsedChanged();
+    if (after.detailColumnVisible != before.detailColumnVisible)
+        emit detailColumnVisibleChanged();
+    if (after.commandPaletteVisible != before.commandPaletteVisible)
+        emit commandPaletteVisibleChanged();
+    if (after.focusModeActive != before.focusModeActive)
+        emit focusModeActiveChanged();
+    if (after.focusedDate != before.focusedDate)
+        emit focusedDateChanged();
+}
+
+NavigationSingleton::Seen NavigationSingleton::seen() const
+{
+    return Seen { section(), sectionBeforeSettings(), m_model ? m_model->selection() : std::nullopt,
+        m_model ? m_model->sheet() : std::nullopt, sidebarCollapsed(), detailColumnVisible(), commandPaletteVisible(), focusModeActive(),
+        focusedDate() };
 }
 
 NavigationSingleton::Section NavigationSingleton::section() const

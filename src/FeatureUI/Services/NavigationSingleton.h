@@ -83,8 +83,12 @@ signals:
     void focusedDateChanged();
 
 private:
+    // The values QML reads, as they stand.
+    struct Seen;
+
     explicit NavigationSingleton(QObject* parent = nullptr);
     void setModel(NavigationModel* model);
+    [[nodiscard]] Seen seen() const;
 
     QPointer<NavigationModel> m_model;
     QList<QMetaObject::Connection> m_connections;
