@@ -49,10 +49,17 @@ Item {
         root.motionParts().crossFade(root.sourceFor(root.name));
     }
 
-    onNameChanged: replaceSource()
-    onFillChanged: replaceSource()
-    onColorChanged: front.source = root.sourceFor(root.name)
-    Component.onCompleted: front.source = root.sourceFor(root.name)
+    // Requested once the first values are all in: while the symbol is being
+    // made, each of them arrives on its own (the colour last), and every one
+    // would otherwise render the image anew.
+    property bool completed: false
+    onNameChanged: if (root.completed) root.replaceSource()
+    onFillChanged: if (root.completed) root.replaceSource()
+    onColorChanged: if (root.completed) front.source = root.sourceFor(root.name)
+    Component.onCompleted: {
+        root.completed = true;
+        front.source = root.sourceFor(root.name);
+    }
 
     Image {
         id: front
