@@ -95,6 +95,27 @@ TEST(CalendarLayoutSpans, RowsAndEdgesOfDays)
     EXPECT_EQ(CalendarLayout::daySpans(oneDay, week, calendar), (QList<Span> { { 9, 0, 0, 0 } }));
 }
 
+// The same instants are other days in another zone: the bounds kept from an
+// earlier layout never answer for a different zone or other days.
+TEST(CalendarLayoutSpans, KeptDayBoundsFollowTheZoneAndTheDays)
+{
+    const CalendarHelper berlin = berlinLayout();
+    const CalendarHelper newYork(QTimeZone("America/New_York"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    QList<QDateTime> days;
+    for (int day = 10; day < 13; ++day)
+        days << QDateTime(QDate(2025, 3, day), QTime(0, 0), Qt::UTC);
+    // Sunday 12:00 UTC: before Berlin's Monday 01:00, inside New York's Sunday.
+    const QList<Item> items { { 1, QDateTime(QDate(2025, 3, 9), QTime(12, 0), Qt::UTC),
+        QDateTime(QDate(2025, 3, 9), QTime(13, 0), Qt::UTC) } };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(CalendarLayout::daySpans(items, days, berlin).isEmpty());
+        EXPECT_EQ(CalendarLayout::daySpans(items, days, newYork), (QList<Span> { { 1, 0, 0, 0 } }));
+    }
+    QList<QDateTime> later = days;
+    later[0] = QDateTime(QDate(2025, 3, 13), QTime(0, 0), Qt::UTC);
+    EXPECT_TRUE(CalendarLayout::daySpans(items, later, newYork).isEmpty());
+}
+
 TEST(CalendarLayoutSpans, AllDayAcrossClockChanges)
 {
     const CalendarHelper calendar = berlinLayout();

@@ -1,6 +1,8 @@
 #include "FeatureUI/Agenda/CalendarLayout.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace vantle {
 
@@ -13,6 +15,29 @@ constexpr int kGridCells = 42;
 } // namespace
 
 QList<CalendarLayout::TimeRange> CalendarLayout::dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar)
+{
+    // The bounds depend only on the zone and the days, and a week view asks
+    // for the same days on every change and drag step: the last few answers
+    // are kept per thread, so a repeated layout converts no time at all.
+    struct Answer {
+        QTimeZone zone;
+        QList<QDateTime> days;
+        QList<TimeRange> ranges;
+    };
+    constexpr size_t kKept = 4;
+    thread_local std::array<std::optional<Answer>, kKept> kept;
+    thread_local size_t next = 0;
+    for (const std::optional<Answer>& answer : kept) {
+        if (answer && answer->days == days && answer->zone == calendar.timeZone())
+            return answer->ranges;
+    }
+    QList<TimeRange> ranges = computeDayRanges(days, calendar);
+    kept[next] = Answer { calendar.timeZone(), days, ranges };
+    next = (next + 1) % kKept;
+    return ranges;
+}
+
+QList<CalendarLayout::TimeRange> CalendarLayout::computeDayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar)
 {
     // Each day's start found once, as wall-clock time and as an instant; a
     // day that starts at midnight ends where the next day given starts when

@@ -115,6 +115,7 @@ public:
 
 private:
     [[nodiscard]] static QList<TimeRange> dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
+    [[nodiscard]] static QList<TimeRange> computeDayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
     // Orders the items by `key` (0 … bucketCount − 1), keeping the order of
     // equal keys, in linear time.
     template<class T, class Key> static void stableBucketSort(std::vector<T>& items, int bucketCount, Key key);

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace vantle {
@@ -359,14 +360,23 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
     // Each event's local day, found once. Events mostly come in start order,
     // so the last day's bounds answer most of them without converting their
     // start to local time, and a day's end is the next day's start.
+    // Starts are compared as numbers that order as the times do (an invalid
+    // time first), each read once.
+    const auto key = [](const QDateTime& time) { return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(); };
+    QList<qint64> startKeys;
+    startKeys.reserve(events.size());
     QList<QDate> dayOf;
     dayOf.reserve(events.size());
     QHash<QDate, QDateTime> startOf;
     QDate lastDay;
     QDateTime lastStart;
     QDateTime lastEnd;
+    qint64 lastStartKey = 0;
+    qint64 lastEndKey = 0;
     for (const CalendarEvent& event : events) {
-        if (!lastDay.isValid() || event.start < lastStart || event.start >= lastEnd) {
+        const qint64 startKey = key(event.start);
+        startKeys.append(startKey);
+        if (!lastDay.isValid() || startKey < lastStartKey || startKey >= lastEndKey) {
             // Most often the event falls on the next day: its end tells
             // without converting the start to local time.
             std::optional<QDateTime> end;
@@ -386,6 +396,8 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
             lastDay = start && end ? day : QDate();
             lastStart = start.value_or(QDateTime());
             lastEnd = end.value_or(QDateTime());
+            lastStartKey = key(lastStart);
+            lastEndKey = key(lastEnd);
             dayOf.append(day);
             continue;
         }
@@ -398,10 +410,10 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
     if (!std::is_sorted(order.cbegin(), order.cend(), byDay))
         std::stable_sort(order.begin(), order.end(), byDay);
     // Within a day: all-day first, then by start, else as given.
-    const auto allDayFirstThenStart = [&events](qsizetype a, qsizetype b) {
+    const auto allDayFirstThenStart = [&events, &startKeys](qsizetype a, qsizetype b) {
         if (events[a].isAllDay != events[b].isAllDay)
             return events[a].isAllDay;
-        return events[a].start < events[b].start;
+        return startKeys[a] < startKeys[b];
     };
     QList<DayGroup> groups;
     groups.reserve(startOf.size());
