@@ -81,6 +81,32 @@ void BM_CalendarRawWarmMonth(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarRawWarmMonth)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// The cold month of both, taken in turns on fresh stores (each iteration
+// one of each), so the machine's changing load falls on the two alike:
+// "cpu_ratio" is the model's over the raw query's (the goal: at most 1.2).
+void BM_CalendarModelVersusRawColdMonth(benchmark::State& state)
+{
+    CalendarBenchTree tree;
+    tree.addYearOfEvents(1000);
+    tree.settle();
+    const auto range = ModelOverStore(*tree.store, *tree.defaults).model->visibleRange(kModelMonth);
+    bench::TimedSide model;
+    bench::TimedSide raw;
+    for (auto _ : state) {
+        auto rawStore = tree.freshStore();
+        raw.time([&] { benchmark::DoNotOptimize(QCoro::waitFor(rawStore->events(range.start, range.end, std::nullopt)).size()); });
+        rawStore.reset();
+        auto modelStore = tree.freshStore();
+        auto over = std::make_unique<ModelOverStore>(*modelStore, *tree.defaults);
+        QCoreApplication::sendPostedEvents();
+        state.SetIterationTime(model.time([&] { benchmark::DoNotOptimize(reloadAndGroup(*over->model)); }));
+        over.reset();
+        modelStore.reset();
+    }
+    bench::reportInTurns(state, "model", model, raw);
+}
+BENCHMARK(BM_CalendarModelVersusRawColdMonth)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
 // The model's reload and the raw query taken in turns, each iteration both,
 // so the machine's changing load falls on the two alike; "cpu_ratio" (the
 // goal: at most 1.5) and "ratio" (wall) are the model's over the raw query's.
