@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Vantle.Calendar
 import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services
@@ -26,59 +25,13 @@ Item {
         anchors.fill: parent
         enabled: !root.popupDue
         // Each section's page, a fresh instance on every switch; sections
-        // whose pages are not built yet show the empty canvas.
-        pages: ({ "calendar": calendarPage })
-        focusPage: focusPageComponent
+        // whose pages are not built yet show the empty canvas. The pages and
+        // the focus page are files loaded on first use: their types (a whole
+        // feature each) then load with them, not with the window.
+        pages: ({ "calendar": String(Qt.resolvedUrl("CalendarPage.qml")) })
+        focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
-    }
-
-    Component {
-        id: focusPageComponent
-        FocusModeView {
-            id: page
-            // The stored length, tasks card and pin, read live and written on change.
-            readonly property FocusPagePreferences preferences: FocusPagePreferences {}
-            // The page's window, while the page is shown, tells whether a
-            // finished run is seen here.
-            readonly property var shownIn: Window.window
-            timer: Services.focus ? Services.focus.timer : null
-            timerMinutes: page.preferences.timerMinutes
-            showsTasks: page.preferences.showsTasks
-            isPinned: page.preferences.isPinned
-            music: Services.focus ? Services.focus.music : null
-            musicSource: page.preferences.musicSource
-            // Today's tasks of this page; the card's completions and "Open in
-            // Reminders" go to the container's toggle and the navigation.
-            board: Services.makeFocusTaskBoard(page)
-            appearanceToggle: Component {
-                AppearanceToggleButton {}
-            }
-            onTimerMinutesChosen: minutes => page.preferences.timerMinutes = minutes
-            onPinnedChosen: pinned => page.preferences.isPinned = pinned
-            onShowsTasksChosen: shows => page.preferences.showsTasks = shows
-            onMusicSourceChosen: source => page.preferences.musicSource = source
-            // The music card's settings step: Vantle's permissions page.
-            onMusicSettingsRequested: Navigation.openSettingsSection("permissions")
-            onTasksSettingsRequested: Navigation.openSettingsSection("permissions")
-            onExitRequested: Navigation.focusModeActive = false
-            onShownInChanged: Services.setFocusPageWindow(page.shownIn)
-            Component.onCompleted: {
-                Services.setFocusPageWindow(page.shownIn);
-                page.forceActiveFocus();
-            }
-            Component.onDestruction: Services.setFocusPageWindow(null)
-
-            Connections {
-                target: page.board
-                function onCompletionToggled(key, completed) {
-                    Services.toggleCompleted(key, completed);
-                }
-                function onOpenRequested(key) {
-                    Navigation.revealReminder(key);
-                }
-            }
-        }
     }
 
     Component {
@@ -86,13 +39,6 @@ Item {
         FocusTimerPill {
             timer: Services.focus ? Services.focus.timer : null
             onOpened: Navigation.focusModeActive = true
-        }
-    }
-
-    Component {
-        id: calendarPage
-        CalendarRootView {
-            quote: ShellText.quoteOfDay(Navigation.focusedDate)
         }
     }
 

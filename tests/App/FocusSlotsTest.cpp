@@ -39,7 +39,7 @@ QQuickItem* named(QQuickItem* root, const char* name)
 } // namespace
 
 // Each case runs in its own process, so the standard preferences live in these folders.
-TEST(AppFocusSlots, TheFocusPageAndTimerPillFillTheMainWindowsSlots)
+TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlots)
 {
     test::TemporaryXdg xdg;
     test::TimerRig rig;
@@ -62,6 +62,13 @@ TEST(AppFocusSlots, TheFocusPageAndTimerPillFillTheMainWindowsSlots)
         ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString());
         view.show();
         QQuickItem* root = view.rootObject();
+
+        // The calendar section's page loads from its own file when shown.
+        EXPECT_EQ(named(root, "calendarMainCard"), nullptr);
+        navigation.setSection(SidebarSection::calendar);
+        ASSERT_TRUE(test::spinUntil([&] { return named(named(root, "pageLoader"), "calendarMainCard") != nullptr; }));
+        navigation.setSection(SidebarSection::home);
+        ASSERT_TRUE(test::spinUntil([&] { return named(root, "pageLoader")->property("item").value<QObject*>() == nullptr; }));
 
         // The pill shows only while a run is on, and opens focus mode.
         EXPECT_EQ(named(root, "focusTimerPill"), nullptr);

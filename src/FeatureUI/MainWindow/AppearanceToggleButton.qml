@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vantle.Theming
 
 // Flips the application between light and dark; a right click opens a menu
@@ -32,31 +31,17 @@ ShellIconButton {
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: {
-            if (!root.menu)
-                root.menu = menuComponent.createObject(root);
+            if (!root.menu) {
+                root.menu = Qt.createComponent("AppearanceMenu.qml").createObject(root, {
+                    "mode": Qt.binding(() => root.mode),
+                    "choose": root.chooseMode
+                });
+            }
             root.menu.popup();
         }
     }
 
-    property Menu menu: null
-
-    Component {
-        id: menuComponent
-        Menu {
-            objectName: "appearanceMenu"
-            title: qsTr("Appearance")
-
-            Repeater {
-                model: [{ mode: "system", title: qsTr("System") }, { mode: "light", title: qsTr("Light") }, { mode: "dark", title: qsTr("Dark") }]
-                delegate: MenuItem {
-                    required property var modelData
-                    objectName: "appearanceMode_" + modelData.mode
-                    text: modelData.title
-                    checkable: true
-                    checked: root.mode === modelData.mode
-                    onTriggered: root.chooseMode(modelData.mode)
-                }
-            }
-        }
-    }
+    // Untyped on purpose: naming the menu's type here would load it, and
+    // the controls' menu types with it, together with the window.
+    property var menu: null
 }

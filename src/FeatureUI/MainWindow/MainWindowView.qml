@@ -20,10 +20,12 @@ Item {
     // The page of each section by its raw value ("home", "calendar", ...);
     // a section without one shows only the canvas. Every section change
     // builds its page afresh (also between recently edited and trash, which
-    // share a page: it gets `mode` set to the section's raw value).
+    // share a page: it gets `mode` set to the section's raw value). A page is
+    // a component, or the address (text) of a file that loads on its first use.
     property var pages: ({})
     property Component settingsPage: null
-    property Component focusPage: null
+    // The focus page: a component or a file's address, as a page.
+    property var focusPage: null
     property Component commandPalette: null
     property Component confetti: null
     // The event-details card (an event inspector, given `itemKey` and
@@ -102,7 +104,7 @@ Item {
         }
     }
 
-    function pageFor(section: int): Component {
+    function pageFor(section: int): var {
         if (section === Navigation.Settings)
             return root.settingsPage;
         const page = root.pages[Navigation.rawValue(section)];
@@ -111,7 +113,16 @@ Item {
 
     function reloadPage() {
         pageLoader.sourceComponent = null;
-        pageLoader.sourceComponent = root.pageFor(Navigation.section);
+        pageLoader.source = "";
+        const page = root.pageFor(Navigation.section);
+        if (root.isAddress(page))
+            pageLoader.source = page;
+        else
+            pageLoader.sourceComponent = page;
+    }
+
+    function isAddress(page: var): bool {
+        return typeof page === "string";
     }
 
     onPagesChanged: reloadPage()
@@ -199,7 +210,8 @@ Item {
             anchors.fill: parent
             active: focusSwitch.showsFocusPage || opacity > 0
             opacity: focusSwitch.showsFocusPage ? 1 : 0
-            sourceComponent: root.focusPage
+            sourceComponent: root.isAddress(root.focusPage) ? null : root.focusPage
+            source: root.isAddress(root.focusPage) ? root.focusPage : ""
             Behavior on opacity {
                 enabled: focusSwitch.swapAnimated
                 NumberAnimation {
