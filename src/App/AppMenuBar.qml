@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vantle.Theming
@@ -53,16 +54,48 @@ MenuBar {
         }
     }
 
+    // The menus come at once (the bar shows their titles); their items,
+    // each with its action and keys, once the window has shown its first
+    // frame, or when a menu opens before that. Making them is a good part of
+    // the window's start, and nobody opens a menu or presses a key within
+    // the first frame.
+    property bool itemsMade: false
+
+    function makeItems() {
+        if (root.itemsMade || !AppCommands)
+            return;
+        root.itemsMade = true;
+        for (let index = 0; index < root.count; ++index) {
+            const menu = root.menuAt(index);
+            for (const command of AppCommands.items(menu.title)) {
+                if (command.separatorBefore)
+                    menu.addItem(separatorComponent.createObject(root));
+                menu.addItem(itemComponent.createObject(root, { command: command }));
+            }
+        }
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !root.itemsMade
+        function onFrameSwapped() {
+            itemsTimer.start();
+        }
+    }
+    // A turn after the frame's own notice, which other listeners (the
+    // start's "First frame" log) take first.
+    Timer {
+        id: itemsTimer
+        interval: 0
+        onTriggered: root.makeItems()
+    }
+
     Component.onCompleted: {
         if (!AppCommands)
             return;
         for (const title of AppCommands.menus) {
             const menu = menuComponent.createObject(root, { title: title });
-            for (const command of AppCommands.items(title)) {
-                if (command.separatorBefore)
-                    menu.addItem(separatorComponent.createObject(root));
-                menu.addItem(itemComponent.createObject(root, { command: command }));
-            }
+            menu.aboutToShow.connect(root.makeItems);
             root.addMenu(menu);
         }
     }

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,33 @@ TEST_F(AppCommandsTest, NavigationCommands)
     commands->trigger(QStringLiteral("commandPalette"));
     EXPECT_TRUE(navigation.isCommandPaletteVisible());
     EXPECT_EQ(windowOpens, 3); // each of those re-opens the window first
+}
+
+// The bar shows its menus at once; their items (with their keys) come a turn
+// after the window's first frame, and from then on a menu's keys work.
+TEST_F(AppCommandsTest, TheMenuBarMakesItsItemsAfterTheFirstFrame)
+{
+    AppCommands::install(commands.get());
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                      "ApplicationWindow { width: 400; height: 300; menuBar: AppMenuBar { objectName: \"bar\" } }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    auto* bar = window->findChild<QQuickItem*>(QStringLiteral("bar"));
+    ASSERT_TRUE(bar);
+    const auto madeNewEvent = [bar] { return bar->findChild<QObject*>(QStringLiteral("command.newEvent")) != nullptr; };
+    EXPECT_EQ(bar->property("count").toInt(), 5);
+    EXPECT_FALSE(madeNewEvent());
+
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(test::spinUntil(madeNewEvent));
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(navigation.sheet(), SheetRequest::newEvent());
+    object.reset();
+    AppCommands::install(nullptr);
 }
