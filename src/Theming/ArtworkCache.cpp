@@ -7,6 +7,25 @@
 
 namespace vantle {
 
+namespace {
+
+// Named by its format, the reader asks no image plugin whether it reads the
+// file (asking loads every installed plugin, a dozen libraries, on the first
+// artwork of a start); a file whose content does not match its name is still
+// read, by its content.
+QImage readArtwork(const QString& path, const char* format)
+{
+    QImageReader named(path, format);
+    named.setAutoDetectImageFormat(false);
+    if (QImage image = named.read(); !image.isNull())
+        return image;
+    QImageReader sniffed(path);
+    sniffed.setDecideFormatFromContent(true);
+    return sniffed.read();
+}
+
+} // namespace
+
 ArtworkCache::ArtworkCache(QString resourceFolder)
     : m_folder(std::move(resourceFolder))
 { }
@@ -21,15 +40,14 @@ std::optional<QImage> ArtworkCache::image(const QString& name)
 {
     if (const auto it = m_images.constFind(name); it != m_images.constEnd())
         return *it;
-    for (const char* extension : { ".png", ".jpg" }) {
-        const auto path = ThemeResources::resourcePath(m_folder, QStringLiteral("Artwork"), name, QString::fromLatin1(extension));
+    for (const char* extension : { "png", "jpg" }) {
+        const auto path
+            = ThemeResources::resourcePath(m_folder, QStringLiteral("Artwork"), name, QLatin1Char('.') + QString::fromLatin1(extension));
         if (!path)
             return std::nullopt;
         if (!QFileInfo(*path).isFile())
             continue;
-        QImageReader reader(*path);
-        reader.setDecideFormatFromContent(true);
-        QImage decoded = reader.read();
+        QImage decoded = readArtwork(*path, extension);
         if (decoded.isNull())
             continue;
         m_images.insert(name, decoded);

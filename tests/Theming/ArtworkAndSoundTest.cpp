@@ -37,6 +37,11 @@ TEST_F(ArtworkAndSoundTest, ArtworkPrefersPngAndFindsImagesAddedLater)
     // Found images stay cached even when the file goes.
     QFile::remove(path(QStringLiteral("Artwork/both.png")));
     EXPECT_EQ(cache.image(QStringLiteral("both"))->pixelColor(0, 0), QColor(Qt::red));
+    // A file whose content is not what its name says is read by its content.
+    saveImage(path(QStringLiteral("Artwork/misnamed.png")), Qt::blue, "JPG");
+    const auto misnamed = cache.image(QStringLiteral("misnamed"));
+    ASSERT_TRUE(misnamed);
+    EXPECT_EQ(misnamed->size(), QSize(4, 2));
 
     ArtworkImageProvider provider(&cache);
     QSize size;
