@@ -39,6 +39,9 @@ double millisecondsToFirstFrame(const QString& program, const QString& root)
 {
     QProcess process;
     process.setProcessEnvironment(isolatedEnvironment(root));
+    // The line comes on stderr: waiting on the default channel (stdout) would
+    // only notice it when each wait timed out, in steps of 50 ms.
+    process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
