@@ -70,10 +70,11 @@ double millisecondsToFirstFrame(const QString& program)
 
 // Both programs alternate; `warm` keeps each one's folders from a first,
 // unmeasured start on. The yardstick of the goal is the minimal Qt Quick
-// window; the minimal QML app beside it also pays for a QML engine.
-void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY))
+// window; the minimal QML app beside it also pays for a QML engine, and the
+// minimal Controls app for what any window of Qt Quick Controls pays.
+void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY),
+    const QString& appBinary = QStringLiteral(VANTLE_APP_BINARY))
 {
-    const QString appBinary = QStringLiteral(VANTLE_APP_BINARY);
     const QTemporaryDir appRoot;
     const QTemporaryDir minimalRoot;
     if (warm
@@ -117,6 +118,14 @@ void BM_WarmStartToFirstFrameVersusMinimalQml(benchmark::State& state)
     startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QML_BINARY));
 }
 BENCHMARK(BM_WarmStartToFirstFrameVersusMinimalQml)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: a window with one Qt Quick Controls button against the same
+// yardstick ("app_ms" here is the Controls app).
+void BM_WarmControlsFloorVersusMinimalQuick(benchmark::State& state)
+{
+    startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_CONTROLS_BINARY));
+}
+BENCHMARK(BM_WarmControlsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Resident memory in megabytes and processor ticks of a running process.
 double residentMegabytes(qint64 pid)

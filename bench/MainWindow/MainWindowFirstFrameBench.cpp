@@ -32,6 +32,9 @@ namespace {
 
 const char* const minimalWindow = "import QtQuick\nItem { Rectangle { anchors.fill: parent; color: \"#eef\" } }";
 const char* const mainWindow = "import QtQuick\nimport Vantle.MainWindow\nMainWindowView {}";
+// The floor: one Qt Quick Controls button, in the style the window's controls use.
+const char* const oneButton = "import QtQuick\nimport QtQuick.Controls.Fusion\n"
+                              "Item { Rectangle { anchors.fill: parent; color: \"#eef\" } Button { text: \"Calendar\" } }";
 
 struct FirstFrame {
     double seconds = 0; // wall, start to the first frame out
@@ -114,6 +117,24 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     state.counters["minimal_cpu_ms"] = 1000 * minimal.cpu / runs;
 }
 BENCHMARK(BM_MainWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What one button of Qt Quick Controls costs against the same yardstick.
+void BM_OneControlsButtonFloor(benchmark::State& state)
+{
+    firstFrame(minimalWindow);
+    firstFrame(oneButton);
+    double minimal = 0;
+    double button = 0;
+    for (auto _ : state) {
+        minimal += firstFrame(minimalWindow).seconds;
+        const double b = firstFrame(oneButton).seconds;
+        button += b;
+        state.SetIterationTime(b);
+    }
+    state.counters["ratio"] = minimal > 0 ? button / minimal : 0;
+    state.counters["minimal_ms"] = 1000 * minimal / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OneControlsButtonFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
