@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -43,6 +44,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace vantle::Application {
 
@@ -183,6 +185,17 @@ int run(int argc, char* argv[])
     SignalQuitter quitter;
     quitter.setQuit(quitApplication);
 
+    // Standard buttons keep the system look and show the pointing hand.
+    QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
+    // The engine reads the window's QML types on its loader thread while the
+    // theme and the services are built here; loading the window further down
+    // then waits only for what is left. Reading types makes no objects, so
+    // nothing in them meets the services before those exist.
+    std::optional<QQmlApplicationEngine> engine(std::in_place);
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    const QUrl mainWindowFile(QStringLiteral("qrc:/Vantle/App/Main.qml"));
+    std::optional<QQmlComponent> typesAhead(std::in_place, &*engine, mainWindowFile, QQmlComponent::Asynchronous);
+
     // The theme comes first: every window reads it.
     QString error;
     std::unique_ptr<ThemeEngine> theme = makeTheme(&app, &error);
@@ -216,22 +229,21 @@ int run(int argc, char* argv[])
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
 
-    // Standard buttons keep the system look and show the pointing hand.
-    QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    installClipboardViews(engine, delegate->services());
-    SymbolImageProvider::install(engine);
-    engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-    QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, quitApplication);
+    installClipboardViews(*engine, delegate->services());
+    SymbolImageProvider::install(*engine);
+    engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine->load(mainWindowFile);
+    typesAhead.reset();
+    auto* window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
     if (!window) {
         qCCritical(lcApp, "The main window could not be loaded");
+        // The window's objects go before the services they point at.
+        engine.reset();
         return 1;
     }
     delegate->setMainWindow(window);
@@ -239,12 +251,12 @@ int run(int argc, char* argv[])
     // on a native Wayland session there is none.
     std::unique_ptr<NotchWindowCoordinator> notch;
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), engine, false);
+        notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), *engine, false);
     if (notch)
         connectNotch(*notch, *delegate);
     // Shortcuts, the toggle-notch router and the tray item.
-    DesktopIntegration desktop(*owner, notch.get(), UserDefaults::standard());
-    if (HotkeyRouter* router = desktop.hotkeys()) {
+    std::optional<DesktopIntegration> desktop(std::in_place, *owner, notch.get(), UserDefaults::standard());
+    if (HotkeyRouter* router = desktop->hotkeys()) {
         QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
             qCInfo(lcApp, "Toggle notch requested by another start");
             router->trigger();
@@ -283,6 +295,11 @@ int run(int argc, char* argv[])
     ClipboardServices::instance()->setHistory(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
+    // The windows and their objects go first, before the services and the
+    // theme they point at.
+    desktop.reset();
+    notch.reset();
+    engine.reset();
     return code;
 }
 
