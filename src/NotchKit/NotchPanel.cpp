@@ -224,6 +224,7 @@ void NotchPanel::resizeEvent(QResizeEvent* event)
     QQuickWindow::resizeEvent(event);
     if (m_root)
         m_root->setSize(size());
+    emit contentResized();
 }
 
 } // namespace vantle

@@ -55,6 +55,8 @@ signals:
     void exited();
     void clicked();
     void swipedDown();
+    // The content has taken the window's new size.
+    void contentResized();
 
 protected:
     bool event(QEvent* event) override;

@@ -79,6 +79,20 @@ void NotchShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     updateMask();
 }
 
+void NotchShape::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    // A new frame can move the outline within the window without changing
+    // this item's own geometry: the collapse ends by shrinking the window
+    // around a body already at its small size. A mask left where the outline
+    // was would hide the whole notch and let no pointer in.
+    QObject::disconnect(m_panelResized);
+    if (auto* panel = qobject_cast<NotchPanel*>(value.window))
+        m_panelResized = connect(panel, &NotchPanel::contentResized, this, &NotchShape::updateMask);
+}
+
 void NotchShape::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);

@@ -50,6 +50,7 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void changed();
@@ -61,6 +62,7 @@ private:
     double m_ear = 0;
     QColor m_fill = Qt::black;
     bool m_masksWindow = false;
+    QMetaObject::Connection m_panelResized;
 };
 
 } // namespace vantle

@@ -124,3 +124,22 @@ TEST_F(NotchShellX11, AClickInsideTheFrameButOutsideTheShapeReachesTheWindowBene
     EXPECT_TRUE(spinUntil([&] { return beneath.buttonPresses() == 1; })) << beneath.buttonPresses();
     EXPECT_TRUE(waitCollapsed());
 }
+
+TEST_F(NotchShellX11, AfterACollapseTheWholeNotchIsInTheWindowsShape)
+{
+    // Without a compositor the window is cut to the outline. The collapse
+    // ends by shrinking the window around the small body; the cut must move
+    // with it, or the notch is neither drawn nor reachable by the pointer.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(hoverToExpand()) << round;
+        ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
+        ASSERT_TRUE(notchPointerTo(away));
+        ASSERT_TRUE(waitCollapsed());
+        const QRect window(QPoint(0, 0), panel().size());
+        const QRect cut = panel().mask().boundingRect();
+        EXPECT_TRUE(panel().mask().contains(window.center()))
+            << round << ": the cut " << cut.x() << "," << cut.y() << " " << cut.width() << "x" << cut.height() << " in a window of "
+            << window.width() << "x" << window.height();
+        EXPECT_TRUE(cut.left() >= 0 && cut.right() <= window.right()) << round;
+    }
+}

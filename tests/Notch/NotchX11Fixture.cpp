@@ -139,11 +139,7 @@ bool NotchPanelX11Fixture::hoverToExpand()
     const QPoint centre(notch.center().x(), notch.top() + notch.height() / 2);
     if (!notchPointerTo(centre))
         return false;
-    // Once in CI, on a loaded machine, a fresh panel never heard the pointer
-    // come in. A person whose notch stays shut moves out and back in: so does
-    // the test, once, before it calls the hover broken.
-    if (!spinUntil([&] { return isExpanded(); }, 2500)
-        && !(notchPointerTo(away) && notchPointerTo(centre) && spinUntil([&] { return isExpanded(); }))) {
+    if (!spinUntil([&] { return isExpanded(); })) {
         QByteArray pointer;
         notchXdotool({ QStringLiteral("getmouselocation") }, &pointer);
         ADD_FAILURE() << "the notch at " << notch.x() << "," << notch.y() << " " << notch.width() << "x" << notch.height()
