@@ -135,6 +135,9 @@ TEST_F(NotchShellX11, AfterACollapseTheWholeNotchIsInTheWindowsShape)
         ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
         ASSERT_TRUE(notchPointerTo(away));
         ASSERT_TRUE(waitCollapsed());
+        // The window server answers the shrink in its own time; once the
+        // content has taken the small size, the cut must already be there.
+        ASSERT_TRUE(spinUntil([&] { return panel().contentRoot()->size() == QSizeF(panel().size()); })) << round;
         const QRect window(QPoint(0, 0), panel().size());
         const QRect cut = panel().mask().boundingRect();
         EXPECT_TRUE(panel().mask().contains(window.center()))
