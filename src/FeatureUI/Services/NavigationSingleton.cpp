@@ -54,50 +54,58 @@ struct NavigationSingleton::Seen {
     QDateTime focusedDate;
 };
 
+namespace {
+
+// Each of the model's changes QML hears through the singleton, with the
+// value it changes, so installing a model announces only what differs.
+struct Relay {
+    void (NavigationModel::*modelSignal)();
+    void (NavigationSingleton::*signal)();
+    bool (*differs)(const NavigationSingleton::Seen&, const NavigationSingleton::Seen&);
+};
+
+using Seen = NavigationSingleton::Seen;
+constexpr Relay relays[] = {
+    { &NavigationModel::sectionChanged, &NavigationSingleton::sectionChanged,
+        [](const Seen& a, const Seen& b) { return a.section != b.section; } },
+    { &NavigationModel::sectionBeforeSettingsChanged, &NavigationSingleton::sectionBeforeSettingsChanged,
+        [](const Seen& a, const Seen& b) { return a.sectionBeforeSettings != b.sectionBeforeSettings; } },
+    { &NavigationModel::selectionChanged, &NavigationSingleton::selectionChanged,
+        [](const Seen& a, const Seen& b) { return a.selection != b.selection; } },
+    { &NavigationModel::sheetChanged, &NavigationSingleton::sheetChanged, [](const Seen& a, const Seen& b) { return a.sheet != b.sheet; } },
+    { &NavigationModel::isSidebarCollapsedChanged, &NavigationSingleton::sidebarCollapsedChanged,
+        [](const Seen& a, const Seen& b) { return a.sidebarCollapsed != b.sidebarCollapsed; } },
+    { &NavigationModel::isDetailColumnVisibleChanged, &NavigationSingleton::detailColumnVisibleChanged,
+        [](const Seen& a, const Seen& b) { return a.detailColumnVisible != b.detailColumnVisible; } },
+    { &NavigationModel::isCommandPaletteVisibleChanged, &NavigationSingleton::commandPaletteVisibleChanged,
+        [](const Seen& a, const Seen& b) { return a.commandPaletteVisible != b.commandPaletteVisible; } },
+    { &NavigationModel::isFocusModeActiveChanged, &NavigationSingleton::focusModeActiveChanged,
+        [](const Seen& a, const Seen& b) { return a.focusModeActive != b.focusModeActive; } },
+    { &NavigationModel::focusedDateChanged, &NavigationSingleton::focusedDateChanged,
+        [](const Seen& a, const Seen& b) { return a.focusedDate != b.focusedDate; } },
+};
+
+} // namespace
+
 void NavigationSingleton::setModel(NavigationModel* model)
 {
-    // Only what differs between the two models is announced: a handler of a
-    // change (the main window's focus switch, its page reload) must not run
-    // because a model holding the same values was installed.
+    // A handler of a change (the main window's focus switch, its page
+    // reload) must not run because a model holding the same values was
+    // installed.
     const Seen before = seen();
     for (const auto& connection : std::as_const(m_connections))
         disconnect(connection);
     m_connections.clear();
     m_model = model;
     if (model) {
-        m_connections << connect(model, &NavigationModel::sectionChanged, this, &NavigationSingleton::sectionChanged);
-        m_connections << connect(
-            model, &NavigationModel::sectionBeforeSettingsChanged, this, &NavigationSingleton::sectionBeforeSettingsChanged);
-        m_connections << connect(model, &NavigationModel::selectionChanged, this, &NavigationSingleton::selectionChanged);
-        m_connections << connect(model, &NavigationModel::sheetChanged, this, &NavigationSingleton::sheetChanged);
-        m_connections << connect(model, &NavigationModel::isSidebarCollapsedChanged, this, &NavigationSingleton::sidebarCollapsedChanged);
-        m_connections << connect(
-            model, &NavigationModel::isDetailColumnVisibleChanged, this, &NavigationSingleton::detailColumnVisibleChanged);
-        m_connections << connect(
-            model, &NavigationModel::isCommandPaletteVisibleChanged, this, &NavigationSingleton::commandPaletteVisibleChanged);
-        m_connections << connect(model, &NavigationModel::isFocusModeActiveChanged, this, &NavigationSingleton::focusModeActiveChanged);
-        m_connections << connect(model, &NavigationModel::focusedDateChanged, this, &NavigationSingleton::focusedDateChanged);
+        for (const Relay& relay : relays)
+            m_connections << connect(model, relay.modelSignal, this, relay.signal);
         m_connections << connect(model, &QObject::destroyed, this, [this] { setModel(nullptr); });
     }
     const Seen after = seen();
-    if (after.section != before.section)
-        emit sectionChanged();
-    if (after.sectionBeforeSettings != before.sectionBeforeSettings)
-        emit sectionBeforeSettingsChanged();
-    if (after.selection != before.selection)
-        emit selectionChanged();
-    if (after.sheet != before.sheet)
-        emit sheetChanged();
-    if (after.sidebarCollapsed != before.sidebarCollapsed)
-        emit sidebarCollapsedChanged();
-    if (after.detailColumnVisible != before.detailColumnVisible)
-        emit detailColumnVisibleChanged();
-    if (after.commandPaletteVisible != before.commandPaletteVisible)
-        emit commandPaletteVisibleChanged();
-    if (after.focusModeActive != before.focusModeActive)
-        emit focusModeActiveChanged();
-    if (after.focusedDate != before.focusedDate)
-        emit focusedDateChanged();
+    for (const Relay& relay : relays)
+        if (relay.differs(before, after))
+            emit(this->*relay.signal)();
 }
 
 NavigationSingleton::Seen NavigationSingleton::seen() const

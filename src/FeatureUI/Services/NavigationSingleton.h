@@ -82,10 +82,11 @@ signals:
     void focusModeActiveChanged();
     void focusedDateChanged();
 
-private:
+public:
     // The values QML reads, as they stand.
     struct Seen;
 
+private:
     explicit NavigationSingleton(QObject* parent = nullptr);
     void setModel(NavigationModel* model);
     [[nodiscard]] Seen seen() const;
