@@ -113,12 +113,6 @@ public:
     // The start clamped to 0…23, the end to start + 1…24.
     [[nodiscard]] static Hours workingHours(int startHour, int endHour);
 
-private:
-    [[nodiscard]] static QList<TimeRange> dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
-    [[nodiscard]] static QList<TimeRange> computeDayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
-    // Orders the items by `key` (0 … bucketCount − 1), keeping the order of
-    // equal keys, in linear time.
-    template<class T, class Key> static void stableBucketSort(std::vector<T>& items, int bucketCount, Key key);
     // A time as a number that orders as QDateTime does (an invalid time
     // before every valid one), so the layouts compare each time as an
     // integer rather than as a date-time again and again.
@@ -126,6 +120,13 @@ private:
     {
         return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
     }
+
+private:
+    [[nodiscard]] static QList<TimeRange> dayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
+    [[nodiscard]] static QList<TimeRange> computeDayRanges(const QList<QDateTime>& days, const CalendarHelper& calendar);
+    // Orders the items by `key` (0 … bucketCount − 1), keeping the order of
+    // equal keys, in linear time.
+    template<class T, class Key> static void stableBucketSort(std::vector<T>& items, int bucketCount, Key key);
 };
 
 template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::columns(const QList<Interval<ID>>& intervals)

@@ -1,6 +1,7 @@
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -16,7 +17,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace vantle {
@@ -362,7 +362,7 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
     // start to local time, and a day's end is the next day's start.
     // Starts are compared as numbers that order as the times do (an invalid
     // time first), each read once.
-    const auto key = [](const QDateTime& time) { return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(); };
+    const auto key = &CalendarLayout::orderKey;
     QList<qint64> startKeys;
     startKeys.reserve(events.size());
     QList<QDate> dayOf;
@@ -381,7 +381,7 @@ QList<CalendarPageModel::DayGroup> CalendarPageModel::groupedByDay(const QList<C
             // without converting the start to local time.
             std::optional<QDateTime> end;
             QDate day;
-            if (lastDay.isValid() && event.start >= lastEnd) {
+            if (lastDay.isValid() && startKey >= lastEndKey) {
                 end = calendar.startOfDay(lastDay.addDays(2));
                 if (end && event.start < *end)
                     day = lastDay.addDays(1);
