@@ -3,10 +3,10 @@
 #include "CoreModels/EnumTraits.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/RemindersProviding.h"
-#include "QuickAdd/NotchWeek.h"
 
 #include <QPointer>
 

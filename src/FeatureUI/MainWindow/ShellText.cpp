@@ -1,7 +1,7 @@
 #include "FeatureUI/MainWindow/ShellText.h"
 
 #include "CoreModels/CalendarHelper.h"
-#include "FeatureUI/MainWindow/DailyQuote.h"
+#include "FeatureUI/Day/DailyQuote.h"
 #include "FeatureUI/MainWindow/UndoConflictText.h"
 
 namespace vantle {

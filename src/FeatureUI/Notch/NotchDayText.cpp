@@ -2,8 +2,8 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "Platform/Clock.h"
-#include "QuickAdd/NotchWeek.h"
 
 namespace vantle {
 

@@ -4,11 +4,11 @@
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/NoteDraft.h"
 #include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/RemindersProviding.h"
-#include "QuickAdd/NotchWeek.h"
 #include "QuickAdd/QuickAddParser.h"
 
 namespace vantle::QuickAddComposer {

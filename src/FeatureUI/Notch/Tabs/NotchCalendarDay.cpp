@@ -4,14 +4,14 @@
 #include "CoreModels/EnumTraits.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Agenda/EventTiming.h"
+#include "FeatureUI/Day/DailyQuote.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/KeyedListModel.h"
-#include "FeatureUI/MainWindow/DailyQuote.h"
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
 #include "FeatureUI/Notch/Tabs/NotchStripDays.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
 #include "FeatureUI/Services/ItemSelection.h"
-#include "QuickAdd/NotchWeek.h"
 
 namespace vantle {
 

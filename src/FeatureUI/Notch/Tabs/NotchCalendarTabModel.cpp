@@ -1,8 +1,8 @@
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
 
+#include "FeatureUI/Day/NotchWeek.h"
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
-#include "QuickAdd/NotchWeek.h"
 
 #include <QPointer>
 

@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "CoreModels/EnumTraits.h"
 #include "FeatureUI/Agenda/EventTiming.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
@@ -12,7 +13,6 @@
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
-#include "QuickAdd/NotchWeek.h"
 
 namespace vantle {
 

@@ -2,9 +2,9 @@
 
 #include "CoreModels/EnumTraits.h"
 #include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "Platform/Clock.h"
 #include "Providers/RemindersProviding.h"
-#include "QuickAdd/NotchWeek.h"
 
 #include <QPointer>
 

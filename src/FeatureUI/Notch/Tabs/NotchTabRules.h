@@ -3,7 +3,7 @@
 #include "CoreModels/CalendarEvent.h"
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/Reminder.h"
-#include "QuickAdd/NotchWeek.h"
+#include "FeatureUI/Day/NotchWeek.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "QuickAdd/NotchWeek.h"
+#include "FeatureUI/Day/NotchWeek.h"
 
-#include "QuickAddTestSupport.h"
+#include "../QuickAdd/QuickAddTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FeatureUI/MainWindow/DailyQuote.h"
+#include "FeatureUI/Day/DailyQuote.h"
 
 namespace vantle::DailyQuote {
 

@@ -1,4 +1,4 @@
-#include "QuickAdd/NotchWeek.h"
+#include "FeatureUI/Day/NotchWeek.h"
 
 #include "CoreModels/CalendarHelper.h"
 
