@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/Notch/NotchTab.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "NotchKit/ActiveScreenTracker.h"
 #include "NotchKit/NotchPanel.h"
@@ -28,19 +29,6 @@ constexpr double longestDelay = 10'000; // ms
 NotchDuration milliseconds(double ms)
 {
     return std::chrono::duration_cast<NotchDuration>(std::chrono::milliseconds(static_cast<qint64>(std::trunc(ms))));
-}
-
-double panelFactor(NotchPanelSize size)
-{
-    switch (size) {
-    case NotchPanelSize::Compact:
-        return 0.88;
-    case NotchPanelSize::Standard:
-        return 1.0;
-    case NotchPanelSize::Large:
-        return 1.14;
-    }
-    return 1.0;
 }
 
 double tabHeight(const ThemeDocument::Notch::ExpandedHeight& heights, NotchTab tab)
@@ -92,7 +80,7 @@ NotchDuration NotchWindowCoordinator::collapseDuration(double ms)
 NotchMetrics NotchWindowCoordinator::metrics(const ThemeTokens& tokens, NotchTab tab, NotchPanelSize panelSize, TextSizePreference textSize)
 {
     const ThemeDocument::Notch& notch = tokens.notch;
-    const double f = panelFactor(panelSize) * multiplier(textSize);
+    const double f = panelSizeScale(panelSize) * multiplier(textSize);
     NotchMetrics m;
     m.expandedWidth = f * notch.expandedWidth;
     m.expandedHeight = f * tabHeight(notch.expandedHeight, tab);
