@@ -245,3 +245,43 @@ TEST(CalendarModel, AnOvertakenReloadPublishesNothing)
     EXPECT_EQ(events.count(), 0);
     EXPECT_EQ(f.model->lastRange()->start, berlinLocal(2025, 3, 9));
 }
+
+TEST(CalendarModel, ANewZoneResolvesTheDaysAgainFromTheLoadedDate)
+{
+    // Weeks from Monday. Wednesday 26 March 2025 15:00 in Berlin is 10:00 in
+    // New York; Berlin's Monday midnight is still Sunday there, so shifting
+    // the old bounds would show the week before.
+    CalendarFixture f;
+    f.defaults().setInteger(PreferenceKey::calendarWeekStart.name, 2);
+    const QTimeZone newYork("America/New_York");
+    const auto newYorkLocal = [&](int day, int hour = 0) { return QDateTime(QDate(2025, 3, day), QTime(hour, 0), newYork).toUTC(); };
+    QTimeZone systemZone("Europe/Berlin");
+    f.model->setZoneSource([&systemZone] { return systemZone; });
+    f.provider->calendarList = { fakeCalendar(QStringLiteral("cal-1"), QStringLiteral("#FF0000")) };
+    f.provider->eventList = {
+        fakeEvent(QStringLiteral("berlin monday"), berlinLocal(2025, 3, 24, 3), berlinLocal(2025, 3, 24, 4)),
+        fakeEvent(QStringLiteral("midweek"), berlinLocal(2025, 3, 26, 12), berlinLocal(2025, 3, 26, 13)),
+        fakeEvent(QStringLiteral("new york sunday"), newYorkLocal(30, 20), newYorkLocal(30, 21)),
+    };
+    await(f.model->reload(berlinLocal(2025, 3, 26, 15)));
+    EXPECT_EQ(eventTitles(f.model->events()), (QStringList { "berlin monday", "midweek" }));
+
+    f.model->checkZone(); // the same zone: nothing
+    spinFor(10);
+    EXPECT_EQ(f.provider->eventRanges.size(), 1);
+
+    systemZone = newYork;
+    f.model->checkZone();
+    ASSERT_TRUE(spinUntil([&] { return eventTitles(f.model->events()) == QStringList { "midweek", "new york sunday" }; }));
+    EXPECT_EQ(f.model->lastRange(), (CalendarModel::Range { newYorkLocal(24), newYorkLocal(31) }));
+    EXPECT_EQ(f.model->calendar().timeZone(), newYork);
+    EXPECT_EQ(f.model->calendar().firstWeekday(), Weekday::monday);
+    EXPECT_EQ(f.model->calendar().locale(), QLocale(QStringLiteral("en_US")));
+
+    // A zone the source cannot name keeps the one the model has.
+    systemZone = QTimeZone();
+    f.model->checkZone();
+    spinFor(10);
+    EXPECT_EQ(f.provider->eventRanges.size(), 2);
+    EXPECT_EQ(f.model->calendar().timeZone(), newYork);
+}

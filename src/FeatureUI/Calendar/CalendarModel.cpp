@@ -19,6 +19,8 @@ constexpr qint64 kDaySeconds = 86'400;
 constexpr qint64 kMonthFallbackSeconds = 2'592'000;
 constexpr qint64 kAgendaFallbackSeconds = 1'209'600;
 constexpr int kAgendaDays = 14;
+// How often the zone is read again: a moved computer shows its new days within a minute.
+constexpr int kZoneCheckMs = 60'000;
 
 // The stored hidden set; nothing for an absent, unreadable or non-array value.
 QSet<QString> readHidden(const SettingsStore* settings)
@@ -88,6 +90,7 @@ CalendarModel::CalendarModel(std::shared_ptr<CalendarProviding> calendarProvider
         if (key == PreferenceKey::calendarWeekDayCount.name)
             emit weekDayCountChanged();
     });
+    connect(&m_zoneTimer, &QTimer::timeout, this, &CalendarModel::checkZone);
 }
 
 CalendarModel::~CalendarModel() = default;
@@ -244,6 +247,7 @@ QCoro::Task<void> CalendarModel::follow(QPointer<CalendarModel> self)
 
 QCoro::Task<void> CalendarModel::reload(QDateTime date)
 {
+    m_lastDate = date;
     QCoro::Task<void> pending = reloadRange(visibleRange(date));
     co_await std::move(pending);
 }
@@ -274,6 +278,27 @@ CalendarModel::Range CalendarModel::visibleRange(const QDateTime& date) const
     }
     }
     return { date, date.addSecs(kDaySeconds) };
+}
+
+void CalendarModel::setZoneSource(std::function<QTimeZone()> zone)
+{
+    m_zoneSource = std::move(zone);
+    if (m_zoneSource)
+        m_zoneTimer.start(kZoneCheckMs);
+    else
+        m_zoneTimer.stop();
+}
+
+void CalendarModel::checkZone()
+{
+    if (!m_zoneSource)
+        return;
+    QTimeZone zone = m_zoneSource();
+    if (!zone.isValid() || zone == m_baseCalendar.timeZone())
+        return;
+    m_baseCalendar = CalendarHelper(std::move(zone), m_baseCalendar.locale(), m_baseCalendar.firstWeekday());
+    if (m_lastDate)
+        reload(*m_lastDate);
 }
 
 QCoro::Task<void> CalendarModel::requestAccess()

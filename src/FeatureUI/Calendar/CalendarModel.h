@@ -15,8 +15,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QTimeZone>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,7 +32,8 @@ class UserDefaults;
 // The calendar page's data: the user's calendars grouped by account, the
 // hidden ones (kept in the settings store), the events of the range the view
 // mode shows around a date, and the access state. It reloads the last range
-// on every change signal. The week start and the week length are read from
+// on every change signal, and resolves its days again when the user's time
+// zone changes. The week start and the week length are read from
 // the user defaults at each use. A field notifies only when its value
 // changes, except the grouping and an in-place visibility change, which
 // always do. A reload that a newer one overtook publishes nothing. Main
@@ -91,6 +95,17 @@ public:
     // Asks for access; the answer and a failure are ignored and nothing reloads.
     QCoro::Task<void> requestAccess();
 
+    // Where the model reads the user's time zone, at least once a minute.
+    // Unset, the model keeps the zone it was made with; the page hands it the
+    // system's, so moving the computer to another zone moves the shown days
+    // with it, as it moves the agenda's today.
+    void setZoneSource(std::function<QTimeZone()> zone);
+    // Re-reads the zone; a new one (a zone the source cannot name is ignored)
+    // replaces the base calendar's, and the range around the last loaded
+    // date is resolved and loaded again. The model calls it from a timer;
+    // tests call it after changing the zone.
+    void checkZone();
+
     // By account in first appearance, then by account title in code-unit order (stable).
     [[nodiscard]] static QList<SourceGroup> grouped(const QList<CalendarSummary>& calendars);
 
@@ -125,6 +140,11 @@ private:
     std::shared_ptr<CalendarProviding> m_calendarProvider;
     std::shared_ptr<SettingsStore> m_settings;
     std::optional<Range> m_lastRange;
+    // The date the last range was resolved around: a new zone resolves the
+    // range from it again, as the old range's midnights are not the new zone's.
+    std::optional<QDateTime> m_lastDate;
+    std::function<QTimeZone()> m_zoneSource;
+    QTimer m_zoneTimer;
     // Destroying the stream with the model ends the follow task.
     std::optional<ChangeStream> m_stream;
     ReloadGeneration m_generation;

@@ -84,7 +84,9 @@ EventPerform CalendarPageModel::performer() const
 CalendarPageModel::CalendarPageModel(QObject* parent)
     : CalendarPageModel(
         installedServices(), installedNavigation(), UserDefaults::standard(), Clock::system(), CalendarHelper::current(), parent)
-{ }
+{
+    m_model->setZoneSource([] { return QTimeZone::systemTimeZone(); });
+}
 
 CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& navigation, UserDefaults& defaults,
     std::shared_ptr<Clock> clock, CalendarHelper baseCalendar, QObject* parent)
