@@ -178,7 +178,7 @@ signals:
 private:
     // Every edit of the session: dirty, and with a change the debounce anew.
     void edited(bool changed);
-    // The focused paragraph changed by the toggle's rule.
+    // A paragraph toggle on the focused paragraph; nothing without focus.
     void restyleFocused(const std::function<void(NoteEditorParagraph&)>& change);
     void setDirty(bool dirty);
     void setExternalChange(bool available);
