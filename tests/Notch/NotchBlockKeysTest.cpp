@@ -1,5 +1,5 @@
-#include "NoteEditor/BlockKeyTable.h"
 #include "NotchNoteEditorFixture.h"
+#include "NoteEditor/BlockKeyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@ namespace vantle {
 namespace {
 
 class NotchEditorBlockKeys : public ::testing::TestWithParam<blockkeys::BlockKeyCase>
-{ };
+{
+};
 
 // The panel has no table grid: a table goes like any other block.
 TEST_P(NotchEditorBlockKeys, BackspaceAndDeleteNextToABlock)

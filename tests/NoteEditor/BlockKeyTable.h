@@ -98,8 +98,9 @@ inline NoteDocument documentOf(const BlockKeyCase& c)
 {
     NoteDocument document;
     for (const QString& entry : c.layout)
-        document.paragraphs.append(entry == QLatin1String("#") ? blockParagraph(c.block)
-                                                               : NoteParagraph { NoteParagraph::Style::body(), 0, false, { NoteRun::plain(entry) } });
+        document.paragraphs.append(entry == QLatin1String("#")
+                ? blockParagraph(c.block)
+                : NoteParagraph { NoteParagraph::Style::body(), 0, false, { NoteRun::plain(entry) } });
     return document;
 }
 

@@ -9,7 +9,8 @@ namespace vantle {
 namespace {
 
 class MainEditorBlockKeys : public ::testing::TestWithParam<blockkeys::BlockKeyCase>
-{ };
+{
+};
 
 TEST_P(MainEditorBlockKeys, BackspaceAndDeleteNextToABlock)
 {

@@ -124,7 +124,15 @@ public:
     // paragraph's index. An index outside the list changes nothing and
     // answers false, so the view applies its own handling.
     bool handleReturn(qsizetype index, qint64 offset);
+    // At the start of a paragraph: its quote goes, then its list style; in
+    // the first paragraph the key is not ours; after a table that takes the
+    // caret the caret steps into its last cell, after any other block the
+    // block goes; otherwise the paragraph joins the one above.
     bool handleBackspace(qsizetype index);
+    // At the end of a paragraph: the key is not ours in the last one; before
+    // a table that takes the caret the caret steps into its first cell,
+    // before any other block the block goes; otherwise the next paragraph's
+    // text joins this one.
     bool handleDeleteForward(qsizetype index);
     void insertLines(const QString& text, qsizetype index, NoteEditorTransform::UnitRange replacing);
     void setRuns(const QList<NoteRun>& runs, qsizetype index);
