@@ -64,7 +64,6 @@ class NotchNoteEditorController : public QObject
 
 public:
     using Paragraphs = NoteEditorTransform::Paragraphs;
-    using UnitRange = NoteEditorTransform::UnitRange;
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
     using OpenInNotes = std::function<QCoro::Task<void>(NotesObjectID)>;
     // A prepared write of one snapshot; runs when called.
