@@ -56,7 +56,7 @@ void BM_NotchNoteEditorKeystroke(benchmark::State& state)
     QList<NoteRun> runs = editor.paragraphs().at(index).runs;
     for (auto _ : state) {
         runs.last().text.insert(20, QLatin1Char('a'));
-        editor.setRunsAt(runs, index);
+        editor.session()->setRuns(runs, index);
         clock->advance(100);
     }
     state.SetLabel("≤ 16.7 ms per keystroke");

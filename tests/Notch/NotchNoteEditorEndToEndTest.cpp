@@ -68,7 +68,7 @@ TEST(NotchNoteEditorEndToEnd, ASavedEditKeepsTheBodyAndUndoReloadsTheEditor)
     h.clock->advance(1000);
     QList<NoteRun> runs = editor.paragraphs().at(2).runs;
     runs.last().text += QStringLiteral(" and visa");
-    editor.setRunsAt(runs, 2);
+    editor.session()->setRuns(runs, 2);
     editor.save();
     ASSERT_TRUE(test::spinUntil([&] { return h.notes->recordedCalls().contains(QStringLiteral("replaceBody(_:document:)")); }));
     test::spinFor(20);

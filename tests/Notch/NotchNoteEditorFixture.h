@@ -97,7 +97,7 @@ struct NotchEditorFixture {
     void type(const QString& text, qsizetype position = 0)
     {
         const QList<NoteRun> runs { NoteRun::plain(editor->paragraphs().at(position).plainText() + text) };
-        editor->setRunsAt(runs, position);
+        editor->session()->setRuns(runs, position);
     }
 };
 

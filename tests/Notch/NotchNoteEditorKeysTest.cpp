@@ -113,9 +113,9 @@ QStringList described(const Controller& editor)
 }
 
 // Where the last focus request put the caret: paragraph index and offset.
-std::optional<std::pair<qsizetype, qint64>> caret(const Controller& editor)
+std::optional<std::pair<qsizetype, qint64>> caret(Controller& editor)
 {
-    const auto& request = editor.pendingFocusRequest();
+    const auto& request = editor.session()->pendingFocusRequest();
     if (!request)
         return std::nullopt;
     for (qsizetype i = 0; i < editor.paragraphs().size(); ++i) {
@@ -143,17 +143,17 @@ Caret at(qsizetype paragraph, qint64 offset)
 
 TEST(NotchNoteEditorKeys, ParagraphOperations)
 {
-    const auto ret = [](qsizetype p, qint64 o) { return [p, o](Controller& e) { return e.handleReturn(p, o); }; };
+    const auto ret = [](qsizetype p, qint64 o) { return [p, o](Controller& e) { return e.session()->handleReturn(p, o); }; };
     const auto back = [](qsizetype p, int times = 1) {
         return [p, times](Controller& e) {
             bool consumed = false;
             for (int i = 0; i < times; ++i)
-                consumed = e.handleBackspace(p);
+                consumed = e.session()->handleBackspace(p);
             return consumed;
         };
     };
-    const auto del = [](qsizetype p) { return [p](Controller& e) { return e.handleDeleteForward(p); }; };
-    const auto move = [](qsizetype p, qsizetype d) { return [p, d](Controller& e) { return e.moveFocus(p, d); }; };
+    const auto del = [](qsizetype p) { return [p](Controller& e) { return e.session()->handleDeleteForward(p); }; };
+    const auto move = [](qsizetype p, int d) { return [p, d](Controller& e) { return e.session()->moveFocus(p, d); }; };
     const QList<KeyCase> cases {
         { "Return mid-heading", { "heading|Hello" }, ret(0, 3), true, { "heading|Hel", "body|lo" }, at(1, 0) },
         { "Return at 0 of a bullet", { "bulleted|Item" }, ret(0, 0), true, { "bulleted|", "bulleted|Item" }, at(1, 0) },
@@ -175,7 +175,7 @@ TEST(NotchNoteEditorKeys, ParagraphOperations)
         { "Backspace at the very start", { "body|First" }, back(0), false, { "body|First" }, std::nullopt },
         { "Delete at the end of the last", { "body|Last" }, del(0), false, { "body|Last" }, std::nullopt },
         { "Delete before a table", { "body|One", "[table]", "body|Two" }, del(0), true, { "body|One", "body|Two" }, std::nullopt },
-        { "Delete joins and drops the style", { "body|One", "heading|Two" }, del(0), true, { "body|OneTwo" }, std::nullopt },
+        { "Delete joins and drops the style", { "body|One", "heading|Two" }, del(0), true, { "body|OneTwo" }, at(0, 3) },
         { "Up from the first", { "body|One" }, move(0, -1), false, { "body|One" }, std::nullopt },
         { "Down from the last", { "body|One" }, move(0, 1), false, { "body|One" }, std::nullopt },
         { "Up skips chips to the end of the text", { "body|Text", "[image]", "[table]", "body|Below" }, move(3, -1), true,
@@ -186,31 +186,31 @@ TEST(NotchNoteEditorKeys, ParagraphOperations)
             at(2, 0) },
         { "Shift-Tab at indent 0", { "body|One" },
             [](Controller& e) {
-                e.indent(0, true);
+                e.session()->indent(0, true);
                 return true;
             },
             true, { "body|One" }, std::nullopt },
         { "Tab", { "bulleted|One" },
             [](Controller& e) {
-                e.indent(0, false);
+                e.session()->indent(0, false);
                 return true;
             },
             true, { "bulleted>1|One" }, std::nullopt },
         { "typed dash makes a dashed item", { "body|x" },
             [](Controller& e) {
-                e.setRunsAt({ NoteRun::plain(QStringLiteral("- x")) }, 0);
+                e.session()->setRuns({ NoteRun::plain(QStringLiteral("- x")) }, 0);
                 return true;
             },
             true, { "dashed|x" }, at(0, 0) },
         { "typed dash in a quote is text", { "bodyq|x" },
             [](Controller& e) {
-                e.setRunsAt({ NoteRun::plain(QStringLiteral("- x")) }, 0);
+                e.session()->setRuns({ NoteRun::plain(QStringLiteral("- x")) }, 0);
                 return true;
             },
             true, { "bodyq|- x" }, std::nullopt },
         { "three pasted lines", { "body|Hello" },
             [](Controller& e) {
-                e.insertLines(QStringLiteral("A\nB\nC"), 0, { 2, 2 });
+                e.session()->insertLines(QStringLiteral("A\nB\nC"), 0, { 2, 2 });
                 return true;
             },
             true, { "body|HeA", "body|B", "body|Cllo" }, at(2, 1) },
@@ -237,17 +237,18 @@ TEST(NotchNoteEditorKeys, EachChangeIsOneUndoStepAndUndoPlacesTheCaret)
 {
     NotchEditorFixture f(documentFrom({ "body|One", "body|Two" }));
     f.open(1);
-    f.editor->handleReturn(0, 3);
+    NoteEditorSession& session = *f.editor->session();
+    session.handleReturn(0, 3);
     ASSERT_EQ(f.editor->paragraphs().size(), 3);
-    ASSERT_TRUE(f.editor->editHistory().undo());
+    ASSERT_TRUE(session.history()->undo());
     EXPECT_EQ(described(*f.editor), (QStringList { "body|One", "body|Two" }));
     EXPECT_TRUE(f.editor->isDirty());
 
     // A position the snapshot lacks moves no caret.
-    f.editor->focus(f.editor->paragraphs().at(1).id, { 1, 1 });
-    const auto focused = f.editor->focusedParagraphID();
-    f.editor->editHistory().restore(f.editor->paragraphs(), NoteEditorPosition { 7, 0 });
-    EXPECT_EQ(f.editor->focusedParagraphID(), focused);
+    session.focus(f.editor->paragraphs().at(1).id, { 1, 1 });
+    const auto focused = session.focusedParagraphID();
+    session.history()->restore(f.editor->paragraphs(), NoteEditorPosition { 7, 0 });
+    EXPECT_EQ(session.focusedParagraphID(), focused);
 }
 
 TEST(NotchNoteEditorKeys, FocusEndOfNote)
@@ -280,25 +281,26 @@ TEST(NotchNoteEditorKeys, FocusRequestsCarryTokens)
 {
     NotchEditorFixture f(documentFrom({ "body|One" }));
     f.open(1);
+    NoteEditorSession& session = *f.editor->session();
     const QUuid id = f.editor->paragraphs().front().id;
-    f.editor->focus(id, { 1, 1 });
-    const QUuid first = f.editor->pendingFocusRequest()->token;
-    ASSERT_TRUE(f.editor->focusRequest(id).has_value()); // the row's view applies it
+    session.focus(id, { 1, 1 });
+    const QUuid first = session.pendingFocusRequest()->token;
+    ASSERT_TRUE(session.focusRequest(id).has_value()); // the row's view applies it
     // Read again before its report (the row updated by typed keys): the
     // caret the keys moved stays where they put it.
-    EXPECT_FALSE(f.editor->focusRequest(id).has_value());
-    f.editor->focus(id, { 1, 1 });
-    EXPECT_NE(f.editor->pendingFocusRequest()->token, first);
-    f.editor->onFocusRequestHandled(id); // the late report of the first request
-    EXPECT_TRUE(f.editor->pendingFocusRequest().has_value());
-    ASSERT_TRUE(f.editor->focusRequest(id).has_value());
-    f.editor->onFocusRequestHandled(id);
-    EXPECT_FALSE(f.editor->pendingFocusRequest().has_value());
-    EXPECT_FALSE(f.editor->focusRequest(QUuid::createUuid()).has_value()) << "another row gets no request";
+    EXPECT_FALSE(session.focusRequest(id).has_value());
+    session.focus(id, { 1, 1 });
+    EXPECT_NE(session.pendingFocusRequest()->token, first);
+    session.onFocusRequestHandled(id); // the late report of the first request
+    EXPECT_TRUE(session.pendingFocusRequest().has_value());
+    ASSERT_TRUE(session.focusRequest(id).has_value());
+    session.onFocusRequestHandled(id);
+    EXPECT_FALSE(session.pendingFocusRequest().has_value());
+    EXPECT_FALSE(session.focusRequest(QUuid::createUuid()).has_value()) << "another row gets no request";
 
     // Selection reports count only from the focused paragraph.
-    f.editor->onSelectionChange(QUuid::createUuid(), { 0, 2 });
-    EXPECT_EQ(f.editor->selection(), (T::UnitRange { 1, 1 }));
+    session.onSelectionChange(QUuid::createUuid(), { 0, 2 });
+    EXPECT_EQ(session.selectedRange(), (T::UnitRange { 1, 1 }));
 }
 
 TEST(NotchNoteEditorToolbar, InlineAndParagraphToggles)
@@ -332,7 +334,7 @@ TEST(NotchNoteEditorToolbar, InlineAndParagraphToggles)
     for (const Case& c : cases) {
         NotchEditorFixture f(documentFrom(c.before));
         f.open(1);
-        f.editor->focus(f.editor->paragraphs().front().id, c.selection);
+        f.editor->session()->focus(f.editor->paragraphs().front().id, c.selection);
         c.act(*f.editor);
         EXPECT_EQ(described(*f.editor), c.after) << c.name;
         EXPECT_TRUE(f.editor->isDirty()) << c.name;
@@ -341,7 +343,7 @@ TEST(NotchNoteEditorToolbar, InlineAndParagraphToggles)
     // Caret only: the whole paragraph, on then off.
     NotchEditorFixture f(documentFrom({ "body|Hello" }));
     f.open(1);
-    f.editor->focus(f.editor->paragraphs().front().id, { 2, 2 });
+    f.editor->session()->focus(f.editor->paragraphs().front().id, { 2, 2 });
     press("bold")(*f.editor);
     EXPECT_TRUE(f.editor->paragraphs().front().runs.front().bold);
     EXPECT_TRUE(f.editor->boldOn());
@@ -349,9 +351,9 @@ TEST(NotchNoteEditorToolbar, InlineAndParagraphToggles)
     EXPECT_FALSE(f.editor->paragraphs().front().runs.front().bold);
 
     // A partly bold selection: all bold, then plain.
-    f.editor->focus(f.editor->paragraphs().front().id, { 0, 2 });
+    f.editor->session()->focus(f.editor->paragraphs().front().id, { 0, 2 });
     QList<NoteRun> runs = T::applyingInlineStyle(f.editor->paragraphs().front().runs, { 0, 1 }, T::settingField(&NoteRun::bold, true));
-    f.editor->setRunsAt(runs, 0);
+    f.editor->session()->setRuns(runs, 0);
     press("bold")(*f.editor);
     EXPECT_TRUE(T::isStyleOn(f.editor->paragraphs().front().runs, { 0, 2 }, T::fieldIsOn(&NoteRun::bold)));
     press("bold")(*f.editor);
@@ -369,16 +371,16 @@ TEST(NotchNoteEditorToolbar, NoFocusDisablesEverythingAndEmptyParagraphsShowOff)
     EXPECT_FALSE(f.editor->isDirty());
     EXPECT_FALSE(f.editor->boldOn() || f.editor->bulletedOn() || f.editor->checklistOn());
 
-    f.editor->focus(f.editor->paragraphs().at(1).id, { 0, 0 });
+    f.editor->session()->focus(f.editor->paragraphs().at(1).id, { 0, 0 });
     EXPECT_TRUE(f.editor->toolbarEnabled());
-    EXPECT_EQ(f.editor->effectiveRange(1), (T::UnitRange { 0, 0 }));
+    EXPECT_EQ(f.editor->session()->effectiveRange(1), (T::UnitRange { 0, 0 }));
     EXPECT_FALSE(f.editor->boldOn() || f.editor->italicOn() || f.editor->underlineOn() || f.editor->strikethroughOn());
 
     // A selection past the end is cut at the length; in an empty paragraph it stays within 0...1.
-    f.editor->focus(f.editor->paragraphs().at(0).id, { 3, 40 });
-    EXPECT_EQ(f.editor->effectiveRange(0), (T::UnitRange { 3, 5 }));
-    f.editor->focus(f.editor->paragraphs().at(1).id, { 0, 4 });
-    EXPECT_EQ(f.editor->effectiveRange(1), (T::UnitRange { 0, 1 }));
+    f.editor->session()->focus(f.editor->paragraphs().at(0).id, { 3, 40 });
+    EXPECT_EQ(f.editor->session()->effectiveRange(0), (T::UnitRange { 3, 5 }));
+    f.editor->session()->focus(f.editor->paragraphs().at(1).id, { 0, 4 });
+    EXPECT_EQ(f.editor->session()->effectiveRange(1), (T::UnitRange { 0, 1 }));
 }
 
 TEST(NotchNoteEditorToolbar, SelectionCommitsAreAdoptedAsEdits)
@@ -388,40 +390,39 @@ TEST(NotchNoteEditorToolbar, SelectionCommitsAreAdoptedAsEdits)
     f.open(1);
     T::Paragraphs next = f.editor->paragraphs();
     next[1].runs = T::applyingInlineStyle(next.at(1).runs, { 0, 2 }, T::settingField(&NoteRun::italic, true));
-    f.editor->textSelection()->commit(next, NoteTextSelection::Position { next.at(1).id, 2 });
+    f.editor->session()->selection()->commit(next, NoteTextSelection::Position { next.at(1).id, 2 });
     EXPECT_EQ(f.editor->paragraphs(), next);
     EXPECT_TRUE(f.editor->isDirty());
     EXPECT_EQ(caret(*f.editor), at(1, 2));
     EXPECT_EQ(f.wakes->live(), 1) << "the change reaches the save debounce";
-    EXPECT_TRUE(f.editor->editHistory().canUndo());
+    EXPECT_TRUE(f.editor->session()->history()->canUndo());
 }
 
-TEST(NotchNoteEditorRows, RowsCarryMarkersChipsAndNumbers)
+TEST(NotchNoteEditorRows, RowsCarryNumbersChipsAndDividers)
 {
     NotchEditorFixture f(documentFrom({ "numbered|a", "numbered>1|b", "bulleted|c", "numbered|d", "dashed|e", "[image]", "[table]",
         "[audio]", "body|---", "bulleted|---", "checklist:x|f" }));
     f.open(1);
-    QAbstractItemModelTester tester(f.editor->rows(), QAbstractItemModelTester::FailureReportingMode::Warning);
-    KeyedListModel* rows = f.editor->rows();
+    NoteEditorSession& session = *f.editor->session();
+    QAbstractItemModelTester tester(session.rows(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    KeyedListModel* rows = session.rows();
     const auto value = [&](int row, const char* role) { return rows->data(rows->index(row), rows->role(QLatin1String(role))); };
     ASSERT_EQ(rows->rowCount(), 11);
-    EXPECT_EQ(value(0, "marker").toString(), "1.");
-    EXPECT_EQ(value(1, "marker").toString(), "2.");
-    EXPECT_EQ(value(2, "marker").toString(), "•");
-    EXPECT_EQ(value(3, "marker").toString(), "1.") << "a bullet between restarts the count";
-    EXPECT_EQ(value(4, "marker").toString(), "–");
-    EXPECT_EQ(value(5, "chipLabel").toString(), "Image");
-    EXPECT_EQ(value(5, "chipSymbol").toString(), "photo");
-    EXPECT_EQ(value(6, "chipLabel").toString(), "Table");
-    EXPECT_EQ(value(6, "chipSymbol").toString(), "tablecells");
-    EXPECT_EQ(value(7, "chipSymbol").toString(), NoteRunRendering::symbol(NoteAttachment::Kind::audio));
-    EXPECT_EQ(value(8, "content").toString(), "divider");
-    EXPECT_EQ(value(9, "content").toString(), "text") << "a list item is never a divider";
+    EXPECT_EQ(value(0, "number").toInt(), 1);
+    EXPECT_EQ(value(1, "number").toInt(), 2) << "an indent does not break the count";
+    EXPECT_EQ(value(3, "number").toInt(), 1) << "a bullet between restarts the count";
+    EXPECT_EQ(value(5, "blockLabel").toString(), "Image");
+    EXPECT_EQ(value(5, "symbol").toString(), "photo");
+    EXPECT_EQ(value(6, "blockLabel").toString(), "Table");
+    EXPECT_EQ(value(6, "symbol").toString(), "tablecells");
+    EXPECT_EQ(value(7, "symbol").toString(), NoteRunRendering::symbol(NoteAttachment::Kind::audio));
+    EXPECT_EQ(value(8, "kind").toString(), "divider");
+    EXPECT_EQ(value(9, "kind").toString(), "text") << "a list item is never a divider";
     EXPECT_TRUE(value(10, "checked").toBool());
 
     // Editing one paragraph keeps every other row in place.
     const QPersistentModelIndex kept(rows->index(2));
-    f.editor->toggleChecked(value(10, "paragraphId").toString());
+    session.toggleChecked(value(10, "paragraphId").toString());
     EXPECT_FALSE(value(10, "checked").toBool());
     EXPECT_TRUE(f.editor->isDirty());
     EXPECT_EQ(kept.row(), 2);

@@ -41,7 +41,7 @@ TEST(NotchNoteEditorLoading, ScriptOrTruncatedBodiesAreReadOnlyAndNeverWritten)
         EXPECT_EQ(f.editor->isTruncated(), truncated);
         EXPECT_EQ(f.editor->isLimitedSource(), !truncated);
         // Even a stray edit never writes a partial body over the note.
-        f.editor->setRunsAt({ NoteRun::plain(QStringLiteral("x")) }, 0);
+        f.editor->session()->setRuns({ NoteRun::plain(QStringLiteral("x")) }, 0);
         f.editor->save();
         f.editor->leave();
         f.wakes->fireLive();
@@ -259,13 +259,13 @@ TEST(NotchNoteEditorOutsideChange, BannerHoldsTheDebounceUntilReload)
     f.settle();
     EXPECT_TRUE(f.perform->actions.empty()) << "the debounce does not write over the outside change";
 
-    f.editor->focus(f.editor->paragraphs().front().id, { 1, 1 });
+    f.editor->session()->focus(f.editor->paragraphs().front().id, { 1, 1 });
     f.editor->reload();
     f.settle();
     EXPECT_FALSE(f.editor->externalChangeAvailable());
     EXPECT_FALSE(f.editor->isDirty());
     EXPECT_EQ(f.texts(), QStringList { "From elsewhere" });
-    EXPECT_FALSE(f.editor->focusedParagraphID().has_value());
+    EXPECT_FALSE(f.editor->session()->focusedParagraphID().has_value());
     EXPECT_TRUE(f.perform->actions.empty());
 }
 

@@ -170,7 +170,7 @@ public:
     {
         if (!editor || editor->paragraphs().size() < 3)
             return;
-        editor->toggleChecked(editor->paragraphs().at(3).id.toString(QUuid::WithoutBraces));
+        editor->session()->toggleChecked(editor->paragraphs().at(3).id.toString(QUuid::WithoutBraces));
         m_fixture.clock()->advance(60'000);
         NoteDocument changed = everyBlockDocument();
         changed.paragraphs[1].runs = { NoteRun::plain(QStringLiteral("Changed on the phone.")) };

@@ -281,8 +281,7 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     m_isLoading = false;
     emit stateChanged();
     if (restoringFocus && restoringFocus->index >= 0 && restoringFocus->index < m_session.paragraphs().size()) {
-        m_session.requestFocus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
-        emit m_session.paragraphsChanged();
+        m_session.focus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
     }
 }
 
@@ -421,14 +420,7 @@ QCoro::Task<void> NoteContentController::appendTask(NotesObjectID noteID, QStrin
 
 std::optional<qsizetype> NoteContentController::focusedIndex() const
 {
-    const QUuid focused(m_session.focusedParagraphText());
-    if (focused.isNull())
-        return std::nullopt;
-    const auto& paragraphs = m_session.paragraphs();
-    for (qsizetype i = 0; i < paragraphs.size(); ++i)
-        if (paragraphs.at(i).id == focused)
-            return i;
-    return std::nullopt;
+    return m_session.focusedIndex();
 }
 
 bool NoteContentController::focusedIsChecklist() const
@@ -588,18 +580,10 @@ void NoteContentController::toggleBlockQuote()
 void NoteContentController::toggleInline(const QString& name)
 {
     const std::optional<T::StyleField> field = inlineFieldNamed(name);
-    const auto index = focusedIndex();
-    if (!field || !index)
+    if (!field || !focusedIndex())
         return;
-    // A selection that spans paragraphs decides, and commits itself.
-    if (m_session.selection()->toggleInlineStyle(*field))
-        return;
-    const T::UnitRange range = m_session.effectiveRange(*index);
-    T::Paragraphs paragraphs = m_session.paragraphs();
-    const bool on = T::isStyleOn(paragraphs.at(*index).runs, range, T::fieldIsOn(*field));
-    paragraphs[*index].runs = T::applyingInlineStyle(paragraphs.at(*index).runs, range, T::settingField(*field, !on));
-    m_session.setParagraphs(paragraphs);
-    markEdited();
+    if (m_session.toggleInlineStyle(*field))
+        markEdited();
 }
 
 void NoteContentController::setHighlight(int emphasis)
@@ -660,8 +644,7 @@ void NoteContentController::restoreFocus()
     const auto index = focusedIndex();
     if (!index)
         return;
-    m_session.requestFocus(m_session.paragraphs().at(*index).id, m_session.selectedRange());
-    emit m_session.paragraphsChanged();
+    m_session.focus(m_session.paragraphs().at(*index).id, m_session.selectedRange());
 }
 
 void NoteContentController::insertFileAttachment(const QUrl& url)

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <limits>
 
 namespace vantle {
@@ -13,7 +14,12 @@ namespace vantle {
 namespace T = NoteEditorTransform;
 
 NoteEditorSession::NoteEditorSession(QObject* parent)
+    : NoteEditorSession(Options {}, parent)
+{ }
+
+NoteEditorSession::NoteEditorSession(Options options, QObject* parent)
     : NoteParagraphHost(parent)
+    , m_options(options)
     , m_rows({ QStringLiteral("paragraphId"), QStringLiteral("paragraphStyle"), QStringLiteral("checked"), QStringLiteral("indent"),
           QStringLiteral("quote"), QStringLiteral("number"), QStringLiteral("block"), QStringLiteral("divider"),
           QStringLiteral("blockLabel"), QStringLiteral("isTable"), QStringLiteral("kind"), QStringLiteral("symbol"),
@@ -25,14 +31,9 @@ NoteEditorSession::NoteEditorSession(QObject* parent)
     m_history.restore = [this](const T::Paragraphs& snapshot, std::optional<NoteEditorPosition> caret) { setParagraphs(snapshot, caret); };
     m_selection.paragraphs = [this] { return m_paragraphs; };
     m_selection.commit = [this](const T::Paragraphs& paragraphs, std::optional<NoteTextSelection::Position> caret) {
-        const T::Paragraphs old = m_paragraphs;
-        m_paragraphs = paragraphs;
-        m_changed = true;
         if (caret)
             requestFocus(caret->paragraphID, { caret->offset, caret->offset });
-        m_history.record(old, m_paragraphs, now());
-        refreshRows();
-        emit paragraphsChanged();
+        adopt(paragraphs);
     };
     m_selection.sameNoteAttachments = [this] {
         QList<NoteDocument> documents;
@@ -48,13 +49,16 @@ void NoteEditorSession::open(const NoteDocument& document)
     m_selection.clear();
     const T::Paragraphs old = m_paragraphs;
     m_paragraphs = T::makeParagraphs(document);
-    if (m_paragraphs.isEmpty())
+    if (m_paragraphs.isEmpty() && m_options.emptyNoteGetsParagraph)
         m_paragraphs.append(NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {}));
     m_stored = document;
     m_history.reset(m_paragraphs);
     m_history.record(old, m_paragraphs, now());
     m_focused = QUuid();
     m_focusRequest.reset();
+    m_handedTokens.clear();
+    m_tableFocus = QVariant();
+    m_selected = {};
     m_changed = false;
     refreshRows();
     emit paragraphsChanged();
@@ -80,27 +84,36 @@ qsizetype NoteEditorSession::indexOf(const QUuid& id) const
 
 void NoteEditorSession::setParagraphs(const T::Paragraphs& paragraphs, std::optional<NoteEditorPosition> caret)
 {
+    // A position the new list does not hold places no caret.
+    if (caret && caret->paragraph >= 0 && caret->paragraph < paragraphs.size())
+        requestFocus(paragraphs.at(caret->paragraph).id, { caret->offset, caret->offset });
+    adopt(paragraphs);
+}
+
+void NoteEditorSession::adopt(const T::Paragraphs& paragraphs)
+{
     const T::Paragraphs old = m_paragraphs;
     m_paragraphs = paragraphs;
     m_changed = true;
-    if (caret && caret->paragraph >= 0 && caret->paragraph < m_paragraphs.size())
-        requestFocus(m_paragraphs.at(caret->paragraph).id, { caret->offset, caret->offset });
     m_history.record(old, m_paragraphs, now());
     refreshRows();
     emit paragraphsChanged();
+    emit edited(!(old == m_paragraphs));
 }
 
 void NoteEditorSession::requestFocus(const QUuid& id, T::UnitRange range)
 {
-    m_focusRequest = std::pair { id, range };
+    // One kind of focus is pending at a time.
+    m_tableFocus = QVariant();
     m_focused = id;
     m_selected = range;
+    m_focusRequest = FocusRequest { QUuid::createUuid(), id, range };
 }
 
-void NoteEditorSession::focusAt(const NoteEditorPosition& position)
+void NoteEditorSession::focus(const QUuid& id, T::UnitRange range)
 {
-    if (position.paragraph >= 0 && position.paragraph < m_paragraphs.size())
-        requestFocus(m_paragraphs.at(position.paragraph).id, { position.offset, position.offset });
+    requestFocus(id, range);
+    emit paragraphsChanged();
 }
 
 QVariant NoteEditorSession::table(const QString& id) const
@@ -167,6 +180,17 @@ QString rowKindOf(const NoteEditorParagraph& paragraph)
     return QStringLiteral("text");
 }
 
+// What a block says where it shows as a chip: a table is a "Table", an image
+// its alternative text or "Image", any other attachment its chip label.
+QString blockLabelOf(const NoteEditorParagraph& paragraph, const NoteAttachment& attachment)
+{
+    if (paragraph.table())
+        return QStringLiteral("Table");
+    if (const auto image = paragraph.image())
+        return image->altText && !image->altText->isEmpty() ? *image->altText : QStringLiteral("Image");
+    return chipLabel(attachment);
+}
+
 } // namespace
 
 KeyedListModel::Row NoteEditorSession::makeRow(const NoteEditorParagraph& paragraph, int number, int digits)
@@ -186,7 +210,7 @@ KeyedListModel::Row NoteEditorSession::makeRow(const NoteEditorParagraph& paragr
             { QStringLiteral("number"), number },
             { QStringLiteral("block"), paragraph.isBlock() },
             { QStringLiteral("divider"), paragraph.isDivider() },
-            { QStringLiteral("blockLabel"), attachment ? chipLabel(*attachment) : QString() },
+            { QStringLiteral("blockLabel"), attachment ? blockLabelOf(paragraph, *attachment) : QString() },
             { QStringLiteral("isTable"), paragraph.table().has_value() },
             { QStringLiteral("kind"), rowKindOf(paragraph) },
             { QStringLiteral("symbol"), attachment ? NoteBlocks::symbol(attachment->kind) : QString() },
@@ -272,6 +296,35 @@ void NoteEditorSession::setImageSize(const QString& id, const QString& size)
     setParagraphs(next);
 }
 
+std::optional<QUuid> NoteEditorSession::focusedParagraphID() const
+{
+    return m_focused.isNull() ? std::nullopt : std::optional<QUuid>(m_focused);
+}
+
+std::optional<qsizetype> NoteEditorSession::focusedIndex() const
+{
+    if (m_focused.isNull())
+        return std::nullopt;
+    const qsizetype index = indexOf(m_focused);
+    return index < 0 ? std::nullopt : std::optional<qsizetype>(index);
+}
+
+bool NoteEditorSession::toggleInlineStyle(T::StyleField field)
+{
+    // A selection that spans paragraphs decides, and commits itself.
+    if (m_selection.toggleInlineStyle(field))
+        return true;
+    const auto index = focusedIndex();
+    if (!index)
+        return false;
+    const T::UnitRange range = effectiveRange(*index);
+    T::Paragraphs next = m_paragraphs;
+    const bool on = T::isStyleOn(next.at(*index).runs, range, T::fieldIsOn(field));
+    next[*index].runs = T::applyingInlineStyle(next.at(*index).runs, range, T::settingField(field, !on));
+    setParagraphs(next);
+    return true;
+}
+
 T::UnitRange NoteEditorSession::effectiveRange(qsizetype index) const
 {
     if (index < 0 || index >= m_paragraphs.size())
@@ -287,8 +340,7 @@ void NoteEditorSession::focusEndOfNote()
 {
     if (!m_paragraphs.isEmpty() && !m_paragraphs.last().isBlock()) {
         const qint64 end = T::unitLength(m_paragraphs.last().runs);
-        requestFocus(m_paragraphs.last().id, { end, end });
-        emit paragraphsChanged();
+        focus(m_paragraphs.last().id, { end, end });
         return;
     }
     T::Paragraphs next = m_paragraphs;
@@ -316,8 +368,12 @@ std::optional<NoteEditorParagraph> NoteEditorSession::paragraph(const QUuid& id)
 
 void NoteEditorSession::setRuns(const QUuid& id, const QList<NoteRun>& runs)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    setRuns(runs, indexOf(id));
+}
+
+void NoteEditorSession::setRuns(const QList<NoteRun>& runs, qsizetype index)
+{
+    if (!isValid(index))
         return;
     T::Paragraphs next = m_paragraphs;
     const QString oldText = next.at(index).plainText();
@@ -332,9 +388,13 @@ void NoteEditorSession::setRuns(const QUuid& id, const QList<NoteRun>& runs)
 
 std::optional<T::UnitRange> NoteEditorSession::focusRequest(const QUuid& id) const
 {
-    if (m_focusRequest && m_focusRequest->first == id)
-        return m_focusRequest->second;
-    return std::nullopt;
+    if (!m_focusRequest || m_focusRequest->paragraphID != id)
+        return std::nullopt;
+    std::deque<QUuid>& handed = m_handedTokens[id];
+    if (std::find(handed.begin(), handed.end(), m_focusRequest->token) != handed.end())
+        return std::nullopt;
+    handed.push_back(m_focusRequest->token);
+    return m_focusRequest->range;
 }
 
 void NoteEditorSession::onFocus(const QUuid& id)
@@ -363,22 +423,36 @@ void NoteEditorSession::requestTableFocus(const QUuid& id, int row, int column)
 
 void NoteEditorSession::onFocusRequestHandled(const QUuid& id)
 {
-    if (m_focusRequest && m_focusRequest->first == id)
+    const auto handed = m_handedTokens.find(id);
+    if (handed == m_handedTokens.end() || handed->empty())
+        return;
+    const QUuid token = handed->front();
+    handed->pop_front();
+    if (handed->empty())
+        m_handedTokens.erase(handed);
+    // A newer request, even for the same paragraph, stays.
+    if (m_focusRequest && m_focusRequest->token == token)
         m_focusRequest.reset();
 }
 
 bool NoteEditorSession::onReturn(const QUuid& id, qint64 caret)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    return handleReturn(indexOf(id), caret);
+}
+
+bool NoteEditorSession::handleReturn(qsizetype index, qint64 offset)
+{
+    if (!isValid(index))
         return false;
     T::Paragraphs next = m_paragraphs;
+    // An empty list item leaves the list, a bare lettered prefix is cleared;
+    // the caret stays where it is.
     if (const auto exited = T::exitingListStyleIfEmpty(next.at(index))) {
         next[index] = *exited;
-        setParagraphs(next, NoteEditorPosition { index, 0 });
+        setParagraphs(next);
         return true;
     }
-    const auto [first, second] = T::splitParagraph(next.at(index), caret, true);
+    const auto [first, second] = T::splitParagraph(next.at(index), offset, true);
     next[index] = first;
     next.insert(index + 1, second);
     setParagraphs(next, NoteEditorPosition { index + 1, T::contentStart(second) });
@@ -387,19 +461,36 @@ bool NoteEditorSession::onReturn(const QUuid& id, qint64 caret)
 
 bool NoteEditorSession::onBackspaceAtStart(const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    return handleBackspace(indexOf(id));
+}
+
+bool NoteEditorSession::handleBackspace(qsizetype index)
+{
+    if (!isValid(index))
         return false;
     T::Paragraphs next = m_paragraphs;
+    // The quote goes first, then the list style; the caret stays at the start.
     if (const auto removed = T::removingLeadingStyle(next.at(index))) {
         next[index] = *removed;
-        setParagraphs(next, NoteEditorPosition { index, 0 });
+        setParagraphs(next);
         return true;
     }
-    if (index == 0 || next.at(index - 1).isBlock())
+    if (index == 0)
         return false;
-    const qint64 joint = T::unitLength(next.at(index - 1).runs);
-    next[index - 1] = T::merging(next.at(index - 1), next.at(index));
+    const NoteEditorParagraph& previous = next.at(index - 1);
+    if (takesCaret(previous)) {
+        // Into the table's last cell; the note stays as it is.
+        requestTableFocus(previous.id, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        return true;
+    }
+    if (previous.isBlock()) {
+        // The caret stays at the start of this paragraph, one place up.
+        next.remove(index - 1);
+        setParagraphs(next);
+        return true;
+    }
+    const qint64 joint = T::unitLength(previous.runs);
+    next[index - 1] = T::merging(previous, next.at(index));
     next.remove(index);
     setParagraphs(next, NoteEditorPosition { index - 1, joint });
     return true;
@@ -407,12 +498,29 @@ bool NoteEditorSession::onBackspaceAtStart(const QUuid& id)
 
 bool NoteEditorSession::onDeleteAtEnd(const QUuid& id)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0 || index + 1 >= m_paragraphs.size() || m_paragraphs.at(index + 1).isBlock())
+    return handleDeleteForward(indexOf(id));
+}
+
+bool NoteEditorSession::handleDeleteForward(qsizetype index)
+{
+    if (!isValid(index) || index + 1 >= m_paragraphs.size())
         return false;
     T::Paragraphs next = m_paragraphs;
+    const NoteEditorParagraph& following = next.at(index + 1);
+    if (takesCaret(following)) {
+        requestTableFocus(following.id, 0, 0);
+        return true;
+    }
+    if (following.isBlock()) {
+        // The caret stays at the end of this paragraph.
+        next.remove(index + 1);
+        setParagraphs(next);
+        return true;
+    }
+    // The merged text reloads into this paragraph's view: put the caret
+    // back at the join.
     const qint64 joint = T::unitLength(next.at(index).runs);
-    next[index] = T::merging(next.at(index), next.at(index + 1));
+    next[index] = T::merging(next.at(index), following);
     next.remove(index + 1);
     setParagraphs(next, NoteEditorPosition { index, joint });
     return true;
@@ -420,16 +528,20 @@ bool NoteEditorSession::onDeleteAtEnd(const QUuid& id)
 
 void NoteEditorSession::onInsertLines(const QUuid& id, T::UnitRange range, const QString& text)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    insertLines(text, indexOf(id), range);
+}
+
+void NoteEditorSession::insertLines(const QString& text, qsizetype index, T::UnitRange replacing)
+{
+    if (!isValid(index))
         return;
-    replaceWithInsertion(index, T::insertingText(text, m_paragraphs.at(index), range));
+    replaceWithInsertion(index, T::insertingText(text, m_paragraphs.at(index), replacing));
 }
 
 void NoteEditorSession::onInsertRunLines(const QUuid& id, T::UnitRange range, const QList<NoteRun>& runs)
 {
     const qsizetype index = indexOf(id);
-    if (index < 0)
+    if (!isValid(index))
         return;
     replaceWithInsertion(index, T::insertingLines(T::runLines(runs), m_paragraphs.at(index), range));
 }
@@ -445,29 +557,32 @@ void NoteEditorSession::replaceWithInsertion(qsizetype index, const T::TextInser
 
 void NoteEditorSession::onIndent(const QUuid& id, bool outdent)
 {
-    const qsizetype index = indexOf(id);
-    if (index < 0)
+    indent(indexOf(id), outdent);
+}
+
+void NoteEditorSession::indent(qsizetype index, bool outdent)
+{
+    if (!isValid(index))
         return;
     T::Paragraphs next = m_paragraphs;
     next[index] = T::indenting(next.at(index), outdent ? -1 : 1);
     setParagraphs(next);
 }
 
-bool NoteEditorSession::moveFocus(const QUuid& id, int delta)
+bool NoteEditorSession::moveFocus(qsizetype index, int delta)
 {
-    const qsizetype start = indexOf(id);
-    if (start < 0)
+    if (!isValid(index))
         return false;
-    for (qsizetype t = start + delta; t >= 0 && t < m_paragraphs.size(); t += delta) {
+    for (qsizetype t = index + delta; isValid(t); t += delta) {
         const NoteEditorParagraph& target = m_paragraphs.at(t);
-        if (target.table()) {
+        if (takesCaret(target)) {
             // From above the first row, from below the last; the first column.
             requestTableFocus(target.id, delta < 0 ? std::numeric_limits<int>::max() : 0, 0);
             return true;
         }
         if (!target.isBlock()) {
-            focusAt({ t, delta < 0 ? T::unitLength(target.runs) : 0 });
-            emit paragraphsChanged();
+            const qint64 caret = delta < 0 ? T::unitLength(target.runs) : 0;
+            focus(target.id, { caret, caret });
             return true;
         }
     }
@@ -476,12 +591,12 @@ bool NoteEditorSession::moveFocus(const QUuid& id, int delta)
 
 bool NoteEditorSession::onMoveUp(const QUuid& id)
 {
-    return moveFocus(id, -1);
+    return moveFocus(indexOf(id), -1);
 }
 
 bool NoteEditorSession::onMoveDown(const QUuid& id)
 {
-    return moveFocus(id, 1);
+    return moveFocus(indexOf(id), 1);
 }
 
 void NoteEditorSession::onSelectionChange(const QUuid& id, T::UnitRange range)

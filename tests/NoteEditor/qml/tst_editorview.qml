@@ -253,6 +253,48 @@ Item {
             compare(rowsOf(list).map(r => r.objectName), ["row_text", "row_text"]);
         }
 
+        // The text of the table cell whose editor has the caret, or null.
+        function focusedCell(item) {
+            if (item.objectName === "cellEditor" && item.activeFocus)
+                return item.text;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = focusedCell(item.children[i]);
+                if (found !== null)
+                    return found;
+            }
+            return null;
+        }
+
+        // Backspace at the start of the paragraph below a table steps into
+        // its last cell, Delete at the end of the one above into its first;
+        // next to an image the same keys remove it.
+        function test_keysNextToABlock_data() {
+            return [
+                { tag: "Backspace below a table", block: { table: [["a", "b"], ["c", "d"]] }, key: Qt.Key_Backspace, from: 2, cell: "d" },
+                { tag: "Delete above a table", block: { table: [["a", "b"], ["c", "d"]] }, key: Qt.Key_Delete, from: 0, cell: "a" },
+                { tag: "Backspace below an image", block: { image: "plan.png" }, key: Qt.Key_Backspace, from: 2 },
+                { tag: "Delete above an image", block: { image: "plan.png" }, key: Qt.Key_Delete, from: 0 },
+            ];
+        }
+        function test_keysNextToABlock(data) {
+            const list = makeList([{ text: "Above" }, data.block, { text: "Below" }]);
+            const rows = rowsOf(list);
+            const edit = textOf(rows[data.from]);
+            clickEnd(edit);
+            if (data.key === Qt.Key_Backspace)
+                keyClick(Qt.Key_Home);
+            keyClick(data.key);
+            if (data.cell) {
+                tryVerify(() => focusedCell(rows[1]) === data.cell, 2000, "the caret is in the cell");
+                compare(rowsOf(list).length, 3, "the table stays");
+                return;
+            }
+            tryVerify(() => rowsOf(list).length === 2);
+            compare(fixtures.texts(list.session), ["Above", "Below"]);
+            verify(edit.activeFocus, "the paragraph keeps the caret");
+            compare(edit.cursorPosition, data.key === Qt.Key_Backspace ? 0 : 5);
+        }
+
         function makeView(rows) {
             const controller = fixtures.controller(rows);
             const view = createTemporaryObject(viewComponent, root, { controller: controller });

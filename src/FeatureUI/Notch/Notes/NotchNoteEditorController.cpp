@@ -1,7 +1,6 @@
 #include "FeatureUI/Notch/Notes/NotchNoteEditorController.h"
 
 #include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
-#include "FeatureUI/NoteEditor/NoteRunRendering.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
@@ -13,31 +12,6 @@ namespace vantle {
 namespace T = NoteEditorTransform;
 
 namespace {
-
-QStringList notchRowRoles()
-{
-    return { QStringLiteral("paragraphId"), QStringLiteral("content"), QStringLiteral("styleKind"), QStringLiteral("checked"),
-        QStringLiteral("indent"), QStringLiteral("quote"), QStringLiteral("marker"), QStringLiteral("markerDigits"),
-        QStringLiteral("chipSymbol"), QStringLiteral("chipLabel") };
-}
-
-bool isListStyle(const NoteParagraph::Style& style)
-{
-    using K = NoteParagraph::Style::Kind;
-    return style.kind == K::bulleted || style.kind == K::dashed || style.kind == K::numbered || style.kind == K::checklist;
-}
-
-// Shown as a chip or a divider line: the arrow keys pass over it, Backspace
-// and Delete next to it remove it.
-bool isBlockParagraph(const NoteEditorParagraph& paragraph)
-{
-    return paragraph.isAttachmentOnly() || (!isListStyle(paragraph.style) && paragraph.isDivider());
-}
-
-NoteEditorParagraph emptyBodyParagraph()
-{
-    return NoteEditorParagraph(QUuid::createUuid(), NoteParagraph::Style::body(), 0, false, {});
-}
 
 // What a stored body and a written one share when the store kept the write:
 // styles, indents, quotes and runs by text, flags, link, emphasis and the
@@ -107,11 +81,16 @@ NotchNoteEditorController::NotchNoteEditorController(QObject* parent)
 { }
 
 NotchNoteEditorController::NotchNoteEditorController(Dependencies dependencies, QObject* parent)
-    : NoteParagraphHost(parent)
+    : QObject(parent)
     , m_deps(std::move(dependencies))
-    , m_rows(notchRowRoles())
+    // The panel has no table grid, and an empty note shows no paragraph
+    // until a click below the rows asks for one.
+    , m_session(NoteEditorSession::Options { .tablesTakeCaret = false, .emptyNoteGetsParagraph = false })
 {
-    configureEditing();
+    m_session.now = [clock = m_deps.clock] { return clock->now(); };
+    connect(&m_session, &NoteEditorSession::edited, this, &NotchNoteEditorController::edited);
+    connect(&m_session, &NoteParagraphHost::paragraphsChanged, this, &NotchNoteEditorController::toolbarChanged);
+    connect(&m_session, &NoteEditorSession::selectionChanged, this, &NotchNoteEditorController::toolbarChanged);
     PendingNoteSaves::shared().addEditor(this, [this] { save(); });
 }
 
@@ -238,9 +217,13 @@ void NotchNoteEditorController::setDirty(bool dirty)
     emit isDirtyChanged();
 }
 
-void NotchNoteEditorController::markDirty()
+void NotchNoteEditorController::edited(bool changed)
 {
+    // Also an edit that left the paragraphs as they were (an outdent at
+    // level 0) leaves the note to be saved; only a change restarts the wait.
     setDirty(true);
+    if (changed)
+        scheduleDebouncedSave();
 }
 
 void NotchNoteEditorController::setExternalChange(bool available)
@@ -282,19 +265,14 @@ QCoro::Task<void> NotchNoteEditorController::load()
         setIsLoading(false);
         co_return;
     }
-    const Paragraphs opened = T::makeParagraphs(loaded->document);
     setContent(std::move(loaded));
     m_loadedNoteID = noteID;
     ++m_loadedGeneration;
-    m_focused.reset();
-    m_textSelection.clear();
-    m_history.reset(opened);
-    m_focusRequest.reset();
-    m_handedTokens.clear();
-    m_selection = {};
+    // New paragraphs with no focus, selection or history; nothing to write.
+    m_session.open(m_content->document);
+    m_debounce.reset();
     setDirty(false);
     setExternalChange(false);
-    setParagraphs(opened);
     setIsLoading(false);
 }
 
@@ -311,7 +289,7 @@ std::optional<NotchNoteEditorController::SaveAction> NotchNoteEditorController::
     // A truncated or script-read body would overwrite the rest of the note.
     if (!m_isDirty || !m_loadedNoteID || !isEditableBody())
         return std::nullopt;
-    NoteDocument document = T::makeDocument(m_paragraphs);
+    NoteDocument document = m_session.document();
     setDirty(false);
     m_lastSaveAt = m_deps.clock->now();
     m_lastWritten = document;
@@ -500,208 +478,37 @@ void NotchNoteEditorController::reactToOutsideChange()
     setExternalChange(true);
 }
 
-// --- paragraphs ---------------------------------------------------------------------
-
-void NotchNoteEditorController::setParagraphs(const Paragraphs& next)
-{
-    if (next == m_paragraphs) {
-        emit toolbarChanged();
-        return;
-    }
-    const Paragraphs old = m_paragraphs;
-    m_paragraphs = next;
-    m_history.record(old, m_paragraphs, m_deps.clock->now());
-    scheduleDebouncedSave();
-    refreshRows();
-    emit paragraphsChanged();
-    emit toolbarChanged();
-}
-
-void NotchNoteEditorController::refreshRows()
-{
-    const QList<std::optional<int>> numbers = T::numbers(m_paragraphs);
-    QList<KeyedListModel::Row> rows;
-    rows.reserve(m_paragraphs.size());
-    for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
-        const NoteEditorParagraph& paragraph = m_paragraphs.at(i);
-        const QString id = paragraph.id.toString(QUuid::WithoutBraces);
-        QString content = QStringLiteral("text");
-        QString chipSymbol;
-        QString chipText;
-        if (const auto table = paragraph.table()) {
-            content = QStringLiteral("chip");
-            chipSymbol = QStringLiteral("tablecells");
-            chipText = QStringLiteral("Table");
-        } else if (const auto image = paragraph.image()) {
-            content = QStringLiteral("chip");
-            chipSymbol = QStringLiteral("photo");
-            chipText = image->altText && !image->altText->isEmpty() ? *image->altText : QStringLiteral("Image");
-        } else if (paragraph.isAttachmentOnly()) {
-            const NoteAttachment& attachment = *paragraph.runs.front().attachment;
-            content = QStringLiteral("chip");
-            chipSymbol = NoteRunRendering::symbol(attachment.kind);
-            chipText = chipLabel(attachment);
-        } else if (!isListStyle(paragraph.style) && paragraph.isDivider()) {
-            content = QStringLiteral("divider");
-        }
-        using K = NoteParagraph::Style::Kind;
-        QString marker;
-        int digits = 0;
-        switch (paragraph.style.kind) {
-        case K::bulleted:
-            marker = QStringLiteral("•");
-            break;
-        case K::dashed:
-            marker = QStringLiteral("–");
-            break;
-        case K::numbered: {
-            const QString number = QString::number(numbers.at(i).value_or(1));
-            digits = int(number.size());
-            marker = number + QLatin1Char('.');
-            break;
-        }
-        default:
-            break;
-        }
-        rows.append({ id,
-            {
-                { QStringLiteral("paragraphId"), id },
-                { QStringLiteral("content"), content },
-                { QStringLiteral("styleKind"), int(paragraph.style.kind) },
-                { QStringLiteral("checked"), paragraph.style.checked },
-                { QStringLiteral("indent"), int(std::clamp<qint64>(paragraph.indent, 0, 1000)) },
-                { QStringLiteral("quote"), paragraph.isBlockQuote },
-                { QStringLiteral("marker"), marker },
-                { QStringLiteral("markerDigits"), digits },
-                { QStringLiteral("chipSymbol"), chipSymbol },
-                { QStringLiteral("chipLabel"), chipText },
-            } });
-    }
-    m_rows.setRows(std::move(rows));
-}
-
-qsizetype NotchNoteEditorController::indexOf(const QUuid& id) const
-{
-    for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
-        if (m_paragraphs.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-QString NotchNoteEditorController::focusedParagraphName() const
-{
-    return m_focused ? m_focused->toString(QUuid::WithoutBraces) : QString();
-}
-
-NoteEditorTransform::UnitRange NotchNoteEditorController::effectiveRange(qsizetype index) const
-{
-    if (!isValid(index))
-        return {};
-    const qint64 length = T::unitLength(m_paragraphs.at(index).runs);
-    if (m_selection.lower == m_selection.upper)
-        return { 0, length };
-    const qint64 limit = std::max<qint64>(length, 1);
-    return { std::clamp<qint64>(m_selection.lower, 0, limit), std::clamp<qint64>(m_selection.upper, 0, limit) };
-}
-
-void NotchNoteEditorController::focus(const QUuid& paragraphID, UnitRange range)
-{
-    m_focused = paragraphID;
-    m_selection = range;
-    m_focusRequest = FocusRequest { QUuid::createUuid(), paragraphID, range };
-    emit paragraphsChanged();
-    emit toolbarChanged();
-}
+// --- the paragraphs and the toolbar ---------------------------------------------------
 
 void NotchNoteEditorController::focusEndOfNote()
 {
-    if (!isEditableBody())
-        return;
-    if (!m_paragraphs.isEmpty() && !isBlockParagraph(m_paragraphs.constLast())) {
-        const NoteEditorParagraph& last = m_paragraphs.constLast();
-        const qint64 end = T::unitLength(last.runs);
-        focus(last.id, { end, end });
-        return;
-    }
-    Paragraphs next = m_paragraphs;
-    const NoteEditorParagraph added = emptyBodyParagraph();
-    next.append(added);
-    focus(added.id, { 0, 0 });
-    markDirty();
-    setParagraphs(next);
-}
-
-void NotchNoteEditorController::configureEditing()
-{
-    m_textSelection.paragraphs = [this] { return m_paragraphs; };
-    m_textSelection.sameNoteAttachments = [this] {
-        QList<NoteDocument> documents;
-        if (m_content)
-            documents.append(m_content->document);
-        return T::attachmentIndex(documents, m_paragraphs);
-    };
-    m_textSelection.commit = [this](const Paragraphs& paragraphs, std::optional<NoteTextSelection::Position> position) {
-        markDirty();
-        if (position)
-            focus(position->paragraphID, { position->offset, position->offset });
-        setParagraphs(paragraphs);
-    };
-    m_history.paragraphs = [this] { return m_paragraphs; };
-    m_history.restore = [this](const Paragraphs& snapshot, std::optional<NoteEditorPosition> position) {
-        markDirty();
-        // A position the snapshot does not hold places no caret.
-        if (position && position->paragraph >= 0 && position->paragraph < snapshot.size())
-            focus(snapshot.at(position->paragraph).id, { position->offset, position->offset });
-        setParagraphs(snapshot);
-    };
-}
-
-// --- toolbar ----------------------------------------------------------------------
-
-std::optional<qsizetype> NotchNoteEditorController::focusedIndex() const
-{
-    if (!m_focused)
-        return std::nullopt;
-    const qsizetype index = indexOf(*m_focused);
-    if (index < 0)
-        return std::nullopt;
-    return index;
+    if (isEditableBody())
+        m_session.focusEndOfNote();
 }
 
 bool NotchNoteEditorController::isInlineOn(T::StyleField field) const
 {
-    const auto index = focusedIndex();
+    const auto index = m_session.focusedIndex();
     if (!index)
         return false;
-    return T::isStyleOn(m_paragraphs.at(*index).runs, effectiveRange(*index), T::fieldIsOn(field));
+    return T::isStyleOn(paragraphs().at(*index).runs, m_session.effectiveRange(*index), T::fieldIsOn(field));
 }
 
 bool NotchNoteEditorController::bulletedOn() const
 {
-    const auto index = focusedIndex();
-    return index && m_paragraphs.at(*index).style.kind == NoteParagraph::Style::Kind::bulleted;
+    const auto index = m_session.focusedIndex();
+    return index && paragraphs().at(*index).style.kind == NoteParagraph::Style::Kind::bulleted;
 }
 
 bool NotchNoteEditorController::checklistOn() const
 {
-    const auto index = focusedIndex();
-    return index && m_paragraphs.at(*index).style.isChecklist();
+    const auto index = m_session.focusedIndex();
+    return index && paragraphs().at(*index).style.isChecklist();
 }
 
 void NotchNoteEditorController::toggleInline(T::StyleField field)
 {
-    if (m_textSelection.toggleInlineStyle(field))
-        return;
-    const auto index = focusedIndex();
-    if (!index)
-        return;
-    const UnitRange range = effectiveRange(*index);
-    const bool on = T::isStyleOn(m_paragraphs.at(*index).runs, range, T::fieldIsOn(field));
-    Paragraphs next = m_paragraphs;
-    next[*index].runs = T::applyingInlineStyle(next.at(*index).runs, range, T::settingField(field, !on));
-    markDirty();
-    setParagraphs(next);
+    m_session.toggleInlineStyle(field);
 }
 
 void NotchNoteEditorController::toggleInlineNamed(const QString& name)
@@ -716,268 +523,39 @@ void NotchNoteEditorController::toggleInlineNamed(const QString& name)
         toggleInline(&NoteRun::strikethrough);
 }
 
-void NotchNoteEditorController::toggleBulleted()
+void NotchNoteEditorController::restyleFocused(const std::function<void(NoteEditorParagraph&)>& change)
 {
-    const auto index = focusedIndex();
+    const auto index = m_session.focusedIndex();
     if (!index)
         return;
-    Paragraphs next = m_paragraphs;
-    NoteEditorParagraph& paragraph = next[*index];
-    if (paragraph.style.kind == NoteParagraph::Style::Kind::bulleted) {
-        paragraph.style = NoteParagraph::Style::body();
-        paragraph.indent = 0;
-    } else {
-        paragraph.style = NoteParagraph::Style::bulleted();
-    }
-    markDirty();
-    setParagraphs(next);
+    Paragraphs next = paragraphs();
+    change(next[*index]);
+    m_session.setParagraphs(next);
+}
+
+void NotchNoteEditorController::toggleBulleted()
+{
+    // Off gives body text at level 0; on keeps the level.
+    restyleFocused([](NoteEditorParagraph& paragraph) {
+        if (paragraph.style.kind == NoteParagraph::Style::Kind::bulleted) {
+            paragraph.style = NoteParagraph::Style::body();
+            paragraph.indent = 0;
+        } else {
+            paragraph.style = NoteParagraph::Style::bulleted();
+        }
+    });
 }
 
 void NotchNoteEditorController::toggleChecklist()
 {
-    const auto index = focusedIndex();
-    if (!index)
-        return;
-    Paragraphs next = m_paragraphs;
-    NoteEditorParagraph& paragraph = next[*index];
-    if (paragraph.style.isChecklist()) {
-        paragraph.style = NoteParagraph::Style::body();
-        paragraph.indent = 0;
-    } else {
-        paragraph.style = NoteParagraph::Style::checklist(false);
-    }
-    markDirty();
-    setParagraphs(next);
-}
-
-void NotchNoteEditorController::toggleChecked(const QString& paragraphID)
-{
-    const qsizetype index = indexOf(QUuid::fromString(paragraphID));
-    if (!isValid(index))
-        return;
-    Paragraphs next = m_paragraphs;
-    next[index] = T::togglingChecked(next.at(index));
-    markDirty();
-    setParagraphs(next);
-}
-
-// --- key handling -------------------------------------------------------------------
-
-void NotchNoteEditorController::setRunsAt(const QList<NoteRun>& runs, qsizetype position)
-{
-    if (!isValid(position))
-        return;
-    Paragraphs next = m_paragraphs;
-    const QString oldText = next.at(position).plainText();
-    next[position].runs = runs.isEmpty() ? QList<NoteRun> { NoteRun {} } : runs;
-    markDirty();
-    if (const auto shortcut = T::applyingTypedListShortcut(next.at(position), oldText)) {
-        next[position] = *shortcut;
-        focus(shortcut->id, { 0, 0 });
-    }
-    setParagraphs(next);
-}
-
-bool NotchNoteEditorController::handleReturn(qsizetype position, qint64 offset)
-{
-    if (!isValid(position))
-        return false;
-    Paragraphs next = m_paragraphs;
-    if (const auto exited = T::exitingListStyleIfEmpty(next.at(position))) {
-        next[position] = *exited;
-        markDirty();
-        setParagraphs(next);
-        return true;
-    }
-    const auto [first, second] = T::splitParagraph(next.at(position), offset, true);
-    next[position] = first;
-    next.insert(position + 1, second);
-    const qint64 caret = T::letteredPrefix(second) ? T::contentStart(second) : 0;
-    focus(second.id, { caret, caret });
-    markDirty();
-    setParagraphs(next);
-    return true;
-}
-
-bool NotchNoteEditorController::handleBackspace(qsizetype position)
-{
-    if (!isValid(position))
-        return false;
-    Paragraphs next = m_paragraphs;
-    if (const auto removed = T::removingLeadingStyle(next.at(position))) {
-        next[position] = *removed;
-        markDirty();
-        setParagraphs(next);
-        return true;
-    }
-    if (position == 0)
-        return false;
-    if (isBlockParagraph(next.at(position - 1))) {
-        next.remove(position - 1);
-        markDirty();
-        setParagraphs(next);
-        return true;
-    }
-    const qint64 joint = T::unitLength(next.at(position - 1).runs);
-    next[position - 1] = T::merging(next.at(position - 1), next.at(position));
-    next.remove(position);
-    focus(next.at(position - 1).id, { joint, joint });
-    markDirty();
-    setParagraphs(next);
-    return true;
-}
-
-bool NotchNoteEditorController::handleDeleteForward(qsizetype position)
-{
-    if (!isValid(position) || position + 1 >= m_paragraphs.size())
-        return false;
-    Paragraphs next = m_paragraphs;
-    if (isBlockParagraph(next.at(position + 1))) {
-        next.remove(position + 1);
-    } else {
-        next[position] = T::merging(next.at(position), next.at(position + 1));
-        next.remove(position + 1);
-    }
-    markDirty();
-    setParagraphs(next);
-    return true;
-}
-
-void NotchNoteEditorController::insertLines(const QString& text, qsizetype position, UnitRange replacing)
-{
-    if (!isValid(position))
-        return;
-    const T::TextInsertion inserted = T::insertingText(text, m_paragraphs.at(position), replacing);
-    Paragraphs next = m_paragraphs;
-    next.remove(position);
-    for (qsizetype k = 0; k < inserted.paragraphs.size(); ++k)
-        next.insert(position + k, inserted.paragraphs.at(k));
-    if (!inserted.paragraphs.isEmpty())
-        focus(inserted.paragraphs.constLast().id, { inserted.caret, inserted.caret });
-    markDirty();
-    setParagraphs(next);
-}
-
-bool NotchNoteEditorController::moveFocus(qsizetype position, qsizetype delta)
-{
-    for (qsizetype target = position + delta; isValid(target); target += delta) {
-        const NoteEditorParagraph& paragraph = m_paragraphs.at(target);
-        if (isBlockParagraph(paragraph))
-            continue;
-        const qint64 caret = delta < 0 ? T::unitLength(paragraph.runs) : 0;
-        focus(paragraph.id, { caret, caret });
-        return true;
-    }
-    return false;
-}
-
-void NotchNoteEditorController::indent(qsizetype position, bool outdent)
-{
-    if (!isValid(position))
-        return;
-    Paragraphs next = m_paragraphs;
-    next[position] = T::indenting(next.at(position), outdent ? -1 : 1);
-    markDirty();
-    setParagraphs(next);
-}
-
-// --- NoteParagraphHost ----------------------------------------------------------------
-
-std::optional<NoteEditorParagraph> NotchNoteEditorController::paragraph(const QUuid& id) const
-{
-    const qsizetype index = indexOf(id);
-    if (index < 0)
-        return std::nullopt;
-    return m_paragraphs.at(index);
-}
-
-void NotchNoteEditorController::setRuns(const QUuid& id, const QList<NoteRun>& runs)
-{
-    setRunsAt(runs, indexOf(id));
-}
-
-std::optional<NoteEditorTransform::UnitRange> NotchNoteEditorController::focusRequest(const QUuid& id) const
-{
-    if (!m_focusRequest || m_focusRequest->paragraphID != id)
-        return std::nullopt;
-    // The view applies what it reads and reports it once, later. A request
-    // is handed out once: keys typed before that report (several queued
-    // behind the new row's first frame) must not be put back to its caret.
-    std::deque<QUuid>& handed = m_handedTokens[id];
-    if (std::find(handed.begin(), handed.end(), m_focusRequest->token) != handed.end())
-        return std::nullopt;
-    handed.push_back(m_focusRequest->token);
-    return m_focusRequest->range;
-}
-
-void NotchNoteEditorController::onFocus(const QUuid& id)
-{
-    if (m_focused == id)
-        return;
-    m_focused = id;
-    emit paragraphsChanged();
-    emit toolbarChanged();
-}
-
-void NotchNoteEditorController::onFocusRequestHandled(const QUuid& id)
-{
-    auto handed = m_handedTokens.find(id);
-    if (handed == m_handedTokens.end() || handed->empty())
-        return;
-    const QUuid token = handed->front();
-    handed->pop_front();
-    if (handed->empty())
-        m_handedTokens.erase(handed);
-    // A newer request, even for the same paragraph, stays.
-    if (m_focusRequest && m_focusRequest->token == token)
-        m_focusRequest.reset();
-}
-
-bool NotchNoteEditorController::onReturn(const QUuid& id, qint64 caret)
-{
-    return handleReturn(indexOf(id), caret);
-}
-
-bool NotchNoteEditorController::onBackspaceAtStart(const QUuid& id)
-{
-    return handleBackspace(indexOf(id));
-}
-
-bool NotchNoteEditorController::onDeleteAtEnd(const QUuid& id)
-{
-    return handleDeleteForward(indexOf(id));
-}
-
-void NotchNoteEditorController::onInsertLines(const QUuid& id, UnitRange range, const QString& text)
-{
-    insertLines(text, indexOf(id), range);
-}
-
-void NotchNoteEditorController::onIndent(const QUuid& id, bool outdent)
-{
-    indent(indexOf(id), outdent);
-}
-
-bool NotchNoteEditorController::onMoveUp(const QUuid& id)
-{
-    const qsizetype index = indexOf(id);
-    return index >= 0 && moveFocus(index, -1);
-}
-
-bool NotchNoteEditorController::onMoveDown(const QUuid& id)
-{
-    const qsizetype index = indexOf(id);
-    return index >= 0 && moveFocus(index, 1);
-}
-
-void NotchNoteEditorController::onSelectionChange(const QUuid& id, UnitRange range)
-{
-    if (m_focused != id)
-        return;
-    if (range == m_selection)
-        return;
-    m_selection = range;
-    emit toolbarChanged();
+    restyleFocused([](NoteEditorParagraph& paragraph) {
+        if (paragraph.style.isChecklist()) {
+            paragraph.style = NoteParagraph::Style::body();
+            paragraph.indent = 0;
+        } else {
+            paragraph.style = NoteParagraph::Style::checklist(false);
+        }
+    });
 }
 
 } // namespace vantle

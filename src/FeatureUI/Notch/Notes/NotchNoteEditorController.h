@@ -4,12 +4,9 @@
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/NoteContent.h"
 #include "CoreModels/NoteSummary.h"
-#include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "FeatureUI/Notch/Notes/NotchNotesTabModel.h"
-#include "FeatureUI/NoteEditor/NoteEditHistory.h"
-#include "FeatureUI/NoteEditor/NoteParagraphHost.h"
-#include "FeatureUI/NoteEditor/NoteTextSelection.h"
+#include "FeatureUI/NoteEditor/NoteEditorSession.h"
 #include "Platform/Clock.h"
 #include "Platform/WakeScheduler.h"
 
@@ -18,7 +15,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,22 +24,20 @@ namespace vantle {
 class NotesProviding;
 
 // The state of the notch's compact note editor, one per opening of a note:
-// loads the body, holds the paragraphs with their focus, selection and undo
-// history, answers the paragraph views' key callbacks with the engine's
-// rules, and writes the whole body back as one undoable action two seconds
-// after the last change, on Ctrl+S, before an open action and on leaving.
-// Main thread only.
+// loads the body into its editing session (the paragraphs with their focus,
+// selection, undo history and key rules, shared with the main window's
+// editor; here tables show as chips), and writes the whole body back as one
+// undoable action two seconds after the last change, on Ctrl+S, before an
+// open action and on leaving. Main thread only.
 //
-// Every change of the paragraphs goes through one place, which records the
-// history step and restarts the save debounce; the operations only change
-// the list and mark the editor dirty.
+// Every edit the session reports marks the editor dirty; one that changed
+// the paragraphs restarts the save debounce.
 //
 // Saving is careful not to lose text: a failed write marks the editor dirty
 // again; a truncated or script-read body is never written; while the "changed
 // elsewhere" banner shows, the debounce writes nothing (explicit saves still
 // do); each write registers with PendingNoteSaves so quitting waits for it.
-// The base named in full: the QML type registry looks bases up by that name.
-class NotchNoteEditorController : public vantle::NoteParagraphHost
+class NotchNoteEditorController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,9 +52,8 @@ class NotchNoteEditorController : public vantle::NoteParagraphHost
     Q_PROPERTY(QVariant document READ documentValue NOTIFY appearanceChanged FINAL)
     Q_PROPERTY(bool isDirty READ isDirty NOTIFY isDirtyChanged FINAL)
     Q_PROPERTY(bool externalChangeAvailable READ externalChangeAvailable NOTIFY externalChangeAvailableChanged FINAL)
-    Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
-    Q_PROPERTY(vantle::NoteTextSelection* textSelection READ textSelection CONSTANT FINAL)
-    Q_PROPERTY(QString focusedParagraph READ focusedParagraphName NOTIFY paragraphsChanged FINAL)
+    Q_PROPERTY(vantle::NoteEditorSession* session READ session CONSTANT FINAL)
+    Q_PROPERTY(QString focusedParagraph READ focusedParagraphName NOTIFY toolbarChanged FINAL)
     Q_PROPERTY(bool toolbarEnabled READ toolbarEnabled NOTIFY toolbarChanged FINAL)
     Q_PROPERTY(bool boldOn READ boldOn NOTIFY toolbarChanged FINAL)
     Q_PROPERTY(bool italicOn READ italicOn NOTIFY toolbarChanged FINAL)
@@ -71,7 +64,6 @@ class NotchNoteEditorController : public vantle::NoteParagraphHost
 
 public:
     using Paragraphs = NoteEditorTransform::Paragraphs;
-    using UnitRange = NoteEditorTransform::UnitRange;
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
     using OpenInNotes = std::function<QCoro::Task<void>(NotesObjectID)>;
     // A prepared write of one snapshot; runs when called.
@@ -90,15 +82,6 @@ public:
         std::shared_ptr<Clock> clock = Clock::system();
         // The save debounce counts on a clock that keeps running in suspend.
         std::shared_ptr<WakeScheduler> wakes = WakeScheduler::boottime();
-    };
-
-    // A pending caret move: a fresh token per request, so two requests for
-    // the same place differ and a late report clears only its own.
-    struct FocusRequest {
-        QUuid token;
-        QUuid paragraphID;
-        UnitRange range;
-        friend bool operator==(const FocusRequest&, const FocusRequest&) = default;
     };
 
     // Over the service container installed for QML.
@@ -157,29 +140,16 @@ public:
     Q_INVOKABLE void openInVantle();
     Q_INVOKABLE void openInNotesApp();
 
-    // --- paragraphs, focus, selection -----------------------------------------
-    [[nodiscard]] const Paragraphs& paragraphs() const { return m_paragraphs; }
-    [[nodiscard]] std::optional<QUuid> focusedParagraphID() const { return m_focused; }
-    [[nodiscard]] QString focusedParagraphName() const;
-    [[nodiscard]] const std::optional<FocusRequest>& pendingFocusRequest() const { return m_focusRequest; }
-    [[nodiscard]] UnitRange selection() const { return m_selection; }
-    [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
-    [[nodiscard]] NoteTextSelection* textSelection() { return &m_textSelection; }
-    [[nodiscard]] NoteEditHistory& editHistory() { return m_history; }
-
-    // The range an inline command acts on in the paragraph at `index`: the
-    // selection clamped into it, or the whole paragraph when nothing is selected.
-    [[nodiscard]] UnitRange effectiveRange(qsizetype index) const;
-    void focus(const QUuid& paragraphID, UnitRange range);
+    // --- the paragraphs ---------------------------------------------------------
+    [[nodiscard]] NoteEditorSession* session() { return &m_session; }
+    [[nodiscard]] const Paragraphs& paragraphs() const { return m_session.paragraphs(); }
+    [[nodiscard]] QString focusedParagraphName() const { return m_session.focusedParagraphText(); }
     // The caret at the end of the note, after a new empty paragraph when the
-    // note is empty or ends in a block.
+    // note is empty or ends in a block; only while the body is editable.
     Q_INVOKABLE void focusEndOfNote();
-    // Puts the editor's callbacks into the selection and the history.
-    void configureEditing();
 
     // --- toolbar --------------------------------------------------------------
-    [[nodiscard]] std::optional<qsizetype> focusedIndex() const;
-    [[nodiscard]] bool toolbarEnabled() const { return focusedIndex().has_value(); }
+    [[nodiscard]] bool toolbarEnabled() const { return m_session.focusedIndex().has_value(); }
     [[nodiscard]] bool isInlineOn(NoteEditorTransform::StyleField field) const;
     [[nodiscard]] bool boldOn() const { return isInlineOn(&NoteRun::bold); }
     [[nodiscard]] bool italicOn() const { return isInlineOn(&NoteRun::italic); }
@@ -192,34 +162,6 @@ public:
     Q_INVOKABLE void toggleInlineNamed(const QString& name);
     Q_INVOKABLE void toggleBulleted();
     Q_INVOKABLE void toggleChecklist();
-    // The checklist box of a row: flips a checklist paragraph's tick.
-    Q_INVOKABLE void toggleChecked(const QString& paragraphID);
-
-    // --- key handling by position ---------------------------------------------
-    void setRunsAt(const QList<NoteRun>& runs, qsizetype position);
-    bool handleReturn(qsizetype position, qint64 offset);
-    bool handleBackspace(qsizetype position);
-    bool handleDeleteForward(qsizetype position);
-    void insertLines(const QString& text, qsizetype position, UnitRange replacing);
-    bool moveFocus(qsizetype position, qsizetype delta);
-    void indent(qsizetype position, bool outdent);
-
-    // --- NoteParagraphHost ----------------------------------------------------
-    [[nodiscard]] std::optional<NoteEditorParagraph> paragraph(const QUuid& id) const override;
-    void setRuns(const QUuid& id, const QList<NoteRun>& runs) override;
-    [[nodiscard]] bool isFocused(const QUuid& id) const override { return m_focused == id; }
-    [[nodiscard]] std::optional<UnitRange> focusRequest(const QUuid& id) const override;
-    [[nodiscard]] NoteEditHistory* history() override { return &m_history; }
-    void onFocus(const QUuid& id) override;
-    void onFocusRequestHandled(const QUuid& id) override;
-    bool onReturn(const QUuid& id, qint64 caret) override;
-    bool onBackspaceAtStart(const QUuid& id) override;
-    bool onDeleteAtEnd(const QUuid& id) override;
-    void onInsertLines(const QUuid& id, UnitRange range, const QString& text) override;
-    void onIndent(const QUuid& id, bool outdent) override;
-    bool onMoveUp(const QUuid& id) override;
-    bool onMoveDown(const QUuid& id) override;
-    void onSelectionChange(const QUuid& id, UnitRange range) override;
 
 signals:
     void tabModelChanged();
@@ -233,19 +175,17 @@ signals:
     void openInVantleRequested(const QString& section, const QString& selection);
 
 private:
-    // The one place a new paragraph list is adopted: history step, debounce, rows.
-    void setParagraphs(const Paragraphs& next);
-    void markDirty();
+    // Every edit of the session: dirty, and with a change the debounce anew.
+    void edited(bool changed);
+    // A paragraph toggle on the focused paragraph; nothing without focus.
+    void restyleFocused(const std::function<void(NoteEditorParagraph&)>& change);
     void setDirty(bool dirty);
     void setExternalChange(bool available);
     void setIsLoading(bool loading);
     void setContent(std::optional<NoteContent> content);
     void outsideChange();
     void reactToOutsideChange();
-    void refreshRows();
     void pickNoteFromTabModel();
-    [[nodiscard]] qsizetype indexOf(const QUuid& id) const;
-    [[nodiscard]] bool isValid(qsizetype position) const { return position >= 0 && position < m_paragraphs.size(); }
     [[nodiscard]] bool isEditableBody() const { return m_content && m_content->canEditInApp() && !m_note.isLocked; }
     void writeFinished(bool succeeded, quint64 loadedGeneration);
 
@@ -275,24 +215,15 @@ private:
     NoteSummary m_note;
     bool m_hasNote = false;
     std::optional<NoteContent> m_content;
-    Paragraphs m_paragraphs;
     bool m_isLoading = true;
     bool m_isDirty = false;
     bool m_externalChange = false;
-    std::optional<QUuid> m_focused;
-    std::optional<FocusRequest> m_focusRequest;
-    // Tokens of requests handed to each paragraph's view, oldest first: each
-    // report of a handled request answers the oldest one handed out.
-    mutable QHash<QUuid, std::deque<QUuid>> m_handedTokens;
     std::optional<NotesObjectID> m_loadedNoteID;
-    UnitRange m_selection;
     std::unique_ptr<WakeScheduler::Pending> m_debounce;
     std::optional<QDateTime> m_lastSaveAt;
     // The body the editor last handed to a write, to tell its echo.
     std::optional<NoteDocument> m_lastWritten;
-    NoteTextSelection m_textSelection;
-    NoteEditHistory m_history;
-    KeyedListModel m_rows;
+    NoteEditorSession m_session;
     ReloadGeneration m_loads;
     // Bumped by every successful load: a failed write marks the editor dirty
     // only while the paragraphs it snapshotted are still the ones shown.

@@ -199,10 +199,10 @@ Item {
                     width: parent.width
                     spacing: Theme.metrics.space(2)
                     Repeater {
-                        model: controller.rows
+                        model: controller.session.rows
                         delegate: NotchNoteParagraphRow {
                             width: lines.width
-                            editor: controller
+                            session: controller.session
                         }
                     }
                 }

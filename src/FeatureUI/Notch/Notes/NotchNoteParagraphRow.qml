@@ -11,20 +11,26 @@ import Vantle.Notch
 Item {
     id: row
 
-    required property NotchNoteEditorController editor
+    required property NoteEditorSession session
     required property string paragraphId
-    required property string content
-    required property int styleKind
+    // table, image, chip, divider or text: the panel shows every block
+    // but a divider line as a chip.
+    required property string kind
+    required property int paragraphStyle
     required property bool checked
     required property int indent
     required property bool quote
-    required property string marker
-    required property int markerDigits
-    required property string chipSymbol
-    required property string chipLabel
+    required property int number
+    required property string symbol
+    required property string blockLabel
 
+    readonly property string content: kind === "text" || kind === "divider" ? kind : "chip"
+    // bulleted 5, dashed 6, numbered 7, checklist 8.
+    readonly property string marker: paragraphStyle === 5 ? "\u2022" : paragraphStyle === 6 ? "\u2013"
+        : paragraphStyle === 7 ? (number > 0 ? number : 1) + "." : ""
+    readonly property int markerDigits: paragraphStyle === 7 ? marker.length - 1 : 0
     readonly property real leadingInset: Theme.metrics.space(3) * indent + (quote ? Theme.metrics.space(3) : 0)
-    readonly property bool isChecklist: styleKind === 8
+    readonly property bool isChecklist: paragraphStyle === 8
     readonly property font textFont: text.visible ? text.font : Theme.typography.body
 
     implicitHeight: Math.max(markerBox.height, body.height)
@@ -79,7 +85,7 @@ Item {
                     color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
                     pointSize: row.textFont.pointSize > 0 ? row.textFont.pointSize : 13
                 }
-                onClicked: row.editor.toggleChecked(row.paragraphId)
+                onClicked: row.session.toggleChecked(row.paragraphId)
             }
         }
 
@@ -94,8 +100,8 @@ Item {
                 visible: row.content === "text"
                 width: parent.width
                 paragraphId: row.content === "text" ? row.paragraphId : ""
-                host: row.editor
-                selection: row.editor.textSelection
+                host: row.session
+                selection: row.session.selection
             }
             Rectangle {
                 objectName: "divider"
@@ -121,14 +127,14 @@ Item {
                     Symbol {
                         objectName: "chipSymbol"
                         anchors.verticalCenter: parent.verticalCenter
-                        name: row.chipSymbol
+                        name: row.symbol
                         color: Theme.colors.textSecondary
                         pointSize: 13
                     }
                     Text {
                         objectName: "chipLabel"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.chipLabel
+                        text: row.blockLabel
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
