@@ -4,6 +4,7 @@
 #include "CoreModels/ReminderTags.h"
 #include "CoreModels/TextRules.h"
 #include "CoreModels/VantleError.h"
+#include "Platform/CapturedTask.h"
 #include "Platform/Logging.h"
 #include "Providers/EventStoreActor.h"
 #include "Providers/FeatureSwitches.h"
@@ -367,13 +368,9 @@ QCoro::Task<Reminder> LiveRemindersProvider::createReminder(ReminderDraft draft)
     const Reminder saved = co_await m_store.createReminder(prepared);
     const QString identifier = saved.id.calendarItemIdentifier;
     Written written;
-    std::exception_ptr failure;
-    try {
-        co_await writeExtras(prepared, identifier, std::nullopt, written);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
+    QCoro::Task<void> extras = writeExtras(prepared, identifier, std::nullopt, written);
+    const Captured<void> wrote = co_await captured(std::move(extras));
+    if (!wrote) {
         // The reminder goes again with whatever extras it got, so a failed
         // create leaves nothing behind.
         try {
@@ -381,7 +378,7 @@ QCoro::Task<Reminder> LiveRemindersProvider::createReminder(ReminderDraft draft)
         } catch (const VantleError& error) {
             qCCritical(lcReminders, "Could not remove a half-created reminder: %s", qUtf8Printable(error.errorDescription()));
         }
-        std::rethrow_exception(failure);
+        wrote.rethrow();
     }
     const Reminder result = co_await readBack(identifier, saved);
     co_return result;

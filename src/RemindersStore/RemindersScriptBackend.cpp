@@ -2,6 +2,7 @@
 
 #include "Platform/Calendars/CalendarStore.h"
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "Platform/CapturedTask.h"
 #include "Platform/Scripting/ScriptBackend.h"
 #include "Platform/Scripting/ScriptError.h"
 #include "Platform/Scripting/ScriptHost.h"
@@ -29,16 +30,16 @@ struct Outcome {
 
 QCoro::Task<void> runAndReport(std::function<QCoro::Task<void>()> write, std::shared_ptr<Outcome> outcome)
 {
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> pending = write();
+    // Started inside a coroutine of its own, so a write that throws before
+    // it returns its task is reported like one that fails later.
+    QCoro::Task<void> writing = [](std::function<QCoro::Task<void>()> start) -> QCoro::Task<void> {
+        QCoro::Task<void> pending = start();
         co_await std::move(pending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    }(std::move(write));
+    const Captured<void> wrote = co_await captured(std::move(writing));
     {
         const std::lock_guard lock(outcome->mutex);
-        outcome->failure = failure;
+        outcome->failure = wrote.error;
         outcome->done = true;
     }
     outcome->finished.notify_all();

@@ -275,18 +275,15 @@ QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
     // The write runs on even when the container goes first (at quit, or a
     // caller that let go); only the report back needs the container.
     const QPointer<AppServices> self(this);
-    std::exception_ptr error;
-    std::optional<ActionOutcome> outcome;
-    try {
-        auto performing = detail::Detached<ActionOutcome>::start([executor = m_executor, action]() -> QCoro::Task<ActionOutcome> {
-            QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, std::nullopt);
-            ActionOutcome result = co_await std::move(call);
-            co_return result;
-        });
-        outcome = co_await std::move(performing);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    auto performing
+        = detail::Detached<Captured<ActionOutcome>>::start([executor = m_executor, action]() -> QCoro::Task<Captured<ActionOutcome>> {
+              QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, std::nullopt);
+              Captured<ActionOutcome> result = co_await captured(std::move(call));
+              co_return result;
+          });
+    const Captured<ActionOutcome> performed = co_await std::move(performing);
+    std::optional<ActionOutcome> outcome = performed.value;
+    const std::exception_ptr error = performed.error;
     if (!self)
         co_return outcome;
 
@@ -326,15 +323,10 @@ QCoro::Task<int> AppServices::performGroup(QList<Action> actions, QString summar
         = detail::Detached<QList<StepResult>>::start([executor = m_executor, actions, groupID]() -> QCoro::Task<QList<StepResult>> {
               QList<StepResult> steps;
               for (const Action& action : actions) {
-                  StepResult step;
-                  try {
-                      QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, groupID);
-                      ActionOutcome outcome = co_await std::move(call);
-                      step.outcome = std::move(outcome);
-                  } catch (...) {
-                      step.error = std::current_exception();
-                      step.unrecorded = unrecordedChange(step.error).has_value();
-                  }
+                  QCoro::Task<ActionOutcome> call = executor->perform(action, ActivityEntry::Origin::ui, groupID);
+                  Captured<ActionOutcome> done = co_await captured(std::move(call));
+                  StepResult step { std::move(done.value), done.error, false };
+                  step.unrecorded = step.error && unrecordedChange(step.error).has_value();
                   steps << std::move(step);
               }
               co_return steps;

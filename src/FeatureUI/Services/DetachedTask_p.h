@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/CapturedTask.h"
+
 #include <QCoroTask>
 
 #include <coroutine>
@@ -70,12 +72,10 @@ private:
     {
         // Dropping the returned task detaches it; it frees itself when done.
         [](std::shared_ptr<State> s, Make m) -> QCoro::Task<void> {
-            try {
-                auto work = m();
-                s->value.emplace(co_await std::move(work));
-            } catch (...) {
-                s->error = std::current_exception();
-            }
+            auto work = m();
+            Captured<T> done = co_await captured(std::move(work));
+            s->value = std::move(done.value);
+            s->error = done.error;
             s->done = true;
             if (auto waiter = std::exchange(s->waiter, {}))
                 waiter.resume();

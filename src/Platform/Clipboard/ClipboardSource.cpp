@@ -79,7 +79,8 @@ FakeClipboardSource::FakeClipboardSource(bool signalsChanges, QObject* parent)
 QCoro::Task<ClipboardSnapshot> FakeClipboardSource::snapshot()
 {
     ++m_snapshots;
-    co_return m_content;
+    ClipboardSnapshot content = m_content;
+    co_return content;
 }
 
 void FakeClipboardSource::write(const ClipboardWrite& content)
