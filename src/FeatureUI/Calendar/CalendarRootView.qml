@@ -102,18 +102,21 @@ Item {
 
     // Bound components fail to load in these slots, so the components
     // below read the page through the root's id.
-    // qmllint disable unqualified
     Component {
         id: agenda
         AgendaListView {
+            // qmllint disable unqualified
             page: root.page
+            // qmllint enable unqualified
         }
     }
     Component {
         id: pendingGrid
         EmptyStateView {
             symbol: "calendar"
+            // qmllint disable unqualified
             message: root.page.rangeTitle
+            // qmllint enable unqualified
         }
     }
     Component {
@@ -123,7 +126,9 @@ Item {
             CalendarSearchField {
                 id: field
                 width: Math.min(parent.width, 420)
+                // qmllint disable unqualified
                 page: root.page
+                // qmllint enable unqualified
             }
         }
     }
@@ -131,7 +136,9 @@ Item {
         id: quoteLine
         Text {
             objectName: "quoteOfTheDay"
+            // qmllint disable unqualified
             text: "\u201C" + root.quote + "\u201D"
+            // qmllint enable unqualified
             textFormat: Text.PlainText
             font.family: Theme.typography.body.family
             font.pointSize: Theme.typography.body.pointSize
@@ -144,13 +151,17 @@ Item {
     Component {
         id: defaultWeek
         WeekView {
+            // qmllint disable unqualified
             page: root.page
+            // qmllint enable unqualified
         }
     }
     Component {
         id: defaultMonth
         MonthView {
+            // qmllint disable unqualified
             page: root.page
+            // qmllint enable unqualified
         }
     }
     Component {
@@ -159,11 +170,12 @@ Item {
             kind: "calendar"
             title: qsTr("Calendar Access Needed")
             message: qsTr("Grant Calendar access to see and edit your events.")
+            // qmllint disable unqualified
             state: root.page.model.access
+            // qmllint enable unqualified
             grant: () => root.page.grantAccess()
             openSettings: () => root.page.openPermissionSettings()
             restart: () => root.page.restart()
         }
     }
-    // qmllint enable unqualified
 }

@@ -91,25 +91,27 @@ T.Popup {
                     sourceComponent: role === "cancel" ? quiet : filled
                     // A bound component cannot be loaded inside a delegate, so
                     // these two read the delegate by id.
-                    // qmllint disable unqualified
                     Component {
                         id: quiet
                         SecondaryButton {
+                            // qmllint disable unqualified
                             objectName: "dialogButton" + slot.index
                             text: slot.modelData.text
                             onClicked: root.choose(slot.index)
+                            // qmllint enable unqualified
                         }
                     }
                     Component {
                         id: filled
                         PrimaryButton {
+                            // qmllint disable unqualified
                             objectName: "dialogButton" + slot.index
                             text: slot.modelData.text
                             destructive: slot.role === "destructive"
                             onClicked: root.choose(slot.index)
+                            // qmllint enable unqualified
                         }
                     }
-                    // qmllint enable unqualified
                 }
             }
         }

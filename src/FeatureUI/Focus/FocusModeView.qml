@@ -90,36 +90,42 @@ Item {
 
     // The slots are loaders, which in Qt 6.4 cannot create components bound
     // to this file, so these read the page unqualified.
-    // qmllint disable unqualified
     Component {
         id: defaultTasksCard
         FocusTasksCard {
+            // qmllint disable unqualified
             board: root.board
             onOpenSettingsRequested: root.tasksSettingsRequested()
+            // qmllint enable unqualified
         }
     }
     Component {
         id: defaultFocusZone
         FocusOnZone {
+            // qmllint disable unqualified
             board: root.board
             maxVisibleRows: layout.visibleRows
+            // qmllint enable unqualified
         }
     }
 
     Component {
         id: defaultMusicSection
         FocusMusicSection {
+            // qmllint disable unqualified
             controller: root.music
             compact: root.height < 760
+            // qmllint enable unqualified
             onSourceChosen: source => {
                 root.musicSourceChosen(source);
                 if (root.music)
                     root.music.source = source;
             }
+            // qmllint disable unqualified
             onOpenSettingsRequested: root.musicSettingsRequested()
+            // qmllint enable unqualified
         }
     }
-    // qmllint enable unqualified
 
     Keys.onEscapePressed: root.exitRequested()
 

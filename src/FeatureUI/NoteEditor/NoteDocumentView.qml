@@ -27,14 +27,15 @@ Column {
     // Not component-bound: Qt 6.4 refuses to load a bound component in a
     // Loader (each Loader makes a context of its own), and each block loads
     // its view. So the linter cannot see that these names resolve here.
-    // qmllint disable unqualified
     Repeater {
         model: documentModel.items
         delegate: Loader {
             id: block
             required property int index
             required property var modelData
+            // qmllint disable unqualified
             width: root.width
+            // qmllint enable unqualified
             sourceComponent: modelData.isTable ? tableBlock : textBlock
 
             Component {
@@ -45,7 +46,9 @@ Column {
                         id: grid
                         y: Theme.metrics.space(1)
                         width: parent.width
+                        // qmllint disable unqualified
                         table: block.modelData.table
+                        // qmllint enable unqualified
                         isEditable: false
                     }
                 }
@@ -55,15 +58,19 @@ Column {
                 Item {
                     id: paragraphRow
                     readonly property real step3: Theme.metrics.space(3)
+                    // qmllint disable unqualified
                     readonly property real leading: step3 * block.modelData.indent + (block.modelData.isBlockQuote ? step3 : 0)
                     readonly property real topInset: block.modelData.topInset ? Theme.metrics.space(1) : 0
                     readonly property bool hasMarker: block.modelData.marker.length > 0 || block.modelData.markerSymbol.length > 0
+                    // qmllint enable unqualified
 
                     implicitHeight: topInset + Math.max(contentColumn.implicitHeight, marker.implicitHeight)
 
                     Rectangle {
                         objectName: "quoteBar"
+                        // qmllint disable unqualified
                         visible: block.modelData.isBlockQuote
+                        // qmllint enable unqualified
                         width: 2
                         height: parent.height
                         color: Theme.colors.separator
@@ -75,24 +82,34 @@ Column {
                         x: paragraphRow.leading
                         y: paragraphRow.topInset + Math.max(0, text.baselineOffset - markerText.baselineOffset)
                         visible: paragraphRow.hasMarker
+                        // qmllint disable unqualified
                         implicitWidth: !paragraphRow.hasMarker ? 0 : (block.modelData.markerSymbol.length > 0 ? markerSymbol.width : markerText.implicitWidth)
+                        // qmllint enable unqualified
                         implicitHeight: !paragraphRow.hasMarker ? 0 : markerText.implicitHeight
                         width: implicitWidth
                         Text {
                             id: markerText
+                            // qmllint disable unqualified
                             visible: block.modelData.marker.length > 0
                             text: block.modelData.marker
+                            // qmllint enable unqualified
                             textFormat: Text.PlainText
                             font: Theme.typography.body
                             color: Theme.colors.textSecondary
                         }
                         Symbol {
                             id: markerSymbol
+                            // qmllint disable unqualified
                             visible: block.modelData.markerSymbol.length > 0
+                            // qmllint enable unqualified
                             anchors.verticalCenter: markerText.verticalCenter
+                            // qmllint disable unqualified
                             name: block.modelData.markerSymbol
+                            // qmllint enable unqualified
                             pointSize: Theme.typography.body.pointSize
+                            // qmllint disable unqualified
                             color: block.modelData.checked ? Theme.colors.success : Theme.colors.textSecondary
+                            // qmllint enable unqualified
                         }
                     }
 
@@ -121,18 +138,24 @@ Column {
                             NoteDocumentText {
                                 id: filler
                                 textEdit: text
+                                // qmllint disable unqualified
                                 model: documentModel
                                 index: block.index
+                                // qmllint enable unqualified
                             }
                             HoverHandler {
                                 cursorShape: text.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
                             }
                         }
                         Row {
+                            // qmllint disable unqualified
                             visible: block.modelData.chips.length > 0
+                            // qmllint enable unqualified
                             spacing: Theme.metrics.space(1)
                             Repeater {
+                                // qmllint disable unqualified
                                 model: block.modelData.chips
+                                // qmllint enable unqualified
                                 delegate: TagChip {
                                     required property var modelData
                                     text: modelData.label
@@ -147,7 +170,6 @@ Column {
         }
     }
 
-    // qmllint enable unqualified
 
     Row {
         objectName: "hashtagRow"

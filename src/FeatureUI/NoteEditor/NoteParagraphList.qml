@@ -150,7 +150,6 @@ Flickable {
             // component in a Loader (each Loader makes a context of its own),
             // and the block rows load their views. So the linter cannot see
             // that the rows' names resolve in this file.
-            // qmllint disable unqualified
             Repeater {
                 id: rows
                 model: root.session.rows
@@ -176,13 +175,19 @@ Flickable {
                     // for (see the list's filler below); never unmade.
                     property bool made: false
                     objectName: "row_" + row.kind
+                    // qmllint disable unqualified
                     width: column.width
+                    // qmllint enable unqualified
                     height: row.made ? rowView.height : 20
+                    // qmllint disable unqualified
                     opacity: row.y + row.height >= band.top && row.y <= band.bottom ? 1 : 0
+                    // qmllint enable unqualified
                     // A clipping row that does not hold the pointer ends the
                     // hover walk Qt makes through every item on each frame.
                     clip: row.opacity === 0
+                    // qmllint disable unqualified
                     Component.onCompleted: made = filler.complete || index < filler.firstScreenRows
+                    // qmllint enable unqualified
 
                     Loader {
                         id: rowView
@@ -191,18 +196,24 @@ Flickable {
                         sourceComponent: Item {
                             id: rowBody
                             // bulleted 5, dashed 6, numbered 7, checklist 8.
+                            // qmllint disable unqualified
                             readonly property bool hasMarker: row.paragraphStyle >= 5
                             readonly property real inset: Theme.metrics.space(3) * (row.indent + (row.quote ? 1 : 0))
+                            // qmllint enable unqualified
                             readonly property real contentX: rowBody.inset + (rowBody.hasMarker ? markerBox.width + Theme.metrics.space(2) : 0)
                             readonly property real contentWidth: rowBody.width - rowBody.contentX
+                            // qmllint disable unqualified
                             readonly property Item content: row.kind === "table" ? grid : (row.kind === "image" ? image : (row.kind === "chip" ? chip
                                 : (row.kind === "divider" ? divider : text)))
                             width: row.width
+                            // qmllint enable unqualified
                             height: Math.max(rowBody.content.height, rowBody.hasMarker ? markerBox.height : 0)
 
                             Rectangle {
                                 objectName: "quoteBar"
+                                // qmllint disable unqualified
                                 visible: row.quote
+                                // qmllint enable unqualified
                                 width: 2
                                 height: rowBody.height
                                 color: Theme.colors.separator
@@ -215,8 +226,10 @@ Flickable {
                                 objectName: "marker"
                                 visible: rowBody.hasMarker
                                 x: rowBody.inset
+                                // qmllint disable unqualified
                                 width: row.paragraphStyle === 7 ? digitsMetrics.advanceWidth * row.digits + periodMetrics.advanceWidth
                                     : Math.ceil(text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3)
+                                // qmllint enable unqualified
                                 height: Math.max(markerText.implicitHeight, check.implicitHeight)
                                 TextMetrics {
                                     id: digitsMetrics
@@ -231,40 +244,60 @@ Flickable {
                                 Text {
                                     id: markerText
                                     objectName: "markerText"
+                                    // qmllint disable unqualified
                                     visible: row.paragraphStyle !== 8
+                                    // qmllint enable unqualified
                                     width: parent.width
+                                    // qmllint disable unqualified
                                     horizontalAlignment: row.paragraphStyle === 7 ? Text.AlignRight : Text.AlignHCenter
+                                    // qmllint enable unqualified
                                     font: text.font
                                     color: Theme.colors.textTertiary
+                                    // qmllint disable unqualified
                                     text: row.paragraphStyle === 5 ? "\u2022" : row.paragraphStyle === 6 ? "\u2013"
                                         : (row.number > 0 ? row.number : 1) + "."
+                                    // qmllint enable unqualified
                                 }
                                 PlainHandButton {
                                     id: check
                                     objectName: "checkbox"
+                                    // qmllint disable unqualified
                                     visible: row.paragraphStyle === 8
+                                    // qmllint enable unqualified
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: Math.max(0, (markerText.implicitHeight - height) / 2)
+                                    // qmllint disable unqualified
                                     Accessible.name: row.checked ? qsTr("Checked") : qsTr("Unchecked")
+                                    // qmllint enable unqualified
                                     contentItem: Symbol {
+                                        // qmllint disable unqualified
                                         name: row.checked ? "checkmark.circle.fill" : "circle"
+                                        // qmllint enable unqualified
                                         pointSize: text.font.pixelSize > 0 ? text.font.pixelSize : text.font.pointSize * 4 / 3
+                                        // qmllint disable unqualified
                                         color: row.checked ? Theme.colors.accent : Theme.colors.textTertiary
+                                        // qmllint enable unqualified
                                     }
+                                    // qmllint disable unqualified
                                     onClicked: root.session.toggleChecked(row.paragraphId)
+                                    // qmllint enable unqualified
                                 }
                             }
 
                             NoteParagraphTextView {
                                 id: text
                                 objectName: "paragraphText"
+                                // qmllint disable unqualified
                                 visible: row.kind === "text"
+                                // qmllint enable unqualified
                                 x: rowBody.contentX
                                 width: rowBody.contentWidth
                                 height: Math.max(20, text.grower.preferredHeight)
+                                // qmllint disable unqualified
                                 paragraphId: row.kind === "text" ? row.paragraphId : ""
                                 host: root.session
                                 selection: root.session.selection
+                                // qmllint enable unqualified
                             }
 
                             // Built only for table rows: a grid per row would cost every
@@ -274,22 +307,32 @@ Flickable {
                                 x: rowBody.contentX
                                 width: rowBody.contentWidth
                                 height: implicitHeight
+                                // qmllint disable unqualified
                                 active: row.kind === "table"
+                                // qmllint enable unqualified
                                 sourceComponent: NoteTableView {
                                     id: tableView
+                                    // qmllint disable unqualified
                                     table: root.session.table(row.paragraphId)
+                                    // qmllint enable unqualified
                                     canDelete: true
                                     focusRequest: {
                                         const request = root.session.tableFocus;
                                         return request && request.paragraphId === row.paragraphId ? request : null;
                                     }
                                     onTableEdited: value => root.session.setTable(row.paragraphId, value)
+                                    // qmllint disable unqualified
                                     onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                    // qmllint enable unqualified
                                     // Undo and redo bring the table back from the session.
                                     Connections {
+                                        // qmllint disable unqualified
                                         target: root.session
+                                        // qmllint enable unqualified
                                         function onParagraphsChanged() {
+                                            // qmllint disable unqualified
                                             if (row.kind === "table")
+                                            // qmllint enable unqualified
                                                 tableView.table = root.session.table(row.paragraphId);
                                         }
                                     }
@@ -301,14 +344,20 @@ Flickable {
                                 x: rowBody.contentX
                                 width: rowBody.contentWidth
                                 height: implicitHeight
+                                // qmllint disable unqualified
                                 active: row.kind === "image"
+                                // qmllint enable unqualified
                                 sourceComponent: NoteImageBlockView {
+                                    // qmllint disable unqualified
                                     source: row.imageSource
                                     size: row.imageSize
                                     altText: row.altText
                                     caption: row.imageCaption
+                                    // qmllint enable unqualified
                                     onSizeChosen: size => root.session.setImageSize(row.paragraphId, size)
+                                    // qmllint disable unqualified
                                     onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                    // qmllint enable unqualified
                                 }
                             }
 
@@ -317,9 +366,13 @@ Flickable {
                                 x: rowBody.contentX
                                 width: rowBody.contentWidth
                                 height: implicitHeight
+                                // qmllint disable unqualified
                                 active: row.kind === "divider"
+                                // qmllint enable unqualified
                                 sourceComponent: NoteDividerRow {
+                                    // qmllint disable unqualified
                                     onDeleteRequested: root.session.removeParagraph(row.paragraphId)
+                                    // qmllint enable unqualified
                                 }
                             }
 
@@ -328,7 +381,9 @@ Flickable {
                                 x: rowBody.contentX
                                 width: rowBody.contentWidth
                                 height: implicitHeight
+                                // qmllint disable unqualified
                                 active: row.kind === "chip"
+                                // qmllint enable unqualified
                                 sourceComponent: Rectangle {
                                     objectName: "attachmentChip"
                                     implicitHeight: chipRow.implicitHeight + 2 * Theme.metrics.space(2)
@@ -343,14 +398,18 @@ Flickable {
                                         Symbol {
                                             id: chipSymbol
                                             anchors.verticalCenter: parent.verticalCenter
+                                            // qmllint disable unqualified
                                             name: row.symbol
+                                            // qmllint enable unqualified
                                             pointSize: 16
                                             color: Theme.colors.textSecondary
                                         }
                                         Text {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: chipRow.width - chipSymbol.width - chipDelete.width - 2 * chipRow.spacing
+                                            // qmllint disable unqualified
                                             text: row.blockLabel
+                                            // qmllint enable unqualified
                                             textFormat: Text.PlainText
                                             elide: Text.ElideRight
                                             font: Theme.typography.body
@@ -366,7 +425,9 @@ Flickable {
                                                 pointSize: 15
                                                 color: Theme.colors.textTertiary
                                             }
+                                            // qmllint disable unqualified
                                             onClicked: root.session.removeParagraph(row.paragraphId)
+                                            // qmllint enable unqualified
                                         }
                                     }
                                 }
@@ -378,7 +439,6 @@ Flickable {
             }
         }
 
-        // qmllint enable unqualified
 
         // Below the last row: a click puts the caret at the end of the note.
         Item {

@@ -46,16 +46,17 @@ Item {
             Qt.callLater(root.closeMissing) // qmllint disable type
     }
 
-    // qmllint disable unqualified
     Loader {
         objectName: "editorLoader"
         anchors.fill: parent
         active: root.mode === "editor"
         sourceComponent: NotchNoteEditorView {
+            // qmllint disable unqualified
             tabModel: root.notes
             noteId: root.panelModel.editingNoteID
             actions: root.actions
             onCloseRequested: root.animated(() => root.panelModel.closeNote())
+            // qmllint enable unqualified
         }
     }
     BusyIndicator {
@@ -75,7 +76,9 @@ Item {
         anchors.fill: parent
         active: root.mode === "composer"
         sourceComponent: NotchNewNoteView {
+            // qmllint disable unqualified
             panelModel: root.panelModel
+            // qmllint enable unqualified
         }
     }
     Loader {
@@ -83,11 +86,12 @@ Item {
         anchors.fill: parent
         active: root.mode === "list"
         sourceComponent: NotchNotesListView {
+            // qmllint disable unqualified
             tabModel: root.notes
             actions: root.actions
             onNewNoteRequested: root.animated(() => root.panelModel.isComposingNote = true)
+            // qmllint enable unqualified
             onOpenRequested: id => root.animated(() => root.panelModel.openNote(id))
         }
     }
-    // qmllint enable unqualified
 }

@@ -54,20 +54,22 @@ Item {
 
     // Not bound to this file (see above), so the linter cannot tell the ids
     // apart from globals here.
-    // qmllint disable unqualified
     Component {
         id: compactMusicSection
         FocusMusicSection {
+            // qmllint disable unqualified
             controller: root.music
+            // qmllint enable unqualified
             compact: true
             onSourceChosen: source => root.selectMusic(source)
             onOpenSettingsRequested: {
+                // qmllint disable unqualified
                 root.openSettingsRequested();
+                // qmllint enable unqualified
                 Navigation.openSettingsSection("permissions");
             }
         }
     }
-    // qmllint enable unqualified
 
     Column {
         anchors.fill: parent
