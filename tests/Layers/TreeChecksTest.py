@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""scripts/check-layers and scripts/check-style on planted copies of the tree.
+
+    TreeChecksTest.py <source root> [unittest arguments]
+
+Each case copies src/ and docs/ into a temporary folder, plants one fault and
+expects the finding to name the planted file and line.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+
+
+def unread(folder, names):
+    """What neither script reads: data, images, generated files."""
+    return [n for n in names if os.path.isfile(os.path.join(folder, n)) and not n.endswith((".h", ".cpp", ".qml", ".md", ".txt"))]
+
+
+def link_or_copy(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
+def read(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def write(path, text):
+    fresh = path + ".planted"
+    with open(fresh, "w", encoding="utf-8") as file:
+        file.write(text)
+    os.replace(fresh, path)
+
+
+class PlantedTree(unittest.TestCase):
+    script = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.pristine = tempfile.mkdtemp(prefix="vantle-tree-")
+        for folder in ("src", "docs"):
+            shutil.copytree(os.path.join(ROOT, folder), os.path.join(cls.pristine, folder), ignore=unread)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.pristine)
+
+    def setUp(self):
+        # Links, not copies: a planted file is written anew (write() below),
+        # so the pristine copy never changes.
+        self.tree = tempfile.mkdtemp(prefix="vantle-planted-")
+        self.addCleanup(shutil.rmtree, self.tree)
+        for folder in ("src", "docs"):
+            shutil.copytree(os.path.join(self.pristine, folder), os.path.join(self.tree, folder), copy_function=link_or_copy)
+
+    def run_check(self):
+        script = os.path.join(ROOT, "scripts", self.script)
+        done = subprocess.run([sys.executable, script, self.tree], capture_output=True, text=True, timeout=120)
+        return done.returncode, [line for line in done.stderr.splitlines() if line and not line.startswith("check-")]
+
+    def append(self, relative, text):
+        """Appends `text` as the last line of a file; returns that line's number."""
+        path = os.path.join(self.tree, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        lines = read(path).splitlines() if os.path.exists(path) else []
+        write(path, "\n".join(lines + text.splitlines()) + "\n")
+        return len(lines) + 1
+
+    def edit_map(self, old, new):
+        path = os.path.join(self.tree, "docs", "ARCHITECTURE.md")
+        text = read(path)
+        self.assertIn(old, text)
+        write(path, text.replace(old, new, 1))
+
+    def expect_one(self, relative, line, *fragments):
+        status, findings = self.run_check()
+        self.assertEqual(status, 1, findings)
+        self.assertEqual(len(findings), 1, findings)
+        self.assertTrue(findings[0].startswith(f"{relative}:{line}: "), findings[0])
+        for fragment in fragments:
+            self.assertIn(fragment, findings[0])
+
+
+class CheckLayers(PlantedTree):
+    script = "check-layers"
+
+    def test_the_tree_passes(self):
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_a_planted_include_is_named_by_file_and_line(self):
+        cases = [
+            # (file, include, what the finding says)
+            ("src/CoreModels/DateText.cpp", "Providers/ProviderError.h", "Providers/ is a higher floor than CoreModels/"),
+            ("src/Platform/Calendars/CalendarStore.cpp", "Theming/Theme.h", "Theming/ is a higher floor than Platform/"),
+            ("src/QuickAdd/QuickAddParser.cpp", "Persistence/AppDatabase.h", "QuickAdd/ may use CoreModels"),
+            ("src/FeatureUI/Notch/NotchTab.cpp", "App/NotchWindowCoordinator.h", "only App/ includes App/"),
+            ("src/FeatureUI/Agenda/AgendaModel.cpp", "FeatureUI/Calendar/CalendarModel.h", "feature Agenda may use Design, Services, Day"),
+            ("src/FeatureUI/Focus/Tasks/FocusTasksModel.cpp", "FeatureUI/Services/AppServices.h", "not Services"),
+        ]
+        for relative, include, fragment in cases:
+            with self.subTest(relative=relative, include=include):
+                self.setUp()
+                line = self.append(relative, f'#include "{include}"')
+                self.expect_one(relative, line, f'includes "{include}"', fragment)
+
+    def test_the_table_in_the_map_is_what_is_read(self):
+        self.edit_map("; Agenda: the one calendar layout", "; Agenda and Calendar share a layout")
+        status, findings = self.run_check()
+        self.assertEqual(status, 2)
+        self.edit_map("; Agenda and Calendar share a layout", "")
+        self.edit_map("the time texts and join links its grids share with the notch", "")
+        status, findings = self.run_check()
+        self.assertEqual(status, 1)
+        self.assertTrue(findings and all("FeatureUI/Agenda/" in f and "feature Calendar may use" in f for f in findings), findings)
+
+    def test_a_folder_without_a_row_fails(self):
+        self.append("src/FeatureUI/Weather/CMakeLists.txt", "vantle_module(Weather)")
+        self.assertEqual(self.run_check(), (1, ["src/FeatureUI/Weather/: no row in docs/ARCHITECTURE.md's feature table"]))
+
+    def test_a_row_may_list_only_rows_above_it(self):
+        self.edit_map("| nothing |\n| `Day/`", "| Notch: a cycle |\n| `Day/`")
+        status, findings = self.run_check()
+        self.assertEqual(status, 2)
+
+
+class CheckStyle(PlantedTree):
+    script = "check-style"
+
+    def test_the_tree_passes(self):
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_a_planted_fault_is_named_by_file_and_line(self):
+        coroutine = "QCoro::Task<void> planted(Store& store, QString id)\n{{\n{body}\n}}"
+        cases = [
+            # (file, body, what the finding says)
+            ("src/Persistence/Planted.cpp", "    co_await store.write(QStringLiteral(\"x\"));", "a string literal inside a co_await"),
+            ("src/Persistence/Planted.cpp", "    co_await store.read(QSet<QString> { id });", "a braced temporary inside a co_await"),
+            ("src/Persistence/Planted.cpp", "    co_await store.run([id] { return id.size(); });", "a lambda capturing `id` by value"),
+            ("src/Persistence/Planted.cpp", "    if (co_await store.has(id))\n        co_return;", "co_await in the condition of `if`"),
+            ("src/Persistence/Planted.cpp", "    std::exception_ptr failure;\n    try {\n        co_await store.read(id);\n    } catch (...) {\n        failure = std::current_exception();\n    }",
+             "a hand-written catch into an exception_ptr around one await"),
+        ]
+        for relative, body, fragment in cases:
+            with self.subTest(body=body):
+                self.setUp()
+                start = self.append(relative, coroutine.format(body=body))
+                fault = start + 2 + next(i for i, text in enumerate(body.splitlines()) if "co_await" in text or "try" in text)
+                self.expect_one(relative, fault, fragment)
+
+    def test_named_arguments_and_braced_awaitables_pass(self):
+        self.append("src/Persistence/Planted.cpp", "\n".join([
+            "QCoro::Task<void> planted(Store& store, QString id)",
+            "{",
+            "    const Row row = co_await store.read(std::move(id), 3);",
+            "    co_await store.run([this, &row] { return row.size(); });",
+            "    co_await EventLoopTurn {};",
+            "}",
+        ]))
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_an_unclosed_qmllint_block_fails(self):
+        relative = "src/FeatureUI/Design/Planted.qml"
+        line = self.append(relative, "import QtQuick\nItem {\n    // qmllint disable unqualified\n    width: root.width\n}")
+        self.expect_one(relative, line + 2, "`qmllint disable unqualified` is never enabled again")
+
+
+if __name__ == "__main__":
+    unittest.main()
