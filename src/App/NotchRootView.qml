@@ -2,8 +2,10 @@ import QtQuick
 import Vantle.NotchKit
 import Vantle.Notch
 
-// The notch panel's root: the silhouette and, while expanded, the panel's
-// content, made anew at each expansion and removed on collapse.
+// The notch panel's root: the silhouette; while expanded, the panel's
+// content, made anew at each expansion and removed on collapse; while
+// collapsed with a focus timer running or paused, the timer's ring and
+// countdown in the wings the window widens the notch by.
 Item {
     id: root
 
@@ -27,6 +29,12 @@ Item {
                 focusTimer: root.focusTimer // qmllint disable unqualified
                 menuBarHeight: root.context.topInset // qmllint disable unqualified
                 notchGap: root.context.notchSize.width // qmllint disable unqualified
+            }
+        }
+        accessory: Component {
+            NotchTimerActivityView {
+                timer: root.focusTimer // qmllint disable unqualified
+                notchWidth: root.context.notchSize.width // qmllint disable unqualified
             }
         }
     }
