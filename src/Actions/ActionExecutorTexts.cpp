@@ -1,18 +1,9 @@
 // The wording of summaries, conflict rows and the meeting-note template.
 #include "Actions/ActionError.h"
 #include "Actions/ActionExecutor.h"
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
 #include "CoreModels/ProviderError.h"
-
-#include <QLocale>
-#include <QTimeZone>
-
-#include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
 
 namespace vantle {
 
@@ -22,27 +13,14 @@ namespace {
 // locale gives them, in the system time zone.
 QString formatFields(const QDateTime& date, const char16_t* skeleton)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().name().toUtf8().constData());
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
-    icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(icu::UnicodeString(skeleton), status) : icu::UnicodeString();
-    if (U_FAILURE(status) || pattern.isEmpty())
-        return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
-    icu::SimpleDateFormat formatter(pattern, locale, status);
-    if (U_FAILURE(status))
-        return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
-    formatter.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.toStdString())));
-    icu::UnicodeString formatted;
-    formatter.format(static_cast<UDate>(date.toMSecsSinceEpoch()), formatted);
-    return QString(reinterpret_cast<const QChar*>(formatted.getBuffer()), formatted.length());
+    return DateText::format(date, QStringView(skeleton), CalendarHelper::current());
 }
 
 constexpr const char16_t* kTimedSkeleton = u"EEEjmm";
 
 QString dateTimeText(const QDateTime& date)
 {
-    return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+    return DateText::format(date, DateText::Skeleton::yearMonthDayHourMinute, CalendarHelper::current());
 }
 
 QString optionalText(const std::optional<QString>& text)

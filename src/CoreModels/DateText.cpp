@@ -236,8 +236,7 @@ QString DateText::interval(const QDateTime& start, const QDateTime& end, QString
     return fromIcu(text);
 }
 
-QString DateText::relative(
-    const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style, RelativePresentation presentation)
+QString DateText::relative(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style)
 {
     if (!instant.isValid() || !now.isValid())
         return {};
@@ -256,13 +255,15 @@ QString DateText::relative(
     }
     if (!found->second)
         return {};
-    const RelativeAmount amount = relativeAmount(instant, now, calendar);
+    // Under a second apart the calendar units are not asked: a moment a few
+    // milliseconds past midnight is not "tomorrow" when the clock says 23:59:59.
+    const RelativeAmount amount
+        = std::abs(now.msecsTo(instant)) < 1000 ? RelativeAmount { 0, UDAT_REL_UNIT_SECOND } : relativeAmount(instant, now, calendar);
     icu::UnicodeString text;
     UErrorCode status = U_ZERO_ERROR;
-    if (presentation == RelativePresentation::named)
-        found->second->format(amount.value, amount.unit, text, status);
-    else
-        found->second->formatNumeric(amount.value, amount.unit, text, status);
+    // The numeric form writes zero as a future ("in 0 seconds"); the named
+    // form has a word for it and for the nearest days and weeks.
+    found->second->format(amount.value, amount.unit, text, status);
     if (U_FAILURE(status))
         return {};
     return fromIcu(text);

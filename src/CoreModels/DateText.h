@@ -49,20 +49,18 @@ public:
         const QDateTime& start, const QDateTime& end, QStringView skeleton, const CalendarHelper& calendar);
 
     enum class RelativeStyle {
-        full, // 5 minutes ago, in 2 days
-        abbreviated, // 5 min. ago, in 2 days
-    };
-
-    enum class RelativePresentation {
-        numeric, // 1 day ago, in 1 week, in 0 seconds
-        named, // yesterday, next week, now (numbers where no name exists: 3 days ago)
+        full, // 5 minutes ago, yesterday
+        abbreviated, // 5 min. ago, yesterday
     };
 
     // How far the instant lies from `now`, in the largest calendar unit that
     // fits at least once (years, months, weeks, days, hours, minutes, then
-    // seconds), counted in whole units towards zero: "in 3 hours", "2 weeks ago".
-    [[nodiscard]] static QString relative(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar,
-        RelativeStyle style = RelativeStyle::full, RelativePresentation presentation = RelativePresentation::numeric);
+    // seconds), counted in whole units towards zero, in the named form where
+    // the locale has one: "now", "yesterday", "tomorrow", "last week", else
+    // "3 days ago", "in 2 hours". Less than a second either way is "now": a
+    // moment just stamped by a clock a little ahead is not in the future.
+    [[nodiscard]] static QString relative(
+        const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style = RelativeStyle::full);
 };
 
 } // namespace vantle

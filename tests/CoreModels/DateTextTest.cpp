@@ -2,6 +2,8 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModelsTestSupport.h"
 
+#include <QRegularExpression>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -112,7 +114,7 @@ TEST(DateText, IntervalsShareTheirCommonParts)
     EXPECT_EQ(DateText::interval(start, start, DateText::Skeleton::hourMinute, newYork()), icu("9:00_AM"));
 }
 
-TEST(DateText, RelativeTextsPickTheLargestWholeUnit)
+TEST(DateText, RelativeTextsNameNearbyMomentsAndCountTheRest)
 {
     const QDateTime now = utc(2025, 3, 12, 15); // Wednesday 11:00 New York
     struct Case {
@@ -121,14 +123,22 @@ TEST(DateText, RelativeTextsPickTheLargestWholeUnit)
         const char* abbreviated;
     };
     const Case cases[] = {
+        { now, "now", "now" },
+        // A stamp from a clock a little behind or ahead is still now, never "in 0 seconds".
+        { now.addMSecs(-400), "now", "now" },
+        { now.addMSecs(400), "now", "now" },
+        { now.addSecs(-30), "30 seconds ago", "30 sec. ago" },
+        { now.addSecs(-60), "1 minute ago", "1 min. ago" },
         { now.addSecs(-5 * 60), "5 minutes ago", "5 min. ago" },
         { now.addSecs(5 * 60 + 59), "in 5 minutes", "in 5 min." },
-        { now.addSecs(-30), "30 seconds ago", "30 sec. ago" },
-        { now, "in 0 seconds", "in 0 sec." },
         { now.addSecs(3 * 3600 + 120), "in 3 hours", "in 3 hr." },
-        { now.addSecs(-26 * 3600), "1 day ago", "1 day ago" },
-        { now.addDays(13), "in 1 week", "in 1 wk." },
-        { now.addDays(-40), "1 month ago", "1 mo. ago" },
+        { now.addSecs(14 * 3600), "in 14 hours", "in 14 hr." }, // the unit goes by the distance, not the date
+        { now.addSecs(-26 * 3600), "yesterday", "yesterday" },
+        { now.addSecs(30 * 3600), "tomorrow", "tomorrow" },
+        { now.addDays(-3), "3 days ago", "3 days ago" },
+        { now.addDays(-7), "last week", "last wk." },
+        { now.addDays(13), "next week", "next wk." },
+        { now.addDays(-40), "last month", "last mo." },
         { now.addDays(800), "in 2 years", "in 2 yr." },
     };
     for (const auto& c : cases) {
@@ -137,37 +147,50 @@ TEST(DateText, RelativeTextsPickTheLargestWholeUnit)
             << c.abbreviated;
     }
     EXPECT_EQ(DateText::relative(now.addSecs(-120), now, berlinGerman()), QStringLiteral("vor 2 Minuten"));
+    EXPECT_EQ(DateText::relative(now.addDays(-1), now, berlinGerman()), QStringLiteral("gestern"));
+    EXPECT_EQ(DateText::relative(now.addMSecs(300), now, berlinGerman()), QStringLiteral("jetzt"));
+    // Just before midnight, a stamp just after it is now, not tomorrow.
+    const QDateTime lateEvening = utc(2025, 3, 13, 3, 59, 59).addMSecs(800); // 23:59:59.8 New York
+    EXPECT_EQ(DateText::relative(lateEvening.addMSecs(400), lateEvening, newYork()), QStringLiteral("now"));
     // LANG=C: English with its plurals.
     const CalendarHelper posix(QTimeZone("America/New_York"), QLocale::c(), Weekday::sunday);
     EXPECT_EQ(DateText::relative(now.addSecs(-3600), now, posix), QStringLiteral("1 hour ago"));
     EXPECT_EQ(DateText::relative(now.addSecs(-7200), now, posix), QStringLiteral("2 hours ago"));
 }
 
-TEST(DateText, NamedRelativeTextsNameTheNearbyDays)
+// Every short time the views show, in each locale and clock: hours and
+// minutes, never seconds. LANG=C reads as the POSIX English clock.
+TEST(DateText, ShortTimesNeverHoldSeconds)
 {
-    const QDateTime now = utc(2025, 3, 12, 15); // Wednesday 11:00 New York
-    struct Case {
-        QDateTime instant;
-        const char* named;
+    const QRegularExpression seconds(QStringLiteral("\\d:\\d\\d:\\d\\d"));
+    const QDateTime instant = utc(2025, 1, 6, 11, 30, 45); // 12:30:45 in Berlin, 11:30:45 in London, 6:30:45 in New York
+    struct Locale {
+        const char* zone;
+        QLocale locale;
+        const char* time; // the short time
     };
-    const Case cases[] = {
-        { now, "now" },
-        { now.addSecs(-5 * 60), "5 minutes ago" },
-        { now.addSecs(-26 * 3600), "yesterday" },
-        { now.addSecs(30 * 3600), "tomorrow" },
-        { now.addSecs(14 * 3600), "in 14 hours" }, // the unit goes by the distance, not the date
-        { now.addDays(-3), "3 days ago" },
-        { now.addDays(-7), "last week" },
-        { now.addDays(13), "next week" },
-        { now.addDays(-40), "last month" },
-        { now.addDays(-800), "2 years ago" },
+    const Locale locales[] = {
+        { "America/New_York", QLocale(QStringLiteral("en_US")), "6:30_AM" }, // 12-hour
+        { "Europe/London", QLocale(QStringLiteral("en_GB")), "11:30" }, // 24-hour
+        { "Europe/Berlin", QLocale(QStringLiteral("de_DE")), "12:30" }, // 24-hour
+        { "Europe/Berlin", QLocale::c(), "12:30_PM" },
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DateText::relative(c.instant, now, newYork(), DateText::RelativeStyle::full, DateText::RelativePresentation::named),
-            QString::fromUtf8(c.named))
-            << c.named;
+    for (const Locale& l : locales) {
+        const CalendarHelper calendar(QTimeZone(l.zone), l.locale, Weekday::monday);
+        const std::string name = l.locale.name().toStdString();
+        EXPECT_EQ(DateText::shortTime(instant, calendar), icu(l.time)) << name;
+        EXPECT_EQ(DateText::format(instant, DateText::Skeleton::hourMinute, calendar), icu(l.time)) << name;
+        const QString texts[] = {
+            DateText::format(instant, DateText::Skeleton::monthDayHourMinute, calendar),
+            DateText::format(instant, DateText::Skeleton::yearMonthDayHourMinute, calendar),
+            DateText::format(instant, u"yMMMMdjm", calendar),
+            DateText::format(instant, u"EEEMMMdjm", calendar),
+            DateText::interval(instant, instant.addSecs(5400), DateText::Skeleton::hourMinute, calendar),
+            DateText::interval(instant, instant.addSecs(5400), DateText::Skeleton::monthDayHourMinute, calendar),
+        };
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(seconds)) << name << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(QLatin1Char(':'))) << name << ": " << text.toStdString();
+        }
     }
-    EXPECT_EQ(
-        DateText::relative(now.addDays(-1), now, berlinGerman(), DateText::RelativeStyle::full, DateText::RelativePresentation::named),
-        QStringLiteral("gestern"));
 }

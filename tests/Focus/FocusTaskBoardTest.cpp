@@ -140,7 +140,8 @@ TEST(FocusTaskBoardRows, ColoursTimesAndToggles)
     EXPECT_EQ(rig.board->listColor(QStringLiteral("work")), QStringLiteral("#803366cc"));
     EXPECT_EQ(rig.board->listColor(QStringLiteral("inbox")), QString()); // not hex: the tertiary tint
     EXPECT_EQ(rig.board->listColor(QStringLiteral("gone")), QString());
-    EXPECT_FALSE(rig.board->timeText(QStringLiteral("timed")).isEmpty());
+    // The board's calendar gives the clock: hours and minutes in its locale, whatever the process's is.
+    EXPECT_EQ(rig.board->timeText(QStringLiteral("timed")), QStringLiteral("2:30\u202FPM"));
     EXPECT_TRUE(rig.board->timeText(QStringLiteral("plain")).isEmpty());
 
     QSignalSpy toggled(rig.board.get(), &FocusTaskBoard::completionToggled);

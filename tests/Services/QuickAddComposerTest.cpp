@@ -91,13 +91,45 @@ TEST_F(QuickAddComposerTest, LikelyKind)
     EXPECT_EQ(QuickAddComposer::likelyKind(QStringLiteral("New note: ideas"), {}, now, berlin()), QuickAddKind::reminder);
 }
 
+// The preview's clock time in each locale's short style: hours and minutes,
+// never seconds, in 12 or 24 hours as the locale writes them; LANG=C as the
+// POSIX English clock.
+TEST_F(QuickAddComposerTest, PreviewTimesAreShortInEveryLocale)
+{
+    struct Case {
+        QLocale locale;
+        const char* event;
+        const char* reminder;
+    };
+    const Case cases[] = {
+        { QLocale(QStringLiteral("en_US")), "Tomorrow at 12:30\u202FPM", "Due tomorrow at 12:30\u202FPM" },
+        { QLocale(QStringLiteral("en_GB")), "Tomorrow at 12:30", "Due tomorrow at 12:30" },
+        { QLocale(QStringLiteral("de_DE")), "Tomorrow at 12:30", "Due tomorrow at 12:30" },
+        { QLocale::c(), "Tomorrow at 12:30\u202FPM", "Due tomorrow at 12:30\u202FPM" },
+    };
+    for (const Case& c : cases) {
+        const CalendarHelper calendar(QTimeZone("Europe/Berlin"), c.locale, Weekday::monday);
+        const std::string name = c.locale.name().toStdString();
+        EXPECT_EQ(
+            QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Lunch tomorrow at 12:30pm"), now, std::nullopt, {}, calendar)
+                .detail,
+            QString::fromUtf8(c.event))
+            << name;
+        EXPECT_EQ(
+            QuickAddComposer::preview(QuickAddKind::reminder, QStringLiteral("Call tomorrow at 12:30pm"), now, std::nullopt, {}, calendar)
+                .detail,
+            QString::fromUtf8(c.reminder))
+            << name;
+    }
+}
+
 TEST_F(QuickAddComposerTest, Previews)
 {
     const QStringList lists { QStringLiteral("Errands") };
     const QuickAddPreview event
         = QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Lunch tomorrow at 1pm"), now, std::nullopt, lists, berlin());
     EXPECT_EQ(event.title, QStringLiteral("Lunch"));
-    EXPECT_EQ(event.detail, QStringLiteral("Tomorrow at ") + berlin().locale().toString(QTime(13, 0), QLocale::ShortFormat));
+    EXPECT_EQ(event.detail, QStringLiteral("Tomorrow at 1:00\u202FPM"));
 
     const QuickAddPreview undated
         = QuickAddComposer::preview(QuickAddKind::event, QStringLiteral("Plan"), now, std::nullopt, lists, berlin());

@@ -77,7 +77,7 @@ namespace ClipText {
 
 QString relativeTime(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar)
 {
-    return DateText::relative(instant, now, calendar, DateText::RelativeStyle::full, DateText::RelativePresentation::named);
+    return DateText::relative(instant, now, calendar);
 }
 
 QString sourceLine(const std::optional<QString>& sourceAppName, const QDateTime& copiedAt, const std::optional<QDateTime>& editedAt,

@@ -1,8 +1,8 @@
 #include "FeatureUI/Focus/FocusDialModel.h"
 
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
 #include "FeatureUI/Focus/FocusTimer.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -150,7 +150,7 @@ QString FocusDialModel::caption() const
 {
     switch (static_cast<Phase>(phase())) {
     case Phase::Running:
-        return tr("Ends at %1").arg(QLocale().toString(m_timer->endsAt().toLocalTime().time(), QLocale::ShortFormat));
+        return tr("Ends at %1").arg(DateText::shortTime(m_timer->endsAt(), CalendarHelper::current()));
     case Phase::Paused:
         return tr("Paused");
     case Phase::Idle:

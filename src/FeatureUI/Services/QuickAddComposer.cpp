@@ -1,6 +1,7 @@
 #include "FeatureUI/Services/QuickAddComposer.h"
 
 #include "Actions/Action.h"
+#include "CoreModels/DateText.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/NoteDraft.h"
 #include "CoreModels/ReminderDraft.h"
@@ -14,11 +15,6 @@
 namespace vantle::QuickAddComposer {
 
 namespace {
-
-QString shortTime(const QDateTime& instant, const CalendarHelper& calendar)
-{
-    return calendar.locale().toString(calendar.toLocal(instant).time(), QLocale::ShortFormat);
-}
 
 // The parsed reminder of a line with the selected day (or today) as due when
 // the line names none.
@@ -152,7 +148,8 @@ QuickAddPreview preview(QuickAddKind kind, const QString& text, const QDateTime&
         const EventDraft draft = eventDraft(text, now, day, calendar, UserDefaults::standard());
         const QString dayText = NotchWeek::dayTitle(draft.start, now, calendar);
         return { draft.title,
-            draft.isAllDay ? dayText + QStringLiteral(", all day") : dayText + QStringLiteral(" at ") + shortTime(draft.start, calendar) };
+            draft.isAllDay ? dayText + QStringLiteral(", all day")
+                           : dayText + QStringLiteral(" at ") + DateText::shortTime(draft.start, calendar) };
     }
     case QuickAddKind::reminder: {
         const ComposedReminder composed = composeReminder(text, day.value_or(now), listNames, calendar);
@@ -180,7 +177,7 @@ QString dueDescription(const ReminderDue& due, const QDateTime& now, const Calen
     if (const auto* day = due.asDate())
         return dayText(calendar.date(day->year, day->month, day->day).value_or(now));
     const QDateTime& instant = *due.asDateTime();
-    return dayText(instant) + QStringLiteral(" at ") + shortTime(instant, calendar);
+    return dayText(instant) + QStringLiteral(" at ") + DateText::shortTime(instant, calendar);
 }
 
 } // namespace vantle::QuickAddComposer

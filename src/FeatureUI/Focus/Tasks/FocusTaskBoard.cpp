@@ -1,5 +1,6 @@
 #include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
 
+#include "CoreModels/DateText.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/KeyedListModel.h"
@@ -11,7 +12,6 @@
 #include "Platform/Clock.h"
 #include "Theming/ThemeColor.h"
 
-#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -158,7 +158,7 @@ QString FocusTaskBoard::timeText(const QString& key) const
     const QDateTime* moment = task->due->asDateTime();
     if (!moment)
         return {};
-    return QLocale().toString(m_calendar.toLocal(*moment).time(), QLocale::ShortFormat);
+    return DateText::shortTime(*moment, m_calendar);
 }
 
 void FocusTaskBoard::toggle(const QString& key)
