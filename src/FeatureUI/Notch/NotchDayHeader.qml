@@ -5,7 +5,8 @@ import Vantle.Notch
 import Vantle.Theming
 
 // The title over a day's rows in the calendar and reminders tabs: the
-// relative day title, strong (accent for today), then the short date, quiet.
+// relative day title, strong (accent for today), then the short date, quiet,
+// unless the title is that date already.
 // The clock is read on each drawing.
 Item {
     id: root
@@ -37,7 +38,8 @@ Item {
             objectName: "notchDayDate"
             // Aligned on the title's baseline.
             y: title.baselineOffset - baselineOffset
-            text: NotchDayText.shortDate(root.day)
+            visible: text !== ""
+            text: NotchDayText.dateBesideTitle(root.day)
             textFormat: Text.PlainText
             font: Theme.typography.caption
             color: Theme.colors.textSecondary

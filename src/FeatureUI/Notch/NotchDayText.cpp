@@ -33,11 +33,13 @@ QString NotchDayText::title(const QDateTime& day)
     return NotchWeek::dayTitle(day, dayClock()->now(), CalendarHelper::current());
 }
 
-QString NotchDayText::shortDate(const QDateTime& day)
+QString NotchDayText::dateBesideTitle(const QDateTime& day)
 {
     if (!day.isValid())
         return {};
-    return DateText::format(day, u"EEEMMMd", CalendarHelper::current());
+    const CalendarHelper calendar = CalendarHelper::current();
+    const QString date = DateText::format(day, u"EEEMMMd", calendar);
+    return date == NotchWeek::dayTitle(day, dayClock()->now(), calendar) ? QString() : date;
 }
 
 bool NotchDayText::isToday(const QDateTime& day)

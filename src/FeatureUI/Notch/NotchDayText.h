@@ -27,8 +27,10 @@ public:
 
     // "Today", "Tomorrow", a weekday name, else the short date.
     Q_INVOKABLE [[nodiscard]] static QString title(const QDateTime& day);
-    // Abbreviated weekday, day of month and abbreviated month.
-    Q_INVOKABLE [[nodiscard]] static QString shortDate(const QDateTime& day);
+    // Abbreviated weekday, day of month and abbreviated month, shown beside
+    // the title; empty where the title already is that date (yesterday,
+    // earlier days, a week or more ahead), so no header reads it twice.
+    Q_INVOKABLE [[nodiscard]] static QString dateBesideTitle(const QDateTime& day);
     Q_INVOKABLE [[nodiscard]] static bool isToday(const QDateTime& day);
 
     // Pins "now" (tests and scenes); null restores the system clock.

@@ -86,12 +86,16 @@ Item {
         verify(!findChild(running, "notchTimerRingPause").visible);
     }
 
+    // The shell's clock stands on Wednesday, Dec 16, 2026. A day whose title
+    // is its date already (an overdue day, a week or more ahead) shows it once.
     function test_dayHeaderTitles_data() {
         return [
-            { tag: "today", offset: 0, hour: 9, title: "Today", accent: true },
-            { tag: "late today", offset: 0, hour: 23, title: "Today", accent: true },
-            { tag: "tomorrow", offset: 1, hour: 9, title: "Tomorrow", accent: false },
-            { tag: "in three days", offset: 3, hour: 9, title: "Saturday", accent: false },
+            { tag: "today", offset: 0, hour: 9, title: "Today", date: "Wed, Dec 16", accent: true },
+            { tag: "late today", offset: 0, hour: 23, title: "Today", date: "Wed, Dec 16", accent: true },
+            { tag: "tomorrow", offset: 1, hour: 9, title: "Tomorrow", date: "Thu, Dec 17", accent: false },
+            { tag: "in three days", offset: 3, hour: 9, title: "Saturday", date: "Sat, Dec 19", accent: false },
+            { tag: "overdue day", offset: -1, hour: 9, title: "Tue, Dec 15", date: "", accent: false },
+            { tag: "a week ahead", offset: 7, hour: 9, title: "Wed, Dec 23", date: "", accent: false },
         ];
     }
     function test_dayHeaderTitles(data) {
@@ -99,12 +103,9 @@ Item {
         const title = findChild(header, "notchDayTitle");
         compare(title.text, data.title);
         compare(Qt.colorEqual(title.color, Theme.colors.accent), data.accent);
-        verify(findChild(header, "notchDayDate").text.length > 0);
-    }
-
-    function test_farDaysReadTheSameTwice() {
-        const header = createTemporaryObject(headerComponent, root, { day: ShellTest.day(-1, 9) });
-        compare(findChild(header, "notchDayTitle").text, findChild(header, "notchDayDate").text);
+        const date = findChild(header, "notchDayDate");
+        compare(date.text, data.date);
+        compare(date.visible, data.date !== "");
     }
 }
 }
