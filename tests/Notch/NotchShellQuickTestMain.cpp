@@ -113,7 +113,8 @@ public:
         return model;
     }
 
-    // Hits given as [{kind, id, title, snippet}]; `searching` keeps the model searching.
+    // Hits given as [{kind, id, title, snippet, start, end}] (the dates
+    // optional); `searching` keeps the model searching.
     Q_INVOKABLE void setHits(vantle::NotchPanelModel* model, const QVariantList& hits, bool searching)
     {
         QList<SearchHit> list;
@@ -128,6 +129,10 @@ public:
             hit.item.id = map.value(QStringLiteral("id")).toString();
             hit.title = map.value(QStringLiteral("title")).toString();
             hit.snippet = map.value(QStringLiteral("snippet")).toString();
+            if (const QDateTime start = map.value(QStringLiteral("start")).toDateTime(); start.isValid())
+                hit.dateStart = start;
+            if (const QDateTime end = map.value(QStringLiteral("end")).toDateTime(); end.isValid())
+                hit.dateEnd = end;
             list << hit;
         }
         // A search that stays under way ends with the model that asked for

@@ -87,17 +87,18 @@ TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
     model.setFieldText(QStringLiteral("rent"));
     opened.clear();
     actions.openSearchHit(QStringLiteral("event"), QString(), &model);
-    actions.openSearchHit(QStringLiteral("reminder"), QStringLiteral("r-1"), &model);
-    actions.openSearchHit(QStringLiteral("reminderList"), QStringLiteral("list-1"), &model);
-    actions.openSearchHit(QStringLiteral("note"), QStringLiteral("x-note"), &model);
-    ASSERT_EQ(opened.size(), 3U);
+    ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].section, SidebarSection::calendar);
     EXPECT_FALSE(opened[0].selection);
-    EXPECT_EQ(opened[1].section, SidebarSection::reminders);
-    ASSERT_TRUE(opened[1].selection && opened[1].selection->asReminder());
-    EXPECT_EQ(opened[1].selection->asReminder()->calendarItemIdentifier, QStringLiteral("r-1"));
-    EXPECT_EQ(opened[2].section, SidebarSection::reminders);
-    EXPECT_FALSE(opened[2].selection);
+    // The main window has no reminders page yet: reminders and lists show
+    // in the panel's reminders tab instead of a blank page.
+    actions.openSearchHit(QStringLiteral("reminder"), QStringLiteral("r-1"), &model);
+    EXPECT_EQ(model.selectedTab(), NotchTab::Reminders);
+    model.selectTab(NotchTab::Calendar);
+    actions.openSearchHit(QStringLiteral("reminderList"), QStringLiteral("list-1"), &model);
+    EXPECT_EQ(model.selectedTab(), NotchTab::Reminders);
+    actions.openSearchHit(QStringLiteral("note"), QStringLiteral("x-note"), &model);
+    EXPECT_EQ(opened.size(), 1U);
     // A note hit only shows the notes tab; the search stays.
     EXPECT_EQ(model.selectedTab(), NotchTab::Notes);
     EXPECT_EQ(model.fieldText(), QStringLiteral("rent"));

@@ -144,6 +144,40 @@ TEST_F(ShellSearch, SubmitQuickAddUsesTheTabsKind)
     EXPECT_EQ(created[0].quickAddTextAtCall, QString());
 }
 
+// What tells one hit's row from another: the snippet when it says more than
+// the title, and for an event its occurrence's day and time.
+TEST(ShellSearchRows, HitSubtitles)
+{
+    const CalendarHelper berlin(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    const QDateTime now = test::utc(2026, 12, 16, 9); // Wed 10:00 in Berlin
+    auto hit = [](ItemKind kind, const char* snippet, std::optional<QDateTime> start = {}, std::optional<QDateTime> end = {}) {
+        SearchHit h;
+        h.item = ItemRef { kind, QStringLiteral("x") };
+        h.title = QStringLiteral("Daily stand-up");
+        h.snippet = QString::fromUtf8(snippet);
+        h.dateStart = std::move(start);
+        h.dateEnd = std::move(end);
+        return h;
+    };
+    const QDateTime nine = test::utc(2026, 12, 17, 8); // Thu 9:00 in Berlin
+    struct Case {
+        SearchHit hit;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        { hit(ItemKind::event, "Daily stand-up", nine, nine.addSecs(900)), "Thu, Dec 17, 9:00\u202FAM" },
+        { hit(ItemKind::event, "Room 4", nine, nine.addSecs(900)), "Thu, Dec 17, 9:00\u202FAM \u00B7 Room 4" },
+        { hit(ItemKind::event, "", test::utc(2027, 1, 4, 8), test::utc(2027, 1, 4, 9)), "Mon, Jan 4, 2027, 9:00\u202FAM" },
+        // A whole day, midnight to midnight in the calendar's zone.
+        { hit(ItemKind::event, "", test::utc(2026, 12, 17, 23), test::utc(2026, 12, 18, 23)), "Fri, Dec 18" },
+        { hit(ItemKind::event, "Room 4"), "Room 4" },
+        { hit(ItemKind::reminder, "Daily stand-up", nine), "" },
+        { hit(ItemKind::note, "daily stand-up"), "daily stand-up" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NotchPanelModel::hitSubtitle(c.hit, now, berlin), QString::fromUtf8(c.subtitle)) << c.subtitle;
+}
+
 TEST_F(ShellSearch, Previews)
 {
     struct Row {

@@ -70,21 +70,34 @@ public:
         return model;
     }
 
-    // The search field holding `text`, with three hits found.
+    // The search field holding `text`, with five hits found: two of them
+    // occurrences of one daily event with an empty body.
     Q_INVOKABLE void searched(vantle::NotchPanelModel* model, const QString& text)
     {
-        auto hit = [](ItemKind kind, const QString& id, const QString& title, const QString& snippet) {
+        auto hit = [](ItemKind kind, const QString& id, const QString& title, const QString& snippet,
+                       std::optional<QDateTime> start = std::nullopt, std::optional<QDateTime> end = std::nullopt) {
             SearchHit h;
             h.item = ItemRef { kind, id };
             h.title = title;
             h.snippet = snippet;
+            h.dateStart = std::move(start);
+            h.dateEnd = std::move(end);
             return h;
+        };
+        const QDateTime standUp = m_clock->now().addSecs(-3600);
+        const QString standUpTitle = QStringLiteral("Daily stand-up");
+        auto occurrence = [&](int day) {
+            const QDateTime start = standUp.addDays(day);
+            return hit(ItemKind::event, QStringLiteral("standup|") + start.toString(Qt::ISODate), standUpTitle, standUpTitle, start,
+                start.addSecs(900));
         };
         const QList<SearchHit> hits {
             hit(ItemKind::event, QStringLiteral("e1"), QStringLiteral("Lunch with Sam"), QStringLiteral("Corner café, bring the contract")),
             hit(ItemKind::reminder, QStringLiteral("r1"), QStringLiteral("Book lunch table"), QStringLiteral("Book lunch table")),
             hit(ItemKind::note, QStringLiteral("n1"), QStringLiteral("Lunch ideas"),
                 QStringLiteral("Ramen place on 5th, the taco truck, soup")),
+            occurrence(0),
+            occurrence(1),
         };
         model->setSearcher([hits](AppServices&, QString, int) -> QCoro::Task<QList<SearchHit>> { co_return hits; });
         model->setFieldText(text);

@@ -1,8 +1,9 @@
 #include "FeatureUI/Notch/NotchPanelActions.h"
 
 #include "CoreModels/EventID.h"
-#include "CoreModels/ReminderID.h"
+#include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -83,13 +84,20 @@ void NotchPanelActions::openSearchHit(const QString& kind, const QString& id, No
         if (std::optional<EventID> event = EventID::fromStorageKey(id))
             selection = ItemSelection::event(std::move(*event));
         openMainWindow(SidebarSection::calendar, std::move(selection));
-    } else if (kind == QLatin1String("reminder")) {
-        openMainWindow(SidebarSection::reminders, ItemSelection::reminder(ReminderID { id, std::nullopt }));
+    } else if (kind == QLatin1String("reminder") || kind == QLatin1String("reminderList")) {
+        // Until the reminders section has its page, the panel's own tab shows them.
+        if (!model)
+            return;
+        model->selectTab(NotchTab::Reminders);
+        const std::optional<SearchHit> hit = model->searchHit(ItemRef { ItemKind::reminder, id });
+        if (kind == QLatin1String("reminder") && hit && hit->dateStart) {
+            const NotchWeek::Interval strip = NotchWeek::stripRange(model->clock()->now(), model->calendar());
+            if (*hit->dateStart >= strip.start && *hit->dateStart < strip.end)
+                model->selectDay(*hit->dateStart);
+        }
     } else if (kind == QLatin1String("note")) {
         if (model)
             model->selectTab(NotchTab::Notes);
-    } else if (kind == QLatin1String("reminderList")) {
-        openMainWindow(SidebarSection::reminders, std::nullopt);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FeatureUI/Notch/NotchPanelModel.h"
 
 #include "Actions/Action.h"
+#include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
@@ -235,10 +236,34 @@ void NotchPanelModel::setSearchResults(const QList<SearchHit>& hits)
     emit searchResultsChanged();
 }
 
+QString NotchPanelModel::hitSubtitle(const SearchHit& hit, const QDateTime& now, const CalendarHelper& calendar)
+{
+    const QString snippet = hit.snippet == hit.title ? QString() : hit.snippet;
+    if (hit.item.kind != ItemKind::event || !hit.dateStart || !hit.dateStart->isValid())
+        return snippet;
+    const QDateTime& start = *hit.dateStart;
+    const bool wholeDays
+        = calendar.startOfDay(start) == start && hit.dateEnd && *hit.dateEnd > start && calendar.startOfDay(*hit.dateEnd) == *hit.dateEnd;
+    QString skeleton = QStringLiteral("EEEMMMd");
+    if (calendar.localDay(start).year() != calendar.localDay(now).year())
+        skeleton.prepend(QLatin1Char('y'));
+    if (!wholeDays)
+        skeleton.append(QStringLiteral("jm"));
+    const QString when = DateText::format(start, skeleton, calendar);
+    return snippet.isEmpty() ? when : when + QStringLiteral(" \u00B7 ") + snippet;
+}
+
+std::optional<SearchHit> NotchPanelModel::searchHit(const ItemRef& item) const
+{
+    const auto found = std::find_if(m_results.begin(), m_results.end(), [&](const SearchHit& hit) { return hit.item == item; });
+    return found == m_results.end() ? std::nullopt : std::optional(*found);
+}
+
 QVariantList NotchPanelModel::searchResultsList() const
 {
     QVariantList list;
     list.reserve(m_results.size());
+    const QDateTime now = m_clock->now();
     for (const SearchHit& hit : m_results) {
         list.append(QVariantMap {
             { QStringLiteral("kind"), itemKindName(hit.item.kind) },
@@ -246,6 +271,7 @@ QVariantList NotchPanelModel::searchResultsList() const
             { QStringLiteral("key"), itemKindName(hit.item.kind) + QLatin1Char(':') + hit.item.id },
             { QStringLiteral("title"), hit.title },
             { QStringLiteral("snippet"), hit.snippet },
+            { QStringLiteral("subtitle"), hitSubtitle(hit, now, m_calendar) },
         });
     }
     return list;

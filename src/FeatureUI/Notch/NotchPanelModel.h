@@ -121,6 +121,14 @@ public:
 
     [[nodiscard]] const QList<SearchHit>& searchResults() const { return m_results; }
     [[nodiscard]] QVariantList searchResultsList() const;
+    // The second line of a hit's row: its snippet unless that only repeats
+    // the title. Each occurrence of a repeating event is a hit of its own, so
+    // an event's row leads with its occurrence's day and time (the year too
+    // outside this year, the day alone for whole days): a daily meeting
+    // without notes is not a column of identical rows.
+    [[nodiscard]] static QString hitSubtitle(const SearchHit& hit, const QDateTime& now, const CalendarHelper& calendar);
+    // The hit held for an item, if any.
+    [[nodiscard]] std::optional<SearchHit> searchHit(const ItemRef& item) const;
     [[nodiscard]] bool isSearching() const { return m_isSearching; }
 
     [[nodiscard]] QDate selectedDay() const { return m_day; }

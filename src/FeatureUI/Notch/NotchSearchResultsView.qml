@@ -76,8 +76,7 @@ Basic.ScrollView {
                 objectName: "notchHit_" + modelData.key
                 width: parent.width
                 title: modelData.title
-                // A snippet that only repeats the title is not shown.
-                subtitle: modelData.snippet === modelData.title ? "" : modelData.snippet
+                subtitle: modelData.subtitle
                 symbol: NotchTabInfo.hitSymbol(modelData.kind)
                 onClicked: {
                     if (root.actions)

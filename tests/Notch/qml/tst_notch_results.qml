@@ -71,18 +71,47 @@ Item {
         verify(!findChild(row, "suggestionReturnCap").visible);
     }
 
+    // The occurrences of a daily event without notes, each its own hit: one
+    // row each, told apart by their day and time.
+    function test_theOccurrencesOfARepeatingEventReadApart() {
+        const view = makeResults([
+            { kind: "event", id: "standup|2026-12-16T09:00:00Z", title: "Daily stand-up", snippet: "Daily stand-up",
+                start: ShellTest.day(0, 9), end: ShellTest.day(0, 10) },
+            { kind: "event", id: "standup|2026-12-17T09:00:00Z", title: "Daily stand-up", snippet: "Daily stand-up",
+                start: ShellTest.day(1, 9), end: ShellTest.day(1, 10) }], false);
+        type(view, "stand");
+        tryCompare(view.model, "isSearching", false);
+        const first = findChild(view, "notchHit_event:standup|2026-12-16T09:00:00Z");
+        const second = findChild(view, "notchHit_event:standup|2026-12-17T09:00:00Z");
+        compare(first.title, second.title);
+        verify(first.twoLines && second.twoLines);
+        compare(first.subtitle, "Wed, Dec 16, 9:00\u202FAM");
+        compare(second.subtitle, "Thu, Dec 17, 9:00\u202FAM");
+    }
+
     function test_hitsOpenByKind() {
         const view = makeResults([{ kind: "reminderList", id: "list-1", title: "Tasks", snippet: "" },
-            { kind: "event", id: "", title: "Lunch", snippet: "" }, { kind: "note", id: "n1", title: "Idea", snippet: "" }], false);
+            { kind: "event", id: "", title: "Lunch", snippet: "" }, { kind: "note", id: "n1", title: "Idea", snippet: "" },
+            { kind: "reminder", id: "r1", title: "Rent", snippet: "", start: ShellTest.day(2, 0) }], false);
         type(view, "a");
         tryCompare(view.model, "isSearching", false);
         // The rows are placed at the next polish.
         waitForRendering(view);
-        mouseClick(findChild(view, "notchHit_reminderList:list-1"));
         mouseClick(findChild(view, "notchHit_event:"));
-        compare(ShellTest.calls, ["open reminders", "open calendar"]);
+        compare(ShellTest.calls, ["open calendar"]);
         mouseClick(findChild(view, "notchHit_note:n1"));
         compare(view.model.selectedTab, "notes");
+        compare(view.model.fieldText, "a");
+        // The main window has no reminders page yet: lists and reminders
+        // show in the panel's reminders tab, a reminder on its due day.
+        mouseClick(findChild(view, "notchHit_reminderList:list-1"));
+        compare(view.model.selectedTab, "reminders");
+        compare(view.model.selectedDayStart.getTime(), ShellTest.day(0, 0).getTime());
+        view.model.selectTabNamed("calendar");
+        mouseClick(findChild(view, "notchHit_reminder:r1"));
+        compare(view.model.selectedTab, "reminders");
+        compare(view.model.selectedDayStart.getTime(), ShellTest.day(2, 0).getTime());
+        compare(ShellTest.calls, ["open calendar"]);
         compare(view.model.fieldText, "a");
     }
 
