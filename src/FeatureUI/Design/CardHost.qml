@@ -32,10 +32,12 @@ SheetHost {
     Component.onCompleted: root.sync()
 
     function sync() {
-        if (root.content)
-            root.present(frame, {});
-        else
+        if (!root.content)
             root.dismiss();
+        else if (root.content.status === Component.Error)
+            root.unavailable(root.content.errorString());
+        else
+            root.present(frame, {});
     }
 
     Component {

@@ -7,6 +7,8 @@ import Vantle.Theming
 // sheet centred over the dimmed window, sized by its content; nothing
 // behind it takes input. Escape asks to dismiss: dismissRequested() is
 // emitted, and the sheet is dismissed unless `dismissOnEscape` is false.
+// Content that is absent or fails to load shows nothing and dims nothing:
+// the host logs it once, and no dim is left for Escape to clear.
 Item {
     id: root
 
@@ -27,12 +29,24 @@ Item {
     signal dismissRequested()
     signal dismissed()
 
-    // Presents `component` with `properties`; a sheet already shown goes first.
+    // Presents `component` with `properties`; a sheet already shown goes
+    // first. Null when there is nothing to show.
     function present(component: Component, properties: var): Item {
         dismiss();
-        const item = component.createObject(holder, properties || {}) as Item;
+        const ready = component !== null && component.status === Component.Ready;
+        const item = ready ? component.createObject(holder, properties || {}) as Item : null;
+        if (!item) {
+            root.unavailable(component === null ? "no content" : component.errorString());
+            return null;
+        }
         popup.open();
         return item;
+    }
+
+    // What was asked for cannot be shown: nothing stays dimmed.
+    function unavailable(reason: string) {
+        console.info(sheetLog, "Nothing to show in the sheet:", reason);
+        dismiss();
     }
 
     function dismiss() {
@@ -45,6 +59,12 @@ Item {
     }
 
     anchors.fill: parent
+
+    LoggingCategory {
+        id: sheetLog
+        name: "com.vantle.app.Design.Sheets"
+        defaultLogLevel: LoggingCategory.Info
+    }
 
     T.Popup {
         id: popup

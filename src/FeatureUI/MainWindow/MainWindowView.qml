@@ -247,13 +247,37 @@ Item {
     }
 
     // The event-details modal: a dimmed window and the card of the event.
+    // Without a card to show (none given, or it failed to load) nothing is
+    // dimmed: the request is logged once and dropped. Escape closes it.
     Item {
         id: eventDetails
         objectName: "eventDetailsModal"
         anchors.fill: parent
         readonly property string eventKey: windowModel.eventDetailsKey
-        property real presence: eventKey !== "" ? 1 : 0
+        readonly property bool shown: eventKey !== "" && card.status === Loader.Ready
+        property real presence: shown ? 1 : 0
         visible: presence > 0
+
+        // Once the card had its turn to load: one that is not there never will be.
+        function checkCard() {
+            if (eventDetails.eventKey === "" || card.status === Loader.Ready || card.status === Loader.Loading)
+                return;
+            console.info(detailsLog, "No event details to show for", eventDetails.eventKey,
+                card.status === Loader.Error ? "(the card failed to load)" : "(no card)");
+            windowModel.closeEventDetails();
+        }
+
+        LoggingCategory {
+            id: detailsLog
+            name: "com.vantle.app.MainWindow.Sheets"
+            defaultLogLevel: LoggingCategory.Info
+        }
+
+        Shortcut {
+            sequence: "Escape"
+            enabled: eventDetails.shown
+            onActivated: windowModel.closeEventDetails()
+        }
 
         Behavior on presence {
             NumberAnimation {
@@ -290,6 +314,11 @@ Item {
                 anchors.fill: parent
                 z: -1
             }
+            // A card still loading when it was looked at may fail later.
+            onStatusChanged: {
+                if (status === Loader.Error)
+                    eventDetails.checkCard();
+            }
             onLoaded: {
                 if ("presentation" in item)
                     item.presentation = "sheet";
@@ -312,6 +341,8 @@ Item {
             const replacing = card.shownKey !== "" && eventKey !== "";
             card.shownKey = "";
             card.shownKey = eventKey;
+            if (eventKey !== "")
+                Qt.callLater(eventDetails.checkCard);
             if (replacing)
                 cardEntry.restart();
         }

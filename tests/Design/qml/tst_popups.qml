@@ -22,7 +22,19 @@ Item {
         buttons: [{ text: "Cancel", role: "cancel" }, { text: "Delete", role: "destructive" }]
     }
 
+    // What is beneath the sheets: a click reaches it only while nothing is dimmed.
+    MouseArea { id: beneath; objectName: "beneath"; anchors.fill: parent; property int clicks: 0; onClicked: clicks += 1 }
+
+    SheetHost { id: sheetHost }
+    Component {
+        id: goodSheet
+        Rectangle { objectName: "goodSheet"; implicitWidth: 200; implicitHeight: 120 }
+    }
+    // A sheet whose file is missing: its component never becomes ready.
+    readonly property Component brokenSheet: Qt.createComponent("NoSuchSheet.qml")
+
     SignalSpy { id: closedSpy; target: popover; signalName: "closed" }
+    SignalSpy { id: sheetDismissRequests; target: sheetHost; signalName: "dismissRequested" }
     SignalSpy { id: triggeredSpy; target: dialog; signalName: "triggered" }
     SignalSpy { id: dismissedSpy; target: dialog; signalName: "dismissed" }
 
@@ -60,6 +72,29 @@ Item {
             tryCompare(popover, "opened", true);
             mouseClick(root, 700, 500);
             tryCompare(closedSpy, "count", 2);
+        }
+
+        // Absent or broken content: nothing shown, nothing dimmed, clicks
+        // still reach the window, and Escape finds nothing left to clear.
+        function test_aSheetWithoutContentDimsNothing_data() {
+            return [
+                { tag: "absent", sheet: null },
+                { tag: "failed to load", sheet: root.brokenSheet },
+            ];
+        }
+        function test_aSheetWithoutContentDimsNothing(data) {
+            sheetDismissRequests.clear();
+            verify(sheetHost.present(goodSheet, {}) !== null);
+            tryCompare(sheetHost, "presented", true);
+            compare(sheetHost.present(data.sheet, {}), null);
+            tryCompare(sheetHost, "presented", false);
+            tryCompare(sheetHost, "sheet", null);
+            keyClick(Qt.Key_Escape);
+            verify(!sheetHost.presented);
+            compare(sheetDismissRequests.count, 0);
+            beneath.clicks = 0;
+            mouseClick(root, 400, 300);
+            compare(beneath.clicks, 1, "nothing dimmed takes the click");
         }
 
         function test_dialogRolesAndDismiss() {

@@ -151,6 +151,33 @@ Item {
             tryCompare(modal, "visible", false);
         }
 
+        // Until the inspector fills the slot, and whenever its card fails to
+        // load, an event click dims nothing; the request is dropped, so
+        // Escape has nothing to clear and the next click asks again.
+        function test_eventDetailsWithoutACardDimNothing_data() {
+            return [
+                { tag: "no card", card: null },
+                { tag: "a card that fails to load", card: Qt.createComponent("NoSuchCard.qml") },
+            ];
+        }
+        function test_eventDetailsWithoutACardDimNothing(data) {
+            const modal = child(view, "eventDetailsModal");
+            view.eventDetailsCard = data.card;
+            ShellTest.setSheet("eventDetails", "event-a");
+            tryVerify(() => !ShellTest.hasSheet());
+            compare(modal.presence, 0);
+            verify(!modal.visible);
+            keyClick(Qt.Key_Escape);
+            verify(!modal.visible);
+            view.eventDetailsCard = cardComponent;
+            ShellTest.setSheet("eventDetails", "event-a");
+            tryCompare(modal, "presence", 1);
+            // With a card shown, Escape clears the dim it brought.
+            keyClick(Qt.Key_Escape);
+            verify(!ShellTest.hasSheet());
+            tryCompare(modal, "visible", false);
+        }
+
         function test_editorSheetFollowsTheRequest() {
             const editorHost = child(view, "editorSheetHost");
             ShellTest.setSheet("newEvent", "Lunch");
