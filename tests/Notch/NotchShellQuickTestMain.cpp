@@ -12,8 +12,8 @@
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SidebarSection.h"
+#include "NotchTimerFakes.h"
 #include "Platform/UserDefaults.h"
-#include "Platform/WakeScheduler.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "support/ServicesHarness.h"
@@ -38,19 +38,6 @@ Q_IMPORT_QML_PLUGIN(Vantle_NotchPlugin)
 namespace {
 
 using namespace vantle;
-
-class ShellQuietWakes final : public WakeScheduler
-{
-public:
-    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Pending>(); }
-};
-
-class ShellQuietNotices final : public FocusTimerNotifier
-{
-public:
-    void schedule(const QDateTime&) override { }
-    void remove() override { }
-};
 
 class ShellRecordingTabModel final : public QObject, public NotchTabModelLifecycle
 {
@@ -181,7 +168,8 @@ public:
             defaults->setString(QStringLiteral("focus.timer.state"), state);
             defaults->setDouble(QStringLiteral("focus.timer.remaining"), 754);
         }
-        auto* timer = new FocusTimer(*defaults, h.clock, std::make_shared<ShellQuietWakes>(), std::make_shared<ShellQuietNotices>(), this);
+        auto* timer = new FocusTimer(
+            *defaults, h.clock, std::make_shared<test::QuietTimerWakes>(), std::make_shared<test::QuietTimerNotices>(), this);
         if (state == QLatin1String("running"))
             timer->start();
         m_defaults.push_back(std::move(defaults));

@@ -1,9 +1,9 @@
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "NotchKit/NotchPanel.h"
+#include "NotchTimerFakes.h"
 #include "NotchX11Fixture.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Platform/WakeScheduler.h"
 #include "Platform/X11Desktop/X11Desktop.h"
 #include "support/TestSupport.h"
 
@@ -18,19 +18,6 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-class QuietWakes final : public WakeScheduler
-{
-public:
-    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Pending>(); }
-};
-
-class QuietNotices final : public FocusTimerNotifier
-{
-public:
-    void schedule(const QDateTime&) override { }
-    void remove() override { }
-};
 
 // What the screen shows there: the X server's pixels, so the window's
 // shape cut and the compositor take part, not the scene graph's own render.
@@ -82,7 +69,7 @@ protected:
             return;
         timerDefaults = std::make_unique<UserDefaults>(h.folder.filePath(QStringLiteral("timer.json")));
         timer = std::make_unique<FocusTimer>(
-            *timerDefaults, Clock::system(), std::make_shared<QuietWakes>(), std::make_shared<QuietNotices>());
+            *timerDefaults, Clock::system(), std::make_shared<QuietTimerWakes>(), std::make_shared<QuietTimerNotices>());
         timer->setMinutes(25);
         timer->start();
         // As the application wires it: the timer for the views, the wings while it is active.
