@@ -11,7 +11,8 @@ Item {
     required property string slot
     property int horizontalAlignment: Image.AlignHCenter
     property int verticalAlignment: Image.AlignVCenter
-    readonly property string imageName: Theme.artwork.name(root.slot)
+    // The artwork of the scope it lies in (the sidebar's is the dark one).
+    readonly property string imageName: ThemeScope.theme.artwork.name(root.slot)
 
     visible: imageName !== "" && image.status === Image.Ready
     clip: true

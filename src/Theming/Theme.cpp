@@ -6,6 +6,8 @@
 #include <QJSEngine>
 #include <QPalette>
 
+#include <optional>
+
 namespace vantle {
 
 namespace {
@@ -41,20 +43,9 @@ void applyPalette(const ResolvedColors& c)
 } // namespace
 
 Theme::Theme(QObject* parent)
-    : QObject(parent)
-    , m_colors(new ThemeColorsGroup(this))
-    , m_palette(new ThemePaletteGroup(this))
-    , m_typography(new ThemeTypographyGroup(this))
-    , m_metrics(new ThemeMetricsGroup(this))
-    , m_layout(new ThemeLayoutGroup(this))
-    , m_materials(new ThemeMaterialsGroup(this))
-    , m_motion(new ThemeMotionGroup(this))
-    , m_notch(new ThemeNotchGroup(this))
-    , m_sounds(new ThemeSoundsGroup(this))
-    , m_icons(new ThemeIconsGroup(this))
-    , m_artwork(new ThemeArtworkGroup(this))
+    : ThemeView(parent)
 {
-    publish(ThemeTokens::resolve(ThemeDocument::builtInLight(), AppearancePreferences {}, AccessibilityOverrides::none()));
+    publishAll();
 }
 
 Theme* Theme::instance()
@@ -77,34 +68,41 @@ void Theme::setEngine(ThemeEngine* engine)
         return;
     disconnect(m_connection);
     m_engine = engine;
-    if (engine) {
-        m_connection = connect(engine, &ThemeEngine::tokensChanged, this, [this] {
-            if (m_engine)
-                publish(m_engine->tokens());
-        });
-        publish(engine->tokens());
-    } else {
-        publish(ThemeTokens::resolve(ThemeDocument::builtInLight(), AppearancePreferences {}, AccessibilityOverrides::none()));
-    }
+    if (engine)
+        m_connection = connect(engine, &ThemeEngine::tokensChanged, this, &Theme::publishAll);
+    publishAll();
     emit engineChanged();
 }
 
-void Theme::publish(const ThemeTokens& tokens)
+ThemeView* Theme::appearanceView(ThemeDocument::Appearance appearance)
 {
-    m_tokens = tokens;
-    m_colors->setColors(tokens.colors);
-    m_palette->setPalette(tokens.palette);
-    m_typography->setTypography(tokens.typography);
-    m_metrics->setMetrics(tokens.metrics);
-    m_layout->setLayout(tokens.layout);
-    m_materials->setMaterials(tokens.materials);
-    m_motion->setMotion(tokens.motion);
-    m_notch->setNotch(tokens.notch);
-    m_sounds->setSounds(tokens.sounds);
-    m_icons->setIcons(tokens.icons);
-    m_artwork->setArtwork(tokens.artwork);
-    applyPalette(tokens.colors);
-    emit tokensChanged();
+    ThemeView*& view = appearance == ThemeDocument::Appearance::Dark ? m_darkView : m_lightView;
+    if (!view) {
+        view = new ThemeView(this);
+        QJSEngine::setObjectOwnership(view, QJSEngine::CppOwnership);
+        view->publish(resolved(appearance));
+    }
+    return view;
+}
+
+ThemeTokens Theme::resolved(std::optional<ThemeDocument::Appearance> appearance) const
+{
+    if (!m_engine)
+        return ThemeTokens::resolve(ThemeDocument::builtInLight(), AppearancePreferences {}, AccessibilityOverrides::none());
+    return appearance ? m_engine->previewTokens(*appearance) : m_engine->tokens();
+}
+
+void Theme::publishAll()
+{
+    // The scoped sets first: a window's bindings that re-read on the window's
+    // change then already find the new scoped tokens.
+    if (m_lightView)
+        m_lightView->publish(resolved(ThemeDocument::Appearance::Light));
+    if (m_darkView)
+        m_darkView->publish(resolved(ThemeDocument::Appearance::Dark));
+    const ThemeTokens window = resolved(std::nullopt);
+    applyPalette(window.colors);
+    publish(window);
 }
 
 } // namespace vantle

@@ -5,6 +5,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
+#include "Theming/ThemeScope.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -116,4 +117,58 @@ TEST_F(ThemeQmlTest, ArtworkImageHidesWhenIllustrationsAreOff)
     engine->setShowsIllustrations(false);
     EXPECT_FALSE(hero->isVisible());
     EXPECT_TRUE(brand->isVisible());
+}
+
+TEST_F(ThemeQmlTest, ScopeHandsItsSubtreeItsAppearanceWhateverTheWindowShows)
+{
+    engine->setModeText(QStringLiteral("light"));
+    auto root = create(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Vantle.Theming
+        Item {
+            property alias inner: inner
+            property alias outside: outside
+            property alias late: late
+            property alias popup: popup
+            property bool innerDark: inner.ThemeScope.theme.isDark
+            property color innerText: inner.ThemeScope.theme.colors.sidebarText
+            property bool outsideDark: outside.ThemeScope.theme.isDark
+            property bool lateDark: late.ThemeScope.theme.isDark
+            property bool popupDark: popup.ThemeScope.theme.isDark
+            Item {
+                id: scope
+                objectName: "scope"
+                ThemeScope.appearance: "dark"
+                Item { Item { id: inner } }
+                Item { id: holder }
+            }
+            Item { id: outside }
+            Item { id: late }
+            // Drawn in the overlay, it belongs to the item it is shown from.
+            T.Popup { id: popup; parent: inner }
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(Theme::instance()->isDark());
+    EXPECT_TRUE(root->property("innerDark").toBool());
+    EXPECT_EQ(root->property("innerText").value<QColor>(), engine->darkDocument().colors.sidebarText.toQColor());
+    EXPECT_FALSE(root->property("outsideDark").toBool());
+    EXPECT_TRUE(root->property("popupDark").toBool());
+
+    // Moved into the scope, an item takes its look; the window's toggle
+    // leaves the scope dark.
+    auto* late = root->property("late").value<QQuickItem*>();
+    late->setParentItem(root->findChild<QQuickItem*>(QStringLiteral("scope")));
+    EXPECT_TRUE(root->property("lateDark").toBool());
+    engine->toggleLightDark();
+    engine->toggleLightDark();
+    EXPECT_TRUE(root->property("innerDark").toBool());
+    EXPECT_FALSE(root->property("outsideDark").toBool());
+
+    // A scope that lets go hands its subtree back to the window.
+    auto* scope = ThemeScopeAttached::existing(root->findChild<QQuickItem*>(QStringLiteral("scope")));
+    ASSERT_TRUE(scope);
+    scope->setAppearance(QString());
+    EXPECT_FALSE(root->property("innerDark").toBool());
+    EXPECT_FALSE(root->property("lateDark").toBool());
 }
