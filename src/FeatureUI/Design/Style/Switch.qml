@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vantle.Theming
+
+// A capsule track in the accent colour when on, a white knob with a soft edge.
+T.Switch {
+    id: control
+
+    readonly property ThemeView theme: ThemeScope.theme
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding,
+        implicitIndicatorHeight + topPadding + bottomPadding)
+    padding: theme.metrics.space(1)
+    spacing: theme.metrics.space(2)
+    opacity: enabled ? 1 : 0.45
+    font: theme.typography.body
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    indicator: Rectangle {
+        objectName: "switchTrack"
+        implicitWidth: 36
+        implicitHeight: 20
+        x: control.text ? control.width - width - control.rightPadding : control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        radius: height / 2
+        color: control.checked ? control.theme.colors.accent : control.theme.colors.surfaceMuted
+        border.width: control.checked ? 0 : control.theme.metrics.borderWidth
+        border.color: control.theme.colors.separator
+
+        Rectangle {
+            x: control.checked ? parent.width - width - 2 : 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.height - 4
+            height: width
+            radius: width / 2
+            color: "white"
+            border.width: control.theme.metrics.borderWidth
+            border.color: control.theme.colors.cardBorder
+            Behavior on x {
+                enabled: !control.pressed
+                NumberAnimation {
+                    duration: 120
+                }
+            }
+        }
+    }
+
+    contentItem: Text {
+        rightPadding: control.indicator.width + control.spacing
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.theme.colors.textPrimary
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vantle.Theming
+
+Item {
+    id: root
+    width: 600
+    height: 500
+
+    Menu {
+        id: menu
+        MenuItem { id: copyItem; text: "Copy"; icon.name: "doc.on.doc"; shortcutText: "Ctrl+C" }
+        MenuItem { id: disabledItem; text: "Paste"; enabled: false }
+        MenuSeparator {}
+        MenuItem { id: deleteItem; text: "Delete"; icon.name: "trash"; destructive: true }
+    }
+
+    // A light window with one dark subtree: its pop-ups are dark too.
+    Item {
+        id: darkScope
+        ThemeScope.appearance: "dark"
+        Button {
+            id: darkButton
+            text: "Dark"
+            ToolTip.text: "A dark tip"
+        }
+        TextField { id: darkField }
+    }
+
+    TextField { id: lightField; y: 100 }
+    CheckBox { id: box; y: 160; text: "Box" }
+    Switch { id: toggle; y: 200; text: "Switch" }
+    ComboBox { id: combo; y: 240; model: ["One", "Two"] }
+
+    TestCase {
+        name: "Style"
+        when: windowShown
+
+        function init() {
+            Theme.engine.mode = "light";
+        }
+        function cleanup() {
+            menu.close();
+            darkButton.ToolTip.hide();
+        }
+
+        function test_menuItems_data() {
+            return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }];
+        }
+        function test_menuItems(data) {
+            Theme.engine.mode = data.mode;
+            menu.popup(root, 10, 10);
+            tryCompare(menu, "opened", true);
+            compare(findChild(deleteItem, "menuItemTitle").color, Theme.colors.danger);
+            compare(findChild(copyItem, "menuItemTitle").color, Theme.colors.textPrimary);
+            compare(findChild(copyItem, "menuItemShortcut").color, Theme.colors.textSecondary);
+            verify(findChild(copyItem, "menuItemSymbol").visible);
+            compare(findChild(menu.background, "menuSurface").color, Theme.colors.surfaceElevated);
+            compare(copyItem.height, Theme.metrics.rowHeight);
+            // Disabled rows are dimmed, enabled ones not.
+            compare(disabledItem.opacity, 0.45);
+            compare(copyItem.opacity, 1);
+        }
+
+        function test_subtreeScopeReachesPopupsAndFields() {
+            verify(!Theme.isDark);
+            darkButton.ToolTip.show("A dark tip");
+            const tip = darkButton.ToolTip.toolTip;
+            tryCompare(tip, "opened", true);
+            verify(tip.theme.isDark);
+            verify(!Qt.colorEqual(findChild(tip.background, "toolTipSurface").color, Theme.colors.surfaceElevated));
+            verify(darkField.theme.isDark);
+            verify(!lightField.theme.isDark);
+            compare(lightField.color, Theme.colors.textPrimary);
+        }
+
+        function test_controlsDimWhenDisabled() {
+            for (const control of [lightField, box, toggle, combo]) {
+                control.enabled = false;
+                compare(control.opacity, 0.45, control.toString());
+                control.enabled = true;
+                compare(control.opacity, 1, control.toString());
+            }
+            box.checked = true;
+            compare(findChild(box, "checkBoxIndicator").color, Theme.colors.accent);
+            box.checked = false;
+            toggle.checked = true;
+            compare(findChild(toggle, "switchTrack").color, Theme.colors.accent);
+            toggle.checked = false;
+        }
+
+        // Unfocused, a field whose text is wider than itself shows its start.
+        function test_unfocusedFieldShowsItsStart() {
+            lightField.width = 80;
+            lightField.forceActiveFocus();
+            lightField.text = "a long search text that runs past the end of the field";
+            lightField.cursorPosition = lightField.length;
+            verify(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2) > 0);
+            box.forceActiveFocus();
+            compare(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2), 0);
+        }
+    }
+}
