@@ -20,8 +20,10 @@ namespace vantle {
 // every group property notifies on each token change, so bindings through a
 // function (Theme.metrics.space(3)) update on a theme switch too. Without an
 // engine it shows the built-in light theme with default preferences. It also
-// sets the application palette from the tokens.
-class Theme : public ThemeView
+// sets the application palette from the tokens. (The base is named in full:
+// the QML type registrar resolves no names relative to the namespace, and
+// tools that check QML would not see the tokens it holds.)
+class Theme : public vantle::ThemeView
 {
     Q_OBJECT
     QML_ELEMENT

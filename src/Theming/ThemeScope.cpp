@@ -5,6 +5,7 @@
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVarLengthArray>
 
 namespace vantle {
 
@@ -16,6 +17,10 @@ QMetaProperty ownerProperty(const QObject* object)
 {
     const QMetaObject* meta = object->metaObject();
     const bool isItem = qobject_cast<const QQuickItem*>(object) != nullptr;
+    // Only a menu item's `menu` leads up: any other item's (a button that
+    // opens its own menu) leads down to its child.
+    if (isItem && !object->inherits("QQuickMenuItem"))
+        return {};
     const int index = meta->indexOfProperty(isItem ? "menu" : "parent");
     if (index < 0)
         return {};
@@ -63,7 +68,11 @@ ThemeScopeAttached* ThemeScopeAttached::existing(const QObject* object)
 void ThemeScopeAttached::resolve()
 {
     ThemeView* theme = Theme::instance();
-    for (const QObject* object = m_owner; object; object = scopeParent(object)) {
+    // A pop-up's `parent` may be an item below another pop-up of the same
+    // owner; a walk that meets an object twice stops there.
+    QVarLengthArray<const QObject*, 32> seen;
+    for (const QObject* object = m_owner; object && !seen.contains(object); object = scopeParent(object)) {
+        seen.append(object);
         const ThemeScopeAttached* scope = object == m_owner ? this : existing(object);
         if (!scope || scope->m_appearance.isEmpty())
             continue;

@@ -136,12 +136,14 @@ TEST_F(ThemeQmlTest, ScopeHandsItsSubtreeItsAppearanceWhateverTheWindowShows)
             property bool outsideDark: outside.ThemeScope.theme.isDark
             property bool lateDark: late.ThemeScope.theme.isDark
             property bool popupDark: popup.ThemeScope.theme.isDark
+            property bool ownMenuDark: ownMenu.ThemeScope.theme.isDark
             Item {
                 id: scope
                 objectName: "scope"
                 ThemeScope.appearance: "dark"
                 Item { Item { id: inner } }
-                Item { id: holder }
+                // A button that names the menu it opens: the menu lies below it.
+                Item { property alias menu: ownMenu; T.Menu { id: ownMenu } }
             }
             Item { id: outside }
             Item { id: late }
@@ -154,6 +156,7 @@ TEST_F(ThemeQmlTest, ScopeHandsItsSubtreeItsAppearanceWhateverTheWindowShows)
     EXPECT_EQ(root->property("innerText").value<QColor>(), engine->darkDocument().colors.sidebarText.toQColor());
     EXPECT_FALSE(root->property("outsideDark").toBool());
     EXPECT_TRUE(root->property("popupDark").toBool());
+    EXPECT_TRUE(root->property("ownMenuDark").toBool());
 
     // Moved into the scope, an item takes its look; the window's toggle
     // leaves the scope dark.
