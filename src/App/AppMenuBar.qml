@@ -2,8 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
-import QtQuick.Layouts
-import Vantle.Theming
+import Vantle.Style
 import Vantle.App
 
 // The main window's menus, built from the command table (AppCommands): one
@@ -37,20 +36,7 @@ MenuBar {
                 enabled: AppCommands.revision >= 0 && AppCommands.isEnabled(item.command.id)
                 onTriggered: AppCommands.trigger(item.command.id)
             }
-            contentItem: RowLayout {
-                spacing: Theme.metrics.space(6)
-                Label {
-                    Layout.fillWidth: true
-                    text: item.text
-                    elide: Text.ElideRight
-                    color: item.enabled ? item.palette.windowText : item.palette.placeholderText
-                }
-                Label {
-                    text: item.command.shortcutText
-                    visible: text.length > 0
-                    color: item.palette.placeholderText
-                }
-            }
+            shortcutText: item.command.shortcutText
         }
     }
 

@@ -19,7 +19,6 @@
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
-Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextStream>
@@ -225,6 +226,8 @@ int main(int argc, char** argv)
         qputenv("QSG_RHI_BACKEND", "opengl");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
+    // The controls style of the application's windows.
+    QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
     previousHandler = qInstallMessageHandler(recordMessage);
 
     const QStringList args = app.arguments().mid(1);

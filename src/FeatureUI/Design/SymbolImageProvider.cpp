@@ -5,9 +5,14 @@
 
 #include <QPainter>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QUrlQuery>
+
+// Views name the controls style's own types (a destructive MenuItem) by
+// importing Vantle.Style; every program that draws symbols can load it.
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 
 namespace vantle {
 

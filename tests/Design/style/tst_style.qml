@@ -99,6 +99,9 @@ Item {
             verify(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2) > 0);
             box.forceActiveFocus();
             compare(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2), 0);
+            // Text set from outside while unfocused (a model's binding) too.
+            lightField.text = "another long text that the model writes into the field";
+            compare(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2), 0);
         }
     }
 }

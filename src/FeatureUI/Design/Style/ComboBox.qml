@@ -69,7 +69,8 @@ T.ComboBox {
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            model: control.delegateModel
+            // The template's model type is not exposed to QML tools.
+            model: control.delegateModel // qmllint disable type
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
             ScrollBar.vertical: ScrollBar {}

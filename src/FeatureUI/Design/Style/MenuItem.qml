@@ -29,7 +29,7 @@ T.MenuItem {
     opacity: enabled ? 1 : 0.45
     font: theme.typography.body
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: (symbolSlot.visible ? symbolSlot.width + control.spacing : 0) + title.implicitWidth
             + (keys.visible ? control.theme.metrics.space(6) + keys.implicitWidth : 0)
             + (chevron.visible ? control.spacing + chevron.width : 0)

@@ -23,7 +23,10 @@ T.TextField {
     placeholderTextColor: theme.colors.textTertiary
     verticalAlignment: TextInput.AlignVCenter
     opacity: enabled ? 1 : 0.45
+    // Unfocused, the field shows where its text starts, not a cut letter
+    // left of where the caret last was.
     onActiveFocusChanged: if (!activeFocus) control.ensureVisible(0)
+    onTextChanged: if (!activeFocus) control.cursorPosition = 0
 
     Text {
         id: placeholder

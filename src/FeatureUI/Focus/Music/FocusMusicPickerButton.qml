@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.Style
 import Vantle.Design
 import Vantle.Theming
 

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import Vantle.Style as Style
 import Vantle.Design
 import Vantle.Focus
 import Vantle.Theming
@@ -172,23 +172,23 @@ Item {
         onTapped: eventPoint => menu.popup(root, eventPoint.position.x, eventPoint.position.y)
     }
 
-    Basic.Menu {
+    Style.Menu {
         id: menu
         objectName: "focusTaskMenu"
 
-        Basic.MenuItem {
+        Style.MenuItem {
             objectName: "focusTaskMenuToggle"
             text: root.isCompleted ? qsTr("Mark as Not Done") : qsTr("Mark as Done")
             onTriggered: root.board.toggle(root.key)
         }
-        Basic.MenuItem {
+        Style.MenuItem {
             objectName: "focusTaskMenuFocus"
             visible: !root.inFocus
             height: visible ? implicitHeight : 0
             text: qsTr("Focus on This")
             onTriggered: root.board.focusOn(root.key)
         }
-        Basic.MenuItem {
+        Style.MenuItem {
             objectName: "focusTaskMenuOpen"
             text: qsTr("Open in Reminders")
             onTriggered: root.board.open(root.key)
