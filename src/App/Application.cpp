@@ -11,6 +11,7 @@
 #include "App/SingleInstance.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
@@ -202,6 +203,9 @@ int run(int argc, char* argv[])
     if (!theme)
         return fail(error);
     Theme::instance()->setEngine(theme.get());
+    // The tagline's family may not be installed; it still reads as handwriting.
+    Fonts::substituteMissingHandwriting(
+        { theme->lightDocument().typography.handwritingFontFamily, theme->darkDocument().typography.handwritingFontFamily });
 
     // Registered before anything can run a provider script.
     ScriptBackends backends;

@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 
+#include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
@@ -30,6 +31,8 @@ SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
     m_theme = std::make_unique<ThemeEngine>(ThemeLoader(ThemeResources::folder()), *m_defaults, nullptr);
     m_theme->setModeText(appearance == Appearance::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
     Theme::instance()->setEngine(m_theme.get());
+    Fonts::substituteMissingHandwriting(
+        { m_theme->lightDocument().typography.handwritingFontFamily, m_theme->darkDocument().typography.handwritingFontFamily });
     SymbolImageProvider::install(m_engine);
     // The theme's artwork (brand mark, sidebar, scenery), as in the application.
     m_engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);

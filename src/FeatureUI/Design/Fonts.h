@@ -20,6 +20,13 @@ public:
     Q_INVOKABLE static QFont weighted(const QFont& font, int weight);
     // The font at another size in points (symbol glyphs sized off a token).
     Q_INVOKABLE static QFont sized(const QFont& font, double pointSize, int weight);
+
+    // The handwriting face the bootstrap installs (fonts-dancingscript).
+    static constexpr const char* bundledHandwritingFamily = "Dancing Script";
+    // Each of these families that is not installed draws as the bundled
+    // handwriting face, never as the generic sans a missing family would
+    // fall back to. Called at start with the themes' handwriting families.
+    static void substituteMissingHandwriting(const QStringList& families);
 };
 
 } // namespace vantle

@@ -11,14 +11,16 @@ import Vantle.Theming
 PlainHandButton {
     id: root
 
+    // The sidebar's scope: dark in every window.
+    readonly property ThemeView theme: ThemeScope.theme
     readonly property bool collapsed: Navigation.sidebarCollapsed
     readonly property bool hoveredNow: hover.hovered
     // Follows the pointer with the theme's quick animation.
     property real hoverAmount: hover.hovered ? 1 : 0
 
     objectName: "sidebarToggleButton"
-    implicitHeight: Theme.metrics.rowHeight
-    implicitWidth: collapsed ? Theme.metrics.rowHeight + 4 : Theme.metrics.iconSize * 1.4 + 2 * Theme.metrics.space(3)
+    implicitHeight: root.theme.metrics.rowHeight
+    implicitWidth: collapsed ? root.theme.metrics.rowHeight + 4 : root.theme.metrics.iconSize * 1.4 + 2 * root.theme.metrics.space(3)
     Accessible.role: Accessible.Button
     Accessible.name: collapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
     ToolTip.visible: hover.hovered
@@ -27,8 +29,8 @@ PlainHandButton {
 
     Behavior on hoverAmount {
         NumberAnimation {
-            duration: Motion.duration(Theme.motion.quick)
-            easing: Motion.easing(Theme.motion.quick)
+            duration: Motion.duration(root.theme.motion.quick)
+            easing: Motion.easing(root.theme.motion.quick)
         }
     }
 
@@ -36,12 +38,12 @@ PlainHandButton {
         id: hover
     }
 
-    onClicked: Transaction.animate(Theme.motion.expand, () => Navigation.toggleSidebar())
+    onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())
 
     background: Rectangle {
         objectName: "toggleFill"
-        radius: Theme.metrics.cornerRadiusMedium
-        color: Theme.colors.sidebarSelection
+        radius: root.theme.metrics.cornerRadiusMedium
+        color: root.theme.colors.sidebarSelection
         opacity: 0.45 * root.hoverAmount
     }
 
@@ -50,8 +52,8 @@ PlainHandButton {
             objectName: "toggleSymbol"
             anchors.centerIn: parent
             name: "sidebar.left"
-            pointSize: Theme.metrics.iconSize
-            color: Theme.colors.sidebarText
+            pointSize: root.theme.metrics.iconSize
+            color: root.theme.colors.sidebarText
             opacity: 0.7 + 0.3 * root.hoverAmount
         }
     }

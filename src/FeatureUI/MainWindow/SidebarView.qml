@@ -8,23 +8,28 @@ import Vantle.Services
 import Vantle.Theming
 
 // The left column of the main window: a rounded panel in the dark colour
-// scheme over the theme's sidebar gradient and artwork, listing the window's
+// scheme whatever the window's appearance (a dark ThemeScope: the dark
+// theme's sidebar gradient, artwork and colours), listing the window's
 // sections. A click on a row makes its section current (also when it already
 // is). Expanded it shows titles, the folding smart-views group and the
-// section's tagline; collapsed only symbols. The rows and their order come
-// from the sidebar visibility preferences, read live.
+// section's tagline in the theme's handwriting family; collapsed only
+// symbols. The rows and their order come from the sidebar visibility
+// preferences, read live.
 Item {
     id: root
 
     property MainWindowModel windowModel: MainWindowModel {}
+    // Dark whatever the window's appearance: everything below, the controls'
+    // tooltips included, draws with the dark tokens.
+    readonly property ThemeView theme: ThemeScope.theme
 
     readonly property bool collapsed: Navigation.sidebarCollapsed
     readonly property int currentSection: Navigation.section
     readonly property string tagline: Navigation.tagline(Navigation.section)
-    readonly property bool showsTagline: Theme.showsQuotes && !collapsed && tagline !== ""
+    readonly property bool showsTagline: root.theme.showsQuotes && !collapsed && tagline !== ""
 
     objectName: "sidebarView"
-    implicitWidth: collapsed ? Theme.layout.sidebarCollapsedWidth : Theme.layout.sidebarWidth
+    implicitWidth: collapsed ? root.theme.layout.sidebarCollapsedWidth : root.theme.layout.sidebarWidth
     width: implicitWidth
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Sidebar")
@@ -32,14 +37,12 @@ Item {
 
     Behavior on width {
         NumberAnimation {
-            duration: Motion.duration(Theme.motion.expand)
-            easing: Motion.easing(Theme.motion.expand)
+            duration: Motion.duration(root.theme.motion.expand)
+            easing: Motion.easing(root.theme.motion.expand)
         }
     }
 
-    // The Controls under the sidebar (tooltips) draw in the dark scheme.
-    palette.toolTipBase: SidebarColors.toolTipBase
-    palette.toolTipText: SidebarColors.toolTipText
+    ThemeScope.appearance: "dark"
 
     component SidebarRow: PlainHandButton {
         id: row
@@ -51,8 +54,8 @@ Item {
         readonly property string title: Navigation.title(row.section)
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.section)
-        implicitHeight: Theme.metrics.rowHeight + 4
-        implicitWidth: rowCollapsed ? Theme.metrics.rowHeight + 4 : label.implicitWidth + 2 * Theme.metrics.space(3)
+        implicitHeight: root.theme.metrics.rowHeight + 4
+        implicitWidth: rowCollapsed ? root.theme.metrics.rowHeight + 4 : label.implicitWidth + 2 * root.theme.metrics.space(3)
         Accessible.role: Accessible.Button
         Accessible.name: row.title
         Accessible.selected: row.isSelected
@@ -69,9 +72,9 @@ Item {
 
         background: Rectangle {
             objectName: "rowFill"
-            radius: Theme.metrics.cornerRadiusMedium
-            color: row.isSelected ? Theme.colors.sidebarSelection
-                : row.isHovered ? Qt.rgba(Theme.colors.sidebarSelection.r, Theme.colors.sidebarSelection.g, Theme.colors.sidebarSelection.b, Theme.colors.sidebarSelection.a * 0.45)
+            radius: root.theme.metrics.cornerRadiusMedium
+            color: row.isSelected ? root.theme.colors.sidebarSelection
+                : row.isHovered ? Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g, root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
                 : "transparent"
             border.width: row.isSelected ? 1 : 0
             border.color: Qt.rgba(1, 1, 1, 0.12)
@@ -80,20 +83,20 @@ Item {
         contentItem: Item { // qmllint disable deferred-property-id
             Row {
                 id: label
-                x: row.rowCollapsed ? (parent.width - implicitWidth) / 2 : Theme.metrics.space(3)
+                x: row.rowCollapsed ? (parent.width - implicitWidth) / 2 : root.theme.metrics.space(3)
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.metrics.space(3)
+                spacing: root.theme.metrics.space(3)
                 opacity: row.isSelected ? 1.0 : 0.88
 
                 Item {
-                    width: Theme.metrics.iconSize * 1.4
-                    height: Theme.metrics.iconSize * 1.4
+                    width: root.theme.metrics.iconSize * 1.4
+                    height: root.theme.metrics.iconSize * 1.4
                     anchors.verticalCenter: parent.verticalCenter
                     Symbol {
                         anchors.centerIn: parent
                         name: Navigation.symbol(row.section)
-                        pointSize: Theme.metrics.iconSize
-                        color: Theme.colors.sidebarText
+                        pointSize: root.theme.metrics.iconSize
+                        color: root.theme.colors.sidebarText
                     }
                 }
                 Text {
@@ -102,10 +105,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.title
                     textFormat: Text.PlainText
-                    font.family: Theme.typography.body.family
-                    font.pointSize: Theme.typography.body.pointSize
+                    font.family: root.theme.typography.body.family
+                    font.pointSize: root.theme.typography.body.pointSize
                     font.weight: row.isSelected ? Font.DemiBold : Font.Normal
-                    color: Theme.colors.sidebarText
+                    color: root.theme.colors.sidebarText
                 }
             }
         }
@@ -118,10 +121,10 @@ Item {
     Rectangle {
         id: panel
         anchors.fill: parent
-        radius: Theme.layout.sidebarCornerRadius
+        radius: root.theme.layout.sidebarCornerRadius
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.colors.sidebarTop }
-            GradientStop { position: 1; color: Theme.colors.sidebarBottom }
+            GradientStop { position: 0; color: root.theme.colors.sidebarTop }
+            GradientStop { position: 1; color: root.theme.colors.sidebarBottom }
         }
 
         Item {
@@ -129,7 +132,7 @@ Item {
             width: parent.width
             height: parent.height * 0.52
             y: parent.height - height + parent.height * 0.1
-            opacity: Theme.artwork.sidebarOpacity
+            opacity: root.theme.artwork.sidebarOpacity
             visible: artwork.visible
             layer.enabled: artwork.visible
             layer.effect: OpacityMask {
@@ -166,48 +169,48 @@ Item {
     ShadowRect {
         z: -1
         anchors.fill: parent
-        radius: Theme.layout.sidebarCornerRadius
-        color: Theme.materials.shadowColor
+        radius: root.theme.layout.sidebarCornerRadius
+        color: root.theme.materials.shadowColor
         blur: 20
         offsetY: 8
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.layout.sidebarCornerRadius
+        radius: root.theme.layout.sidebarCornerRadius
         color: "transparent"
-        border.color: Theme.colors.cardBorder
-        border.width: Theme.metrics.borderWidth
+        border.color: root.theme.colors.cardBorder
+        border.width: root.theme.metrics.borderWidth
     }
 
     Column {
         id: column
-        x: root.collapsed ? Theme.metrics.space(1) : Theme.metrics.space(3)
+        x: root.collapsed ? root.theme.metrics.space(1) : root.theme.metrics.space(3)
         width: parent.width - 2 * x
         height: parent.height
         spacing: 0
 
         Item {
             width: parent.width
-            height: toggle.height + Theme.metrics.space(3)
+            height: toggle.height + root.theme.metrics.space(3)
             FocusStage.staged: true
             SidebarToggleButton {
                 id: toggle
-                y: Theme.metrics.space(3)
+                y: root.theme.metrics.space(3)
                 x: root.collapsed ? (parent.width - width) / 2 : 0
             }
         }
 
         Item {
             width: parent.width
-            height: primaryColumn.height + Theme.metrics.space(3)
+            height: primaryColumn.height + root.theme.metrics.space(3)
             FocusStage.staged: true
             Column {
                 id: primaryColumn
                 objectName: "primaryRows"
-                y: Theme.metrics.space(3)
+                y: root.theme.metrics.space(3)
                 width: parent.width
-                spacing: Theme.metrics.space(1)
+                spacing: root.theme.metrics.space(1)
                 Repeater {
                     model: root.windowModel.primarySections
                     delegate: SidebarRow {
@@ -227,37 +230,37 @@ Item {
             id: smartHeaderBlock
             visible: !root.collapsed && root.windowModel.smartViewSections.length > 0
             width: parent.width
-            height: visible ? smartHeader.height + Theme.metrics.space(5) + Theme.metrics.space(1) : 0
+            height: visible ? smartHeader.height + root.theme.metrics.space(5) + root.theme.metrics.space(1) : 0
             FocusStage.staged: true
 
             PlainHandButton {
                 id: smartHeader
                 objectName: "smartViewsHeader"
-                y: Theme.metrics.space(5)
+                y: root.theme.metrics.space(5)
                 width: parent.width
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Smart Views")
                 Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
-                onClicked: Transaction.animate(Theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
+                onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
                 contentItem: Item { // qmllint disable deferred-property-id
-                    implicitHeight: headerText.implicitHeight + 2 * Theme.metrics.space(1)
+                    implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
                     Text {
                         id: headerText
-                        x: Theme.metrics.space(3)
+                        x: root.theme.metrics.space(3)
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Smart Views")
-                        font: Theme.typography.callout
-                        color: Theme.colors.sidebarTextSecondary
+                        font: root.theme.typography.callout
+                        color: root.theme.colors.sidebarTextSecondary
                     }
                     Symbol {
                         objectName: "smartViewsChevron"
                         anchors.right: parent.right
-                        anchors.rightMargin: Theme.metrics.space(3)
+                        anchors.rightMargin: root.theme.metrics.space(3)
                         anchors.verticalCenter: parent.verticalCenter
                         name: "chevron.down"
-                        pointSize: Theme.metrics.iconSize * 0.7
-                        color: Theme.colors.sidebarTextSecondary
+                        pointSize: root.theme.metrics.iconSize * 0.7
+                        color: root.theme.colors.sidebarTextSecondary
                         rotation: root.windowModel.smartViewsExpanded ? 0 : -90
                         Behavior on rotation {
                             enabled: Transaction.active
@@ -275,14 +278,14 @@ Item {
             readonly property bool shown: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
             visible: shown
             width: parent.width
-            height: shown ? smartColumn.height + (root.collapsed ? Theme.metrics.space(3) : 0) : 0
+            height: shown ? smartColumn.height + (root.collapsed ? root.theme.metrics.space(3) : 0) : 0
             FocusStage.staged: true
             Column {
                 id: smartColumn
                 objectName: "smartViewRows"
-                y: root.collapsed ? Theme.metrics.space(3) : 0
+                y: root.collapsed ? root.theme.metrics.space(3) : 0
                 width: parent.width
-                spacing: Theme.metrics.space(1)
+                spacing: root.theme.metrics.space(1)
                 Repeater {
                     model: root.windowModel.smartViewSections
                     delegate: SidebarRow {
@@ -304,9 +307,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Theme.metrics.space(3) + Theme.metrics.space(2)
-        anchors.rightMargin: Theme.metrics.space(3)
-        anchors.bottomMargin: Theme.metrics.space(4) + Theme.metrics.space(3)
+        anchors.leftMargin: root.theme.metrics.space(3) + root.theme.metrics.space(2)
+        anchors.rightMargin: root.theme.metrics.space(3)
+        anchors.bottomMargin: root.theme.metrics.space(4) + root.theme.metrics.space(3)
         height: taglineText.height
         FocusStage.staged: true
 
@@ -318,13 +321,13 @@ Item {
             anchors.bottom: parent.bottom
             text: root.tagline
             textFormat: Text.PlainText
-            font.family: Theme.typography.handwritingFamily
-            font.pointSize: Theme.typography.baseSize * 1.75
+            font.family: root.theme.typography.handwritingFamily
+            font.pointSize: root.theme.typography.baseSize * 1.75
             fontSizeMode: Text.Fit
-            minimumPointSize: Theme.typography.baseSize * 1.75 * 0.75
+            minimumPointSize: root.theme.typography.baseSize * 1.75 * 0.75
             maximumLineCount: 4
             lineHeightMode: Text.FixedHeight
-            lineHeight: Theme.typography.baseSize * 1.75 * 1.2 - 2
+            lineHeight: root.theme.typography.baseSize * 1.75 * 1.2 - 2
             // The tagline keeps its own line breaks and shrinks to fit the width.
             wrapMode: Text.NoWrap
             color: "white"

@@ -39,12 +39,8 @@ Item {
     Keys.onReturnPressed: event => event.accepted = true
     Keys.onEnterPressed: event => event.accepted = true
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -Theme.metrics.space(4)
-        radius: Theme.metrics.cornerRadiusLarge
-        color: Theme.colors.background
-    }
+    // No fill of its own: the sheet host's elevated surface, hairline and
+    // shadow set it off the dimmed window, in the dark look too.
 
     Column {
         id: column
@@ -145,10 +141,10 @@ Item {
         Item {
             width: parent.width
             height: buttons.implicitHeight
-            Row {
+            SheetButtons {
                 id: buttons
+                objectName: "conflictButtons"
                 anchors.right: parent.right
-                spacing: Theme.metrics.space(2)
                 SecondaryButton {
                     objectName: "cancelButton"
                     text: qsTr("Cancel")

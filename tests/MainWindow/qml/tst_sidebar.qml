@@ -115,5 +115,22 @@ Item {
             mouseClick(toggle);
             verify(!Navigation.sidebarCollapsed);
         }
+
+        // The window light, the sidebar's subtree dark: its rows, its tooltip
+        // and its artwork take the dark tokens; the tagline is handwritten.
+        function test_subtreeIsDarkWhileTheWindowIsLight() {
+            ShellTest.setThemeMode("light");
+            verify(!Theme.isDark);
+            const r = row("calendar");
+            verify(r.ThemeScope.theme.isDark);
+            const title = child(r, "rowTitle");
+            verify(!Qt.colorEqual(title.color, Theme.colors.sidebarText), "not the light theme's sidebar text");
+            compare(title.color, r.ThemeScope.theme.colors.sidebarText);
+            r.ToolTip.show(r.ToolTip.text);
+            tryCompare(r.ToolTip.toolTip, "opened", true);
+            verify(r.ToolTip.toolTip.ThemeScope.theme.isDark);
+            r.ToolTip.hide();
+            verify(child(sidebar, "sidebarTagline").font.family === Theme.typography.handwritingFamily);
+        }
     }
 }
