@@ -84,6 +84,10 @@ TEST(EventTiming, RangeInBothClocks)
     const CalendarEvent meeting = timedEvent(kTimingNow, kTimingNow.addSecs(90 * 60));
     EXPECT_EQ(EventTiming::range(meeting, timingCalendar("en_US")), icuText("9:00~–~10:30_AM"));
     EXPECT_EQ(EventTiming::range(meeting, timingCalendar("en_GB")), icuText("09:00–10:30"));
+    // Across midnight: the two clock times, no dates.
+    const CalendarEvent late = timedEvent(kTimingNow.addSecs(13 * 3600), kTimingNow.addSecs(16 * 3600));
+    EXPECT_EQ(EventTiming::range(late, timingCalendar("en_US")), icuText("10:00_PM~–~1:00_AM"));
+    EXPECT_EQ(EventTiming::range(late, timingCalendar("en_GB")), icuText("22:00~–~01:00"));
     // An end before the start shows the start alone.
     const CalendarEvent backwards = timedEvent(kTimingNow, kTimingNow.addSecs(-3600));
     EXPECT_EQ(EventTiming::range(backwards, timingCalendar("en_US")), icuText("9:00_AM"));

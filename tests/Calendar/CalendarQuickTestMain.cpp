@@ -9,6 +9,7 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +81,12 @@ public:
             vantle::test::await(m_harness.calendar->deleteEvent(*id, vantle::EventSpan::futureEvents));
     }
     Q_INVOKABLE void removePreference(const QString& key) { vantle::UserDefaults::standard().remove(key); }
+    // The window's look from the real documents, light or dark.
+    Q_INVOKABLE void setThemeMode(const QString& mode)
+    {
+        vantle::Theme::instance()->setEngine(m_harness.theme.get());
+        m_harness.theme->setModeText(mode);
+    }
     Q_INVOKABLE void reset()
     {
         m_navigation.setSheet(std::nullopt);
@@ -131,6 +138,7 @@ public slots:
         // The test files' page models are gone; let their woken watches end.
         vantle::test::deliverPostedWork();
         m_probe.reset();
+        vantle::Theme::instance()->setEngine(nullptr);
         vantle::ServicesSingleton::install(nullptr);
         vantle::NavigationSingleton::install(nullptr);
     }

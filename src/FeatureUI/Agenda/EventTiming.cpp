@@ -51,6 +51,10 @@ QString EventTiming::range(const CalendarEvent& event, const CalendarHelper& cal
 {
     if (event.isAllDay)
         return QStringLiteral("All day");
+    // Across midnight the interval formatter would write both dates out
+    // ("12/19/2026, 10:00 PM – 12/20/2026, 1:00 AM"); a range stays two clock times.
+    if (event.end > event.start && !calendar.isSameDay(event.start, event.end))
+        return DateText::shortTime(event.start, calendar) + QStringLiteral("\u2009\u2013\u2009") + DateText::shortTime(event.end, calendar);
     return DateText::interval(event.start, event.end, DateText::Skeleton::hourMinute, calendar);
 }
 

@@ -80,14 +80,17 @@ Item {
                 id: title
                 objectName: "eventTitle"
                 // The title keeps its room first; the time takes what is left.
+                // Two lines wrap anywhere a word does not fit (a narrow
+                // overlap column) and end in "…" on the last line that fits.
                 width: root.twoLines ? texts.width : Math.min(implicitWidth, texts.width)
+                height: root.twoLines ? Math.min(implicitHeight, texts.height) : implicitHeight
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
                 text: root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText
                 font: Theme.typography.bodyEmphasized
                 color: Theme.colors.textPrimary
                 elide: Text.ElideRight
-                wrapMode: root.twoLines ? Text.WordWrap : Text.NoWrap
+                wrapMode: root.twoLines ? Text.Wrap : Text.NoWrap
                 maximumLineCount: root.twoLines ? 2 : 1
             }
             Text {

@@ -110,6 +110,31 @@ Item {
             verify(findChild(block, "selectionBorder").visible);
         }
 
+        // A long title in a 40 px overlap column wraps to its two lines and
+        // ends in "…" instead of being cut mid-letter, in both looks.
+        function test_narrowWeekBlockElidesItsLastLine_data() {
+            return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }];
+        }
+        function test_narrowWeekBlockElidesItsLastLine(data) {
+            Probe.setThemeMode(data.mode);
+            block.timeline = true;
+            block.isSelected = false;
+            block.width = 40;
+            block.height = 90;
+            block.look = { title: "Design review of the quarterly roadmap", timeText: "10:00 – 11:00 AM", twoLines: true, glyphSymbol: "calendar", glyphHue: "blue", tint: "" };
+            const title = findChild(block, "eventTitle");
+            verify(title.truncated);
+            verify(title.lineCount <= 2, "lines: " + title.lineCount);
+            verify(title.width <= findChild(block, "eventTexts").width + 0.5);
+            // A block too short for two lines keeps the one that fits, elided.
+            block.height = 30;
+            verify(title.truncated);
+            verify(title.height <= findChild(block, "eventTexts").height + 0.5);
+            block.width = 400;
+            block.height = 80;
+            Probe.setThemeMode("light");
+        }
+
         function test_weekOpensAtTheWorkingDay() {
             const cases = [[null, 9], [-2, 0], [30, 23]];
             for (const [value, hour] of cases) {
