@@ -14,7 +14,7 @@ namespace vantle {
 namespace {
 
 // The main window's scenes: the calendar section with the quote, the
-// collapsed sidebar under a quiet What's New notice, and a parked undo
+// collapsed sidebar over the calendar under a quiet What's New notice, and a parked undo
 // conflict of three changes, one of them empty.
 const SceneHookRegistration mainWindowScenes([](SceneFixture&, const QString& scene) {
     if (!scene.startsWith(QLatin1String("main-window")) && scene != QLatin1String("undo-conflict-sheet"))
@@ -23,10 +23,10 @@ const SceneHookRegistration mainWindowScenes([](SceneFixture&, const QString& sc
     NavigationModel* navigation = NavigationSingleton::instance()->model();
     if (!services || !navigation)
         return;
-    if (scene == QLatin1String("main-window")) {
+    if (scene == QLatin1String("main-window") || scene == QLatin1String("main-window-timer-pill")) {
         navigation->setSection(SidebarSection::calendar);
     } else if (scene == QLatin1String("main-window-collapsed")) {
-        navigation->setSection(SidebarSection::reminders);
+        navigation->setSection(SidebarSection::calendar);
         navigation->setSidebarCollapsed(true);
         services->whatsNew().setQuietVersion(QStringLiteral("2.4.0"));
     } else if (scene == QLatin1String("undo-conflict-sheet")) {

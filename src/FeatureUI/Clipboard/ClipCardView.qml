@@ -106,9 +106,23 @@ Item {
                 Layout.fillHeight: true
                 clip: root.clip
             }
-            ClipSourceLine {
+            // The badge and the copy button lie over the card's bottom
+            // corners: the source line keeps clear of them, and the preview
+            // ends above the copy button, so neither covers text.
+            Item {
+                readonly property real inset: Theme.metrics.space(4) - Theme.metrics.space(3)
                 Layout.fillWidth: true
-                clip: root.clip
+                Layout.preferredHeight: Math.max(sourceLine.implicitHeight, copyFab.visible ? copyFab.height - inset : 0)
+                ClipSourceLine {
+                    id: sourceLine
+                    objectName: "clipCardSource"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.leftMargin: root.isSelected ? badge.width + Theme.metrics.space(1) - parent.inset : 0
+                    anchors.rightMargin: copyFab.visible ? copyFab.width + Theme.metrics.space(1) - parent.inset : 0
+                    clip: root.clip
+                }
             }
         }
 
@@ -122,6 +136,7 @@ Item {
             isVisible: root.isHovered
         }
         ClipSelectionBadge {
+            id: badge
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             anchors.margins: Theme.metrics.space(3)

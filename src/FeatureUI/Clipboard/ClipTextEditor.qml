@@ -112,11 +112,9 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        Item {
-            Layout.fillWidth: true
-        }
+    SheetButtons {
+        objectName: "clipEditorButtons"
+        Layout.alignment: Qt.AlignRight
         SecondaryButton {
             objectName: "clipEditorCancel"
             text: "Cancel"

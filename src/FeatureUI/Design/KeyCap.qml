@@ -4,6 +4,8 @@ import Vantle.Theming
 
 // One keyboard key as a small rounded cap; at least 20 × 20, as wide as its
 // text beyond that. The Command sign reads as Ctrl, the key it stands for here.
+// The light theme's muted surface is the canvas's own colour, so the cap
+// keeps a hairline that shows its edge wherever it sits.
 Rectangle {
     id: root
 
@@ -15,6 +17,8 @@ Rectangle {
     implicitHeight: Math.max(20, Math.ceil(label.implicitHeight))
     radius: 5
     color: Theme.colors.surfaceMuted
+    border.color: Theme.colors.cardBorder
+    border.width: Theme.metrics.borderWidth
     Accessible.ignored: true
 
     Text {

@@ -262,6 +262,11 @@ Item {
             ShellTest.raiseConflict("Moved", [["title", "a", "b"]]);
             tryVerify(() => host.presented);
             const cancel = child(host.sheet, "cancelButton");
+            // Cancel and the main answer stand level: one height, one baseline.
+            const undo = child(host.sheet, "undoAnywayButton");
+            compare(cancel.height, undo.height);
+            compare(cancel.y, undo.y);
+            verify(Math.abs((cancel.y + cancel.baselineOffset) - (undo.y + undo.baselineOffset)) <= 1);
             mouseClick(cancel);
             verify(!ShellTest.hasConflict());
         }

@@ -96,7 +96,15 @@ Item {
         }
         function test_composerSaveFollowsTheDraft(data) {
             const composer = makeComposer(data.title, data.body)
-            compare(findChild(composer, "composerSave").enabled, data.canSave)
+            const save = findChild(composer, "composerSave")
+            compare(save.enabled, data.canSave)
+            // Discard shows exactly while the draft could be saved, its
+            // text drawn, one height with Save and the back button.
+            const discard = findChild(composer, "composerDiscard")
+            compare(discard.visible, data.canSave)
+            verify(discard.contentItem.implicitWidth > 0)
+            compare(discard.height, save.height)
+            compare(save.height, findChild(composer, "composerBack").parent.parent.implicitHeight)
         }
 
         function test_composerFocusesTheFirstEmptyField_data() {

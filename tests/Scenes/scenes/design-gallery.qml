@@ -137,7 +137,7 @@ CanvasBackground {
             TagChip { text: "Groceries"; hue: "green" }
             TagChip { text: "Family"; hue: "pink"; symbol: "heart.fill" }
             TagChip { text: "Selected"; hue: "pink"; isSelected: true }
-            TagChip { text: "#planning"; symbol: "number" }
+            TagChip { text: "#planning"; hue: "indigo" }
             TagChip { text: "A tag far too long for its space"; Layout.maximumWidth: 120 }
         }
 

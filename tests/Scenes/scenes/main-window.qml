@@ -2,9 +2,10 @@ import QtQuick
 import Vantle.MainWindow
 
 // The main window on the calendar section: expanded sidebar with its
-// tagline, the top bar with the quote of the day, an empty page area (the
-// calendar page joins with its own module).
+// tagline, the top bar with the quote of the day, and the calendar page's
+// week over the sample data, as the application loads it.
 MainWindowView {
     implicitWidth: 1280
     implicitHeight: 800
+    pages: ({ "calendar": "qrc:/Vantle/App/CalendarPage.qml" })
 }

@@ -43,7 +43,7 @@ Item {
         Item {
             id: header
             width: parent.width
-            height: Math.max(backGroup.implicitHeight, saveButton.implicitHeight)
+            height: backGroup.implicitHeight
 
             NoteToolbarGroup {
                 id: backGroup
@@ -64,11 +64,20 @@ Item {
                 spacing: Theme.metrics.space(2)
 
                 PlainHandButton {
+                    id: discardButton
                     objectName: "composerDiscard"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.panelModel.canSaveNoteDraft
+                    height: saveButton.height
                     text: "Discard"
                     font: Theme.typography.callout
+                    contentItem: Text {
+                        text: discardButton.text
+                        textFormat: Text.PlainText
+                        font: discardButton.font
+                        color: Theme.colors.textSecondary
+                        verticalAlignment: Text.AlignVCenter
+                    }
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
                     ToolTip.text: "Throw this draft away"
@@ -81,6 +90,9 @@ Item {
                 PrimaryButton {
                     id: saveButton
                     objectName: "composerSave"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // One height with the back button's group beside it.
+                    height: backGroup.implicitHeight
                     text: "Save"
                     symbol: "checkmark"
                     enabled: root.canSave

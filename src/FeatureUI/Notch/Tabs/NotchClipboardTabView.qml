@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Vantle.Clipboard
 import Vantle.Design
+import Vantle.NoteEditor
 import Vantle.Theming
 import Vantle.Notch
 
@@ -56,45 +57,31 @@ Item {
             width: parent.width
             height: root.confirming ? confirmation.implicitHeight : switcher.implicitHeight
 
-            Row {
+            // The Notes tab's switcher: one toolbar group, a button per list.
+            NoteToolbarGroup {
                 id: switcher
                 objectName: "listSwitcher"
                 visible: !root.confirming
-                spacing: Theme.metrics.space(1)
 
                 Repeater {
                     model: [
                         { value: "recent", title: qsTr("Recent"), symbol: "clock", help: qsTr("Recently copied") },
                         { value: "pinned", title: qsTr("Pinned"), symbol: "pin", help: qsTr("Pinned clips") }
                     ]
-                    delegate: PlainHandButton {
+                    delegate: NotchLabeledToolbarButton {
                         id: listButton
                         required property var modelData
-                        readonly property bool isOn: lists.list === modelData.value
 
                         objectName: "listButton-" + modelData.value
-                        opacity: 1
-                        leftPadding: Theme.metrics.space(2)
-                        rightPadding: Theme.metrics.space(2)
-                        topPadding: Theme.metrics.space(1)
-                        bottomPadding: Theme.metrics.space(1)
+                        isOn: lists.list === modelData.value
+                        text: modelData.title
+                        symbol: modelData.symbol + (isOn ? ".fill" : "")
                         Accessible.name: modelData.title
                         Accessible.selected: isOn
                         QQC.ToolTip.text: modelData.help
                         QQC.ToolTip.visible: hovered
                         QQC.ToolTip.delay: 600
-                        hoverEnabled: true
                         onClicked: lists.list = modelData.value
-                        background: Rectangle {
-                            radius: height / 2
-                            color: listButton.isOn ? Theme.colors.surfaceMuted : "transparent"
-                        }
-                        contentItem: ButtonLabel {
-                            text: listButton.modelData.title
-                            symbol: listButton.modelData.symbol + (listButton.isOn ? ".fill" : "")
-                            font: Theme.typography.callout
-                            color: listButton.isOn ? Theme.colors.accent : Theme.colors.textSecondary
-                        }
                     }
                 }
             }
