@@ -103,4 +103,14 @@ TEST(NoteRunRenderingTest, ChipLabelsAndLook)
         NoteRunRendering::highlightColor(NoteEmphasis::mint, look).alphaF());
     EXPECT_GT(NoteRunRendering::font(Style::title(), look).pointSizeF(), NoteRunRendering::font(Style::heading(), look).pointSizeF());
     EXPECT_EQ(NoteRunRendering::symbol(NoteAttachment::Kind::unknown), QStringLiteral("questionmark.square"));
+    // A hashtag's label carries its "#": the chip draws no second one, and is
+    // narrower for it; a chip of another kind keeps its symbol.
+    NoteAttachment tag = attachmentOf(NoteAttachment::Kind::hashtag);
+    tag.altText = QStringLiteral("#home");
+    EXPECT_EQ(NoteRunRendering::chipSymbol(tag), QString());
+    EXPECT_EQ(NoteRunRendering::chipSymbol(file), QStringLiteral("doc"));
+    const QFont body = NoteRunRendering::font(Style::body(), look);
+    NoteAttachment taggedFile = file;
+    taggedFile.altText = tag.altText;
+    EXPECT_LT(NoteRunRendering::chipSize(tag, body).width(), NoteRunRendering::chipSize(taggedFile, body).width());
 }

@@ -1,6 +1,7 @@
 #include "FeatureUI/NoteEditor/NoteEditorSession.h"
 
 #include "FeatureUI/NoteEditor/NoteBlocks.h"
+#include "FeatureUI/NoteEditor/NoteRunRendering.h"
 #include "FeatureUI/NoteEditor/NoteTableGrid.h"
 #include "Theming/Theme.h"
 
@@ -213,7 +214,7 @@ KeyedListModel::Row NoteEditorSession::makeRow(const NoteEditorParagraph& paragr
             { QStringLiteral("blockLabel"), attachment ? blockLabelOf(paragraph, *attachment) : QString() },
             { QStringLiteral("isTable"), paragraph.table().has_value() },
             { QStringLiteral("kind"), rowKindOf(paragraph) },
-            { QStringLiteral("symbol"), attachment ? NoteBlocks::symbol(attachment->kind) : QString() },
+            { QStringLiteral("symbol"), attachment ? NoteRunRendering::chipSymbol(*attachment) : QString() },
             { QStringLiteral("imageSource"), source ? *source : QUrl() },
             { QStringLiteral("imageSize"), rowImageSizeName(paragraph.imageViewSize()) },
             { QStringLiteral("imageCaption"), captioned ? chipLabel(*attachment) : QString() },

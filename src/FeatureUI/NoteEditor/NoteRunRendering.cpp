@@ -197,6 +197,13 @@ QString symbol(NoteAttachment::Kind kind)
     return QStringLiteral("questionmark.square");
 }
 
+QString chipSymbol(const NoteAttachment& attachment)
+{
+    if (attachment.kind == NoteAttachment::Kind::hashtag && chipLabel(attachment).startsWith(QLatin1Char('#')))
+        return {};
+    return symbol(attachment.kind);
+}
+
 QTextCharFormat typingFormat(NoteParagraph::Style style, const Look& look)
 {
     QTextCharFormat format;
@@ -314,7 +321,8 @@ QSizeF chipSize(const NoteAttachment& attachment, const QFont& font)
     const double iconSide = font.pointSizeF() + 2;
     const QFontMetricsF metrics(chipLabelFont(font));
     const QString label = chipLabel(attachment);
-    return { 6 + iconSide + metrics.horizontalAdvance(label) + 12, std::max(iconSide, metrics.height()) + 6 };
+    const double symbolPart = chipSymbol(attachment).isEmpty() ? 0 : iconSide + 6;
+    return { 6 + symbolPart + metrics.horizontalAdvance(label) + 6, std::max(iconSide, metrics.height()) + 6 };
 }
 
 void paintChip(QPainter& painter, const QRectF& rect, const NoteAttachment& attachment, const QFont& font, const Look& look)
@@ -330,8 +338,10 @@ void paintChip(QPainter& painter, const QRectF& rect, const NoteAttachment& atta
     painter.setBrush(look.surfaceMuted);
     painter.drawRoundedRect(outline, radius, radius);
 
+    const QString symbolName = chipSymbol(attachment);
+    const double symbolPart = symbolName.isEmpty() ? 0 : iconSide + 6;
     const SymbolTable& table = SymbolTable::shared();
-    if (const auto entry = table.entry(symbol(attachment.kind))) {
+    if (const auto entry = symbolName.isEmpty() ? std::optional<SymbolTable::Entry> {} : table.entry(symbolName)) {
         QSvgRenderer renderer(entry->resource);
         if (renderer.isValid()) {
             const double side = iconSide * 0.85;
@@ -350,7 +360,7 @@ void paintChip(QPainter& painter, const QRectF& rect, const NoteAttachment& atta
     painter.setFont(labelFont);
     painter.setPen(look.textPrimary);
     const QRectF labelRect(
-        rect.left() + iconSide + 12, rect.top() + (rect.height() - metrics.height()) / 2, rect.width(), metrics.height());
+        rect.left() + 6 + symbolPart, rect.top() + (rect.height() - metrics.height()) / 2, rect.width(), metrics.height());
     painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, chipLabel(attachment));
     painter.restore();
 }

@@ -48,6 +48,9 @@ struct Look {
 [[nodiscard]] QFont font(NoteParagraph::Style style, const Look& look);
 [[nodiscard]] QColor highlightColor(NoteEmphasis emphasis, const Look& look);
 [[nodiscard]] QString symbol(NoteAttachment::Kind kind);
+// The symbol an attachment chip draws before its label: none for a hashtag
+// whose label carries its own "#" ("#home", never "# #home").
+[[nodiscard]] QString chipSymbol(const NoteAttachment& attachment);
 
 // The character format of one text run, or of one attachment character.
 [[nodiscard]] QTextCharFormat format(const NoteRun& run, NoteParagraph::Style style, const Look& look);
