@@ -31,6 +31,11 @@ CanvasBackground {
     Component.onCompleted: {
         menu.popup(root, 40, 40);
         menu.currentIndex = 1;
-        share.popup(root, 40 + menu.width + 4, 40 + 3 * menu.itemAt(0).height);
+    }
+    // The submenu opens from its entry, once the menu has laid its rows out.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: menu.itemAt(3).triggered()
     }
 }

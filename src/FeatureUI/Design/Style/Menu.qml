@@ -10,6 +10,15 @@ T.Menu {
     id: control
 
     readonly property ThemeView theme: ThemeScope.theme
+    // Whether any entry shows a symbol: then every title keeps the slot.
+    readonly property bool hasSymbols: {
+        for (let index = 0; index < count; ++index) {
+            const entry = itemAt(index) as T.MenuItem;
+            if (entry && entry.icon.name !== "")
+                return true;
+        }
+        return false;
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)

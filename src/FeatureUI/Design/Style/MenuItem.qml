@@ -17,7 +17,7 @@ T.MenuItem {
     readonly property ThemeView theme: ThemeScope.theme
     readonly property color foreground: destructive ? theme.colors.danger : theme.colors.textPrimary
     // The slot is kept when the menu holds any symbol, so titles line up.
-    readonly property bool showsSymbolSlot: icon.name !== "" || checkable
+    readonly property bool showsSymbolSlot: icon.name !== "" || checkable || (menu as Menu)?.hasSymbols === true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
