@@ -76,14 +76,18 @@ Item {
             implicitHeight: root.twoLines ? title.implicitHeight + time.implicitHeight : texts.rowHeight
             clip: true
 
+            FontMetrics {
+                id: titleMetrics
+                font: Theme.typography.bodyEmphasized
+            }
             Text {
                 id: title
                 objectName: "eventTitle"
                 // The title keeps its room first; the time takes what is left.
                 // Two lines wrap anywhere a word does not fit (a narrow
-                // overlap column) and end in "…" on the last line that fits.
+                // overlap column) and end in "…" on the last line that fits
+                // the block's height.
                 width: root.twoLines ? texts.width : Math.min(implicitWidth, texts.width)
-                height: root.twoLines ? Math.min(implicitHeight, texts.height) : implicitHeight
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
                 text: root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText
@@ -91,7 +95,7 @@ Item {
                 color: Theme.colors.textPrimary
                 elide: Text.ElideRight
                 wrapMode: root.twoLines ? Text.Wrap : Text.NoWrap
-                maximumLineCount: root.twoLines ? 2 : 1
+                maximumLineCount: root.twoLines ? Math.max(1, Math.min(2, Math.floor(texts.height / titleMetrics.height))) : 1
             }
             Text {
                 id: time

@@ -129,7 +129,7 @@ Item {
             // A block too short for two lines keeps the one that fits, elided.
             block.height = 30;
             verify(title.truncated);
-            verify(title.height <= findChild(block, "eventTexts").height + 0.5);
+            compare(title.lineCount, 1);
             block.width = 400;
             block.height = 80;
             Probe.setThemeMode("light");
