@@ -102,6 +102,7 @@ Item {
                 }
             }
             ClipPreview {
+                objectName: "clipPreview"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: root.clip

@@ -297,7 +297,34 @@ Item {
                     shown.push(entry.text);
             }
             compare(shown, data.entries);
+            // Each entry with its symbol; only Delete in the destructive look.
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i);
+                if (!entry.visible || entry.text === undefined || entry.text.length === 0)
+                    continue;
+                verify(entry.icon.name.length > 0, entry.text);
+                compare(entry.destructive, entry.text === "Delete", entry.text);
+            }
             menu.close();
+        }
+
+        // The badge and the copy button lie over the card's bottom corners;
+        // the source line and the preview keep clear of both.
+        function test_cardTextKeepsClearOfItsBadgeAndCopyButton() {
+            const card = makeCard(clipOf("image", false), { clickAction: ClipActions.Open });
+            card.isSelected = true;
+            waitForRendering(card);
+            const source = findChild(card, "clipCardSource");
+            const badge = findChild(card, "clipSelectionBadge");
+            const fab = findChild(card, "clipCopyFAB");
+            const sourceBox = source.mapToItem(card, 0, 0, source.width, source.height);
+            const badgeBox = badge.mapToItem(card, 0, 0, badge.width, badge.height);
+            const fabBox = fab.mapToItem(card, 0, 0, fab.width, fab.height);
+            verify(sourceBox.x >= badgeBox.x + badgeBox.width, "source starts after the badge");
+            verify(sourceBox.x + sourceBox.width <= fabBox.x, "source ends before the copy button");
+            const preview = findChild(card, "clipPreview");
+            const previewBox = preview.mapToItem(card, 0, 0, preview.width, preview.height);
+            verify(previewBox.y + previewBox.height <= fabBox.y + 0.5, "preview ends above the copy button");
         }
     }
 }
