@@ -76,10 +76,10 @@ T.Popup {
             font: Theme.typography.body
             color: Theme.colors.textSecondary
         }
-        RowLayout {
+        SheetButtons {
+            objectName: "dialogButtons"
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: Theme.metrics.space(2)
-            spacing: Theme.metrics.space(2)
 
             Repeater {
                 model: root.buttons

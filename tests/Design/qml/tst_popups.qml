@@ -108,6 +108,9 @@ Item {
             verify(destroy.destructive);
             compare(cancel.destructive, undefined, "the cancel role is the quiet button");
             verify(cancel.mapToItem(null, 0, 0).x < destroy.mapToItem(null, 0, 0).x, "buttons keep their order");
+            // The quiet and the filled answer stand level, one height.
+            compare(cancel.height, destroy.height);
+            compare(cancel.mapToItem(null, 0, 0).y, destroy.mapToItem(null, 0, 0).y);
             mouseClick(destroy);
             tryCompare(dialog, "visible", false);
             compare(triggeredSpy.count, 1);
