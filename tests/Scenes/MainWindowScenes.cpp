@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -16,13 +17,18 @@ namespace {
 // The main window's scenes: the calendar section with the quote, the
 // collapsed sidebar over the calendar under a quiet What's New notice, and a parked undo
 // conflict of three changes, one of them empty.
-const SceneHookRegistration mainWindowScenes([](SceneFixture&, const QString& scene) {
+const SceneHookRegistration mainWindowScenes([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("main-window")) && scene != QLatin1String("undo-conflict-sheet"))
         return;
     AppServices* services = ServicesSingleton::instance()->services();
     NavigationModel* navigation = NavigationSingleton::instance()->model();
     if (!services || !navigation)
         return;
+    // The calendar page reads "now" from the views' clock and opens on the
+    // focused date: both at the fixture's instant, so the scene shows the
+    // sample week and its today mark on every day it is rendered.
+    MinuteClock::setDefaultClock(fixture.clock());
+    navigation->setFocusedDate(fixture.clock()->now());
     if (scene == QLatin1String("main-window") || scene == QLatin1String("main-window-timer-pill")) {
         navigation->setSection(SidebarSection::calendar);
     } else if (scene == QLatin1String("main-window-collapsed")) {

@@ -3,6 +3,7 @@
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Agenda/EventTiming.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -82,8 +83,8 @@ EventPerform CalendarPageModel::performer() const
 }
 
 CalendarPageModel::CalendarPageModel(QObject* parent)
-    : CalendarPageModel(
-        installedServices(), installedNavigation(), UserDefaults::standard(), Clock::system(), CalendarHelper::current(), parent)
+    : CalendarPageModel(installedServices(), installedNavigation(), UserDefaults::standard(), MinuteClock::defaultClock(),
+        CalendarHelper::current(), parent)
 {
     m_model->setZoneSource([] { return QTimeZone::systemTimeZone(); });
 }

@@ -29,6 +29,11 @@ void MinuteClock::setDefaultClock(std::shared_ptr<Clock> clock)
     minuteDefaultClock() = clock ? std::move(clock) : Clock::system();
 }
 
+std::shared_ptr<Clock> MinuteClock::defaultClock()
+{
+    return minuteDefaultClock();
+}
+
 MinuteClock::MinuteClock(QObject* parent)
     : MinuteClock(minuteDefaultClock(), parent)
 { }

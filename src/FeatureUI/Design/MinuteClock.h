@@ -30,6 +30,8 @@ public:
     // The clock of the clocks QML creates (the system clock unless a test or
     // scene pins one).
     static void setDefaultClock(std::shared_ptr<Clock> clock);
+    // The views' "now": the system clock unless a scene or test pinned another.
+    [[nodiscard]] static std::shared_ptr<Clock> defaultClock();
 
     // The clock's reading at the start of the current minute (or when the
     // clock was set).
