@@ -1,0 +1,265 @@
+#include "FeatureUI/Home/HomeAgendaModel.h"
+
+#include "CoreModels/EnumTraits.h"
+#include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Home/HomePeriod.h"
+#include "FeatureUI/Home/HomeRowText.h"
+#include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
+#include "Providers/CalendarProviding.h"
+#include "Providers/RemindersProviding.h"
+
+#include <algorithm>
+
+namespace vantle {
+
+namespace {
+
+// The day check runs at least this often, so a clock or zone change is noticed within a minute.
+constexpr qint64 kLongestDayCheckMs = 60'000;
+
+QStringList eventRoles()
+{
+    return { QStringLiteral("title"), QStringLiteral("calendarID"), QStringLiteral("isAllDay"), QStringLiteral("startLine"),
+        QStringLiteral("endLine"), QStringLiteral("summary"), QStringLiteral("location"), QStringLiteral("joinLink"),
+        QStringLiteral("joinService"), QStringLiteral("attendeeNames"), QStringLiteral("accessibleLabel"), QStringLiteral("end"),
+        QStringLiteral("colorHex") };
+}
+
+QStringList reminderRoles()
+{
+    return { QStringLiteral("title"), QStringLiteral("isCompleted"), QStringLiteral("due"), QStringLiteral("checkboxLabel"),
+        QStringLiteral("priorityMarks"), QStringLiteral("priorityLabel"), QStringLiteral("tags"), QStringLiteral("isFlagged"),
+        QStringLiteral("isOverdue") };
+}
+
+QList<KeyedListModel::Row> reminderRows(
+    const QList<Reminder>& reminders, bool isOverdue, const CalendarHelper& calendar, const QDateTime& now)
+{
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(reminders.size());
+    for (const Reminder& reminder : reminders) {
+        const HomeRowText::ReminderRow row = HomeRowText::reminder(reminder, calendar, now);
+        QVariantMap values = HomeRowText::values(row);
+        values.insert(QStringLiteral("isOverdue"), isOverdue);
+        rows.append({ row.key, std::move(values) });
+    }
+    return rows;
+}
+
+} // namespace
+
+HomeAgendaModel::HomeAgendaModel(std::shared_ptr<CalendarProviding> calendarProvider, std::shared_ptr<RemindersProviding> remindersProvider,
+    std::shared_ptr<Clock> now, JoinRule::SchemeHandled handled, QObject* parent)
+    : QObject(parent)
+    , m_calendarProvider(std::move(calendarProvider))
+    , m_remindersProvider(std::move(remindersProvider))
+    , m_now(std::move(now))
+    , m_handled(std::move(handled))
+    , m_eventDays(std::make_unique<KeyedListModel>(QStringList { QStringLiteral("day"), QStringLiteral("events") }))
+    , m_reminders(std::make_unique<KeyedListModel>(reminderRoles()))
+    , m_overdue(std::make_unique<KeyedListModel>(reminderRoles()))
+{
+    m_dayTimer.setSingleShot(true);
+    connect(&m_dayTimer, &QTimer::timeout, this, [this] {
+        checkDay();
+        scheduleDayCheck();
+    });
+}
+
+HomeAgendaModel::~HomeAgendaModel() = default;
+
+template<class T, class Signal> void HomeAgendaModel::assign(T& member, T value, Signal changed)
+{
+    const bool differs = !(member == value);
+    member = std::move(value);
+    if (differs)
+        emit(this->*changed)();
+}
+
+QVariantMap HomeAgendaModel::calendarColorHexMap() const
+{
+    QVariantMap map;
+    for (auto it = m_calendarColorHex.cbegin(); it != m_calendarColorHex.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+QString HomeAgendaModel::calendarAccessText() const
+{
+    return rawValue(m_calendarAccess);
+}
+
+QString HomeAgendaModel::remindersAccessText() const
+{
+    return rawValue(m_remindersAccess);
+}
+
+void HomeAgendaModel::show(HomeRange range, const QDateTime& date, const CalendarHelper& calendar)
+{
+    m_period = Period { range, date, calendar };
+    if (m_streams.empty()) {
+        m_streams.push_back(m_calendarProvider->changes());
+        m_streams.push_back(m_remindersProvider->changes());
+        for (size_t index = 0; index < m_streams.size(); ++index)
+            follow(QPointer<HomeAgendaModel>(this), index);
+        scheduleDayCheck();
+    }
+    reload();
+}
+
+QCoro::Task<void> HomeAgendaModel::follow(QPointer<HomeAgendaModel> self, size_t index)
+{
+    for (;;) {
+        if (!self)
+            co_return;
+        const bool changed = co_await self->m_streams[index].next();
+        // A stream destroyed with the model ends with false: touch nothing then.
+        if (!changed || !self)
+            co_return;
+        // The next element waits until this load has ended.
+        QCoro::Task<void> pending = self->reload();
+        co_await std::move(pending);
+    }
+}
+
+QCoro::Task<void> HomeAgendaModel::reload()
+{
+    if (!m_period)
+        co_return;
+    QPointer<HomeAgendaModel> self(this);
+    const ReloadGeneration::Ticket ticket = m_generation.begin();
+    const Period period = *m_period;
+    const HomePeriod::Interval interval = HomePeriod::interval(period.range, period.date, period.calendar);
+    // Held here, so the calls in flight keep their providers when the model goes.
+    const std::shared_ptr<CalendarProviding> calendarProvider = m_calendarProvider;
+    const std::shared_ptr<RemindersProviding> remindersProvider = m_remindersProvider;
+
+    auto calendarStatus = calendarProvider->authorizationStatus();
+    const ProviderAuthorization calendarAccess = co_await std::move(calendarStatus);
+    if (!self)
+        co_return;
+    auto remindersStatus = remindersProvider->authorizationStatus();
+    const ProviderAuthorization remindersAccess = co_await std::move(remindersStatus);
+    if (!self)
+        co_return;
+
+    QHash<QString, QString> colours;
+    QList<CalendarEvent> events;
+    if (calendarAccess == ProviderAuthorization::fullAccess) {
+        auto listing = calendarProvider->calendars();
+        const QList<CalendarSummary> calendars = co_await std::move(listing);
+        if (!self)
+            co_return;
+        for (const CalendarSummary& summary : calendars) {
+            if (!colours.contains(summary.id))
+                colours.insert(summary.id, summary.colorHex);
+        }
+        // A failed read leaves the period without events; the colours still count.
+        auto fetch = calendarProvider->events(interval.start, interval.end, std::nullopt);
+        Captured<QList<CalendarEvent>> fetched = co_await captured(std::move(fetch));
+        if (!self)
+            co_return;
+        if (fetched)
+            events = std::move(*fetched);
+    }
+
+    QList<Reminder> reminders;
+    if (remindersAccess == ProviderAuthorization::fullAccess) {
+        // Every open reminder due before the later of the period's end and
+        // now: the overdue ones of any period come with it.
+        const QDateTime dueTo = std::max(interval.end, m_now->now());
+        const ReminderQuery openQuery = ReminderQuery::incomplete(std::nullopt, dueTo, std::nullopt);
+        auto openFetch = remindersProvider->reminders(openQuery);
+        Captured<QList<Reminder>> open = co_await captured(std::move(openFetch));
+        if (!self)
+            co_return;
+        const ReminderQuery completedQuery
+            = ReminderQuery::completed(HomePeriod::completedFrom(interval, period.calendar), std::nullopt, std::nullopt);
+        // The completed query runs also when the open one failed; each failure contributes nothing.
+        auto completedFetch = remindersProvider->reminders(completedQuery);
+        Captured<QList<Reminder>> completed = co_await captured(std::move(completedFetch));
+        if (!self)
+            co_return;
+        if (open)
+            reminders = std::move(*open);
+        if (completed)
+            reminders.append(std::move(*completed));
+    }
+
+    if (!m_generation.isCurrent(ticket))
+        co_return;
+    // One stretch on the main thread: views never see one load's access with another's agenda.
+    const QDateTime now = m_now->now();
+    assign(m_calendarAccess, calendarAccess, &HomeAgendaModel::calendarAccessChanged);
+    assign(m_remindersAccess, remindersAccess, &HomeAgendaModel::remindersAccessChanged);
+    assign(m_calendarColorHex, std::move(colours), &HomeAgendaModel::calendarColorHexChanged);
+    assign(m_agenda, HomeAgenda::build(events, reminders, interval, now, period.calendar), &HomeAgendaModel::agendaChanged);
+    publishRows(period.calendar, now);
+    m_publishedDay = period.calendar.localDay(now);
+    assign(m_hasLoaded, true, &HomeAgendaModel::hasLoadedChanged);
+}
+
+void HomeAgendaModel::publishRows(const CalendarHelper& calendar, const QDateTime& now)
+{
+    std::map<QString, KeyedListModel*> kept;
+    QList<KeyedListModel::Row> days;
+    days.reserve(m_agenda.eventDays.size());
+    for (const HomeAgenda::EventDay& section : std::as_const(m_agenda.eventDays)) {
+        const QString key = QString::number(section.day.toMSecsSinceEpoch());
+        KeyedListModel* model = nullptr;
+        if (const auto found = m_dayEvents.find(key); found != m_dayEvents.end()) {
+            model = found->second;
+            m_dayEvents.erase(found);
+        } else {
+            model = new KeyedListModel(eventRoles(), this);
+        }
+        QList<KeyedListModel::Row> rows;
+        rows.reserve(section.events.size());
+        for (const CalendarEvent& event : section.events) {
+            const HomeRowText::EventRow row = HomeRowText::event(event, section.day, calendar, m_handled);
+            QVariantMap values = HomeRowText::values(row);
+            const auto colour = m_calendarColorHex.constFind(event.calendarID);
+            values.insert(QStringLiteral("colorHex"), colour != m_calendarColorHex.cend() ? QVariant(*colour) : QVariant());
+            rows.append({ row.key, std::move(values) });
+        }
+        model->setRows(std::move(rows));
+        kept.emplace(key, model);
+        days.append(
+            { key, { { QStringLiteral("day"), section.day }, { QStringLiteral("events"), QVariant::fromValue<QObject*>(model) } } });
+    }
+    m_eventDays->setRows(std::move(days));
+    for (auto& [key, model] : m_dayEvents)
+        model->deleteLater();
+    m_dayEvents = std::move(kept);
+    m_reminders->setRows(reminderRows(m_agenda.reminders, false, calendar, now));
+    m_overdue->setRows(reminderRows(m_agenda.overdue, true, calendar, now));
+}
+
+void HomeAgendaModel::checkDay()
+{
+    if (!m_period || !m_publishedDay)
+        return;
+    const QDate today = m_period->calendar.localDay(m_now->now());
+    if (today == *m_publishedDay)
+        return;
+    // Once per change of day: a slow load does not start a second one.
+    m_publishedDay = today;
+    reload();
+}
+
+void HomeAgendaModel::scheduleDayCheck()
+{
+    if (!m_period)
+        return;
+    const CalendarHelper& calendar = m_period->calendar;
+    const QDateTime now = m_now->now();
+    const auto next = calendar.addingDays(1, calendar.startOfDay(now));
+    qint64 wait = next ? now.msecsTo(*next) + 1 : kLongestDayCheckMs;
+    wait = std::clamp<qint64>(wait, 1, kLongestDayCheckMs);
+    m_dayTimer.start(static_cast<int>(wait));
+}
+
+} // namespace vantle
+
+#include "moc_HomeAgendaModel.cpp"
