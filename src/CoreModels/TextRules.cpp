@@ -19,6 +19,35 @@ QString lowercased(const QString& text)
     return QString(reinterpret_cast<const QChar*>(unicode.getBuffer()), unicode.length());
 }
 
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QString> firstNonEmptyLine(const QString& text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text[i])) {
+            if (i > start)
+                return text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 QString nfc(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);

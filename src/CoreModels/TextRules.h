@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vantle {
 
 // The text rules every value type relies on, in one place.
@@ -16,6 +18,12 @@ namespace TextRules {
 // character they map to.
 [[nodiscard]] QString lowercased(const QString& text);
 
+// The characters that end a line: line feed, vertical tab, form feed,
+// carriage return, next line, line and paragraph separators.
+[[nodiscard]] bool isLineBreak(QChar c);
+// The first line that holds any character, cut at isLineBreak characters;
+// none when every line is empty.
+[[nodiscard]] std::optional<QString> firstNonEmptyLine(const QString& text);
 // Unicode normalisation form C; stored texts are brought to it where they enter.
 [[nodiscard]] QString nfc(const QString& text);
 

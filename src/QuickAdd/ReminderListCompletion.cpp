@@ -1,28 +1,10 @@
 #include "QuickAdd/ReminderListCompletion.h"
 
+#include "CoreModels/TextRules.h"
+
 #include <QHashFunctions>
 
 namespace vantle {
-
-namespace {
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 std::optional<ReminderListCompletion> ReminderListCompletion::make(const QString& text, const QStringList& listNames)
 {
@@ -30,7 +12,7 @@ std::optional<ReminderListCompletion> ReminderListCompletion::make(const QString
     if (hash < 0 || (hash > 0 && !text.at(hash - 1).isSpace()))
         return std::nullopt;
     const QString partial = text.mid(hash + 1);
-    if (std::any_of(partial.cbegin(), partial.cend(), isLineBreak) || (!partial.isEmpty() && partial.at(0).isSpace()))
+    if (std::any_of(partial.cbegin(), partial.cend(), TextRules::isLineBreak) || (!partial.isEmpty() && partial.at(0).isSpace()))
         return std::nullopt;
 
     const QString needle = partial.toLower();

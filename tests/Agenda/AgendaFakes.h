@@ -89,6 +89,9 @@ public:
     ProviderAuthorization access = ProviderAuthorization::fullAccess;
     QList<Reminder> reminderList;
     bool failReminders = false;
+    // Answer a completed query with the completed reminders and any other
+    // with the open ones, as a store would (else every query gets the list).
+    bool answersByKind = false;
     QList<ReminderQuery> queries;
 
     void emitChange() { m_broadcaster.emitChange(); }
@@ -106,7 +109,15 @@ public:
         queries.append(query);
         if (failReminders)
             throw ProviderError::underlying(QStringLiteral("unreadable"));
-        co_return std::as_const(reminderList);
+        if (!answersByKind)
+            co_return std::as_const(reminderList);
+        const bool completed = std::holds_alternative<ReminderQuery::Completed>(query.value);
+        QList<Reminder> answer;
+        for (const Reminder& reminder : std::as_const(reminderList)) {
+            if (reminder.isCompleted == completed)
+                answer.append(reminder);
+        }
+        co_return answer;
     }
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID) override { co_return std::nullopt; }
     ChangeStream changes() override { return m_broadcaster.subscribe(); }

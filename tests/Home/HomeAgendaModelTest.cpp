@@ -13,47 +13,18 @@ using namespace vantle::test;
 
 namespace {
 
-// Answers the open query with the open reminders and the completed query
-// with the completed ones, as a store would.
-class QueriedRemindersProvider final : public RemindersProviding
+std::shared_ptr<FakeRemindersProvider> answeringByKind()
 {
-public:
-    ProviderAuthorization access = ProviderAuthorization::fullAccess;
-    QList<Reminder> reminderList;
-    bool failReminders = false;
-    QList<ReminderQuery> queries;
-
-    void emitChange() { m_broadcaster.emitChange(); }
-
-    QCoro::Task<ProviderAuthorization> authorizationStatus() override { co_return access; }
-    QCoro::Task<bool> requestAccess() override { co_return false; }
-    QCoro::Task<QList<CalendarSummary>> lists() override { co_return {}; }
-    QCoro::Task<std::optional<QString>> defaultListID() override { co_return std::nullopt; }
-    QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) override
-    {
-        queries.append(query);
-        if (failReminders)
-            throw ProviderError::underlying(QStringLiteral("unreadable"));
-        const bool completed = std::holds_alternative<ReminderQuery::Completed>(query.value);
-        QList<Reminder> result;
-        for (const Reminder& reminder : std::as_const(reminderList)) {
-            if (reminder.isCompleted == completed)
-                result.append(reminder);
-        }
-        co_return result;
-    }
-    QCoro::Task<std::optional<Reminder>> reminder(ReminderID) override { co_return std::nullopt; }
-    ChangeStream changes() override { return m_broadcaster.subscribe(); }
-
-private:
-    ChangeBroadcaster m_broadcaster;
-};
+    auto provider = std::make_shared<FakeRemindersProvider>();
+    provider->answersByKind = true;
+    return provider;
+}
 
 struct HomeModelFixture {
     // Friday 18 December 2026, 10:00 in Berlin; weeks start on Monday.
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(berlin(2026, 12, 18, 10));
     std::shared_ptr<GatedCalendarProvider> calendar = std::make_shared<GatedCalendarProvider>();
-    std::shared_ptr<QueriedRemindersProvider> reminders = std::make_shared<QueriedRemindersProvider>();
+    std::shared_ptr<FakeRemindersProvider> reminders = answeringByKind();
     CalendarHelper helper = berlinCalendar();
     std::unique_ptr<HomeAgendaModel> model = std::make_unique<HomeAgendaModel>(calendar, reminders, clock, JoinRule::SchemeHandled());
 

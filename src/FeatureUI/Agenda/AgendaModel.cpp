@@ -4,6 +4,7 @@
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/ReminderQuery.h"
 #include "FeatureUI/Day/NotchWeek.h"
+#include "FeatureUI/Design/ChangeFollowing.h"
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/RemindersProviding.h"
@@ -17,8 +18,6 @@ namespace vantle {
 namespace {
 
 constexpr qint64 kDaySeconds = 86'400;
-// The day check runs at least this often, so a clock or zone change is noticed within a minute.
-constexpr qint64 kLongestDayCheckMs = 60'000;
 
 struct Today {
     QDateTime start;
@@ -101,23 +100,9 @@ void AgendaModel::start()
     m_streams.push_back(m_calendarProvider->changes());
     m_streams.push_back(m_remindersProvider->changes());
     for (size_t index = 0; index < m_streams.size(); ++index)
-        follow(QPointer<AgendaModel>(this), index);
+        followChanges(QPointer<AgendaModel>(this), &m_streams[index]);
     reload();
     scheduleDayCheck();
-}
-
-QCoro::Task<void> AgendaModel::follow(QPointer<AgendaModel> self, size_t index)
-{
-    for (;;) {
-        if (!self)
-            co_return;
-        const bool changed = co_await self->m_streams[index].next();
-        // A stream destroyed with the model ends with false: touch nothing then.
-        if (!changed || !self)
-            co_return;
-        QCoro::Task<void> pending = self->reload();
-        co_await std::move(pending);
-    }
 }
 
 QCoro::Task<void> AgendaModel::reload()
@@ -282,11 +267,7 @@ void AgendaModel::checkDay()
 
 void AgendaModel::scheduleDayCheck()
 {
-    const QDateTime now = m_now->now();
-    const auto next = m_calendar.addingDays(1, m_calendar.startOfDay(now));
-    qint64 wait = next ? now.msecsTo(*next) + 1 : kLongestDayCheckMs;
-    wait = std::clamp<qint64>(wait, 1, kLongestDayCheckMs);
-    m_dayTimer.start(static_cast<int>(wait));
+    m_dayTimer.start(dayCheckWait(m_now->now(), m_calendar));
 }
 
 } // namespace vantle

@@ -106,7 +106,6 @@ private:
     [[nodiscard]] int eventCount() const { return static_cast<int>(m_events.size()); }
     [[nodiscard]] int dueReminderCount() const { return static_cast<int>(m_dueReminders.size()); }
     void scheduleDayCheck();
-    static QCoro::Task<void> follow(QPointer<AgendaModel> self, size_t stream);
 
     ProviderAuthorization m_calendarAccess = ProviderAuthorization::notDetermined;
     ProviderAuthorization m_remindersAccess = ProviderAuthorization::notDetermined;

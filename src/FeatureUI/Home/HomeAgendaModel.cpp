@@ -2,6 +2,7 @@
 
 #include "CoreModels/EnumTraits.h"
 #include "CoreModels/ReminderQuery.h"
+#include "FeatureUI/Design/ChangeFollowing.h"
 #include "FeatureUI/Home/HomePeriod.h"
 #include "FeatureUI/Home/HomeRowText.h"
 #include "Platform/CapturedTask.h"
@@ -14,9 +15,6 @@
 namespace vantle {
 
 namespace {
-
-// The day check runs at least this often, so a clock or zone change is noticed within a minute.
-constexpr qint64 kLongestDayCheckMs = 60'000;
 
 QStringList eventRoles()
 {
@@ -102,25 +100,10 @@ void HomeAgendaModel::show(HomeRange range, const QDateTime& date, const Calenda
         m_streams.push_back(m_calendarProvider->changes());
         m_streams.push_back(m_remindersProvider->changes());
         for (size_t index = 0; index < m_streams.size(); ++index)
-            follow(QPointer<HomeAgendaModel>(this), index);
+            followChanges(QPointer<HomeAgendaModel>(this), &m_streams[index]);
         scheduleDayCheck();
     }
     reload();
-}
-
-QCoro::Task<void> HomeAgendaModel::follow(QPointer<HomeAgendaModel> self, size_t index)
-{
-    for (;;) {
-        if (!self)
-            co_return;
-        const bool changed = co_await self->m_streams[index].next();
-        // A stream destroyed with the model ends with false: touch nothing then.
-        if (!changed || !self)
-            co_return;
-        // The next element waits until this load has ended.
-        QCoro::Task<void> pending = self->reload();
-        co_await std::move(pending);
-    }
 }
 
 QCoro::Task<void> HomeAgendaModel::reload()
@@ -252,12 +235,7 @@ void HomeAgendaModel::scheduleDayCheck()
 {
     if (!m_period)
         return;
-    const CalendarHelper& calendar = m_period->calendar;
-    const QDateTime now = m_now->now();
-    const auto next = calendar.addingDays(1, calendar.startOfDay(now));
-    qint64 wait = next ? now.msecsTo(*next) + 1 : kLongestDayCheckMs;
-    wait = std::clamp<qint64>(wait, 1, kLongestDayCheckMs);
-    m_dayTimer.start(static_cast<int>(wait));
+    m_dayTimer.start(dayCheckWait(m_now->now(), m_period->calendar));
 }
 
 } // namespace vantle

@@ -101,7 +101,6 @@ private:
     [[nodiscard]] QVariantMap calendarColorHexMap() const;
     [[nodiscard]] QString calendarAccessText() const;
     [[nodiscard]] QString remindersAccessText() const;
-    static QCoro::Task<void> follow(QPointer<HomeAgendaModel> self, size_t stream);
 
     HomeAgenda m_agenda;
     QHash<QString, QString> m_calendarColorHex;

@@ -17,40 +17,10 @@ namespace HomeRowText {
 
 namespace {
 
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Spaces and tabs: white space that does not break a line.
 bool isBlank(QChar c)
 {
-    return c.isSpace() && !isLineBreak(c);
-}
-
-QStringView firstLine(QStringView text)
-{
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineBreak(text[end]))
-            ++end;
-        if (end > start)
-            return text.sliced(start, end - start);
-        start = end + 1;
-    }
-    return {};
+    return c.isSpace() && !TextRules::isLineBreak(c);
 }
 
 QStringView trimmedBlanks(QStringView text)
@@ -95,7 +65,10 @@ std::optional<QString> summary(const std::optional<QString>& notes)
 {
     if (!notes)
         return std::nullopt;
-    const QStringView line = trimmedBlanks(firstLine(*notes));
+    const std::optional<QString> first = TextRules::firstNonEmptyLine(*notes);
+    if (!first)
+        return std::nullopt;
+    const QStringView line = trimmedBlanks(*first);
     if (line.isEmpty() || line.contains(QLatin1String("://")))
         return std::nullopt;
     return line.toString();

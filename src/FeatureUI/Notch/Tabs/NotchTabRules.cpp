@@ -1,6 +1,7 @@
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
 
 #include "CoreModels/LocalDate.h"
+#include "CoreModels/TextRules.h"
 #include "FeatureUI/Agenda/VideoLinkDetector.h"
 
 #include <QUrl>
@@ -8,35 +9,6 @@
 namespace vantle {
 
 namespace {
-
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x0A: // line feed
-    case 0x0B: // vertical tab
-    case 0x0C: // form feed
-    case 0x0D: // carriage return
-    case 0x85: // next line
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::optional<QString> firstLine(const QString& text)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isLineBreak(text[i])) {
-            if (i > start)
-                return text.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    return std::nullopt;
-}
 
 bool hasScheme(const QString& text)
 {
@@ -76,7 +48,7 @@ std::optional<EventID> NotchTabRules::scrollTarget(const QList<CalendarEvent>& t
 std::optional<QString> NotchTabRules::subtitle(const CalendarEvent& event)
 {
     if (event.notes) {
-        if (const std::optional<QString> line = firstLine(*event.notes)) {
+        if (const std::optional<QString> line = TextRules::firstNonEmptyLine(*event.notes)) {
             if (!VideoLinkDetector::joinLink(std::nullopt, std::nullopt, *line))
                 return line;
         }
