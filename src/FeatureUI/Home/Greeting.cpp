@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarHelper.h"
 
+#include <cerrno>
 #include <pwd.h>
 #include <unistd.h>
 
