@@ -1,10 +1,12 @@
 // Start to first main-window frame of the application next to a minimal Qt
 // Quick app (the "ratio" counter should stay at 2 or below), and the
 // application's memory after 30 s and its processor use over the next 60 s
-// while idle. Every process runs offscreen in folders of its own: fresh ones
+// while idle. Every process runs in folders of its own (offscreen, or on the
+// X server of scripts/with-x11 when there is one): fresh ones
 // for a first start (caches empty: shaders built at run time, for one, are
 // built then), or kept from an earlier start, as a user's usual start.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,7 +31,10 @@ QProcessEnvironment isolatedEnvironment(const QString& root)
     }
     // No session bus: each run is the only instance through its own lock.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Under an X server (scripts/with-x11) the windows draw through the GPU
+    // path as a user's do, shaders included; offscreen, with no effects.
+    env.insert(
+        QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=false"));
     return env;
 }
@@ -152,27 +157,77 @@ double cpuSeconds(qint64 pid)
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-void BM_AppIdle(benchmark::State& state)
+// A focus timer that runs for the next hour, as the timer keeps it in the
+// preferences: the app starts with it counting down in the top bar.
+void storeRunningFocusTimer(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
+    QDir().mkpath(folder);
+    QFile preferences(folder + QStringLiteral("/preferences.json"));
+    if (!preferences.open(QIODevice::WriteOnly))
+        return;
+    const double endsAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 3600;
+    preferences.write(QStringLiteral(R"({"focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1})")
+                          .arg(endsAt, 0, 'f', 3)
+                          .toUtf8());
+}
+
+void stop(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+// With the focus timer, the floor (a minimal window whose one text changes
+// every second) runs beside the app over the same minute, on the same load:
+// "floor_cpu_percent" is what a second's redraw costs any window here.
+void appIdle(benchmark::State& state, bool focusTimer)
 {
     for (auto _ : state) {
         QTemporaryDir root;
+        QTemporaryDir floorRoot;
+        if (focusTimer)
+            storeRunningFocusTimer(root.path());
         QProcess process;
         process.setProcessEnvironment(isolatedEnvironment(root.path()));
         process.start(QStringLiteral(VANTLE_APP_BINARY), {});
         process.waitForStarted(10000);
+        QProcess floor;
+        if (focusTimer) {
+            floor.setProcessEnvironment(isolatedEnvironment(floorRoot.path()));
+            floor.start(QStringLiteral(VANTLE_MINIMAL_TICK_BINARY), {});
+            floor.waitForStarted(10000);
+        }
         QThread::sleep(30);
         const double rss = residentMegabytes(process.processId());
         const double before = cpuSeconds(process.processId());
+        const double floorBefore = focusTimer ? cpuSeconds(floor.processId()) : 0;
         QThread::sleep(60);
         const double after = cpuSeconds(process.processId());
         state.counters["rss_mb"] = rss;
         state.counters["idle_cpu_percent"] = (after - before) / 60.0 * 100.0;
-        process.terminate();
-        if (!process.waitForFinished(10000))
-            process.kill();
-        process.waitForFinished(5000);
+        if (focusTimer) {
+            state.counters["floor_cpu_percent"] = (cpuSeconds(floor.processId()) - floorBefore) / 60.0 * 100.0;
+            state.counters["floor_rss_mb"] = residentMegabytes(floor.processId());
+            stop(floor);
+        }
+        stop(process);
     }
 }
+
+void BM_AppIdle(benchmark::State& state)
+{
+    appIdle(state, false);
+}
 BENCHMARK(BM_AppIdle)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same with a focus timer counting down in the main window's top bar.
+void BM_AppIdleWithFocusTimer(benchmark::State& state)
+{
+    appIdle(state, true);
+}
+BENCHMARK(BM_AppIdleWithFocusTimer)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

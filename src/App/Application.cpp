@@ -53,6 +53,10 @@ VANTLE_DEFINE_LOG(lcApp, "App")
 
 namespace {
 
+// The notch and the launch steps wait for the main window's first frame at
+// most this long.
+constexpr int kRestAtTheLatestMs = 2000;
+
 // How long a quit waits for the search index to stop.
 constexpr std::chrono::milliseconds kShutdownLimit { 5000 };
 
@@ -251,25 +255,46 @@ int run(int argc, char* argv[])
         return 1;
     }
     delegate->setMainWindow(window);
-    // The notch panel needs X11 (override-redirect, input shapes, focus):
-    // on a native Wayland session there is none.
-    std::unique_ptr<NotchWindowCoordinator> notch;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), *engine, false);
-    if (notch)
-        connectNotch(*notch, *delegate);
-    // Shortcuts, the toggle-notch router and the tray item.
-    std::optional<DesktopIntegration> desktop(std::in_place, *owner, notch.get(), UserDefaults::standard());
-    if (HotkeyRouter* router = desktop->hotkeys()) {
-        QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
-            qCInfo(lcApp, "Toggle notch requested by another start");
-            router->trigger();
-        });
-        if (launch.toggleNotch)
-            QTimer::singleShot(0, router, [router] { router->trigger(); });
-    }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
+    // The notch panel, the desktop integration and the launch steps. A start
+    // that shows the main window makes them once its first frame is out:
+    // the notch's window would otherwise draw first, and watchers, tray and
+    // shortcuts can wait the tenth of a second a frame takes.
+    std::unique_ptr<NotchWindowCoordinator> notch;
+    std::optional<DesktopIntegration> desktop;
+    bool restStarted = false;
+    const auto startRest = [&] {
+        if (restStarted)
+            return;
+        restStarted = true;
+        // The notch panel needs X11 (override-redirect, input shapes,
+        // focus): on a native Wayland session there is none.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), *engine, false);
+        if (notch)
+            connectNotch(*notch, *delegate);
+        // Shortcuts, the toggle-notch router and the tray item.
+        desktop.emplace(*owner, notch.get(), UserDefaults::standard());
+        if (HotkeyRouter* router = desktop->hotkeys()) {
+            QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
+                qCInfo(lcApp, "Toggle notch requested by another start");
+                router->trigger();
+            });
+            if (launch.toggleNotch)
+                QTimer::singleShot(0, router, [router] { router->trigger(); });
+        }
+        delegate->scheduleLaunch();
+    };
+    const bool showsWindow = !launch.autostart && !launch.toggleNotch;
+    if (showsWindow) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, owner, [&] { QTimer::singleShot(0, owner, startRest); }, Qt::SingleShotConnection);
+        // A window that is never exposed draws no frame: the rest starts anyway.
+        QTimer::singleShot(kRestAtTheLatestMs, owner, startRest);
+    } else {
+        startRest();
+    }
     // The window exists from the start (hidden), so the opener can show it
     // whenever asked: from the tray, the notch or a menu, also after a
     // login start that showed nothing.
@@ -289,10 +314,9 @@ int run(int argc, char* argv[])
         owner->reopen();
     });
 
-    delegate->scheduleLaunch();
     // A start from the launcher shows the window; the login start stays in
     // the tray and the notch.
-    if (!launch.autostart && !launch.toggleNotch)
+    if (showsWindow)
         QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
     const int code = QApplication::exec();
     AppCommands::install(nullptr);

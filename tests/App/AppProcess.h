@@ -40,6 +40,7 @@ public:
     // Waits until stderr holds `text`.
     bool waitForOutput(const QString& text, int timeoutMs = 20000);
     [[nodiscard]] QString output();
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;

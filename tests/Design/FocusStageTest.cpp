@@ -289,6 +289,8 @@ TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
 TEST(FocusStageHostItems, TheLookDrawsThroughTheLayerOnlyWhileNeeded)
 {
     QQmlEngine engine;
+    // The look's blur is a QML file of the design module.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQuick

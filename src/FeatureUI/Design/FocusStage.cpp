@@ -1,5 +1,6 @@
 #include "FeatureUI/Design/FocusStage.h"
 
+#include "FeatureUI/Design/DesignLogging.h"
 #include "FeatureUI/Design/Motion.h"
 
 #include <QEasingCurve>
@@ -29,13 +30,12 @@ QQmlComponent* lookComponent(QQmlEngine* engine)
     QPointer<QObject>& holder = holders[engine];
     if (!holder) {
         static const QByteArray source = QByteArrayLiteral("import QtQuick\n"
-                                                           "import Qt5Compat.GraphicalEffects\n"
                                                            "import Vantle.Design\n"
                                                            "QtObject {\n"
                                                            "    property Component look: Component {\n"
                                                            "        FocusStageLook {\n"
                                                            "            id: look\n"
-                                                           "            FastBlur {\n"
+                                                           "            BlurEffect {\n"
                                                            "                anchors.fill: parent\n"
                                                            "                source: look.source\n"
                                                            "                radius: 20 * (1 - look.progress)\n"
@@ -49,8 +49,12 @@ QQmlComponent* lookComponent(QQmlEngine* engine)
         QQmlComponent factory(engine);
         factory.setData(source, QUrl(QStringLiteral("focusstagelook.qml")));
         QObject* made = factory.create();
-        if (!made)
+        if (!made) {
+            // The look is a QML file of this module: an engine without the
+            // module's import path ("qrc:/") cannot make it.
+            qCWarning(lcDesign, "The focus stage look could not be made: %s", qPrintable(factory.errorString()));
             return nullptr;
+        }
         made->setParent(engine);
         holder = made;
     }

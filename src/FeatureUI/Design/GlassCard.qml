@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
-import Qt5Compat.GraphicalEffects
 import Vantle.Theming
 
 // The standard container of a page: padded content on the themed surface,
@@ -43,7 +42,7 @@ Item {
         id: card
         anchors.fill: parent
         layer.enabled: root.clipsContent
-        layer.effect: OpacityMask {
+        layer.effect: MaskEffect {
             maskSource: Rectangle {
                 width: card.width
                 height: card.height

@@ -1,8 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // A soft shadow under a rectangle, capsule or circle of this item's size:
-// a glow shader over the shape, never a blur of the content above it.
+// a glow computed per pixel over the shape, never a blur of the content
+// above it. The glow reaches `blur` past the shape's edges.
 Item {
     id: root
 
@@ -19,19 +19,23 @@ Item {
 
     Accessible.ignored: true
 
-    RectangularGlow {
-        x: root.offsetX
-        y: root.offsetY
-        width: root.width
-        height: root.height
+    ShaderEffect {
+        id: glow
+        readonly property real glowRadius: Math.max(0, root.blur)
+        // The ramps start a corner radius inside the quad's edge, so the
+        // corners round off by it; past half the shorter side plus the
+        // glow they would cross.
+        readonly property real cornerRadius: Math.max(0, Math.min(root.shapeRadius + glowRadius, Math.min(root.width, root.height) / 2 + glowRadius))
+        property color color: root.color
+        property real relativeSizeX: width > 0 ? (glowRadius + 2 * cornerRadius) / width : 0
+        property real relativeSizeY: height > 0 ? relativeSizeX * width / height : 0
+
+        x: root.offsetX - glowRadius - cornerRadius
+        y: root.offsetY - glowRadius - cornerRadius
+        width: root.width + 2 * (glowRadius + cornerRadius)
+        height: root.height + 2 * (glowRadius + cornerRadius)
         visible: root.color.a > 0 && root.width > 0 && root.height > 0
-        glowRadius: Math.max(0, root.blur)
-        spread: 0
-        color: root.color
-        cornerRadius: root.shapeRadius + glowRadius
-        // Drawn straight into the frame: a cache would render every shadow
-        // into a texture of its own first, the dearer path for a glow this
-        // cheap to compute, and the first frame of each window paid for it.
-        cached: false
+        blending: true
+        fragmentShader: "qrc:/Vantle/Design/shaders/glow.frag.qsb"
     }
 }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Vantle.Design
 import Vantle.MainWindow
 import Vantle.Services
@@ -139,7 +138,7 @@ Item {
         enabled: !focusSwitch.switching
         FocusStage.host: stage
         layer.enabled: root.blurred && root.blurRadius > 0
-        layer.effect: FastBlur {
+        layer.effect: BlurEffect {
             radius: root.blurRadius
             transparentBorder: false
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Vantle.Design
 import Vantle.MainWindow
 import Vantle.Services
@@ -135,7 +134,7 @@ Item {
             opacity: root.theme.artwork.sidebarOpacity
             visible: artwork.visible
             layer.enabled: artwork.visible
-            layer.effect: OpacityMask {
+            layer.effect: MaskEffect {
                 maskSource: Item {
                     width: artworkBox.width
                     height: artworkBox.height
@@ -333,12 +332,10 @@ Item {
             color: "white"
             Accessible.ignored: true
             layer.enabled: visible
-            layer.effect: DropShadow {
+            layer.effect: DropShadowEffect {
                 color: Qt.rgba(0, 0, 0, 0.5)
                 radius: 6
-                samples: 13
                 verticalOffset: 2
-                horizontalOffset: 0
             }
         }
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vantle.Design
 import Vantle.Theming
 
@@ -37,7 +36,7 @@ Item {
         mipmap: true
         asynchronous: true
         layer.enabled: visible
-        layer.effect: OpacityMask {
+        layer.effect: MaskEffect {
             maskSource: Rectangle {
                 width: appIcon.width
                 height: appIcon.height
