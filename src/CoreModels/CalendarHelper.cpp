@@ -131,6 +131,32 @@ std::optional<QDateTime> CalendarHelper::addingDays(qint64 days, const QDateTime
     return wallAsUtc.addSecs(-offsetBefore);
 }
 
+std::optional<QDateTime> CalendarHelper::settingTime(const QDateTime& day, int hour, int minute, int second) const
+{
+    if (!day.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const QDateTime wallAsUtc(localDay(day), QTime(hour, minute, second), Qt::UTC);
+    if (!wallAsUtc.isValid())
+        return std::nullopt;
+    // The offsets in force a day either side bracket any change on this day;
+    // a reading of the wall time is real when the zone agrees with its offset.
+    const int before = m_timeZone.offsetFromUtc(wallAsUtc.addDays(-1));
+    const int after = m_timeZone.offsetFromUtc(wallAsUtc.addDays(1));
+    std::optional<QDateTime> earliest;
+    for (const int offset : { before, after }) {
+        const QDateTime candidate = wallAsUtc.addSecs(-offset);
+        if (m_timeZone.offsetFromUtc(candidate) == offset && (!earliest || candidate < *earliest))
+            earliest = candidate;
+    }
+    if (earliest)
+        return earliest;
+    // Inside a gap: the change itself is the first moment after it.
+    const auto transition = m_timeZone.nextTransition(wallAsUtc.addSecs(-std::max(before, after)));
+    if (!transition.atUtc.isValid())
+        return std::nullopt;
+    return transition.atUtc.toUTC();
+}
+
 std::optional<QDateTime> CalendarHelper::addingMonths(qint64 months, const QDateTime& instant) const
 {
     if (!instant.isValid() || months < -maximumComponent || months > maximumComponent)

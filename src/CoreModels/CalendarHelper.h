@@ -58,6 +58,13 @@ public:
     // moves forward by the gap). Absent when the result leaves the range.
     [[nodiscard]] std::optional<QDateTime> addingDays(qint64 days, const QDateTime& instant) const;
 
+    // The instant at a wall-clock time of the day that holds `day`. A time a
+    // clock change skips gives the first instant after the gap (02:30 on a
+    // spring-forward night is 03:00:00, not 03:30); a time that happens
+    // twice gives its first occurrence. Absent for fields outside 0…23,
+    // 0…59, 0…59 or a day out of range.
+    [[nodiscard]] std::optional<QDateTime> settingTime(const QDateTime& day, int hour, int minute, int second) const;
+
     // The instant moved by whole months, keeping the time of day: a day the
     // target month lacks becomes its last day (31 January plus one month is
     // the last day of February). Absent when the result leaves the range.

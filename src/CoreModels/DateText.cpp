@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarHelper.h"
 
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
@@ -63,6 +64,7 @@ struct FormatterCache {
     std::map<std::pair<std::string, std::u16string>, std::unique_ptr<icu::DateIntervalFormat>> intervals;
     std::map<std::pair<std::string, int>, std::unique_ptr<icu::RelativeDateTimeFormatter>> relatives;
     std::map<std::string, std::unique_ptr<icu::DateFormat>> shortTimes;
+    std::map<std::string, std::unique_ptr<icu::DateFormat>> fullDates;
 };
 
 FormatterCache& cache()
@@ -195,6 +197,65 @@ QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& cale
         found = formats.emplace(localeName, std::move(format)).first;
     }
     return formatWith(found->second.get(), instant, calendar);
+}
+
+QString DateText::fullDate(const QDateTime& instant, const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& formats = cache().fullDates;
+    auto found = formats.find(localeName);
+    if (found == formats.end()) {
+        std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createDateInstance(icu::DateFormat::kFull, icu::Locale(localeName.c_str())));
+        found = formats.emplace(localeName, std::move(format)).first;
+    }
+    return formatWith(found->second.get(), instant, calendar);
+}
+
+QStringList DateText::narrowWeekdaySymbols(const CalendarHelper& calendar)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(icu::Locale(icuLocaleName(calendar).c_str()), status);
+    if (U_FAILURE(status))
+        return {};
+    int32_t count = 0;
+    const icu::UnicodeString* names = symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::NARROW);
+    // ICU counts from 1 (UCAL_SUNDAY); entry 0 is empty.
+    QStringList result;
+    for (int32_t day = UCAL_SUNDAY; day <= UCAL_SATURDAY && day < count; ++day)
+        result.append(fromIcu(names[day]));
+    return result;
+}
+
+bool DateText::uses12HourClock(const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& patterns = cache().patterns;
+    const auto patternKey = std::make_pair(localeName, std::u16string(u"j"));
+    auto found = patterns.find(patternKey);
+    if (found == patterns.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(icu::Locale(localeName.c_str()), status));
+        icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(icu::UnicodeString(u"j"), status) : icu::UnicodeString();
+        if (U_FAILURE(status))
+            pattern.remove();
+        found = patterns.emplace(patternKey, pattern).first;
+    }
+    return hasAmPmField(QStringView(reinterpret_cast<const QChar*>(found->second.getBuffer()), found->second.length()));
+}
+
+bool DateText::hasAmPmField(QStringView pattern)
+{
+    // Letters between apostrophes are literal text, not fields.
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u'a')
+            return true;
+    }
+    return false;
 }
 
 QString DateText::interval(const QDateTime& start, const QDateTime& end, Skeleton skeleton, const CalendarHelper& calendar)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace vantle {
@@ -47,6 +48,20 @@ public:
     [[nodiscard]] static QString interval(const QDateTime& start, const QDateTime& end, Skeleton skeleton, const CalendarHelper& calendar);
     [[nodiscard]] static QString interval(
         const QDateTime& start, const QDateTime& end, QStringView skeleton, const CalendarHelper& calendar);
+
+    // The locale's full date style without a time (Monday, December 14, 2026).
+    [[nodiscard]] static QString fullDate(const QDateTime& instant, const CalendarHelper& calendar);
+
+    // The locale's narrow stand-alone weekday names (S M T W T F S), Sunday first.
+    [[nodiscard]] static QStringList narrowWeekdaySymbols(const CalendarHelper& calendar);
+
+    // Whether the locale's preferred hour pattern marks the half of the day
+    // with an AM/PM field. A locale that names the periods of the day in
+    // another field ("B") writes its hours 1 to 12 too, but has no AM and PM
+    // to choose between, so it counts as a 24-hour clock here.
+    [[nodiscard]] static bool uses12HourClock(const CalendarHelper& calendar);
+    // Whether a date pattern holds an AM/PM field ("a") outside its quoted literals.
+    [[nodiscard]] static bool hasAmPmField(QStringView pattern);
 
     enum class RelativeStyle {
         full, // 5 minutes ago, yesterday

@@ -194,3 +194,52 @@ TEST(DateText, ShortTimesNeverHoldSeconds)
         }
     }
 }
+
+TEST(CalendarHelperTimes, SettingTimeTakesTheFirstInstantAfterAGapAndTheFirstOfARepeat)
+{
+    const CalendarHelper& calendar = berlinGerman();
+    struct Case {
+        const char* name;
+        QDateTime day;
+        int hour, minute, second;
+        std::optional<QDateTime> expected;
+    };
+    const Case cases[] = {
+        { "plain winter day", utc(2026, 12, 16, 9), 15, 45, 20, utc(2026, 12, 16, 14, 45, 20) },
+        { "skipped 02:30 becomes the change itself", utc(2026, 3, 29, 12), 2, 30, 0, utc(2026, 3, 29, 1) },
+        { "skipped 02:00 too", utc(2026, 3, 29, 12), 2, 0, 0, utc(2026, 3, 29, 1) },
+        { "03:00 after the gap", utc(2026, 3, 29, 12), 3, 0, 0, utc(2026, 3, 29, 1) },
+        { "repeated 02:30, first in summer time", utc(2026, 10, 25, 12), 2, 30, 0, utc(2026, 10, 25, 0, 30) },
+        { "the day is the wall-clock day of the zone", utc(2026, 12, 16, 23, 30), 8, 0, 0, utc(2026, 12, 17, 7) },
+        { "hour out of range", utc(2026, 12, 16), 24, 0, 0, std::nullopt },
+        { "negative minute", utc(2026, 12, 16), 10, -1, 0, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calendar.settingTime(c.day, c.hour, c.minute, c.second), c.expected) << c.name;
+    EXPECT_EQ(calendar.settingTime(QDateTime(), 10, 0, 0), std::nullopt);
+}
+
+TEST(DateText, FullDatesWeekdaySymbolsAndTheClock)
+{
+    EXPECT_EQ(DateText::fullDate(utc(2026, 12, 14, 15), newYork()), QStringLiteral("Monday, December 14, 2026"));
+    EXPECT_EQ(DateText::fullDate(utc(2026, 12, 14, 12), berlinGerman()), QStringLiteral("Montag, 14. Dezember 2026"));
+    // The day is the zone's: 02:00 UTC is still the 13th in New York.
+    EXPECT_EQ(DateText::fullDate(utc(2026, 12, 14, 2), newYork()), QStringLiteral("Sunday, December 13, 2026"));
+
+    EXPECT_EQ(DateText::narrowWeekdaySymbols(newYork()), (QStringList { "S", "M", "T", "W", "T", "F", "S" }));
+    EXPECT_EQ(DateText::narrowWeekdaySymbols(berlinGerman()), (QStringList { "S", "M", "D", "M", "D", "F", "S" }));
+
+    EXPECT_TRUE(DateText::uses12HourClock(newYork()));
+    EXPECT_FALSE(DateText::uses12HourClock(berlinGerman()));
+    const CalendarHelper taiwan(QTimeZone("Asia/Taipei"), QLocale(QStringLiteral("zh_TW")), Weekday::sunday);
+    EXPECT_TRUE(DateText::uses12HourClock(taiwan)) << "ah時";
+    const CalendarHelper british(QTimeZone("Europe/London"), QLocale(QStringLiteral("en_GB")), Weekday::monday);
+    EXPECT_FALSE(DateText::uses12HourClock(british));
+
+    // Hours with named periods of the day ("B h") have no AM or PM to choose.
+    EXPECT_FALSE(DateText::hasAmPmField(u"B h"));
+    EXPECT_FALSE(DateText::hasAmPmField(u"HH 'Uhr a'"));
+    EXPECT_FALSE(DateText::hasAmPmField(u"HH''"));
+    EXPECT_TRUE(DateText::hasAmPmField(u"h 'Uhr' a"));
+    EXPECT_TRUE(DateText::hasAmPmField(u"ah時"));
+}
