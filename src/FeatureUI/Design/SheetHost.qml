@@ -9,6 +9,10 @@ import Vantle.Theming
 // emitted, and the sheet is dismissed unless `dismissOnEscape` is false.
 // Content that is absent or fails to load shows nothing and dims nothing:
 // the host logs it once, and no dim is left for Escape to clear.
+// A sheet may declare its own look on its root item, read afresh for every
+// sheet presented: `sheetBackground` (the card's colour), `sheetPadding`
+// and `sheetBare` (no card, padding or shadow: the sheet draws its own). A
+// sheet taller than the window scrolls inside it.
 Item {
     id: root
 
@@ -23,7 +27,10 @@ Item {
     property real shadowOffsetY: 14
     // Milliseconds of the fade in and out; 0 shows and hides at once.
     property int fadeDuration: 0
-    readonly property Item sheet: popup.contentItem && popup.contentItem.children.length > 0 ? popup.contentItem.children[0] : null
+    readonly property Item sheet: holder.children.length > 0 ? holder.children[0] : null
+    readonly property color sheetBackground: sheet && sheet["sheetBackground"] !== undefined ? sheet["sheetBackground"] : Theme.colors.surfaceElevated
+    readonly property bool sheetBare: sheet !== null && sheet["sheetBare"] === true
+    readonly property real sheetPadding: sheetBare ? 0 : (sheet && sheet["sheetPadding"] !== undefined ? sheet["sheetPadding"] : cardPadding)
     readonly property bool presented: popup.opened || popup.visible
 
     signal dismissRequested()
@@ -50,8 +57,13 @@ Item {
     }
 
     function dismiss() {
-        for (let i = holder.children.length - 1; i >= 0; --i)
-            holder.children[i].destroy();
+        // Out of the holder at once (destroy() waits), so `sheet` and its
+        // look are the next sheet's as soon as it is presented.
+        for (let i = holder.children.length - 1; i >= 0; --i) {
+            const old = holder.children[i];
+            old.parent = null;
+            old.destroy();
+        }
         if (popup.visible) {
             popup.close();
             root.dismissed();
@@ -74,7 +86,7 @@ Item {
         focus: true
         closePolicy: T.Popup.NoAutoClose
         anchors.centerIn: parent
-        padding: root.cardPadding
+        padding: root.sheetPadding
         implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * root.margin)
         implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * root.margin)
 
@@ -89,19 +101,34 @@ Item {
             color: root.dimColor
         }
 
-        contentItem: Item { // qmllint disable deferred-property-id
-            id: holder
-            objectName: "sheetHolder"
-            implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
-            implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
-            Keys.onEscapePressed: {
-                root.dismissRequested();
-                if (root.dismissOnEscape)
-                    root.dismiss();
+        contentItem: Flickable { // qmllint disable deferred-property-id
+            id: scroller
+            objectName: "sheetScroller"
+            implicitWidth: holder.implicitWidth
+            implicitHeight: holder.implicitHeight
+            contentWidth: width
+            contentHeight: holder.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: interactive
+
+            Item {
+                id: holder
+                objectName: "sheetHolder"
+                width: scroller.width
+                height: Math.max(scroller.height, implicitHeight)
+                implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+                implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
+                Keys.onEscapePressed: {
+                    root.dismissRequested();
+                    if (root.dismissOnEscape)
+                        root.dismiss();
+                }
             }
         }
 
         background: Item {
+            visible: !root.sheetBare
             ShadowRect {
                 anchors.fill: parent
                 radius: root.cardRadius
@@ -113,7 +140,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: root.cardRadius
-                color: Theme.colors.surfaceElevated
+                color: root.sheetBackground
                 border.color: Theme.colors.cardBorder
                 border.width: Theme.metrics.borderWidth
             }
