@@ -28,13 +28,18 @@ Item {
     // Milliseconds of the fade in and out; 0 shows and hides at once.
     property int fadeDuration: 0
     readonly property Item sheet: holder.children.length > 0 ? holder.children[0] : null
-    readonly property color sheetBackground: sheet && sheet["sheetBackground"] !== undefined ? sheet["sheetBackground"] : Theme.colors.surfaceElevated
-    readonly property bool sheetBare: sheet !== null && sheet["sheetBare"] === true
-    readonly property real sheetPadding: sheetBare ? 0 : (sheet && sheet["sheetPadding"] !== undefined ? sheet["sheetPadding"] : cardPadding)
+    readonly property color sheetBackground: lookOf(sheet, "sheetBackground", Theme.colors.surfaceElevated)
+    readonly property bool sheetBare: lookOf(sheet, "sheetBare", false) === true
+    readonly property real sheetPadding: sheetBare ? 0 : lookOf(sheet, "sheetPadding", cardPadding)
     readonly property bool presented: popup.opened || popup.visible
 
     signal dismissRequested()
     signal dismissed()
+
+    // A look the sheet declares on its root item, else the host's own.
+    function lookOf(item: var, name: string, fallback: var): var {
+        return item && item[name] !== undefined ? item[name] : fallback;
+    }
 
     // Presents `component` with `properties`; a sheet already shown goes
     // first. Null when there is nothing to show.

@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Vantle.Design
-import Vantle.Theming
 
 // A popover that hangs from a fixed point of its host instead of the host
 // itself: put it inside the host item (not a positioner); it is a 1×1
@@ -19,7 +17,7 @@ Item {
     property int anchorAlignment: Qt.AlignCenter
     property int preferredEdge: PopoverPlacement.Bottom
     readonly property bool opened: popover.opened
-    readonly property Item contentItem: loader.item
+    readonly property Item contentItem: loader.item as Item
     readonly property alias popover: popover
 
     signal closed()

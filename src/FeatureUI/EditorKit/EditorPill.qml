@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vantle.Design
+import Vantle.EditorKit
+import Vantle.Theming
+
+// A pill button: optional icon, a title that shrinks to 80 % before it
+// elides, an optional chevron (which makes it take the width it is offered).
+// It keeps its own hover and feeds it to the chrome; the whole capsule takes
+// clicks and hover.
+PlainHandButton {
+    id: root
+
+    property string title
+    property string systemImage
+    property color iconTint: "transparent"
+    property color tint: "transparent"
+    property bool isSelected: false
+    property bool fullWidth: false
+    property bool showsChevron: false
+    property string accessibilityHint
+    property bool isHovered: false
+
+    readonly property bool stretches: root.fullWidth || root.showsChevron
+
+    onHoveredChanged: {
+        if (Theme.motion.enableMicroAnimations)
+            Transaction.animate(Theme.motion.quick, () => root.isHovered = root.hovered);
+        else
+            root.isHovered = root.hovered;
+    }
+
+    Layout.fillWidth: root.stretches
+    Accessible.name: root.title
+    Accessible.description: root.accessibilityHint
+    Accessible.role: Accessible.Button
+    Accessible.checkable: root.isSelected
+    Accessible.checked: root.isSelected
+    containmentMask: ShapeMask {
+        shape: ShapeMask.Capsule
+        width: root.width
+        height: root.height
+    }
+
+    contentItem: EditorPillChrome { // qmllint disable deferred-property-id
+        id: chrome
+        tint: root.tint
+        isSelected: root.isSelected
+        isHovered: root.isHovered
+        fullWidth: root.stretches
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Theme.metrics.space(2)
+
+            Symbol {
+                visible: root.systemImage.length > 0
+                Layout.minimumWidth: 18
+                name: root.systemImage
+                pointSize: Fonts.weighted(Theme.typography.body, Font.DemiBold).pointSize
+                color: root.iconTint.a > 0 ? root.iconTint : chrome.foreground
+            }
+            Text {
+                id: label
+                objectName: "pillTitle"
+                Layout.fillWidth: root.stretches
+                Layout.maximumWidth: implicitWidth
+                text: root.title
+                textFormat: Text.PlainText
+                color: chrome.foreground
+                font: Fonts.weighted(Theme.typography.callout, root.isSelected ? Font.DemiBold : Font.Medium)
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: Math.max(1, font.pointSize * 0.8)
+                elide: Text.ElideRight
+            }
+            Item {
+                visible: root.showsChevron
+                Layout.fillWidth: true
+                Layout.minimumWidth: Theme.metrics.space(1)
+            }
+            Symbol {
+                visible: root.showsChevron
+                name: "chevron.down"
+                pointSize: Theme.typography.caption.pointSize
+                color: Theme.colors.textSecondary
+            }
+        }
+    }
+}

@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vantle.Design
+import Vantle.EditorKit
+import Vantle.Theming
+
+// The title input of an editor sheet: one paragraph over one or two lines,
+// an optional leading icon, the Emoji & Symbols button and, while the host's
+// quick-add reading recognises something, a preview with Apply. Text, focus
+// and preview are the host's: `text`/`textEdited`, `isFocused`/`focusEdited`.
+ColumnLayout {
+    id: root
+
+    property string placeholder
+    property string accessibilityLabel
+    property string text
+    property bool isFocused: false
+    // Empty hides the preview row; blanks still show it.
+    property string previewText
+    property string previewHint
+    property string leadingSystemImage
+
+    readonly property alias input: input
+
+    signal textEdited(string text)
+    signal focusEdited(bool focused)
+    signal applyPreview()
+    // The emoji button: the host opens its palette at the input's caret.
+    signal emojiRequested()
+
+    spacing: Theme.metrics.space(2)
+
+    // The focus look animates on the field row only.
+    onIsFocusedChanged: {
+        if (Theme.motion.enableMicroAnimations)
+            Transaction.animate(Theme.motion.quick, () => fieldRow.focusLook = root.isFocused);
+        else
+            fieldRow.focusLook = root.isFocused;
+    }
+
+    Item {
+        id: fieldRow
+        objectName: "titleFieldRow"
+        property bool focusLook: false
+        readonly property var look: EditorLooks.look(EditorLooks.TitleField, focusLook ? EditorLooks.Focused : 0, "transparent", Theme.colors,
+            Theme.isDark, Theme.metrics.borderWidth)
+        Layout.fillWidth: true
+        implicitHeight: Math.max(root.leadingSystemImage.length > 0 ? 58 : 44, row.implicitHeight + 2 * Theme.metrics.space(2))
+        implicitWidth: row.implicitWidth + 2 * Theme.metrics.space(4)
+
+        ShadowRect {
+            anchors.fill: parent
+            radius: 14
+            blur: 8
+            color: fieldRow.look.shadow
+            visible: fieldRow.look.shadow.a > 0
+        }
+        Rectangle {
+            objectName: "titleFieldFrame"
+            anchors.fill: parent
+            radius: 14
+            color: fieldRow.look.fill
+            border.color: fieldRow.look.border
+            border.width: fieldRow.look.borderWidth
+            Behavior on border.color {
+                enabled: Transaction.active
+                ColorAnimation { duration: Transaction.duration; easing: Transaction.easing }
+            }
+        }
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.leftMargin: Theme.metrics.space(4)
+            anchors.rightMargin: Theme.metrics.space(4)
+            spacing: Theme.metrics.space(2)
+
+            Symbol {
+                visible: root.leadingSystemImage.length > 0
+                name: root.leadingSystemImage
+                pointSize: 20
+                color: Theme.colors.accent
+                Accessible.ignored: true
+            }
+            Rectangle {
+                objectName: "titleRule"
+                visible: root.leadingSystemImage.length > 0
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 26
+                Layout.leftMargin: Theme.metrics.space(1)
+                Layout.rightMargin: Theme.metrics.space(1)
+                color: Theme.colors.separator
+                Accessible.ignored: true
+            }
+            GrowingTextArea {
+                id: input
+                objectName: "titleInput"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                minimumLines: 1
+                maximumLines: 2
+                singleParagraph: true
+                placeholder: root.placeholder
+                accessibleName: root.accessibilityLabel
+                isFocused: root.isFocused
+                text: root.text
+                onFocusEdited: focused => root.focusEdited(focused)
+                Connections {
+                    target: input.area
+                    function onTextChanged() {
+                        if (input.area.text !== root.text)
+                            root.textEdited(input.area.text);
+                    }
+                }
+            }
+            PlainHandButton {
+                objectName: "emojiButton"
+                Accessible.name: qsTr("Emoji & Symbols")
+                focusPolicy: Qt.NoFocus
+                onClicked: {
+                    input.area.forceActiveFocus();
+                    root.focusEdited(true);
+                    // After the focus has moved, so the palette knows the caret.
+                    Qt.callLater(root.emojiRequested); // qmllint disable type
+                }
+                contentItem: Symbol {
+                    name: "face.smiling"
+                    pointSize: Theme.typography.body.pointSize
+                    color: Theme.colors.textSecondary
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "previewRow"
+        visible: root.previewText.length > 0
+        Layout.fillWidth: true
+        implicitHeight: preview.implicitHeight + 2 * Theme.metrics.space(1)
+        radius: height / 2
+        color: Theme.colors.accentSoft
+
+        RowLayout {
+            id: preview
+            anchors.fill: parent
+            anchors.leftMargin: Theme.metrics.space(3)
+            anchors.rightMargin: Theme.metrics.space(3)
+            spacing: Theme.metrics.space(2)
+            Symbol {
+                name: "sparkles"
+                pointSize: Theme.typography.caption.pointSize
+                color: Theme.colors.accent
+            }
+            Text {
+                objectName: "previewText"
+                Layout.fillWidth: true
+                text: root.previewText
+                textFormat: Text.PlainText
+                color: Theme.colors.textSecondary
+                font: Theme.typography.caption
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            PlainHandButton {
+                objectName: "applyPreview"
+                Layout.leftMargin: Theme.metrics.space(1)
+                Accessible.name: qsTr("Apply")
+                Accessible.description: root.previewHint
+                onClicked: root.applyPreview()
+                contentItem: Text {
+                    text: qsTr("Apply")
+                    textFormat: Text.PlainText
+                    color: Theme.colors.accent
+                    font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Theming
+
+// A plain multi-line input that grows from `minimumLines` to `maximumLines`
+// and scrolls beyond. Tab moves the focus on instead of typing a tab. With
+// `singleParagraph` Return is left to the host (its Ctrl+Return saves) and
+// pasted line breaks become spaces. Focus is the host's: `isFocused` in,
+// `focusEdited` out.
+Flickable {
+    id: root
+
+    property alias text: area.text
+    property string placeholder
+    property string accessibleName
+    property int minimumLines: 1
+    property int maximumLines: 2
+    property bool singleParagraph: false
+    property bool isFocused: false
+    readonly property alias area: area
+
+    signal focusEdited(bool focused)
+
+    readonly property real lineHeight: metrics.lineSpacing
+    implicitWidth: 200
+    implicitHeight: Math.min(Math.max(area.implicitHeight, minimumLines * lineHeight + area.topPadding + area.bottomPadding),
+        maximumLines * lineHeight + area.topPadding + area.bottomPadding)
+    contentWidth: width
+    contentHeight: area.implicitHeight
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    onIsFocusedChanged: if (isFocused && !area.activeFocus) area.forceActiveFocus()
+
+    FontMetrics {
+        id: metrics
+        font: area.font
+    }
+
+    TextArea.flickable: TextArea {
+        id: area
+        padding: 0
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        font: Theme.typography.body
+        color: Theme.colors.textPrimary
+        placeholderText: root.placeholder
+        placeholderTextColor: Theme.colors.textTertiary
+        selectByMouse: true
+        background: null
+        Accessible.name: root.accessibleName
+        Keys.onTabPressed: event => {
+            const next = area.nextItemInFocusChain(true);
+            if (next && next !== area)
+                next.forceActiveFocus(Qt.TabFocusReason);
+            event.accepted = true;
+        }
+        Keys.onBacktabPressed: event => {
+            const previous = area.nextItemInFocusChain(false);
+            if (previous && previous !== area)
+                previous.forceActiveFocus(Qt.BacktabFocusReason);
+            event.accepted = true;
+        }
+        // Taken and dropped in a title; a note's Return goes on to the text.
+        Keys.onReturnPressed: event => event.accepted = root.singleParagraph
+        Keys.onEnterPressed: event => event.accepted = root.singleParagraph
+        onActiveFocusChanged: if (activeFocus !== root.isFocused) root.focusEdited(activeFocus)
+        onTextChanged: {
+            if (!root.singleParagraph || !/[\r\n\u2028\u2029]/.test(text))
+                return;
+            const position = cursorPosition;
+            text = text.replace(/\r\n|[\r\n\u2028\u2029]/g, " ");
+            cursorPosition = Math.min(position, text.length);
+        }
+    }
+}

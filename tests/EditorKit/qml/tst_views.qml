@@ -1,0 +1,211 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vantle.Design
+import Vantle.EditorKit
+import Vantle.Theming
+
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    property int chipClicks: 0
+    property int underClicks: 0
+    property date editedDate
+    property int dateEdits: 0
+
+    EditorChip {
+        id: chip
+        x: 20; y: 20
+        title: "Weekly"
+        onClicked: root.chipClicks++
+    }
+
+    MouseArea {
+        id: under
+        x: 300; y: 20; width: 120; height: 120
+        onClicked: root.underClicks++
+        SaveSuccessBurst { id: burst; anchors.centerIn: parent }
+    }
+
+    EditorTitleField {
+        id: title
+        x: 20; y: 160; width: 400
+        placeholder: "Title"
+        accessibilityLabel: "Event title"
+        previewHint: "Fills in the date"
+        onTextEdited: value => title.text = value
+        onFocusEdited: focused => title.isFocused = focused
+    }
+
+    EditorNoteCard {
+        id: card
+        x: 20; y: 280; width: 420
+        urlAccessibilityLabel: "Event URL"
+        onNotesEdited: value => card.notes = value
+        onUrlEdited: value => card.url = value
+        onShowsLinkEdited: shows => card.showsLink = shows
+        onNotesFocusEdited: focused => card.notesFocused = focused
+        onLinkFocusEdited: focused => card.linkFocused = focused
+    }
+
+    TextField { id: elsewhere; x: 500; y: 600; width: 100 }
+
+    ThemedDatePicker {
+        id: datePicker
+        x: 500; y: 20
+        selection: new Date(2026, 11, 16, 9, 30)
+        minimumDate: new Date(2026, 11, 10, 15, 0)
+        onSelectionEdited: value => { root.editedDate = value; root.dateEdits++; }
+    }
+
+    Rectangle {
+        id: timeHost
+        x: 500; y: 420; width: 80; height: 30
+        property date time: new Date(2026, 11, 16, 14, 35, 20)
+        StablePopover {
+            id: timePopover
+            content: Component {
+                ThemedTimePicker {
+                    selection: timeHost.time
+                    onSelectionEdited: value => timeHost.time = value
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "EditorViews"
+        when: windowShown
+
+        function cleanup() {
+            testDesktop.setReduceMotion(false);
+        }
+
+        function test_chipWithoutAnimationsClicksOnceAndKeepsItsSize() {
+            testDesktop.setReduceMotion(true);
+            tryCompare(Theme.motion, "enableMicroAnimations", false);
+            tryCompare(chip.contentItem, "scale", 1);
+            root.chipClicks = 0;
+            mouseClick(chip);
+            compare(root.chipClicks, 1);
+            compare(chip.isPressed, false);
+            wait(150);
+            compare(chip.contentItem.scale, 1);
+        }
+
+        function test_chipPulsesWithAnimations() {
+            tryCompare(Theme.motion, "enableMicroAnimations", true);
+            mouseClick(chip);
+            compare(chip.isPressed, true, "pulsing");
+            tryCompare(chip, "isPressed", false, 1000);
+        }
+
+        function test_burstDrawsNothingWithoutAnimationsAndPassesClicks() {
+            testDesktop.setReduceMotion(true);
+            tryCompare(Theme.motion, "enableMicroAnimations", false);
+            burst.isActive = true;
+            const content = findChild(burst, "burstContent");
+            compare(content.visible, false);
+            root.underClicks = 0;
+            mouseClick(under);
+            compare(root.underClicks, 1);
+            testDesktop.setReduceMotion(false);
+            tryCompare(content, "visible", true);
+            mouseClick(under);
+            compare(root.underClicks, 2, "clicks pass through a showing burst");
+            burst.isActive = false;
+        }
+
+        function test_previewRowShowsForAnyCharacter_data() {
+            return [{ tag: "empty", text: "", shows: false }, { tag: "one blank", text: " ", shows: true }, { tag: "summary", text: "Fri 10:00", shows: true }];
+        }
+        function test_previewRowShowsForAnyCharacter(data) {
+            title.previewText = data.text;
+            compare(findChild(title, "previewRow").visible, data.shows);
+        }
+
+        function test_titleTakesNoReturnAndPastedBreaksBecomeSpaces() {
+            title.text = "";
+            mouseClick(findChild(title, "titleInput"));
+            tryCompare(title, "isFocused", true);
+            keyClick(Qt.Key_A);
+            keyClick(Qt.Key_Return);
+            keyClick(Qt.Key_B);
+            compare(title.text, "ab");
+            title.input.area.insert(2, "\nc\r\nd");
+            compare(title.text, "ab c d");
+        }
+
+        function test_linkRowFollowsHasLink_data() {
+            return [
+                { tag: "nothing", showsLink: false, url: "", row: false },
+                { tag: "a blank url", showsLink: false, url: " ", row: true },
+                { tag: "asked for", showsLink: true, url: "", row: true },
+            ];
+        }
+        function test_linkRowFollowsHasLink(data) {
+            card.showsLink = data.showsLink;
+            card.url = data.url;
+            compare(findChild(card, "linkInput").visible, data.row);
+            compare(findChild(card, "addLinkButton").visible, !data.row);
+        }
+
+        function test_addLinkFocusesTheLinkAndACardClickTheNotes() {
+            card.showsLink = false;
+            card.url = "";
+            mouseClick(findChild(card, "addLinkButton"));
+            verify(card.showsLink);
+            tryCompare(findChild(card, "linkInput"), "activeFocus", true);
+            verify(card.linkFocused);
+            compare(findChild(card, "addLinkButton").visible, false);
+            compare(card.look.border, Theme.colors.accent);
+
+            mouseClick(card, card.width - 6, card.height - 6);
+            tryCompare(findChild(card, "notesInput").area, "activeFocus", true);
+            verify(card.notesFocused);
+        }
+
+        function test_aDisabledDayDoesNotPick() {
+            const grid = findChild(datePicker, "dayGrid");
+            // December 2026 from Sunday: Nov 29, 30, then the 1st at cell 2; the 9th is cell 10.
+            root.dateEdits = 0;
+            mouseClick(grid.children[10]);
+            compare(root.dateEdits, 0, "before the minimum");
+            mouseClick(grid.children[11]);
+            compare(root.dateEdits, 1);
+            compare(root.editedDate.getDate(), 10);
+            compare(root.editedDate.getHours(), 9, "the time of day is kept");
+        }
+
+        function openTimePicker() {
+            timePopover.open();
+            tryCompare(timePopover, "opened", true);
+            return findChild(timePopover.contentItem, "Hour");
+        }
+
+        function test_typedHoursCommitOnReturnFocusLossAndClose() {
+            timeHost.time = new Date(2026, 11, 16, 14, 35, 20);
+            let hour = openTimePicker();
+            mouseClick(hour);
+            hour.selectAll();
+            keyClick(Qt.Key_9);
+            keyClick(Qt.Key_Return);
+            compare(timeHost.time.getHours(), 21, "Return commits");
+
+            hour.selectAll();
+            keyClick(Qt.Key_3);
+            findChild(timePopover.contentItem, "Minute").forceActiveFocus();
+            compare(timeHost.time.getHours(), 15, "leaving the box commits");
+
+            mouseClick(hour);
+            hour.selectAll();
+            keyClick(Qt.Key_8);
+            timePopover.close();
+            tryCompare(timePopover.popover, "visible", false);
+            compare(timeHost.time.getHours(), 20, "closing the popover commits first");
+            compare(timeHost.time.getSeconds(), 20);
+        }
+    }
+}
