@@ -10,6 +10,8 @@ Rectangle {
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
     color: Theme.colors.surfaceElevated
+    // The popover's own corners, so the fill never squares them off.
+    radius: Theme.metrics.cornerRadiusMedium
 
     Item {
         id: holder

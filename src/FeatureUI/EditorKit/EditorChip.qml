@@ -72,7 +72,7 @@ PlainHandButton {
                 visible: root.systemImage.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.systemImage
-                pointSize: Theme.typography.caption.pointSize
+                pointSize: Theme.typography.caption.pixelSize
                 color: root.look.foreground
             }
             Text {

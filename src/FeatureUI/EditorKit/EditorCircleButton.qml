@@ -37,7 +37,7 @@ PlainHandButton {
         Symbol {
             anchors.centerIn: parent
             name: root.systemImage
-            pointSize: Theme.typography.body.pointSize
+            pointSize: Theme.typography.body.pixelSize
             color: root.look.foreground
         }
     }

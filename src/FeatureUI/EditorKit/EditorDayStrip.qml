@@ -181,7 +181,7 @@ Item {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: tile.modelData.day
                                     fontFamily: Theme.typography.headline.family
-                                    pixelSize: Theme.typography.headline.pixelSize > 0 ? Theme.typography.headline.pixelSize : Theme.typography.headline.pointSize * 4 / 3
+                                    pixelSize: Theme.typography.headline.pixelSize > 0 ? Theme.typography.headline.pixelSize : Theme.typography.headline.pixelSize * 4 / 3
                                     fontWeight: Font.Bold
                                     color: tile.isSelected ? Theme.colors.accentText : tile.isToday ? Theme.colors.accent : Theme.colors.textPrimary
                                 }

@@ -21,7 +21,7 @@ EditorPillChrome {
 
         Symbol {
             name: root.systemImage
-            pointSize: Theme.typography.body.pointSize
+            pointSize: Theme.typography.body.pixelSize
             color: root.iconTint
         }
         Text {
@@ -36,7 +36,7 @@ EditorPillChrome {
         }
         Symbol {
             name: "chevron.down"
-            pointSize: Theme.typography.caption.pointSize
+            pointSize: Theme.typography.caption.pixelSize
             color: Theme.colors.textSecondary
         }
     }

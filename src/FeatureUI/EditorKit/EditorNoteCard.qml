@@ -68,7 +68,7 @@ Item {
             Symbol {
                 Layout.alignment: Qt.AlignTop
                 name: "note.text"
-                pointSize: Theme.typography.body.pointSize
+                pointSize: Theme.typography.body.pixelSize
                 color: Theme.colors.textSecondary
             }
             GrowingTextArea {
@@ -105,7 +105,7 @@ Item {
                 }
                 contentItem: Symbol {
                     name: "link"
-                    pointSize: Theme.typography.body.pointSize
+                    pointSize: Theme.typography.body.pixelSize
                     color: Theme.colors.textSecondary
                 }
             }
@@ -122,7 +122,7 @@ Item {
             spacing: Theme.metrics.space(3)
             Symbol {
                 name: "link"
-                pointSize: Theme.typography.body.pointSize
+                pointSize: Theme.typography.body.pixelSize
                 color: Theme.colors.textSecondary
             }
             TextField {

@@ -58,13 +58,15 @@ PlainHandButton {
                 visible: root.systemImage.length > 0
                 Layout.minimumWidth: 18
                 name: root.systemImage
-                pointSize: Fonts.weighted(Theme.typography.body, Font.DemiBold).pointSize
+                pointSize: Theme.typography.body.pixelSize
                 color: root.iconTint.a > 0 ? root.iconTint : chrome.foreground
             }
             Text {
                 id: label
                 objectName: "pillTitle"
-                Layout.fillWidth: root.stretches
+                // Never wider than its text; narrower when the pill is.
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
                 Layout.maximumWidth: implicitWidth
                 text: root.title
                 textFormat: Text.PlainText
@@ -72,18 +74,18 @@ PlainHandButton {
                 font: Fonts.weighted(Theme.typography.callout, root.isSelected ? Font.DemiBold : Font.Medium)
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: Math.max(1, font.pointSize * 0.8)
+                minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.8))
                 elide: Text.ElideRight
             }
             Item {
-                visible: root.showsChevron
+                visible: root.stretches
                 Layout.fillWidth: true
                 Layout.minimumWidth: Theme.metrics.space(1)
             }
             Symbol {
                 visible: root.showsChevron
                 name: "chevron.down"
-                pointSize: Theme.typography.caption.pointSize
+                pointSize: Theme.typography.caption.pixelSize
                 color: Theme.colors.textSecondary
             }
         }

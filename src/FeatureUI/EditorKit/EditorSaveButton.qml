@@ -47,7 +47,7 @@ PlainHandButton {
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "checkmark"
-                pointSize: Theme.typography.body.pointSize
+                pointSize: Theme.typography.body.pixelSize
                 color: root.look.foreground
             }
             Text {

@@ -18,7 +18,7 @@ Row {
     Symbol {
         anchors.verticalCenter: parent.verticalCenter
         name: root.systemImage
-        pointSize: Theme.typography.body.pointSize
+        pointSize: Theme.typography.body.pixelSize
         color: root.tint
         Accessible.ignored: true
     }

@@ -3,8 +3,8 @@ import Vantle.Theming
 
 // Frames a whole editor sheet: 820 points wide, space(6) at the sides and
 // top, space(5) at the bottom, on the theme's background. The sheet host
-// reads `sheetBackground` and `sheetPadding` off the sheet it presents, so
-// the card behind shows the same colour edge to edge.
+// reads `sheetBackground` and `sheetPadding` off the sheet it presents and
+// paints its card in that colour edge to edge, rounded corners included.
 Item {
     id: root
 
@@ -15,10 +15,6 @@ Item {
     implicitWidth: 820
     implicitHeight: column.implicitHeight + Theme.metrics.space(6) + Theme.metrics.space(5)
 
-    Rectangle {
-        anchors.fill: parent
-        color: root.sheetBackground
-    }
     Column {
         id: column
         x: Theme.metrics.space(6)

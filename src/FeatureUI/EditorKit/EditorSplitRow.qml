@@ -3,16 +3,17 @@ import QtQuick.Layouts
 import Vantle.Theming
 
 // A wide left column, a 36-point rule and a 214-point side column, lined
-// up at their bottom edges.
+// up at their bottom edges. (`left` is taken by the anchor line in QML,
+// hence `leftContent` and `sideContent`.)
 RowLayout {
     id: root
 
-    property Item left
-    property Item side
+    property Item leftContent
+    property Item sideContent
 
     spacing: Theme.metrics.space(4)
-    onLeftChanged: root.place(root.left, leftSlot)
-    onSideChanged: root.place(root.side, sideSlot)
+    onLeftContentChanged: root.place(root.leftContent, leftSlot)
+    onSideContentChanged: root.place(root.sideContent, sideSlot)
 
     function place(item: Item, slot: Item) {
         if (!item)
@@ -26,7 +27,7 @@ RowLayout {
         id: leftSlot
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignBottom
-        implicitHeight: root.left ? root.left.implicitHeight : 0
+        implicitHeight: root.leftContent ? root.leftContent.implicitHeight : 0
     }
     Rectangle {
         objectName: "splitRule"
@@ -40,6 +41,6 @@ RowLayout {
         id: sideSlot
         Layout.preferredWidth: 214
         Layout.alignment: Qt.AlignBottom
-        implicitHeight: root.side ? root.side.implicitHeight : 0
+        implicitHeight: root.sideContent ? root.sideContent.implicitHeight : 0
     }
 }

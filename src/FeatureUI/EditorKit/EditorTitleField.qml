@@ -125,7 +125,7 @@ ColumnLayout {
                 }
                 contentItem: Symbol {
                     name: "face.smiling"
-                    pointSize: Theme.typography.body.pointSize
+                    pointSize: Theme.typography.body.pixelSize
                     color: Theme.colors.textSecondary
                 }
             }
@@ -148,7 +148,7 @@ ColumnLayout {
             spacing: Theme.metrics.space(2)
             Symbol {
                 name: "sparkles"
-                pointSize: Theme.typography.caption.pointSize
+                pointSize: Theme.typography.caption.pixelSize
                 color: Theme.colors.accent
             }
             Text {

@@ -56,7 +56,7 @@ ColumnLayout {
                 onClicked: root.page(-1)
                 contentItem: Symbol {
                     name: "chevron.left"
-                    pointSize: Theme.typography.body.pointSize
+                    pointSize: Theme.typography.body.pixelSize
                     color: Theme.colors.textSecondary
                 }
             }
@@ -75,7 +75,7 @@ ColumnLayout {
                 onClicked: root.page(1)
                 contentItem: Symbol {
                     name: "chevron.right"
-                    pointSize: Theme.typography.body.pointSize
+                    pointSize: Theme.typography.body.pixelSize
                     color: Theme.colors.textSecondary
                 }
             }
