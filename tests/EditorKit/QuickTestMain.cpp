@@ -1,7 +1,8 @@
 // The Qt Quick Test runner of the editor kit's views: every engine gets the
 // built-in themes, the symbol provider and the module imports before a test
-// file loads, and `testDesktop` to switch reduced motion (and with it the
-// theme's micro-animations) from a test.
+// file loads, `testDesktop` to switch reduced motion (and with it the
+// theme's micro-animations) from a test, and a three-entry emoji list in the
+// data folder the palette reads.
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/SystemAppearanceSource.h"
@@ -10,6 +11,8 @@
 #include "Theming/ThemeLoader.h"
 #include "Theming/ThemeResources.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QObject>
 #include <QQmlContext>
@@ -48,7 +51,19 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString data = m_folder.filePath(QStringLiteral("data"));
+        QDir().mkpath(data + QStringLiteral("/unicode/emoji"));
+        QFile list(data + QStringLiteral("/unicode/emoji/emoji-test.txt"));
+        if (list.open(QIODevice::WriteOnly))
+            list.write("# group: Smileys & Emotion\n"
+                       "1F600 ; fully-qualified # \xF0\x9F\x98\x80 E1.0 grinning face\n"
+                       "1F603 ; fully-qualified # \xF0\x9F\x98\x83 E0.6 grinning face with big eyes\n"
+                       "1F44B ; fully-qualified # \xF0\x9F\x91\x8B E0.6 waving hand\n");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));

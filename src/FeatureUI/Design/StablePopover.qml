@@ -20,9 +20,15 @@ Item {
     readonly property Item contentItem: loader.item as Item
     readonly property alias popover: popover
 
+    // Before the popover takes the focus: the focus and any selection are still the host's.
+    signal aboutToOpen()
     signal closed()
 
     function open() {
+        if (popover.visible)
+            return;
+        popover.returnFocus = root.Window.activeFocusItem;
+        root.aboutToOpen();
         popover.open();
     }
     function close() {
@@ -44,10 +50,7 @@ Item {
 
         property Item returnFocus: null
 
-        onAboutToShow: {
-            returnFocus = root.Window.activeFocusItem;
-            loader.active = true;
-        }
+        onAboutToShow: loader.active = true
         onAboutToHide: {
             if (returnFocus)
                 returnFocus.forceActiveFocus();
@@ -75,6 +78,8 @@ Item {
             Loader {
                 id: loader
                 active: false
+                // The content's own focused field takes the keys when it opens.
+                focus: true
                 width: body.width
                 sourceComponent: root.content
             }

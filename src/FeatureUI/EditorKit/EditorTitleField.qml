@@ -26,8 +26,6 @@ ColumnLayout {
     signal textEdited(string text)
     signal focusEdited(bool focused)
     signal applyPreview()
-    // The emoji button: the host opens its palette at the input's caret.
-    signal emojiRequested()
 
     spacing: Theme.metrics.space(2)
 
@@ -120,8 +118,12 @@ ColumnLayout {
                 onClicked: {
                     input.area.forceActiveFocus();
                     root.focusEdited(true);
-                    // After the focus has moved, so the palette knows the caret.
-                    Qt.callLater(root.emojiRequested); // qmllint disable type
+                    // After the focus has moved, so the palette keeps the input's caret.
+                    Qt.callLater(palette.open); // qmllint disable type
+                }
+                EmojiPalette {
+                    id: palette
+                    target: input.area
                 }
                 contentItem: Symbol {
                     name: "face.smiling"
