@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Vantle.Design
 import Vantle.EditorKit
-import Vantle.Theming
 
 // Emoji & Symbols for a text input: a searchable grid in a stable popover.
 // A pick replaces the input's selection, or goes in at the caret the input
@@ -38,65 +36,8 @@ StablePopover {
     }
 
     content: Component {
-        EditorPopoverSurface {
-            EmojiPaletteModel { id: emoji }
-            Item {
-            implicitWidth: column.width + 2 * Theme.metrics.space(3)
-            implicitHeight: column.implicitHeight + 2 * Theme.metrics.space(3)
-            Column {
-                id: column
-                x: Theme.metrics.space(3)
-                y: Theme.metrics.space(3)
-                width: 8 * 36
-                spacing: Theme.metrics.space(2)
-
-                TextField {
-                    id: search
-                    objectName: "emojiSearch"
-                    width: parent.width
-                    focus: true
-                    placeholderText: qsTr("Search")
-                    onTextChanged: emoji.query = text
-                }
-                Text {
-                    visible: emoji.missing
-                    width: parent.width
-                    text: qsTr("No emoji list installed")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.typography.callout
-                    color: Theme.colors.textSecondary
-                }
-                GridView {
-                    id: grid
-                    objectName: "emojiGrid"
-                    visible: !emoji.missing
-                    width: parent.width
-                    height: 6 * 36
-                    cellWidth: 36
-                    cellHeight: 36
-                    clip: true
-                    model: emoji.texts
-                    delegate: PlainHandButton {
-                        id: cell
-                        required property string modelData
-                        required property int index
-                        width: 36
-                        height: 36
-                        focusPolicy: Qt.NoFocus
-                        Accessible.name: cell.index < emoji.names.length ? emoji.names[cell.index] : ""
-                        onClicked: root.pick(modelData)
-                        contentItem: Text {
-                            text: cell.modelData
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 22
-                        }
-                    }
-                }
-            }
-            }
-        }
+        // Built by the popover's loader, so not a bound component: it finds
+        // the palette through its creation context.
+        EmojiPaletteContent { onPicked: text => root.pick(text) } // qmllint disable unqualified
     }
 }
