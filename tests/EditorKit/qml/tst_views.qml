@@ -138,6 +138,22 @@ Item {
             compare(title.text, "ab c d");
         }
 
+        function test_tabMovesOnAndNotesTakeReturn() {
+            title.text = "ab";
+            title.input.area.forceActiveFocus();
+            keyClick(Qt.Key_Tab);
+            compare(title.text, "ab", "no tab typed");
+            verify(!title.input.area.activeFocus, "the focus moved on");
+
+            card.notes = "";
+            const notes = findChild(card, "notesInput").area;
+            notes.forceActiveFocus();
+            keyClick(Qt.Key_A);
+            keyClick(Qt.Key_Return);
+            keyClick(Qt.Key_B);
+            compare(card.notes, "a\nb");
+        }
+
         function test_linkRowFollowsHasLink_data() {
             return [
                 { tag: "nothing", showsLink: false, url: "", row: false },
