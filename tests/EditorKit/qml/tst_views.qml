@@ -14,6 +14,9 @@ Item {
     property int underClicks: 0
     property date editedDate
     property int dateEdits: 0
+    property int saves: 0
+
+    Shortcut { sequence: "Ctrl+Return"; onActivated: root.saves++ }
 
     EditorChip {
         id: chip
@@ -133,6 +136,10 @@ Item {
             keyClick(Qt.Key_A);
             keyClick(Qt.Key_Return);
             keyClick(Qt.Key_B);
+            compare(title.text, "ab");
+            root.saves = 0;
+            keyClick(Qt.Key_Return, Qt.ControlModifier);
+            compare(root.saves, 1, "the host's Ctrl+Return gets it");
             compare(title.text, "ab");
             title.input.area.insert(2, "\nc\r\nd");
             compare(title.text, "ab c d");
