@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,10 @@ TEST(EmojiCatalog, SearchKeepsEntriesHoldingEveryWord)
 TEST(EmojiCatalog, TheListIsFoundInTheDataDirsAndReadOffTheGuiThread)
 {
     const test::TemporaryXdg xdg;
+    // The system's own list (the unicode-data package) stays out of reach.
+    const QByteArray systemDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path(QStringLiteral("none"))));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", systemDirs); });
     EXPECT_EQ(EmojiCatalog::findFile(), std::nullopt);
     EmojiPaletteModel none(EmojiPaletteModel::Catalogue {});
     EXPECT_TRUE(none.missing());
