@@ -19,6 +19,7 @@ SheetHost {
     signal escapePressed()
 
     dismissOnEscape: false
+    scrollsOverflow: false
     dimColor: Qt.rgba(0, 0, 0, 0.4)
     margin: Theme.metrics.space(8)
     cardPadding: 0

@@ -27,6 +27,10 @@ Item {
     property real shadowOffsetY: 14
     // Milliseconds of the fade in and out; 0 shows and hides at once.
     property int fadeDuration: 0
+    // A sheet taller than the window scrolls; a host whose content fills a
+    // clamped card (CardHost) turns this off, so its card is cut to the
+    // window instead.
+    property bool scrollsOverflow: true
     readonly property Item sheet: holder.children.length > 0 ? holder.children[0] : null
     readonly property color sheetBackground: lookOf(sheet, "sheetBackground", Theme.colors.surfaceElevated)
     readonly property bool sheetBare: lookOf(sheet, "sheetBare", false) === true
@@ -113,7 +117,7 @@ Item {
             implicitHeight: holder.implicitHeight
             contentWidth: width
             contentHeight: holder.implicitHeight
-            interactive: contentHeight > height
+            interactive: root.scrollsOverflow && contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             clip: interactive
 
@@ -121,7 +125,7 @@ Item {
                 id: holder
                 objectName: "sheetHolder"
                 width: scroller.width
-                height: Math.max(scroller.height, implicitHeight)
+                height: root.scrollsOverflow ? Math.max(scroller.height, implicitHeight) : scroller.height
                 implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
                 implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
                 Keys.onEscapePressed: {
