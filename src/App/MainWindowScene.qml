@@ -28,7 +28,10 @@ Item {
         // whose pages are not built yet show the empty canvas. The pages and
         // the focus page are files loaded on first use: their types (a whole
         // feature each) then load with them, not with the window.
-        pages: ({ "calendar": String(Qt.resolvedUrl("CalendarPage.qml")) })
+        pages: ({
+            "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
+            "contacts": String(Qt.resolvedUrl("ContactsPage.qml"))
+        })
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive

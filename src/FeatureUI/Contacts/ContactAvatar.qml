@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Vantle.Design
+import Vantle.Theming
+
+// A contact's picture, or a circle in the contact's hue holding the building
+// for a company, else the initials, else a person; always a circle `size` across.
+Item {
+    id: root
+
+    // The card texts of the contact (isCompany, initials, hue).
+    required property var card
+    // The thumbnail's image source; empty while there is none.
+    property string source
+    property real size: 52
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.ignored: true
+
+    readonly property color hueColor: Theme.palette.color(root.card.hue)
+    readonly property bool showsImage: root.source.length > 0 && picture.status === Image.Ready
+
+    Rectangle {
+        objectName: "avatarDisc"
+        anchors.fill: parent
+        radius: width / 2
+        visible: !root.showsImage
+        color: Qt.rgba(root.hueColor.r, root.hueColor.g, root.hueColor.b, Theme.palette.fillOpacity)
+
+        Symbol {
+            anchors.centerIn: parent
+            visible: root.card.isCompany || root.card.initials.length === 0
+            name: root.card.isCompany ? "building.2.fill" : "person.fill"
+            pointSize: (root.card.isCompany ? 0.4 : 0.42) * root.size
+            color: root.hueColor
+        }
+        Text {
+            objectName: "avatarInitials"
+            anchors.centerIn: parent
+            visible: !root.card.isCompany && root.card.initials.length > 0
+            text: root.card.initials
+            textFormat: Text.PlainText
+            font.pixelSize: Math.max(1, Math.round(0.38 * root.size))
+            font.weight: Font.DemiBold
+            color: root.hueColor
+        }
+    }
+
+    Image {
+        id: picture
+        objectName: "avatarImage"
+        anchors.fill: parent
+        visible: root.showsImage
+        asynchronous: true
+        source: root.source
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(2 * root.size, 2 * root.size) // qmllint disable type
+        layer.enabled: root.showsImage
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: picture.width
+                height: picture.height
+                radius: width / 2
+            }
+        }
+    }
+}

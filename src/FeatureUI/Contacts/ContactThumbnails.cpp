@@ -1,0 +1,90 @@
+#include "FeatureUI/Contacts/ContactThumbnails.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QUrl>
+
+namespace vantle {
+
+ContactThumbnails& ContactThumbnails::shared()
+{
+    static ContactThumbnails thumbnails;
+    return thumbnails;
+}
+
+QImage ContactThumbnails::decode(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    // The header's size, read before any pixel: an image that states none,
+    // or a larger one, is refused undecoded.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+        return {};
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || image.width() > kMaxSide || image.height() > kMaxSide)
+        return {};
+    return image;
+}
+
+quint64 ContactThumbnails::openEpoch()
+{
+    std::lock_guard lock(m_mutex);
+    const quint64 epoch = ++m_lastEpoch;
+    m_epochs.insert(epoch, {});
+    return epoch;
+}
+
+void ContactThumbnails::closeEpoch(quint64 epoch)
+{
+    std::lock_guard lock(m_mutex);
+    m_epochs.remove(epoch);
+}
+
+bool ContactThumbnails::store(quint64 epoch, const QString& contactID, const QImage& image)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_epochs.find(epoch);
+    if (found == m_epochs.end())
+        return false;
+    found->insert(contactID, image);
+    return true;
+}
+
+QImage ContactThumbnails::image(quint64 epoch, const QString& contactID) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_epochs.constFind(epoch);
+    return found == m_epochs.constEnd() ? QImage() : found->value(contactID);
+}
+
+QString ContactThumbnails::source(const QString& contactID, quint64 epoch)
+{
+    return QStringLiteral("image://contact/") + QString::fromUtf8(QUrl::toPercentEncoding(contactID)) + u'?' + QString::number(epoch);
+}
+
+ContactThumbnailProvider::ContactThumbnailProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{ }
+
+QImage ContactThumbnailProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const qsizetype mark = id.lastIndexOf(u'?');
+    bool ok = false;
+    const quint64 epoch = mark >= 0 ? id.mid(mark + 1).toULongLong(&ok) : 0;
+    QImage image;
+    if (ok)
+        image = ContactThumbnails::shared().image(epoch, QUrl::fromPercentEncoding(id.left(mark).toUtf8()));
+    if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
+        image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+} // namespace vantle
