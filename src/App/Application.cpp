@@ -11,6 +11,7 @@
 #include "App/SingleInstance.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
@@ -242,6 +243,7 @@ int run(int argc, char* argv[])
     installClipboardViews(*engine, delegate->services());
     SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    ContactThumbnailProvider::install(*engine);
     QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
         &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -161,7 +161,12 @@ TEST_F(ContactsModelTest, ThumbnailsLoadOncePerLoadedState)
     EXPECT_TRUE(source.startsWith("image://contact/a?"));
     ContactThumbnailProvider images;
     QSize size;
-    EXPECT_EQ(images.requestImage(source.mid(QStringLiteral("image://contact/").size()), &size, {}).size(), QSize(64, 48));
+    // Served cropped to a circle of the asked side, or of the shorter side.
+    EXPECT_EQ(images.requestImage(source.mid(QStringLiteral("image://contact/").size()), &size, {}).size(), QSize(48, 48));
+    const QImage asked = images.requestImage(source.mid(QStringLiteral("image://contact/").size()), &size, QSize(104, 104));
+    EXPECT_EQ(asked.size(), QSize(104, 104));
+    EXPECT_EQ(qAlpha(asked.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(asked.pixel(52, 52)), 255);
 
     // Too large or undecodable: nothing stored, not asked again until a reload.
     provider->holdThumbnails = false;

@@ -16,6 +16,7 @@
 #include "ProviderMocks/MockContactsProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
+#include "support/ContactsSampleBook.h"
 #include "support/ServicesHarness.h"
 
 #include <QQmlEngine>
@@ -76,8 +77,8 @@ void installSceneServices(SceneFixture& fixture)
     auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, log, std::make_shared<LinkStore>(*database),
         std::make_shared<SettingsStore>(database->writer()), [clock = fixture.clock()] { return clock->now(); });
     scene->permissions = std::make_unique<PermissionCenter>(std::make_shared<test::GrantedPermissionProbe>());
-    scene->contacts
-        = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
+    scene->contacts = std::make_shared<MockContactsProvider>(
+        test::contactsSampleBook(), test::contactsSamplePhotos(), ProviderAuthorization::fullAccess);
     scene->services = std::make_unique<AppServices>(
         calendar, reminders, notes, scene->contacts, executor, database, log, *scene->permissions, fixture.theme());
     scene->navigation = std::make_unique<NavigationModel>([clock = fixture.clock()] { return clock->now(); });

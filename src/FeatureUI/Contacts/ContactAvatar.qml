@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Window
 import Vantle.Design
 import Vantle.Theming
 
@@ -56,14 +56,7 @@ Item {
         asynchronous: true
         source: root.source
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(2 * root.size, 2 * root.size) // qmllint disable type
-        layer.enabled: root.showsImage
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: width / 2
-            }
-        }
+        // The provider crops and rounds at this size.
+        sourceSize: Qt.size(Math.ceil(root.size * Screen.devicePixelRatio), Math.ceil(root.size * Screen.devicePixelRatio)) // qmllint disable type
     }
 }

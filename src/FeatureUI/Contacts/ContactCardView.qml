@@ -18,7 +18,7 @@ Item {
     required property ContactsModel model
 
     readonly property string contactID: root.card.contactID
-    readonly property bool isPinned: root.model.pinnedIDs.indexOf(root.contactID) >= 0
+    readonly property bool isPinned: root.model.pinnedIDs.length >= 0 && root.model.isPinned(root.contactID)
     readonly property string imageSource: root.model.thumbnailRevision >= 0 ? root.model.thumbnailSource(root.contactID) : ""
     property bool isHovered: false
     property bool showsAllPhones: false
@@ -112,7 +112,7 @@ Item {
                         ToolTip.text: root.isPinned ? "Unpin Contact" : "Pin to Top"
                         containmentMask: pinCircle
                         onClicked: root.togglePin()
-                        contentItem: Item {
+                        contentItem: Item { // qmllint disable deferred-property-id
                             Rectangle {
                                 id: pinCircle
                                 anchors.fill: parent
@@ -169,7 +169,7 @@ Item {
 
                     PlainHandButton {
                         id: chipButton
-                        objectName: "morePhonesButton"
+                        objectName: root.card.morePhones.length > 0 ? "morePhonesButton" : ""
                         x: Theme.metrics.space(2) + 16
                         Accessible.name: root.card.showAllPhones
                         ToolTip.visible: chipButton.hovered

@@ -2,6 +2,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
 #include <QUrl>
 
 namespace vantle {
@@ -68,9 +71,41 @@ QString ContactThumbnails::source(const QString& contactID, quint64 epoch)
     return QStringLiteral("image://contact/") + QString::fromUtf8(QUrl::toPercentEncoding(contactID)) + u'?' + QString::number(epoch);
 }
 
+namespace {
+
+// The picture filling a circle of the asked side (the image's shorter side
+// when none is asked), centred, the overflow cut off.
+QImage rounded(const QImage& image, const QSize& requested)
+{
+    const int natural = std::min(image.width(), image.height());
+    const int side = requested.isValid() && !requested.isEmpty()
+        ? std::min(std::max(requested.width(), requested.height()), ContactThumbnails::kMaxSide)
+        : natural;
+    const QImage filled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage result(side, side, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, side, side));
+    painter.setClipPath(circle);
+    painter.drawImage(QPointF((side - filled.width()) / 2.0, (side - filled.height()) / 2.0), filled);
+    return result;
+}
+
+} // namespace
+
 ContactThumbnailProvider::ContactThumbnailProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
 { }
+
+void ContactThumbnailProvider::install(QQmlEngine& engine)
+{
+    const QString name = QString::fromLatin1(ContactThumbnails::providerName);
+    if (!engine.imageProvider(name))
+        engine.addImageProvider(name, new ContactThumbnailProvider);
+}
 
 QImage ContactThumbnailProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
@@ -80,8 +115,8 @@ QImage ContactThumbnailProvider::requestImage(const QString& id, QSize* size, co
     QImage image;
     if (ok)
         image = ContactThumbnails::shared().image(epoch, QUrl::fromPercentEncoding(id.left(mark).toUtf8()));
-    if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
-        image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    if (!image.isNull())
+        image = rounded(image, requestedSize);
     if (size)
         *size = image.size();
     return image;

@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+class QQmlEngine;
+
 namespace vantle {
 
 // Contact thumbnails between the contacts model and the views. The provider
@@ -45,11 +47,14 @@ private:
     QHash<quint64, QHash<QString, QImage>> m_epochs;
 };
 
-// Serves image://contact/<id>?<epoch> from the shared thumbnails.
+// Serves image://contact/<id>?<epoch> from the shared thumbnails, cropped
+// to a circle of the asked side.
 class ContactThumbnailProvider final : public QQuickImageProvider
 {
 public:
     ContactThumbnailProvider();
+    // Adds one to the engine unless it has one (the engine owns it).
+    static void install(QQmlEngine& engine);
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 

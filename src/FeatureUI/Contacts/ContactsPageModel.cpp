@@ -1,6 +1,5 @@
 #include "FeatureUI/Contacts/ContactsPageModel.h"
 
-#include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -9,7 +8,6 @@
 #include "Platform/UserDefaults.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 
 namespace vantle {
 
@@ -72,13 +70,6 @@ void ContactsPageModel::openPermissionSettings()
 void ContactsPageModel::restart()
 {
     m_permissions.relaunchApp();
-}
-
-ContactImagesSetup* ContactImagesSetup::create(QQmlEngine* engine, QJSEngine*)
-{
-    if (engine && !engine->imageProvider(QString::fromLatin1(ContactThumbnails::providerName)))
-        engine->addImageProvider(QString::fromLatin1(ContactThumbnails::providerName), new ContactThumbnailProvider);
-    return new ContactImagesSetup;
 }
 
 } // namespace vantle

@@ -7,9 +7,6 @@
 
 #include <memory>
 
-class QQmlEngine;
-class QJSEngine;
-
 namespace vantle {
 
 class AppServices;
@@ -48,24 +45,6 @@ private:
     PermissionCenter& m_permissions;
     NavigationModel& m_navigation;
     std::unique_ptr<ContactsModel> m_model;
-};
-
-// Installs the image provider of contact thumbnails (image://contact/...)
-// into the engine that first reads it; the page reads `ready`.
-class ContactImagesSetup : public QObject
-{
-    Q_OBJECT
-    QML_NAMED_ELEMENT(ContactImages)
-    QML_SINGLETON
-
-    Q_PROPERTY(bool ready READ ready CONSTANT FINAL)
-
-public:
-    static ContactImagesSetup* create(QQmlEngine* engine, QJSEngine*);
-    [[nodiscard]] bool ready() const { return true; }
-
-private:
-    using QObject::QObject;
 };
 
 } // namespace vantle

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Contacts
 import Vantle.Design
-import Vantle.Permissions
 import Vantle.Theming
 
 // The contacts page: the header with the count and the search, then by the
@@ -16,7 +15,6 @@ Item {
     // Made by the page over the installed services; a test or a scene may hand in its own.
     property ContactsPageModel page: ContactsPageModel {}
     readonly property ContactsModel model: root.page.model
-    readonly property bool imagesReady: ContactImages.ready
 
     Component.onCompleted: root.page.appear()
 
@@ -72,25 +70,16 @@ Item {
                 height: 28
             }
 
-            Loader {
+            ContactsAccessSlot {
                 objectName: "contactsAccessSlot"
                 anchors.fill: parent
-                active: root.model.pageState === "access"
-                sourceComponent: AccessCard {
-                    kind: "contacts"
-                    title: qsTr("Contacts Access Needed")
-                    message: qsTr("Grant Contacts access to see the people in your address book.")
-                    state: root.model.access
-                    grant: () => root.page.grantAccess()
-                    openSettings: () => root.page.openPermissionSettings()
-                    restart: () => root.page.restart()
-                }
+                page: root.page
             }
 
             GlassCard {
                 objectName: "contactsEmptyCard"
                 anchors.fill: parent
-                visible: ["error", "empty", "noMatch"].indexOf(root.model.pageState) >= 0
+                visible: root.model.pageState === "error" || root.model.pageState === "empty" || root.model.pageState === "noMatch"
                 radius: Theme.metrics.cornerRadiusXLarge
                 shadow: true
 

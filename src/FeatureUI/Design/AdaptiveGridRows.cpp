@@ -25,7 +25,7 @@ double AdaptiveGridRows::columnWidth() const
     return std::max(0.0, (m_width - (m_columns - 1) * m_spacing) / m_columns);
 }
 
-void AdaptiveGridRows::setSource(QAbstractItemModel* source)
+void AdaptiveGridRows::setSource(KeyedListModel* source)
 {
     if (m_source == source)
         return;

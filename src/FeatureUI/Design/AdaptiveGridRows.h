@@ -24,7 +24,7 @@ class AdaptiveGridRows : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QAbstractItemModel* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString groupRole READ groupRole WRITE setGroupRole NOTIFY groupRoleChanged FINAL)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged FINAL)
     Q_PROPERTY(double minimumColumnWidth READ minimumColumnWidth WRITE setMinimumColumnWidth NOTIFY minimumColumnWidthChanged FINAL)
@@ -37,8 +37,8 @@ public:
     explicit AdaptiveGridRows(QObject* parent = nullptr);
     ~AdaptiveGridRows() override;
 
-    [[nodiscard]] QAbstractItemModel* source() const { return m_source; }
-    void setSource(QAbstractItemModel* source);
+    [[nodiscard]] KeyedListModel* source() const { return m_source; }
+    void setSource(KeyedListModel* source);
     [[nodiscard]] const QString& groupRole() const { return m_groupRole; }
     void setGroupRole(const QString& role);
     [[nodiscard]] double width() const { return m_width; }
@@ -76,7 +76,7 @@ private:
     void updateColumns();
     void rebuild();
 
-    QPointer<QAbstractItemModel> m_source;
+    QPointer<KeyedListModel> m_source;
     QList<QMetaObject::Connection> m_sourceConnections;
     QString m_groupRole;
     double m_width = 0;
