@@ -60,7 +60,7 @@ public:
         if (scene == QLatin1String("contacts-card-long") || scene == QLatin1String("contacts-phones")) {
             const QStringList shown = scene == QLatin1String("contacts-phones")
                 ? QStringList { QStringLiteral("max"), QStringLiteral("long") }
-                : QStringList { QStringLiteral("long"), QStringLiteral("max"), QStringLiteral("bakery"), QStringLiteral("anna") };
+                : QStringList { QStringLiteral("long"), QStringLiteral("anna") };
             QList<Contact> few;
             for (const Contact& contact : std::as_const(book)) {
                 if (shown.contains(contact.id))

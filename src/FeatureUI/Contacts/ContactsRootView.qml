@@ -12,8 +12,8 @@ import Vantle.Theming
 Item {
     id: root
 
-    // Made by the page over the installed services; a test or a scene may hand in its own.
-    property ContactsPageModel page: ContactsPageModel {}
+    // The app's page makes one over the installed services; tests and scenes hand in their own.
+    required property ContactsPageModel page
     readonly property ContactsModel model: root.page.model
 
     Component.onCompleted: root.page.appear()
@@ -121,14 +121,21 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
 
-                    // The section of the row at the top of the viewport.
-                    readonly property string topSection: {
-                        if (grid.rows.count === 0)
-                            return "";
+                    // The section of the row at the top of the viewport, read
+                    // once the view has laid out its rows for a new position.
+                    property string topSection
+                    function updateTopSection() {
+                        if (grid.rows.count === 0) {
+                            list.topSection = "";
+                            return;
+                        }
                         const row = list.indexAt(list.width / 2, list.contentY + 1);
                         const section = grid.firstValue(row >= 0 ? row : 0, "section");
-                        return section === undefined ? "" : String(section);
+                        list.topSection = section === undefined ? "" : String(section);
                     }
+                    onContentYChanged: Qt.callLater(list.updateTopSection) // qmllint disable type
+                    onCountChanged: Qt.callLater(list.updateTopSection) // qmllint disable type
+                    Component.onCompleted: list.updateTopSection()
 
                     delegate: Item {
                         id: rowItem

@@ -1,0 +1,114 @@
+import QtQuick
+import QtTest
+import Vantle.Contacts
+import Vantle.ContactsTest
+
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    Component {
+        id: pageComponent
+        ContactsRootView {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "ContactsPage"
+        when: windowShown
+
+        function makePage(state) {
+            const view = createTemporaryObject(pageComponent, root, { page: Probe.page(state) });
+            verify(view !== null);
+            return view;
+        }
+
+        function test_states_data() {
+            return [
+                { tag: "loading", state: "loading", shown: "contactsLoading", trailing: false },
+                { tag: "no access", state: "denied", shown: "contactsAccessSlot", trailing: false },
+                { tag: "error", state: "error", shown: "contactsEmptyCard", trailing: false,
+                    message: "Couldn't read Contacts: The address book is locked." },
+                { tag: "no contacts", state: "empty", shown: "contactsEmptyCard", trailing: true, message: "No contacts yet", count: "0 contacts" },
+                { tag: "one", state: "one", shown: "contactsList", trailing: true, count: "1 contact" },
+                { tag: "many", state: "many", shown: "contactsList", trailing: true, count: "1,234 contacts" },
+            ];
+        }
+        function test_states(data) {
+            const view = makePage(data.state);
+            const shown = findChild(view, data.shown);
+            tryVerify(() => shown.visible && (data.shown !== "contactsAccessSlot" || shown.item !== null));
+            for (const other of ["contactsLoading", "contactsEmptyCard", "contactsList"]) {
+                if (other !== data.shown)
+                    verify(!findChild(view, other).visible, other);
+            }
+            compare(findChild(view, "contactsHeaderTrailing").visible, data.trailing);
+            if (data.message)
+                compare(findChild(view, "contactsEmptyState").message, data.message);
+            if (data.count)
+                compare(findChild(view, "contactsCount").text, data.count);
+        }
+
+        function test_searchAndClear() {
+            const view = makePage("book");
+            const field = findChild(view, "contactsSearchField");
+            tryVerify(() => findChild(view, "contactsList").visible);
+            verify(!findChild(view, "clearSearch").visible);
+            mouseClick(field);
+            keyClick("z");
+            keyClick("z");
+            keyClick("q");
+            tryVerify(() => findChild(view, "contactsEmptyCard").visible);
+            compare(findChild(view, "contactsEmptyState").message, "No contacts match \u201Czzq\u201D");
+            compare(findChild(view, "contactsCount").text, "30 contacts");
+            const clear = findChild(view, "clearSearch");
+            verify(clear.visible);
+            mouseClick(clear);
+            compare(view.model.searchText, "");
+            compare(field.text, "");
+            verify(!clear.visible);
+            tryVerify(() => findChild(view, "contactsList").visible);
+        }
+
+        function test_railEntries() {
+            const view = makePage("book");
+            tryVerify(() => findChild(view, "contactsList").visible);
+            const pinned = findChild(view, "indexEntry_pinned");
+            const q = findChild(view, "indexEntry_Q");
+            const m = findChild(view, "indexEntry_M");
+            verify(pinned.isCurrent);
+            verify(pinned.enabled);
+            verify(!q.enabled, "no contact under Q");
+            verify(m.enabled);
+            // The rail lays its entries out before the first frame.
+            tryVerify(() => m.y > 0);
+            mouseClick(m);
+            const list = findChild(view, "contactsList");
+            tryVerify(() => m.isCurrent);
+            tryCompare(list, "topSection", "M");
+            verify(!pinned.isCurrent);
+            // Searching hides the pins: the pin entry stays, disabled.
+            view.model.searchText = "max";
+            tryVerify(() => !pinned.enabled);
+            verify(findChild(view, "indexEntry_pinned") !== null);
+        }
+
+        function test_hiddenPinTakesNoClick() {
+            const view = makePage("one");
+            tryVerify(() => findChild(view, "pinButton") !== null);
+            const pin = findChild(view, "pinButton");
+            verify(!pin.enabled);
+            compare(pin.parent.opacity, 0);
+            // A click where the hidden button sits does nothing.
+            mouseClick(pin);
+            compare(view.model.pinnedIDs.length, 0);
+            mouseMove(pin);
+            tryVerify(() => pin.enabled);
+            mouseClick(pin);
+            compare(view.model.pinnedIDs, ["one"]);
+            compare(Probe.storedPins(), ["one"]);
+        }
+    }
+}
