@@ -6,8 +6,8 @@
 #include "FeatureUI/Contacts/ContactsPageModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/NavigationModel.h"
-#include "PermissionCenter/PermissionCenter.h"
 #include "FeatureUI/Services/PreferenceKey.h"
+#include "PermissionCenter/PermissionCenter.h"
 #include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -64,10 +64,7 @@ public:
         QQmlEngine::setObjectOwnership(m_pages.back().get(), QQmlEngine::CppOwnership);
         return m_pages.back().get();
     }
-    Q_INVOKABLE QStringList storedPins() const
-    {
-        return vantle::readDefault(m_defaults, vantle::PreferenceKey::contactsPinnedIDs);
-    }
+    Q_INVOKABLE QStringList storedPins() const { return vantle::readDefault(m_defaults, vantle::PreferenceKey::contactsPinnedIDs); }
 
 private:
     vantle::UserDefaults m_defaults;

@@ -59,7 +59,7 @@ ServicesHarness::ServicesHarness(Options options)
         NoteFolder::Kind::regular };
     notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> { account }, QList<NoteFolder> { folderNotes },
         QList<MockNotesProvider::Note> {}, QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
-    contacts = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
+    contacts = std::make_shared<MockContactsProvider>(options.contacts, options.contactPhotos, ProviderAuthorization::fullAccess);
 
     auto failingCalendar = std::make_shared<FailingCalendarProvider>(calendar, failures);
     auto failingReminders = std::make_shared<FailingRemindersProvider>(reminders, failures);

@@ -56,6 +56,9 @@ public:
         // Notes through this provider instead of the mock (end-to-end tests
         // over a real notes library).
         std::shared_ptr<LiveNotesProvider> liveNotes;
+        // The contacts (and their photos) the contacts mock serves.
+        QList<Contact> contacts;
+        QHash<QString, QByteArray> contactPhotos;
     };
 
     ServicesHarness();

@@ -1,0 +1,221 @@
+// The contacts page in the assembled main window under an X server, driven
+// by real pointer and key input (xdotool), over the sample book.
+#include "FeatureUI/Contacts/ContactText.h"
+#include "FeatureUI/Contacts/ContactThumbnails.h"
+#include "FeatureUI/Contacts/ContactsModel.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/DefaultsKey.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/ContactsSampleBook.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ContactsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+QQuickItem* findContactsItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches)
+{
+    if (!item)
+        return nullptr;
+    if (matches(item))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findContactsItem(child, matches))
+            return found;
+    return nullptr;
+}
+
+int countContactsItems(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return 0;
+    int count = item->objectName() == name && item->isVisible() ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += countContactsItems(child, name);
+    return count;
+}
+
+class ContactsX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        ServicesHarness::Options options;
+        options.contacts = contactsSampleBook();
+        options.contactPhotos = contactsSamplePhotos();
+        harness = std::make_unique<ServicesHarness>(options);
+        Theme::instance()->setEngine(harness->theme.get());
+        ServicesSingleton::install(harness->services.get());
+        NavigationSingleton::install(&navigation);
+
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*view->engine());
+        ContactThumbnailProvider::install(*view->engine());
+        view->engine()->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setGeometry(40, 30, 1280, 800);
+        view->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        view->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return view->isExposed() && view->isActive(); }, 10000));
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        view.reset();
+        deliverPostedWork();
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    QQuickItem* named(const QString& name) const
+    {
+        return findContactsItem(view->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+    }
+    QQuickItem* card(const QString& contactID) const
+    {
+        return findContactsItem(view->contentItem(), [&](QQuickItem* item) {
+            return item->isVisible() && item->property("contactID").toString() == contactID && item->property("card").isValid();
+        });
+    }
+    QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
+    bool click(QQuickItem* item, const char* button = "1")
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
+        spinFor(120);
+        return clicked;
+    }
+    // The contacts whose cards are on screen, once each.
+    QStringList shownCards() const
+    {
+        QStringList ids;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString id = item->property("contactID").toString();
+            if (item->property("card").isValid() && !id.isEmpty() && !ids.contains(id))
+                ids << id;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(view->contentItem());
+        return ids;
+    }
+    ContactsModel* model() const
+    {
+        QQuickItem* root = named(QStringLiteral("contactsContent"));
+        while (root && !root->property("model").value<ContactsModel*>())
+            root = root->parentItem();
+        return root ? root->property("model").value<ContactsModel*>() : nullptr;
+    }
+
+    TemporaryXdg xdg;
+    std::unique_ptr<ServicesHarness> harness;
+    NavigationModel navigation;
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
+{
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_contacts"))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("contactsList")) != nullptr; }, 10000));
+    ContactsModel* contacts = model();
+    ASSERT_TRUE(contacts);
+
+    // Typing narrows the list to the matches.
+    ASSERT_TRUE(click(named(QStringLiteral("contactsSearchField"))));
+    ASSERT_TRUE(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("ann") }));
+    ASSERT_TRUE(spinUntil([&] { return contacts->searchText() == QLatin1String("ann"); }));
+    QStringList matching;
+    for (const Contact& contact : ContactText::filter(contactsSampleBook(), QStringLiteral("ann")))
+        matching << contact.id;
+    ASSERT_TRUE(spinUntil([&] { return card(QStringLiteral("anna")) && !card(QStringLiteral("ben")); }));
+    EXPECT_TRUE(card(QStringLiteral("hanna")));
+    EXPECT_FALSE(card(QStringLiteral("carla")));
+    const QStringList shown = shownCards();
+    for (const QString& id : shown)
+        EXPECT_TRUE(matching.contains(id)) << id.toStdString();
+    EXPECT_EQ(shown.size(), matching.size());
+    QQuickItem* clear = named(QStringLiteral("clearSearch"));
+    ASSERT_TRUE(click(clear));
+    ASSERT_TRUE(spinUntil([&] { return contacts->searchText().isEmpty(); })) << contacts->searchText().toStdString();
+    ASSERT_TRUE(spinUntil([&] { return card(QStringLiteral("ben")) != nullptr; }));
+
+    // The rail's M brings section M to the top.
+    ASSERT_TRUE(click(named(QStringLiteral("indexEntry_M"))));
+    QQuickItem* list = named(QStringLiteral("contactsList"));
+    ASSERT_TRUE(spinUntil([&] { return list->property("topSection").toString() == QLatin1String("M"); }));
+
+    // Over a card its pin shows; a click pins the contact.
+    QQuickItem* max = card(QStringLiteral("max"));
+    ASSERT_TRUE(max);
+    ASSERT_TRUE(pointerTo(centreOf(max)));
+    QQuickItem* pin = findContactsItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("pinButton"); });
+    ASSERT_TRUE(spinUntil([&] { return pin->isEnabled(); }));
+    ASSERT_TRUE(click(pin));
+    ASSERT_TRUE(spinUntil([&] { return contacts->isPinned(QStringLiteral("max")); }));
+    EXPECT_EQ(readDefault(UserDefaults::standard(), PreferenceKey::contactsPinnedIDs), QStringList { QStringLiteral("max") });
+    EXPECT_TRUE(named(QStringLiteral("indexEntry_pinned")));
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("sectionHeader_pinned")) != nullptr; }));
+
+    // Its context menu offers to unpin it.
+    max = card(QStringLiteral("max"));
+    ASSERT_TRUE(click(max, "3"));
+    QQuickItem* menuItem = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (menuItem = named(QStringLiteral("contactMenuPin"))) != nullptr; }));
+    EXPECT_EQ(menuItem->property("text").toString(), QStringLiteral("Unpin Contact"));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("contactMenuPin")) == nullptr; }));
+
+    // "+3 numbers" opens all five phones.
+    QQuickItem* chip = findContactsItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("morePhonesButton"); });
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(findContactsItem(chip, [](QQuickItem* item) { return item->objectName() == QLatin1String("chipText"); })
+                  ->property("text")
+                  .toString(),
+        QStringLiteral("+3 numbers"));
+    ASSERT_TRUE(click(chip));
+    QQuickItem* phones = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (phones = named(QStringLiteral("allPhonesList"))) != nullptr; }));
+    EXPECT_EQ(countContactsItems(phones, QStringLiteral("fieldValue")), 5);
+}
+
+} // namespace
+} // namespace vantle::test
