@@ -37,6 +37,8 @@ TEST_F(ContactTextTest, LettersOfSortKeys)
         { QStringLiteral("\u738B\u5C0F\u660E"), QStringLiteral("\u738B") },
         { QStringLiteral("\uD55C\uAC00\uC778"), QStringLiteral("\uD55C") },
         { QStringLiteral("жанна"), QStringLiteral("\u0416") },
+        // A combining mark with no letter before it folds to nothing.
+        { QStringLiteral("\u07A82"), QStringLiteral("#") },
     };
     for (const auto& [key, letter] : cases)
         EXPECT_EQ(ContactText::letter(key), letter) << key.toStdString();

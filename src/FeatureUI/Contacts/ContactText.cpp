@@ -82,7 +82,10 @@ QString letter(const QString& sortKey)
     const QStringView first = QStringView(key).first(graphemeEnd(key, 0));
     if (!u_hasBinaryProperty(UChar32(firstCodePoint(first)), UCHAR_ALPHABETIC))
         return otherLetter.toString();
-    return fold(first.toString()).toUpper();
+    // A lone combining mark is alphabetic but folds away with the diacritics;
+    // an empty section title would be unreachable from the index.
+    const QString folded = fold(first.toString()).toUpper();
+    return folded.isEmpty() ? otherLetter.toString() : folded;
 }
 
 bool letterPrecedes(const QString& a, const QString& b)
