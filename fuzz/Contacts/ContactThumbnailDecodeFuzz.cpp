@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QImage image
-        = vantle::ContactThumbnails::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QImage image = vantle::ContactThumbnails::decode(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!image.isNull() && (image.width() > vantle::ContactThumbnails::kMaxSide || image.height() > vantle::ContactThumbnails::kMaxSide))
         __builtin_trap();
     return 0;
