@@ -34,14 +34,9 @@ void AdaptiveGridRows::setSource(KeyedListModel* source)
     m_sourceConnections.clear();
     m_source = source;
     if (source) {
-        const auto changed = [this] { rebuild(); };
+        // The source changes only through setRows; one rebuild per change.
         m_sourceConnections = {
-            connect(source, &QAbstractItemModel::modelReset, this, changed),
-            connect(source, &QAbstractItemModel::rowsInserted, this, changed),
-            connect(source, &QAbstractItemModel::rowsRemoved, this, changed),
-            connect(source, &QAbstractItemModel::rowsMoved, this, changed),
-            connect(source, &QAbstractItemModel::dataChanged, this, changed),
-            connect(source, &QAbstractItemModel::layoutChanged, this, changed),
+            connect(source, &KeyedListModel::rowsSet, this, &AdaptiveGridRows::rebuild),
         };
     }
     emit sourceChanged();
@@ -101,16 +96,6 @@ void AdaptiveGridRows::rebuild()
 {
     QList<KeyedListModel::Row> rows;
     if (m_source) {
-        const QHash<int, QByteArray> names = m_source->roleNames();
-        int groupRole = -1;
-        int keyRole = -1;
-        for (auto it = names.begin(); it != names.end(); ++it) {
-            if (QString::fromUtf8(it.value()) == m_groupRole)
-                groupRole = it.key();
-            if (it.value() == "key")
-                keyRole = it.key();
-        }
-        const int count = m_source->rowCount();
         QString currentGroup;
         QVariantList items;
         QStringList keys;
@@ -123,9 +108,10 @@ void AdaptiveGridRows::rebuild()
             items.clear();
             keys.clear();
         };
-        for (int i = 0; i < count; ++i) {
-            const QModelIndex index = m_source->index(i, 0);
-            const QString group = groupRole >= 0 ? index.data(groupRole).toString() : QString();
+        // The rows' own maps are shared, not copied role by role: a large
+        // listing regroups on every keystroke of a search.
+        for (const KeyedListModel::Row& row : m_source->rows()) {
+            const QString group = m_groupRole.isEmpty() ? QString() : row.values.value(m_groupRole).toString();
             if (!items.isEmpty() && (group != currentGroup || items.size() >= m_columns)) {
                 const bool sameGroup = group == currentGroup;
                 close();
@@ -133,10 +119,9 @@ void AdaptiveGridRows::rebuild()
                     rows.last().values[QStringLiteral("lastInGroup")] = false;
             }
             currentGroup = group;
-            QVariantMap item;
-            for (auto it = names.begin(); it != names.end(); ++it)
-                item.insert(QString::fromUtf8(it.value()), index.data(it.key()));
-            keys.append(keyRole >= 0 ? index.data(keyRole).toString() : QString::number(i));
+            QVariantMap item = row.values;
+            item.insert(QStringLiteral("key"), row.key);
+            keys.append(row.key);
             items.append(item);
         }
         close();

@@ -184,6 +184,7 @@ void KeyedListModel::setRows(QList<Row> rows)
     }
     if (count() != oldCount)
         emit countChanged();
+    emit rowsSet();
 }
 
 } // namespace vantle

@@ -45,6 +45,10 @@ public:
 
 signals:
     void countChanged();
+    // Once at the end of every setRows, after its finer-grained signals: for
+    // views derived from the whole list, which would otherwise rebuild once
+    // per removed, moved, inserted or changed run.
+    void rowsSet();
 
 private:
     QStringList m_roles;
