@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Vantle.CommandPalette
 import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services
@@ -28,10 +29,20 @@ Item {
         // whose pages are not built yet show the empty canvas. The pages and
         // the focus page are files loaded on first use: their types (a whole
         // feature each) then load with them, not with the window.
-        pages: ({ "calendar": String(Qt.resolvedUrl("CalendarPage.qml")) })
+        pages: ({
+                "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
+                "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
+                "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
+            })
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
+        commandPalette: paletteComponent
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
+    }
+
+    Component {
+        id: paletteComponent
+        CommandPaletteView {}
     }
 
     Component {
