@@ -1,17 +1,6 @@
-// The Qt Quick Test runner of the activity pages: every engine gets the
-// theme, the symbols, a service container over the mocks and a navigation
-// model installed before a test file loads.
-#include "FeatureUI/Design/SymbolImageProvider.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
-#include "Theming/Theme.h"
-#include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
+// The Qt Quick Test runner of the activity pages, over the mock services.
+#include "support/MockServicesQuickSetup.h"
 
-#include <QLocale>
-#include <QObject>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -20,45 +9,6 @@ Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ActivityPlugin)
 
-namespace {
+QUICK_TEST_MAIN_WITH_SETUP(activity, vantle::test::MockServicesQuickSetup)
 
-class Setup : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_xdg = std::make_unique<vantle::test::TemporaryXdg>();
-    }
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        vantle::SymbolImageProvider::install(*engine);
-        static_cast<void>(vantle::Theme::instance());
-        if (m_harness)
-            return;
-        m_harness = std::make_unique<vantle::test::ServicesHarness>();
-        m_navigation = std::make_unique<vantle::NavigationModel>([clock = m_harness->clock] { return clock->now(); });
-        vantle::ServicesSingleton::install(m_harness->services.get());
-        vantle::NavigationSingleton::install(m_navigation.get());
-    }
-    void cleanupTestCase()
-    {
-        vantle::test::deliverPostedWork();
-        vantle::ServicesSingleton::install(nullptr);
-        vantle::NavigationSingleton::install(nullptr);
-    }
-
-private:
-    std::unique_ptr<vantle::test::TemporaryXdg> m_xdg;
-    std::unique_ptr<vantle::test::ServicesHarness> m_harness;
-    std::unique_ptr<vantle::NavigationModel> m_navigation;
-};
-
-} // namespace
-
-QUICK_TEST_MAIN_WITH_SETUP(activity, Setup)
-
-#include "ActivityQuickTestMain.moc"
+#include "moc_MockServicesQuickSetup.cpp"
