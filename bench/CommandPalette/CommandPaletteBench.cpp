@@ -55,8 +55,8 @@ void BM_FuzzyRankTyping(benchmark::State& state)
         for (qsizetype typed = 1; typed <= query.size(); ++typed)
             benchmark::DoNotOptimize(FuzzyMatcher::rank(query.left(typed), targets));
     }
-    state.counters["ms_per_keystroke"] = benchmark::Counter(
-        double(state.iterations()) * double(query.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_keystroke"]
+        = benchmark::Counter(double(state.iterations()) * double(query.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FuzzyRankTyping)->Unit(benchmark::kMillisecond);
 

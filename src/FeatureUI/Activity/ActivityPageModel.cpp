@@ -2,6 +2,7 @@
 
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Activity/ActivityLogging.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Persistence/ActivityLogStore.h"
@@ -58,7 +59,7 @@ QVariantMap option(const QString& value, const QString& label)
 } // namespace
 
 ActivityPageModel::ActivityPageModel(QObject* parent)
-    : ActivityPageModel(installedServices(), Clock::system(), CalendarHelper::current(), parent)
+    : ActivityPageModel(installedServices(), MinuteClock::defaultClock(), CalendarHelper::current(), parent)
 { }
 
 ActivityPageModel::ActivityPageModel(AppServices& services, std::shared_ptr<Clock> clock, CalendarHelper calendar, QObject* parent)

@@ -3,6 +3,7 @@
 #include "CoreModels/NoteDraft.h"
 #include "CoreModels/Overloaded.h"
 #include "CoreModels/TextRules.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -47,8 +48,8 @@ QCoro::Task<void> undoLast(AppServices* services)
 } // namespace
 
 CommandPaletteModel::CommandPaletteModel(QObject* parent)
-    : CommandPaletteModel(
-        installedServices(), installedNavigation(), UserDefaults::standard(), Clock::system(), CalendarHelper::current(), parent)
+    : CommandPaletteModel(installedServices(), installedNavigation(), UserDefaults::standard(), MinuteClock::defaultClock(),
+        CalendarHelper::current(), parent)
 { }
 
 CommandPaletteModel::CommandPaletteModel(AppServices& services, NavigationModel& navigation, const UserDefaults& defaults,
