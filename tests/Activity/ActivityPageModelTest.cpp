@@ -216,3 +216,27 @@ TEST(ActivityPage, EmptyLogAndTrashTexts)
     EXPECT_EQ(page.emptyMessage(), QStringLiteral("Nothing in Trash."));
     EXPECT_EQ(page.subtitle(), QStringLiteral("Items Vantle deleted in the last 30 days."));
 }
+
+TEST(ActivityPage, ALoadOvertakenPublishesNothing)
+{
+    ServicesHarness harness;
+    ActivityEntry made;
+    made.timestamp = harness.clock->now().addSecs(-60);
+    made.actionType = QStringLiteral("deleteNote");
+    made.item = { ItemKind::note, QStringLiteral("n1") };
+    await(harness.log->append(made));
+    ActivityPageModel page(*harness.services, harness.clock, berlin());
+
+    // A load still reading when a newer one starts (here: the page goes
+    // away and comes back in trash mode) lands without effect.
+    QCoro::Task<void> stale = page.reload();
+    page.setMode(Mode::trash);
+    QCoro::Task<void> current = page.reload();
+    page.disappear();
+    await(std::move(stale));
+    await(std::move(current));
+    EXPECT_TRUE(page.entries().isEmpty());
+    EXPECT_TRUE(page.isEmpty());
+    await(page.reload());
+    EXPECT_EQ(page.entries().size(), 1);
+}

@@ -82,11 +82,12 @@ void ActivityPageModel::appear()
 
 void ActivityPageModel::disappear()
 {
+    // Whatever is still loading lands without effect.
+    m_generation.invalidate();
     if (!m_shown)
         return;
     m_shown = false;
     ++m_watchID;
-    m_generation.invalidate();
     m_changes.reset();
 }
 
