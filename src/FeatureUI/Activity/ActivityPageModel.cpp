@@ -2,6 +2,7 @@
 
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Activity/ActivityLogging.h"
+#include "FeatureUI/Design/ItemKindLook.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -19,36 +20,6 @@ AppServices& installedServices()
     AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
     Q_ASSERT_X(services, "ActivityPageModel", "the service container is installed before QML loads");
     return *services;
-}
-
-QString kindSymbol(ItemKind kind)
-{
-    switch (kind) {
-    case ItemKind::event:
-        return QStringLiteral("calendar");
-    case ItemKind::reminder:
-        return QStringLiteral("checklist");
-    case ItemKind::note:
-        return QStringLiteral("note.text");
-    case ItemKind::reminderList:
-        return QStringLiteral("list.bullet");
-    }
-    return {};
-}
-
-QString kindHue(ItemKind kind)
-{
-    switch (kind) {
-    case ItemKind::event:
-        return QStringLiteral("blue");
-    case ItemKind::reminder:
-        return QStringLiteral("indigo");
-    case ItemKind::note:
-        return QStringLiteral("yellow");
-    case ItemKind::reminderList:
-        return QStringLiteral("teal");
-    }
-    return {};
 }
 
 QVariantMap option(const QString& value, const QString& label)
@@ -490,8 +461,8 @@ void ActivityPageModel::rebuild()
             const QString key = entry.id ? QString::number(*entry.id) : QString();
             rows.append(QVariantMap {
                 { QStringLiteral("key"), key },
-                { QStringLiteral("symbol"), kindSymbol(entry.item.kind) },
-                { QStringLiteral("hue"), kindHue(entry.item.kind) },
+                { QStringLiteral("symbol"), ItemKindLook::symbol(entry.item.kind) },
+                { QStringLiteral("hue"), rawValue(ItemKindLook::hue(entry.item.kind)) },
                 { QStringLiteral("title"), texts.title },
                 { QStringLiteral("detail"), texts.detail },
                 { QStringLiteral("undoneText"), texts.undone.value_or(QString()) },
