@@ -64,27 +64,34 @@ Item {
 
             EmptyStateView {
                 objectName: "activityEmptyState"
-                anchors.centerIn: parent
+                anchors.fill: parent
                 visible: root.page.isEmpty
                 symbol: root.page.emptySymbol
                 message: root.page.emptyMessage
             }
 
+            // Reaches into the page's padding, so the cards' shadows are not
+            // cut off at the list's edges.
             ListView {
                 id: days
                 objectName: "activityDays"
                 anchors.fill: parent
+                anchors.leftMargin: -days.shadowRoom
+                anchors.rightMargin: -days.shadowRoom
+                anchors.bottomMargin: -days.shadowRoom
+                readonly property real shadowRoom: Theme.metrics.space(4)
                 visible: !root.page.isEmpty
                 clip: true
                 spacing: Theme.metrics.space(4)
                 topMargin: Theme.metrics.space(2)
-                bottomMargin: Theme.metrics.space(2)
+                bottomMargin: Theme.metrics.space(2) + days.shadowRoom
                 model: root.page.sections
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
                 }
                 delegate: ActivityDaySection {
-                    width: days.width
+                    x: days.shadowRoom
+                    width: days.width - 2 * days.shadowRoom
                     page: root.page
                 }
             }
