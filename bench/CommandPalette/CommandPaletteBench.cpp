@@ -60,6 +60,20 @@ void BM_FuzzyRankTyping(benchmark::State& state)
 }
 BENCHMARK(BM_FuzzyRankTyping)->Unit(benchmark::kMillisecond);
 
+// The first keystroke alone: every target prepared, then one ranking.
+void BM_FuzzyFirstKeystroke(benchmark::State& state)
+{
+    const QStringList texts = titles();
+    for (auto _ : state) {
+        QList<FuzzyTarget> targets;
+        targets.reserve(texts.size());
+        for (const QString& text : texts)
+            targets.append(FuzzyTarget(text));
+        benchmark::DoNotOptimize(FuzzyMatcher::rank(QStringLiteral("p"), targets));
+    }
+}
+BENCHMARK(BM_FuzzyFirstKeystroke)->Unit(benchmark::kMillisecond);
+
 void BM_PaletteKeystrokeRebuild(benchmark::State& state)
 {
     PaletteInputs inputs;

@@ -3,7 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
-#include <unicode/ustring.h>
+#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
@@ -20,6 +20,8 @@ bool isAscii(const QString& text)
 
 // Every scalar lower-cased on its own: the full mapping without context, so a
 // capital sigma is always σ, never the final form a word end would give.
+// Without context the full mapping is one scalar for one, but for the
+// capital I with dot above (i and a combining dot).
 QString lowerEachScalar(const QString& text)
 {
     const auto* units = reinterpret_cast<const UChar*>(text.utf16());
@@ -28,16 +30,19 @@ QString lowerEachScalar(const QString& text)
     lowered.reserve(text.size());
     int32_t i = 0;
     while (i < length) {
-        const int32_t start = i;
         UChar32 scalar = 0;
         U16_NEXT(units, i, length, scalar);
-        UChar buffer[8];
-        UErrorCode status = U_ZERO_ERROR;
-        const int32_t written = u_strToLower(buffer, 8, units + start, i - start, "", &status);
-        if (U_SUCCESS(status))
-            lowered.append(reinterpret_cast<const QChar*>(buffer), written);
-        else
-            lowered.append(reinterpret_cast<const QChar*>(units + start), i - start);
+        if (scalar == 0x0130) {
+            lowered.append(u"i\u0307");
+            continue;
+        }
+        const UChar32 lower = scalar < 0x80 ? (scalar >= u'A' && scalar <= u'Z' ? scalar + 32 : scalar) : u_tolower(scalar);
+        if (U_IS_BMP(lower)) {
+            lowered.append(QChar(char16_t(lower)));
+        } else {
+            lowered.append(QChar(char16_t(U16_LEAD(lower))));
+            lowered.append(QChar(char16_t(U16_TRAIL(lower))));
+        }
     }
     return lowered;
 }
@@ -53,17 +58,33 @@ icu::BreakIterator* characterIterator()
     return iterator.get();
 }
 
-QString decomposed(QStringView cluster)
+// The canonical composition: two texts are canonically equivalent exactly
+// when their compositions are equal, and composing leaves most text (and
+// every precomposed letter) one code unit a character.
+QString composed(QStringView text)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
-        return cluster.toString();
-    const icu::UnicodeString source(false, reinterpret_cast<const UChar*>(cluster.utf16()), static_cast<int32_t>(cluster.size()));
-    const icu::UnicodeString result = nfd->normalize(source, status);
+        return text.toString();
+    const icu::UnicodeString source(false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    if (nfc->isNormalized(source, status) && U_SUCCESS(status))
+        return text.toString();
+    status = U_ZERO_ERROR;
+    const icu::UnicodeString result = nfc->normalize(source, status);
     if (U_FAILURE(status))
-        return cluster.toString();
+        return text.toString();
     return QString(reinterpret_cast<const QChar*>(result.getBuffer()), result.length());
+}
+
+// Code units that always stand alone as one character, whatever their
+// neighbours: no combining marks, joiners, surrogates, jamo, carriage return
+// or other characters that join a cluster. A text of only these needs no
+// break iterator.
+bool standsAlone(char16_t c)
+{
+    return (c < 0x0300 && c != u'\r') || (c >= 0x0370 && c <= 0x0482) || (c >= 0x048A && c <= 0x052F) || (c >= 0x2010 && c <= 0x2027)
+        || (c >= 0x4E00 && c <= 0x9FFF);
 }
 
 bool isSeparator(QStringView character)
@@ -79,8 +100,12 @@ FuzzyTarget::FuzzyTarget(const QString& text)
         m_folded = text.toLower();
         return;
     }
-    m_ascii = false;
-    const QString lowered = lowerEachScalar(text);
+    const QString lowered = composed(lowerEachScalar(text));
+    if (std::all_of(lowered.cbegin(), lowered.cend(), [](QChar c) { return standsAlone(c.unicode()); })) {
+        m_folded = lowered;
+        return;
+    }
+    m_unitPerCharacter = false;
     icu::BreakIterator* iterator = characterIterator();
     const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(lowered.utf16()), static_cast<int32_t>(lowered.size()));
     QList<int32_t> breaks { 0 };
@@ -96,14 +121,16 @@ FuzzyTarget::FuzzyTarget(const QString& text)
     }
     m_folded.reserve(lowered.size());
     for (qsizetype i = 1; i < breaks.size(); ++i) {
-        m_folded.append(decomposed(QStringView(lowered).mid(breaks[i - 1], breaks[i] - breaks[i - 1])));
+        // A character of a composed text, cut where characters begin, is
+        // composed itself.
+        m_folded.append(QStringView(lowered).mid(breaks[i - 1], breaks[i] - breaks[i - 1]));
         m_bounds.append(m_folded.size());
     }
 }
 
 QStringView FuzzyTarget::character(qsizetype index) const
 {
-    if (m_ascii)
+    if (m_unitPerCharacter)
         return QStringView(m_folded).mid(index, 1);
     return QStringView(m_folded).mid(m_bounds[index], m_bounds[index + 1] - m_bounds[index]);
 }
@@ -121,9 +148,9 @@ std::optional<qint64> FuzzyMatcher::score(const FuzzyTarget& query, const FuzzyT
         return 0;
     if (t == 0 || q > t)
         return std::nullopt;
-    const bool ascii = query.m_ascii && target.m_ascii;
+    const bool units = query.m_unitPerCharacter && target.m_unitPerCharacter;
     const auto equal = [&](qsizetype qi, qsizetype ti) {
-        if (ascii)
+        if (units)
             return query.m_folded[qi] == target.m_folded[ti];
         return query.character(qi) == target.character(ti);
     };
@@ -140,7 +167,7 @@ std::optional<qint64> FuzzyMatcher::score(const FuzzyTarget& query, const FuzzyT
         if (!equal(next, i))
             continue;
         qint64 gain = lastMatched == i - 1 ? 5 : 1;
-        if (ascii ? (target.m_folded[i - 1] == u' ' || target.m_folded[i - 1] == u'-') : isSeparator(target.character(i - 1)))
+        if (units ? (target.m_folded[i - 1] == u' ' || target.m_folded[i - 1] == u'-') : isSeparator(target.character(i - 1)))
             gain += 3;
         points += gain;
         ++next;

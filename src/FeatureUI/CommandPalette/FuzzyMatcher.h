@@ -8,7 +8,7 @@
 namespace vantle {
 
 // One text made ready for matching: lower-cased scalar by scalar, cut into
-// user-perceived characters, each kept in its canonical decomposition so a
+// user-perceived characters, each kept in its canonical composition so a
 // precomposed letter equals its decomposed form. Building one is the costly
 // part of a match, so callers that match many queries against the same texts
 // (the palette, a keystroke at a time) build them once and keep them.
@@ -19,7 +19,7 @@ public:
     explicit FuzzyTarget(const QString& text);
 
     // The number of characters after lower-casing.
-    [[nodiscard]] qsizetype length() const { return m_ascii ? m_folded.size() : m_bounds.size() - 1; }
+    [[nodiscard]] qsizetype length() const { return m_unitPerCharacter ? m_folded.size() : m_bounds.size() - 1; }
     [[nodiscard]] bool isEmpty() const { return length() == 0; }
 
 private:
@@ -28,9 +28,11 @@ private:
 
     QString m_folded;
     // Start of every character in m_folded and its end; unused while every
-    // character is one ASCII code unit.
+    // character is one code unit.
     QList<qsizetype> m_bounds { 0 };
-    bool m_ascii = true;
+    // Every character one code unit (ASCII, most Latin, Greek, Cyrillic and
+    // CJK text): characters are compared unit by unit.
+    bool m_unitPerCharacter = true;
 };
 
 // A case-insensitive subsequence score that rewards a match on the first
