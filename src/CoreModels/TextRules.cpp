@@ -50,7 +50,8 @@ std::optional<QString> firstNonEmptyLine(const QString& text)
 
 bool containsIgnoringCase(const QString& text, const QString& part)
 {
-    return nfc(lowercased(text)).contains(nfc(lowercased(part)));}
+    return nfc(lowercased(text)).contains(nfc(lowercased(part)));
+}
 
 QString nfc(const QString& text)
 {

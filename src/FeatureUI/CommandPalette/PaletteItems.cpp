@@ -5,8 +5,6 @@
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Services/QuickAddComposer.h"
 
-#include <QRegularExpression>
-
 namespace vantle::PaletteItems {
 
 namespace {
@@ -207,10 +205,7 @@ QString sectionTitle(CommandGroup group)
 
 QString firstLine(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\n\\x{000B}\\x{000C}\\r\\x{0085}\\x{2028}\\x{2029}]"));
-    for (const QString& line : text.split(breaks, Qt::SkipEmptyParts))
-        return line;
-    return text;
+    return TextRules::firstNonEmptyLine(text).value_or(text);
 }
 
 } // namespace vantle::PaletteItems
