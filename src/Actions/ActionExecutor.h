@@ -83,8 +83,11 @@ public:
     // none when there is none.
     QCoro::Task<std::optional<ActivityEntry>> undoLast(bool force);
     // Every entry of the group not undone yet, newest first; stops at the
-    // first failure and leaves what was undone before it undone.
-    QCoro::Task<void> undo(QString groupID, bool force);
+    // first failure and leaves what was undone before it undone. Returns how
+    // many entries it undid (none for a group undone already).
+    QCoro::Task<int> undo(QString groupID, bool force);
+    // Refuses with alreadyUndone an entry whose undo is still under way: two
+    // undos of one entry would both pass the checks before either marks it.
     QCoro::Task<void> undo(qint64 entryID, bool force);
 
     // Summary wording, in the user's locale and time zone.
@@ -162,6 +165,8 @@ private:
     // Entries whose reversal succeeded but whose undone mark could not be
     // written: a retry only writes the mark, so nothing is re-created twice.
     QSet<qint64> m_reversedUnmarked;
+    // Entries whose undo has started and not ended.
+    QSet<qint64> m_undoing;
     // Meeting-note requests in flight, by event storage key: a second request
     // for the same event waits for the first and then finds its note.
     QHash<QString, std::shared_ptr<MeetingNoteGate>> m_meetingNoteGates;

@@ -61,6 +61,13 @@ bool isNoteWrite(const QString& type)
         || type == QLatin1String("unpinNote");
 }
 
+// Clears an entry's undo-in-progress mark however its undo ends.
+struct UndoingMark {
+    QSet<qint64>& undoing;
+    qint64 entryID;
+    ~UndoingMark() { undoing.remove(entryID); }
+};
+
 } // namespace
 
 QCoro::Task<std::optional<ActivityEntry>> ActionExecutor::undoLast(bool force)
@@ -72,14 +79,17 @@ QCoro::Task<std::optional<ActivityEntry>> ActionExecutor::undoLast(bool force)
     co_return entry;
 }
 
-QCoro::Task<void> ActionExecutor::undo(QString groupID, bool force)
+QCoro::Task<int> ActionExecutor::undo(QString groupID, bool force)
 {
     const QList<ActivityEntry> entries = co_await m_log->group(groupID);
+    int undone = 0;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         if (it->undoneAt || !it->id)
             continue;
         co_await undo(*it->id, force);
+        ++undone;
     }
+    co_return undone;
 }
 
 QCoro::Task<void> ActionExecutor::undo(qint64 entryID, bool force)
@@ -89,8 +99,12 @@ QCoro::Task<void> ActionExecutor::undo(qint64 entryID, bool force)
         throw ActionError::notFound();
     if (!entry->isUndoable)
         throw ActionError::notUndoable();
-    if (entry->undoneAt)
+    if (entry->undoneAt || m_undoing.contains(entryID))
         throw ActionError::alreadyUndone();
+    // Nothing awaits between the checks above and this mark, so a second
+    // undo of the entry that read it meanwhile finds it here.
+    m_undoing.insert(entryID);
+    const UndoingMark undoing { m_undoing, entryID };
 
     // A reversal that already went through only lacks its mark: checking or
     // replaying it again would find its own result as a conflict or make the

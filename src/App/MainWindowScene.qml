@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Vantle.CommandPalette
 import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services
@@ -30,11 +31,19 @@ Item {
         // feature each) then load with them, not with the window.
         pages: ({
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
-            "contacts": String(Qt.resolvedUrl("ContactsPage.qml"))
+            "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
+            "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
+            "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
         })
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
+        commandPalette: paletteComponent
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
+    }
+
+    Component {
+        id: paletteComponent
+        CommandPaletteView {}
     }
 
     Component {

@@ -48,6 +48,11 @@ std::optional<QString> firstNonEmptyLine(const QString& text)
     return std::nullopt;
 }
 
+bool containsIgnoringCase(const QString& text, const QString& part)
+{
+    return nfc(lowercased(text)).contains(nfc(lowercased(part)));
+}
+
 QString nfc(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);

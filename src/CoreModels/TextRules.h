@@ -24,6 +24,11 @@ namespace TextRules {
 // The first line that holds any character, cut at isLineBreak characters;
 // none when every line is empty.
 [[nodiscard]] std::optional<QString> firstNonEmptyLine(const QString& text);
+// Whether `part` occurs in `text` with case ignored (both lower-cased in
+// full and brought to NFC, so "É" typed decomposed still finds "é"). An empty
+// part occurs in every text.
+[[nodiscard]] bool containsIgnoringCase(const QString& text, const QString& part);
+
 // Unicode normalisation form C; stored texts are brought to it where they enter.
 [[nodiscard]] QString nfc(const QString& text);
 

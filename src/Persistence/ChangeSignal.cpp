@@ -94,12 +94,22 @@ void ChangeSubscription::unsubscribe()
 {
     if (!m_state)
         return;
+    std::coroutine_handle<> waiter;
+    QPointer<QObject> context;
     {
         std::lock_guard lock(m_state->mutex);
-        m_state->waiter = nullptr;
+        waiter = std::exchange(m_state->waiter, nullptr);
+        context = m_state->context;
         m_state->resumeScheduled = false;
         ++m_state->generation;
     }
+    // A coroutine still waiting on a subscription its owner dropped (a model
+    // keeps the subscription and goes away) resumes once on its own thread,
+    // after the owner is gone, to see that and end instead of staying
+    // suspended for good.
+    if (waiter && context)
+        QMetaObject::invokeMethod(
+            context.data(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
     if (auto table = m_table.lock()) {
         std::lock_guard lock(table->mutex);
         table->subscribers.remove(m_id);

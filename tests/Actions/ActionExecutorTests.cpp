@@ -95,6 +95,20 @@ TEST_F(Executor, UndoOfADeletedCompletedReminderRecreatesItAndMovesItsLinks)
     EXPECT_EQ(entry(*deleted.logID).item.id, milk.id.calendarItemIdentifier);
 }
 
+TEST_F(Executor, TwoUndosOfOneDeletionRestoreOnce)
+{
+    const Reminder milk = addReminder(QStringLiteral("Milk"));
+    const qint64 deleted = *perform(Action::deleteReminder(milk.id)).logID;
+    // Both start before either has marked the entry (a double-click on Restore).
+    QCoro::Task<void> first = executor->undo(deleted, false);
+    QCoro::Task<void> second = executor->undo(deleted, false);
+    await(std::move(first));
+    EXPECT_EQ(actionErrorOf([&] { await(std::move(second)); }), ActionError::alreadyUndone());
+    EXPECT_EQ(await(reminders->reminders(ReminderQuery::all(std::nullopt))).size(), 1);
+    EXPECT_TRUE(entry(deleted).undoneAt.has_value());
+    EXPECT_FALSE(entry(deleted).undoError.has_value());
+}
+
 TEST_F(Executor, ListsAreCreatedRenamedDeletedAndRestoredWithTheirReminders)
 {
     EXPECT_THROW(perform(Action::createReminderList(QStringLiteral(" \n "))), ProviderError);

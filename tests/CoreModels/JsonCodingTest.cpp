@@ -159,3 +159,11 @@ TEST(TextRules, TrimLowerAndLines)
     for (const auto& c : cases)
         EXPECT_EQ(TextRules::splitLines(c.text), c.lines) << c.text.toStdString();
 }
+
+TEST(TextRules, ContainsIgnoringCase)
+{
+    EXPECT_TRUE(TextRules::containsIgnoringCase(QStringLiteral("Calendar"), QStringLiteral("CAL")));
+    EXPECT_TRUE(TextRules::containsIgnoringCase(QStringLiteral("Café"), QStringLiteral("E\u0301")));
+    EXPECT_TRUE(TextRules::containsIgnoringCase(QStringLiteral("Notes"), QString()));
+    EXPECT_FALSE(TextRules::containsIgnoringCase(QStringLiteral("Go to Today"), QStringLiteral("jump")));
+}

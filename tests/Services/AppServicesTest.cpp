@@ -258,9 +258,16 @@ TEST_F(AppServicesTest, UndoThroughToastHandles)
 
     (void)await(
         h.services->performGroup({ createReminder(QStringLiteral("A")), createReminder(QStringLiteral("B")) }, QStringLiteral("Two")));
-    await(h.services->undo(*h.services->toasts().current()->undo));
+    const ToastUndo group = *h.services->toasts().current()->undo;
+    await(h.services->undo(group));
     EXPECT_EQ(toast().message, QStringLiteral("Undone"));
     EXPECT_TRUE(await(h.reminders->reminders(ReminderQuery::all(std::nullopt))).isEmpty());
+    // The group again (Undo All on a finished group): nothing undone, nothing said.
+    events.clear();
+    h.services->toasts().dismiss();
+    await(h.services->undo(group));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(h.services->toasts().current().has_value());
 
     bool ran = false;
     await(h.services->undo(ToastUndo::local([&ran] { ran = true; })));

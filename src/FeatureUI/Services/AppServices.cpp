@@ -390,13 +390,14 @@ QCoro::Task<void> AppServices::undo(qint64 entryID)
 QCoro::Task<void> AppServices::undoGroup(QString groupID)
 {
     const QPointer<AppServices> self(this);
-    auto call = detachedUndo<void>(m_executor, [groupID](ActionExecutor& executor) { return executor.undo(groupID, false); });
-    const Captured<void> undoing = co_await std::move(call);
+    auto call = detachedUndo<int>(m_executor, [groupID](ActionExecutor& executor) { return executor.undo(groupID, false); });
+    const Captured<int> undoing = co_await std::move(call);
     if (!self)
         co_return;
+    // A group with nothing left to undo (Undo All pressed again) says nothing.
     if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
-    else
+    else if (*undoing > 0)
         undone();
 }
 

@@ -1,0 +1,175 @@
+// The activity pages and the command palette inside the App's main window
+// scene, over the mock providers, a temporary database and the live
+// executor, driven by real pointer and key events (xdotool).
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "Theming/Theme.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ActivityPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CommandPalettePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// By the visual tree: a list's delegates have no object parent.
+QQuickItem* named(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = named(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class ActivityPaletteWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        NavigationSingleton::install(&navigation);
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setGeometry(60, 40, 1200, 800);
+        view->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        view->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return view->isExposed() && view->isActive(); }, 10000));
+    }
+    void TearDown() override
+    {
+        navigation.setCommandPaletteVisible(false);
+        view.reset();
+        deliverPostedWork();
+        NavigationSingleton::install(nullptr);
+        ServicesSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    Reminder addReminder(const QString& title)
+    {
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = QStringLiteral("list-1");
+        return await(harness.reminders->createReminder(draft));
+    }
+    QList<Reminder> remindersTitled(const QString& title)
+    {
+        QList<Reminder> found;
+        for (const Reminder& reminder : await(harness.reminders->reminders(ReminderQuery::all(std::nullopt)))) {
+            if (reminder.title == title)
+                found.append(reminder);
+        }
+        return found;
+    }
+    QQuickItem* button(qint64 entryID)
+    {
+        return named(named(view->rootObject(), QStringLiteral("activityRow_%1").arg(entryID)), QStringLiteral("undoButton"));
+    }
+    bool click(QQuickItem* item, int count = 1)
+    {
+        const QPointF centre = view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return test::pointerTo(centre)
+            && test::xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+                QStringLiteral("60"), QStringLiteral("1") });
+    }
+    QString toast() const
+    {
+        const auto& current = harness.services->toasts().current();
+        return current ? current->message : QString();
+    }
+
+    TemporaryXdg xdg;
+    ServicesHarness harness;
+    NavigationModel navigation;
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace
+
+TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
+{
+    const Reminder milk = addReminder(QStringLiteral("Milk"));
+    ReminderDraft renamed = ReminderDraft::from(milk);
+    renamed.title = QStringLiteral("Oat milk");
+    const qint64 edit = *await(harness.services->perform(Action::updateReminder(milk.id, renamed)))->logID;
+
+    navigation.setSection(SidebarSection::recentlyEdited);
+    QQuickItem* undo = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (undo = button(edit)) && undo->isVisible(); }, 10000));
+    EXPECT_EQ(undo->property("text").toString(), QStringLiteral("Undo"));
+    ASSERT_TRUE(click(undo));
+    ASSERT_TRUE(spinUntil([&] { return toast().startsWith(QStringLiteral("Undone")); }, 10000));
+    EXPECT_EQ(remindersTitled(QStringLiteral("Milk")).size(), 1);
+    // The reloaded entry shows its undone line in place of the button.
+    ASSERT_TRUE(spinUntil([&] { return !button(edit) || !button(edit)->isVisible(); }, 10000));
+
+    const Reminder bread = addReminder(QStringLiteral("Bread"));
+    const qint64 deletion = *await(harness.services->perform(Action::deleteReminder(bread.id)))->logID;
+    navigation.setSection(SidebarSection::trash);
+    QQuickItem* restore = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (restore = button(deletion)) && restore->isVisible(); }, 10000));
+    EXPECT_EQ(restore->property("text").toString(), QStringLiteral("Restore"));
+    ASSERT_TRUE(click(restore, 2));
+    ASSERT_TRUE(spinUntil([&] { return named(view->rootObject(), QStringLiteral("activityRow_%1").arg(deletion)) == nullptr; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(remindersTitled(QStringLiteral("Bread")).size(), 1);
+}
+
+TEST_F(ActivityPaletteWindow, ThePaletteOpensFocusedRunsAndCloses)
+{
+    navigation.setSection(SidebarSection::home);
+    QQuickItem* field = named(view->rootObject(), QStringLiteral("commandSearchField"));
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(click(field));
+    QQuickItem* input = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (input = named(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
+
+    // Up from the first row selects the last; Down there selects the first.
+    QObject* palette = named(view->rootObject(), QStringLiteral("commandPalette"))->property("palette").value<QObject*>();
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Up") }));
+    ASSERT_TRUE(spinUntil([&] { return palette->property("selectedIndex").toInt() > 0; }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Down") }));
+    ASSERT_TRUE(spinUntil([&] { return palette->property("selectedIndex").toInt() == 0; }));
+
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("cal") }));
+    ASSERT_TRUE(spinUntil([&] { return palette->property("query").toString() == QStringLiteral("cal"); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::calendar && !navigation.isCommandPaletteVisible(); }));
+
+    navigation.setCommandPaletteVisible(true);
+    ASSERT_TRUE(spinUntil([&] { return (input = named(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+}
