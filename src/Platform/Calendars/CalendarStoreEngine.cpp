@@ -49,6 +49,9 @@ const QString kColorFile = QStringLiteral("color");
 // Only names of this form are ever swept.
 const QString kSavePrefix = QStringLiteral(".vantle-save-");
 const QString kStagingPrefix = QStringLiteral(".vantle-new-");
+// A move between collections under way: a dotfile without the .ics suffix,
+// which other vdir clients leave alone.
+const QString kMovePrefix = QStringLiteral(".vantle-move-");
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kPrivateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr qint64 kFindWindowSeconds = 7776000; // 90 days either side of an occurrence
@@ -258,6 +261,8 @@ bool isLocalInstantInRange(const QDateTime& instant, const std::optional<QDateTi
 
 } // namespace
 
+__attribute__((weak)) void calendarMoveStepReached(CalendarMoveStep) { }
+
 QString CalendarStoreEngine::identifierForUid(const QString& uid)
 {
     return escapeId(uid);
@@ -339,7 +344,49 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
                 dir.remove(name);
             }
         }
+        for (const QString& name : filesStartingWith(dir.path(), kMovePrefix.toLatin1())) {
+            if (uuidName().match(name.mid(kMovePrefix.size())).hasMatch())
+                settleMove(dir.path(), name);
+        }
     }
+}
+
+void CalendarStoreEngine::settleMove(const QString& folder, const QString& markerName)
+{
+    const QString marker = QDir(folder).filePath(markerName);
+    nlohmann::json intent;
+    if (QFile file(marker); file.open(QIODevice::ReadOnly))
+        intent = nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false);
+    const auto text = [&](const char* key) {
+        return intent.is_object() && intent.contains(key) && intent[key].is_string()
+            ? QString::fromStdString(intent[key].get<std::string>())
+            : QString();
+    };
+    const QString uid = text("uid");
+    const QString target = text("target");
+    const bool todo = intent.is_object() && intent.contains("todo") && intent["todo"].is_boolean() && intent["todo"].get<bool>();
+    // A target inside the source folder is no move of ours: nothing is removed for it.
+    if (uid.isEmpty() || target.isEmpty() || QFileInfo(target).absolutePath() == QFileInfo(marker).absolutePath()) {
+        qCWarning(lcPlatform) << "removing a move marker that names no move" << marker;
+        QFile::remove(marker);
+        return;
+    }
+    // The target is saved whole or not at all, so a target that holds the
+    // item means the move got past its write.
+    const std::shared_ptr<ical::ICalItem> moved = load(target);
+    if (moved && moved->uid() == uid && moved->isTodo() == todo) {
+        qCInfo(lcPlatform) << "finishing a move a stop cut short:" << uid << "is in" << target;
+        try {
+            for (const QString& copy : copiesIn(folder, uid, todo))
+                removeFile(copy);
+        } catch (const CalendarStoreError&) {
+            qCWarning(lcPlatform) << "a move a stop cut short could not be finished; it is tried again on the next start" << marker;
+            return; // the marker stays for the next open
+        }
+    } else {
+        qCInfo(lcPlatform) << "undoing a move a stop cut short:" << uid << "stays in" << folder;
+    }
+    QFile::remove(marker);
 }
 
 QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<CalendarSource>& all, QHash<QString, FileIdentity>& folders)
@@ -758,8 +805,9 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
         }
     } else {
         const ical::ICalItem& item = *entry.item;
-        if (item.otherItems() > 0 && !m_reported.contains(stamp + QStringLiteral("#others"))) {
-            m_reported.insert(stamp + QStringLiteral("#others"));
+        // Once per file and run: our own edits of the first item keep the others, and each would log again.
+        if (item.otherItems() > 0 && !m_reported.contains(path + QStringLiteral("#others"))) {
+            m_reported.insert(path + QStringLiteral("#others"));
             qCWarning(lcPlatform) << "calendar file holds" << item.otherItems()
                                   << "more items with other UIDs; only the first is read:" << path;
         }
@@ -770,6 +818,12 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
         if (known != index.cend() && *known != path) {
             const auto other = m_cache.constFind(*known);
             keep = other != m_cache.cend() && other->item && other->item->uid() == item.uid() && other->item->isTodo() == item.isTodo();
+            const QString collision = (item.isTodo() ? QStringLiteral("task#") : QStringLiteral("event#")) + item.uid();
+            if (keep && !m_reported.contains(collision)) {
+                m_reported.insert(collision);
+                qCWarning(lcPlatform) << "two calendar files hold the UID" << item.uid() << ":" << *known << "and" << path
+                                      << "; an edit writes the file it read, a delete removes every copy in its calendar";
+            }
         }
         if (!keep)
             index.insert(item.uid(), path);
@@ -789,14 +843,23 @@ QList<CalendarStoreEngine::Located> CalendarStoreEngine::itemsIn(const CalendarC
     return result;
 }
 
-std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(const QString& identifier, StoreEntity entity)
+std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(
+    const QString& identifier, StoreEntity entity, const std::optional<QString>& preferred)
 {
     if (!granted(entity) || identifier.isEmpty())
         return std::nullopt;
     const QString uid = uidForIdentifier(identifier);
     const bool todo = entity == StoreEntity::reminders;
     const QList<CalendarCollection> all = collections(entity);
+    const auto findIn = [&](const CalendarCollection& c) -> std::optional<Located> {
+        for (const Located& located : itemsIn(c)) {
+            if (located.item->uid() == uid && located.item->isTodo() == todo)
+                return located;
+        }
+        return std::nullopt;
+    };
     // The index names the file; the file itself confirms it.
+    std::optional<Located> indexed;
     if (const auto known = m_pathByUid[todo ? 1 : 0].constFind(uid); known != m_pathByUid[todo ? 1 : 0].cend()) {
         const QString path = *known;
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
@@ -804,23 +867,61 @@ std::optional<CalendarStoreEngine::Located> CalendarStoreEngine::locate(const QS
             if (c.path != folder)
                 continue;
             if (auto item = load(path); item && item->uid() == uid && item->isTodo() == todo)
-                return Located { path, c, item };
+                indexed = Located { path, c, item };
             break;
         }
     }
-    for (const CalendarCollection& c : all) {
-        for (const Located& located : itemsIn(c)) {
-            if (located.item->uid() == uid && located.item->isTodo() == todo)
+    if (indexed && (!preferred || indexed->collection.id == *preferred))
+        return indexed;
+    // The UID in more than one calendar: the copy in the one the caller
+    // names is the one it read.
+    if (preferred) {
+        for (const CalendarCollection& c : all) {
+            if (c.id != *preferred)
+                continue;
+            if (auto located = findIn(c))
                 return located;
+            break;
         }
+    }
+    if (indexed)
+        return indexed;
+    for (const CalendarCollection& c : all) {
+        if (auto located = findIn(c))
+            return located;
     }
     return std::nullopt;
 }
 
+QStringList CalendarStoreEngine::copiesIn(const QString& folder, const QString& uid, bool todo)
+{
+    QStringList result;
+    const QDir dir(folder);
+    for (const QString& name : listing(folder)) {
+        const QString path = dir.filePath(name);
+        if (auto item = load(path); item && item->uid() == uid && item->isTodo() == todo)
+            result << path;
+    }
+    return result;
+}
+
+void CalendarStoreEngine::removeCopies(const QString& path, const ical::ICalItem& item)
+{
+    removeFile(path);
+    for (const QString& copy : copiesIn(QFileInfo(path).absolutePath(), item.uid(), item.isTodo()))
+        removeFile(copy);
+}
+
 QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath)
 {
+    const bool moving = !currentPath.isEmpty() && QFileInfo(currentPath).absolutePath() != QFileInfo(collection.path).absoluteFilePath();
+    // A copy the target already holds (left by another client) is written
+    // over: a move never makes a second file of one UID there.
+    const QStringList held = moving ? copiesIn(collection.path, item.uid(), item.isTodo()) : QStringList();
     QString path = currentPath;
-    if (path.isEmpty() || QFileInfo(path).absolutePath() != QFileInfo(collection.path).absoluteFilePath()) {
+    if (!held.isEmpty()) {
+        path = held.first();
+    } else if (path.isEmpty() || moving) {
         // A new file is named after the UID only when the UID is a plain
         // name (our own UIDs are); any other UID gets a fresh UUID name.
         const QString name = item.uid() + QStringLiteral(".ics");
@@ -836,12 +937,38 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
     if (QFileInfo(path).isSymLink())
         throw CalendarStoreError(Kind::invalid,
             QStringLiteral("This item's file is a link to a file elsewhere, and Vantle doesn't change files through links."));
+    if (moving)
+        return move(item, path, currentPath);
     if (const QString error = saveFile(path, item.serialize()); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     m_cache.remove(path);
-    if (!currentPath.isEmpty() && currentPath != path)
-        removeFile(currentPath);
     return path;
+}
+
+QString CalendarStoreEngine::move(const ical::ICalItem& item, const QString& target, const QString& currentPath)
+{
+    // Written before the first change, so a stop at any later step finds it:
+    // the target alone tells whether the move got past its write.
+    const QString marker = QDir(QFileInfo(currentPath).absolutePath()).filePath(kMovePrefix + newUuidName());
+    const nlohmann::json intent { { "uid", item.uid().toStdString() }, { "todo", item.isTodo() },
+        { "source", QFileInfo(currentPath).fileName().toStdString() }, { "target", target.toStdString() } };
+    if (const QString error = saveFile(marker, QByteArray::fromStdString(intent.dump())); !error.isEmpty())
+        throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be moved: %1").arg(error));
+    calendarMoveStepReached(CalendarMoveStep::intentRecorded);
+    if (const QString error = saveFile(target, item.serialize()); !error.isEmpty()) {
+        QFile::remove(marker);
+        throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
+    }
+    m_cache.remove(target);
+    calendarMoveStepReached(CalendarMoveStep::targetWritten);
+    // Every copy in the source goes, not only the one read: one left behind
+    // would show the item in both places. Should a removal fail, the marker
+    // stays and the next open finishes the move.
+    removeCopies(currentPath, item);
+    calendarMoveStepReached(CalendarMoveStep::sourceRemoved);
+    if (!QFile::remove(marker))
+        qCWarning(lcPlatform) << "a finished move could not remove its marker" << marker;
+    return target;
 }
 
 void CalendarStoreEngine::removeFile(const QString& path)
@@ -1069,7 +1196,7 @@ StoreEvent CalendarStoreEngine::createEvent(const StoreEventDraft& draft)
 StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span)
 {
     requireAccess(StoreEntity::events);
-    auto located = locate(ref.identifier, StoreEntity::events);
+    auto located = locate(ref.identifier, StoreEntity::events, draft.calendarId);
     if (!located)
         throw CalendarStoreError::notFound();
     const auto occurrence = findOccurrence(*located, ref.occurrenceStart);
@@ -1160,14 +1287,15 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     if (located->collection.readOnly)
         throw CalendarStoreError::readOnly();
     auto copy = located->item->clone();
+    // The whole item goes with every copy in its calendar: one left would come back.
     if (!copy->isRecurring() || !occurrence->occurrenceDate || !ref.occurrenceStart) {
-        removeFile(located->path);
+        removeCopies(located->path, *located->item);
         return;
     }
     const QDateTime occurrenceDate = *occurrence->occurrenceDate;
     if (span == StoreSpan::futureEvents) {
         if (occurrenceDate <= copy->masterEvent(m_local).start) {
-            removeFile(located->path);
+            removeCopies(located->path, *located->item);
             return;
         }
         copy->truncateBefore(occurrenceDate, m_local);
@@ -1255,7 +1383,7 @@ StoreReminder CalendarStoreEngine::createReminder(const StoreReminderDraft& draf
 StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, const StoreReminderDraft& draft)
 {
     requireAccess(StoreEntity::reminders);
-    auto located = locate(identifier, StoreEntity::reminders);
+    auto located = locate(identifier, StoreEntity::reminders, draft.listId);
     if (!located)
         throw CalendarStoreError::notFound();
     const CalendarCollection target = targetCollection(located->collection, draft.listId, StoreEntity::reminders);
@@ -1276,7 +1404,8 @@ StoreReminder CalendarStoreEngine::setCompleted(const QString& identifier, bool 
 
 void CalendarStoreEngine::deleteReminder(const QString& identifier)
 {
-    removeFile(writableReminder(identifier).path);
+    const Located located = writableReminder(identifier);
+    removeCopies(located.path, *located.item);
 }
 
 QHash<QString, StoreReminderExtras> CalendarStoreEngine::extras(const QStringList& identifiers)

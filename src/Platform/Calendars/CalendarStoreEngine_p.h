@@ -27,6 +27,15 @@ namespace vantle {
 
 class AccessConsent;
 
+// The steps of a move between collections, in order; see
+// CalendarStoreEngine::write().
+enum class CalendarMoveStep { intentRecorded, targetWritten, sourceRemoved };
+
+// Called after each step of a move. The library's own definition does
+// nothing; the store's tests link one of theirs that stops a move at a chosen
+// step, leaving the files as a kill there would, to test the recovery.
+void calendarMoveStepReached(CalendarMoveStep step);
+
 // The vdir roots the user added beside the local one.
 inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
 class Clock;
@@ -158,12 +167,23 @@ private:
     [[nodiscard]] bool folderTrusted(const QString& folder);
     [[nodiscard]] std::shared_ptr<const ical::ICalItem::Series> seriesFor(const QString& path, const ical::ICalItem& item);
     // Once per root and run: finishes or removes collections a kill left
-    // half-made and removes saves it cut short (only our own temporary names).
+    // half-made, removes saves it cut short (only our own temporary names)
+    // and settles the moves it cut short.
     void sweepLeftovers(const QString& rootPath);
+    // A move a stop left behind its marker: finished when the target file
+    // holds the item, else undone (the source still holds it); the marker goes last.
+    void settleMove(const QString& folder, const QString& markerName);
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);
-    [[nodiscard]] std::optional<Located> locate(const QString& identifier, StoreEntity entity);
+    // With `preferred`, a copy in that collection is the one found, should
+    // the UID be in more than one file.
+    [[nodiscard]] std::optional<Located> locate(
+        const QString& identifier, StoreEntity entity, const std::optional<QString>& preferred = std::nullopt);
+    // The files of `folder` that hold the UID as an item of that kind.
+    [[nodiscard]] QStringList copiesIn(const QString& folder, const QString& uid, bool todo);
+    // Removes every copy of the item in the folder `path` lies in.
+    void removeCopies(const QString& path, const ical::ICalItem& item);
     [[nodiscard]] CalendarCollection writableCollection(const QString& id, StoreEntity entity);
     // A collection a caller named: unknown ones are refused, and so are read-only ones.
     [[nodiscard]] CalendarCollection requestedCollection(const QString& id, StoreEntity entity);
@@ -171,7 +191,13 @@ private:
     [[nodiscard]] CalendarCollection targetCollection(
         const CalendarCollection& current, const std::optional<QString>& requested, StoreEntity entity);
     [[nodiscard]] CalendarCollection collectionForNewItem(const std::optional<QString>& id, StoreEntity entity);
+    // Saves the item into `collection`: over `currentPath` when it lies
+    // there, else as a move out of the folder of `currentPath` (when given).
     QString write(const ical::ICalItem& item, const CalendarCollection& collection, const QString& currentPath);
+    // The move, crash-safe: a marker in the source folder records the intent
+    // before the first write and goes last, so a stop between the steps is
+    // settled when the store next opens.
+    QString move(const ical::ICalItem& item, const QString& target, const QString& currentPath);
     void removeFile(const QString& path);
     [[nodiscard]] StoreEvent eventFor(const Located& located, const std::optional<QDateTime>& occurrence);
     [[nodiscard]] std::optional<StoreEvent> findOccurrence(const Located& located, const std::optional<QDateTime>& occurrence);

@@ -16,35 +16,6 @@ using namespace vantle::test;
 
 namespace {
 
-// Warnings the store logs, from whichever thread logs them.
-class StoreLog
-{
-public:
-    StoreLog()
-    {
-        std::lock_guard lock(s_mutex);
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&StoreLog::handle);
-    }
-    ~StoreLog() { qInstallMessageHandler(m_previous); }
-
-    [[nodiscard]] int count(const QString& text) const
-    {
-        std::lock_guard lock(s_mutex);
-        return static_cast<int>(std::count_if(s_lines.cbegin(), s_lines.cend(), [&](const QString& line) { return line.contains(text); }));
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        std::lock_guard lock(s_mutex);
-        s_lines << message;
-    }
-    static inline std::mutex s_mutex;
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
 const QString kSeries
     = QStringLiteral("BEGIN:VEVENT\nUID:series\nDTSTAMP:20240101T000000Z\nSUMMARY:Weekly\n"
                      "DTSTART;TZID=Europe/Berlin:20240603T090000\nDTEND;TZID=Europe/Berlin:20240603T100000\n"

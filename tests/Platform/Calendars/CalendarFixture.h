@@ -13,12 +13,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 
 namespace vantle::test {
+
+// Warnings the store logs, from whichever thread logs them.
+class StoreLog
+{
+public:
+    StoreLog()
+    {
+        std::lock_guard lock(s_mutex);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&StoreLog::handle);
+    }
+    ~StoreLog() { qInstallMessageHandler(m_previous); }
+
+    [[nodiscard]] int count(const QString& text) const
+    {
+        std::lock_guard lock(s_mutex);
+        return static_cast<int>(std::count_if(s_lines.cbegin(), s_lines.cend(), [&](const QString& line) { return line.contains(text); }));
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        std::lock_guard lock(s_mutex);
+        s_lines << message;
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
 
 // A store over a temporary XDG tree, in Berlin time, with a pinned clock.
 class CalendarFixture : public ::testing::Test
@@ -29,6 +60,13 @@ protected:
         , consent(defaults)
         , clock(std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC)))
     {
+        reopen();
+    }
+
+    // A new store over the same folders, as the next start of the app makes.
+    void reopen()
+    {
+        store.reset();
         CalendarStore::Options options;
         options.localZone = berlin();
         options.clock = clock;
