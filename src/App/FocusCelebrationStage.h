@@ -45,7 +45,8 @@ public:
     [[nodiscard]] virtual std::optional<QUuid> pendingRequest() const = 0;
     virtual void setOnRequestChanged(std::function<void()> changed) = 0;
     virtual void finish(const QUuid& id) = 0;
-    // The stage of the pending request and the item that plays it.
+    // The stage of the pending request and the item that plays it (the
+    // controller takes the item: it goes with the overlay).
     [[nodiscard]] virtual std::unique_ptr<FocusCelebrationStage> makeStage(const StageRequest& request) = 0;
     [[nodiscard]] virtual QQuickItem* makeView(FocusCelebrationStage& stage) = 0;
 };

@@ -121,6 +121,8 @@ void FocusCelebrationWindowController::show()
     m_panel->setScreen(screen);
     m_panel->setGeometry(frame);
     if (QQuickItem* view = m_source.makeView(*m_stage)) {
+        // A visual parent does not own its item: the panel's content does, so the view goes with the panel.
+        view->setParent(m_panel->contentItem());
         view->setParentItem(m_panel->contentItem());
         view->setSize(QSizeF(frame.size()));
     }

@@ -97,10 +97,8 @@ void AgendaModel::start()
     if (m_started)
         return;
     m_started = true;
-    m_streams.push_back(m_calendarProvider->changes());
-    m_streams.push_back(m_remindersProvider->changes());
-    for (size_t index = 0; index < m_streams.size(); ++index)
-        followChanges(QPointer<AgendaModel>(this), &m_streams[index]);
+    m_calendarFollower.start([this] { return m_calendarProvider->changes(); }, [this] { return reload(); });
+    m_remindersFollower.start([this] { return m_remindersProvider->changes(); }, [this] { return reload(); });
     reload();
     scheduleDayCheck();
 }

@@ -5,7 +5,7 @@
 #include "CoreModels/ProviderAuthorization.h"
 #include "CoreModels/Reminder.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -120,8 +120,8 @@ private:
     std::shared_ptr<Clock> m_now;
     CalendarHelper m_calendar;
     std::function<QTimeZone()> m_zoneSource;
-    // The streams the follow tasks read; destroying them with the model ends those tasks.
-    std::vector<ChangeStream> m_streams;
+    ChangeFollower m_calendarFollower;
+    ChangeFollower m_remindersFollower;
     bool m_started = false;
     ReloadGeneration m_generation;
     std::optional<QDate> m_loadedDay;

@@ -222,27 +222,18 @@ QList<CalendarSummary> CalendarModel::writableCalendars() const
 
 void CalendarModel::start(const QDateTime& date)
 {
-    if (m_stream)
+    if (m_follower.isStarted())
         return;
-    m_stream = m_calendarProvider->changes();
-    follow(QPointer<CalendarModel>(this));
+    m_follower.start([this] { return m_calendarProvider->changes(); }, [this] { return reloadLastRange(); });
     reload(date);
 }
 
-QCoro::Task<void> CalendarModel::follow(QPointer<CalendarModel> self)
+QCoro::Task<void> CalendarModel::reloadLastRange()
 {
-    for (;;) {
-        if (!self || !self->m_stream)
-            co_return;
-        const bool changed = co_await self->m_stream->next();
-        // A stream destroyed with the model ends with false: touch nothing then.
-        if (!changed || !self)
-            co_return;
-        if (!self->m_lastRange)
-            continue;
-        QCoro::Task<void> pending = self->reloadRange(*self->m_lastRange);
-        co_await std::move(pending);
-    }
+    if (!m_lastRange)
+        co_return;
+    QCoro::Task<void> pending = reloadRange(*m_lastRange);
+    co_await std::move(pending);
 }
 
 QCoro::Task<void> CalendarModel::reload(QDateTime date)

@@ -6,7 +6,7 @@
 #include "CoreModels/ProviderAuthorization.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -124,7 +124,8 @@ private:
     template<class T, class Signal> void assign(T& member, T value, Signal changed);
     [[nodiscard]] QString accessText() const;
     QCoro::Task<void> reloadRange(Range range);
-    static QCoro::Task<void> follow(QPointer<CalendarModel> self);
+    // A change signal: the last range again, when one was loaded.
+    QCoro::Task<void> reloadLastRange();
     void saveHidden();
 
     ProviderAuthorization m_access = ProviderAuthorization::notDetermined;
@@ -145,8 +146,7 @@ private:
     std::optional<QDateTime> m_lastDate;
     std::function<QTimeZone()> m_zoneSource;
     QTimer m_zoneTimer;
-    // Destroying the stream with the model ends the follow task.
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     ReloadGeneration m_generation;
 };
 

@@ -96,11 +96,9 @@ QString HomeAgendaModel::remindersAccessText() const
 void HomeAgendaModel::show(HomeRange range, const QDateTime& date, const CalendarHelper& calendar)
 {
     m_period = Period { range, date, calendar };
-    if (m_streams.empty()) {
-        m_streams.push_back(m_calendarProvider->changes());
-        m_streams.push_back(m_remindersProvider->changes());
-        for (size_t index = 0; index < m_streams.size(); ++index)
-            followChanges(QPointer<HomeAgendaModel>(this), &m_streams[index]);
+    if (!m_calendarFollower.isStarted()) {
+        m_calendarFollower.start([this] { return m_calendarProvider->changes(); }, [this] { return reload(); });
+        m_remindersFollower.start([this] { return m_remindersProvider->changes(); }, [this] { return reload(); });
         scheduleDayCheck();
     }
     reload();

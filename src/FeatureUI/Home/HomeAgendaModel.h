@@ -7,7 +7,7 @@
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "FeatureUI/Home/HomeAgenda.h"
 #include "FeatureUI/Services/HomeRange.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] KeyedListModel* reminders() const { return m_reminders.get(); }
     [[nodiscard]] KeyedListModel* overdue() const { return m_overdue.get(); }
     // The number of change-stream followers (two from the first `show` on).
-    [[nodiscard]] int followerCount() const { return static_cast<int>(m_streams.size()); }
+    [[nodiscard]] int followerCount() const { return int(m_calendarFollower.isStarted()) + int(m_remindersFollower.isStarted()); }
 
 signals:
     void agendaChanged();
@@ -114,8 +114,8 @@ private:
     JoinRule::SchemeHandled m_handled;
     std::optional<Period> m_period;
     ReloadGeneration m_generation;
-    // The streams the followers read; destroying them with the model ends those tasks.
-    std::vector<ChangeStream> m_streams;
+    ChangeFollower m_calendarFollower;
+    ChangeFollower m_remindersFollower;
     std::optional<QDate> m_publishedDay;
     QTimer m_dayTimer;
 

@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
-#include <QCoroTimer>
-
 #include <algorithm>
 
 namespace vantle {
@@ -97,6 +95,17 @@ NotchPanelModel::NotchPanelModel(NotchTab defaultTab, std::shared_ptr<Clock> clo
         m_visible.append(tab);
     setVisibleTabs(m_visible);
     m_day = m_calendar.localDay(m_clock->now());
+    // The debounce is the model's own timer, not a sleep inside the search
+    // task: a model that goes mid-wait leaves no task behind.
+    m_searchDelay.setSingleShot(true);
+    m_searchDelay.setInterval(searchDelay);
+    connect(&m_searchDelay, &QTimer::timeout, this, [this] {
+        if (!m_searchTicket)
+            return;
+        QCoro::Task<void> running
+            = runSearch(QPointer<NotchPanelModel>(this), *m_searchTicket, m_searcher, m_searchServices, m_searchQuery);
+        Q_UNUSED(running);
+    });
 }
 
 NotchPanelModel::~NotchPanelModel() = default;
@@ -288,6 +297,7 @@ void NotchPanelModel::setSearching(bool searching)
 void NotchPanelModel::cancelSearch()
 {
     m_searchGeneration.invalidate();
+    m_searchDelay.stop();
 }
 
 QDateTime NotchPanelModel::selectedDayStart() const
@@ -567,9 +577,10 @@ void NotchPanelModel::search(AppServices& services)
         return;
     }
     setSearching(true);
-    QCoro::Task<void> running
-        = runSearch(QPointer<NotchPanelModel>(this), m_searchGeneration.begin(), m_searcher, QPointer<AppServices>(&services), m_fieldText);
-    Q_UNUSED(running);
+    m_searchTicket = m_searchGeneration.begin();
+    m_searchServices = &services;
+    m_searchQuery = m_fieldText;
+    m_searchDelay.start();
 }
 
 void NotchPanelModel::search()
@@ -587,8 +598,6 @@ void NotchPanelModel::search()
 QCoro::Task<void> NotchPanelModel::runSearch(
     QPointer<NotchPanelModel> self, ReloadGeneration::Ticket ticket, Searcher searcher, QPointer<AppServices> services, QString query)
 {
-    auto sleeping = QCoro::sleepFor(searchDelay);
-    co_await std::move(sleeping);
     if (!self || !self->m_searchGeneration.isCurrent(ticket) || !services)
         co_return;
     auto pending = searcher(*services, query, searchLimit);

@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -272,6 +273,11 @@ private:
     bool m_showsQuote = true;
     QList<CalendarSummary> m_lists;
     ReloadGeneration m_searchGeneration;
+    // The search the debounce starts when it fires.
+    QTimer m_searchDelay;
+    std::optional<ReloadGeneration::Ticket> m_searchTicket;
+    QPointer<AppServices> m_searchServices;
+    QString m_searchQuery;
     std::unique_ptr<NotchTabModels> m_tabModels;
     int m_swipes = 0;
 

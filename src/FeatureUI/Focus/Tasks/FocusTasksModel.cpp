@@ -66,9 +66,6 @@ FocusTasksModel::FocusTasksModel(std::shared_ptr<RemindersProviding> provider, s
 FocusTasksModel::~FocusTasksModel()
 {
     m_generation.invalidate();
-    // Wakes observe() with "ended"; otherwise it would wait on the provider,
-    // holding its subscription, until a change came after the model was gone.
-    m_changes.reset();
 }
 
 int FocusTasksModel::completedCount() const
@@ -81,8 +78,7 @@ void FocusTasksModel::start()
     if (m_started)
         return;
     m_started = true;
-    auto observing = observe(); // detached; ends with the stream or the model
-    Q_UNUSED(observing);
+    m_follower.start([this] { return m_provider->changes(); }, [this] { return reload(); });
     auto loading = reload(); // detached; frees itself when done
     Q_UNUSED(loading);
     // Midnight, a changed clock and a resume all show up as a minute tick on a new day.
@@ -96,22 +92,6 @@ void FocusTasksModel::reloadIfNewDay()
         return;
     auto loading = reload(); // detached; frees itself when done
     Q_UNUSED(loading);
-}
-
-QCoro::Task<void> FocusTasksModel::observe()
-{
-    QPointer<FocusTasksModel> guard(this);
-    m_changes = std::make_unique<ChangeStream>(m_provider->changes());
-    for (;;) {
-        auto next = m_changes->next();
-        const bool changed = co_await std::move(next);
-        if (!changed || !guard)
-            co_return;
-        auto loading = reload();
-        co_await std::move(loading);
-        if (!guard)
-            co_return;
-    }
 }
 
 QCoro::Task<void> FocusTasksModel::reload()

@@ -5,6 +5,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,7 +22,6 @@
 
 namespace vantle {
 
-class ChangeStream;
 class Clock;
 class KeyedListModel;
 class MinuteClock;
@@ -87,7 +87,6 @@ signals:
     void listColorHexChanged();
 
 private:
-    QCoro::Task<void> observe();
     void setTasks(QList<Reminder> tasks);
     void reloadIfNewDay();
 
@@ -97,8 +96,7 @@ private:
     std::shared_ptr<Clock> m_clock;
     std::unique_ptr<KeyedListModel> m_rows;
     std::unique_ptr<MinuteClock> m_minutes;
-    // The provider's changes while observed; destroying it ends observe().
-    std::unique_ptr<ChangeStream> m_changes;
+    ChangeFollower m_follower;
     QList<Reminder> m_tasks;
     QHash<QString, QString> m_listColorHex;
     ProviderAuthorization m_access = ProviderAuthorization::notDetermined;

@@ -30,44 +30,18 @@ NotchWatchedModel::~NotchWatchedModel() = default;
 
 void NotchWatchedModel::start()
 {
-    if (m_watching)
+    if (m_follower.isStarted())
         return;
-    m_watching = true;
-    watch(QPointer<NotchWatchedModel>(this), ++m_watchID);
+    m_follower.start([this] { return changes(); }, [this] { return load(); }, [this] { return load(); });
     armDayTimer();
 }
 
 void NotchWatchedModel::stop()
 {
-    if (!m_watching)
+    if (!m_follower.isStarted())
         return;
-    m_watching = false;
-    ++m_watchID;
+    m_follower.stop();
     m_dayTimer.stop();
-    // Destroying the stream wakes the waiting task with "ended".
-    m_stream.reset();
-}
-
-QCoro::Task<void> NotchWatchedModel::watch(QPointer<NotchWatchedModel> self, quint64 watchID)
-{
-    if (!self)
-        co_return;
-    QCoro::Task<void> first = self->load();
-    co_await std::move(first);
-    // Stopped (or restarted) during the first load: that task is no longer this one.
-    if (!self || self->m_watchID != watchID)
-        co_return;
-    self->m_stream = std::make_unique<ChangeStream>(self->changes());
-    for (;;) {
-        const bool changed = co_await self->m_stream->next();
-        // A stream destroyed by stop() or with the model ends with false: touch nothing then.
-        if (!changed || !self || self->m_watchID != watchID)
-            co_return;
-        QCoro::Task<void> pending = self->load();
-        co_await std::move(pending);
-        if (!self || self->m_watchID != watchID || !self->m_stream)
-            co_return;
-    }
 }
 
 QCoro::Task<void> NotchWatchedModel::load()
@@ -79,7 +53,7 @@ QCoro::Task<void> NotchWatchedModel::load()
 
 void NotchWatchedModel::checkDay()
 {
-    if (!m_watching || !m_loadedDay)
+    if (!m_follower.isStarted() || !m_loadedDay)
         return;
     if (m_calendar.localDay(m_clock->now()) != *m_loadedDay)
         load();
@@ -104,7 +78,7 @@ void NotchWatchedModel::noteFetch(bool succeeded, const char* what, const QStrin
 
 void NotchWatchedModel::armDayTimer()
 {
-    if (!m_watching)
+    if (!m_follower.isStarted())
         return;
     const QDateTime now = m_clock->now();
     qint64 wait = kLongestDayCheckMs;

@@ -3,7 +3,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "FeatureUI/Notch/NotchTabModelLifecycle.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -22,9 +22,9 @@ class Clock;
 // then reloads for each signal of the provider's change stream, one signal at
 // a time; a reload when the day changes, so spans and marks follow midnight;
 // and a guard that drops the result of a load a newer one overtook (after an
-// access request or a stopped task's late fetch). The stream belongs to the
-// model: stop() destroys it, which ends the task's wait, and so does
-// destroying the model. Main thread only.
+// access request or a stopped task's late fetch). The watch task is the
+// model's follower: stop() ends it at once, and so does destroying the
+// model. Main thread only.
 class NotchWatchedModel : public QObject, public NotchTabModelLifecycle
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void stop() override;
     // One full refresh; never fails.
     QCoro::Task<void> load();
-    [[nodiscard]] bool hasWatchTask() const { return m_watching; }
+    [[nodiscard]] bool hasWatchTask() const { return m_follower.isStarted(); }
 
     // Reloads when the clock's day differs from the last load's while the
     // watch task runs. A timer calls it at midnight; tests call it after
@@ -63,18 +63,15 @@ protected:
     void markLoaded(const QDateTime& now);
 
 private:
-    static QCoro::Task<void> watch(QPointer<NotchWatchedModel> self, quint64 watchID);
     void armDayTimer();
 
     CalendarHelper m_calendar;
     std::shared_ptr<Clock> m_clock;
-    std::unique_ptr<ChangeStream> m_stream;
     ReloadGeneration m_generation;
-    quint64 m_watchID = 0;
-    bool m_watching = false;
     bool m_failureLogged = false;
     std::optional<QDate> m_loadedDay;
     QTimer m_dayTimer;
+    ChangeFollower m_follower;
 };
 
 } // namespace vantle
