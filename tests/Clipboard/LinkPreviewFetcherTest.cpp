@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,7 @@ public:
         server.route(path, [this, path, make](const QHttpServerRequest& request) {
             ++hits[path];
             agents[path] = request.value("User-Agent");
+            hosts[path] = request.value("Host");
             return make();
         });
     }
@@ -59,6 +61,7 @@ public:
     quint16 port = 0;
     std::map<QString, int> hits;
     std::map<QString, QByteArray> agents;
+    std::map<QString, QByteArray> hosts;
 };
 
 PreviewAddressPolicy loopbackAllowed()
@@ -222,6 +225,32 @@ TEST_F(LinkPreviewFetcherTest, RedirectsResolveAgainstTheFinalPageAndAreChecked)
     withUser.setUserInfo(QStringLiteral("user:secret"));
     EXPECT_FALSE(awaitTask(fetcher.preview(withUser)).image);
     EXPECT_EQ(http.hits["/dir/final"], 1);
+}
+
+// A name that answers an allowed address first and a refused one after (DNS
+// rebinding): each request goes to the address its own lookup checked, under
+// the name, and a redirect is looked up and checked afresh.
+TEST_F(LinkPreviewFetcherTest, EachRequestConnectsToTheAddressItsOneLookupChecked)
+{
+    std::atomic<int> lookups = 0;
+    LinkPreviewFetcher rebinding(loopbackAllowed(), [&lookups](const QString& host) -> QList<QHostAddress> {
+        if (host != QLatin1String("rebind.test"))
+            return {};
+        return { ++lookups <= 2 ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QStringLiteral("10.0.0.1")) };
+    });
+    const auto named
+        = [this](const char* path) { return QUrl(QStringLiteral("http://rebind.test:%1%2").arg(http.port).arg(QLatin1String(path))); };
+    http.page("/r.png", opaque, "image/png");
+    http.redirect("/hop", "/r.png");
+
+    EXPECT_TRUE(awaitTask(rebinding.preview(named("/r.png"))).image);
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(http.hosts["/r.png"], QStringLiteral("rebind.test:%1").arg(http.port).toUtf8());
+
+    EXPECT_FALSE(awaitTask(rebinding.preview(named("/hop"))).image);
+    EXPECT_EQ(lookups, 3);
+    EXPECT_EQ(http.hits["/hop"], 1);
+    EXPECT_EQ(http.hits["/r.png"], 1) << "the redirect's second answer is refused before any request";
 }
 
 TEST_F(LinkPreviewFetcherTest, TheDefaultPolicyRefusesLocalAndPrivateAddresses)

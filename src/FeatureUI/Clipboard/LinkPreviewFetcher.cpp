@@ -29,6 +29,29 @@ bool isWebScheme(const QUrl& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// The URL with its host replaced by the checked address, so the network
+// stack makes no lookup of its own.
+QUrl connectionURL(const QUrl& url, const QHostAddress& address)
+{
+    QUrl direct = url;
+    direct.setHost(address.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                                                                       : address.toString());
+    return direct;
+}
+
+// The Host header the URL's name would have sent.
+QByteArray hostHeader(const QUrl& url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const int port = url.port();
+    const int standard = url.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    if (port >= 0 && port != standard)
+        host += ':' + QByteArray::number(port);
+    return host;
+}
+
 // One transfer, driven by the reply's signals; the coroutine waits on it.
 struct Transfer {
     qint64 limit = 0;
@@ -128,8 +151,12 @@ bool PreviewAddressPolicy::isPublic(const QHostAddress& given)
     return true;
 }
 
-LinkPreviewFetcher::LinkPreviewFetcher(PreviewAddressPolicy policy)
+LinkPreviewFetcher::LinkPreviewFetcher(PreviewAddressPolicy policy, HostResolver resolver)
     : m_policy(std::move(policy))
+    , m_resolver(resolver ? std::move(resolver) : HostResolver([](const QString& host) {
+        const QHostInfo info = QHostInfo::fromName(host);
+        return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress> {};
+    }))
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_network->setCookieJar(nullptr);
@@ -176,33 +203,36 @@ QCoro::Task<LinkPreviewOutcome> LinkPreviewFetcher::preview(QUrl url)
     co_return LinkPreviewOutcome {};
 }
 
-QCoro::Task<bool> LinkPreviewFetcher::admitted(QUrl url)
+QCoro::Task<std::optional<QHostAddress>> LinkPreviewFetcher::admittedAddress(QUrl url)
 {
     if (!isWebScheme(url) || !url.userInfo().isEmpty() || url.host().isEmpty())
-        co_return false;
-    const QString host = url.host();
-    QFuture<QHostInfo> lookup = QtConcurrent::run([host] { return QHostInfo::fromName(host); });
+        co_return std::nullopt;
+    const QString host = url.host(QUrl::FullyEncoded);
+    QFuture<QList<QHostAddress>> lookup = QtConcurrent::run([resolver = m_resolver, host] { return resolver(host); });
     co_await lookup;
-    const QHostInfo info = lookup.result();
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-        co_return false;
-    for (const QHostAddress& address : info.addresses()) {
+    const QList<QHostAddress> addresses = lookup.result();
+    if (addresses.isEmpty())
+        co_return std::nullopt;
+    for (const QHostAddress& address : addresses) {
         if (!m_policy.admits(address))
-            co_return false;
+            co_return std::nullopt;
     }
-    co_return true;
+    co_return addresses.first();
 }
 
 QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::download(QUrl url, qint64 limit, bool isPage)
 {
     QUrl current = url;
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-        QCoro::Task<bool> checking = admitted(current);
-        const bool allowed = co_await std::move(checking);
-        if (!allowed)
+        QCoro::Task<std::optional<QHostAddress>> checking = admittedAddress(current);
+        const std::optional<QHostAddress> address = co_await std::move(checking);
+        if (!address)
             co_return std::nullopt;
 
-        QNetworkRequest request(current);
+        QNetworkRequest request(connectionURL(current, *address));
+        request.setRawHeader("Host", hostHeader(current));
+        if (current.scheme().toLower() == QLatin1String("https"))
+            request.setPeerVerifyName(current.host(QUrl::FullyEncoded));
         request.setRawHeader("User-Agent", userAgent().toUtf8());
         request.setRawHeader("Accept", isPage ? "text/html,application/xhtml+xml,image/*;q=0.8,*/*;q=0.5" : "image/*");
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -257,7 +287,7 @@ QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::downloa
             if (transfer->stoppedByUs)
                 reply->abort();
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply, onHeaders] {
+        QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply, onHeaders, current] {
             onHeaders();
             if (!transfer->stoppedByUs && transfer->status >= 200 && transfer->status < 300)
                 consume(*transfer, reply);
@@ -265,14 +295,14 @@ QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::downloa
                 transfer->transportError = true;
             if (transfer->status >= 300 && transfer->status < 400) {
                 const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+                // Against the name, not the address connected to: the next hop is resolved and checked afresh.
                 if (target.isValid())
-                    transfer->redirect = reply->url().resolved(target.toUrl());
+                    transfer->redirect = current.resolved(target.toUrl());
             }
             transfer->finish();
         });
         TransferDone waiting { transfer };
         co_await waiting;
-        const QUrl responseURL = reply ? reply->url() : current;
         const QString mimeType = reply
             ? reply->header(QNetworkRequest::ContentTypeHeader).toString().section(QLatin1Char(';'), 0, 0).trimmed().toLower()
             : QString();
@@ -297,7 +327,8 @@ QCoro::Task<std::optional<LinkPreviewFetcher::Body>> LinkPreviewFetcher::downloa
         }
         if (transfer->refused)
             co_return std::nullopt;
-        co_return Body { transfer->data, responseURL.isValid() ? responseURL : current, mimeType };
+        // Redirects are taken by hand, so the page's own address is the one asked for.
+        co_return Body { transfer->data, current, mimeType };
     }
     co_return std::nullopt;
 }

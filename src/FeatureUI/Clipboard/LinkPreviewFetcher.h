@@ -39,10 +39,19 @@ private:
 // meta tags name (the first three candidates, 10 MiB each) and returns it at
 // most 640 pixels on the longer side, as JPEG (opaque) or PNG. No cookies,
 // no cache. Redirects are followed by hand (5 at most), each one checked.
+//
+// Each request's host is resolved once: every address must pass the policy,
+// and the request goes to the first of them, the name kept in the Host
+// header and as the name TLS verifies. A second lookup by the network stack
+// could answer otherwise (DNS rebinding) and reach a local service.
 // Main thread (the network manager's).
 class LinkPreviewFetcher final : public LinkPreviewSource
 {
 public:
+    // A host name's addresses, none when it does not resolve. Runs on a
+    // worker thread.
+    using HostResolver = std::function<QList<QHostAddress>(const QString& host)>;
+
     static constexpr qint64 kPageLimit = 1'048'576;
     static constexpr qint64 kImageLimit = 10'485'760;
     static constexpr int kCandidates = 3;
@@ -51,7 +60,8 @@ public:
     static constexpr int kIdleTimeoutMs = 10'000;
     static constexpr int kTotalTimeoutMs = 20'000;
 
-    explicit LinkPreviewFetcher(PreviewAddressPolicy policy = {});
+    // No resolver: the system's.
+    explicit LinkPreviewFetcher(PreviewAddressPolicy policy = {}, HostResolver resolver = {});
     ~LinkPreviewFetcher() override;
 
     QCoro::Task<LinkPreviewOutcome> preview(QUrl url) override;
@@ -72,9 +82,11 @@ public:
 
 private:
     QCoro::Task<std::optional<Body>> download(QUrl url, qint64 limit, bool isPage);
-    QCoro::Task<bool> admitted(QUrl url);
+    // The checked address to connect to, none when the URL may not be fetched.
+    QCoro::Task<std::optional<QHostAddress>> admittedAddress(QUrl url);
 
     PreviewAddressPolicy m_policy;
+    HostResolver m_resolver;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 
