@@ -188,8 +188,9 @@ int run(int argc, char* argv[])
         return 1;
     }
 
+    // Installed before anything can show a dialog; the orderly quit is set
+    // once the main loop is about to run.
     SignalQuitter quitter;
-    quitter.setQuit(quitApplication);
 
     // Standard buttons keep the system look and show the pointing hand.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
@@ -320,7 +321,10 @@ int run(int argc, char* argv[])
     // the tray and the notch.
     if (showsWindow)
         QTimer::singleShot(0, owner, [owner] { owner->reopen(); });
-    const int code = QApplication::exec();
+    // A signal taken during the start-up (in a loop of its own) ends the run
+    // without entering the main loop; the teardown below still runs.
+    quitter.setQuit(quitApplication);
+    const int code = quitter.quitRequested() ? 0 : QApplication::exec();
     AppCommands::install(nullptr);
     ClipboardServices::instance()->setHistory(nullptr);
     ServicesSingleton::install(nullptr);

@@ -22,10 +22,12 @@ SignalQuitter::SignalQuitter(QObject* parent)
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
         [[maybe_unused]] const auto n = ::read(g_fds[1], &byte, 1);
-        if (m_quit)
+        if (m_quit) {
             m_quit();
-        else
-            QCoreApplication::quit();
+            return;
+        }
+        m_requested = true;
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = &SignalQuitter::handle;

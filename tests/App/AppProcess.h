@@ -35,6 +35,8 @@ public:
     // Changes one variable of the environment the process starts with.
     void setEnvironment(const QString& name, const QString& value);
     void start(const QStringList& arguments);
+    // Sends SIGTERM.
+    void terminate() { m_process.terminate(); }
     // Waits for the process to end; its exit code, or -1 when it did not end in time.
     int waitForExit(int timeoutMs = 20000);
     // Waits until stderr holds `text`.
