@@ -8,6 +8,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/Telemetry.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/BootClockTimer.h"
@@ -139,6 +140,18 @@ void AppDelegate::setMainWindow(QWindow* window)
 {
     m_mainWindow = window;
     m_scene->attach(window);
+    // An unusable preferences file was kept aside and the run began with
+    // defaults (consent, the running timer and the look among them): the
+    // log alone would leave the user guessing, so the first window says so once.
+    if (const std::optional<QString> aside = m_defaults.setAside()) {
+        const QString text = QStringLiteral("Preferences couldn't be read; the old file was kept as %1").arg(*aside);
+        AppServices* services = m_services.get();
+        const auto tell = [services, text] { services->toasts().show(Toast(text, std::nullopt, true), AppServices::kToastDuration); };
+        if (window->isVisible())
+            tell();
+        else
+            connect(window, &QWindow::visibleChanged, this, tell, Qt::SingleShotConnection);
+    }
 }
 
 void AppDelegate::reopen()

@@ -261,12 +261,20 @@ QString UserDefaults::lastError() const
     return m_lastError;
 }
 
+std::optional<QString> UserDefaults::setAside() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_setAside;
+}
+
 nlohmann::json UserDefaults::load()
 {
     QFile file(m_filePath);
     nlohmann::json parsed = nlohmann::json::object();
     const bool exists = file.exists();
     if (exists) {
+        if (file.size() > kMaxFileBytes)
+            return keepAside(QStringLiteral("is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024)));
         if (!file.open(QIODevice::ReadOnly))
             return keepAside(QStringLiteral("unreadable: ") + file.errorString());
         const QByteArray bytes = file.readAll();
@@ -305,6 +313,7 @@ nlohmann::json UserDefaults::keepAside(const QString& reason)
     std::lock_guard lock(m_mutex);
     nlohmann::json replaced = std::exchange(m_values, nlohmann::json::object());
     m_lastError = QStringLiteral("Preferences file %1: %2").arg(reason, moved ? aside : QStringLiteral("left in place"));
+    m_setAside = moved ? aside : m_filePath;
     // If it could not be moved aside, never overwrite it: further writes stay in memory.
     m_readOnly = !moved;
     return replaced;
@@ -316,6 +325,14 @@ bool UserDefaults::save(const std::string& text)
         std::lock_guard lock(m_mutex);
         if (m_readOnly)
             return false;
+    }
+    // Never write what the next start would refuse: the change stays in memory.
+    if (qint64(text.size()) > kMaxFileBytes) {
+        const QString error = QStringLiteral("Preferences not saved: they would take more than %1 MiB").arg(kMaxFileBytes / (1024 * 1024));
+        qCWarning(lcPreferences, "%s", qUtf8Printable(error));
+        std::lock_guard lock(m_mutex);
+        m_lastError = error;
+        return false;
     }
     QString error;
     if (!Paths::ensureDirectory(QFileInfo(m_filePath).path(), 0700, &error)) {

@@ -30,8 +30,9 @@ template<class T> struct DefaultsValue {
 // type (bool, integer, double, string, array, object); dates are stored as
 // {"$date": "<ISO-8601 UTC>"}. Registered defaults answer for keys that were
 // never written. Every write replaces the file atomically (mode 0600). A file
-// that cannot be read or parsed, or that nests deeper than kMaxNestingDepth,
-// is moved aside under a timestamped name and logged, never overwritten.
+// that cannot be read or parsed, that is larger than kMaxFileBytes or that
+// nests deeper than kMaxNestingDepth, is moved aside under a timestamped name
+// and logged, never overwritten.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     // Levels of arrays and objects a file may nest, its top object included.
     // Copying, comparing and writing a value recurse once per level.
     static constexpr int kMaxNestingDepth = 256;
+    // The largest file that is read, and written: every write replaces the
+    // whole file on the GUI thread, so a larger one would stall each change.
+    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 
     // A store over `filePath`; the file and its folder are created on first write.
     explicit UserDefaults(QString filePath, QObject* parent = nullptr);
@@ -82,6 +86,9 @@ public:
 
     // Why the last load or save failed, empty when it did not.
     [[nodiscard]] QString lastError() const;
+    // Where the last file a load refused was kept (its own path when it
+    // could not be moved aside); none while no load refused one.
+    [[nodiscard]] std::optional<QString> setAside() const;
 
 signals:
     void changed(const QString& key);
@@ -102,6 +109,7 @@ private:
     nlohmann::json m_values = nlohmann::json::object();
     nlohmann::json m_defaults = nlohmann::json::object();
     QString m_lastError;
+    std::optional<QString> m_setAside;
     bool m_readOnly = false; // the file could not be kept aside, so it is never overwritten
 };
 

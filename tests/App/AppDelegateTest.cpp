@@ -4,6 +4,7 @@
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
@@ -11,6 +12,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -90,4 +92,37 @@ TEST(AppDelegateStart, TheMainWindowDrivesTheTaskbarRule)
     delegate.setOnboardingVisible(true);
     EXPECT_EQ(applied.last(), DockPolicy::regular); // onboarding counts without a window
     EXPECT_EQ(delegate.mainWindowOpenCount(), 0);
+}
+
+// A preferences file that is not JSON was kept aside: the first window shown
+// says so in one toast, and only once.
+TEST(AppDelegateStart, TheFirstWindowTellsOfAPreferencesFileKeptAside)
+{
+    test::TemporaryXdg xdg;
+    const QString path = xdg.path(QStringLiteral("preferences.json"));
+    {
+        QFile broken(path);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("{ \"appearance.mode\": ");
+    }
+    UserDefaults defaults(path);
+    ASSERT_TRUE(defaults.setAside());
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), defaults, nullptr);
+    AppDelegate::Options options;
+    options.applyDockPolicy = [](DockPolicy) {};
+    AppDelegate delegate(theme, defaults, nullptr, options);
+
+    QWindow window;
+    delegate.setMainWindow(&window);
+    EXPECT_FALSE(delegate.services().toasts().current()) << "nothing is said before a window is on screen";
+    delegate.reopen();
+    const std::optional<Toast>& shown = delegate.services().toasts().current();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message, QStringLiteral("Preferences couldn't be read; the old file was kept as ") + *defaults.setAside());
+    EXPECT_TRUE(shown->isError);
+
+    delegate.services().toasts().dismiss();
+    window.hide();
+    delegate.reopen();
+    EXPECT_FALSE(delegate.services().toasts().current());
 }

@@ -97,21 +97,34 @@ TEST(UserDefaults, ChangedFiresOncePerRealChange)
 TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
 {
     test::TemporaryXdg xdg;
-    for (const QByteArray& bad : { QByteArray("{not json"), QByteArray("[1,2,3]") }) {
+    // A well-formed file one byte over the limit is refused unread, like a broken one.
+    const QByteArray oversized = "{\"k\":\"" + QByteArray(UserDefaults::kMaxFileBytes - 7, 'x') + "\"}";
+    ASSERT_EQ(oversized.size(), UserDefaults::kMaxFileBytes + 1);
+    for (const QByteArray& bad : { QByteArray("{not json"), QByteArray("[1,2,3]"), oversized }) {
         QDir(xdg.path("c")).removeRecursively();
         const QString file = writtenFile(xdg.path("c/prefs.json"), bad);
         UserDefaults defaults(file);
         EXPECT_FALSE(defaults.lastError().isEmpty());
         EXPECT_TRUE(defaults.keys().isEmpty());
         const QStringList aside = QDir(xdg.path("c")).entryList({ QStringLiteral("prefs.json.corrupt-*") });
-        ASSERT_EQ(aside.size(), 1) << bad.toStdString();
+        ASSERT_EQ(aside.size(), 1) << bad.left(20).toStdString();
+        EXPECT_EQ(defaults.setAside(), xdg.path("c/") + aside.first());
         QFile kept(xdg.path("c/") + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), bad);
 
         defaults.setBool("fresh", true); // the store carries on with a new file
         EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
+        EXPECT_EQ(UserDefaults(file).setAside(), std::nullopt);
     }
+
+    // Nor is a file written that the next start would refuse.
+    const QString file = xdg.path("c/prefs.json");
+    UserDefaults defaults(file);
+    defaults.setString("huge", QString(UserDefaults::kMaxFileBytes, QLatin1Char('x')));
+    EXPECT_TRUE(defaults.lastError().contains(QStringLiteral("not saved"))) << defaults.lastError().toStdString();
+    EXPECT_TRUE(UserDefaults(file).stringValue("huge").absent());
+    EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
 }
 
 namespace {

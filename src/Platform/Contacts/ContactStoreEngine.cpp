@@ -29,14 +29,19 @@ namespace {
 // Larger photos are refused before decoding: no card needs them for a thumbnail.
 constexpr int kMaxPhotoSide = 12000;
 
+enum class PhotoCheck { fine, tooLarge, undecodable };
+
 // Reads only the image header, not the pixels.
-bool photoTooLarge(const QByteArray& photo)
+PhotoCheck checkPhoto(const QByteArray& photo)
 {
     QBuffer input;
     input.setData(photo);
     input.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&input).size();
-    return size.isValid() && (size.width() > kMaxPhotoSide || size.height() > kMaxPhotoSide);
+    QImageReader reader(&input);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid())
+        return PhotoCheck::undecodable;
+    return size.width() > kMaxPhotoSide || size.height() > kMaxPhotoSide ? PhotoCheck::tooLarge : PhotoCheck::fine;
 }
 
 // What a card is filed under in the list: its names in the user's order,
@@ -107,11 +112,24 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
         auto card = ContactCardReader::read(vcard);
         if (!card)
             continue;
-        if (card->imageDataAvailable() && photoTooLarge(card->photoData))
-            ++tooLarge;
         if (card->identifier.isEmpty()) {
             ++withoutUid;
             card->identifier = withoutUid == 1 ? stem : stem + u'#' + QString::number(withoutUid);
+        }
+        if (card->imageDataAvailable()) {
+            switch (checkPhoto(card->photoData)) {
+            case PhotoCheck::fine:
+                break;
+            case PhotoCheck::tooLarge:
+                ++tooLarge;
+                break;
+            case PhotoCheck::undecodable:
+                // The card then shows its initials rather than a picture that never comes.
+                qCWarning(lcPlatform) << "Dropping a contact photo that cannot be decoded, of"
+                                      << (card->formattedName.isEmpty() ? card->identifier : card->formattedName) << "in" << path;
+                card->photoData.clear();
+                break;
+            }
         }
         card->addressBook = addressBook;
         cards << std::move(*card);

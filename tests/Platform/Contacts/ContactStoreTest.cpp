@@ -161,11 +161,18 @@ TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
     writeFile("b", "linked.vcf", card("UID:linked\r\nFN:Linked\r\nPHOTO;VALUE=uri:file://" + onDisk.toUtf8() + "\r\n"));
     writeFile("b", "remote.vcf", card("UID:remote\r\nFN:Remote\r\nPHOTO;VALUE=uri:http://127.0.0.1:9/me.png\r\n"));
     writeFile("b", "broken.vcf", card("UID:broken\r\nFN:Broken\r\nPHOTO;ENCODING=b:" + QByteArray("not an image").toBase64() + "\r\n"));
+    const LoggedWarnings log;
     makeStore();
 
-    for (const ContactCard& c : await(store->cards()))
-        EXPECT_EQ(c.imageDataAvailable(), c.identifier == u"inline" || c.identifier == u"small" || c.identifier == u"broken")
-            << c.identifier.toStdString();
+    // A photo that does not decode is dropped, and the log names its card once.
+    for (int read = 0; read < 2; ++read) {
+        for (const ContactCard& c : await(store->cards()))
+            EXPECT_EQ(c.imageDataAvailable(), c.identifier == u"inline" || c.identifier == u"small") << c.identifier.toStdString();
+    }
+    const QStringList dropped = log.containing(QStringLiteral("cannot be decoded"));
+    ASSERT_EQ(dropped.size(), 1) << dropped.join(u'\n').toStdString();
+    EXPECT_TRUE(dropped.first().contains(QStringLiteral("Broken")));
+    EXPECT_TRUE(dropped.first().contains(QStringLiteral("broken.vcf")));
 
     const auto thumbnail = await(store->thumbnail(QStringLiteral("inline")));
     ASSERT_TRUE(thumbnail);
