@@ -40,13 +40,15 @@ test-headless: build
 test-x11: build
 	@bash scripts/with-x11 ctest --test-dir $(BUILD) -L x11 --output-on-failure
 
-# The headless tests under the address, undefined-behaviour and leak
-# sanitizers: clang 14, the asan preset of CMakePresets.json, in build-asan/.
+# The tests under the address, undefined-behaviour and leak sanitizers:
+# clang 14, the asan preset of CMakePresets.json, in build-asan/. The headless
+# ones first, then the x11 ones one at a time against a private X server.
 .PHONY: test-asan
 test-asan: bootstrap
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	@bash scripts/with-x11 ctest --preset asan-x11
 
 # Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png
 scenes: configure

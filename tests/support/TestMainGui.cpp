@@ -1,6 +1,12 @@
 #include "support/TestSupport.h"
 
+#ifdef VANTLE_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -19,7 +25,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PostedWorkAfterEachTest);
     const int result = RUN_ALL_TESTS();
     // Qt's font database destroys fontconfig's current configuration when
