@@ -46,5 +46,7 @@ TEST(FatalThemeX11, SigtermEndsTheProcessWhileTheThemeErrorIsShown)
     QElapsedTimer clock;
     clock.start();
     app.terminate();
-    EXPECT_NE(app.waitForExit(2000), -1) << "still running " << clock.elapsed() << " ms after SIGTERM";
+    const int code = app.waitForExit(2000);
+    EXPECT_LT(clock.elapsed(), 2000) << "still running after SIGTERM";
+    EXPECT_EQ(code, 0) << app.output().toStdString();
 }
