@@ -21,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTextBoundaryFinder>
 
@@ -352,9 +353,13 @@ QCoro::Task<NoteContent> LiveNotesProvider::content(NotesObjectID noteID)
 
 QCoro::Task<void> LiveNotesProvider::refreshLimitedIfNeeded(bool force)
 {
+    // The timer's refreshes run detached: the provider may be gone when a
+    // wait ends (the script's answer comes after its destructor), and then
+    // the refresh just ends.
+    const QPointer<LiveNotesProvider> self(this);
     auto job = m_queue->run([this] { return openReader().reader != nullptr; });
     const bool full = co_await job;
-    if (full)
+    if (!self || full)
         co_return;
     if (!force && m_limitedLastRefresh) {
         // A clock set back makes the snapshot stale rather than fresh for ever.
@@ -367,7 +372,7 @@ QCoro::Task<void> LiveNotesProvider::refreshLimitedIfNeeded(bool force)
         co_return;
     auto call = runScript(QStringLiteral("listAll"), {}, 30s);
     const AppleScriptValue result = co_await std::move(call);
-    if (adopt(Snapshot::parse(result)))
+    if (self && adopt(Snapshot::parse(result)))
         m_broadcaster.emitChange();
 }
 

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 using namespace vantle;
 
@@ -425,6 +426,27 @@ TEST_F(LiveNotesProviderTest, TheLimitedSnapshotComesFromListAll)
     EXPECT_EQ(failureOf(notes->refreshLimitedIfNeeded(true)), ProviderError::Kind::underlying);
     EXPECT_EQ(test::await(notes->notes(std::nullopt)).size(), 1);
     EXPECT_EQ(failureOf(notes->appendText(id(QStringLiteral("long")), QStringLiteral("more"))), ProviderError::Kind::notEditable);
+}
+
+// The refresh timer's refresh runs on its own; a provider that goes while it
+// waits for Notes must not be touched when the answer comes (ASan sees it).
+TEST_F(LiveNotesProviderTest, ARefreshAnsweredAfterTheProviderWentTouchesNothing)
+{
+    std::atomic<bool> asked { false };
+    std::atomic<bool> answer { false };
+    replaceHandler(QStringLiteral("listAll"), [&](const QVariantList&, ScriptCall&) {
+        asked = true;
+        while (!answer)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return listing({ QVariantList { QStringLiteral("f1"), QStringLiteral("Notes"), QStringLiteral("acc") } },
+            { noteRow(QStringLiteral("n"), QStringLiteral("f1"), 0, QStringLiteral("body")) });
+    });
+    auto notes = provider(missingStore());
+    QCoro::Task<void> refresh = notes->refreshLimitedIfNeeded(true);
+    ASSERT_TRUE(test::spinUntil([&] { return asked.load(); }, 5000));
+    notes.reset();
+    answer = true;
+    EXPECT_TRUE(test::spinUntil([&] { return refresh.isReady(); }, 5000)) << "the refresh never finished";
 }
 
 TEST_F(LiveNotesProviderTest, ChangesAreSignalledAfterEverySuccessfulChange)
