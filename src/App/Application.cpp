@@ -76,9 +76,11 @@ std::unique_ptr<ThemeEngine> makeTheme(QObject* parent, QString* error)
 {
     try {
         const ThemeLoader loader(ThemeResources::folder());
-        auto* system = new DesktopAppearanceSource();
-        auto engine = std::make_unique<ThemeEngine>(loader, UserDefaults::standard(), system, parent);
-        system->setParent(engine.get());
+        // Held here until the engine adopts it: a theme that fails to load
+        // throws before there is an engine to be its parent.
+        auto system = std::make_unique<DesktopAppearanceSource>();
+        auto engine = std::make_unique<ThemeEngine>(loader, UserDefaults::standard(), system.get(), parent);
+        system.release()->setParent(engine.get());
         return engine;
     } catch (const ThemeError& e) {
         *error = QStringLiteral("The built-in themes cannot be used: %1").arg(e.errorDescription());

@@ -12,6 +12,7 @@
 
 #include "FeatureUI/Design/NoteThumbnailCache.h"
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
+#include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -213,6 +214,11 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     for (const QString& problem : std::as_const(problems))
         std::fprintf(stderr, "%s-%s: %s\n", qPrintable(scene), qPrintable(suffix), qPrintable(problem));
     std::printf("%s\n", qPrintable(path));
+    // An editor saves what it holds as it goes; as at the app's quit, those
+    // saves end before the providers and the process do.
+    object.reset();
+    for (QDeadlineTimer saved(5000); PendingNoteSaves::shared().inFlight() > 0 && !saved.hasExpired();)
+        pause(10);
     return problems.isEmpty() ? 0 : 1;
 }
 
