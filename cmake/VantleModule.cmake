@@ -3,9 +3,12 @@
 # One library per folder of src/: target vantle_<folder> (lower case) with the
 # alias Vantle::<Folder>. A folder with no sources yet is an INTERFACE target so
 # the layering is already expressed; it becomes STATIC as soon as it has code.
+# A subfolder that is a library of its own names itself <Folder>::<Sub>:
+# target vantle_<folder>_<sub>, alias Vantle::<Folder>::<Sub>.
 function(vantle_module folder)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   string(TOLOWER "${folder}" lower)
+  string(REPLACE "::" "_" lower "${lower}")
   set(target vantle_${lower})
   if(ARG_SOURCES)
     add_library(${target} STATIC ${ARG_SOURCES})

@@ -20,12 +20,6 @@ QString component(const QList<QStringList>& parts, qsizetype index, const QStrin
     return index < parts.size() ? contacttext::joinNonBlank(parts.at(index), separator) : QString();
 }
 
-QString firstParameter(const VCardProperty& property, const QByteArray& name)
-{
-    const QStringList values = property.parameter(name);
-    return values.isEmpty() ? QString() : values.first().trimmed();
-}
-
 // Messaging handles written as properties of their own by older programs.
 const QHash<QByteArray, QString>& messagingProperties()
 {
@@ -116,7 +110,7 @@ private:
         // Programs that cannot store a date without a year write a marker year
         // and name it in a parameter.
         bool ok = false;
-        const int omitted = firstParameter(property, "X-APPLE-OMIT-YEAR").toInt(&ok);
+        const int omitted = property.firstParameter("X-APPLE-OMIT-YEAR").toInt(&ok);
         if (ok && parsed->year == omitted)
             parsed->year.reset();
         return parsed;
@@ -236,7 +230,7 @@ private:
         result.region = component(parts, 4);
         result.postalCode = component(parts, 5);
         result.country = component(parts, 6);
-        result.countryCode = firstParameter(property, "CC").toLower();
+        result.countryCode = property.firstParameter("CC").toLower();
         if (result.countryCode.isEmpty() && !property.group.isEmpty())
             result.countryCode = m_itemCountries.value(property.group);
         return result;
@@ -247,9 +241,9 @@ private:
         CardSocialProfile result;
         // Here TYPE names the service, so only an item label labels the entry.
         result.label = label(property, Field::url, false);
-        result.service = firstParameter(property, "X-SERVICE-TYPE");
+        result.service = property.firstParameter("X-SERVICE-TYPE");
         if (result.service.isEmpty())
-            result.service = firstParameter(property, "SERVICE-TYPE");
+            result.service = property.firstParameter("SERVICE-TYPE");
         if (result.service.isEmpty()) {
             for (const QString& type : property.types()) {
                 if (type.compare(u"pref", Qt::CaseInsensitive) != 0) {
@@ -260,7 +254,7 @@ private:
         }
         for (const QByteArray& key : { QByteArray("X-USER"), QByteArray("USERNAME"), QByteArray("X-USERNAME") }) {
             if (result.username.isEmpty())
-                result.username = firstParameter(property, key);
+                result.username = property.firstParameter(key);
         }
         result.urlString = VCardParser::text(property);
         // Some programs write "x-apple:" pseudo-addresses holding only the user name.
@@ -288,7 +282,7 @@ private:
                 handle = handle.mid(2);
             handle = QUrl::fromPercentEncoding(handle.toUtf8());
         }
-        result.service = firstParameter(property, "X-SERVICE-TYPE");
+        result.service = property.firstParameter("X-SERVICE-TYPE");
         if (result.service.isEmpty())
             result.service = ContactLabels::serviceForScheme(scheme);
         if (result.service.isEmpty())

@@ -254,19 +254,13 @@ QString decodeWithCharset(const QByteArray& bytes, const QString& charset)
     return QString::fromLatin1(bytes);
 }
 
-QString firstParameter(const VCardProperty& property, const QByteArray& name)
-{
-    const QStringList values = property.parameter(name);
-    return values.isEmpty() ? QString() : values.first().trimmed();
-}
-
 // The value decoded to text but with its backslash escapes still in place.
 QString decodedRaw(const VCardProperty& property)
 {
     QByteArray bytes = property.rawValue;
-    if (firstParameter(property, "ENCODING").compare(u"quoted-printable", Qt::CaseInsensitive) == 0)
+    if (property.firstParameter("ENCODING").compare(u"quoted-printable", Qt::CaseInsensitive) == 0)
         bytes = VCardParser::decodeQuotedPrintable(bytes);
-    return decodeWithCharset(bytes, firstParameter(property, "CHARSET"));
+    return decodeWithCharset(bytes, property.firstParameter("CHARSET"));
 }
 
 // Splits at `separator` where it is not escaped by a backslash; the pieces keep their escapes.
@@ -433,7 +427,7 @@ QByteArray VCardParser::inlineData(const VCardProperty& property)
             return fromBase64(payload);
         return QByteArray::fromPercentEncoding(payload);
     }
-    const QString encoding = firstParameter(property, "ENCODING").toLower();
+    const QString encoding = property.firstParameter("ENCODING").toLower();
     if (encoding == u"b" || encoding == u"base64")
         return fromBase64(value);
     return {};
@@ -441,13 +435,13 @@ QByteArray VCardParser::inlineData(const VCardProperty& property)
 
 bool VCardParser::isReference(const VCardProperty& property)
 {
-    const QString encoding = firstParameter(property, "ENCODING").toLower();
+    const QString encoding = property.firstParameter("ENCODING").toLower();
     if (encoding == u"b" || encoding == u"base64")
         return false;
     const QByteArray value = property.rawValue.trimmed();
     if (value.size() >= 5 && value.left(5).compare("data:", Qt::CaseInsensitive) == 0)
         return false;
-    const QString kind = firstParameter(property, "VALUE").toLower();
+    const QString kind = property.firstParameter("VALUE").toLower();
     return kind == u"uri" || kind == u"url" || hasUriScheme(value);
 }
 

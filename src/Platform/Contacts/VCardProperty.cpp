@@ -12,6 +12,15 @@ QStringList VCardProperty::parameter(const QByteArray& name) const
     return result;
 }
 
+QString VCardProperty::firstParameter(const QByteArray& name) const
+{
+    for (const auto& [key, value] : parameters) {
+        if (key == name)
+            return value.trimmed();
+    }
+    return {};
+}
+
 bool VCardProperty::hasParameter(const QByteArray& name) const
 {
     for (const auto& entry : parameters) {

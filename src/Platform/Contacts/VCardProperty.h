@@ -23,6 +23,8 @@ struct VCardProperty {
 
     // Every value of the parameters called `name` (upper case), in order.
     [[nodiscard]] QStringList parameter(const QByteArray& name) const;
+    // The first of those values, trimmed; empty when there is none.
+    [[nodiscard]] QString firstParameter(const QByteArray& name) const;
     [[nodiscard]] bool hasParameter(const QByteArray& name) const;
     // The TYPE values as written, a quoted list ("work,voice") split at its
     // commas, including the bare tokens of vCard 2.1 (`TEL;HOME;VOICE:`),
