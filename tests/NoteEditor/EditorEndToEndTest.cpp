@@ -38,7 +38,9 @@ TEST(NoteEditorEndToEnd, SavedEditsReadBackAndUndoRestoresTheBody)
     auto store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
     auto notes = std::make_shared<LiveNotesProvider>(
         LiveNotesProvider::Options { Paths::notesLibraryFile(), store, nullptr, nullptr, nullptr }, switches);
-    test::ServicesHarness h(test::ServicesHarness::Options { true, notes });
+    test::ServicesHarness::Options options;
+    options.liveNotes = notes;
+    test::ServicesHarness h(std::move(options));
 
     NoteAttachment table;
     table.kind = NoteAttachment::Kind::table;
