@@ -8,6 +8,7 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Theming/Theme.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
@@ -32,20 +33,6 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
-
-// By the visual tree: a list's delegates have no object parent.
-QQuickItem* named(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = named(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class ActivityPaletteWindow : public ::testing::Test
 {
@@ -95,7 +82,8 @@ protected:
     }
     QQuickItem* button(qint64 entryID)
     {
-        return named(named(view->rootObject(), QStringLiteral("activityRow_%1").arg(entryID)), QStringLiteral("undoButton"));
+        return findItemNamed(
+            findItemNamed(view->rootObject(), QStringLiteral("activityRow_%1").arg(entryID)), QStringLiteral("undoButton"));
     }
     bool click(QQuickItem* item, int count = 1)
     {
@@ -142,7 +130,8 @@ TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
     ASSERT_TRUE(spinUntil([&] { return (restore = button(deletion)) && restore->isVisible(); }, 10000));
     EXPECT_EQ(restore->property("text").toString(), QStringLiteral("Restore"));
     ASSERT_TRUE(click(restore, 2));
-    ASSERT_TRUE(spinUntil([&] { return named(view->rootObject(), QStringLiteral("activityRow_%1").arg(deletion)) == nullptr; }, 10000));
+    ASSERT_TRUE(
+        spinUntil([&] { return findItemNamed(view->rootObject(), QStringLiteral("activityRow_%1").arg(deletion)) == nullptr; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(remindersTitled(QStringLiteral("Bread")).size(), 1);
 }
@@ -150,14 +139,15 @@ TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
 TEST_F(ActivityPaletteWindow, ThePaletteOpensFocusedRunsAndCloses)
 {
     navigation.setSection(SidebarSection::home);
-    QQuickItem* field = named(view->rootObject(), QStringLiteral("commandSearchField"));
+    QQuickItem* field = findItemNamed(view->rootObject(), QStringLiteral("commandSearchField"));
     ASSERT_TRUE(field);
     ASSERT_TRUE(click(field));
     QQuickItem* input = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (input = named(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
+    ASSERT_TRUE(
+        spinUntil([&] { return (input = findItemNamed(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
 
     // Up from the first row selects the last; Down there selects the first.
-    QObject* palette = named(view->rootObject(), QStringLiteral("commandPalette"))->property("palette").value<QObject*>();
+    QObject* palette = findItemNamed(view->rootObject(), QStringLiteral("commandPalette"))->property("palette").value<QObject*>();
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Up") }));
     ASSERT_TRUE(spinUntil([&] { return palette->property("selectedIndex").toInt() > 0; }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Down") }));
@@ -169,7 +159,8 @@ TEST_F(ActivityPaletteWindow, ThePaletteOpensFocusedRunsAndCloses)
     ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::calendar && !navigation.isCommandPaletteVisible(); }));
 
     navigation.setCommandPaletteVisible(true);
-    ASSERT_TRUE(spinUntil([&] { return (input = named(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
+    ASSERT_TRUE(
+        spinUntil([&] { return (input = findItemNamed(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
 }

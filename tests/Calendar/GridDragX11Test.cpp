@@ -21,6 +21,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/XdoTool.h"
 
@@ -61,18 +62,6 @@ QString gridIcs(const QString& uid, const QString& title, const QDateTime& start
 {
     return QStringLiteral("BEGIN:VEVENT\nUID:%1\nDTSTAMP:20240101T000000Z\nDTSTART:%2\nDTEND:%3\nSUMMARY:%4\n%5END:VEVENT\n")
         .arg(uid, gridStamp(start), gridStamp(end), title, extra);
-}
-
-QQuickItem* findGridItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches)
-{
-    if (!item)
-        return nullptr;
-    if (matches(item))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findGridItem(child, matches))
-            return found;
-    return nullptr;
 }
 
 // The page of one calendar view over the temporary store, in a window of its
@@ -160,7 +149,7 @@ protected:
     // The week block or month chip showing `title`.
     QQuickItem* item(const QString& title, const char* objectName) const
     {
-        return findGridItem(window->contentItem(), [&](QQuickItem* candidate) {
+        return test::findItem(window->contentItem(), [&](QQuickItem* candidate) {
             return candidate->objectName() == QLatin1String(objectName) && candidate->isVisible()
                 && candidate->property("look").toMap().value(QStringLiteral("title")).toString() == title;
         });
@@ -281,7 +270,7 @@ TEST_F(GridDragX11, DroppingABlockOnTheLanesMakesItAllDay)
     ASSERT_NO_FATAL_FAILURE(show());
     QQuickItem* block = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
-    QQuickItem* lanes = findGridItem(grid, [](QQuickItem* candidate) { return candidate->objectName() == QLatin1String("allDayLanes"); });
+    QQuickItem* lanes = test::findItem(grid, [](QQuickItem* candidate) { return candidate->objectName() == QLatin1String("allDayLanes"); });
     ASSERT_TRUE(lanes);
     const QPointF from = centreOf(block);
     const QPointF lane = globalOf(lanes, QPointF(0, lanes->height() / 2));
@@ -368,7 +357,7 @@ TEST_F(GridDragX11, ThisEventOnlyWritesAnOverrideOfTheDraggedOccurrence)
     QQuickItem* block = nullptr;
     // The Wednesday occurrence, in the third column.
     ASSERT_TRUE(spinUntil([&] {
-        block = findGridItem(window->contentItem(), [&](QQuickItem* candidate) {
+        block = test::findItem(window->contentItem(), [&](QQuickItem* candidate) {
             return candidate->objectName() == QLatin1String("weekBlock") && candidate->isVisible()
                 && candidate->property("look").toMap().value(QStringLiteral("title")).toString() == QLatin1String("Sync")
                 && candidate->x() > 1.5 * dayWidth() && candidate->x() < 3 * dayWidth();
@@ -383,7 +372,7 @@ TEST_F(GridDragX11, ThisEventOnlyWritesAnOverrideOfTheDraggedOccurrence)
     QQuickItem* thisOnly = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         QQuickItem* top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-        thisOnly = findGridItem(top, [](QQuickItem* candidate) {
+        thisOnly = test::findItem(top, [](QQuickItem* candidate) {
             return candidate->isVisible() && candidate->objectName() == QLatin1String("dialogButton0")
                 && candidate->property("text").toString() == QLatin1String("This Event Only");
         });
@@ -417,7 +406,7 @@ TEST_F(GridDragX11, MovingAMonthChipToAnotherDayRewritesIt)
     // Two days on, in the same week row: the 18th.
     QQuickItem* target = nullptr;
     ASSERT_TRUE(spinUntil([&] {
-        target = findGridItem(window->contentItem(), [](QQuickItem* candidate) {
+        target = test::findItem(window->contentItem(), [](QQuickItem* candidate) {
             return candidate->objectName().startsWith(QLatin1String("monthCell")) && candidate->property("dayNumber").toInt() == 18
                 && candidate->property("inMonth").toBool();
         });
@@ -436,7 +425,7 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     const QString before = folderText();
     QQuickItem* target = nullptr;
     ASSERT_TRUE(spinUntil([&] {
-        target = findGridItem(window->contentItem(), [](QQuickItem* candidate) {
+        target = test::findItem(window->contentItem(), [](QQuickItem* candidate) {
             return candidate->objectName().startsWith(QLatin1String("monthCell")) && candidate->property("dayNumber").toInt() == 18
                 && candidate->property("inMonth").toBool();
         });
@@ -475,7 +464,7 @@ TEST_F(GridDragX11, TheAllDayBandHandleStoresWholeRowsBetweenOneAndFive)
                        "SUMMARY:Trip\nEND:VEVENT\n"));
     ASSERT_NO_FATAL_FAILURE(show());
     const auto named = [&](const char* name) {
-        return findGridItem(grid, [&](QQuickItem* candidate) { return candidate->objectName() == QLatin1String(name); });
+        return test::findItem(grid, [&](QQuickItem* candidate) { return candidate->objectName() == QLatin1String(name); });
     };
     ASSERT_TRUE(spinUntil([&] { return named("allDayBar") != nullptr; }));
     QQuickItem* band = named("allDayBand");

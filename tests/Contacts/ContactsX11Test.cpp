@@ -13,6 +13,7 @@
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/ContactsSampleBook.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
@@ -41,18 +42,6 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 
 namespace vantle::test {
 namespace {
-
-QQuickItem* findContactsItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches)
-{
-    if (!item)
-        return nullptr;
-    if (matches(item))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findContactsItem(child, matches))
-            return found;
-    return nullptr;
-}
 
 int countContactsItems(QQuickItem* item, const QString& name)
 {
@@ -103,11 +92,11 @@ protected:
 
     QQuickItem* named(const QString& name) const
     {
-        return findContactsItem(view->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+        return findItem(view->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
     }
     QQuickItem* card(const QString& contactID) const
     {
-        return findContactsItem(view->contentItem(), [&](QQuickItem* item) {
+        return findItem(view->contentItem(), [&](QQuickItem* item) {
             return item->isVisible() && item->property("contactID").toString() == contactID && item->property("card").isValid();
         });
     }
@@ -186,7 +175,7 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     QQuickItem* max = card(QStringLiteral("max"));
     ASSERT_TRUE(max);
     ASSERT_TRUE(pointerTo(centreOf(max)));
-    QQuickItem* pin = findContactsItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("pinButton"); });
+    QQuickItem* pin = findItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("pinButton"); });
     ASSERT_TRUE(spinUntil([&] { return pin->isEnabled(); }));
     ASSERT_TRUE(click(pin));
     ASSERT_TRUE(spinUntil([&] { return contacts->isPinned(QStringLiteral("max")); }));
@@ -205,11 +194,9 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("contactMenuPin")) == nullptr; }));
 
     // "+3 numbers" opens all five phones.
-    QQuickItem* chip = findContactsItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("morePhonesButton"); });
+    QQuickItem* chip = findItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("morePhonesButton"); });
     ASSERT_TRUE(chip);
-    EXPECT_EQ(findContactsItem(chip, [](QQuickItem* item) { return item->objectName() == QLatin1String("chipText"); })
-                  ->property("text")
-                  .toString(),
+    EXPECT_EQ(findItem(chip, [](QQuickItem* item) { return item->objectName() == QLatin1String("chipText"); })->property("text").toString(),
         QStringLiteral("+3 numbers"));
     ASSERT_TRUE(click(chip));
     QQuickItem* phones = nullptr;

@@ -2,6 +2,7 @@
 // arrive through XTEST as a user's do.
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Theming/Theme.h"
+#include "support/QuickItems.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -70,18 +71,6 @@ Window {
 }
 )";
 
-QQuickItem* findNamed(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 class EditorKitX11 : public ::testing::Test
 {
 protected:
@@ -119,7 +108,7 @@ protected:
     [[nodiscard]] QQuickItem* named(const char* name) const
     {
         // Popups live in the window's overlay, under its content item too.
-        return findNamed(window->contentItem(), QString::fromLatin1(name));
+        return test::findItemNamed(window->contentItem(), QString::fromLatin1(name));
     }
     [[nodiscard]] QPointF centreOf(QQuickItem* item) const
     {

@@ -12,6 +12,7 @@
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "Theming/Theme.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
@@ -42,16 +43,6 @@ public:
     void showToast(const QString&, std::optional<qint64>, bool) override { }
     [[nodiscard]] QString defaultListID() const override { return {}; }
 };
-
-QQuickItem* findNamed(QQuickItem* from, const QString& name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findNamed(child, name))
-            return found;
-    return nullptr;
-}
 
 class FocusDragX11 : public ::testing::Test
 {
@@ -97,7 +88,7 @@ protected:
         Theme::instance()->setEngine(nullptr);
     }
 
-    QQuickItem* item(const QString& name) const { return findNamed(window->contentItem(), name); }
+    QQuickItem* item(const QString& name) const { return test::findItemNamed(window->contentItem(), name); }
     static QPoint centreOf(QQuickItem* item) { return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
     // True once the item lies inside the window and stays put for a few frames.
