@@ -150,6 +150,9 @@ void applyApplicationPalette(QQuickWindow& window)
 int render(const QString& scene, SceneFixture::Appearance appearance, const QString& folder)
 {
     problems.clear();
+    // Every scene starts in en_US: a hook that picks another locale for its
+    // own scene must not carry it into the scenes rendered after it.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString suffix = appearance == SceneFixture::Appearance::Dark ? QStringLiteral("dark") : QStringLiteral("light");
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -230,7 +233,6 @@ int main(int argc, char** argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
     // The controls style of the application's windows.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
