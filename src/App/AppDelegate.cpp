@@ -3,6 +3,8 @@
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Design/DragPianoSound.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -10,6 +12,7 @@
 #include "FeatureUI/Services/Telemetry.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/ActivityLogStore.h"
+#include "Platform/Audio/SoundEngine.h"
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/BootClockTimer.h"
 #include "Platform/CapturedTask.h"
@@ -120,6 +123,13 @@ void AppDelegate::launch()
     step("agenda");
     startClipboard();
     step("clipboard");
+    // The drag cues sound through the application's one sound engine.
+    if (!DragPianoSound::engine())
+        DragPianoSound::setEngine(&SoundEngine::shared());
+    step("dragSounds");
+    // The multi-select tips count page openings from here on, across runs.
+    MultiSelectTips::shared().configure(m_defaults);
+    step("tips");
 }
 
 void AppDelegate::startClipboard()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Vantle.CommandPalette
+import Vantle.Design
 import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services
@@ -37,6 +38,7 @@ Item {
         })
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         commandPalette: paletteComponent
+        confetti: confettiComponent
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
     }
@@ -44,6 +46,15 @@ Item {
     Component {
         id: paletteComponent
         CommandPaletteView {}
+    }
+
+    // A reminder completed anywhere bursts over the whole window.
+    Component {
+        id: confettiComponent
+        ConfettiLayer {
+            objectName: "mainWindowConfetti"
+            burstID: Services.celebrationBurstID
+        }
     }
 
     Component {

@@ -100,6 +100,8 @@ class ThemePaletteGroup : public ThemeGroup
     Q_PROPERTY(QColor red READ red NOTIFY changed FINAL)
     Q_PROPERTY(QColor pink READ pink NOTIFY changed FINAL)
     Q_PROPERTY(QColor gray READ gray NOTIFY changed FINAL)
+    // All ten, in hue order (purple … gray).
+    Q_PROPERTY(QList<QColor> hues READ hues NOTIFY changed FINAL)
     Q_PROPERTY(double fillOpacity READ fillOpacity NOTIFY changed FINAL)
 
 public:
@@ -116,6 +118,13 @@ public:
     [[nodiscard]] QColor red() const { return m_palette[PaletteHue::Red].toQColor(); }
     [[nodiscard]] QColor pink() const { return m_palette[PaletteHue::Pink].toQColor(); }
     [[nodiscard]] QColor gray() const { return m_palette[PaletteHue::Gray].toQColor(); }
+    [[nodiscard]] QList<QColor> hues() const
+    {
+        QList<QColor> colors;
+        for (const PaletteHue hue : allCases<PaletteHue>())
+            colors.append(m_palette[hue].toQColor());
+        return colors;
+    }
     [[nodiscard]] double fillOpacity() const { return m_palette.fillOpacity; }
 
     // A hue by its name ("teal"); gray for a name that is no hue.

@@ -5,6 +5,7 @@
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
+#include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -15,6 +16,8 @@
 #include "Persistence/AppDatabase.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/Audio/AudioOutput.h"
+#include "Platform/Audio/SoundEngine.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/LiveCalendarProvider.h"
@@ -32,6 +35,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <functional>
@@ -248,6 +252,30 @@ TEST_F(GridDragX11, MovingAWeekBlockAcrossDayAndTimeRewritesItAndTheToastsUndoRe
     awaitTask(services->undo(undo));
     EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)); }, 10000))
         << folderText().toStdString();
+}
+
+TEST_F(GridDragX11, MovingABlockPlaysThePickUpMoveAndDropCues)
+{
+    auto fake = std::make_unique<FakeAudioOutput>();
+    SoundEngine engine(std::move(fake));
+    DragPianoSound::setEngine(&engine);
+    QSignalSpy voices(&engine, &SoundEngine::voiceStarted);
+    write(
+        QStringLiteral("review.ics"), gridIcs(QStringLiteral("review"), QStringLiteral("Review"), gridBerlin(16, 10), gridBerlin(16, 11)));
+    ASSERT_NO_FATAL_FAILURE(show());
+    // The grid prepared the cues when it appeared.
+    ASSERT_TRUE(spinUntil([] { return !DragPianoSound::isPreparing() && DragPianoSound::rendered(DragPianoSound::Cue::drop); }, 10000));
+    QQuickItem* block = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    const QPointF from = centreOf(block);
+    drag(from, from + QPointF(dayWidth(), 0));
+    EXPECT_TRUE(spinUntil([&] { return startsAt(QStringLiteral("review"), gridBerlin(17, 10), gridBerlin(17, 11)); }, 10000));
+    QList<qint64> lengths;
+    for (const QList<QVariant>& call : voices)
+        lengths << call.at(1).toLongLong();
+    // 1.0 s, 0.6 s and 1.3 s at 44,100 Hz: pickUp, moveDay, drop.
+    EXPECT_EQ(lengths, (QList<qint64> { 44100, 26460, 57330 }));
+    DragPianoSound::setEngine(nullptr);
 }
 
 TEST_F(GridDragX11, ResizingABlockByItsBottomGripMovesOnlyTheEnd)
@@ -493,4 +521,37 @@ TEST_F(GridDragX11, TheAllDayBandHandleStoresWholeRowsBetweenOneAndFive)
     EXPECT_TRUE(spinUntil([&] { return storedRows() == 1; })) << storedRows();
     EXPECT_TRUE(spinUntil([&] { return band->height() < fiveRows && std::abs(band->height() - oneRow) < 1; }))
         << band->height() << " for one row " << oneRow;
+
+    // From one row, two rows down: three.
+    const double pitch = (fiveRows - oneRow) / 4;
+    const QPointF raised = centreOf(handle);
+    drag(raised, raised + QPointF(0, 2 * pitch));
+    EXPECT_TRUE(spinUntil([&] { return storedRows() == 3; })) << storedRows();
+}
+
+TEST_F(GridDragX11, HoveringTheAllDayBandsEdgeShowsItsHelp)
+{
+    write(QStringLiteral("trip.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:trip\nDTSTAMP:20240101T000000Z\nDTSTART;VALUE=DATE:20261216\nDTEND;VALUE=DATE:20261217\n"
+                       "SUMMARY:Trip\nEND:VEVENT\n"));
+    ASSERT_NO_FATAL_FAILURE(show());
+    QQuickItem* handle = test::findItemNamed(grid, QStringLiteral("allDayResizeHandle"));
+    ASSERT_TRUE(handle);
+    const auto helpShown = [&] {
+        return test::findItem(window->contentItem(), [](QQuickItem* candidate) {
+            return candidate->isVisible() && candidate->property("text").toString() == QStringLiteral("Drag to resize All Day (1–5 rows)");
+        }) != nullptr;
+    };
+    EXPECT_FALSE(helpShown());
+    ASSERT_TRUE(pointerTo(centreOf(handle) - QPointF(0, 40)));
+    spinFor(100);
+    ASSERT_TRUE(pointerTo(centreOf(handle)));
+    EXPECT_TRUE(spinUntil(helpShown, 3000));
+    // Not while dragging.
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    ASSERT_TRUE(pointerTo(centreOf(handle) + QPointF(0, 10)));
+    spinFor(60);
+    ASSERT_TRUE(pointerTo(centreOf(handle) + QPointF(0, 20)));
+    EXPECT_TRUE(spinUntil([&] { return !helpShown(); }, 3000));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
 }

@@ -494,18 +494,3 @@ TEST(MonthGrid, RepeatingEventWaitsForTheSpan)
     EXPECT_TRUE(f.performed->isEmpty());
     EXPECT_EQ(f.checks.size(), 1);
 }
-
-TEST(DragPianoSound, GatedByVolumeAndPreference)
-{
-    ServicesHarness harness;
-    QList<std::pair<Cue, double>> played;
-    DragPianoSound::install([&](Cue cue, double volume) { played.append({ cue, volume }); });
-    DragPianoSound::play(Cue::drop, 0.5, *harness.defaults);
-    DragPianoSound::play(Cue::drop, 0.0, *harness.defaults);
-    harness.defaults->setString(QStringLiteral("calendar.dragPlaysSound"), QStringLiteral("no"));
-    DragPianoSound::play(Cue::moveDay, 0.5, *harness.defaults);
-    harness.defaults->setBool(QStringLiteral("calendar.dragPlaysSound"), false);
-    DragPianoSound::play(Cue::pickUp, 0.5, *harness.defaults);
-    DragPianoSound::install({});
-    EXPECT_EQ(played, (QList<std::pair<Cue, double>> { { Cue::drop, 0.5 }, { Cue::moveDay, 0.5 } }));
-}

@@ -2,12 +2,15 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vantle;
@@ -170,4 +173,33 @@ TEST(ConfettiOverlay, ClicksReachWhatLiesBeneath)
     overlay.setBurstID(QStringLiteral("a"));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(150, 100));
     EXPECT_EQ(beneath.presses, 1);
+}
+
+// A palette shortened mid-burst once sent the painter past its end: the
+// pieces index the colours their burst began with.
+TEST(ConfettiOverlay, ABurstKeepsTheColoursItBeganWith)
+{
+    MadeOverlay overlay;
+    overlay.setSize(QSizeF(400, 300));
+    const QList<QColor> ten { Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow, Qt::darkRed, Qt::darkGreen, Qt::darkBlue,
+        Qt::darkCyan };
+    overlay.setColors(ten);
+    overlay.setSeed(3);
+    overlay.setBurstID(QStringLiteral("a"));
+    overlay.holdAt(0.25);
+    overlay.setColors({ Qt::white });
+    EXPECT_EQ(overlay.burstColors(), ten);
+
+    QImage frame(400, 300, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    overlay.paint(&painter);
+    painter.end();
+    int coloured = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            coloured += c.alpha() > 100 && std::min({ c.red(), c.green(), c.blue() }) < 200 ? 1 : 0;
+        }
+    EXPECT_GT(coloured, 0);
 }

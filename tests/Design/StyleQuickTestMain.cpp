@@ -1,5 +1,6 @@
 // The Qt Quick Test runner of the controls style: the engines load
 // Vantle.Style as the application does, over the real light and dark themes.
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -40,6 +41,11 @@ public slots:
         m_theme = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *m_defaults, nullptr);
         m_theme->setModeText(QStringLiteral("light"));
         vantle::Theme::instance()->setEngine(m_theme.get());
+        // The tips count into a preferences file of their own for the whole run.
+        if (!m_tipDefaults) {
+            m_tipDefaults = std::make_unique<vantle::UserDefaults>(m_folder.filePath(QStringLiteral("tips.json")));
+            vantle::MultiSelectTips::shared().configure(*m_tipDefaults);
+        }
     }
     void cleanupTestCase() { vantle::Theme::instance()->setEngine(nullptr); }
 
@@ -47,6 +53,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<vantle::UserDefaults> m_defaults;
     std::unique_ptr<vantle::ThemeEngine> m_theme;
+    std::unique_ptr<vantle::UserDefaults> m_tipDefaults;
 };
 
 } // namespace

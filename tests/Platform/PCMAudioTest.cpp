@@ -2,6 +2,10 @@
 
 #include <QtEndian>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace vantle;
@@ -52,7 +56,7 @@ TEST(PCMAudioWav, SamplesAreClampedTruncatedAndNaNIsSilent)
         qint16 out;
     };
     const std::vector<Case> cases { { 2.0, 32767 }, { -7.5, -32767 }, { 0.99999, 32766 }, { -0.00001, 0 }, { std::nan(""), 0 },
-        { std::numeric_limits<double>::infinity(), 32767 } };
+        { 0.5, 16383 }, { -0.5, -16383 }, { std::numeric_limits<double>::infinity(), 32767 } };
     for (const Case& c : cases) {
         const QByteArray bytes = PCMAudio::wav({ { c.in } }, 44100);
         EXPECT_EQ(wavSample(bytes, 0), c.out) << c.in;
@@ -65,6 +69,38 @@ TEST(PCMAudioWav, EmptyListIsOneSilentChannel)
     ASSERT_EQ(bytes.size(), 44);
     EXPECT_EQ(wavU16(bytes, 22), 1);
     EXPECT_EQ(wavU32(bytes, 40), 0u);
+}
+
+TEST(PCMAudioWav, EmptyChannelsKeepTheirCountAndALongerSecondChannelIsCut)
+{
+    const QByteArray empty = PCMAudio::wav({ {}, {}, {} }, 44100);
+    ASSERT_EQ(empty.size(), 44);
+    EXPECT_EQ(wavU16(empty, 22), 3);
+    EXPECT_EQ(wavU16(empty, 32), 6);
+    EXPECT_EQ(wavU32(empty, 28), 44100u * 6u);
+    EXPECT_EQ(wavU32(empty, 40), 0u);
+
+    const QByteArray cut = PCMAudio::wav({ { 1.0, 0.0 }, { -1.0, 0.5, 0.75, 1.0 } }, 44100);
+    ASSERT_EQ(cut.size(), 44 + 8);
+    EXPECT_EQ(cut.mid(44), QByteArray::fromHex("ff7f01800000ff3f"));
+}
+
+// Past the format's field widths nothing is written: a 16-bit channel count
+// of 65,536 once wrapped to 0 and the samples ran past the buffer.
+TEST(PCMAudioWav, CallsOutsideTheFormatGiveNothing)
+{
+    EXPECT_EQ(wavU16(PCMAudio::wav(std::vector<std::vector<double>>(32767), 1), 22), 32767);
+    EXPECT_TRUE(PCMAudio::wav(std::vector<std::vector<double>>(32768), 44100).isEmpty());
+    EXPECT_TRUE(PCMAudio::wav(std::vector<std::vector<double>>(65536, std::vector<double>(1, 0.5)), 44100).isEmpty());
+    for (const double rate : { std::nan(""), 4294967296.0, -1.0, std::numeric_limits<double>::infinity() })
+        EXPECT_TRUE(PCMAudio::wav({ { 0.5 } }, rate).isEmpty()) << rate;
+    EXPECT_EQ(wavU32(PCMAudio::wav({ { 0.5 } }, -0.5), 24), 0u);
+    // A byte rate past 32 bits.
+    EXPECT_TRUE(PCMAudio::wav({ { 0.5 } }, 4294967295.0).isEmpty());
+    // 65,538 frames of 32,767 channels: the data would be 4,295,098,292 bytes.
+    std::vector<std::vector<double>> wide(32767);
+    wide.front().assign(65538, 0.0);
+    EXPECT_TRUE(PCMAudio::wav(wide, 44100).isEmpty());
 }
 
 TEST(PCMAudioDecode, ReadsWhatWavWritesAndRefusesOtherFormats)

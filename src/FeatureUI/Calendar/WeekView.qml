@@ -34,7 +34,6 @@ Item {
     readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1), hourProbe.implicitWidth + Theme.metrics.space(2) + root.space)
     readonly property real dayWidth: Math.max(0, (root.width - root.gutterWidth) / Math.max(1, root.week.dayCount))
     readonly property real space: Theme.metrics.space(1)
-    property real bandDragHeight: -1
     readonly property var preview: root.week.preview
     // The platform's double-click interval (a click on empty time waits for it).
     readonly property int doubleClickInterval: Application.styleHints.mouseDoubleClickInterval
@@ -171,9 +170,9 @@ Item {
             objectName: "allDayBand"
             z: 1
             width: parent.width
-            height: root.week.bandHeight(root.bandDragHeight, lanes.height)
+            height: root.week.bandHeight(bandHandle.dragging, bandHandle.dragHeight, lanes.height)
             Behavior on height {
-                enabled: root.bandDragHeight < 0 && !Theme.motion.reduceMotion && Theme.motion.enableMicroAnimations
+                enabled: !bandHandle.dragging && !Theme.motion.reduceMotion && Theme.motion.enableMicroAnimations
                 NumberAnimation {
                     duration: Motion.duration(Theme.motion.quick)
                     easing: Motion.easing(Theme.motion.quick)
@@ -321,35 +320,13 @@ Item {
             }
 
             // The resize strip straddles the band's bottom edge.
-            Item {
+            AllDayLaneResizeHandle {
+                id: bandHandle
                 objectName: "allDayResizeHandle"
-                width: parent.width
-                height: 8
-                y: parent.height - 4
                 z: 2
-                property real startHeight: 0
-                HoverHandler {
-                    cursorShape: Qt.SizeVerCursor
-                }
-                DragHandler {
-                    target: null
-                    dragThreshold: 1
-                    onActiveChanged: {
-                        if (active) {
-                            parent.startHeight = band.height;
-                        } else {
-                            root.week.finishBandResize(root.bandDragHeight >= 0 ? root.bandDragHeight : band.height);
-                            Transaction.animate(Theme.motion.quick, () => root.bandDragHeight = -1);
-                        }
-                    }
-                    onCentroidChanged: {
-                        if (active)
-                            // Never below zero: a negative height reads as "not dragging".
-                            root.bandDragHeight = Math.max(0, parent.startHeight + centroid.scenePosition.y - centroid.scenePressPosition.y);
-                    }
-                }
-                ToolTip.text: qsTr("Drag to resize All Day (1–5 rows)")
-                ToolTip.delay: 600
+                laneHeight: band.height
+                help: qsTr("Drag to resize All Day (1–5 rows)")
+                onEnded: root.week.finishBandResize(bandHandle.dragHeight)
             }
         }
 

@@ -496,10 +496,10 @@ void WeekViewModel::dismissSpanDialog()
     m_controller->dismissSpanDialog();
 }
 
-double WeekViewModel::bandHeight(double dragHeight, double contentHeight) const
+double WeekViewModel::bandHeight(bool dragging, double dragHeight, double contentHeight) const
 {
     const double stored = m_laneRows > 0 ? storedLaneRows() : 0.0;
-    return laneSizing().height(dragHeight >= 0 ? std::optional<double>(dragHeight) : std::nullopt, stored, contentHeight);
+    return laneSizing().height(dragging ? std::optional<double>(dragHeight) : std::nullopt, stored, contentHeight);
 }
 
 void WeekViewModel::finishBandResize(double height)

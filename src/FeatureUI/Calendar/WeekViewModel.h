@@ -142,8 +142,8 @@ public:
     Q_INVOKABLE void doubleClickEmpty(int column, double y);
     Q_INVOKABLE void chooseSpan(int choice);
     Q_INVOKABLE void dismissSpanDialog();
-    // The band height: while dragging its handle (dragHeight ≥ 0), else the stored rows, else the content.
-    Q_INVOKABLE double bandHeight(double dragHeight, double contentHeight) const;
+    // The band height: the drag height while its handle is dragged, else the stored rows, else the content.
+    Q_INVOKABLE double bandHeight(bool dragging, double dragHeight, double contentHeight) const;
     // Stores the row count a released band height stands for.
     Q_INVOKABLE void finishBandResize(double height);
 

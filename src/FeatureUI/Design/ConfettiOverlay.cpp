@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantle {
@@ -49,6 +50,16 @@ void ConfettiOverlay::setColors(const QList<QColor>& colors)
     emit colorsChanged();
 }
 
+void ConfettiOverlay::setSeed(const QVariant& seed)
+{
+    const std::optional<std::uint32_t> value
+        = seed.isValid() && !seed.isNull() ? std::optional<std::uint32_t>(seed.toUInt()) : std::nullopt;
+    if (value == m_seed)
+        return;
+    m_seed = value;
+    emit seedChanged();
+}
+
 void ConfettiOverlay::setReduceMotion(bool reduce)
 {
     if (reduce == m_reduceMotion)
@@ -60,7 +71,9 @@ void ConfettiOverlay::setReduceMotion(bool reduce)
 void ConfettiOverlay::start()
 {
     m_clock.stop();
-    m_burst.emplace(std::max<int>(1, int(m_colors.size())), m_reduceMotion, QRandomGenerator::global()->generate());
+    // The burst keeps the colours it began with: its pieces index them.
+    m_burstColors = m_colors.isEmpty() ? QList<QColor> { QColor(Qt::gray) } : m_colors;
+    m_burst.emplace(int(m_burstColors.size()), m_reduceMotion, m_seed ? *m_seed : QRandomGenerator::global()->generate());
     ++m_burstCount;
     m_clock.setEndValue(m_burst->timings().teardown());
     m_clock.setDuration(int(std::lround(m_burst->timings().teardown() * 1000)));
@@ -81,6 +94,14 @@ void ConfettiOverlay::advance(double seconds)
         emit emittingChanged();
     }
     update();
+}
+
+void ConfettiOverlay::holdAt(double seconds)
+{
+    if (!m_burst)
+        return;
+    m_clock.stop();
+    advance(std::clamp(seconds, 0.0, m_burst->timings().teardown()));
 }
 
 void ConfettiOverlay::tearDown()
@@ -111,7 +132,7 @@ void ConfettiOverlay::paint(QPainter* painter)
         painter->rotate(p.angle * 180 / M_PI);
         painter->scale(p.scale, p.scale);
         painter->setOpacity(p.opacity);
-        painter->setBrush(m_colors.isEmpty() ? QColor(Qt::gray) : m_colors.at(p.colour));
+        painter->setBrush(m_burstColors.at(p.colour));
         painter->drawRoundedRect(piece, ConfettiBurst::pieceRadius, ConfettiBurst::pieceRadius);
         painter->restore();
     }

@@ -401,13 +401,9 @@ FocusScope {
     }
 
     // A burst fired anywhere (a reminder completed) plays inside the panel.
-    ConfettiOverlay {
+    ConfettiLayer {
         objectName: "notchConfetti"
         anchors.fill: parent
         burstID: Services.celebrationBurstID
-        colors: [Theme.palette.purple, Theme.palette.indigo, Theme.palette.blue, Theme.palette.teal, Theme.palette.green,
-            Theme.palette.yellow, Theme.palette.orange, Theme.palette.red, Theme.palette.pink, Theme.palette.gray]
-        reduceMotion: Theme.motion.reduceMotion
-        Accessible.ignored: true
     }
 }

@@ -1,5 +1,7 @@
 #include "Platform/Audio/PCMAudio.h"
 
+#include "Platform/Logging.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -35,6 +37,7 @@ quint16 readU16(const char* at)
 
 qint16 toSample(double value)
 {
+    // Silence rather than a full-scale click for one broken sample.
     if (std::isnan(value))
         return 0;
     return static_cast<qint16>(std::clamp(value, -1.0, 1.0) * 32767.0);
@@ -44,31 +47,50 @@ qint16 toSample(double value)
 
 QByteArray PCMAudio::wav(const std::vector<std::vector<double>>& channels, double sampleRate)
 {
-    const quint32 rate = std::isfinite(sampleRate) && sampleRate > 0 && sampleRate < 4294967296.0 ? static_cast<quint32>(sampleRate) : 0;
-    const quint16 channelCount = channels.empty() ? 1 : static_cast<quint16>(channels.size());
-    const std::size_t frames = channels.empty() ? 0 : channels.front().size();
-    const quint32 dataSize = static_cast<quint32>(frames * channelCount * 2);
+    constexpr quint64 kMaxU32 = 0xFFFFFFFFULL;
+    constexpr std::size_t kMaxChannels = 32767; // the block align, C × 2, fits 16 bits
+    // Sizes are worked out in 64 bits: a 16- or 32-bit field must not wrap
+    // into a file that claims fewer samples than it carries.
+    const std::size_t channelCount = channels.empty() ? 1 : channels.size();
+    if (channelCount > kMaxChannels) {
+        qCWarning(lcPlatform) << "A WAV file holds at most 32,767 channels, not" << channelCount;
+        return {};
+    }
+    if (!std::isfinite(sampleRate) || sampleRate <= -1 || sampleRate >= 4294967296.0) {
+        qCWarning(lcPlatform) << "A WAV sample rate lies in 0…2^32 − 1, not" << sampleRate;
+        return {};
+    }
+    const auto rate = static_cast<quint64>(std::max(0.0, std::trunc(sampleRate)));
+    const quint64 frames = channels.empty() ? 0 : channels.front().size();
+    const quint64 blockAlign = quint64(channelCount) * 2;
+    const quint64 byteRate = rate * blockAlign;
+    // frames × blockAlign cannot overflow 64 bits: a vector holds fewer than 2^61 doubles.
+    const quint64 dataSize = frames * blockAlign;
+    if (byteRate > kMaxU32 || dataSize > kMaxU32 - 36) {
+        qCWarning(lcPlatform) << "A WAV file's sizes fit 32 bits: byte rate" << byteRate << "and data" << dataSize << "bytes do not";
+        return {};
+    }
 
     QByteArray out;
     out.reserve(static_cast<qsizetype>(44 + dataSize));
     out.append("RIFF", 4);
-    appendU32(out, 36 + dataSize);
+    appendU32(out, static_cast<quint32>(36 + dataSize));
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     appendU32(out, 16);
     appendU16(out, 1);
-    appendU16(out, channelCount);
-    appendU32(out, rate);
-    appendU32(out, rate * channelCount * 2);
-    appendU16(out, static_cast<quint16>(channelCount * 2));
+    appendU16(out, static_cast<quint16>(channelCount));
+    appendU32(out, static_cast<quint32>(rate));
+    appendU32(out, static_cast<quint32>(byteRate));
+    appendU16(out, static_cast<quint16>(blockAlign));
     appendU16(out, 16);
     out.append("data", 4);
-    appendU32(out, dataSize);
+    appendU32(out, static_cast<quint32>(dataSize));
 
     const qsizetype header = out.size();
     out.resize(header + static_cast<qsizetype>(dataSize));
     char* cursor = out.data() + header;
-    for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (quint64 frame = 0; frame < frames; ++frame) {
         for (const auto& channel : channels) {
             const double value = frame < channel.size() ? channel[frame] : 0.0;
             qToLittleEndian(toSample(value), cursor);

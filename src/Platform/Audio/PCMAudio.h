@@ -15,8 +15,10 @@ public:
     // Every channel is read for as many frames as the first holds; the rate
     // is truncated to an unsigned 32-bit integer. Samples are clamped to
     // -1…1, scaled by 32767 and truncated toward zero; NaN becomes silence.
-    // Callers keep within the format: a rate below 2^32, at most 32,767
-    // channels, none shorter than the first, a total size within 32 bits.
+    // A channel shorter than the first is padded with silence. Outside the
+    // format — more than 32,767 channels, a rate that is not finite or lies
+    // outside 0…2^32 − 1 once truncated, a byte rate or size beyond 32
+    // bits — the result is empty and a warning is logged.
     [[nodiscard]] static QByteArray wav(const std::vector<std::vector<double>>& channels, double sampleRate);
 
     // A decoded 16-bit PCM file: samples interleaved, as stored.

@@ -73,12 +73,15 @@ quint64 SoundEngine::play(const QByteArray& wav, double volume)
     if (!ensureOpen())
         return 0;
     const quint64 voice = m_nextVoice++;
-    m_mixer->add(voice, voiceSamples(*sound, static_cast<float>(level)));
+    std::vector<float> samples = voiceSamples(*sound, static_cast<float>(level));
+    const auto frames = static_cast<qint64>(samples.size());
+    m_mixer->add(voice, std::move(samples));
     m_mixer->limit(kMaxVoices);
     if (m_suspended) {
         m_suspended = false;
         m_output->resume();
     }
+    emit voiceStarted(voice, frames);
     return voice;
 }
 

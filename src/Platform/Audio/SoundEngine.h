@@ -37,6 +37,10 @@ public:
     [[nodiscard]] bool isPlaying(quint64 voice) const;
     [[nodiscard]] std::size_t voiceCount() const;
 
+signals:
+    // A voice began: its id and its length in frames at the output rate.
+    void voiceStarted(quint64 voice, qint64 frames);
+
 private:
     bool ensureOpen();
     void reopen();
