@@ -5,6 +5,8 @@
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 
 #include <QQmlEngine>
@@ -35,11 +37,13 @@ public:
 
 const SceneHookRegistration effectsScenes([](SceneFixture& fixture, const QString& scene) {
     if (scene == QLatin1String("main-window-confetti")) {
+        if (NavigationModel* navigation = NavigationSingleton::instance()->model())
+            navigation->setSection(SidebarSection::calendar);
         auto celebration = std::make_shared<SceneCelebration>();
         qmlRegisterSingletonInstance("Vantle.Scenes", 1, 0, "SceneCelebration", celebration.get());
         fixture.keep(celebration);
     } else if (scene == QLatin1String("calendar-week-lane-resize")) {
-        fixture.defaults().setDouble(QStringLiteral("calendar.weekAllDayRows"), 3);
+        fixture.defaults().setDouble(QStringLiteral("calendar.weekAllDayRows"), 4);
     } else if (scene == QLatin1String("design-tips")) {
         // Both tips past their second opening.
         MultiSelectTips::shared().configure(fixture.defaults());

@@ -5,7 +5,7 @@ import Vantle.Calendar
 import Vantle.Theming
 import Vantle.Scenes.Calendar
 
-// The week grid with its all-day lane sized to three rows by the user, and
+// The week grid with its all-day lane sized to four rows by the user, and
 // the lane handle's tooltip as hovering its bottom edge shows it.
 CanvasBackground {
     id: root
@@ -39,8 +39,11 @@ CanvasBackground {
                 return;
             root.shown = true;
             const handle = root.named(week, "allDayResizeHandle");
-            if (handle)
-                handle.ToolTip.show(handle.help);
+            if (!handle)
+                return;
+            // As the pointer resting on the edge would, without the wait.
+            handle.ToolTip.delay = 0;
+            handle.ToolTip.show(handle.help);
         }
     }
 }

@@ -6,7 +6,7 @@ import Vantle.Theming
 // show them, past their second opening.
 CanvasBackground {
     implicitWidth: 560
-    implicitHeight: 300
+    implicitHeight: 240
 
     Column {
         x: 40
