@@ -16,13 +16,22 @@ namespace {
 
 using namespace vantle;
 
+// An overlay made as QML makes one.
+class BenchOverlay : public ConfettiOverlay
+{
+public:
+    BenchOverlay()
+    {
+        classBegin();
+        componentComplete();
+    }
+};
+
 // The busiest frame of a burst over a 1440 × 900 window: every piece born,
 // none faded yet, painted as the overlay paints it on the GUI thread.
 void BM_ConfettiPeakFrame(benchmark::State& state)
 {
-    ConfettiOverlay overlay;
-    overlay.classBegin();
-    overlay.componentComplete();
+    BenchOverlay overlay;
     overlay.setSize(QSizeF(1440, 900));
     QList<QColor> hues;
     for (int i = 0; i < 10; ++i)
