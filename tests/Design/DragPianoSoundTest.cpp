@@ -158,6 +158,20 @@ TEST_F(DragPianoSoundTest, AMissRendersItsCueAloneAndPrepareKeepsIt)
     EXPECT_FALSE(DragPianoSound::isPreparing());
 }
 
+// The render's continuation runs against an object that goes with the
+// application: one that ends after it is gone stores and plays nothing.
+TEST_F(DragPianoSoundTest, ARenderEndingAfterQuitTouchesNothing)
+{
+    QSignalSpy voices(engine.get(), &SoundEngine::voiceStarted);
+    DragPianoSound::prepare();
+    DragPianoSound::play(Cue::drop, 0.5, defaults);
+    DragPianoSound::resetForTesting(); // as the application's end does
+    test::spinFor(1500);
+    for (const Cue cue : DragPianoSound::kCues)
+        EXPECT_FALSE(DragPianoSound::rendered(cue));
+    EXPECT_EQ(voices.count(), 0);
+}
+
 TEST_F(DragPianoSoundTest, TheSeventhOverlappingCueStopsTheOldest)
 {
     prepared();
