@@ -78,10 +78,40 @@ std::u16string key(const icu::UnicodeString& text)
     return std::u16string(text.getBuffer(), static_cast<size_t>(text.length()));
 }
 
-icu::SimpleDateFormat* skeletonFormat(const std::string& localeName, const icu::UnicodeString& skeleton)
+bool isPatternSpace(char16_t c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
+
+// The pattern without its AM/PM fields ("a" outside quoted literals) and the
+// spaces beside them: "h:mm\u202Fa" becomes "h:mm", "a h:mm" becomes "h:mm".
+icu::UnicodeString withoutDayPeriod(const icu::UnicodeString& pattern)
+{
+    icu::UnicodeString result;
+    bool quoted = false;
+    bool droppedField = false;
+    for (int32_t i = 0; i < pattern.length(); ++i) {
+        const char16_t c = pattern.charAt(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u'a') {
+            while (result.length() > 0 && isPatternSpace(result.charAt(result.length() - 1)))
+                result.truncate(result.length() - 1);
+            droppedField = true;
+            continue;
+        }
+        if (droppedField && isPatternSpace(c))
+            continue;
+        droppedField = false;
+        result.append(c);
+    }
+    return result;
+}
+
+icu::SimpleDateFormat* skeletonFormat(const std::string& localeName, const icu::UnicodeString& skeleton, bool dropDayPeriod = false)
 {
     auto& formats = cache().formats;
-    const auto formatKey = std::make_pair(localeName, key(skeleton));
+    const auto formatKey = std::make_pair(localeName, key(skeleton) + (dropDayPeriod ? u"\u0001" : u""));
     if (auto found = formats.find(formatKey); found != formats.end())
         return found->second.get();
     const icu::Locale locale(localeName.c_str());
@@ -90,6 +120,8 @@ icu::SimpleDateFormat* skeletonFormat(const std::string& localeName, const icu::
     icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(skeleton, status) : icu::UnicodeString();
     if (U_FAILURE(status) || pattern.isEmpty())
         pattern = skeleton;
+    if (dropDayPeriod)
+        pattern = withoutDayPeriod(pattern);
     status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_FAILURE(status))
@@ -184,6 +216,12 @@ QString DateText::format(const QDateTime& instant, Skeleton skeleton, const Cale
 QString DateText::format(const QDateTime& instant, QStringView skeleton, const CalendarHelper& calendar)
 {
     return formatWith(skeletonFormat(icuLocaleName(calendar), toIcu(skeleton)), instant, calendar);
+}
+
+QString DateText::formatWithoutDayPeriod(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar)
+{
+    const QString text = skeletonOf(skeleton);
+    return formatWith(skeletonFormat(icuLocaleName(calendar), toIcu(text), true), instant, calendar);
 }
 
 QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& calendar)

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] static QString format(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar);
     [[nodiscard]] static QString format(const QDateTime& instant, QStringView skeleton, const CalendarHelper& calendar);
 
+    // The skeleton's text without the AM/PM marker and the spaces beside it
+    // (9:00 for 9:00 AM); unchanged where the locale writes no marker.
+    [[nodiscard]] static QString formatWithoutDayPeriod(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar);
+
     // The locale's short time style without a date (3:30 PM).
     [[nodiscard]] static QString shortTime(const QDateTime& instant, const CalendarHelper& calendar);
 

@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Design
+import Vantle.EventEditor
+import Vantle.Theming
+
+// A field's current value with a downward chevron, in the field chrome and
+// never focused: the label of the button or menu that opens a choice. A
+// long value shrinks to 80 % of its size, then is cut; the chevron always
+// stays at the trailing edge.
+EventFieldChrome {
+    id: root
+
+    property string title
+
+    isFocused: false
+
+    Item {
+        anchors.fill: parent
+        implicitWidth: value.implicitWidth + Theme.metrics.space(1) + chevron.width
+
+        Text {
+            id: value
+            objectName: "valueText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width - chevron.width - Theme.metrics.space(1))
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: root.title
+            textFormat: Text.PlainText
+            font: Fonts.weighted(Theme.typography.body, Font.Medium)
+            color: Theme.colors.textPrimary
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, Math.floor(Theme.typography.body.pixelSize * 0.8))
+            elide: Text.ElideRight
+        }
+        Symbol {
+            id: chevron
+            objectName: "valueChevron"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.down"
+            pointSize: Theme.typography.caption.pixelSize
+            color: Theme.colors.textSecondary
+        }
+    }
+}
