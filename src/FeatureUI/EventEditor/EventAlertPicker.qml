@@ -36,7 +36,7 @@ EditorPopoverSurface {
     component AlertRow: PlainHandButton {
         id: row
         property string title
-        property bool checked: false
+        property bool marked: false
         hoverEnabled: true
         width: parent ? parent.width : implicitWidth
         readonly property var look: EventEditorLooks.look(EventEditorLooks.AlertRow, row.hovered ? EventEditorLooks.Hovered : 0,
@@ -44,7 +44,7 @@ EditorPopoverSurface {
         Accessible.role: Accessible.Button
         Accessible.name: row.title
         Accessible.selectable: true
-        Accessible.selected: row.checked
+        Accessible.selected: row.marked
         containmentMask: ShapeMask {
             shape: ShapeMask.RoundedRectangle
             width: row.width
@@ -65,7 +65,7 @@ EditorPopoverSurface {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
                 textFormat: Text.PlainText
-                font: Fonts.weighted(Theme.typography.callout, row.checked ? Font.DemiBold : Font.Normal)
+                font: Fonts.weighted(Theme.typography.callout, row.marked ? Font.DemiBold : Font.Normal)
                 color: Theme.colors.textPrimary
             }
             Symbol {
@@ -73,7 +73,7 @@ EditorPopoverSurface {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.metrics.space(2)
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.checked
+                visible: row.marked
                 name: "checkmark"
                 pointSize: Theme.typography.caption.pixelSize
                 color: Theme.colors.accent
@@ -102,7 +102,7 @@ EditorPopoverSurface {
                     objectName: "alertNone"
                     visible: root.includesNone
                     title: qsTr("None")
-                    checked: root.isNoneChecked
+                    marked: root.isNoneChecked
                     onClicked: root.picked(undefined)
                 }
                 Repeater {
@@ -112,7 +112,7 @@ EditorPopoverSurface {
                         required property int index
                         objectName: "alertPreset" + index
                         title: String(modelData.title)
-                        checked: root.isChecked(modelData.alarm) === true
+                        marked: root.isChecked(modelData.alarm) === true
                         onClicked: root.picked(modelData.alarm)
                     }
                 }

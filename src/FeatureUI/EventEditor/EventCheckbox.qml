@@ -6,11 +6,10 @@ import Vantle.Theming
 
 // A rounded check box followed by its label; the whole row is the button.
 // `checked` is the host's: a click anywhere on the row emits toggled() and
-// the host flips it. No animation.
+// the host flips it (the button never checks itself). No animation.
 PlainHandButton {
     id: root
 
-    property bool checked: false
     property string label
 
     signal toggled()
@@ -18,6 +17,7 @@ PlainHandButton {
     readonly property var look: EventEditorLooks.look(EventEditorLooks.Checkbox, root.checked ? EventEditorLooks.Selected : 0,
         "transparent", Theme.colors, Theme.isDark, Theme.metrics.borderWidth)
 
+    checkable: false
     onClicked: root.toggled()
     Accessible.role: Accessible.CheckBox
     Accessible.name: root.label
