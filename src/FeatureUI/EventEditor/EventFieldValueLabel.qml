@@ -17,13 +17,20 @@ EventFieldChrome {
 
     Item {
         anchors.fill: parent
-        implicitWidth: value.implicitWidth + Theme.metrics.space(1) + chevron.width
+        // The title's full size, whatever the fitting shrank it to.
+        implicitWidth: fullTitle.advanceWidth + Theme.metrics.space(1) + chevron.width
+
+        TextMetrics {
+            id: fullTitle
+            font: value.font
+            text: root.title
+        }
 
         Text {
             id: value
             objectName: "valueText"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width - chevron.width - Theme.metrics.space(1))
+            width: Math.min(fullTitle.advanceWidth, parent.width - chevron.width - Theme.metrics.space(1))
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             text: root.title
@@ -32,7 +39,7 @@ EventFieldChrome {
             color: Theme.colors.textPrimary
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(1, Math.floor(Theme.typography.body.pixelSize * 0.8))
+            minimumPixelSize: Math.max(1, Math.ceil(Theme.typography.body.pixelSize * 0.8))
             elide: Text.ElideRight
         }
         Symbol {

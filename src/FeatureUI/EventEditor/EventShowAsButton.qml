@@ -34,7 +34,8 @@ PlainHandButton {
     }
 
     contentItem: Item { // qmllint disable deferred-property-id
-        implicitWidth: row.implicitWidth + 2 * Theme.metrics.space(3)
+        // From the parts' own sizes: the row's width follows the button's.
+        implicitWidth: mark.implicitWidth + Theme.metrics.space(2) + titleText.implicitWidth + 2 * Theme.metrics.space(3)
         implicitHeight: 42
         Rectangle {
             objectName: "showAsFill"
@@ -58,6 +59,7 @@ PlainHandButton {
                 color: root.hueColor
             }
             Text {
+                id: titleText
                 objectName: "showAsTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, row.width - mark.width - row.spacing)

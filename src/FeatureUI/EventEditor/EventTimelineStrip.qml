@@ -22,7 +22,7 @@ Item {
     property bool isAllDay: false
     property string title
     property color tint: Theme.colors.accent
-    property color onTint: Theme.colors.accentText
+    property color tintForeground: Theme.colors.accentText
     default property alias accessory: accessorySlot.data
     readonly property EventTimelineModel model: timeline
 
@@ -318,7 +318,7 @@ Item {
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                color: root.onTint
+                                color: root.tintForeground
                             }
                             TabularDigits {
                                 id: time
@@ -329,7 +329,7 @@ Item {
                                 pixelSize: Theme.typography.caption.pixelSize
                                 fontWeight: Font.Medium
                                 horizontalAlignment: Text.AlignLeft
-                                color: root.onTint
+                                color: root.tintForeground
                                 opacity: 0.9
                             }
                         }
@@ -404,7 +404,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "sun.max.fill"
                             pointSize: 15
-                            color: root.onTint
+                            color: root.tintForeground
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
@@ -412,14 +412,14 @@ Item {
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                            color: root.onTint
+                            color: root.tintForeground
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("All day")
                             textFormat: Text.PlainText
                             font: Fonts.weighted(Theme.typography.caption, Font.Medium)
-                            color: root.onTint
+                            color: root.tintForeground
                             opacity: 0.9
                         }
                     }
@@ -462,7 +462,7 @@ Item {
             width: 16
             height: 16
             radius: 8
-            color: root.onTint
+            color: root.tintForeground
             border.color: root.tint
             border.width: 2.5
         }
