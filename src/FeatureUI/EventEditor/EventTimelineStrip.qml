@@ -37,6 +37,14 @@ Item {
     implicitWidth: 480
     implicitHeight: labelHeight + gridHeight
 
+    // Where a drag's press was, in scene x, read when the handler turns
+    // active (before anything under it moves) and kept: the handler forgets
+    // it later, and deltas in the block's own coordinates would skew as the
+    // block follows the proposals.
+    function scenePressX(handler: DragHandler): real {
+        return handler.centroid.scenePressPosition.x;
+    }
+
     function look(part: int, state: int, tint: color): var {
         return EventEditorLooks.look(part, state, tint, Theme.colors, Theme.isDark, Theme.metrics.borderWidth);
     }
@@ -187,10 +195,14 @@ Item {
                     id: pan
                     target: null
                     dragThreshold: 3
+                    // Never from another handler: a press the block took stays the block's.
+                    grabPermissions: PointerHandler.CanTakeOverFromItems
+                    property real pressX: 0
                     property real lastDx: 0
                     onActiveChanged: {
                         if (active) {
-                            lastDx = centroid.scenePosition.x - centroid.scenePressPosition.x;
+                            pressX = root.scenePressX(this);
+                            lastDx = centroid.scenePosition.x - pressX;
                             timeline.panMoved(lastDx);
                         } else {
                             // A cancelled grab ends as a release.
@@ -200,7 +212,7 @@ Item {
                     onCentroidChanged: {
                         if (!active)
                             return;
-                        lastDx = centroid.scenePosition.x - centroid.scenePressPosition.x;
+                        lastDx = centroid.scenePosition.x - pressX;
                         timeline.panMoved(lastDx);
                     }
                 }
@@ -345,15 +357,30 @@ Item {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: root.tapBlock()
                     }
+                    // It takes over from the block's tap; nothing takes a drag
+                    // from it. A press on a handle's part inside the block
+                    // resizes (the end handle lies over the start handle).
                     DragHandler {
                         objectName: "blockDrag"
                         target: null
                         dragThreshold: 2
-                        onActiveChanged: active ? timeline.dragMoved(EventTimelineModel.Move, centroid.scenePosition.x - centroid.scenePressPosition.x)
-                            : timeline.dragEnded()
+                        grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
+                        property real pressX: 0
+                        property int kind: EventTimelineModel.Move
+                        onActiveChanged: {
+                            if (active) {
+                                pressX = root.scenePressX(this);
+                                const x = block.mapFromItem(null, pressX, centroid.scenePosition.y).x;
+                                kind = timeline.showsEndHandle && x >= block.width - 18 ? EventTimelineModel.End
+                                    : timeline.showsStartHandle && x < 18 ? EventTimelineModel.Start : EventTimelineModel.Move;
+                                timeline.dragMoved(kind, centroid.scenePosition.x - pressX);
+                            } else {
+                                timeline.dragEnded();
+                            }
+                        }
                         onCentroidChanged: {
                             if (active)
-                                timeline.dragMoved(EventTimelineModel.Move, centroid.scenePosition.x - centroid.scenePressPosition.x);
+                                timeline.dragMoved(kind, centroid.scenePosition.x - pressX);
                         }
                     }
 
@@ -469,15 +496,24 @@ Item {
         HoverHandler {
             cursorShape: Qt.SizeHorCursor
         }
-        // On top of the block's: a same-type handler cannot take its grab over.
+        // The part outside the block is the handle's alone; neither drag
+        // takes the other's grab.
         DragHandler {
             target: null
             dragThreshold: 2
-            onActiveChanged: active ? timeline.dragMoved(handle.kind, centroid.scenePosition.x - centroid.scenePressPosition.x)
-                : timeline.dragEnded()
+            grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
+            property real pressX: 0
+            onActiveChanged: {
+                if (active) {
+                    pressX = root.scenePressX(this);
+                    timeline.dragMoved(handle.kind, centroid.scenePosition.x - pressX);
+                } else {
+                    timeline.dragEnded();
+                }
+            }
             onCentroidChanged: {
                 if (active)
-                    timeline.dragMoved(handle.kind, centroid.scenePosition.x - centroid.scenePressPosition.x);
+                    timeline.dragMoved(handle.kind, centroid.scenePosition.x - pressX);
             }
         }
     }
