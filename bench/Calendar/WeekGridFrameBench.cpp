@@ -1,6 +1,7 @@
 // The week grid on screen: 200 events of one week in a real window (run it
 // under scripts/with-x11 so it draws with OpenGL), timed from a change of
 // the page's events to the next frame, and from one drag step to its frame.
+#include "../FrameWait.h"
 #include "../ProcessTime.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
@@ -41,21 +42,6 @@ namespace {
 QDateTime frameBenchBerlin(int day, int hour, int minute = 0)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
-}
-
-// Waits for the window's next frame; false when none came within a second.
-bool nextFrame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
-    return swapped;
 }
 
 // The week view over the mock calendar, with 200 events from Monday to
@@ -101,7 +87,7 @@ struct WeekOnScreen {
         window.resize(1280, 800);
         window.show();
         test::spinUntil([&] { return week() && week()->blocks()->count() >= 200; }, 10000);
-        nextFrame(window);
+        bench::nextFrame(window);
     }
 
     [[nodiscard]] WeekViewModel* week() const { return view ? view->property("week").value<WeekViewModel*>() : nullptr; }
@@ -151,7 +137,7 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
         moving = test::await(screen.harness.calendar->updateEvent(moving.id, draft, EventSpan::thisEvent));
         test::spinUntil([&] { return timer.isValid(); }, 2000);
         QObject::disconnect(started);
-        if (!timer.isValid() || !nextFrame(screen.window)) {
+        if (!timer.isValid() || !bench::nextFrame(screen.window)) {
             state.SkipWithError("no frame after the change");
             return;
         }
@@ -194,7 +180,7 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
             state.SkipWithError("the drag step changed nothing");
             return;
         }
-        if (!nextFrame(screen.window)) {
+        if (!bench::nextFrame(screen.window)) {
             state.SkipWithError("no frame after the drag step");
             return;
         }

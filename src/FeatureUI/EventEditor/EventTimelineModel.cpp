@@ -59,6 +59,8 @@ EventTimelineModel::EventTimelineModel(QObject* parent)
 void EventTimelineModel::setCalendar(std::optional<CalendarHelper> calendar)
 {
     m_calendar = std::move(calendar);
+    m_dayStart = QDateTime();
+    updateDay();
     emit eventChanged();
 }
 
@@ -73,6 +75,7 @@ void EventTimelineModel::setStart(const QDateTime& start)
         return;
     const bool wasShown = m_start.isValid();
     m_start = start;
+    updateDay();
     emit eventChanged();
     datesChanged(wasShown);
 }
@@ -140,29 +143,30 @@ void EventTimelineModel::setScrollOffset(double offset)
     emit scrollOffsetChanged();
 }
 
-QDateTime EventTimelineModel::dayStart() const
+void EventTimelineModel::updateDay()
 {
-    return m_start.isValid() ? calendar().startOfDay(m_start) : QDateTime();
+    const CalendarHelper cal = calendar();
+    const QDateTime day = m_start.isValid() ? cal.startOfDay(m_start) : QDateTime();
+    if (day == m_dayStart && !m_hourTitles.isEmpty())
+        return;
+    m_dayStart = day;
+    // Column k is hour k of elapsed time from midnight, titled with the wall
+    // time there: on a clock-change day the titles skip or repeat an hour,
+    // so they always name the times under them.
+    QStringList titles;
+    titles.reserve(kColumns);
+    for (int k = 0; k < kColumns; ++k)
+        titles.append(day.isValid() ? DateText::format(day.addSecs(qint64(k) * 3600), u"j", cal) : QString());
+    if (titles != m_hourTitles) {
+        m_hourTitles = titles;
+        emit hourTitlesChanged();
+    }
 }
 
 QDateTime EventTimelineModel::contentStart() const
 {
     const QDateTime day = dayStart();
     return day.isValid() ? day.addSecs(-1800) : day;
-}
-
-QStringList EventTimelineModel::hourTitles() const
-{
-    // Column k is hour k of elapsed time from midnight, titled with the wall
-    // time there: on a clock-change day the titles skip or repeat an hour,
-    // so they always name the times under them.
-    QStringList titles;
-    titles.reserve(kColumns);
-    const QDateTime day = dayStart();
-    const CalendarHelper cal = calendar();
-    for (int k = 0; k < kColumns; ++k)
-        titles.append(day.isValid() ? DateText::format(day.addSecs(qint64(k) * 3600), u"j", cal) : QString());
-    return titles;
 }
 
 double EventTimelineModel::xFor(const QDateTime& date) const

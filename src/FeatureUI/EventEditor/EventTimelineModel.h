@@ -45,7 +45,7 @@ class EventTimelineModel : public QObject
 
     Q_PROPERTY(double hourWidth READ hourWidth NOTIFY geometryChanged FINAL)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QStringList hourTitles READ hourTitles NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QStringList hourTitles READ hourTitles NOTIFY hourTitlesChanged FINAL)
     Q_PROPERTY(double blockX READ blockX NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double blockWidth READ blockWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool showsStartHandle READ showsStartHandle NOTIFY layoutChanged FINAL)
@@ -99,10 +99,10 @@ public:
 
     [[nodiscard]] double hourWidth() const { return m_viewportWidth * 0.25; }
     [[nodiscard]] double contentWidth() const { return kColumns * hourWidth(); }
-    [[nodiscard]] QDateTime dayStart() const;
+    [[nodiscard]] QDateTime dayStart() const { return m_dayStart; }
     // Half an hour before the day's midnight: content x = 0.
     [[nodiscard]] QDateTime contentStart() const;
-    [[nodiscard]] QStringList hourTitles() const;
+    [[nodiscard]] QStringList hourTitles() const { return m_hourTitles; }
     [[nodiscard]] double xFor(const QDateTime& date) const;
     [[nodiscard]] int firstVisibleHour() const;
     [[nodiscard]] int defaultFirstHour() const;
@@ -147,6 +147,8 @@ public:
 
 signals:
     void eventChanged();
+    // Only when the day shown changes: a drag within the day keeps the labels.
+    void hourTitlesChanged();
     void nowChanged();
     void geometryChanged();
     void scrollOffsetChanged();
@@ -170,10 +172,14 @@ private:
     [[nodiscard]] double panTarget(double origin, double translationX) const;
     void scrollToFirstHour(int hour, bool animated);
     void datesChanged(bool wasShown);
+    // The day of the start and its column titles, read once per start.
+    void updateDay();
 
     std::optional<CalendarHelper> m_calendar;
     QDateTime m_start;
     QDateTime m_end;
+    QDateTime m_dayStart;
+    QStringList m_hourTitles;
     bool m_allDay = false;
     QString m_title;
     QDateTime m_now;

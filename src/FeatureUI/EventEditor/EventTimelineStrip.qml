@@ -254,8 +254,8 @@ Item {
                     readonly property bool hovered: blockHover.hovered
                     readonly property var look: root.look(EventEditorLooks.TimelineBlock,
                         (hovered ? EventEditorLooks.Hovered : 0) | (timeline.dragging ? EventEditorLooks.Selected : 0), root.tint)
-                    readonly property string shownTime: fits(rangeWidth.naturalWidth) ? timeline.timeRange
-                        : fits(compactWidth.naturalWidth) ? timeline.compactTimeRange : timeline.startTime
+                    readonly property string shownTime: fits(rangeWidth.advanceWidth) ? timeline.timeRange
+                        : fits(compactWidth.advanceWidth) ? timeline.compactTimeRange : timeline.startTime
 
                     // The first label whose ideal width fits the block, else the last.
                     function fits(timeWidth: real): bool {
@@ -297,21 +297,18 @@ Item {
                         font: title.font
                         text: timeline.displayTitle
                     }
-                    TabularDigits {
+                    // Plain text, not tabular cells: a drag changes the time
+                    // every step, and Qt 6.4 has no font feature for
+                    // tabular digits that would keep it cheap.
+                    TextMetrics {
                         id: rangeWidth
-                        visible: false
+                        font: time.font
                         text: timeline.timeRange
-                        fontFamily: time.fontFamily
-                        pixelSize: time.pixelSize
-                        fontWeight: time.fontWeight
                     }
-                    TabularDigits {
+                    TextMetrics {
                         id: compactWidth
-                        visible: false
+                        font: time.font
                         text: timeline.compactTimeRange
-                        fontFamily: time.fontFamily
-                        pixelSize: time.pixelSize
-                        fontWeight: time.fontWeight
                     }
                     Item {
                         anchors.fill: parent
@@ -332,15 +329,13 @@ Item {
                                 font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                                 color: root.tintForeground
                             }
-                            TabularDigits {
+                            Text {
                                 id: time
                                 objectName: "blockTime"
-                                width: naturalWidth
                                 text: block.shownTime
-                                fontFamily: Theme.typography.caption.family
-                                pixelSize: Theme.typography.caption.pixelSize
-                                fontWeight: Font.Medium
-                                horizontalAlignment: Text.AlignLeft
+                                textFormat: Text.PlainText
+                                maximumLineCount: 1
+                                font: Fonts.weighted(Theme.typography.caption, Font.Medium)
                                 color: root.tintForeground
                                 opacity: 0.9
                             }
