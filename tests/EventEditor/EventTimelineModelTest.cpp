@@ -417,6 +417,17 @@ TEST(EventTimelineTextTest, RangesInEnglishAndGerman)
     }
 }
 
+TEST(EventTimelineTextTest, TheCompactStartDropsAMarkerOnEitherSide)
+{
+    // Korean writes the marker before the time ("오전 9:00"), English after it.
+    const CalendarHelper korean { QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("ko_KR")), Weekday::sunday };
+    const QString compact = EventTimelineText::compactTimeRange(berlin(2026, 12, 16, 9), berlin(2026, 12, 16, 10, 30), korean);
+    const QString full = EventTimelineText::timeRange(berlin(2026, 12, 16, 9), berlin(2026, 12, 16, 10, 30), korean);
+    const QString end = full.section(QStringLiteral(" \u2013 "), 1);
+    EXPECT_EQ(compact, QStringLiteral("9:00 \u2013 ") + end) << compact.toStdString();
+    EXPECT_NE(full, compact);
+}
+
 TEST_F(EventTimelineTest, AnEmptyTitleIsANewEventInTheLabelAndTheAccessibleText)
 {
     show(berlin(2026, 12, 16, 9), berlin(2026, 12, 16, 10));
