@@ -94,22 +94,35 @@ void ChangeSubscription::unsubscribe()
 {
     if (!m_state)
         return;
-    std::coroutine_handle<> waiter;
     QPointer<QObject> context;
+    quint64 generation = 0;
+    bool wake = false;
     {
         std::lock_guard lock(m_state->mutex);
-        waiter = std::exchange(m_state->waiter, nullptr);
+        m_state->ended = true;
+        wake = m_state->waiter && !m_state->resumeScheduled;
+        m_state->resumeScheduled = m_state->resumeScheduled || wake;
         context = m_state->context;
-        m_state->resumeScheduled = false;
-        ++m_state->generation;
+        generation = m_state->generation;
     }
     // A coroutine still waiting on a subscription its owner dropped (a model
     // keeps the subscription and goes away) resumes once on its own thread,
     // after the owner is gone, to see that and end instead of staying
-    // suspended for good.
-    if (waiter && context)
+    // suspended for good. A wait destroyed meanwhile bumped the generation.
+    if (wake && context)
         QMetaObject::invokeMethod(
-            context.data(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            context.data(),
+            [state = m_state, generation] {
+                std::unique_lock inner(state->mutex);
+                if (state->generation != generation || !state->waiter)
+                    return;
+                std::coroutine_handle<> handle = std::exchange(state->waiter, nullptr);
+                state->resumeScheduled = false;
+                ++state->generation;
+                inner.unlock();
+                handle.resume();
+            },
+            Qt::QueuedConnection);
     if (auto table = m_table.lock()) {
         std::lock_guard lock(table->mutex);
         table->subscribers.remove(m_id);
@@ -125,18 +138,39 @@ bool ChangeSubscription::hasPendingNotice() const
     return m_state->pending;
 }
 
+ChangeSubscription::Awaiter::~Awaiter()
+{
+    if (!m_handle)
+        return;
+    // Still registered: the frame is going without having been resumed.
+    std::lock_guard lock(m_state->mutex);
+    if (m_state->waiter == m_handle) {
+        m_state->waiter = nullptr;
+        m_state->resumeScheduled = false;
+        ++m_state->generation;
+    }
+}
+
 bool ChangeSubscription::Awaiter::await_ready()
 {
     std::lock_guard lock(m_state->mutex);
-    return std::exchange(m_state->pending, false);
+    return m_state->ended || std::exchange(m_state->pending, false);
+}
+
+bool ChangeSubscription::Awaiter::await_resume()
+{
+    m_handle = {};
+    std::lock_guard lock(m_state->mutex);
+    return !m_state->ended;
 }
 
 bool ChangeSubscription::Awaiter::await_suspend(std::coroutine_handle<> handle)
 {
     std::lock_guard lock(m_state->mutex);
-    if (std::exchange(m_state->pending, false))
+    if (m_state->ended || std::exchange(m_state->pending, false))
         return false; // a notice arrived between await_ready and here
     m_state->waiter = handle;
+    m_handle = handle;
     m_state->context = SerialQueue::threadContext();
     m_state->resumeScheduled = false;
     return true;

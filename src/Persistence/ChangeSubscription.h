@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace vantle {
 
@@ -19,8 +20,11 @@ class ChangeSignal;
 //     for (;;) { co_await changes.next(); reload(); }
 //
 // The awaiting coroutine resumes on its own thread (which must run an event
-// loop). Keep the subscription inside the coroutine that awaits it:
-// destroying it (with that coroutine) unsubscribes.
+// loop); next() yields true for a notice and false once the subscription was
+// dropped (that coroutine must then leave what it watched alone). A wait
+// destroyed before it was resumed (its frame went) leaves the subscription
+// at once, so nothing is resumed later. Destroying the subscription
+// unsubscribes; ChangeFollower owns one for a model.
 class ChangeSubscription
 {
 public:
@@ -31,6 +35,7 @@ public:
         QPointer<QObject> context;
         quint64 generation = 0;
         bool resumeScheduled = false;
+        bool ended = false;
     };
 
     class Awaiter
@@ -39,12 +44,22 @@ public:
         explicit Awaiter(std::shared_ptr<State> state)
             : m_state(std::move(state))
         { }
+        ~Awaiter();
+        Awaiter(Awaiter&& other) noexcept
+            : m_state(std::move(other.m_state))
+            , m_handle(std::exchange(other.m_handle, {}))
+        { }
+        Awaiter(const Awaiter&) = delete;
+        Awaiter& operator=(const Awaiter&) = delete;
+        Awaiter& operator=(Awaiter&&) = delete;
         bool await_ready();
         bool await_suspend(std::coroutine_handle<> handle);
-        void await_resume() { }
+        // True for a notice, false when the subscription was dropped.
+        bool await_resume();
 
     private:
         std::shared_ptr<State> m_state;
+        std::coroutine_handle<> m_handle;
     };
 
     ChangeSubscription(ChangeSubscription&&) noexcept = default;

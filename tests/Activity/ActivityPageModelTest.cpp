@@ -3,7 +3,13 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QTimer>
+
+#include <QCoroSignal>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -239,4 +245,62 @@ TEST(ActivityPage, ALoadOvertakenPublishesNothing)
     EXPECT_TRUE(page.isEmpty());
     await(page.reload());
     EXPECT_EQ(page.entries().size(), 1);
+}
+
+// A store whose first read is held until the test lets it go, so a slow
+// 30-day load can finish after the "Today" load that overtook it, with the
+// page shown throughout.
+TEST(ActivityPage, AnOlderLoadFinishingLastPublishesNothing)
+{
+    ServicesHarness harness;
+    const QDateTime now = harness.clock->now();
+    auto gate = std::make_shared<QTimer>();
+    gate->setSingleShot(true);
+    int reads = 0;
+    int finished = 0;
+    ActivityPageModel page(*harness.services, harness.clock, berlin());
+    page.setReader([&, gate](Mode, std::optional<QDateTime>, int) -> QCoro::Task<QList<ActivityEntry>> {
+        const int call = ++reads;
+        QList<ActivityEntry> result { entry(call, now.addSecs(-60 * call)) };
+        if (call == 1) {
+            auto released = qCoro(gate.get(), &QTimer::timeout);
+            co_await std::move(released);
+        }
+        ++finished;
+        co_return result;
+    });
+    page.setDateFilter(DateFilter::thirtyDays);
+    page.appear();
+    ASSERT_EQ(reads, 1);
+    page.setDateFilter(DateFilter::today);
+    ASSERT_TRUE(spinUntil([&] { return finished == 1; }));
+    EXPECT_EQ(ids(page.entries()), QList<qint64> { 2 });
+
+    gate->start(0);
+    ASSERT_TRUE(spinUntil([&] { return finished == 2; }));
+    spinFor(20);
+    EXPECT_EQ(ids(page.entries()), QList<qint64> { 2 });
+    EXPECT_EQ(page.loadCount(), 2);
+}
+
+TEST(ActivityPage, FollowsTheLogOnlyWhileShown)
+{
+    ServicesHarness harness;
+    ActivityPageModel page(*harness.services, harness.clock, berlin());
+    page.appear();
+    ASSERT_TRUE(spinUntil([&] { return page.loadCount() == 1; }));
+    spinFor(20);
+    ActivityEntry made;
+    made.timestamp = harness.clock->now().addSecs(-60);
+    made.actionType = QStringLiteral("updateNote");
+    made.item = { ItemKind::note, QStringLiteral("n1") };
+    await(harness.log->append(made));
+    ASSERT_TRUE(spinUntil([&] { return page.entries().size() == 1; }));
+    EXPECT_EQ(page.loadCount(), 2);
+
+    page.disappear();
+    made.item.id = QStringLiteral("n2");
+    await(harness.log->append(made));
+    spinFor(50);
+    EXPECT_EQ(page.loadCount(), 2);
 }

@@ -48,7 +48,9 @@ void ActivityPageModel::appear()
     if (m_shown)
         return;
     m_shown = true;
-    watch(QPointer(this), ++m_watchID);
+    // One load now, then one per change of the log while shown.
+    m_follower.start([this] { return m_services.activityLog()->changes(); }, [this] { return load(QPointer(this)); },
+        [this] { return load(QPointer(this)); });
 }
 
 void ActivityPageModel::disappear()
@@ -58,8 +60,7 @@ void ActivityPageModel::disappear()
     if (!m_shown)
         return;
     m_shown = false;
-    ++m_watchID;
-    m_changes.reset();
+    m_follower.stop();
 }
 
 void ActivityPageModel::setMode(Mode mode)
@@ -385,8 +386,9 @@ QCoro::Task<void> ActivityPageModel::load(QPointer<ActivityPageModel> self)
     const bool trash = self->m_mode == Mode::trash;
     const std::optional<QDateTime> start
         = trash ? self->m_calendar.addingDays(-kTrashDays, now) : since(self->m_dateFilter, now, self->m_calendar);
-    QCoro::Task<QList<ActivityEntry>> reading
-        = trash ? store->deletions(start, kLimit) : store->entries(std::nullopt, std::nullopt, start, kLimit);
+    QCoro::Task<QList<ActivityEntry>> reading = self->m_reader ? self->m_reader(self->m_mode, start, kLimit)
+        : trash                                                ? store->deletions(start, kLimit)
+                                                               : store->entries(std::nullopt, std::nullopt, start, kLimit);
     const Captured<QList<ActivityEntry>> loaded = co_await captured(std::move(reading));
     if (!self || !self->m_generation.isCurrent(ticket))
         co_return;
@@ -397,25 +399,6 @@ QCoro::Task<void> ActivityPageModel::load(QPointer<ActivityPageModel> self)
         self->m_entries.clear();
     }
     self->rebuild();
-}
-
-QCoro::Task<void> ActivityPageModel::watch(QPointer<ActivityPageModel> self, quint64 watchID)
-{
-    if (!self)
-        co_return;
-    self->m_changes = self->m_services.activityLog()->changes();
-    QCoro::Task<void> first = load(self);
-    co_await std::move(first);
-    for (;;) {
-        if (!self || self->m_watchID != watchID || !self->m_changes)
-            co_return;
-        co_await self->m_changes->next();
-        // Woken by a change, or by the subscription's end when the page left.
-        if (!self || self->m_watchID != watchID)
-            co_return;
-        QCoro::Task<void> again = load(self);
-        co_await std::move(again);
-    }
 }
 
 void ActivityPageModel::undo(const QString& entryKey)

@@ -6,8 +6,8 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "Persistence/ActivityEntry.h"
-#include "Persistence/ChangeSubscription.h"
 #include "Platform/Clock.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,12 +73,18 @@ public:
         bool notUndoable = false;
     };
 
+    // Where a load reads its entries: the mode, the window's start and the
+    // limit. The activity log unless a test holds reads back.
+    using Reader = std::function<QCoro::Task<QList<ActivityEntry>>(Mode, std::optional<QDateTime>, int)>;
+
     static constexpr int kLimit = 200;
     static constexpr int kTrashDays = 30;
 
     explicit ActivityPageModel(QObject* parent = nullptr);
     ActivityPageModel(AppServices& services, std::shared_ptr<Clock> clock, CalendarHelper calendar, QObject* parent = nullptr);
     ~ActivityPageModel() override;
+
+    void setReader(Reader reader) { m_reader = std::move(reader); }
 
     // The page came on screen (one load, and the change stream) or left it.
     Q_INVOKABLE void appear();
@@ -142,7 +149,6 @@ signals:
 
 private:
     static QCoro::Task<void> load(QPointer<ActivityPageModel> self);
-    static QCoro::Task<void> watch(QPointer<ActivityPageModel> self, quint64 watchID);
     static QCoro::Task<void> runUndo(QPointer<ActivityPageModel> self, AppServices* services, qint64 entryID);
     void rebuild();
 
@@ -156,9 +162,9 @@ private:
     QList<ActivityEntry> m_entries;
     QSet<qint64> m_undoing;
     ReloadGeneration m_generation;
+    Reader m_reader;
     bool m_shown = false;
-    quint64 m_watchID = 0;
-    std::optional<ChangeSubscription> m_changes;
+    ChangeFollower m_follower;
     int m_loadCount = 0;
     std::unique_ptr<KeyedListModel> m_sections;
 };
