@@ -1,6 +1,8 @@
 // The activity pages and the command palette inside the App's main window
 // scene, over the mock providers, a temporary database and the live
 // executor, driven by real pointer and key events (xdotool).
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -13,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -20,6 +23,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -104,7 +109,66 @@ protected:
     std::unique_ptr<QQuickView> view;
 };
 
+// The app's own main window (Main.qml: the menu bar over the command table,
+// whose "Command Palette" command holds Ctrl+K) instead of the bare scene.
+class MainWindowCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        NavigationSingleton::install(&navigation);
+        commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, AppCommands::Actions {});
+        AppCommands::install(commands.get());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->setGeometry(60, 40, 1200, 800);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        // The menu items, and with them their keys, come after the first frame.
+        ASSERT_TRUE(spinUntil([&] { return window->findChild<QObject*>(QStringLiteral("command.commandPalette")) != nullptr; }, 10000));
+    }
+    void TearDown() override
+    {
+        navigation.setCommandPaletteVisible(false);
+        window.reset();
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        ServicesSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+    QQuickItem* paletteField() const { return findItemNamed(window->contentItem(), QStringLiteral("paletteField")); }
+
+    TemporaryXdg xdg;
+    ServicesHarness harness;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
 } // namespace
+
+TEST_F(MainWindowCommands, CtrlKOpensThePaletteFocusedAndEscapeClosesIt)
+{
+    navigation.setSection(SidebarSection::home);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+k") }));
+        QQuickItem* input = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (input = paletteField()) && input->hasActiveFocus(); })) << "round " << round;
+        EXPECT_TRUE(navigation.isCommandPaletteVisible());
+        ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+        ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+    }
+}
 
 TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
 {
