@@ -3,6 +3,7 @@ import QtQuick.Window
 import Vantle.CommandPalette
 import Vantle.Design
 import Vantle.Focus
+import Vantle.ItemLinks
 import Vantle.MainWindow
 import Vantle.Services
 
@@ -33,12 +34,15 @@ Item {
         pages: ({
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
             "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
+            "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
             "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
         })
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         commandPalette: paletteComponent
         confetti: confettiComponent
+        // The link picker answers a "link to" request (an inspector's "Link").
+        editorSheets: ({ "linkTo": linkPickerComponent })
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
     }
@@ -55,6 +59,11 @@ Item {
             objectName: "mainWindowConfetti"
             burstID: Services.celebrationBurstID
         }
+    }
+
+    Component {
+        id: linkPickerComponent
+        LinkPickerSheet {}
     }
 
     Component {

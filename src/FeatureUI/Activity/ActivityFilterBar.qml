@@ -13,7 +13,7 @@ Row {
     objectName: "activityFilterBar"
     spacing: Theme.metrics.space(2)
 
-    ActivityFilterMenu {
+    TagChipMenu {
         objectName: "originMenu"
         label: root.page.originLabel
         symbol: "person.crop.circle"
@@ -21,7 +21,7 @@ Row {
         options: root.page.originOptions
         onChosen: value => root.page.originFilter = value
     }
-    ActivityFilterMenu {
+    TagChipMenu {
         objectName: "kindMenu"
         label: root.page.kindLabel
         symbol: "tag"
@@ -29,7 +29,7 @@ Row {
         options: root.page.kindOptions
         onChosen: value => root.page.kindFilter = value
     }
-    ActivityFilterMenu {
+    TagChipMenu {
         objectName: "dateMenu"
         label: root.page.dateLabel
         symbol: "calendar"

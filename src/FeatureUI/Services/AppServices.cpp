@@ -250,6 +250,11 @@ void AppServices::emitUsage(const UsageEvent& event)
         m_trackUsage(event);
 }
 
+void AppServices::showError(QString message)
+{
+    showToast(std::move(message), std::nullopt, true);
+}
+
 void AppServices::showToast(QString message, std::optional<ToastUndo> undo, bool isError)
 {
     m_toasts->show(Toast(std::move(message), std::move(undo), isError), kToastDuration);

@@ -119,6 +119,8 @@ public:
 
     // A toast without Undo, shown for `duration`.
     void showMessage(QString message, std::chrono::milliseconds duration);
+    // An error toast without Undo ("Couldn't …: " and the failure).
+    void showError(QString message);
 
     [[nodiscard]] const std::optional<UndoConflict>& pendingUndoConflict() const { return m_pendingUndoConflict; }
     void setPendingUndoConflict(std::optional<UndoConflict> conflict);

@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Design
 
-// A chip that opens a plain menu of options ({ value, label }); choosing one
-// reports its value.
+// A filter bar's chip that opens a plain menu of options ({ value, label }):
+// the chip shows the current choice (accent-filled while `isSelected`), and
+// choosing an option reports its value.
 PlainHandButton {
     id: root
 

@@ -1,6 +1,6 @@
-// The activity pages and the command palette inside the App's main window
-// scene, over the mock providers, a temporary database and the live
-// executor, driven by real pointer and key events (xdotool).
+// The activity pages, the command palette and the item links inside the
+// App's main window scene, over the mock providers, a temporary database and
+// the live executor, driven by real pointer and key events (xdotool).
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -9,6 +9,8 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
+#include "Persistence/LinkStore.h"
+#include "Persistence/SearchIndexStore.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
@@ -32,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ActivityPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_CommandPalettePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ItemLinksPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 
 using namespace vantle;
@@ -39,7 +42,7 @@ using namespace vantle::test;
 
 namespace {
 
-class ActivityPaletteWindow : public ::testing::Test
+class MainWindowScene : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -170,7 +173,7 @@ TEST_F(MainWindowCommands, CtrlKOpensThePaletteFocusedAndEscapeClosesIt)
     }
 }
 
-TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
+TEST_F(MainWindowScene, RecentlyEditedUndoesAndTrashRestoresOnce)
 {
     const Reminder milk = addReminder(QStringLiteral("Milk"));
     ReminderDraft renamed = ReminderDraft::from(milk);
@@ -200,7 +203,7 @@ TEST_F(ActivityPaletteWindow, RecentlyEditedUndoesAndTrashRestoresOnce)
     EXPECT_EQ(remindersTitled(QStringLiteral("Bread")).size(), 1);
 }
 
-TEST_F(ActivityPaletteWindow, ThePaletteOpensFocusedRunsAndCloses)
+TEST_F(MainWindowScene, ThePaletteOpensFocusedRunsAndCloses)
 {
     navigation.setSection(SidebarSection::home);
     QQuickItem* field = findItemNamed(view->rootObject(), QStringLiteral("commandSearchField"));
@@ -227,4 +230,83 @@ TEST_F(ActivityPaletteWindow, ThePaletteOpensFocusedRunsAndCloses)
         spinUntil([&] { return (input = findItemNamed(view->rootObject(), QStringLiteral("paletteField"))) && input->hasActiveFocus(); }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+}
+
+TEST_F(MainWindowScene, LinkedItemsPageListsFiltersRemovesAndReveals)
+{
+    LinkStore& links = *harness.services->links();
+    const Reminder milk = addReminder(QStringLiteral("Milk"));
+    const Reminder bread = addReminder(QStringLiteral("Bread"));
+    const ItemRef milkRef { ItemKind::reminder, milk.id.calendarItemIdentifier };
+    const ItemRef breadRef { ItemKind::reminder, bread.id.calendarItemIdentifier };
+    const ItemRef gone { ItemKind::note, QStringLiteral("x-gone") };
+    const QDateTime now = harness.clock->now();
+    const ItemLink older = await(links.link(milkRef, gone, now.addSecs(-600)));
+    const ItemLink newer = await(links.link(breadRef, gone, now.addSecs(-60)));
+
+    // The sidebar's "Linked Items" shows the page.
+    QQuickItem* sidebarRow = findItemNamed(view->rootObject(), QStringLiteral("sidebarRow_linkedItems"));
+    ASSERT_TRUE(sidebarRow);
+    ASSERT_TRUE(click(sidebarRow));
+    const auto row = [&](const ItemLink& link) {
+        return findItemNamed(view->rootObject(), QStringLiteral("linkedPairRow_%1").arg(link.id));
+    };
+    ASSERT_TRUE(spinUntil([&] { return row(older) && row(newer); }, 10000));
+    EXPECT_LT(row(newer)->y(), row(older)->y());
+
+    // Typing filters at once.
+    ASSERT_TRUE(click(findItemNamed(view->rootObject(), QStringLiteral("linkedItemsSearch"))));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("milk") }));
+    ASSERT_TRUE(spinUntil([&] { return row(older) && !row(newer); }));
+
+    // Clicking an existing end reveals it.
+    ASSERT_TRUE(click(findItemNamed(row(older), QStringLiteral("endA"))));
+    ASSERT_TRUE(spinUntil([&] { return navigation.selection() == ItemSelection::reminder(milk.id); }));
+    ASSERT_EQ(navigation.section(), SidebarSection::reminders);
+
+    // × removes the row and the stored link.
+    navigation.setSection(SidebarSection::linkedItems);
+    ASSERT_TRUE(spinUntil([&] { return row(older) && row(newer); }, 10000));
+    ASSERT_TRUE(click(findItemNamed(row(newer), QStringLiteral("unlinkButton"))));
+    ASSERT_TRUE(spinUntil([&] { return !row(newer); }));
+    EXPECT_EQ(await(links.all()), QList<ItemLink> { older });
+}
+
+TEST_F(MainWindowScene, ThePickerLinksTheChosenHitAndCloses)
+{
+    const Reminder milk = addReminder(QStringLiteral("Milk"));
+    const ItemRef self { ItemKind::reminder, milk.id.calendarItemIdentifier };
+    QList<SearchDocument> documents;
+    for (const char* title : { "Plan the trip", "Pack for the trip" }) {
+        SearchDocument document;
+        document.item = { ItemKind::note, QStringLiteral("x-note-%1").arg(documents.size()) };
+        document.title = QString::fromLatin1(title);
+        document.updatedAt = harness.clock->now();
+        documents.append(document);
+    }
+    await(harness.services->searchIndex()->upsert(documents));
+
+    // What a card's "Link" asks for. The sheet host's popup lies over the
+    // scene, in the window's overlay.
+    navigation.setSheet(SheetRequest::linkTo(self));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(
+        spinUntil([&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("trip") }));
+    ASSERT_TRUE(spinUntil([&] { return findItemNamed(view->contentItem(), QStringLiteral("linkPickerRow_1")) != nullptr; }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Down") }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+    const QList<ItemLink> made = await(harness.services->links()->links(self));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.first().source, self);
+    EXPECT_EQ(made.first().target.kind, ItemKind::note);
+
+    // Escape closes it without a link.
+    navigation.setSheet(SheetRequest::linkTo(self));
+    ASSERT_TRUE(
+        spinUntil([&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+    EXPECT_EQ(await(harness.services->links()->links(self)).size(), 1);
 }
