@@ -25,9 +25,23 @@ GlassCard {
         id: endpoint
 
         required property var item
+        // The tile and the longer of the two texts, unelided.
+        readonly property real naturalWidth: Theme.metrics.rowHeight * 0.65 + Theme.metrics.space(1)
+            + Math.ceil(Math.max(titleMetrics.advanceWidth, subtitleMetrics.advanceWidth))
 
         enabled: endpoint.item.exists
         Accessible.name: endpoint.item.title
+
+        TextMetrics {
+            id: titleMetrics
+            font: Fonts.weighted(Theme.typography.body, Font.Medium)
+            text: endpoint.item.title
+        }
+        TextMetrics {
+            id: subtitleMetrics
+            font: Theme.typography.caption
+            text: endpoint.item.subtitle
+        }
 
         contentItem: Row {
             spacing: Theme.metrics.space(1)
@@ -71,7 +85,8 @@ GlassCard {
         width: root.width - 2 * root.effectivePadding
         implicitHeight: Math.max(endA.implicitHeight, cross.height) + 2 * Theme.metrics.space(2)
 
-        // The two ends share what the glyph and the button leave.
+        // The pair sits at the leading edge, each end as wide as its texts
+        // but at most half of what the glyph and the button leave.
         readonly property real endWidth: Math.max(0, (width - 2 * Theme.metrics.space(2) - glyph.width - cross.width
             - 2 * Theme.metrics.space(3) - Theme.metrics.space(2)) / 2)
 
@@ -79,7 +94,7 @@ GlassCard {
             id: endA
             objectName: "endA"
             x: Theme.metrics.space(2)
-            width: line.endWidth
+            width: Math.min(endA.naturalWidth, line.endWidth)
             anchors.verticalCenter: parent.verticalCenter
             item: root.a
             onClicked: root.openRequested("a")
@@ -95,7 +110,7 @@ GlassCard {
             id: endB
             objectName: "endB"
             x: glyph.x + glyph.width + Theme.metrics.space(3)
-            width: line.endWidth
+            width: Math.min(endB.naturalWidth, line.endWidth)
             anchors.verticalCenter: parent.verticalCenter
             item: root.b
             onClicked: root.openRequested("b")
