@@ -192,3 +192,15 @@ TEST(LinkPickerRules, Subtitles)
     note.container = QStringLiteral("Recipes");
     EXPECT_EQ(LinkPickerModel::subtitle(note, utc), QStringLiteral("Note \u00B7 Recipes"));
 }
+
+TEST_F(LinkPicker, UnreadableLinksMarkNothing)
+{
+    await(harness.services->links()->link(kSelf, { ItemKind::note, QStringLiteral("n-1") }, harness.clock->now()));
+    harness.database->writer()->write([](DatabaseConnection& db) { db.execute(QStringLiteral("ALTER TABLE links RENAME TO links_gone")); });
+    open();
+    typeAndWait(QStringLiteral("a"));
+    EXPECT_TRUE(picker.existingTargets().isEmpty());
+    ASSERT_EQ(picker.count(), 3);
+    for (const auto& row : picker.candidates()->rows())
+        EXPECT_FALSE(row.values.value(QStringLiteral("linked")).toBool());
+}

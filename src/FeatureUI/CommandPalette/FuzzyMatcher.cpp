@@ -113,8 +113,10 @@ FuzzyTarget::FuzzyTarget(const QString& text)
         iterator->setText(unicode);
         for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next())
             breaks.append(end);
-        // The iterator keeps no pointer into the text past this call.
-        iterator->setText(icu::UnicodeString());
+        // The iterator keeps a reference to its text: leave it on one that
+        // outlives every call, not on this call's (or a temporary).
+        static const icu::UnicodeString nothing;
+        iterator->setText(nothing);
     } else {
         for (int32_t i = 1; i <= unicode.length(); ++i)
             breaks.append(i);
