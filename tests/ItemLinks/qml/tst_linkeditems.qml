@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vantle.ItemLinks
+import Vantle.Theming
 
 Item {
     id: root
@@ -11,6 +12,21 @@ Item {
         id: rowComponent
         LinkedItemRow {
             width: 380
+        }
+    }
+
+    Component {
+        id: pickerRowComponent
+        LinkPickerRow {
+            width: 380
+        }
+    }
+
+    Component {
+        id: pageComponent
+        LinkedItemsRootView {
+            width: 420
+            height: 300
         }
     }
 
@@ -67,6 +83,39 @@ Item {
             compare(made.opened.count, 0);
             mouseClick(remove);
             compare(made.unlinked.count, 1);
+        }
+
+        function test_pickerRowsShowSelectionAndLinked() {
+            const linked = createTemporaryObject(pickerRowComponent, root, {
+                "row": { "title": "Pay rent", "subtitle": "Reminder", "symbol": "checklist", "hue": "indigo", "linked": true, "selected": true }
+            });
+            const clicks = createTemporaryObject(signalSpyComponent, root, { "target": linked, "signalName": "clicked" });
+            verify(findChild(linked, "linkedMark").visible);
+            verify(Qt.colorEqual(findChild(linked, "selectionFill").color, Theme.colors.surfaceMuted));
+            fuzzyCompare(linked.opacity, 0.5 * 0.45, 0.001);
+            mouseClick(linked);
+            compare(clicks.count, 0);
+
+            const plain = createTemporaryObject(pickerRowComponent, root, {
+                "row": { "title": "Standup", "subtitle": "", "symbol": "calendar", "hue": "blue", "linked": false, "selected": false }
+            });
+            const plainClicks = createTemporaryObject(signalSpyComponent, root, { "target": plain, "signalName": "clicked" });
+            verify(!findChild(plain, "linkedMark").visible);
+            verify(Qt.colorEqual(findChild(plain, "selectionFill").color, "transparent"));
+            compare(plain.opacity, 1);
+            // The gap at the trailing end counts as the row.
+            mouseClick(plain, plain.width - 4, plain.height / 2);
+            compare(plainClicks.count, 1);
+        }
+
+        function test_thePageWithoutLinksSaysHowToMakeOne() {
+            const view = createTemporaryObject(pageComponent, root);
+            const empty = findChild(view, "linkedItemsEmpty");
+            verify(empty.visible);
+            verify(empty.message.startsWith("No linked items yet."));
+            compare(findChild(view, "typeMenu").label, "All Types");
+            view.page.query = "zzz";
+            verify(empty.visible);
         }
 
         function test_aCardWithoutLinksSaysSo() {
