@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -248,9 +249,8 @@ TEST_F(MainWindowScene, LinkedItemsPageListsFiltersRemovesAndReveals)
     QQuickItem* sidebarRow = findItemNamed(view->rootObject(), QStringLiteral("sidebarRow_linkedItems"));
     ASSERT_TRUE(sidebarRow);
     ASSERT_TRUE(click(sidebarRow));
-    const auto row = [&](const ItemLink& link) {
-        return findItemNamed(view->rootObject(), QStringLiteral("linkedPairRow_%1").arg(link.id));
-    };
+    const auto row
+        = [&](const ItemLink& link) { return findItemNamed(view->rootObject(), QStringLiteral("linkedPairRow_%1").arg(link.id)); };
     ASSERT_TRUE(spinUntil([&] { return row(older) && row(newer); }, 10000));
     EXPECT_LT(row(newer)->y(), row(older)->y());
 
@@ -290,10 +290,21 @@ TEST_F(MainWindowScene, ThePickerLinksTheChosenHitAndCloses)
     // scene, in the window's overlay.
     navigation.setSheet(SheetRequest::linkTo(self));
     QQuickItem* field = nullptr;
-    ASSERT_TRUE(
-        spinUntil([&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("trip") }));
     ASSERT_TRUE(spinUntil([&] { return findItemNamed(view->contentItem(), QStringLiteral("linkPickerRow_1")) != nullptr; }));
+
+    // Return while an input method composes chooses nothing.
+    QInputMethodEvent composing(QStringLiteral("s"), {});
+    QCoreApplication::sendEvent(field, &composing);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    QTest::qWait(200);
+    EXPECT_TRUE(navigation.sheet().has_value());
+    EXPECT_TRUE(await(harness.services->links()->links(self)).isEmpty());
+    QInputMethodEvent done;
+    QCoreApplication::sendEvent(field, &done);
+
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Down") }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
@@ -304,8 +315,8 @@ TEST_F(MainWindowScene, ThePickerLinksTheChosenHitAndCloses)
 
     // Escape closes it without a link.
     navigation.setSheet(SheetRequest::linkTo(self));
-    ASSERT_TRUE(
-        spinUntil([&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
     EXPECT_EQ(await(harness.services->links()->links(self)).size(), 1);
