@@ -57,9 +57,11 @@ struct LinkedWorld {
             eventsAndReminders.append(events[i % events.size()]);
         }
         for (int i = 0; i < 300; ++i) {
-            await(links.link(reminders[i % reminders.size()], events[(i * 7) % events.size()], now.addSecs(-1000 - i)));
+            // Each pair once: the second round links each reminder to the next event over.
+            const ItemRef& event = events[(i * 7 + i / 150) % events.size()];
+            await(links.link(reminders[i % reminders.size()], event, now.addSecs(-1000 - i)));
             eventsAndReminders.append(reminders[i % reminders.size()]);
-            eventsAndReminders.append(events[(i * 7) % events.size()]);
+            eventsAndReminders.append(event);
         }
     }
 };
@@ -78,6 +80,8 @@ void BM_LinkedItemsPageReload(benchmark::State& state)
     const ItemRefResolver::Sources sources = ItemRefResolver::Sources::of(*world.harness.services);
     double reloadMs = 0;
     double baselineMs = 0;
+    double storeMs = 0;
+    double resolveMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -89,6 +93,17 @@ void BM_LinkedItemsPageReload(benchmark::State& state)
         for (const ItemRef& ref : world.eventsAndReminders)
             benchmark::DoNotOptimize(await(resolver.resolve(ref, sources)));
         baselineMs += double(timer.nsecsElapsed()) / 1e6;
+
+        // The reload's two parts on their own: the store read, the batched resolve.
+        timer.restart();
+        const QList<ItemLink> all = await(world.harness.services->links()->all());
+        storeMs += double(timer.nsecsElapsed()) / 1e6;
+        QList<ItemRef> ends;
+        for (const ItemLink& link : all)
+            ends << link.source << link.target;
+        timer.restart();
+        benchmark::DoNotOptimize(await(resolver.resolve(ends, sources)));
+        resolveMs += double(timer.nsecsElapsed()) / 1e6;
     }
     if (page.resolvedLinks().size() != 500)
         state.SkipWithError("the page did not list the 500 links");
@@ -96,6 +111,8 @@ void BM_LinkedItemsPageReload(benchmark::State& state)
     state.counters["reload_ms"] = reloadMs / runs;
     state.counters["baseline_ms"] = baselineMs / runs;
     state.counters["ratio"] = baselineMs > 0 ? reloadMs / baselineMs : 0;
+    state.counters["store_ms"] = storeMs / runs;
+    state.counters["resolve_ms"] = resolveMs / runs;
 }
 BENCHMARK(BM_LinkedItemsPageReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 

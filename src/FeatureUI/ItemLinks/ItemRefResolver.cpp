@@ -12,7 +12,10 @@
 #include "Providers/NotesProviding.h"
 #include "Providers/RemindersProviding.h"
 
+#include <QHash>
 #include <QHashFunctions>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -111,19 +114,14 @@ QString ItemRefResolver::eventSubtitle(const CalendarEvent& event, const Calenda
     return DateText::format(event.start, event.isAllDay ? QStringView(u"yMMMd") : QStringView(u"yMMMdjm"), calendar);
 }
 
-ResolvedItem ItemRefResolver::note(const ItemRef& ref, const QList<NoteSummary>* listing)
+ResolvedItem ItemRefResolver::note(const ItemRef& ref, const NoteSummary* summary)
 {
-    if (listing) {
-        for (const NoteSummary& summary : *listing) {
-            if (summary.id.appleScriptID != ref.id)
-                continue;
-            NotesObjectID id;
-            id.appleScriptID = ref.id;
-            return found(ref, summary.title.isEmpty() ? QStringLiteral("Untitled Note") : summary.title, QStringLiteral("Note"),
-                ItemSelection::note(std::move(id)));
-        }
-    }
-    return missing(ref);
+    if (!summary)
+        return missing(ref);
+    NotesObjectID id;
+    id.appleScriptID = ref.id;
+    return found(ref, summary->title.isEmpty() ? QStringLiteral("Untitled Note") : summary->title, QStringLiteral("Note"),
+        ItemSelection::note(std::move(id)));
 }
 
 QCoro::Task<std::optional<QList<NoteSummary>>> ItemRefResolver::listNotes(std::shared_ptr<NotesProviding> notes)
@@ -166,7 +164,13 @@ QCoro::Task<ResolvedItem> ItemRefResolver::lookUp(ItemRef ref, Sources sources, 
     case ItemKind::note: {
         QCoro::Task<std::optional<QList<NoteSummary>>> listing = listNotes(sources.notes);
         const std::optional<QList<NoteSummary>> notes = co_await std::move(listing);
-        co_return note(ref, notes ? &*notes : nullptr);
+        const NoteSummary* summary = nullptr;
+        if (notes) {
+            const auto first
+                = std::find_if(notes->cbegin(), notes->cend(), [&ref](const NoteSummary& note) { return note.id.appleScriptID == ref.id; });
+            summary = first == notes->cend() ? nullptr : &*first;
+        }
+        co_return note(ref, summary);
     }
     case ItemKind::reminderList:
         break;
@@ -204,11 +208,21 @@ QCoro::Task<QList<ResolvedItem>> ItemRefResolver::resolve(QList<ItemRef> refs, S
     std::optional<QList<NoteSummary>> notes;
     if (listing)
         notes = co_await std::move(*listing);
+    // The first summary of each script identifier, found once for all the
+    // note references of the call.
+    QHash<QString, const NoteSummary*> firstByID;
+    if (notes) {
+        firstByID.reserve(notes->size());
+        for (const NoteSummary& summary : std::as_const(*notes)) {
+            if (!firstByID.contains(summary.id.appleScriptID))
+                firstByID.insert(summary.id.appleScriptID, &summary);
+        }
+    }
     result.reserve(refs.size());
     for (qsizetype index = 0; index < refs.size(); ++index) {
         std::optional<QCoro::Task<ResolvedItem>>& lookup = lookups[size_t(index)];
         if (!lookup) {
-            result.append(note(refs[index], notes ? &*notes : nullptr));
+            result.append(note(refs[index], firstByID.value(refs[index].id, nullptr)));
             continue;
         }
         ResolvedItem item = co_await std::move(*lookup);

@@ -66,9 +66,10 @@ public:
     [[nodiscard]] static ResolvedItem missing(const ItemRef& ref);
     [[nodiscard]] static ResolvedItem unreadableEvent(const ItemRef& ref);
     [[nodiscard]] static QString eventSubtitle(const CalendarEvent& event, const CalendarHelper& calendar);
-    // The record of a note reference from one listing: the first summary
-    // with the reference's script identifier, or the missing record.
-    [[nodiscard]] static ResolvedItem note(const ItemRef& ref, const QList<NoteSummary>* listing);
+    // The record of a note reference from one listing (none: the listing
+    // failed): the first summary with the reference's script identifier, or
+    // the missing record.
+    [[nodiscard]] static ResolvedItem note(const ItemRef& ref, const NoteSummary* summary);
 
 private:
     [[nodiscard]] static QCoro::Task<ResolvedItem> lookUp(ItemRef ref, Sources sources, CalendarHelper calendar, QDateTime now);
