@@ -21,6 +21,11 @@ public:
     explicit Motion(QObject* parent = nullptr);
 
     Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction);
+    // A spring already moving at `initialVelocity` distances per second.
+    Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction, double initialVelocity);
+    // The spring of a mass on a damped spring (mass, stiffness, damping
+    // coefficient), as response and damping fraction.
+    Q_INVOKABLE static QVariantMap physicalSpring(double mass, double stiffness, double damping, double initialVelocity = 0);
     // A curve of `seconds`; `easingType` is a QEasingCurve::Type (Easing.InOutQuad).
     Q_INVOKABLE static QVariantMap curve(int easingType, double seconds);
     Q_INVOKABLE static int duration(const QVariant& animation);

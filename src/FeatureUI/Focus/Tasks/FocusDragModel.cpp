@@ -29,14 +29,6 @@ FocusDragModel::FocusDragModel(std::shared_ptr<FocusTimeline> timeline, QObject*
 
 FocusDragModel::~FocusDragModel() = default;
 
-bool FocusDragModel::contains(const QRectF& frame, QPointF point)
-{
-    if (frame.isEmpty())
-        return false;
-    const QRectF normal = frame.normalized();
-    return point.x() >= normal.left() && point.x() < normal.right() && point.y() >= normal.top() && point.y() < normal.bottom();
-}
-
 void FocusDragModel::setDropZoneFrame(const QRectF& frame)
 {
     if (frame == m_dropZoneFrame)
@@ -137,7 +129,7 @@ void FocusDragModel::update(QPointF point, bool reduceMotion)
     m_lastPointer = point;
     m_lastTime = now;
     readFrames();
-    const bool inside = contains(m_dropZoneFrame, point);
+    const bool inside = frameContains(m_dropZoneFrame, point);
     setOverDropZone(inside);
     Flight flight = *m_flight;
     flight.position = point;
