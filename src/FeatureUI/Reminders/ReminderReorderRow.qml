@@ -179,15 +179,15 @@ Item {
         dragThreshold: 4
         onActiveTranslationChanged: {
             if (active)
-                row.reorder.change(row.key, centroid.pressPosition, activeTranslation, centroid.velocity);
+                row.reorder.change(row.key, centroid.pressPosition, Qt.point(activeTranslation.x, activeTranslation.y), Qt.point(centroid.velocity.x, centroid.velocity.y));
         }
         onActiveChanged: {
             if (active)
-                row.reorder.change(row.key, centroid.pressPosition, activeTranslation, centroid.velocity);
+                row.reorder.change(row.key, centroid.pressPosition, Qt.point(activeTranslation.x, activeTranslation.y), Qt.point(centroid.velocity.x, centroid.velocity.y));
             else if (!row.Window.window || !row.Window.window.active)
                 row.reorder.cancel(row.key);
             else
-                row.reorder.end(row.key, centroid.velocity);
+                row.reorder.end(row.key, Qt.point(centroid.velocity.x, centroid.velocity.y));
         }
         onCanceled: row.reorder.cancel(row.key)
     }

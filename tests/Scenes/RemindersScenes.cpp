@@ -1,0 +1,66 @@
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Reminders/ReminderRowReorder.h"
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+#include "support/FakeFocusTimeline.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+namespace vantle {
+
+namespace {
+
+// The reminders feature's pieces over a fixed list of rows, on a clock that
+// stands still, so a scene can hold a drag at one moment.
+class RemindersScene : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(vantle::ReminderRowReorder* reorder READ reorder CONSTANT FINAL)
+    Q_PROPERTY(vantle::ReminderRowFrames* frames READ frames CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
+
+public:
+    RemindersScene()
+    {
+        const QList<std::pair<QString, QString>> rows { { "water", "Water the plants" }, { "call", "Call the dentist about Tuesday" },
+            { "tickets", "Book train tickets" }, { "report", "Send the quarterly report" } };
+        QList<ReminderEntry> entries;
+        QList<KeyedListModel::Row> list;
+        for (const auto& [key, title] : rows) {
+            Reminder r;
+            r.id = ReminderID { key, std::nullopt };
+            r.title = title;
+            entries.append({ r, 0 });
+            list.append({ key, { { "title", title } } });
+        }
+        m_rows.setRows(list);
+        m_reorder.setEntries(entries);
+        m_reorder.setFrames(&m_frames);
+        m_reorder.setCuePlayer([](DragPianoSound::Cue, double) {});
+    }
+
+    [[nodiscard]] ReminderRowReorder* reorder() { return &m_reorder; }
+    [[nodiscard]] ReminderRowFrames* frames() { return &m_frames; }
+    [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
+
+private:
+    ReminderRowFrames m_frames;
+    std::shared_ptr<test::FakeFocusTimeline> m_timeline = std::make_shared<test::FakeFocusTimeline>();
+    ReminderRowReorder m_reorder { m_timeline };
+    KeyedListModel m_rows { { QStringLiteral("title") } };
+};
+
+const SceneHookRegistration remindersScenes([](SceneFixture& fixture, const QString& scene) {
+    if (!scene.startsWith(QLatin1String("reminder-")))
+        return;
+    auto holder = std::make_shared<RemindersScene>();
+    qmlRegisterSingletonInstance("Vantle.Scenes.Reminders", 1, 0, "RemindersScene", holder.get());
+    fixture.keep(holder);
+});
+
+} // namespace
+
+} // namespace vantle
+
+#include "RemindersScenes.moc"
