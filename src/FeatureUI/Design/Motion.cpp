@@ -82,6 +82,19 @@ QVariantMap Motion::curve(int easingType, double seconds)
         { QStringLiteral("duration"), static_cast<int>(std::lround(seconds * 1000)) }, { QStringLiteral("overshoot"), 0 } };
 }
 
+QVariantMap Motion::easeOut(double seconds)
+{
+    return curve(int(QEasingCurve::OutCubic), seconds);
+}
+
+QVariantMap Motion::easeIn(double seconds, double delaySeconds)
+{
+    QVariantMap map = curve(int(QEasingCurve::InCubic), seconds);
+    if (delaySeconds > 0)
+        map.insert(QStringLiteral("delay"), static_cast<int>(std::lround(delaySeconds * 1000)));
+    return map;
+}
+
 int Motion::duration(const QVariant& animation)
 {
     return resolve(animation).duration;

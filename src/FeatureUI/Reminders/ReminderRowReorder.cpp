@@ -15,11 +15,6 @@ namespace vantle {
 
 namespace {
 
-QVariantMap easeOut(double seconds)
-{
-    return Motion::curve(int(QEasingCurve::OutCubic), seconds);
-}
-
 double sign(double v)
 {
     return v > 0 ? 1 : -1;
@@ -65,7 +60,7 @@ VANTLE_SETTER(setAccepting, m_accepting, bool)
 
 QVariantMap ReminderRowReorder::ease() const
 {
-    return easeOut(0.16);
+    return Motion::easeOut(0.16);
 }
 
 QVariantMap ReminderRowReorder::slotAnimation() const
@@ -202,7 +197,7 @@ void ReminderRowReorder::settleSway(qint64 serial, const QString& key)
 QVariantMap ReminderRowReorder::dropAnimation(const ReminderReorderDrag& drag, double velocity, bool reduceMotion)
 {
     if (reduceMotion)
-        return easeOut(0.16);
+        return Motion::easeOut(0.16);
     const double distance = drag.gapOffset() - drag.drawnTranslation();
     double initial = 0;
     if (std::abs(distance) > 1)

@@ -9,15 +9,6 @@
 #include <algorithm>
 
 namespace vantle {
-namespace {
-
-QVariantMap easeOut(double seconds)
-{
-    return Motion::curve(int(QEasingCurve::OutCubic), seconds);
-}
-
-} // namespace
-
 const QString FocusDragModel::kDropZoneKey = QStringLiteral("dropZone");
 const QString FocusDragModel::kSlotKey = QStringLiteral("slot");
 
@@ -163,7 +154,7 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
         flight.position = target.center();
         flight.scale = 1;
         flight.tilt = 0;
-        write(flight, reduceMotion ? easeOut(0.16) : Motion::spring(0.45, 0.72));
+        write(flight, reduceMotion ? Motion::easeOut(0.16) : Motion::spring(0.45, 0.72));
         QList<ReminderID> ids = session.focusedTaskIDs();
         ids.append(flight.id);
         session.setFocusedTaskIDs(std::move(ids));
@@ -177,7 +168,7 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
     flight.position = !row.isEmpty() ? row.center() : flight.position;
     flight.scale = 1;
     flight.tilt = 0;
-    write(flight, reduceMotion ? easeOut(0.16) : Motion::spring(0.4, 0.8));
+    write(flight, reduceMotion ? Motion::easeOut(0.16) : Motion::spring(0.4, 0.8));
     m_endings.push_back(m_timeline->schedule(m_timeline->now() + 220, [this, generation] { fade(generation); }));
 }
 
