@@ -1,4 +1,5 @@
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
@@ -19,6 +20,8 @@ class RemindersScene : public QObject
     Q_PROPERTY(vantle::ReminderRowReorder* reorder READ reorder CONSTANT FINAL)
     Q_PROPERTY(vantle::ReminderRowFrames* frames READ frames CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
+    // Carries of one, two and ten reminders, and two over a target list.
+    Q_PROPERTY(QList<QObject*> flights READ flights CONSTANT FINAL)
 
 public:
     RemindersScene()
@@ -38,17 +41,41 @@ public:
         m_reorder.setEntries(entries);
         m_reorder.setFrames(&m_frames);
         m_reorder.setCuePlayer([](DragPianoSound::Cue, double) {});
+
+        const QList<std::tuple<int, QString, bool>> carries { { 1, "Water the plants", false },
+            { 2, "Call the dentist about Tuesday", false },
+            { 10, "Send the quarterly report to everyone on the finance team before Friday", false }, { 2, "Book train tickets", true } };
+        int row = 0;
+        for (const auto& [count, title, overTarget] : carries) {
+            auto* flight = new ReminderListFlight(m_timeline, this);
+            flight->setCuePlayer([](DragPianoSound::Cue, double) {});
+            QList<ReminderID> ids;
+            for (int i = 0; i < count; ++i)
+                ids.append(ReminderID { QStringLiteral("r%1").arg(i), std::nullopt });
+            const QPointF pointer(170, 50 + row * 80);
+            flight->tearOff({ ids.first(), ids, title, { QStringLiteral("phone.fill"), PaletteHue::Green },
+                                row == 1 ? std::optional<QString>() : std::optional<QString>(QStringLiteral("#FF9500")),
+                                QRectF(0, 0, 420, 44), QPointF(40, 22), { QStringLiteral("home") } },
+                pointer, QSizeF(0, 0), 1, true, 0);
+            flight->takeHold();
+            if (overTarget)
+                flight->move(pointer, QSizeF(0, 0), QStringLiteral("home"), std::nullopt);
+            m_flights.append(flight);
+            ++row;
+        }
     }
 
     [[nodiscard]] ReminderRowReorder* reorder() { return &m_reorder; }
     [[nodiscard]] ReminderRowFrames* frames() { return &m_frames; }
     [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
+    [[nodiscard]] QList<QObject*> flights() const { return m_flights; }
 
 private:
     ReminderRowFrames m_frames;
     std::shared_ptr<test::FakeFocusTimeline> m_timeline = std::make_shared<test::FakeFocusTimeline>();
     ReminderRowReorder m_reorder { m_timeline };
     KeyedListModel m_rows { { QStringLiteral("title") } };
+    QList<QObject*> m_flights;
 };
 
 const SceneHookRegistration remindersScenes([](SceneFixture& fixture, const QString& scene) {

@@ -4,6 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Theming/PaletteHue.h"
 #include "Theming/RawEnum.h"
+#include "Theming/ThemeColor.h"
+#include "Theming/ThemeColorError.h"
 
 #include <QEasingCurve>
 
@@ -47,6 +49,17 @@ ReminderListFlight::~ReminderListFlight() = default;
 QString ReminderListFlight::glyphHue() const
 {
     return m_cargo ? rawValue(m_cargo->glyph.hue) : QString();
+}
+
+QColor ReminderListFlight::listColor() const
+{
+    if (!m_cargo || !m_cargo->listColorHex)
+        return {};
+    try {
+        return ThemeColor::fromHex(*m_cargo->listColorHex).toQColor();
+    } catch (const ThemeColorError&) {
+        return {};
+    }
 }
 
 QStringList ReminderListFlight::ghostKeys() const
@@ -113,6 +126,36 @@ void ReminderListFlight::setPhase(Phase phase, QString listID)
     m_phase = phase;
     m_landingListID = std::move(listID);
     emit phaseChanged();
+}
+
+ReminderListFlight::CardLayout ReminderListFlight::cardLayout(const Cargo& cargo, bool isCompact, qint64 serial,
+    std::optional<Measured> measured, double rowHeight, double space1, double space3, double space5)
+{
+    CardLayout layout;
+    layout.compact = isCompact && measured && measured->serial == serial;
+    if (layout.compact) {
+        layout.size = QSizeF(std::min({ cargo.homeFrame.width(), 280.0, measured->width + 2 * space3 }), rowHeight + space1);
+        layout.hold = QPointF(std::min(space5, cargo.grab.x()), layout.size.height() / 2);
+    } else {
+        layout.size = cargo.homeFrame.size();
+        layout.hold = cargo.grab;
+    }
+    layout.anchor = QPointF(layout.hold.x() / std::max(1.0, layout.size.width()), layout.hold.y() / std::max(1.0, layout.size.height()));
+    return layout;
+}
+
+QVariantMap ReminderListFlight::cardLayout(
+    qint64 measuredSerial, double measuredWidth, double rowHeight, double space1, double space3, double space5) const
+{
+    if (!m_cargo)
+        return {};
+    const CardLayout layout = cardLayout(*m_cargo, m_isCompact, m_serial,
+        measuredSerial < 0 ? std::nullopt : std::optional<Measured>(Measured { measuredSerial, measuredWidth }), rowHeight, space1, space3,
+        space5);
+    return { { QStringLiteral("compact"), layout.compact }, { QStringLiteral("width"), layout.size.width() },
+        { QStringLiteral("height"), layout.size.height() }, { QStringLiteral("holdX"), layout.hold.x() },
+        { QStringLiteral("holdY"), layout.hold.y() }, { QStringLiteral("anchorX"), layout.anchor.x() },
+        { QStringLiteral("anchorY"), layout.anchor.y() } };
 }
 
 void ReminderListFlight::tearOff(Cargo cargo, QPointF at, QSizeF lag, double scale, bool moves, double volume)

@@ -6,6 +6,7 @@
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/FocusTimeline.h"
 
+#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPointF>
@@ -73,6 +74,9 @@ class ReminderListFlight : public QObject
     Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QString glyphHue READ glyphHue NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QString listColorHex READ listColorHex NOTIFY cargoChanged FINAL)
+    // The list's colour for the card's ring; invalid when absent or not a hex colour.
+    Q_PROPERTY(QColor listColor READ listColor NOTIFY cargoChanged FINAL)
+    Q_PROPERTY(bool hasListColor READ hasListColor NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QSizeF homeSize READ homeSize NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QPointF grab READ grab NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QVariantMap cargoAnimation READ cargoAnimation NOTIFY cargoChanged FINAL)
@@ -112,6 +116,22 @@ public:
     };
     enum class Phase { carrying, landing, returning };
 
+    // The floating card's geometry: compact only while its measurement is of
+    // this flight; the hold point is drawn at pointer + lag and the card turns
+    // and scales about it (`anchor`, the hold point as fractions of the size).
+    struct CardLayout {
+        bool compact = false;
+        QSizeF size;
+        QPointF hold;
+        QPointF anchor;
+    };
+    struct Measured {
+        qint64 serial = 0;
+        double width = 0;
+    };
+    [[nodiscard]] static CardLayout cardLayout(const Cargo& cargo, bool isCompact, qint64 serial, std::optional<Measured> measured,
+        double rowHeight, double space1, double space3, double space5);
+
     using CuePlayer = std::function<void(DragPianoSound::Cue cue, double volume)>;
 
     explicit ReminderListFlight(std::shared_ptr<FocusTimeline> timeline = FocusTimeline::system(), QObject* parent = nullptr);
@@ -127,6 +147,8 @@ public:
     [[nodiscard]] QString glyphSymbol() const { return m_cargo ? m_cargo->glyph.symbol : QString(); }
     [[nodiscard]] QString glyphHue() const;
     [[nodiscard]] QString listColorHex() const { return m_cargo ? m_cargo->listColorHex.value_or(QString()) : QString(); }
+    [[nodiscard]] QColor listColor() const;
+    [[nodiscard]] bool hasListColor() const { return listColor().isValid(); }
     [[nodiscard]] QSizeF homeSize() const { return m_cargo ? m_cargo->homeFrame.size() : QSizeF(); }
     [[nodiscard]] QPointF grab() const { return m_cargo ? m_cargo->grab : QPointF(); }
     [[nodiscard]] const QVariantMap& cargoAnimation() const { return m_cargoAnimation; }
@@ -158,6 +180,11 @@ public:
     [[nodiscard]] Q_INVOKABLE int arrivalsFor(const QString& listID) const { return m_arrivals.value(listID); }
     [[nodiscard]] bool moves() const { return m_moves; }
     [[nodiscard]] bool isHeld() const { return m_isHeld; }
+
+    // cardLayout() of the current cargo for the card's views: compact, width,
+    // height, holdX, holdY, anchorX, anchorY; a negative serial is no measurement.
+    [[nodiscard]] Q_INVOKABLE QVariantMap cardLayout(
+        qint64 measuredSerial, double measuredWidth, double rowHeight, double space1, double space3, double space5) const;
 
     // Starts a flight with a new serial: the card at `at`, its hold point
     // `lag` from it, drawn at `scale`; `moves` false for reduced motion.
