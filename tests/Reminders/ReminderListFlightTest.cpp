@@ -280,3 +280,31 @@ TEST(ReminderListFlight, WithoutMotionNothingLeansAndItEndsSooner)
     rig.timeline->advance(180);
     EXPECT_FALSE(rig.flight.hasCargo());
 }
+
+TEST(ReminderListFlight, CardSizeHoldAndAnchor)
+{
+    using Layout = ReminderListFlight::CardLayout;
+    ReminderListFlight::Cargo cargo = carried();
+    const auto layout = [&](bool compact, std::optional<ReminderListFlight::Measured> measured) {
+        return ReminderListFlight::cardLayout(cargo, compact, 3, measured, 28, 4, 12, 20);
+    };
+    // Not compact, or measured for another flight: the home row's size, held where grabbed.
+    for (const Layout& full : { layout(false, ReminderListFlight::Measured { 3, 100 }),
+             layout(true, ReminderListFlight::Measured { 2, 100 }), layout(true, std::nullopt) }) {
+        EXPECT_FALSE(full.compact);
+        EXPECT_EQ(full.size, QSizeF(320, 40));
+        EXPECT_EQ(full.hold, QPointF(20, 10));
+        EXPECT_EQ(full.anchor, QPointF(20.0 / 320, 0.25));
+    }
+    const Layout pill = layout(true, ReminderListFlight::Measured { 3, 100 });
+    EXPECT_TRUE(pill.compact);
+    EXPECT_EQ(pill.size, QSizeF(124, 32));
+    EXPECT_EQ(pill.hold, QPointF(20, 16)) << "at most spacing 5 in, vertically the middle";
+    EXPECT_EQ(layout(true, ReminderListFlight::Measured { 3, 1000 }).size.width(), 280) << "a long title stops at 280";
+    cargo.homeFrame = QRectF(0, 0, 200, 40);
+    EXPECT_EQ(layout(true, ReminderListFlight::Measured { 3, 1000 }).size.width(), 200) << "never wider than the row";
+    cargo.grab = QPointF(2, 5);
+    EXPECT_EQ(layout(true, ReminderListFlight::Measured { 3, 100 }).hold.x(), 2);
+    cargo.homeFrame = QRectF(0, 0, 0.5, 0);
+    EXPECT_EQ(layout(false, std::nullopt).anchor, QPointF(2, 5)) << "a size of 1 or less divides by 1";
+}

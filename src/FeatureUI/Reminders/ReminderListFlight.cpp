@@ -149,7 +149,7 @@ QVariantMap ReminderListFlight::cardLayout(
 {
     if (!m_cargo)
         return {};
-    const CardLayout layout = cardLayout(*m_cargo, m_isCompact, m_serial,
+    const CardLayout layout = cardLayout(*m_cargo, m_isCompact, serialForViews(),
         measuredSerial < 0 ? std::nullopt : std::optional<Measured>(Measured { measuredSerial, measuredWidth }), rowHeight, space1, space3,
         space5);
     return { { QStringLiteral("compact"), layout.compact }, { QStringLiteral("width"), layout.size.width() },

@@ -80,7 +80,7 @@ class ReminderListFlight : public QObject
     Q_PROPERTY(QSizeF homeSize READ homeSize NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QPointF grab READ grab NOTIFY cargoChanged FINAL)
     Q_PROPERTY(QVariantMap cargoAnimation READ cargoAnimation NOTIFY cargoChanged FINAL)
-    Q_PROPERTY(qint64 serial READ serial NOTIFY serialChanged FINAL)
+    Q_PROPERTY(int serial READ serialForViews NOTIFY serialChanged FINAL)
     Q_PROPERTY(bool isCarrying READ isCarrying NOTIFY phaseChanged FINAL)
     Q_PROPERTY(QString landingListID READ landingListID NOTIFY phaseChanged FINAL)
     Q_PROPERTY(bool returning READ returning NOTIFY phaseChanged FINAL)
@@ -153,6 +153,8 @@ public:
     [[nodiscard]] QPointF grab() const { return m_cargo ? m_cargo->grab : QPointF(); }
     [[nodiscard]] const QVariantMap& cargoAnimation() const { return m_cargoAnimation; }
     [[nodiscard]] qint64 serial() const { return m_serial; }
+    // The serial as the views compare it (they only tell a new flight from the last).
+    [[nodiscard]] int serialForViews() const { return int(m_serial & 0x7fffffff); }
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool isCarrying() const { return m_cargo && m_phase == Phase::carrying; }
     [[nodiscard]] QString landingListID() const { return m_phase == Phase::landing ? m_landingListID : QString(); }

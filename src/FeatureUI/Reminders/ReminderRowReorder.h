@@ -80,7 +80,6 @@ class ReminderRowReorder : public QObject
 
     // Where each row of the last released drag was drawn, so the rows keep
     // their drawn place when the order changes and glide into the new one.
-    Q_PROPERTY(qint64 settleSerial READ settleSerial NOTIFY settling FINAL)
     Q_PROPERTY(QVariantMap settleAnimation READ settleAnimation NOTIFY settling FINAL)
 
     Q_MOC_INCLUDE("FeatureUI/Design/DragFrameRegistry.h")
