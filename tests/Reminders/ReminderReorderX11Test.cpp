@@ -1,5 +1,6 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Reminders/ListStripReorder.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
@@ -254,4 +255,134 @@ TEST_F(ReminderReorderX11, FocusTakenMidDragLeavesNothingLifted)
     EXPECT_TRUE(reorder.dragging());
     release();
     EXPECT_EQ(order(), (QStringList { "A", "C", "B" }));
+}
+
+namespace {
+
+// A strip of three chips over the bar's reorder; a commit moves the chip in the model.
+class ListStripX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        show({ "Home", "Work", "Groceries" });
+        reorder.setWidths(&widths);
+        reorder.setSpacing(8);
+        QObject::connect(&reorder, &ListStripReorder::committed, [this](const QString&, const QString& id, int index) {
+            QStringList order = keys;
+            order.removeOne(id);
+            order.insert(index, id);
+            show(order);
+        });
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        static_cast<void>(Theme::instance());
+        engine.rootContext()->setContextProperty(QStringLiteral("testStrip"), &reorder);
+        engine.rootContext()->setContextProperty(QStringLiteral("testWidths"), &widths);
+        engine.rootContext()->setContextProperty(QStringLiteral("testChips"), &model);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Vantle.Reminders
+            Window {
+                id: window
+                property var taps: []
+                x: 60; y: 60; width: 460; height: 120
+                visible: true
+                color: "white"
+                Row {
+                    id: bar
+                    objectName: "strip"
+                    x: 20; y: 40
+                    spacing: 8
+                    Component.onCompleted: testWidths.root = bar
+                    Repeater {
+                        id: chips
+                        model: testChips
+                        delegate: ListStripReorderChip {
+                            id: chip
+                            required property string key
+                            objectName: "chip_" + key
+                            reorder: testStrip
+                            section: "lists"
+                            chipId: key
+                            ids: testKeys
+                            width: 60 + key.length * 4
+                            height: 28
+                            contentItem: Rectangle {
+                                radius: 14
+                                color: "#dde4f0"
+                                Text { anchors.centerIn: parent; text: chip.key }
+                                TapHandler { onTapped: window.taps = window.taps.concat([chip.key]) }
+                            }
+                        }
+                    }
+                }
+            }
+        )",
+            QUrl(QStringLiteral("qrc:/test/ListStripX11Test.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([this] { return window->isExposed() && window->isActive(); }));
+        ASSERT_TRUE(spinUntil([this] { return item("chip_Groceries") != nullptr; }));
+        spinFor(150);
+    }
+    void TearDown() override { root.reset(); }
+
+    void show(QStringList order)
+    {
+        keys = std::move(order);
+        QList<KeyedListModel::Row> rows;
+        for (const QString& key : keys)
+            rows.append({ key, {} });
+        model.setRows(rows);
+        engine.rootContext()->setContextProperty(QStringLiteral("testKeys"), keys);
+    }
+    QQuickItem* item(const QString& name) const { return test::findItemNamed(window->contentItem(), name); }
+    QPoint centreOf(const QString& name) const
+    {
+        QQuickItem* chip = item(name);
+        return chip ? chip->mapToGlobal(QPointF(chip->width() / 2, chip->height() / 2)).toPoint() : QPoint();
+    }
+
+    QStringList keys;
+    KeyedListModel model { {} };
+    ListStripChipWidths widths;
+    ListStripReorder reorder;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListStripX11, AChipDraggedPastTwoCentresCommitsTwo)
+{
+    const QPoint from = centreOf("chip_Home");
+    const QPoint to = centreOf("chip_Groceries") + QPoint(20, 6);
+    ASSERT_TRUE(pointerTo(from));
+    spinFor(60);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    spinFor(60);
+    for (int step = 1; step <= 10; ++step) {
+        ASSERT_TRUE(pointerTo(from + (to - from) * step / 10));
+        spinFor(25);
+    }
+    ASSERT_TRUE(reorder.dragging());
+    EXPECT_LT(item("chip_Work")->property("drawnOffset").toDouble(), 0) << "Work stood aside toward the leading end";
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(60);
+    EXPECT_EQ(keys, (QStringList { "Work", "Groceries", "Home" }));
+    EXPECT_FALSE(reorder.dragging());
+    EXPECT_TRUE(spinUntil([this] { return item("chip_Home")->property("drawnOffset").toDouble() == 0; }, 3000));
+
+    // A click on a chip still reaches the chip.
+    ASSERT_TRUE(pointerTo(centreOf("chip_Work")));
+    spinFor(60);
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    EXPECT_TRUE(spinUntil([this] { return root->property("taps").toStringList() == QStringList { "Work" }; }));
 }

@@ -1,4 +1,5 @@
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Reminders/ListStripReorder.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "SceneFixture.h"
@@ -22,6 +23,10 @@ class RemindersScene : public QObject
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     // Carries of one, two and ten reminders, and two over a target list.
     Q_PROPERTY(QList<QObject*> flights READ flights CONSTANT FINAL)
+    // The list strip: its reorder, the chips' registry and the chips (title, symbol, hue).
+    Q_PROPERTY(vantle::ListStripReorder* strip READ strip CONSTANT FINAL)
+    Q_PROPERTY(vantle::ListStripChipWidths* chipWidths READ chipWidths CONSTANT FINAL)
+    Q_PROPERTY(vantle::KeyedListModel* chips READ chips CONSTANT FINAL)
 
 public:
     RemindersScene()
@@ -41,6 +46,11 @@ public:
         m_reorder.setEntries(entries);
         m_reorder.setFrames(&m_frames);
         m_reorder.setCuePlayer([](DragPianoSound::Cue, double) {});
+        m_strip.setWidths(&m_chipWidths);
+        m_chips.setRows({ { "home", { { "title", "Home" }, { "symbol", "house.fill" }, { "hue", "blue" } } },
+            { "work", { { "title", "Work" }, { "symbol", "briefcase.fill" }, { "hue", "orange" } } },
+            { "groceries", { { "title", "Groceries" }, { "symbol", "cart.fill" }, { "hue", "green" } } },
+            { "reading", { { "title", "Reading" }, { "symbol", "book.fill" }, { "hue", "purple" } } } });
 
         const QList<std::tuple<int, QString, bool>> carries { { 1, "Water the plants", false },
             { 2, "Call the dentist about Tuesday", false },
@@ -69,6 +79,9 @@ public:
     [[nodiscard]] ReminderRowFrames* frames() { return &m_frames; }
     [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
     [[nodiscard]] QList<QObject*> flights() const { return m_flights; }
+    [[nodiscard]] ListStripReorder* strip() { return &m_strip; }
+    [[nodiscard]] ListStripChipWidths* chipWidths() { return &m_chipWidths; }
+    [[nodiscard]] KeyedListModel* chips() { return &m_chips; }
 
 private:
     ReminderRowFrames m_frames;
@@ -76,6 +89,9 @@ private:
     ReminderRowReorder m_reorder { m_timeline };
     KeyedListModel m_rows { { QStringLiteral("title") } };
     QList<QObject*> m_flights;
+    ListStripChipWidths m_chipWidths;
+    ListStripReorder m_strip;
+    KeyedListModel m_chips { { QStringLiteral("title"), QStringLiteral("symbol"), QStringLiteral("hue") } };
 };
 
 const SceneHookRegistration remindersScenes([](SceneFixture& fixture, const QString& scene) {

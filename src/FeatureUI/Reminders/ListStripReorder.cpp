@@ -76,7 +76,7 @@ ListStripReorder::ListStripReorder(QObject* parent)
     : QObject(parent)
 { }
 
-void ListStripReorder::setWidths(ListStripChipWidths* widths)
+void ListStripReorder::setWidths(DragFrameRegistry* widths)
 {
     if (widths == m_widths)
         return;

@@ -67,7 +67,8 @@ class ListStripReorder : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(vantle::ListStripChipWidths* widths READ widths WRITE setWidths NOTIFY configurationChanged FINAL)
+    // The bar's chips (a ListStripChipWidths); a drag copies their widths when it begins.
+    Q_PROPERTY(vantle::DragFrameRegistry* widths READ widths WRITE setWidths NOTIFY configurationChanged FINAL)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY configurationChanged FINAL)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY configurationChanged FINAL)
     Q_PROPERTY(bool dragging READ dragging NOTIFY dragChanged FINAL)
@@ -80,8 +81,8 @@ class ListStripReorder : public QObject
 public:
     explicit ListStripReorder(QObject* parent = nullptr);
 
-    [[nodiscard]] ListStripChipWidths* widths() const { return m_widths; }
-    void setWidths(ListStripChipWidths* widths);
+    [[nodiscard]] DragFrameRegistry* widths() const { return m_widths; }
+    void setWidths(DragFrameRegistry* widths);
     [[nodiscard]] double spacing() const { return m_spacing; }
     void setSpacing(double spacing);
     [[nodiscard]] bool reduceMotion() const { return m_reduceMotion; }
@@ -116,7 +117,7 @@ signals:
     void settling();
 
 private:
-    QPointer<ListStripChipWidths> m_widths;
+    QPointer<DragFrameRegistry> m_widths;
     double m_spacing = 0;
     bool m_reduceMotion = false;
     std::optional<ListStripReorderDrag> m_drag;
