@@ -80,14 +80,22 @@ TEST(ReminderRowReorder, LiftsMovesAndCommitsOnceWithItsCues)
     EXPECT_EQ(rig.reorder.slotRect(), QRectF(0, 68, 300, 30));
     rig.drag("B", 40); // same slot: no cue
     QSignalSpy committed(&rig.reorder, &ReminderRowReorder::committed);
-    rig.reorder.end("B", {});
+    QSignalSpy ended(&rig.reorder, &ReminderRowReorder::gestureEnded);
+    QSignalSpy changed(&rig.reorder, &ReminderRowReorder::gestureChanged);
+    rig.reorder.change("B", { 30, 15 }, { 0, 41 }, { 0, 120 }, { 200, 300 });
+    ASSERT_EQ(changed.count(), 1) << "every change goes on to the tear-off";
+    EXPECT_EQ(changed.at(0).at(1).toPointF(), QPointF(200, 300));
+    EXPECT_EQ(changed.at(0).at(3).toPointF(), QPointF(0, 120));
+    rig.reorder.end("B", {}, { 200, 301 }, { 0, 41 });
     EXPECT_EQ(rig.commits, std::vector<int> { 2 });
     ASSERT_EQ(committed.count(), 1);
     EXPECT_EQ(committed.at(0).at(2).toStringList(), (QStringList { "A", "B", "C" }));
     EXPECT_FALSE(rig.reorder.dragging());
     EXPECT_EQ(rig.cues, (std::vector<Cue> { Cue::pickUp, Cue::moveDay, Cue::drop }));
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended.at(0).at(1).toPointF(), QPointF(200, 301));
     // The rows keep their drawn place for the glide into the new order.
-    EXPECT_EQ(rig.reorder.settleFrom("B"), 34 + 34 + ReminderReorderDrag::rubberBand(6));
+    EXPECT_EQ(rig.reorder.settleFrom("B"), 34 + 34 + ReminderReorderDrag::rubberBand(7));
     EXPECT_EQ(rig.reorder.settleFrom("C"), 34);
     EXPECT_TRUE(std::isnan(rig.reorder.settleFrom("elsewhere")));
 }

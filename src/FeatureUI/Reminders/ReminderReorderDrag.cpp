@@ -97,14 +97,14 @@ std::optional<ReminderReorderDrag> ReminderReorderDrag::begin(
 
 int ReminderReorderDrag::slot(double at) const
 {
+    // The spans are laid out top to bottom without overlapping, so their
+    // midpoints rise: the walk outward stops at the first midpoint not passed.
     const Span& dragged = spans[origin];
     int result = origin;
-    for (int j = origin + 1; j < spans.size(); ++j)
-        if (dragged.upper + at > spans[j].middle())
-            result = j;
-    for (int j = origin - 1; j >= 0; --j)
-        if (dragged.lower + at < spans[j].middle())
-            result = j;
+    for (int j = origin + 1; j < spans.size() && dragged.upper + at > spans[j].middle(); ++j)
+        result = j;
+    for (int j = origin - 1; j >= 0 && dragged.lower + at < spans[j].middle(); --j)
+        result = j;
     return result;
 }
 

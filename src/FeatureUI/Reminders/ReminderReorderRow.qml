@@ -175,19 +175,29 @@ Item {
 
     DragHandler {
         id: dragHandler
+        // The last values of the gesture: the release reports where it let go and how fast.
+        property point lastTranslation
+        property point lastVelocity
+        property point lastScene
         target: null
         dragThreshold: 4
+        function report() {
+            lastTranslation = Qt.point(activeTranslation.x, activeTranslation.y);
+            lastVelocity = Qt.point(centroid.velocity.x, centroid.velocity.y);
+            lastScene = centroid.scenePosition;
+            row.reorder.change(row.key, centroid.pressPosition, lastTranslation, lastVelocity, lastScene);
+        }
         onActiveTranslationChanged: {
             if (active)
-                row.reorder.change(row.key, centroid.pressPosition, Qt.point(activeTranslation.x, activeTranslation.y), Qt.point(centroid.velocity.x, centroid.velocity.y));
+                report();
         }
         onActiveChanged: {
             if (active)
-                row.reorder.change(row.key, centroid.pressPosition, Qt.point(activeTranslation.x, activeTranslation.y), Qt.point(centroid.velocity.x, centroid.velocity.y));
+                report();
             else if (!row.Window.window || !row.Window.window.active)
                 row.reorder.cancel(row.key);
             else
-                row.reorder.end(row.key, Qt.point(centroid.velocity.x, centroid.velocity.y));
+                row.reorder.end(row.key, lastVelocity, lastScene, lastTranslation);
         }
         onCanceled: row.reorder.cancel(row.key)
     }

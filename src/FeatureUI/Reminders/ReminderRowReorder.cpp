@@ -125,7 +125,7 @@ double ReminderRowReorder::maxTiltFor(double width, double anchorX)
     return std::min(3.0, std::atan(12 / std::max(1.0, arm)) * 180 / std::numbers::pi);
 }
 
-void ReminderRowReorder::change(const QString& key, QPointF press, QPointF translation, QPointF velocity)
+void ReminderRowReorder::change(const QString& key, QPointF press, QPointF translation, QPointF velocity, QPointF scene)
 {
     if (!m_drag) {
         if (!m_accepting)
@@ -147,7 +147,7 @@ void ReminderRowReorder::change(const QString& key, QPointF press, QPointF trans
     if (m_drag->targetSlot() != before)
         play(DragPianoSound::Cue::moveDay);
     swing(translation, velocity);
-    emit gestureChanged(key, translation, velocity);
+    emit gestureChanged(key, scene, translation, velocity);
 }
 
 void ReminderRowReorder::pickUp(QPointF press)
@@ -235,7 +235,7 @@ void ReminderRowReorder::putDown(const QVariantMap& animation)
     }
 }
 
-void ReminderRowReorder::end(const QString& key, QPointF velocity)
+void ReminderRowReorder::end(const QString& key, QPointF velocity, QPointF scene, QPointF translation)
 {
     if (!m_drag || m_drag->id.calendarItemIdentifier != key)
         return;
@@ -252,7 +252,7 @@ void ReminderRowReorder::end(const QString& key, QPointF velocity)
     putDown(animation);
     play(DragPianoSound::Cue::drop);
     land(key);
-    emit gestureEnded(key, velocity);
+    emit gestureEnded(key, scene, translation, velocity);
 }
 
 void ReminderRowReorder::cancel(const QString& key)

@@ -157,10 +157,11 @@ public:
     Q_INVOKABLE void prepare() const;
 
     // A change of the row's drag: `press` where it was pressed in the row,
-    // `translation` since the press, `velocity` the pointer's (points per second).
-    Q_INVOKABLE void change(const QString& key, QPointF press, QPointF translation, QPointF velocity);
+    // `translation` since the press, `velocity` the pointer's (points per
+    // second), `scene` the pointer in the window (passed on for the tear-off).
+    Q_INVOKABLE void change(const QString& key, QPointF press, QPointF translation, QPointF velocity, QPointF scene = {});
     // The release of the row's drag.
-    Q_INVOKABLE void end(const QString& key, QPointF velocity);
+    Q_INVOKABLE void end(const QString& key, QPointF velocity, QPointF scene = {}, QPointF translation = {});
     // The row's drag was cancelled (grab taken, window left): cleared without a commit.
     Q_INVOKABLE void cancel(const QString& key);
 
@@ -179,8 +180,8 @@ signals:
     // The host's commit, for QML hosts: move `key` to `slot` among `siblings`.
     void committed(const QString& key, int slot, const QStringList& siblings);
     // Every change and the end of the grabbed row's gesture, for the tear-off.
-    void gestureChanged(const QString& key, QPointF translation, QPointF velocity);
-    void gestureEnded(const QString& key, QPointF velocity);
+    void gestureChanged(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
+    void gestureEnded(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
 
 private:
     struct Sway {
