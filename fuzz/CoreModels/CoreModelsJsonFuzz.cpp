@@ -1,5 +1,6 @@
 #include "CoreModels/CalendarEvent.h"
 #include "CoreModels/DecodingError.h"
+#include "CoreModels/ListIcon.h"
 #include "CoreModels/NoteDocument.h"
 
 #include <cstddef>
@@ -24,12 +25,13 @@ template<class T> void decode(std::string_view text)
 
 } // namespace
 
-// Arbitrary bytes as stored note bodies and event snapshots: decoding either
+// Arbitrary bytes as stored note bodies, event snapshots and list icons: decoding either
 // yields a value or a decoding error, never a crash or a leak.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     decode<vantle::NoteDocument>(text);
     decode<vantle::CalendarEvent>(text);
+    decode<vantle::ListIcon>(text);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CoreModels/RemindersOrdering.h"
 
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/Hashing.h"
 
 #include <QHash>
 #include <QLocale>
@@ -135,6 +136,11 @@ QList<Reminder> applyManualOrder(const QList<Reminder>& reminders, const QString
     });
     placed.append(rest);
     return placed;
+}
+
+size_t qHash(const Entry& value, size_t seed)
+{
+    return hashFields(seed, value.reminder, value.depth);
 }
 
 QList<Entry> nested(const QList<Reminder>& reminders, const QSet<QString>& collapsedParentKeys)

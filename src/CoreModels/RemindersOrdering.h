@@ -21,10 +21,17 @@ enum class ReminderSortOption { dueDate, priority, list, manual };
 // sort is stable: reminders that compare equal keep their incoming order.
 namespace RemindersOrdering {
 
+// One displayed row of the reminders tree. In a list of entries the
+// subtasks shown under a top-level reminder follow it directly; a subtask
+// whose parent is not listed stands at depth 0.
 struct Entry {
     Reminder reminder;
     int depth = 0; // 0 = top level
+
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
+
+[[nodiscard]] size_t qHash(const Entry& value, size_t seed = 0);
 
 [[nodiscard]] QString rawValue(ReminderSortOption option);
 [[nodiscard]] std::optional<ReminderSortOption> sortOptionFromRawValue(const QString& raw);
@@ -46,5 +53,7 @@ struct Entry {
 [[nodiscard]] QList<Entry> nested(const QList<Reminder>& reminders, const QSet<QString>& collapsedParentKeys);
 
 } // namespace RemindersOrdering
+
+using ReminderEntry = RemindersOrdering::Entry;
 
 } // namespace vantle

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace vantle;
 
@@ -87,6 +88,27 @@ TEST(MotionSpringCurve, SettlesWithinTheTolerance)
     for (double t = settle; t < settle + 2; t += 0.005)
         EXPECT_LT(std::abs(1 - spring.value(t)), 0.001 + 1e-9);
     EXPECT_GT(std::abs(1 - spring.value(settle - 0.05)), 0.0005);
+}
+
+// A spring thrown at its target starts with that speed, under, at and over
+// critical damping alike, and still ends on the target.
+TEST(MotionSpringCurve, InitialVelocityStartsTheSpringMoving)
+{
+    for (const double damping : { 0.72, 1.0, 1.4 })
+        for (const double v0 : { -2.0, 0.0, 12.0 }) {
+            const SpringCurve spring { 0.36, damping, v0 };
+            const double h = 1e-6;
+            EXPECT_NEAR(spring.value(h) / h, v0, 1e-3) << damping << " " << v0;
+            EXPECT_NEAR((spring.value(0.2 + h) - spring.value(0.2 - h)) / (2 * h), spring.velocity(0.2), 1e-4) << damping << " " << v0;
+            EXPECT_NEAR(spring.value(spring.settlingTime()), 1, 0.0011) << damping << " " << v0;
+        }
+    // The physical spring of a drop: mass 1, stiffness 300, damping 25.
+    const QVariantMap drop = Motion::physicalSpring(1, 300, 25, 4);
+    EXPECT_NEAR(drop.value("response").toDouble(), 2 * std::numbers::pi / std::sqrt(300.0), 1e-9);
+    EXPECT_NEAR(drop.value("dampingFraction").toDouble(), 25 / (2 * std::sqrt(300.0)), 1e-9);
+    EXPECT_EQ(drop.value("initialVelocity").toDouble(), 4);
+    const QEasingCurve thrown = Motion::easing(drop);
+    EXPECT_GT(thrown.valueForProgress(0.05), Motion::easing(Motion::physicalSpring(1, 300, 25)).valueForProgress(0.05));
 }
 
 TEST(MotionSpringCurve, BezierFallbackStaysCloseToTheSpring)

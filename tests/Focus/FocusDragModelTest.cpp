@@ -1,4 +1,5 @@
 #include "FeatureUI/Focus/Tasks/FocusDragModel.h"
+#include "FeatureUI/Design/DragFrameRegistry.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FocusFakes.h"
 #include "FocusMusicFakes.h"
@@ -72,8 +73,8 @@ TEST(FocusDragCarry, ZoneEdgesAndReduceMotion)
     const std::vector<Row> rows { { QPointF(100, 150), true }, { QPointF(150, 100), true }, { QPointF(300, 150), false },
         { QPointF(150, 200), false }, { QPointF(99.9, 150), false } };
     for (const Row& row : rows)
-        EXPECT_EQ(FocusDragModel::contains(QRectF(100, 100, 200, 100), row.point), row.inside) << row.point.x() << "," << row.point.y();
-    EXPECT_FALSE(FocusDragModel::contains(QRectF(), QPointF(0, 0)));
+        EXPECT_EQ(frameContains(QRectF(100, 100, 200, 100), row.point), row.inside) << row.point.x() << "," << row.point.y();
+    EXPECT_FALSE(frameContains(QRectF(), QPointF(0, 0)));
 
     DragRig rig;
     QSignalSpy crossings(&rig.drag, &FocusDragModel::isOverDropZoneChanged);

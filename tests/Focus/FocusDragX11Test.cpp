@@ -1,6 +1,6 @@
+#include "FeatureUI/Design/FocusTimeline.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
-#include "FeatureUI/Focus/FocusTimeline.h"
 #include "FeatureUI/Focus/Tasks/FocusDragModel.h"
 #include "FeatureUI/Focus/Tasks/FocusTaskActions.h"
 #include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"

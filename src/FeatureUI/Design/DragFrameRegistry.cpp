@@ -4,6 +4,14 @@
 
 namespace vantle {
 
+bool frameContains(const QRectF& frame, QPointF point)
+{
+    if (frame.isEmpty())
+        return false;
+    const QRectF normal = frame.normalized();
+    return point.x() >= normal.left() && point.x() < normal.right() && point.y() >= normal.top() && point.y() < normal.bottom();
+}
+
 DragFrameRegistry::DragFrameRegistry(QObject* parent)
     : QObject(parent)
 { }

@@ -10,6 +10,10 @@
 
 namespace vantle {
 
+// Whether a drag's point lies in a frame: the minimum x and y edges are
+// inside, the maximum edges are not, and an empty frame holds nothing.
+[[nodiscard]] bool frameContains(const QRectF& frame, QPointF point);
+
 // The items a drag measures itself against (rows, drop zones, day columns),
 // by key. Frames are computed when asked, in the coordinates of `root`, so
 // scrolling or relayout never has to be reported; an item that is gone,

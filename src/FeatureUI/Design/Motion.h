@@ -21,8 +21,17 @@ public:
     explicit Motion(QObject* parent = nullptr);
 
     Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction);
+    // A spring already moving at `initialVelocity` distances per second.
+    Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction, double initialVelocity);
+    // The spring of a mass on a damped spring (mass, stiffness, damping
+    // coefficient), as response and damping fraction.
+    Q_INVOKABLE static QVariantMap physicalSpring(double mass, double stiffness, double damping, double initialVelocity = 0);
     // A curve of `seconds`; `easingType` is a QEasingCurve::Type (Easing.InOutQuad).
     Q_INVOKABLE static QVariantMap curve(int easingType, double seconds);
+    // The ease-out and ease-in of the motion rules (cubic); an ease-in may
+    // wait `delaySeconds` first (the map's "delay", in ms).
+    Q_INVOKABLE static QVariantMap easeOut(double seconds);
+    Q_INVOKABLE static QVariantMap easeIn(double seconds, double delaySeconds = 0);
     Q_INVOKABLE static int duration(const QVariant& animation);
     Q_INVOKABLE static QEasingCurve easing(const QVariant& animation);
 };

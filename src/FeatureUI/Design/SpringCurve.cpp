@@ -25,39 +25,66 @@ Coefficients coefficients(const SpringCurve& s)
 }
 } // namespace
 
+namespace {
+
+// The error e(t) = x(t) - 1 as a sum of two modes, with e(0) = -1 and
+// e'(0) = the initial velocity; value and velocity read it.
+struct Modes {
+    enum class Kind { under, critical, over } kind;
+    double w, z, wd, a, b, r1, r2;
+};
+
+Modes modes(const SpringCurve& s)
+{
+    const auto [w, z] = coefficients(s);
+    const double v0 = s.initialVelocity;
+    if (z < 1) {
+        const double wd = w * std::sqrt(1 - z * z);
+        return { Modes::Kind::under, w, z, wd, -1, (v0 - z * w) / wd, 0, 0 };
+    }
+    if (z == 1)
+        return { Modes::Kind::critical, w, z, 0, -1, v0 - w, 0, 0 };
+    const double root = w * std::sqrt(z * z - 1);
+    const double r1 = -z * w + root, r2 = -z * w - root;
+    const double c1 = (v0 + r2) / (r1 - r2);
+    return { Modes::Kind::over, w, z, 0, c1, -1 - c1, r1, r2 };
+}
+
+} // namespace
+
 double SpringCurve::value(double t) const
 {
     if (t <= 0)
         return 0;
-    const auto [w, z] = coefficients(*this);
-    if (z < 1) {
-        const double wd = w * std::sqrt(1 - z * z);
-        return 1 - std::exp(-z * w * t) * (std::cos(wd * t) + (z * w / wd) * std::sin(wd * t));
+    const Modes m = modes(*this);
+    switch (m.kind) {
+    case Modes::Kind::under:
+        return 1 + std::exp(-m.z * m.w * t) * (m.a * std::cos(m.wd * t) + m.b * std::sin(m.wd * t));
+    case Modes::Kind::critical:
+        return 1 + (m.a + m.b * t) * std::exp(-m.w * t);
+    case Modes::Kind::over:
+        break;
     }
-    if (z == 1)
-        return 1 - std::exp(-w * t) * (1 + w * t);
-    const double s = w * std::sqrt(z * z - 1);
-    const double r1 = -z * w + s, r2 = -z * w - s;
-    // x(t) = 1 + A e^{r1 t} + B e^{r2 t} with x(0) = 0 and x'(0) = 0.
-    const double a = r2 / (r1 - r2), b = -r1 / (r1 - r2);
-    return 1 + a * std::exp(r1 * t) + b * std::exp(r2 * t);
+    return 1 + m.a * std::exp(m.r1 * t) + m.b * std::exp(m.r2 * t);
 }
 
 double SpringCurve::velocity(double t) const
 {
     if (t <= 0)
-        return 0;
-    const auto [w, z] = coefficients(*this);
-    if (z < 1) {
-        const double wd = w * std::sqrt(1 - z * z);
-        return std::exp(-z * w * t) * (w * w / wd) * std::sin(wd * t);
+        return t == 0 ? initialVelocity : 0;
+    const Modes m = modes(*this);
+    switch (m.kind) {
+    case Modes::Kind::under: {
+        const double k = -m.z * m.w;
+        const double c = std::cos(m.wd * t), s = std::sin(m.wd * t);
+        return std::exp(k * t) * (k * (m.a * c + m.b * s) + m.wd * (m.b * c - m.a * s));
     }
-    if (z == 1)
-        return w * w * t * std::exp(-w * t);
-    const double s = w * std::sqrt(z * z - 1);
-    const double r1 = -z * w + s, r2 = -z * w - s;
-    const double a = r2 / (r1 - r2), b = -r1 / (r1 - r2);
-    return a * r1 * std::exp(r1 * t) + b * r2 * std::exp(r2 * t);
+    case Modes::Kind::critical:
+        return std::exp(-m.w * t) * (m.b - m.w * (m.a + m.b * t));
+    case Modes::Kind::over:
+        break;
+    }
+    return m.a * m.r1 * std::exp(m.r1 * t) + m.b * m.r2 * std::exp(m.r2 * t);
 }
 
 double SpringCurve::settlingTime(double tolerance) const
@@ -106,7 +133,8 @@ QEasingCurve SpringCurve::easing() const
 {
     QMutexLocker lock(&slotMutex);
     for (int i = 0; i < slotsUsed; ++i)
-        if (springSlots[i].spring.response == response && springSlots[i].spring.damping == damping) {
+        if (springSlots[i].spring.response == response && springSlots[i].spring.damping == damping
+            && springSlots[i].spring.initialVelocity == initialVelocity) {
             QEasingCurve curve;
             curve.setCustomType(functions[i]);
             return curve;
@@ -131,6 +159,8 @@ QEasingCurve SpringCurve::bezier(int segments) const
         const double t1 = u1 * total;
         const double y1 = i == segments ? 1.0 : value(t1);
         const double d1 = i == segments ? 0.0 : velocity(t1) * total;
+        if (i == 1)
+            d0 = initialVelocity * total;
         // Hermite to Bezier: control points a third along each tangent.
         curve.addCubicBezierSegment(QPointF(u0 + h / 3, y0 + d0 * h / 3), QPointF(u1 - h / 3, y1 - d1 * h / 3), QPointF(u1, y1));
         u0 = u1;

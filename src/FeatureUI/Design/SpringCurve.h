@@ -6,10 +6,13 @@ namespace vantle {
 
 // The damped spring of the motion tokens (response in seconds: the period of
 // the undamped oscillation; damping fraction: 1 is critical, below 1 it
-// overshoots), as the step response from 0 to 1.
+// overshoots), as the step response from 0 to 1. A spring may start
+// moving: `initialVelocity` is its speed at 0 in distances per second
+// (a flick that carries on), 0 for one that starts at rest.
 struct SpringCurve {
     double response = 0.5;
     double damping = 1;
+    double initialVelocity = 0;
 
     // Where the spring is at t seconds (1 is the target).
     [[nodiscard]] double value(double t) const;

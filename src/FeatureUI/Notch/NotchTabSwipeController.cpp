@@ -1,5 +1,7 @@
 #include "FeatureUI/Notch/NotchTabSwipeController.h"
 
+#include "FeatureUI/Design/DragFrameRegistry.h"
+
 #include <QWheelEvent>
 
 #include <cmath>
@@ -66,11 +68,6 @@ bool NotchTabSwipeController::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool NotchTabSwipeController::contains(const QRectF& frame, const QPointF& point)
-{
-    return frame.left() <= point.x() && point.x() < frame.right() && frame.top() <= point.y() && point.y() < frame.bottom();
-}
-
 void NotchTabSwipeController::handle(const NotchWheelStep& step)
 {
     if (!m_window || !step.precise || step.phase == NotchWheelStep::Phase::none || step.momentum)
@@ -82,7 +79,7 @@ void NotchTabSwipeController::handle(const NotchWheelStep& step)
         m_excluded = false;
         if (m_exclusions) {
             for (const QRectF& frame : m_exclusions()) {
-                if (contains(frame, step.position)) {
+                if (frameContains(frame, step.position)) {
                     m_excluded = true;
                     break;
                 }
@@ -90,7 +87,7 @@ void NotchTabSwipeController::handle(const NotchWheelStep& step)
         }
         if (!m_excluded && m_inclusion) {
             const std::optional<QRectF> inclusion = m_inclusion();
-            m_excluded = inclusion && !contains(*inclusion, step.position);
+            m_excluded = inclusion && !frameContains(*inclusion, step.position);
         }
         return;
     }

@@ -53,9 +53,6 @@ public:
     // One normalised step of the watched window.
     void handle(const NotchWheelStep& step);
 
-    // Half-open: the left and top edges are inside, the right and bottom not.
-    [[nodiscard]] static bool contains(const QRectF& frame, const QPointF& point);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

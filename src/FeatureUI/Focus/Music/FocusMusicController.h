@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeatureUI/Focus/FocusTimeline.h"
+#include "FeatureUI/Design/FocusTimeline.h"
 #include "FeatureUI/Focus/Music/FocusMusicSource.h"
 #include "FeatureUI/Focus/Music/FocusMusicStatus.h"
 

@@ -9,15 +9,6 @@
 #include <algorithm>
 
 namespace vantle {
-namespace {
-
-QVariantMap easeOut(double seconds)
-{
-    return Motion::curve(int(QEasingCurve::OutCubic), seconds);
-}
-
-} // namespace
-
 const QString FocusDragModel::kDropZoneKey = QStringLiteral("dropZone");
 const QString FocusDragModel::kSlotKey = QStringLiteral("slot");
 
@@ -28,14 +19,6 @@ FocusDragModel::FocusDragModel(std::shared_ptr<FocusTimeline> timeline, QObject*
 { }
 
 FocusDragModel::~FocusDragModel() = default;
-
-bool FocusDragModel::contains(const QRectF& frame, QPointF point)
-{
-    if (frame.isEmpty())
-        return false;
-    const QRectF normal = frame.normalized();
-    return point.x() >= normal.left() && point.x() < normal.right() && point.y() >= normal.top() && point.y() < normal.bottom();
-}
 
 void FocusDragModel::setDropZoneFrame(const QRectF& frame)
 {
@@ -137,7 +120,7 @@ void FocusDragModel::update(QPointF point, bool reduceMotion)
     m_lastPointer = point;
     m_lastTime = now;
     readFrames();
-    const bool inside = contains(m_dropZoneFrame, point);
+    const bool inside = frameContains(m_dropZoneFrame, point);
     setOverDropZone(inside);
     Flight flight = *m_flight;
     flight.position = point;
@@ -171,7 +154,7 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
         flight.position = target.center();
         flight.scale = 1;
         flight.tilt = 0;
-        write(flight, reduceMotion ? easeOut(0.16) : Motion::spring(0.45, 0.72));
+        write(flight, reduceMotion ? Motion::easeOut(0.16) : Motion::spring(0.45, 0.72));
         QList<ReminderID> ids = session.focusedTaskIDs();
         ids.append(flight.id);
         session.setFocusedTaskIDs(std::move(ids));
@@ -185,7 +168,7 @@ void FocusDragModel::release(FocusSession& session, bool reduceMotion)
     flight.position = !row.isEmpty() ? row.center() : flight.position;
     flight.scale = 1;
     flight.tilt = 0;
-    write(flight, reduceMotion ? easeOut(0.16) : Motion::spring(0.4, 0.8));
+    write(flight, reduceMotion ? Motion::easeOut(0.16) : Motion::spring(0.4, 0.8));
     m_endings.push_back(m_timeline->schedule(m_timeline->now() + 220, [this, generation] { fade(generation); }));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreModels/Reminder.h"
-#include "FeatureUI/Focus/FocusTimeline.h"
+#include "FeatureUI/Design/FocusTimeline.h"
 
 #include <QHash>
 #include <QObject>
@@ -113,9 +113,6 @@ public:
     // (the drag lost its grab): the card flies back to its row.
     void releaseElsewhere(FocusSession& session, bool reduceMotion);
     Q_INVOKABLE void cancel();
-
-    // Inside or on the minimum x or y edge; the maximum edges and an empty frame contain nothing.
-    [[nodiscard]] static bool contains(const QRectF& frame, QPointF point);
 
 signals:
     void flightChanged();

@@ -1,4 +1,4 @@
-#include "FeatureUI/Focus/FocusTimeline.h"
+#include "FeatureUI/Design/FocusTimeline.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

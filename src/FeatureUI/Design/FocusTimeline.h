@@ -8,8 +8,8 @@
 
 namespace vantle {
 
-// The focus page's monotonic clock (milliseconds) and one-shot
-// timers on it; tests drive a fake one by hand.
+// A monotonic clock (milliseconds) with one-shot timers on it, for the
+// delayed steps of animations and sessions; tests drive a fake one by hand.
 class FocusTimeline
 {
 public:

@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import Vantle.Theming
+import Vantle.Design
+import Vantle.Reminders
+
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Component {
+        id: editor
+        ReminderListNameEditor {
+            property var savedNames: []
+            property int cancels: 0
+            title: "Rename List"
+            confirmTitle: "Rename"
+            onSaved: name => savedNames = savedNames.concat([name])
+            onCancelled: cancels += 1
+        }
+    }
+    Component {
+        id: dropIcon
+        ReminderListDropIcon {
+            Rectangle { width: 20; height: 20; color: "red" }
+        }
+    }
+
+    TestCase {
+        name: "ListChrome"
+        when: windowShown
+
+        function test_nameEditorEnablesOnAVisibleCharacter() {
+            const e = createTemporaryObject(editor, root);
+            const confirm = findChild(e, "nameEditorConfirm");
+            compare(e.width, 260);
+            verify(!confirm.enabled);
+            e.name = " \t\n ";
+            verify(!confirm.enabled);
+            keyClick(Qt.Key_Return);
+            compare(e.savedNames.length, 0, "Return does nothing for a blank name");
+            e.name = "";
+            keyClick(Qt.Key_X);
+            verify(confirm.enabled);
+            compare(e.name, "x", "the field has the focus from the start");
+        }
+
+        function test_nameEditorTrimsOnReturnAndConfirm() {
+            const e = createTemporaryObject(editor, root, { name: "  Home\tstuff \n" });
+            const confirm = findChild(e, "nameEditorConfirm");
+            verify(confirm.enabled);
+            keyClick(Qt.Key_Return);
+            compare(e.savedNames, ["Home\tstuff"]);
+            mouseClick(confirm);
+            compare(e.savedNames, ["Home\tstuff", "Home\tstuff"]);
+            compare(e.cancels, 0);
+        }
+
+        function test_nameEditorEscapeCancels() {
+            const e = createTemporaryObject(editor, root, { name: "Work" });
+            keyClick(Qt.Key_Escape);
+            compare(e.cancels, 1);
+            compare(e.savedNames.length, 0);
+            mouseClick(findChild(e, "nameEditorCancel"));
+            compare(e.cancels, 2);
+        }
+
+        function test_dropIconGrowsAndBouncesOnlyWithMotion() {
+            const still = createTemporaryObject(dropIcon, root, { moves: false });
+            still.isTarget = true;
+            compare(findChild(still, "dropIconGrow").scale, 1);
+            still.arrivals = 1;
+            wait(60);
+            compare(findChild(still, "dropIconBounce").scale, 1, "no bounce without motion");
+
+            const icon = createTemporaryObject(dropIcon, root);
+            icon.isTarget = true;
+            compare(findChild(icon, "dropIconGrow").scale, 1.22);
+            icon.arrivals = 1;
+            tryVerify(() => findChild(icon, "dropIconBounce").scale > 1.2, 500);
+            tryCompare(findChild(icon, "dropIconBounce"), "scale", 1, 2000);
+            icon.arrivals = 1;
+            wait(60);
+            compare(findChild(icon, "dropIconBounce").scale, 1, "an unchanged count plays nothing");
+        }
+    }
+}
