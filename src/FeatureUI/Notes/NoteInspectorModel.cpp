@@ -1,6 +1,8 @@
 #include "FeatureUI/Notes/NoteInspectorModel.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "Platform/Clock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -27,7 +29,7 @@ NoteInspectorModel::Seams installedSeams()
         QCoro::Task<void> opening = target->openInNotes(std::move(id));
         Q_UNUSED(opening);
     };
-    seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+    seams.now = [] { return MinuteClock::defaultClock()->now(); };
     return seams;
 }
 
@@ -68,6 +70,9 @@ void NoteInspectorModel::setNoteID(const QString& noteID)
         return;
     m_noteID = noteID;
     emit noteIDChanged();
+    // Handed another note while on screen: that note is loaded.
+    if (m_onScreen)
+        appear();
 }
 
 QString NoteInspectorModel::title() const
@@ -98,12 +103,16 @@ QString NoteInspectorModel::previewText() const
 
 void NoteInspectorModel::appear()
 {
+    m_onScreen = true;
+    if (m_noteID.isEmpty())
+        return;
     QCoro::Task<void> loading = load();
     Q_UNUSED(loading);
 }
 
 void NoteInspectorModel::disappear()
 {
+    m_onScreen = false;
     m_loads.invalidate();
 }
 

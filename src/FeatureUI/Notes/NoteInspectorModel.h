@@ -71,7 +71,8 @@ public:
 
     // Reads the note, its body (unless locked) and the folders, one after another.
     QCoro::Task<void> load();
-    // The inspector came on screen: loads; returns at once.
+    // The inspector came on screen: loads (and again for each new note
+    // while it stays); returns at once.
     Q_INVOKABLE void appear();
     // The inspector left the screen: a load still running publishes nothing.
     Q_INVOKABLE void disappear();
@@ -91,6 +92,7 @@ private:
     std::optional<NoteContent> m_content;
     QHash<QString, QString> m_folderNames;
     ReloadGeneration m_loads;
+    bool m_onScreen = false;
 };
 
 } // namespace vantle

@@ -2,7 +2,9 @@
 
 #include "Actions/Action.h"
 #include "CoreModels/LocaleText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "Platform/Clock.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Platform/CapturedTask.h"
 #include "Providers/FeatureSwitches.h"
@@ -113,7 +115,8 @@ QString title(NotesSortOption option)
 NotesModel::Seams NotesModel::systemSeams()
 {
     Seams seams;
-    seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+    // The views' clock, which scenes pin.
+    seams.now = [] { return MinuteClock::defaultClock()->now(); };
     seams.wakes = WakeScheduler::boottime();
     seams.nativeWrites = [] { return FeatureSwitches::shared().isOn(FeatureSwitch::notesNativeWrites); };
     return seams;

@@ -3,7 +3,7 @@ import Vantle.Design
 import Vantle.Notes
 import Vantle.Scenes.Notes
 
-// The note inspector on a tagged note: title, folder and updated rows, the text preview, ten hashtags on one line, the open buttons.
+// The note inspector on a tagged note: title, folder and updated rows, the text preview, every hashtag on one line, the open buttons.
 CanvasBackground {
     id: root
 
