@@ -210,6 +210,25 @@ TEST_F(NotesPageModelTest, DeletingTheSelectedNoteClearsTheSelectionAndCancelKee
     EXPECT_EQ(page->pendingDeleteTitle(), QStringLiteral("Delete New Note?"));
 }
 
+TEST_F(NotesPageModelTest, ASelectedNoteLeavingTheListWritesTheEditorsUnsavedText)
+{
+    shown();
+    page->selectNote(first.appleScriptID);
+    NoteContentController& editor = *page->editor();
+    ASSERT_TRUE(spinUntil([&] { return editor.hasContent() && editor.pendingTasks() == 0; }));
+    NoteEditorSession& session = *editor.session();
+    const QUuid body = session.paragraphs().at(1).id;
+    session.onFocus(body);
+    session.setRuns(body, { NoteRun::plain(QStringLiteral("one more")) });
+    ASSERT_TRUE(editor.isDirty());
+    // Gone from the list (as a deletion elsewhere shows): the placeholder
+    // replaces the editor, and the edit is written first.
+    page->model()->applyDelete(first);
+    EXPECT_FALSE(page->showsEditor());
+    ASSERT_TRUE(spinUntil([&] { return editor.pendingTasks() == 0 && !editor.isDirty(); }));
+    EXPECT_EQ(await(harness.notes->content(first)).document.plainText(), QStringLiteral("First\none more"));
+}
+
 TEST_F(NotesPageModelTest, SortMarksFollowTheCreatedSubmenu)
 {
     make();
