@@ -2,12 +2,13 @@
 
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Design/MinuteClock.h"
-#include "Platform/Clock.h"
+#include "FeatureUI/Notes/InstalledServices_p.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Providers/NotesProviding.h"
 
 #include <QPointer>
@@ -18,8 +19,7 @@ namespace {
 
 NoteInspectorModel::Seams installedSeams()
 {
-    AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
-    Q_ASSERT_X(services, "NoteInspectorModel", "the service container is installed before QML loads");
+    AppServices* services = &notes::installedServices();
     NoteInspectorModel::Seams seams;
     seams.notes = services->notes();
     QPointer<AppServices> target(services);
@@ -33,13 +33,6 @@ NoteInspectorModel::Seams installedSeams()
     return seams;
 }
 
-NavigationModel& inspectorNavigation()
-{
-    NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
-    Q_ASSERT_X(navigation, "NoteInspectorModel", "the navigation model is installed before QML loads");
-    return *navigation;
-}
-
 NotesObjectID inspectedID(const QString& appleScriptID)
 {
     NotesObjectID id;
@@ -50,7 +43,7 @@ NotesObjectID inspectedID(const QString& appleScriptID)
 } // namespace
 
 NoteInspectorModel::NoteInspectorModel(QObject* parent)
-    : NoteInspectorModel(installedSeams(), inspectorNavigation(), parent)
+    : NoteInspectorModel(installedSeams(), notes::installedNavigation(), parent)
 { }
 
 NoteInspectorModel::NoteInspectorModel(Seams seams, NavigationModel& navigation, QObject* parent)

@@ -4,13 +4,14 @@
 #include "CoreModels/LocaleText.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
-#include "Platform/Clock.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Providers/FeatureSwitches.h"
 #include "Providers/NotesProviding.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vantle {
 
@@ -295,8 +296,10 @@ void NotesModel::publish(Read read)
     }
     QList<NoteSummary> applied = applyingPending(m_lastNotesRead, m_placements, m_seams.now());
     const bool notesChanged = applied != m_notes;
-    if (notesChanged)
+    if (notesChanged) {
         m_notes = std::move(applied);
+        m_rowCache.clear();
+    }
     const bool loadedNow = !m_hasLoaded;
     m_hasLoaded = true;
     if (modeChanged)
@@ -327,6 +330,7 @@ QCoro::Task<void> NotesModel::setPinned(NotesObjectID noteID, bool pinned, AppSe
     const auto found = std::find_if(m_notes.begin(), m_notes.end(), [&](const NoteSummary& note) { return note.id == noteID; });
     if (found != m_notes.end() && found->isPinned != pinned) {
         found->isPinned = pinned;
+        m_rowCache.remove(found->id.appleScriptID);
         emit notesChanged();
         rebuildDisplayed();
     }
@@ -545,6 +549,7 @@ void NotesModel::setNotes(QList<NoteSummary> notes)
     if (notes == m_notes)
         return;
     m_notes = std::move(notes);
+    m_rowCache.clear();
     emit notesChanged();
     rebuildDisplayed();
 }
@@ -563,10 +568,16 @@ void NotesModel::rebuildDisplayed()
     if (shown == m_displayedList)
         return;
     m_displayedList = std::move(shown);
+    // A note's row is made once per change of the notes: a new filter or
+    // order only picks and arranges rows already made.
     QList<KeyedListModel::Row> rows;
     rows.reserve(m_displayedList.size());
-    for (const NoteSummary& summary : std::as_const(m_displayedList))
-        rows.append(rowOf(summary));
+    for (const NoteSummary& summary : std::as_const(m_displayedList)) {
+        auto cached = m_rowCache.find(summary.id.appleScriptID);
+        if (cached == m_rowCache.end())
+            cached = m_rowCache.insert(summary.id.appleScriptID, rowOf(summary));
+        rows.append(*cached);
+    }
     m_displayed->setRows(std::move(rows));
     emit displayedChanged();
 }
@@ -605,36 +616,43 @@ QList<NoteSummary> NotesModel::filtered(const QList<NoteSummary>& notes, const s
 
 QList<NoteSummary> NotesModel::sorted(QList<NoteSummary> notes, NotesSortOption option, NotesSortOrder createdOrder)
 {
+    // The positions are sorted, not the summaries, and every key is made once.
     const QDateTime past = distantPast();
+    QList<qsizetype> order(notes.size());
+    std::iota(order.begin(), order.end(), 0);
     switch (option) {
-    case NotesSortOption::recent:
-        std::stable_sort(notes.begin(), notes.end(), [&](const NoteSummary& a, const NoteSummary& b) {
-            return a.modificationDate.value_or(past) > b.modificationDate.value_or(past);
-        });
+    case NotesSortOption::recent: {
+        QList<qint64> keys;
+        keys.reserve(notes.size());
+        for (const NoteSummary& note : std::as_const(notes))
+            keys.append(note.modificationDate.value_or(past).toMSecsSinceEpoch());
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] > keys[b]; });
         break;
+    }
     case NotesSortOption::title: {
-        // The titles' collation keys are made once, not per comparison.
-        QList<std::pair<QString, qsizetype>> keyed;
-        keyed.reserve(notes.size());
-        for (qsizetype i = 0; i < notes.size(); ++i)
-            keyed.append({ notes[i].title, i });
-        std::stable_sort(
-            keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return LocaleText::compare(a.first, b.first) < 0; });
-        QList<NoteSummary> ordered;
-        ordered.reserve(notes.size());
-        for (const auto& entry : std::as_const(keyed))
-            ordered.append(std::move(notes[entry.second]));
-        return ordered;
-    }
-    case NotesSortOption::created:
-        std::stable_sort(notes.begin(), notes.end(), [&](const NoteSummary& a, const NoteSummary& b) {
-            const QDateTime left = a.creationDate.value_or(past);
-            const QDateTime right = b.creationDate.value_or(past);
-            return createdOrder == NotesSortOrder::forward ? left < right : left > right;
-        });
+        QList<QCollatorSortKey> keys;
+        keys.reserve(notes.size());
+        for (const NoteSummary& note : std::as_const(notes))
+            keys.append(LocaleText::sortKey(note.title));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
         break;
     }
-    return notes;
+    case NotesSortOption::created: {
+        QList<qint64> keys;
+        keys.reserve(notes.size());
+        for (const NoteSummary& note : std::as_const(notes))
+            keys.append(note.creationDate.value_or(past).toMSecsSinceEpoch());
+        const bool forward = createdOrder == NotesSortOrder::forward;
+        std::stable_sort(
+            order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return forward ? keys[a] < keys[b] : keys[a] > keys[b]; });
+        break;
+    }
+    }
+    QList<NoteSummary> ordered;
+    ordered.reserve(notes.size());
+    for (qsizetype index : std::as_const(order))
+        ordered.append(std::move(notes[index]));
+    return ordered;
 }
 
 QSet<QString> NotesModel::descendantFolderIDs(const std::optional<NotesObjectID>& folderID, const QList<NoteFolder>& folders)

@@ -267,6 +267,7 @@ private:
     bool m_started = false;
 
     QList<NoteSummary> m_displayedList;
+    QHash<QString, KeyedListModel::Row> m_rowCache;
     std::unique_ptr<KeyedListModel> m_displayed;
 };
 

@@ -5,6 +5,7 @@
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
+#include "FeatureUI/Notes/InstalledServices_p.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -16,20 +17,6 @@
 namespace vantle {
 
 namespace {
-
-AppServices& installedServices()
-{
-    AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
-    Q_ASSERT_X(services, "NotesPageModel", "the service container is installed before QML loads");
-    return *services;
-}
-
-NavigationModel& installedNavigation()
-{
-    NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
-    Q_ASSERT_X(navigation, "NotesPageModel", "the navigation model is installed before QML loads");
-    return *navigation;
-}
 
 NotesObjectID objectID(const QString& appleScriptID)
 {
@@ -71,7 +58,7 @@ QCoro::Task<void> settle(QPointer<NotesModel> model, NotesObjectID noteID, bool 
 } // namespace
 
 NotesPageModel::NotesPageModel(QObject* parent)
-    : NotesPageModel(installedServices(), installedNavigation(), NotesModel::systemSeams(), nullptr, parent)
+    : NotesPageModel(notes::installedServices(), notes::installedNavigation(), NotesModel::systemSeams(), nullptr, parent)
 { }
 
 NotesPageModel::NotesPageModel(
