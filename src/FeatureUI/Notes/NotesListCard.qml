@@ -15,8 +15,8 @@ GlassCard {
 
     required property NotesPageModel page
     readonly property NotesModel model: root.page.model
-    // The highlight of a row while its menu is open, once the shared one exists.
-    property Component contextHighlight: null
+    // The note whose row menu is open: its row is lit.
+    property string menuNoteID
 
     objectName: "notesListCard"
     radius: Theme.metrics.cornerRadiusLarge
@@ -25,14 +25,21 @@ GlassCard {
     function openRowMenu(row: Item, noteID: string, isPinned: bool, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { noteID: noteID, isPinned: isPinned }) as NoteRowMenu;
         menu.popup(row, x, y);
+        if (menu.visible)
+            root.menuNoteID = noteID;
         return menu;
     }
 
     Component {
         id: rowMenuComponent
         NoteRowMenu {
+            id: rowMenu
             page: root.page
-            onClosed: destroy()
+            onClosed: {
+                if (root.menuNoteID === rowMenu.noteID)
+                    root.menuNoteID = "";
+                destroy();
+            }
         }
     }
 
@@ -262,10 +269,12 @@ GlassCard {
                         thumbnail: rowItem.thumbnail
                         isSelected: root.page.selectedNoteID === rowItem.noteID
                     }
-                    Loader {
+                    ContextMenuTargetHighlight {
+                        objectName: "rowMenuHighlight"
                         anchors.fill: parent
-                        active: root.contextHighlight !== null
-                        sourceComponent: root.contextHighlight
+                        z: 1
+                        visible: root.menuNoteID === rowItem.noteID
+                        cornerRadius: Theme.metrics.cornerRadiusMedium
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -95,7 +95,11 @@ Item {
             const pin = findChild(menu, "rowMenuPin");
             compare(pin.visible, data.canPin);
             compare(pin.text, "Pin Note");
+            // The row is lit while its menu is open, and only that row.
+            verify(findChild(row(view, "tagged"), "rowMenuHighlight").visible);
+            verify(!findChild(row(view, "plain"), "rowMenuHighlight").visible);
             menu.close();
+            tryVerify(() => !findChild(row(view, "tagged"), "rowMenuHighlight").visible);
         }
     }
 }
