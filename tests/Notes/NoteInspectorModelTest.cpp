@@ -121,6 +121,23 @@ TEST_F(NoteInspectorModelTest, AStaleLoadPublishesNothing)
     EXPECT_EQ(inspector->title(), QStringLiteral("Renamed"));
 }
 
+// The detail column hands the key over once the inspector is made, so one
+// on screen loads whichever note it is given.
+TEST_F(NoteInspectorModelTest, ANoteHandedOverWhileOnScreenIsLoaded)
+{
+    inspector->setNoteID(QString());
+    inspector->appear();
+    deliverPostedWork();
+    EXPECT_EQ(provider->notesReads, 0) << "nothing to load yet";
+    inspector->setNoteID(QStringLiteral("n"));
+    ASSERT_TRUE(spinUntil([&] { return inspector->hasSummary(); }));
+    EXPECT_EQ(inspector->title(), QStringLiteral("Plan"));
+    inspector->disappear();
+    inspector->setNoteID(QStringLiteral("other"));
+    deliverPostedWork();
+    EXPECT_EQ(provider->notesReads, 1) << "off screen nothing loads";
+}
+
 TEST_F(NoteInspectorModelTest, OpenInNotesPageSetsTheSectionThenTheSelection)
 {
     QStringList order;
