@@ -186,8 +186,8 @@ QVariantList AppCommands::items(const QString& menu) const
         if (command.menu != menu)
             continue;
         items << QVariantMap { { QStringLiteral("id"), command.id }, { QStringLiteral("title"), command.title },
-            { QStringLiteral("keys"), command.keys },
-            { QStringLiteral("shortcutText"), QKeySequence(command.keys).toString(QKeySequence::NativeText) },
+            { QStringLiteral("keys"), boundKeys(command) },
+            { QStringLiteral("shortcutText"), QKeySequence(boundKeys(command)).toString(QKeySequence::NativeText) },
             { QStringLiteral("enabled"), !command.enabled || command.enabled() },
             { QStringLiteral("separatorBefore"), command.separatorBefore } };
     }
@@ -206,6 +206,58 @@ bool AppCommands::trigger(const QString& id)
         return true;
     }
     return false;
+}
+
+namespace {
+
+QString portable(const QString& sequence)
+{
+    return QKeySequence(sequence).toString(QKeySequence::PortableText);
+}
+
+} // namespace
+
+void AppCommands::claimKeys(const QString& sequence)
+{
+    const QString keys = portable(sequence);
+    if (keys.isEmpty())
+        return;
+    ++m_claims[keys];
+    ++m_revision;
+    emit commandsChanged();
+}
+
+void AppCommands::releaseKeys(const QString& sequence)
+{
+    const QString keys = portable(sequence);
+    const auto claim = m_claims.find(keys);
+    if (claim == m_claims.end())
+        return;
+    if (--*claim <= 0)
+        m_claims.erase(claim);
+    ++m_revision;
+    emit commandsChanged();
+}
+
+QString AppCommands::boundKeys(const AppCommand& command) const
+{
+    if (command.keys.isEmpty() || m_claims.contains(portable(command.keys)))
+        return {};
+    return command.keys;
+}
+
+QString AppCommands::keysOf(const QString& id) const
+{
+    for (const AppCommand& command : m_commands) {
+        if (command.id == id)
+            return boundKeys(command);
+    }
+    return {};
+}
+
+QString AppCommands::shortcutTextOf(const QString& id) const
+{
+    return QKeySequence(keysOf(id)).toString(QKeySequence::NativeText);
 }
 
 void AppCommands::undo()

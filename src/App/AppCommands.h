@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeatureUI/Services/NavigationModel.h"
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,16 @@ public:
     // Runs an enabled command; false for an unknown or disabled one.
     Q_INVOKABLE bool trigger(const QString& id);
 
+    // A page that binds a sequence of its own claims it while it is shown:
+    // the command owning the sequence then drops its keys (its title and
+    // click stay), so the two shortcuts are not ambiguous and the page's
+    // fires. Claims nest; each claim is released once.
+    Q_INVOKABLE void claimKeys(const QString& sequence);
+    Q_INVOKABLE void releaseKeys(const QString& sequence);
+    // The command's keys as bound now: empty while a page claims them.
+    Q_INVOKABLE [[nodiscard]] QString keysOf(const QString& id) const;
+    Q_INVOKABLE [[nodiscard]] QString shortcutTextOf(const QString& id) const;
+
 signals:
     void commandsChanged();
 
@@ -87,7 +98,10 @@ private:
     QPointer<NavigationModel> m_navigation;
     MainWindowOpener& m_opener;
     Actions m_actions;
+    [[nodiscard]] QString boundKeys(const AppCommand& command) const;
+
     QList<AppCommand> m_commands;
+    QHash<QString, int> m_claims;
     int m_revision = 0;
 };
 

@@ -32,11 +32,12 @@ MenuBar {
             objectName: "command." + item.command.id
             action: Action {
                 text: item.command.title
-                shortcut: item.command.keys
+                // A page claiming the keys takes them from the command.
+                shortcut: AppCommands.revision >= 0 ? AppCommands.keysOf(item.command.id) : ""
                 enabled: AppCommands.revision >= 0 && AppCommands.isEnabled(item.command.id)
                 onTriggered: AppCommands.trigger(item.command.id)
             }
-            shortcutText: item.command.shortcutText
+            shortcutText: AppCommands.revision >= 0 ? AppCommands.shortcutTextOf(item.command.id) : ""
         }
     }
 

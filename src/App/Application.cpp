@@ -313,9 +313,12 @@ int run(int argc, char* argv[])
         qCInfo(lcApp, "Activated by another start");
         owner->reopen();
     });
-    // The main window has no notes page yet: showing a note brings the window forward.
+    // The notes app is Vantle: showing a note opens the notes page on it.
     QObject::connect(&backends, &ScriptBackends::showNoteRequested, owner, [owner](const QString& noteID) {
         qCInfo(lcApp, "Show note requested: %s", qUtf8Printable(noteID));
+        NotesObjectID note;
+        note.appleScriptID = noteID;
+        owner->navigation().reveal(ItemSelection::note(std::move(note)));
         owner->reopen();
     });
 

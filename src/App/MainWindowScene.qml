@@ -35,6 +35,7 @@ Item {
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
             "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
             "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),
+            "notes": String(Qt.resolvedUrl("NotesPage.qml")),
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
             "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
         })

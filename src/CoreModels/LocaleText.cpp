@@ -32,4 +32,9 @@ int compare(const QString& a, const QString& b)
     return collator().compare(a, b);
 }
 
+QCollatorSortKey sortKey(const QString& text)
+{
+    return collator().sortKey(text);
+}
+
 } // namespace vantle::LocaleText

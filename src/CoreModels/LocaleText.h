@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QString>
 
 namespace vantle {
@@ -17,6 +18,9 @@ namespace LocaleText {
 {
     return compare(a, b) < 0;
 }
+// The key that orders `text` as compare() does, for sorting many texts:
+// made once per text, each comparison of two keys is then cheap.
+[[nodiscard]] QCollatorSortKey sortKey(const QString& text);
 
 } // namespace LocaleText
 

@@ -203,3 +203,50 @@ TEST_F(AppCommandsTest, TheMenuBarMakesItsItemsAfterTheFirstFrame)
     object.reset();
     AppCommands::install(nullptr);
 }
+
+// Two enabled shortcuts on one sequence are ambiguous and neither fires: a
+// page holding Ctrl+N for itself claims it, and New Event drops its keys
+// (its title and click stay) until the page lets go.
+TEST_F(AppCommandsTest, APageClaimingKeysTakesThemFromTheMenuCommand)
+{
+    AppCommands::install(commands.get());
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                      "ApplicationWindow { width: 400; height: 300; menuBar: AppMenuBar { objectName: \"bar\" }\n"
+                      "  property int pageNew: 0\n"
+                      "  Shortcut { sequence: \"Ctrl+N\"; enabled: pageShown; onActivated: pageNew++ }\n"
+                      "  property bool pageShown: false }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_TRUE(window) << qPrintable(component.errorString());
+    auto* bar = window->findChild<QQuickItem*>(QStringLiteral("bar"));
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(test::spinUntil([bar] { return bar->findChild<QObject*>(QStringLiteral("command.newEvent")) != nullptr; }));
+
+    window->setProperty("pageShown", true);
+    commands->claimKeys(QStringLiteral("Ctrl+N"));
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->property("pageNew").toInt(), 1);
+    EXPECT_FALSE(navigation.sheet());
+    EXPECT_TRUE(commands->keysOf(QStringLiteral("newEvent")).isEmpty());
+    QStringList titles;
+    for (const QVariant& item : commands->items(QStringLiteral("File")))
+        titles << item.toMap().value(QStringLiteral("title")).toString() + QLatin1Char('=')
+                + item.toMap().value(QStringLiteral("keys")).toString();
+    EXPECT_EQ(titles.first(), QStringLiteral("New Event="));
+    EXPECT_TRUE(commands->trigger(QStringLiteral("newEvent")));
+    navigation.setSheet(std::nullopt);
+
+    window->setProperty("pageShown", false);
+    commands->releaseKeys(QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(commands->keysOf(QStringLiteral("newEvent")), QStringLiteral("Ctrl+N"));
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(navigation.sheet(), SheetRequest::newEvent());
+    EXPECT_EQ(window->property("pageNew").toInt(), 1);
+    object.reset();
+    AppCommands::install(nullptr);
+}

@@ -163,3 +163,32 @@ TEST(ReloadGeneration, OnlyTheLatestTicketApplies)
     EXPECT_FALSE(generation.isCurrent(second));
     EXPECT_TRUE(generation.isCurrent(generation.begin()));
 }
+
+// Thousands of moves or scattered insertions would each pass over the list:
+// past the limit the change is one reset, with the rows in their new order.
+TEST(KeyedListModel, AChangeTooLargeToAnimateIsOneReset)
+{
+    const auto numbered = [](int count, bool reversed) {
+        QList<KeyedListModel::Row> result;
+        for (int i = 0; i < count; ++i) {
+            const int n = reversed ? count - 1 - i : i;
+            result.append({ QString::number(n), { { QStringLiteral("title"), n } } });
+        }
+        return result;
+    };
+    KeyedListModel model({ QStringLiteral("title") });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(numbered(KeyedListModel::maximumSteps, false));
+    {
+        Signals spies(model);
+        model.setRows(numbered(KeyedListModel::maximumSteps, true)); // one fewer move than rows: still row by row
+        EXPECT_EQ(spies.resets.count(), 0);
+        EXPECT_EQ(spies.moves.count(), KeyedListModel::maximumSteps - 1);
+    }
+    model.setRows(numbered(1000, false));
+    Signals spies(model);
+    model.setRows(numbered(1000, true));
+    EXPECT_EQ(spies.resets.count(), 1);
+    EXPECT_EQ(spies.moves.count(), 0);
+    EXPECT_EQ(model.rows(), numbered(1000, true));
+}

@@ -97,9 +97,10 @@ TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
     model.selectTab(NotchTab::Calendar);
     actions.openSearchHit(QStringLiteral("reminderList"), QStringLiteral("list-1"), &model);
     EXPECT_EQ(model.selectedTab(), NotchTab::Reminders);
+    // A note hit opens the notes page with the note selected.
     actions.openSearchHit(QStringLiteral("note"), QStringLiteral("x-note"), &model);
-    EXPECT_EQ(opened.size(), 1U);
-    // A note hit only shows the notes tab; the search stays.
-    EXPECT_EQ(model.selectedTab(), NotchTab::Notes);
-    EXPECT_EQ(model.fieldText(), QStringLiteral("rent"));
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[1].section, SidebarSection::notes);
+    ASSERT_TRUE(opened[1].selection && opened[1].selection->asNote());
+    EXPECT_EQ(opened[1].selection->asNote()->appleScriptID, QStringLiteral("x-note"));
 }

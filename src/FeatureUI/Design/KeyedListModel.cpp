@@ -31,6 +31,40 @@ QList<int> longestIncreasing(const QList<int>& sequence)
     return result;
 }
 
+// Removal runs, insertion runs and moves that setRows would signal, counted
+// up to one past the limit.
+int changeSteps(const QList<KeyedListModel::Row>& current, const QList<KeyedListModel::Row>& rows, const QHash<QString, int>& target)
+{
+    constexpr int limit = KeyedListModel::maximumSteps + 1;
+    int steps = 0;
+    QSet<QString> present;
+    QList<int> order;
+    bool inRemoval = false;
+    for (const KeyedListModel::Row& row : current) {
+        const auto found = target.constFind(row.key);
+        if (found == target.constEnd()) {
+            steps += inRemoval ? 0 : 1;
+            inRemoval = true;
+            continue;
+        }
+        inRemoval = false;
+        present.insert(row.key);
+        order.append(*found);
+    }
+    if (steps >= limit)
+        return steps;
+    steps += int(order.size() - longestIncreasing(order).size());
+    bool inInsertion = false;
+    for (const KeyedListModel::Row& row : rows) {
+        const bool added = !present.contains(row.key);
+        steps += added && !inInsertion ? 1 : 0;
+        inInsertion = added;
+        if (steps >= limit)
+            break;
+    }
+    return steps;
+}
+
 } // namespace
 
 KeyedListModel::KeyedListModel(const QStringList& roles, QObject* parent)
@@ -102,6 +136,19 @@ void KeyedListModel::setRows(QList<Row> rows)
     QHash<QString, int> target;
     for (int i = 0; i < rows.size(); ++i)
         target.insert(rows.at(i).key, i);
+
+    // A change too large to animate row by row (a new sort or filter over a
+    // long list) is one reset: each finer step costs a pass over the list,
+    // so thousands of them would take far longer than a frame.
+    if (changeSteps(m_rows, rows, target) > maximumSteps) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        if (count() != oldCount)
+            emit countChanged();
+        emit rowsSet();
+        return;
+    }
 
     // 1. Removals, from the back, one signal per contiguous run.
     for (int end = count() - 1; end >= 0;) {

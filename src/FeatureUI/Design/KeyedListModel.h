@@ -13,8 +13,10 @@ namespace vantle {
 // fewest changes a view can animate: removals, then moves of only the rows
 // that left their relative order (the others stay put), then insertions,
 // then dataChanged for rows whose values differ. Persistent indexes follow
-// their rows. Roles are the given names from Qt::UserRole + 1, in order;
-// the key is also readable as the role "key".
+// their rows. A change that would take more than `maximumSteps` removal
+// runs, moves and insertion runs (a new order of a long list) is one model
+// reset instead, which a view rebuilds in one go. Roles are the given names
+// from Qt::UserRole + 1, in order; the key is also readable as the role "key".
 class KeyedListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
         QVariantMap values;
         bool operator==(const Row&) const = default;
     };
+
+    static constexpr int maximumSteps = 64;
 
     explicit KeyedListModel(const QStringList& roles, QObject* parent = nullptr);
 

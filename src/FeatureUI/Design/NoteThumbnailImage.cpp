@@ -3,6 +3,7 @@
 #include "FeatureUI/Design/NoteThumbnailCache.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -41,6 +42,15 @@ void NoteThumbnailImage::setSource(const QUrl& source)
     refresh();
 }
 
+void NoteThumbnailImage::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(1 + radius, 1 + m_radius))
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
 int NoteThumbnailImage::pixelSide() const
 {
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
@@ -63,7 +73,13 @@ void NoteThumbnailImage::paint(QPainter* painter)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const double side = std::min(width(), height());
-    painter->drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), m_image);
+    const QRectF frame((width() - side) / 2, (height() - side) / 2, side, side);
+    if (m_radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(frame, m_radius, m_radius);
+        painter->setClipPath(rounded);
+    }
+    painter->drawImage(frame, m_image);
 }
 
 void NoteThumbnailImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -20,6 +20,8 @@ class NoteThumbnailImage : public QQuickPaintedItem
 
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged FINAL)
+    // The corner radius the image is clipped to (0: square).
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
 
 public:
     explicit NoteThumbnailImage(QQuickItem* parent = nullptr);
@@ -27,6 +29,8 @@ public:
     [[nodiscard]] QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
     [[nodiscard]] bool ready() const { return !m_image.isNull(); }
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
 
     // The cache this item reads; the process-wide one unless set (tests).
     void setCache(NoteThumbnailCache* cache);
@@ -36,6 +40,7 @@ public:
 signals:
     void sourceChanged();
     void readyChanged();
+    void radiusChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -47,6 +52,7 @@ private:
 
     QUrl m_source;
     QImage m_image;
+    qreal m_radius = 0;
     QPointer<NoteThumbnailCache> m_cache;
 };
 

@@ -96,8 +96,9 @@ void NotchPanelActions::openSearchHit(const QString& kind, const QString& id, No
                 model->selectDay(*hit->dateStart);
         }
     } else if (kind == QLatin1String("note")) {
-        if (model)
-            model->selectTab(NotchTab::Notes);
+        NotesObjectID note;
+        note.appleScriptID = id;
+        openMainWindow(SidebarSection::notes, ItemSelection::note(std::move(note)));
     }
 }
 

@@ -103,8 +103,8 @@ public:
     // date is a change made elsewhere.
     void setNote(const NoteSummary& note);
     // The editor came on screen / went away.
-    void appeared();
-    void disappeared();
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void disappeared();
 
     // Loads the current note's body; with a focus, focuses that paragraph.
     struct FocusToRestore {

@@ -260,12 +260,17 @@ Item {
             id: toolbarRow
             objectName: "editorToolbar"
             width: parent.width
-            height: Math.max(editingTools.implicitHeight, noteTools.implicitHeight) + 2 * Theme.metrics.space(2)
+            // Too narrow for both groups beside the buttons: the note's group
+            // takes a second line, right-aligned, rather than overlapping.
+            readonly property bool stacked: editingTools.x + editingTools.width + Theme.metrics.space(2)
+                > saveButton.x - Theme.metrics.space(2) - noteTools.width
+            readonly property real lineHeight: Math.max(editingTools.implicitHeight, noteTools.implicitHeight)
+            height: (stacked ? 2 * lineHeight + Theme.metrics.space(2) : lineHeight) + 2 * Theme.metrics.space(2)
 
             NoteToolbarGroup {
                 id: editingTools
                 x: Theme.metrics.space(3)
-                anchors.verticalCenter: parent.verticalCenter
+                y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 ToolbarCommand {
                     id: formatButton
                     objectName: "formatButton"
@@ -342,9 +347,9 @@ Item {
 
             NoteToolbarGroup {
                 id: noteTools
-                anchors.right: saveButton.left
-                anchors.rightMargin: Theme.metrics.space(2)
-                anchors.verticalCenter: parent.verticalCenter
+                x: toolbarRow.stacked ? toolbarRow.width - width - Theme.metrics.space(3) : saveButton.x - width - Theme.metrics.space(2)
+                y: toolbarRow.stacked ? toolbarRow.height - Theme.metrics.space(2) - height
+                    : Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 ToolbarCommand {
                     objectName: "pinButton"
                     visible: root.controller.canPin
@@ -418,7 +423,7 @@ Item {
                 objectName: "saveButton"
                 anchors.right: openButton.left
                 anchors.rightMargin: Theme.metrics.space(2)
-                anchors.verticalCenter: parent.verticalCenter
+                y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 text: "Save"
                 enabled: root.controller.isDirty
                 onClicked: root.controller.requestSave()
@@ -429,7 +434,7 @@ Item {
                 objectName: "openInNotesButton"
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.metrics.space(3)
-                anchors.verticalCenter: parent.verticalCenter
+                y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 help: "Open in Notes"
                 contentItem: Image {
                     source: "qrc:/vantle/noteeditor/com.vantle.app.svg"

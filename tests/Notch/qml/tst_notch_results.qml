@@ -99,9 +99,9 @@ Item {
         waitForRendering(view);
         mouseClick(findChild(view, "notchHit_event:"));
         compare(ShellTest.calls, ["open calendar"]);
+        // A note opens on the main window's notes page.
         mouseClick(findChild(view, "notchHit_note:n1"));
-        compare(view.model.selectedTab, "notes");
-        compare(view.model.fieldText, "a");
+        compare(ShellTest.calls, ["open calendar", "open notes selected"]);
         // The main window has no reminders page yet: lists and reminders
         // show in the panel's reminders tab, a reminder on its due day.
         mouseClick(findChild(view, "notchHit_reminderList:list-1"));
@@ -111,7 +111,7 @@ Item {
         mouseClick(findChild(view, "notchHit_reminder:r1"));
         compare(view.model.selectedTab, "reminders");
         compare(view.model.selectedDayStart.getTime(), ShellTest.day(2, 0).getTime());
-        compare(ShellTest.calls, ["open calendar"]);
+        compare(ShellTest.calls, ["open calendar", "open notes selected"]);
         compare(view.model.fieldText, "a");
     }
 

@@ -10,6 +10,8 @@ T.Menu {
     id: control
 
     readonly property ThemeView theme: ThemeScope.theme
+    // As a submenu: the symbol its entry in the parent menu shows.
+    property string symbol: ""
     // Whether any entry shows a symbol: then every title keeps the slot.
     readonly property bool hasSymbols: {
         for (let index = 0; index < count; ++index) {

@@ -28,6 +28,7 @@ T.MenuItem {
     spacing: theme.metrics.space(2)
     opacity: enabled ? 1 : 0.45
     font: theme.typography.body
+    icon.name: (control.subMenu as Menu)?.symbol ?? ""
 
     contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: (symbolSlot.visible ? symbolSlot.width + control.spacing : 0) + title.implicitWidth

@@ -1,0 +1,112 @@
+#include "CoreModels/NoteDraft.h"
+#include "FeatureUI/Notes/NotesPageModel.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "NotesFakes.h"
+#include "NotesKitBridge/LocalNotesStore.h"
+#include "NotesKitBridge/NotesScriptBackend.h"
+#include "Platform/Paths.h"
+#include "Platform/Scripting/ScriptHost.h"
+#include "Providers/FeatureSwitches.h"
+#include "Providers/LiveNotesProvider.h"
+#include "SearchIndexing/NoteIndexer.h"
+#include "support/ServicesHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace vantle::test {
+namespace {
+
+// The notes page over a real notes library, the services' executor and the
+// search index: create, search, move, pin, delete, and Undo bringing the
+// deleted note back into the list.
+TEST(NotesEndToEnd, CreateSearchMovePinDeleteAndUndo)
+{
+    TemporaryXdg xdg;
+    FeatureSwitches switches({});
+    auto store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+    // Moves and deletions go the scripting way, to the library's own backend.
+    ScriptHost host;
+    NotesScriptBackend::registerWith(host, store);
+    auto notes = std::make_shared<LiveNotesProvider>(
+        LiveNotesProvider::Options { Paths::notesLibraryFile(), store, &host, nullptr, nullptr }, switches);
+    ServicesHarness::Options options;
+    options.liveNotes = notes;
+    ServicesHarness h(std::move(options));
+    NavigationModel navigation;
+    auto wakes = std::make_shared<SteppedWakes>();
+    NotesModel::Seams seams;
+    seams.now = [clock = h.clock] { return clock->now(); };
+    seams.wakes = wakes;
+    seams.nativeWrites = [] { return true; };
+    NotesPageModel page(*h.services, navigation, seams);
+    NotesModel& model = *page.model();
+    const auto settle = [&] {
+        EXPECT_TRUE(spinUntil([&] { return page.pendingEdits() == 0; }));
+        deliverPostedWork();
+    };
+    const auto stored = [&](const QString& id) -> std::optional<NoteSummary> {
+        for (const NoteSummary& note : await(notes->notes(std::nullopt)))
+            if (note.id.appleScriptID == id)
+                return note;
+        return std::nullopt;
+    };
+    page.appear();
+    ASSERT_TRUE(spinUntil([&] { return model.hasLoaded(); }));
+
+    // New Note lands in the library and is selected.
+    page.createNewNote();
+    settle();
+    const QString created
+        = navigation.selection() && navigation.selection()->asNote() ? navigation.selection()->asNote()->appleScriptID : QString();
+    ASSERT_FALSE(created.isEmpty());
+    EXPECT_EQ(stored(created)->title, QStringLiteral("New Note"));
+    EXPECT_TRUE(page.showsEditor());
+
+    // A note with a word in its body is found by the index.
+    const NotesObjectID picnic
+        = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Picnic plan"), QStringLiteral("Bring sandwiches"), std::nullopt)));
+    auto indexer = std::make_shared<NoteIndexer>(notes, h.givenSearchIndex, 2, h.clock);
+    await(indexer->rebuild());
+    await(model.reload());
+    page.setSearchText(QStringLiteral("sandwiches"));
+    wakes->advance(150);
+    ASSERT_TRUE(spinUntil([&] { return model.displayedList().size() == 1; }));
+    EXPECT_EQ(model.firstDisplayedID(), picnic.appleScriptID);
+    page.setSearchText(QString());
+    EXPECT_EQ(model.displayedList().size(), 2);
+
+    // Move into a new folder, then pin.
+    const QList<NoteAccount> accounts = await(notes->accounts());
+    ASSERT_FALSE(accounts.isEmpty());
+    // The library's own call: folders are made in the notes app, not by a write action.
+    store->createFolder(QStringLiteral("Archive"), accounts.first().id.appleScriptID);
+    await(model.reload());
+    const QList<NoteFolder> folders = model.folders();
+    const auto named = std::find_if(folders.begin(), folders.end(), [](const NoteFolder& f) { return f.name == QLatin1String("Archive"); });
+    ASSERT_NE(named, folders.end());
+    const NotesObjectID archive = named->id;
+    page.moveNote(picnic.appleScriptID, archive.appleScriptID);
+    settle();
+    EXPECT_EQ(stored(picnic.appleScriptID)->folderID, std::optional(archive));
+    page.togglePin(picnic.appleScriptID);
+    settle();
+    EXPECT_TRUE(stored(picnic.appleScriptID)->isPinned);
+    EXPECT_TRUE(model.note(picnic.appleScriptID)->isPinned);
+
+    // Delete it: it leaves the list; Undo brings it back.
+    page.requestDelete(picnic.appleScriptID);
+    page.confirmDelete();
+    settle();
+    const auto listed = [&] {
+        const QList<NoteSummary>& shown = model.displayedList();
+        return std::any_of(shown.begin(), shown.end(), [&](const NoteSummary& note) { return note.id == picnic; });
+    };
+    EXPECT_FALSE(listed());
+    await(h.services->undoLast());
+    await(model.reload());
+    EXPECT_TRUE(listed());
+}
+
+} // namespace
+} // namespace vantle::test
