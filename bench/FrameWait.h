@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QQuickWindow>
@@ -21,5 +23,42 @@ inline bool nextFrame(QQuickWindow& window)
     QObject::disconnect(connection);
     return swapped;
 }
+
+// Counts a window's frames as the GUI thread learns of them, and notes when
+// a chosen one came: a frame drawn while the change is still being waited
+// for counts too (Qt's software renderer draws only on change, so a frame
+// missed there never comes again).
+struct FrameCounter {
+    int frames = 0;
+    int target = -1;
+    qint64 targetNs = 0;
+    QElapsedTimer clock;
+
+    explicit FrameCounter(QQuickWindow& window)
+    {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            if (++frames == target)
+                targetNs = clock.nsecsElapsed();
+        });
+    }
+
+    // From now: the next frame is the one timed.
+    void start()
+    {
+        clock.start();
+        target = frames + 1;
+        targetNs = 0;
+    }
+
+    // Nanoseconds from start() to the next frame; 0 when none came within a second.
+    qint64 waitForFrame()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (frames < target && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return frames >= target ? targetNs : 0;
+    }
+};
 
 } // namespace vantle::bench

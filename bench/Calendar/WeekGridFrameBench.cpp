@@ -1,6 +1,7 @@
 // The week grid on screen: 200 events of one week in a real window (run it
-// under scripts/with-x11 so it draws with OpenGL), timed from a change of
-// the page's events to the next frame, and from one drag step to its frame.
+// under scripts/with-x11 so it draws with OpenGL; QT_QUICK_BACKEND=software
+// draws with Qt's software renderer), timed from a change of the page's
+// events to the next frame, and from one drag step to its frame.
 #include "../FrameWait.h"
 #include "../ProcessTime.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
@@ -16,15 +17,14 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QColor>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +54,7 @@ struct WeekOnScreen {
     QQuickWindow window;
     std::unique_ptr<QObject> view;
     QList<CalendarEvent> events;
+    bench::FrameCounter frames { window };
 
     WeekOnScreen()
     {
@@ -87,7 +88,8 @@ struct WeekOnScreen {
         window.resize(1280, 800);
         window.show();
         test::spinUntil([&] { return week() && week()->blocks()->count() >= 200; }, 10000);
-        bench::nextFrame(window);
+        frames.start();
+        frames.waitForFrame();
     }
 
     [[nodiscard]] WeekViewModel* week() const { return view ? view->property("week").value<WeekViewModel*>() : nullptr; }
@@ -121,13 +123,14 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
     int step = 0;
     double cpu = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
+        bool changed = false;
         double cpuStart = 0;
         const auto started = QObject::connect(
             screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(),
             [&] {
-                timer.start();
+                screen.frames.start();
                 cpuStart = bench::processCpuSeconds();
+                changed = true;
             },
             Qt::SingleShotConnection);
         EventDraft draft = EventDraft::from(moving);
@@ -135,13 +138,14 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
         draft.start = moving.start.addSecs(shift);
         draft.end = moving.end.addSecs(shift);
         moving = test::await(screen.harness.calendar->updateEvent(moving.id, draft, EventSpan::thisEvent));
-        test::spinUntil([&] { return timer.isValid(); }, 2000);
+        test::spinUntil([&] { return changed; }, 2000);
         QObject::disconnect(started);
-        if (!timer.isValid() || !bench::nextFrame(screen.window)) {
+        const qint64 ns = changed ? screen.frames.waitForFrame() : 0;
+        if (ns == 0) {
             state.SkipWithError("no frame after the change");
             return;
         }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         cpu += bench::processCpuSeconds() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
@@ -171,26 +175,63 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
     for (auto _ : state) {
         // A quarter hour further each step (the snap), back to the start after four hours.
         dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
-        QElapsedTimer timer;
-        timer.start();
         const double cpuStart = bench::processCpuSeconds();
         const int changes = week->controller().changeCount();
+        screen.frames.start();
         week->moveBlock(key, 0, dy, 600, 400 + dy, false);
         if (week->controller().changeCount() == changes) {
             state.SkipWithError("the drag step changed nothing");
             return;
         }
-        if (!bench::nextFrame(screen.window)) {
+        const qint64 ns = screen.frames.waitForFrame();
+        if (ns == 0) {
             state.SkipWithError("no frame after the drag step");
             return;
         }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         cpu += bench::processCpuSeconds() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     week->cancelDrag();
 }
 BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The floor of both: a window of the same size whose one rectangle changes
+// colour, from the change to its frame. On OpenGL under Xvfb (Mesa's
+// software rasteriser) most of a frame is the swap, whatever it shows.
+void BM_FullWindowFrameFloor(benchmark::State& state)
+{
+    if (!frameBenchOnX11(state))
+        return;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { color: \"#eef\" }", QUrl(QStringLiteral("qrc:/bench/FrameFloor.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (!item)
+        qFatal("%s", qPrintable(component.errorString()));
+    QQuickWindow window;
+    bench::FrameCounter frames(window);
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(1280, 800));
+    window.resize(1280, 800);
+    frames.start();
+    window.show();
+    frames.waitForFrame();
+    bool flip = false;
+    for (auto _ : state) {
+        frames.start();
+        item->setProperty("color", QColor(flip ? QStringLiteral("#eef") : QStringLiteral("#fee")));
+        flip = !flip;
+        const qint64 ns = frames.waitForFrame();
+        if (ns == 0) {
+            state.SkipWithError("no frame after the change");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    }
+}
+BENCHMARK(BM_FullWindowFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

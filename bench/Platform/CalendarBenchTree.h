@@ -91,6 +91,32 @@ struct CalendarBenchTree {
         }
     }
 
+    // A heavy calendar: `count` files where most events repeat, a tenth of
+    // them daily and three tenths weekly, from their first weeks of 2024 to its
+    // end; the rest are single events spread over the year. A thousand files
+    // make about 4,300 occurrences in June.
+    void addHeavyYearOfEvents(int count)
+    {
+        const QDate first(2024, 1, 1);
+        for (int i = 0; i < count; ++i) {
+            const bool daily = i % 10 == 0;
+            const bool weekly = !daily && i % 10 <= 3;
+            const QDate day = daily || weekly ? first.addDays(i % 28) : first.addDays((i * 7) % 366);
+            const QString stamp = day.toString(QStringLiteral("yyyyMMdd")) + QString::asprintf("T%02d%02d00", 7 + i % 12, (i % 4) * 15);
+            QString text = QStringLiteral("BEGIN:VEVENT\r\nUID:heavy-%1\r\nSUMMARY:Heavy event %1\r\nDTSTART;TZID=Europe/Berlin:%2\r\n"
+                                          "DURATION:PT45M\r\nLOCATION:Room %3\r\n")
+                               .arg(i)
+                               .arg(stamp)
+                               .arg(i % 40);
+            if (daily)
+                text += QStringLiteral("RRULE:FREQ=DAILY;UNTIL=20241231T230000Z\r\n");
+            else if (weekly)
+                text += QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20241231T230000Z\r\n");
+            text += QStringLiteral("END:VEVENT\r\n");
+            addEvent(QStringLiteral("heavy-%1.ics").arg(i), text);
+        }
+    }
+
     void addReminders(int count)
     {
         for (int i = 0; i < count; ++i) {

@@ -202,13 +202,24 @@ BENCHMARK(BM_RawLibicalParseAndMonthExpansion)->Arg(1000)->UseRealTime()->Measur
 // falls on the two alike: "cpu_ratio" (the goal: at most 1.2) and "ratio"
 // (wall) are the store's over libical's. Each store is fresh, made outside
 // the timed runs (the manual time counts only those), in the app's watch mode.
+// The argument is the set: 0 the year of events (about 730 occurrences in
+// the month), 1 the heavy calendar (about 4,300).
 void BM_CalendarColdMonthVersusRaw(benchmark::State& state)
 {
     CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
-    tree.addYearOfEvents(1000);
+    if (state.range(0) == 0)
+        tree.addYearOfEvents(1000);
+    else
+        tree.addHeavyYearOfEvents(1000);
     tree.settle();
     TimedSide store;
     TimedSide raw;
+    {
+        const auto parsed = parseRaw(tree.files);
+        state.counters["occurrences"] = static_cast<double>(expandRaw(parsed));
+        for (icalcomponent* root : parsed)
+            icalcomponent_free(root);
+    }
     for (auto _ : state) {
         auto cold = tree.freshStore();
         // A fresh store may queue its watch set-up to the event loop; it
@@ -226,7 +237,7 @@ void BM_CalendarColdMonthVersusRaw(benchmark::State& state)
     }
     reportInTurns(state, "store", store, raw);
 }
-BENCHMARK(BM_CalendarColdMonthVersusRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CalendarColdMonthVersusRaw)->ArgName("heavy")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A rule repeating every second without end, started months before the
 // window: one month of it on a fresh store each time. `extra_MB` is the

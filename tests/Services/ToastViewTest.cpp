@@ -5,6 +5,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
@@ -57,7 +58,8 @@ protected:
         Theme::instance()->setEngine(nullptr);
     }
 
-    QQuickItem* child(const char* name) const { return view->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+    // The capsule is made while a toast shows: a delegate, found in the visual tree.
+    QQuickItem* child(const char* name) const { return test::findItemNamed(view, QString::fromLatin1(name)); }
     void show(const QString& message, std::optional<ToastUndo> undo = std::nullopt, bool isError = false)
     {
         h.services->toasts().show(Toast(message, std::move(undo), isError), 5s);
@@ -81,6 +83,7 @@ TEST_F(ToastViewTest, NothingShownTakesNoSpace)
 {
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(view->implicitHeight(), 0);
+    EXPECT_EQ(child("toastCapsule"), nullptr) << "nothing is made before a toast shows";
 }
 
 TEST_F(ToastViewTest, UndoOnlyWithAHandleAndDismissRemovesAtOnce)

@@ -12,6 +12,10 @@ Rectangle {
     readonly property color glow: Theme.colors.canvasGlow
 
     color: Theme.colors.background
+    // The gradients are drawn once into a texture: a window's every frame
+    // (a ticking timer's, each second) then copies them instead of running
+    // the radial gradient over the whole window.
+    layer.enabled: true
     gradient: root.solid ? null : canvasGradient
 
     Gradient {

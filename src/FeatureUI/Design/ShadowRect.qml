@@ -36,6 +36,10 @@ Item {
         height: root.height + 2 * (glowRadius + cornerRadius)
         visible: root.color.a > 0 && root.width > 0 && root.height > 0
         blending: true
+        // Drawn once into a texture and then only copied: the glow's shader
+        // runs over every pixel of its area, which a software rasteriser
+        // would otherwise pay on every frame of the window.
+        layer.enabled: true
         fragmentShader: "qrc:/Vantle/Design/shaders/glow.frag.qsb"
     }
 }

@@ -31,11 +31,16 @@ Item {
     // clamped card (CardHost) turns this off, so its card is cut to the
     // window instead.
     property bool scrollsOverflow: true
-    readonly property Item sheet: holder.children.length > 0 ? holder.children[0] : null
+    // The popup and what holds the sheet, made on the first present(): a
+    // window's hosts sit idle through most runs.
+    property T.Popup popup: null
+    property Item holder: null
+    readonly property Item sheet: holder && holder.children.length > 0 ? holder.children[0] : null
     readonly property color sheetBackground: lookOf(sheet, "sheetBackground", Theme.colors.surfaceElevated)
     readonly property bool sheetBare: lookOf(sheet, "sheetBare", false) === true
     readonly property real sheetPadding: sheetBare ? 0 : lookOf(sheet, "sheetPadding", cardPadding)
-    readonly property bool presented: popup.opened || popup.visible
+    readonly property bool presented: popup !== null && (popup.opened || popup.visible)
+    readonly property Item overlay: T.Overlay.overlay
 
     signal dismissRequested()
     signal dismissed()
@@ -50,12 +55,16 @@ Item {
     function present(component: Component, properties: var): Item {
         dismiss();
         const ready = component !== null && component.status === Component.Ready;
-        const item = ready ? component.createObject(holder, properties || {}) as Item : null;
+        if (ready && !root.popup) {
+            root.popup = popupComponent.createObject(root) as T.Popup;
+            root.holder = root.popup ? (root.popup.contentItem as Flickable).contentItem.children[0] : null;
+        }
+        const item = ready && root.holder ? component.createObject(root.holder, properties || {}) as Item : null;
         if (!item) {
             root.unavailable(component === null ? "no content" : component.errorString());
             return null;
         }
-        popup.open();
+        root.popup.open();
         return item;
     }
 
@@ -66,6 +75,9 @@ Item {
     }
 
     function dismiss() {
+        if (!root.popup)
+            return;
+        const holder = root.holder;
         // Out of the holder at once (destroy() waits), so `sheet` and its
         // look are the next sheet's as soon as it is presented.
         for (let i = holder.children.length - 1; i >= 0; --i) {
@@ -73,8 +85,8 @@ Item {
             old.parent = null;
             old.destroy();
         }
-        if (popup.visible) {
-            popup.close();
+        if (root.popup.visible) {
+            root.popup.close();
             root.dismissed();
         }
     }
@@ -87,74 +99,78 @@ Item {
         defaultLogLevel: LoggingCategory.Info
     }
 
-    T.Popup {
-        id: popup
-        parent: T.Overlay.overlay
-        modal: true
-        dim: true
-        focus: true
-        closePolicy: T.Popup.NoAutoClose
-        anchors.centerIn: parent
-        padding: root.sheetPadding
-        implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * root.margin)
-        implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * root.margin)
+    Component {
+        id: popupComponent
 
-        enter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
-        }
-        exit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.fadeDuration; easing.type: Easing.OutCubic }
-        }
+        T.Popup {
+            id: popup
+            parent: root.overlay
+            modal: true
+            dim: true
+            focus: true
+            closePolicy: T.Popup.NoAutoClose
+            anchors.centerIn: parent
+            padding: root.sheetPadding
+            implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * root.margin)
+            implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * root.margin)
 
-        T.Overlay.modal: Rectangle {
-            color: root.dimColor
-        }
+            enter: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
+            }
+            exit: Transition {
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.fadeDuration; easing.type: Easing.OutCubic }
+            }
 
-        contentItem: Flickable { // qmllint disable deferred-property-id
-            id: scroller
-            objectName: "sheetScroller"
-            implicitWidth: holder.implicitWidth
-            implicitHeight: holder.implicitHeight
-            contentWidth: width
-            contentHeight: holder.implicitHeight
-            interactive: root.scrollsOverflow && contentHeight > height
-            boundsBehavior: Flickable.StopAtBounds
-            clip: interactive
+            T.Overlay.modal: Rectangle {
+                color: root.dimColor
+            }
 
-            Item {
-                id: holder
-                objectName: "sheetHolder"
-                width: scroller.width
-                height: root.scrollsOverflow ? Math.max(scroller.height, implicitHeight) : scroller.height
-                implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
-                implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
-                Keys.onEscapePressed: {
-                    root.dismissRequested();
-                    if (root.dismissOnEscape)
-                        root.dismiss();
+            contentItem: Flickable { // qmllint disable deferred-property-id
+                id: scroller
+                objectName: "sheetScroller"
+                implicitWidth: holder.implicitWidth
+                implicitHeight: holder.implicitHeight
+                contentWidth: width
+                contentHeight: holder.implicitHeight
+                interactive: root.scrollsOverflow && contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: interactive
+
+                Item {
+                    id: holder
+                    objectName: "sheetHolder"
+                    width: scroller.width
+                    height: root.scrollsOverflow ? Math.max(scroller.height, implicitHeight) : scroller.height
+                    implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+                    implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
+                    Keys.onEscapePressed: {
+                        root.dismissRequested();
+                        if (root.dismissOnEscape)
+                            root.dismiss();
+                    }
                 }
             }
-        }
 
-        background: Item {
-            visible: !root.sheetBare
-            ShadowRect {
-                anchors.fill: parent
-                radius: root.cardRadius
-                color: Theme.materials.shadowColor
-                blur: root.shadowBlur
-                offsetY: root.shadowOffsetY
-                visible: root.shadowBlur > 0 || root.shadowOffsetY !== 0
+            background: Item {
+                visible: !root.sheetBare
+                ShadowRect {
+                    anchors.fill: parent
+                    radius: root.cardRadius
+                    color: Theme.materials.shadowColor
+                    blur: root.shadowBlur
+                    offsetY: root.shadowOffsetY
+                    visible: root.shadowBlur > 0 || root.shadowOffsetY !== 0
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: root.cardRadius
+                    color: root.sheetBackground
+                    border.color: Theme.colors.cardBorder
+                    border.width: Theme.metrics.borderWidth
+                }
             }
-            Rectangle {
-                anchors.fill: parent
-                radius: root.cardRadius
-                color: root.sheetBackground
-                border.color: Theme.colors.cardBorder
-                border.width: Theme.metrics.borderWidth
-            }
-        }
 
-        onOpened: holder.forceActiveFocus()
+            onOpened: holder.forceActiveFocus()
+        }
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vantle.Design
 import Vantle.Theming
 
@@ -18,9 +17,6 @@ PlainHandButton {
     implicitHeight: Theme.metrics.rowHeight
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName
-    ToolTip.visible: hover.hovered && root.toolTip !== ""
-    ToolTip.delay: 600
-    ToolTip.text: root.toolTip
     containmentMask: ShapeMask {
         shape: ShapeMask.Circle
         width: root.width
@@ -29,6 +25,11 @@ PlainHandButton {
 
     HoverHandler {
         id: hover
+    }
+    HoverToolTip {
+        objectName: "buttonToolTip"
+        text: root.toolTip
+        shown: hover.hovered
     }
 
     contentItem: VantleGlass {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vantle.Design
 import Vantle.Services
 import Vantle.Theming
@@ -23,9 +22,7 @@ PlainHandButton {
     implicitWidth: collapsed ? root.theme.metrics.rowHeight + 4 : root.theme.metrics.iconSize * 1.4 + 2 * root.theme.metrics.space(3)
     Accessible.role: Accessible.Button
     Accessible.name: collapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 600
-    ToolTip.text: collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
+    readonly property string toolTip: collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
 
     Behavior on hoverAmount {
         NumberAnimation {
@@ -36,6 +33,11 @@ PlainHandButton {
 
     HoverHandler {
         id: hover
+    }
+    HoverToolTip {
+        objectName: "toggleToolTip"
+        text: root.toolTip
+        shown: hover.hovered
     }
 
     onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())

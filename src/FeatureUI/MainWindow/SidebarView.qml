@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vantle.Design
 import Vantle.MainWindow
 import Vantle.Services
@@ -58,15 +57,18 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: row.title
         Accessible.selected: row.isSelected
-        ToolTip.visible: rowHover.hovered
-        ToolTip.delay: 600
-        ToolTip.text: row.title
+        readonly property string toolTip: row.title
         FocusStage.staged: true
 
         onClicked: Navigation.section = row.section
 
         HoverHandler {
             id: rowHover
+        }
+        HoverToolTip {
+            objectName: "rowToolTip"
+            text: row.toolTip
+            shown: rowHover.hovered
         }
 
         background: Rectangle {

@@ -47,6 +47,7 @@ Item {
             height: Theme.metrics.iconSize
             progress: root.progress
             isPaused: root.isPaused
+            duration: root.timer ? root.timer.duration : 0
         }
     }
 

@@ -26,10 +26,13 @@ Item {
     readonly property bool animates: Theme.motion.enableMicroAnimations
     readonly property real bottomGap: Theme.metrics.space(5)
 
+    // The capsule, while one is shown or leaving.
+    property Item capsule: null
+
     objectName: "toastView"
     visible: presence > 0
-    implicitWidth: capsule.width
-    implicitHeight: visible ? capsule.height + bottomGap : 0
+    implicitWidth: capsule ? capsule.width : 0
+    implicitHeight: visible && capsule ? capsule.height + bottomGap : 0
 
     function sync() {
         if (Services.hasToast) {
@@ -74,84 +77,93 @@ Item {
         easing: Motion.easing(Theme.motion.expand)
     }
 
-    Item {
-        id: capsule
-        objectName: "toastCapsule"
+    // Made while a toast is shown or leaving, which most of a run is not:
+    // the first frame does without it.
+    Repeater {
+        // Kept from one toast to the next, so a new one only enters again.
+        model: root.shownID !== "" || root.presence > 0 ? 1 : 0
+        onItemAdded: (index, item) => root.capsule = item
+        onItemRemoved: root.capsule = null
 
-        readonly property real horizontalPadding: Theme.metrics.space(4)
-        readonly property real verticalPadding: Theme.metrics.space(2) + 2
-        readonly property real contentWidth: messageText.width + (undoButton.visible ? row.spacing + undoButton.implicitWidth : 0)
-            + row.spacing + closeButton.implicitWidth
+        delegate: Item {
+            id: capsule
+            objectName: "toastCapsule"
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - root.bottomGap - height + (1 - root.presence) * (height + root.bottomGap)
-        width: contentWidth + 2 * horizontalPadding
-        height: Math.max(messageText.height, closeButton.implicitHeight, undoButton.visible ? undoButton.implicitHeight : 0)
-            + 2 * verticalPadding
-        opacity: root.presence
+            readonly property real horizontalPadding: Theme.metrics.space(4)
+            readonly property real verticalPadding: Theme.metrics.space(2) + 2
+            readonly property real contentWidth: messageText.width + (undoButton.visible ? row.spacing + undoButton.implicitWidth : 0)
+                + row.spacing + closeButton.implicitWidth
 
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: root.message
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.height - root.bottomGap - height + (1 - root.presence) * (height + root.bottomGap)
+            width: contentWidth + 2 * horizontalPadding
+            height: Math.max(messageText.height, closeButton.implicitHeight, undoButton.visible ? undoButton.implicitHeight : 0)
+                + 2 * verticalPadding
+            opacity: root.presence
 
-        ShadowRect {
-            anchors.fill: parent
-            shape: ShadowRect.Capsule
-            color: Theme.materials.shadowColor
-            blur: Theme.materials.shadowRadius
-            offsetY: Theme.materials.shadowYOffset
-        }
-        Rectangle {
-            objectName: "toastBackground"
-            anchors.fill: parent
-            radius: height / 2
-            color: Theme.colors.surfaceElevated
-            border.width: Theme.metrics.borderWidth
-            border.color: root.isError ? Qt.rgba(Theme.colors.danger.r, Theme.colors.danger.g, Theme.colors.danger.b, 0.4)
-                                       : Theme.colors.cardBorder
-        }
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.message
 
-        Row {
-            id: row
-            x: capsule.horizontalPadding
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.metrics.space(3)
-
-            Text {
-                id: messageText
-                objectName: "toastMessage"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.maximumMessageWidth)
-                text: root.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                font: Theme.typography.callout
-                color: root.isError ? Theme.colors.danger : Theme.colors.textPrimary
-                Accessible.ignored: true
+            ShadowRect {
+                anchors.fill: parent
+                shape: ShadowRect.Capsule
+                color: Theme.materials.shadowColor
+                blur: Theme.materials.shadowRadius
+                offsetY: Theme.materials.shadowYOffset
             }
-            PlainHandButton {
-                id: undoButton
-                objectName: "toastUndo"
+            Rectangle {
+                objectName: "toastBackground"
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.colors.surfaceElevated
+                border.width: Theme.metrics.borderWidth
+                border.color: root.isError ? Qt.rgba(Theme.colors.danger.r, Theme.colors.danger.g, Theme.colors.danger.b, 0.4)
+                                           : Theme.colors.cardBorder
+            }
+
+            Row {
+                id: row
+                x: capsule.horizontalPadding
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.canUndo
-                Accessible.name: "Undo"
-                contentItem: Text {
-                    text: "Undo"
+                spacing: Theme.metrics.space(3)
+
+                Text {
+                    id: messageText
+                    objectName: "toastMessage"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, root.maximumMessageWidth)
+                    text: root.message
                     textFormat: Text.PlainText
-                    font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                    color: Theme.colors.accent
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Theme.typography.callout
+                    color: root.isError ? Theme.colors.danger : Theme.colors.textPrimary
+                    Accessible.ignored: true
                 }
-                onClicked: Services.undoToast()
-            }
-            CircleIconButton {
-                id: closeButton
-                objectName: "toastDismiss"
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "xmark"
-                diameter: Theme.metrics.rowHeight * 0.6
-                Accessible.name: "Dismiss"
-                onClicked: Services.dismissToast()
+                PlainHandButton {
+                    id: undoButton
+                    objectName: "toastUndo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.canUndo
+                    Accessible.name: "Undo"
+                    contentItem: Text {
+                        text: "Undo"
+                        textFormat: Text.PlainText
+                        font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+                        color: Theme.colors.accent
+                    }
+                    onClicked: Services.undoToast()
+                }
+                CircleIconButton {
+                    id: closeButton
+                    objectName: "toastDismiss"
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: "xmark"
+                    diameter: Theme.metrics.rowHeight * 0.6
+                    Accessible.name: "Dismiss"
+                    onClicked: Services.dismissToast()
+                }
             }
         }
     }

@@ -57,7 +57,7 @@ Item {
                 compare(r.height, Theme.metrics.rowHeight + 4, name);
             }
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.ToolTip.text, "Expand Sidebar");
+            compare(toggle.toolTip, "Expand Sidebar");
             compare(toggle.Accessible.name, "Expand sidebar");
         }
 
@@ -108,7 +108,7 @@ Item {
 
         function test_togglingFlipsTheNavigationFlag() {
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.ToolTip.text, "Collapse Sidebar");
+            compare(toggle.toolTip, "Collapse Sidebar");
             // A click beside the symbol, on the padding, toggles as well.
             mouseClick(toggle, 2, toggle.height / 2);
             verify(Navigation.sidebarCollapsed);
@@ -126,10 +126,16 @@ Item {
             const title = child(r, "rowTitle");
             verify(!Qt.colorEqual(title.color, Theme.colors.sidebarText), "not the light theme's sidebar text");
             compare(title.color, r.ThemeScope.theme.colors.sidebarText);
-            r.ToolTip.show(r.ToolTip.text);
-            tryCompare(r.ToolTip.toolTip, "opened", true);
-            verify(r.ToolTip.toolTip.ThemeScope.theme.isDark);
-            r.ToolTip.hide();
+            // The row's tooltip is made on its first hover.
+            const tip = child(r, "rowToolTip");
+            verify(tip.item === null);
+            tip.shown = true;
+            tryVerify(() => tip.item !== null);
+            compare(tip.item.ToolTip.text, "Calendar");
+            tryCompare(tip.item.ToolTip.toolTip, "opened", true);
+            verify(tip.item.ToolTip.toolTip.ThemeScope.theme.isDark);
+            tip.shown = false;
+            tryCompare(tip.item.ToolTip.toolTip, "visible", false);
             verify(child(sidebar, "sidebarTagline").font.family === Theme.typography.handwritingFamily);
         }
     }

@@ -34,6 +34,13 @@ Item {
         id: headerComponent
         NotchDayHeader {}
     }
+    Component {
+        id: ringComponent
+        NotchTimerRing {
+            width: 16
+            height: 16
+        }
+    }
 
     function test_theToggleFlipsTheAppearanceBothWays() {
         const toggle = createTemporaryObject(toggleComponent, root);
@@ -84,6 +91,20 @@ Item {
         const running = createTemporaryObject(activityComponent, root, { timer: ShellTest.timer("running") });
         compare(running.progress, 0);
         verify(!findChild(running, "notchTimerRingPause").visible);
+    }
+
+    // The arc glides over a second only where that second moves it by half a
+    // pixel: a long run steps, so the notch is not redrawn every frame.
+    function test_theRingGlidesOnlyWhereASecondShows_data() {
+        return [
+            { tag: "a minute", duration: 60, glides: true },
+            { tag: "25 minutes", duration: 1500, glides: false },
+            { tag: "unknown", duration: 0, glides: true },
+        ];
+    }
+    function test_theRingGlidesOnlyWhereASecondShows(data) {
+        const ring = createTemporaryObject(ringComponent, root, { duration: data.duration });
+        compare(ring.glides, data.glides);
     }
 
     // The shell's clock stands on Wednesday, Dec 16, 2026. A day whose title
