@@ -123,7 +123,8 @@ protected:
     std::unique_ptr<QQuickView> view;
 };
 
-TEST_F(HomeX11, OpensOnHomeAndDrivesThePeriod)
+// One case: the x11 cases of a binary would share the pointer if ctest ran them side by side.
+TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
 {
     // The window opens on the home page.
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
@@ -176,17 +177,15 @@ TEST_F(HomeX11, OpensOnHomeAndDrivesThePeriod)
     ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_notes")) == 1; }));
 
     // Below 780 wide the cards stack.
-    EXPECT_FALSE(named(QStringLiteral("cardDeck"))->property("sideBySide").toBool() == false);
+    EXPECT_TRUE(named(QStringLiteral("cardDeck"))->property("sideBySide").toBool());
     view->resize(900, 820);
     ASSERT_TRUE(spinUntil([&] { return !named(QStringLiteral("cardDeck"))->property("sideBySide").toBool(); }));
     EXPECT_LT(named(QStringLiteral("cardDeck"))->width(), 780);
-}
 
-TEST_F(HomeX11, CheckboxDoubleClickAndNewNote)
-{
-    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
-    HomePageModel* model = page();
-    ASSERT_TRUE(model);
+    // Back on today, side by side: the reminder due later today is listed.
+    view->resize(1280, 820);
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("cardDeck"))->property("sideBySide").toBool(); }));
+    model->chooseRange(QStringLiteral("day"));
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("reminderRow")) != nullptr; }));
 
     // Two quick clicks on the checkbox complete the reminder once.

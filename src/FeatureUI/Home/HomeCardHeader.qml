@@ -74,6 +74,8 @@ Item {
     Item {
         id: accessoryLoader
         objectName: "accessory"
+        // What the slot shows: the given item, else the loaded component's.
+        readonly property var item: root.accessoryItem ? root.accessoryItem : componentLoader.item
         implicitWidth: root.accessoryItem ? root.accessoryItem.implicitWidth : componentLoader.implicitWidth
         implicitHeight: root.accessoryItem ? root.accessoryItem.implicitHeight : componentLoader.implicitHeight
         width: implicitWidth

@@ -24,6 +24,8 @@ Item {
     property var shownSelectedDay: null
     property var reportedDay: null
     property bool positioned: false
+    // While the strip moves itself to measure or place a tile, nothing is reported.
+    property bool placing: false
 
     implicitWidth: 120
     implicitHeight: root.tileHeight
@@ -53,14 +55,18 @@ Item {
     }
 
     function centreTarget(index) {
+        root.placing = true;
         const saved = list.contentX;
         list.positionViewAtIndex(index, ListView.Center);
         const target = list.contentX;
         list.contentX = saved;
+        root.placing = false;
         return target;
     }
 
     function reportCentre() {
+        if (root.placing)
+            return;
         const index = list.indexAt(list.contentX + list.width / 2, list.height / 2);
         if (index < 0)
             return;
@@ -77,9 +83,11 @@ Item {
     function positionFirst() {
         if (root.positioned || root.selectedIndex < 0 || list.count === 0 || list.width <= 0)
             return;
-        root.positioned = true;
+        root.placing = true;
         list.positionViewAtIndex(root.selectedIndex, ListView.Center);
         list.forceLayout();
+        root.placing = false;
+        root.positioned = true;
         root.shownSelectedDay = root.dayAt(root.selectedIndex);
         root.reportCentre();
     }

@@ -155,7 +155,7 @@ Item {
             ToolTip.delay: 600
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: "Period: " + rangeTitle.text
-            onClicked: rangeMenu.popup(rangeButton, 0, rangeButton.height + Theme.metrics.space(1))
+            onClicked: rangeMenu.popup(rangeButton, rangeButton.width - rangeMenu.width, rangeButton.height + Theme.metrics.space(1))
 
             background: Rectangle {
                 radius: height / 2
