@@ -1,6 +1,10 @@
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
 #include "FeatureUI/Home/HomeAgenda.h"
+#include "FeatureUI/Home/HomeDays.h"
+#include "FeatureUI/Home/HomeDeck.h"
 #include "FeatureUI/Home/HomePeriod.h"
+#include "FeatureUI/Home/HomeReminderLists.h"
 #include "FeatureUI/Home/HomeRowText.h"
 
 #include <QTimeZone>
@@ -111,5 +115,51 @@ void BM_HomeEventRowTextsHeavyMonth(benchmark::State& state)
     reportFrameShare(state, total);
 }
 BENCHMARK(BM_HomeEventRowTextsHeavyMonth)->Unit(benchmark::kMillisecond);
+
+// A minute tick of the page: both reminder lists at the new minute with
+// their rows' texts, and the deck's cards and titles, over the heavy month.
+void BM_HomeMinuteTickHeavyMonth(benchmark::State& state)
+{
+    const HeavyMonth month;
+    const HomeAgenda agenda = HomeAgenda::build(month.events, month.reminders, month.interval, month.now, month.calendar);
+    std::chrono::nanoseconds total {};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const HomeReminderLists::Lists lists
+            = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now, month.calendar, {});
+        const auto due = HomeRowText::reminderRows(lists.due, false, month.calendar, month.now);
+        const auto overdue = HomeRowText::reminderRows(lists.overdue, true, month.calendar, month.now);
+        const auto cards = HomeDeck::cards(HomeContentFilter::all);
+        const QString title = HomeDeck::eventsTitle(HomePeriod::possessive(HomeRange::month, month.now, month.now, month.calendar));
+        total += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(due);
+        benchmark::DoNotOptimize(overdue);
+        benchmark::DoNotOptimize(cards);
+        benchmark::DoNotOptimize(title);
+    }
+    reportFrameShare(state, total);
+}
+BENCHMARK(BM_HomeMinuteTickHeavyMonth)->Unit(benchmark::kMillisecond);
+
+// The day strip 400 days out: 1,131 days with the texts of every tile.
+void BM_HomeDays1131(benchmark::State& state)
+{
+    const HeavyMonth month;
+    const QDateTime selected = *month.calendar.addingDays(400, month.now);
+    std::chrono::nanoseconds total {};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QList<QDateTime> days = HomeDays::days(selected, month.now, month.calendar);
+        qsizetype characters = 0;
+        for (const QDateTime& day : days) {
+            characters += DateText::format(day, u"EEE", month.calendar).size() + DateText::format(day, u"d", month.calendar).size()
+                + DateText::fullDate(day, month.calendar).size() + DateText::format(day, u"EEEEMMMdy", month.calendar).size();
+        }
+        total += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(characters);
+    }
+    reportFrameShare(state, total);
+}
+BENCHMARK(BM_HomeDays1131)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -177,3 +177,19 @@ TEST(HomePageModel, AddButtonsSetTheirRequests)
     ASSERT_TRUE(spinUntil([&] { return f.navigation.section() == SidebarSection::notes; }));
     ASSERT_TRUE(f.navigation.selection() && f.navigation.selection()->asNote());
 }
+
+TEST(HomePageModel, TheClockTicksEachSecondOfItsClock)
+{
+    PageFixture f;
+    // 09:00:00 UTC is 10:00:00 in Berlin.
+    EXPECT_EQ(f.page->clockText(), QStringLiteral("10:00:00\u202fAM"));
+    EXPECT_EQ(f.page->clockAccessibleValue(), QStringLiteral("10:00\u202fAM"));
+    f.harness.clock->advance(1000);
+    ASSERT_TRUE(spinUntil([&] { return f.page->clockText() == QStringLiteral("10:00:01\u202fAM"); }, 2000));
+    // The band's texts are today's whatever day is shown.
+    const QString chip = f.page->dateChip();
+    f.page->step(5);
+    EXPECT_EQ(f.page->dateChip(), chip);
+    EXPECT_EQ(chip, u"Wed, Dec 16, 2026");
+    EXPECT_EQ(f.page->timeOfDaySymbol(), u"sun.max.fill");
+}
