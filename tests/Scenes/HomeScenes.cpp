@@ -2,6 +2,7 @@
 #include "SceneHooks.h"
 
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/EventDraft.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Home/HomePageModel.h"
 #include "FeatureUI/Home/HomeRowText.h"
@@ -159,6 +160,25 @@ public:
             defaults.setString(QStringLiteral("home.range"), QStringLiteral("week"));
             defaults.setBool(QStringLiteral("home.showsOverdueReminders"), true);
             navigation->setFocusedDate(now.addDays(-7));
+            // Last week's events: three days with sections, one title long enough to wrap.
+            const struct {
+                int daysBack;
+                int hour;
+                const char* title;
+                bool allDay;
+            } lastWeek[] = { { 9, 9, "Sprint review", false }, { 7, 0, "Company holiday", true },
+                { 7, 14, "Design critique of the onboarding flow with the whole product team and guests", false },
+                { 5, 16, "Coffee with Mira", false } };
+            for (const auto& entry : lastWeek) {
+                EventDraft draft;
+                draft.title = QString::fromUtf8(entry.title);
+                draft.isAllDay = entry.allDay;
+                draft.calendarID = QStringLiteral("mock-personal");
+                const QDateTime day = CalendarHelper::current().startOfDay(now.addDays(-entry.daysBack));
+                draft.start = entry.allDay ? day : day.addSecs(entry.hour * 3600);
+                draft.end = entry.allDay ? day.addDays(1) : draft.start.addSecs(3600);
+                QCoro::waitFor(fixture.calendars().createEvent(draft));
+            }
         } else if (scene == QLatin1String("home-month-stacked")) {
             defaults.setString(QStringLiteral("home.range"), QStringLiteral("month"));
         } else if (scene == QLatin1String("home-empty")) {
