@@ -173,6 +173,8 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_reminders")) == 0; }));
     EXPECT_EQ(countNamed(QStringLiteral("homeCard_events")), 1);
     EXPECT_EQ(countNamed(QStringLiteral("homeCard_notes")), 0);
+    // The chips glide to their new widths first: the click aims where "All" comes to rest.
+    spinFor(400);
     ASSERT_TRUE(click(named(QStringLiteral("filterChip_all"))));
     ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_notes")) == 1; }));
 
