@@ -116,24 +116,24 @@ void BM_HomeEventRowTextsHeavyMonth(benchmark::State& state)
 }
 BENCHMARK(BM_HomeEventRowTextsHeavyMonth)->Unit(benchmark::kMillisecond);
 
-// A minute tick of the page: both reminder lists at the new minute with
-// their rows' texts, and the deck's cards and titles, over the heavy month.
+// A minute tick of the page over the heavy month: both reminder lists at
+// the new minute, compared with the last ones (rows are rewritten only when
+// a reminder moved or the day changed), and the deck's cards and titles.
 void BM_HomeMinuteTickHeavyMonth(benchmark::State& state)
 {
     const HeavyMonth month;
     const HomeAgenda agenda = HomeAgenda::build(month.events, month.reminders, month.interval, month.now, month.calendar);
+    const HomeReminderLists::Lists last = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now, month.calendar, {});
     std::chrono::nanoseconds total {};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const HomeReminderLists::Lists lists
-            = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now, month.calendar, {});
-        const auto due = HomeRowText::reminderRows(lists.due, false, month.calendar, month.now);
-        const auto overdue = HomeRowText::reminderRows(lists.overdue, true, month.calendar, month.now);
+            = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now.addSecs(60), month.calendar, {});
+        const bool moved = !(lists == last);
         const auto cards = HomeDeck::cards(HomeContentFilter::all);
         const QString title = HomeDeck::eventsTitle(HomePeriod::possessive(HomeRange::month, month.now, month.now, month.calendar));
         total += std::chrono::steady_clock::now() - start;
-        benchmark::DoNotOptimize(due);
-        benchmark::DoNotOptimize(overdue);
+        benchmark::DoNotOptimize(moved);
         benchmark::DoNotOptimize(cards);
         benchmark::DoNotOptimize(title);
     }
@@ -141,7 +141,9 @@ void BM_HomeMinuteTickHeavyMonth(benchmark::State& state)
 }
 BENCHMARK(BM_HomeMinuteTickHeavyMonth)->Unit(benchmark::kMillisecond);
 
-// The day strip 400 days out: 1,131 days with the texts of every tile.
+// The day strip 400 days out: 1,131 days with what each tile's row holds
+// (seven weekday names serve them all; hover and accessibility texts are
+// made per tile when asked).
 void BM_HomeDays1131(benchmark::State& state)
 {
     const HeavyMonth month;
@@ -150,10 +152,15 @@ void BM_HomeDays1131(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const QList<QDateTime> days = HomeDays::days(selected, month.now, month.calendar);
+        QHash<int, QString> weekdays;
         qsizetype characters = 0;
         for (const QDateTime& day : days) {
-            characters += DateText::format(day, u"EEE", month.calendar).size() + DateText::format(day, u"d", month.calendar).size()
-                + DateText::fullDate(day, month.calendar).size() + DateText::format(day, u"EEEEMMMdy", month.calendar).size();
+            const int weekday = static_cast<int>(month.calendar.weekday(day));
+            auto name = weekdays.constFind(weekday);
+            if (name == weekdays.cend())
+                name = weekdays.insert(weekday, DateText::format(day, u"EEE", month.calendar));
+            characters += name->size() + month.calendar.locale().toString(month.calendar.localDay(day).day()).size()
+                + int(month.calendar.isSameDay(day, month.now));
         }
         total += std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(characters);

@@ -105,6 +105,8 @@ TEST(HomePageModel, StepsAndTexts)
     EXPECT_EQ(label.count(), 1);
     EXPECT_EQ(f.navigation.focusedDate(), f.harness.clock->now().addDays(7));
     EXPECT_EQ(f.page->days()->count(), 738);
+    EXPECT_EQ(f.page->dayTooltip(berlin(2026, 1, 5, 12)), u"Monday, January 5, 2026");
+    EXPECT_EQ(f.page->dayAccessibleLabel(berlin(2026, 1, 5, 12)), u"Monday, Jan 5, 2026");
     EXPECT_EQ(f.page->days()->rows().at(f.page->selectedDayIndex()).values.value(QStringLiteral("day")).toDateTime(),
         berlinCalendar().startOfDay(f.navigation.focusedDate()));
 }

@@ -17,6 +17,9 @@ Item {
     property var days: null
     property int selectedIndex: -1
     property real tileWidth: 52
+    // What names a tile on hover and to assistive technologies, asked when
+    // the tile is made: an object with dayTooltip(day) and dayAccessibleLabel(day).
+    property var labels: null
     signal select(date day)
     signal scrollDay(date day)
 
@@ -161,8 +164,6 @@ Item {
             required property string weekday
             required property string number
             required property bool isToday
-            required property string tooltip
-            required property string accessibleLabel
             readonly property bool isSelected: tile.index === root.selectedIndex
 
             objectName: "dayTile"
@@ -176,10 +177,10 @@ Item {
                 radius: Theme.metrics.cornerRadiusMedium
             }
             ToolTip.visible: tile.hovered
-            ToolTip.text: tile.tooltip
+            ToolTip.text: tile.hovered && root.labels ? root.labels.dayTooltip(tile.day) : ""
             ToolTip.delay: 600
             Accessible.role: Accessible.Button
-            Accessible.name: tile.accessibleLabel
+            Accessible.name: root.labels ? root.labels.dayAccessibleLabel(tile.day) : ""
             Accessible.selected: tile.isSelected
             onClicked: root.select(tile.day)
 

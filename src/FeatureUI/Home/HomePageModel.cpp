@@ -55,8 +55,7 @@ QStringList noteRoles()
 
 QStringList dayRoles()
 {
-    return { QStringLiteral("day"), QStringLiteral("weekday"), QStringLiteral("number"), QStringLiteral("isToday"),
-        QStringLiteral("tooltip"), QStringLiteral("accessibleLabel") };
+    return { QStringLiteral("day"), QStringLiteral("weekday"), QStringLiteral("number"), QStringLiteral("isToday") };
 }
 
 QCoro::Task<void> performCompletion(
@@ -135,7 +134,11 @@ HomePageModel::HomePageModel(AppServices& services, NavigationModel& navigation,
         schedulePeriodCheck();
     });
     connect(&m_defaults, &UserDefaults::changed, this, &HomePageModel::defaultsChanged);
-    connect(m_agenda.get(), &HomeAgendaModel::agendaChanged, this, &HomePageModel::rebuildReminders);
+    // A publication may change a row's texts without moving it between the lists.
+    connect(m_agenda.get(), &HomeAgendaModel::agendaChanged, this, [this] {
+        m_rowsFresh = false;
+        rebuildReminders();
+    });
     connect(&m_services.allDayReminderOrder(), &AllDayReminderOrder::orderByDayChanged, this, &HomePageModel::rebuildReminders);
     connect(&m_minute, &MinuteClock::nowChanged, this, [this] {
         emit nowChanged();
@@ -347,6 +350,16 @@ QString HomePageModel::dayTitle(const QDateTime& day) const
     return NotchWeek::dayTitle(day, m_minute.now(), calendar());
 }
 
+QString HomePageModel::dayTooltip(const QDateTime& day) const
+{
+    return DateText::fullDate(day, calendar());
+}
+
+QString HomePageModel::dayAccessibleLabel(const QDateTime& day) const
+{
+    return DateText::format(day, u"EEEEMMMdy", calendar());
+}
+
 bool HomePageModel::isToday(const QDateTime& day) const
 {
     return calendar().isSameDay(day, m_minute.now());
@@ -539,9 +552,16 @@ void HomePageModel::rebuildReminders()
     HomeReminderLists::Lists lists = HomeReminderLists::build(m_agenda->agenda().reminders, m_agenda->agenda().overdue, showsOverdue(),
         instant, home, [&order](const QList<Reminder>& reminders) { return order.arranged(reminders); });
     const bool changed = !(lists == m_lists);
+    const QDate day = home.localDay(instant);
     m_lists = std::move(lists);
-    m_dueRows->setRows(HomeRowText::reminderRows(m_lists.due, false, home, instant));
-    m_overdueRows->setRows(HomeRowText::reminderRows(m_lists.overdue, true, home, instant));
+    // The rows' due texts change only with the day: a minute that moves no
+    // reminder between the lists rewrites nothing.
+    if (changed || day != m_rowsDay || !m_rowsFresh) {
+        m_dueRows->setRows(HomeRowText::reminderRows(m_lists.due, false, home, instant));
+        m_overdueRows->setRows(HomeRowText::reminderRows(m_lists.overdue, true, home, instant));
+        m_rowsDay = day;
+        m_rowsFresh = true;
+    }
     if (changed)
         emit remindersChanged();
 }
@@ -554,15 +574,20 @@ void HomePageModel::rebuildDays()
     QList<QDateTime> list = HomeDays::days(selected, instant, home);
     m_daysToday = home.localDay(instant);
     if (list != m_dayList) {
+        // Seven weekday names serve every tile; the texts a tile shows on
+        // hover or to assistive technologies are made when it asks.
+        QHash<int, QString> weekdays;
         QList<KeyedListModel::Row> rows;
         rows.reserve(list.size());
         for (const QDateTime& day : std::as_const(list)) {
+            const int weekday = static_cast<int>(home.weekday(day));
+            auto name = weekdays.constFind(weekday);
+            if (name == weekdays.cend())
+                name = weekdays.insert(weekday, DateText::format(day, u"EEE", home));
             rows.append({ QString::number(day.toMSecsSinceEpoch()),
-                { { QStringLiteral("day"), day }, { QStringLiteral("weekday"), DateText::format(day, u"EEE", home) },
-                    { QStringLiteral("number"), DateText::format(day, u"d", home) },
-                    { QStringLiteral("isToday"), home.isSameDay(day, instant) },
-                    { QStringLiteral("tooltip"), DateText::fullDate(day, home) },
-                    { QStringLiteral("accessibleLabel"), DateText::format(day, u"EEEEMMMdy", home) } } });
+                { { QStringLiteral("day"), day }, { QStringLiteral("weekday"), *name },
+                    { QStringLiteral("number"), home.locale().toString(home.localDay(day).day()) },
+                    { QStringLiteral("isToday"), home.isSameDay(day, instant) } } });
         }
         m_dayList = std::move(list);
         m_days->setRows(std::move(rows));
@@ -606,6 +631,7 @@ void HomePageModel::defaultsChanged(const QString& key)
         rebuildReminders();
         schedulePeriodCheck();
     } else if (key == PreferenceKey::calendarWeekStart.name) {
+        m_rowsFresh = false;
         emit weekStartChanged();
         emit textsChanged();
         rebuildReminders();

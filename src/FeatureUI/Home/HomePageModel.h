@@ -85,8 +85,7 @@ class HomePageModel : public QObject
     Q_PROPERTY(vantle::KeyedListModel* overdueRows READ overdueRows CONSTANT FINAL)
     // HomeRowText's note values, keyed by note.
     Q_PROPERTY(vantle::KeyedListModel* notes READ notes CONSTANT FINAL)
-    // The strip's tiles keyed by day: "day", "weekday", "number", "isToday",
-    // "tooltip" and "accessibleLabel".
+    // The strip's tiles keyed by day: "day", "weekday", "number" and "isToday".
     Q_PROPERTY(vantle::KeyedListModel* days READ days CONSTANT FINAL)
     Q_PROPERTY(int selectedDayIndex READ selectedDayIndex NOTIFY selectedDayIndexChanged FINAL)
 
@@ -159,6 +158,10 @@ public:
     // A day section's header: "Today", "Tomorrow", a weekday or a date.
     Q_INVOKABLE [[nodiscard]] QString dayTitle(const QDateTime& day) const;
     Q_INVOKABLE [[nodiscard]] bool isToday(const QDateTime& day) const;
+    // A tile's tooltip (the full date) and its label for assistive
+    // technologies (weekday in full, abbreviated month, day and year).
+    Q_INVOKABLE [[nodiscard]] QString dayTooltip(const QDateTime& day) const;
+    Q_INVOKABLE [[nodiscard]] QString dayAccessibleLabel(const QDateTime& day) const;
     // Whether `count` cards stand side by side in `width`.
     Q_INVOKABLE [[nodiscard]] static bool sideBySide(double width, int count);
     // Moves the focused date by whole periods; nothing when it cannot.
@@ -236,6 +239,8 @@ private:
     HomeReminderLists::Lists m_lists;
     // Reminders whose completion is being performed, by key.
     QSet<QString> m_completing;
+    QDate m_rowsDay;
+    bool m_rowsFresh = false;
     QList<QDateTime> m_dayList;
     QDate m_daysToday;
     int m_selectedDayIndex = -1;

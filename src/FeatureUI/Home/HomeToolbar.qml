@@ -118,6 +118,7 @@ Item {
             height: implicitHeight
             days: root.page ? root.page.days : null
             selectedIndex: root.page ? root.page.selectedDayIndex : -1
+            labels: root.page
             FocusStage.staged: true
             onSelect: day => root.page.selectDay(day)
             onScrollDay: day => root.page.reportScrolledDay(day)

@@ -94,7 +94,7 @@ Item {
             const strip = createTemporaryObject(stripComponent, root);
             for (let i = 0; i < count; ++i) {
                 const day = new Date(2026, 11, 1 + i);
-                strip.days.append({ day: day, weekday: "D", number: String(day.getDate()), isToday: i === 3, tooltip: "", accessibleLabel: "" });
+                strip.days.append({ day: day, weekday: "D", number: String(day.getDate()), isToday: i === 3 });
             }
             strip.selectedIndex = selected;
             return strip;
