@@ -1,6 +1,10 @@
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
 #include "FeatureUI/Home/HomeAgenda.h"
+#include "FeatureUI/Home/HomeDays.h"
+#include "FeatureUI/Home/HomeDeck.h"
 #include "FeatureUI/Home/HomePeriod.h"
+#include "FeatureUI/Home/HomeReminderLists.h"
 #include "FeatureUI/Home/HomeRowText.h"
 
 #include <QTimeZone>
@@ -111,5 +115,58 @@ void BM_HomeEventRowTextsHeavyMonth(benchmark::State& state)
     reportFrameShare(state, total);
 }
 BENCHMARK(BM_HomeEventRowTextsHeavyMonth)->Unit(benchmark::kMillisecond);
+
+// A minute tick of the page over the heavy month: both reminder lists at
+// the new minute, compared with the last ones (rows are rewritten only when
+// a reminder moved or the day changed), and the deck's cards and titles.
+void BM_HomeMinuteTickHeavyMonth(benchmark::State& state)
+{
+    const HeavyMonth month;
+    const HomeAgenda agenda = HomeAgenda::build(month.events, month.reminders, month.interval, month.now, month.calendar);
+    const HomeReminderLists::Lists last = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now, month.calendar, {});
+    std::chrono::nanoseconds total {};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const HomeReminderLists::Lists lists
+            = HomeReminderLists::build(agenda.reminders, agenda.overdue, true, month.now.addSecs(60), month.calendar, {});
+        const bool moved = !(lists == last);
+        const auto cards = HomeDeck::cards(HomeContentFilter::all);
+        const QString title = HomeDeck::eventsTitle(HomePeriod::possessive(HomeRange::month, month.now, month.now, month.calendar));
+        total += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(moved);
+        benchmark::DoNotOptimize(cards);
+        benchmark::DoNotOptimize(title);
+    }
+    reportFrameShare(state, total);
+}
+BENCHMARK(BM_HomeMinuteTickHeavyMonth)->Unit(benchmark::kMillisecond);
+
+// The day strip 400 days out: 1,131 days with what each tile's row holds
+// (seven weekday names serve them all; hover and accessibility texts are
+// made per tile when asked).
+void BM_HomeDays1131(benchmark::State& state)
+{
+    const HeavyMonth month;
+    const QDateTime selected = *month.calendar.addingDays(400, month.now);
+    std::chrono::nanoseconds total {};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QList<QDateTime> days = HomeDays::days(selected, month.now, month.calendar);
+        QHash<int, QString> weekdays;
+        qsizetype characters = 0;
+        for (const QDateTime& day : days) {
+            const int weekday = static_cast<int>(month.calendar.weekday(day));
+            auto name = weekdays.constFind(weekday);
+            if (name == weekdays.cend())
+                name = weekdays.insert(weekday, DateText::format(day, u"EEE", month.calendar));
+            characters += name->size() + month.calendar.locale().toString(month.calendar.localDay(day).day()).size()
+                + int(month.calendar.isSameDay(day, month.now));
+        }
+        total += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(characters);
+    }
+    reportFrameShare(state, total);
+}
+BENCHMARK(BM_HomeDays1131)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -32,6 +32,7 @@ Item {
         // the focus page are files loaded on first use: their types (a whole
         // feature each) then load with them, not with the window.
         pages: ({
+            "home": String(Qt.resolvedUrl("HomePage.qml")),
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
             "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
             "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),

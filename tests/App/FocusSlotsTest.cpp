@@ -67,7 +67,7 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_EQ(named(root, "calendarMainCard"), nullptr);
         navigation.setSection(SidebarSection::calendar);
         ASSERT_TRUE(test::spinUntil([&] { return named(named(root, "pageLoader"), "calendarMainCard") != nullptr; }));
-        navigation.setSection(SidebarSection::home);
+        navigation.setSection(SidebarSection::reminders);
         ASSERT_TRUE(test::spinUntil([&] { return named(root, "pageLoader")->property("item").value<QObject*>() == nullptr; }));
 
         // The pill shows only while a run is on, and opens focus mode.

@@ -2,8 +2,21 @@
 #include "SceneHooks.h"
 
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/EventDraft.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Home/HomePageModel.h"
 #include "FeatureUI/Home/HomeRowText.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockNotesProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "Theming/ThemeEngine.h"
+
+#include <QCoroTask>
 
 #include <QQmlEngine>
 #include <QVariantList>
@@ -128,9 +141,94 @@ private:
     QDateTime m_now;
 };
 
+// The page scenes' model over the fixture's services, defaults and clock,
+// set up as each scene names.
+class HomePageScene : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(vantle::HomePageModel* page MEMBER m_page CONSTANT FINAL)
+
+public:
+    HomePageScene(SceneFixture& fixture, const QString& scene)
+    {
+        AppServices* services = ServicesSingleton::instance()->services();
+        NavigationModel* navigation = NavigationSingleton::instance()->model();
+        const QDateTime now = fixture.clock()->now();
+        navigation->setFocusedDate(now);
+        UserDefaults& defaults = fixture.defaults();
+        if (scene == QLatin1String("home-week-other")) {
+            defaults.setString(QStringLiteral("home.range"), QStringLiteral("week"));
+            defaults.setBool(QStringLiteral("home.showsOverdueReminders"), true);
+            navigation->setFocusedDate(now.addDays(-7));
+            // Last week's events: three days with sections, one title long enough to wrap.
+            const struct {
+                int daysBack;
+                int hour;
+                const char* title;
+                bool allDay;
+            } lastWeek[] = { { 9, 9, "Sprint review", false }, { 7, 0, "Company holiday", true },
+                { 7, 14, "Design critique of the onboarding flow with the whole product team and guests", false },
+                { 5, 16, "Coffee with Mira", false } };
+            for (const auto& entry : lastWeek) {
+                EventDraft draft;
+                draft.title = QString::fromUtf8(entry.title);
+                draft.isAllDay = entry.allDay;
+                draft.calendarID = QStringLiteral("mock-personal");
+                const QDateTime day = CalendarHelper::current().startOfDay(now.addDays(-entry.daysBack));
+                draft.start = entry.allDay ? day : day.addSecs(entry.hour * 3600);
+                draft.end = entry.allDay ? day.addDays(1) : draft.start.addSecs(3600);
+                QCoro::waitFor(fixture.calendars().createEvent(draft));
+            }
+        } else if (scene == QLatin1String("home-month-stacked")) {
+            defaults.setString(QStringLiteral("home.range"), QStringLiteral("month"));
+        } else if (scene == QLatin1String("home-empty")) {
+            navigation->setFocusedDate(now.addDays(400));
+            for (const NoteSummary& note : QCoro::waitFor(fixture.notes().notes(std::nullopt)))
+                QCoro::waitFor(fixture.notes().deleteNote(note.id));
+        } else if (scene == QLatin1String("home-access")) {
+            fixture.calendars().setAuthorizationStatus(ProviderAuthorization::denied);
+            fixture.reminders().setAuthorizationStatus(ProviderAuthorization::writeOnly);
+        } else if (scene == QLatin1String("home-no-quote")) {
+            fixture.theme().setShowsQuotes(false);
+        } else if (scene == QLatin1String("home-scroller-far")) {
+            navigation->setFocusedDate(now.addDays(400));
+        }
+        m_page = new HomePageModel(
+            *services, *navigation, defaults, fixture.clock(), [] { return CalendarHelper::current(); }, [] {}, this);
+        if (scene == QLatin1String("home-filter-notes"))
+            m_page->setFilterText(QStringLiteral("notes"));
+    }
+
+private:
+    HomePageModel* m_page = nullptr;
+};
+
+const QStringList& homePageScenes()
+{
+    static const QStringList names { QStringLiteral("home-today"), QStringLiteral("home-week-other"), QStringLiteral("home-month-stacked"),
+        QStringLiteral("home-empty"), QStringLiteral("home-access"), QStringLiteral("home-loading"), QStringLiteral("home-filter-notes"),
+        QStringLiteral("home-no-quote"), QStringLiteral("home-range-menu"), QStringLiteral("home-scroller-far") };
+    return names;
+}
+
 const SceneHookRegistration homeScenes([](SceneFixture& fixture, const QString& scene) {
+    if (scene == QLatin1String("main-window-home")) {
+        MinuteClock::setDefaultClock(fixture.clock());
+        if (NavigationModel* navigation = NavigationSingleton::instance()->model()) {
+            navigation->setFocusedDate(fixture.clock()->now());
+            navigation->setSection(SidebarSection::home);
+        }
+        return;
+    }
     if (!scene.startsWith(QLatin1String("home-")))
         return;
+    if (homePageScenes().contains(scene)) {
+        MinuteClock::setDefaultClock(fixture.clock());
+        auto page = std::make_shared<HomePageScene>(fixture, scene);
+        qmlRegisterSingletonInstance("Vantle.Scenes.HomePage", 1, 0, "HomePageScene", page.get());
+        fixture.keep(page);
+        return;
+    }
     auto holder = std::make_shared<HomeScene>(fixture.clock()->now());
     qmlRegisterSingletonInstance("Vantle.Scenes.Home", 1, 0, "HomeScene", holder.get());
     fixture.keep(holder);

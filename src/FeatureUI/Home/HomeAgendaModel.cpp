@@ -24,27 +24,6 @@ QStringList eventRoles()
         QStringLiteral("colorHex") };
 }
 
-QStringList reminderRoles()
-{
-    return { QStringLiteral("title"), QStringLiteral("isCompleted"), QStringLiteral("due"), QStringLiteral("checkboxLabel"),
-        QStringLiteral("priorityMarks"), QStringLiteral("priorityLabel"), QStringLiteral("tags"), QStringLiteral("isFlagged"),
-        QStringLiteral("isOverdue") };
-}
-
-QList<KeyedListModel::Row> reminderRows(
-    const QList<Reminder>& reminders, bool isOverdue, const CalendarHelper& calendar, const QDateTime& now)
-{
-    QList<KeyedListModel::Row> rows;
-    rows.reserve(reminders.size());
-    for (const Reminder& reminder : reminders) {
-        const HomeRowText::ReminderRow row = HomeRowText::reminder(reminder, calendar, now);
-        QVariantMap values = HomeRowText::values(row);
-        values.insert(QStringLiteral("isOverdue"), isOverdue);
-        rows.append({ row.key, std::move(values) });
-    }
-    return rows;
-}
-
 } // namespace
 
 HomeAgendaModel::HomeAgendaModel(std::shared_ptr<CalendarProviding> calendarProvider, std::shared_ptr<RemindersProviding> remindersProvider,
@@ -55,8 +34,8 @@ HomeAgendaModel::HomeAgendaModel(std::shared_ptr<CalendarProviding> calendarProv
     , m_now(std::move(now))
     , m_handled(std::move(handled))
     , m_eventDays(std::make_unique<KeyedListModel>(QStringList { QStringLiteral("day"), QStringLiteral("events") }))
-    , m_reminders(std::make_unique<KeyedListModel>(reminderRoles()))
-    , m_overdue(std::make_unique<KeyedListModel>(reminderRoles()))
+    , m_reminders(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
+    , m_overdue(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
 {
     m_dayTimer.setSingleShot(true);
     connect(&m_dayTimer, &QTimer::timeout, this, [this] {
@@ -213,8 +192,8 @@ void HomeAgendaModel::publishRows(const CalendarHelper& calendar, const QDateTim
     for (auto& [key, model] : m_dayEvents)
         model->deleteLater();
     m_dayEvents = std::move(kept);
-    m_reminders->setRows(reminderRows(m_agenda.reminders, false, calendar, now));
-    m_overdue->setRows(reminderRows(m_agenda.overdue, true, calendar, now));
+    m_reminders->setRows(HomeRowText::reminderRows(m_agenda.reminders, false, calendar, now));
+    m_overdue->setRows(HomeRowText::reminderRows(m_agenda.overdue, true, calendar, now));
 }
 
 void HomeAgendaModel::checkDay()

@@ -17,6 +17,8 @@ Item {
     property string hue
     property string addLabel
     property Component accessory: null
+    // The accessory as an item, for a card whose components are bound to its own file.
+    property Item accessoryItem: null
     signal add
 
     readonly property color hueColor: Theme.palette.color(root.hue)
@@ -69,13 +71,25 @@ Item {
         }
     }
 
-    Loader {
+    Item {
         id: accessoryLoader
         objectName: "accessory"
+        // What the slot shows: the given item, else the loaded component's.
+        readonly property var item: root.accessoryItem ? root.accessoryItem : componentLoader.item
+        implicitWidth: root.accessoryItem ? root.accessoryItem.implicitWidth : componentLoader.implicitWidth
+        implicitHeight: root.accessoryItem ? root.accessoryItem.implicitHeight : componentLoader.implicitHeight
+        width: implicitWidth
+        height: implicitHeight
         x: addButton.x - (width > 0 ? Theme.metrics.space(3) : 0) - width
         y: (root.rowHeight - height) / 2
-        sourceComponent: root.accessory
+
+        Loader {
+            id: componentLoader
+            sourceComponent: root.accessory
+        }
     }
+    onAccessoryItemChanged: if (root.accessoryItem) root.accessoryItem.parent = accessoryLoader
+    Component.onCompleted: if (root.accessoryItem) root.accessoryItem.parent = accessoryLoader
 
     PlainHandButton {
         id: addButton

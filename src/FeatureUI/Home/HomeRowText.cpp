@@ -229,6 +229,27 @@ QVariantMap values(const NoteRow& row)
     };
 }
 
+QStringList reminderRoles()
+{
+    return { QStringLiteral("title"), QStringLiteral("isCompleted"), QStringLiteral("due"), QStringLiteral("checkboxLabel"),
+        QStringLiteral("priorityMarks"), QStringLiteral("priorityLabel"), QStringLiteral("tags"), QStringLiteral("isFlagged"),
+        QStringLiteral("isOverdue") };
+}
+
+QList<KeyedListModel::Row> reminderRows(
+    const QList<Reminder>& reminders, bool isOverdue, const CalendarHelper& calendar, const QDateTime& now)
+{
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(reminders.size());
+    for (const Reminder& reminder : reminders) {
+        const ReminderRow row = HomeRowText::reminder(reminder, calendar, now);
+        QVariantMap values = HomeRowText::values(row);
+        values.insert(QStringLiteral("isOverdue"), isOverdue);
+        rows.append({ row.key, std::move(values) });
+    }
+    return rows;
+}
+
 } // namespace HomeRowText
 
 HomeRows::HomeRows(QObject* parent)

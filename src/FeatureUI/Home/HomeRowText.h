@@ -5,6 +5,7 @@
 #include "CoreModels/Participant.h"
 #include "CoreModels/Reminder.h"
 #include "FeatureUI/Agenda/JoinRule.h"
+#include "FeatureUI/Design/KeyedListModel.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -92,6 +93,12 @@ struct NoteRow {
 [[nodiscard]] QColor tint(const std::optional<QString>& hex, bool usesCalendarColors, const QColor& accent);
 // An event that has ended (end ≤ now) is drawn dimmed.
 [[nodiscard]] bool isDimmed(const QDateTime& end, const QDateTime& now);
+
+// The roles of the home lists' reminder rows: the row's values, then "isOverdue".
+[[nodiscard]] QStringList reminderRoles();
+// The reminder rows of one home list, keyed by reminder.
+[[nodiscard]] QList<KeyedListModel::Row> reminderRows(
+    const QList<Reminder>& reminders, bool isOverdue, const CalendarHelper& calendar, const QDateTime& now);
 
 // The rows as the QML rows read them (absent texts as empty ones).
 [[nodiscard]] QVariantMap values(const EventRow& row);

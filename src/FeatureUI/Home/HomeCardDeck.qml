@@ -1,0 +1,345 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Theming
+
+// The cards of the filter, side by side when each gets 260 points (sharing
+// the width and the full height), else stacked 440 high in a scroll view.
+// Every card is a glass card with its header and body; the bodies show a
+// spinner before the first load, the access message without access, the
+// empty message, or their rows. Rows report to the page model, which acts.
+Item {
+    id: root
+
+    property var page: null
+    readonly property var cards: root.page ? root.page.cards : []
+    readonly property bool sideBySide: root.page !== null && root.page.sideBySide(root.width, root.cards.length)
+    readonly property real gap: Theme.metrics.space(4)
+    readonly property real cardWidth: root.sideBySide
+        ? Math.max(0, (root.width - (root.cards.length - 1) * root.gap) / Math.max(1, root.cards.length)) : root.width
+    readonly property real cardHeight: root.sideBySide ? root.height : 440
+    readonly property var agenda: root.page ? root.page.agenda : null
+
+    Flickable {
+        id: scroller
+        objectName: "deckScroller"
+        anchors.fill: parent
+        interactive: !root.sideBySide
+        clip: !root.sideBySide
+        contentWidth: width
+        contentHeight: root.sideBySide ? height : root.cards.length * (root.cardHeight + root.gap) - root.gap
+        boundsBehavior: Flickable.StopAtBounds
+
+        Repeater {
+            model: root.cards
+
+            GlassCard {
+                id: card
+
+                required property string modelData
+                required property int index
+
+                objectName: "homeCard_" + card.modelData
+                x: root.sideBySide ? card.index * (root.cardWidth + root.gap) : 0
+                y: root.sideBySide ? 0 : card.index * (root.cardHeight + root.gap)
+                width: root.cardWidth
+                height: root.cardHeight
+                radius: Theme.metrics.cornerRadiusXLarge
+
+                Row {
+                        id: overdueToggle
+                        visible: card.modelData === "reminders"
+                        spacing: Theme.metrics.space(1)
+                        ToolTip.visible: overdueHover.hovered
+                        ToolTip.text: root.page.showsOverdue ? "Hide reminders that are past their due date"
+                            : "Show reminders that are past their due date"
+                        ToolTip.delay: 600
+                        HoverHandler {
+                            id: overdueHover
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Overdue"
+                            textFormat: Text.PlainText
+                            font: Theme.typography.caption
+                            color: Theme.colors.textSecondary
+                        }
+                        Switch {
+                            objectName: "overdueSwitch"
+                            anchors.verticalCenter: parent.verticalCenter
+                            scale: 0.75
+                            checked: root.page.showsOverdue
+                            Accessible.name: "Show overdue reminders"
+                            onToggled: root.page.showsOverdue = checked
+                        }
+                }
+
+                Item {
+                    width: parent.width
+                    height: parent.height
+
+                    HomeCardHeader {
+                        id: header
+                        width: parent.width
+                        title: card.modelData === "events" ? root.page.eventsTitle
+                            : (card.modelData === "reminders" ? root.page.remindersTitle : "Recent Notes")
+                        caption: card.modelData === "notes" ? "" : root.page.caption
+                        symbol: ({ events: "calendar", reminders: "checkmark.circle.fill", notes: "doc.text.fill" })[card.modelData]
+                        hue: ({ events: "red", reminders: "green", notes: "yellow" })[card.modelData]
+                        addLabel: ({ events: "New Event", reminders: "New Reminder", notes: "New Note" })[card.modelData]
+                        accessoryItem: card.modelData === "reminders" ? overdueToggle : null
+                        onAdd: {
+                            if (card.modelData === "events")
+                                root.page.newEvent();
+                            else if (card.modelData === "reminders")
+                                root.page.newReminder();
+                            else
+                                root.page.createNote();
+                        }
+                    }
+
+                    Item {
+                        id: bodyHost
+                        y: header.height + Theme.metrics.space(2)
+                        width: parent.width
+                        height: Math.max(0, parent.height - y)
+
+                        Repeater {
+                            id: eventsBody
+                            model: card.modelData === "events" ? 1 : 0
+                            Item {
+                                anchors.fill: parent
+                                Spinner {
+                                    anchors.fill: parent
+                                    visible: !root.agenda.hasLoaded
+                                }
+                                EmptyStateView {
+                                    anchors.fill: parent
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess !== "fullAccess"
+                                    symbol: "calendar.badge.exclamationmark"
+                                    message: "Allow Calendar access in Settings \u203A Permissions to see your events here."
+                                }
+                                EmptyStateView {
+                                    objectName: "eventsEmpty"
+                                    anchors.fill: parent
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count === 0
+                                    symbol: "calendar"
+                                    message: root.page.eventsEmptyMessage
+                                }
+                                ListView {
+                                    objectName: "eventsList"
+                                    anchors.fill: parent
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count > 0
+                                    clip: true
+                                    topMargin: Theme.metrics.space(1)
+                                    bottomMargin: Theme.metrics.space(1)
+                                    spacing: Theme.metrics.space(3)
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    model: root.agenda.eventDays
+
+                                    delegate: Column {
+                                        id: section
+
+                                        required property var day
+                                        required property var events
+
+                                        width: ListView.view.width
+                                        spacing: Theme.metrics.space(3)
+
+                                        Text {
+                                            visible: root.page.showsDayHeaders
+                                            topPadding: Theme.metrics.space(1)
+                                            text: root.page.dayTitle(section.day)
+                                            textFormat: Text.PlainText
+                                            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+                                            color: root.page.isToday(section.day) ? Theme.colors.accent : Theme.colors.textSecondary
+                                            Accessible.role: Accessible.Heading
+                                            FocusStage.staged: true
+                                        }
+                                        Repeater {
+                                            model: section.events
+                                            HomeEventRow {
+                                                id: eventRow
+                                                required property var model
+                                                required property string key
+                                                objectName: "eventRow"
+                                                width: section.width
+                                                row: eventRow.model ?? ({})
+                                                now: root.page.now
+                                                usesCalendarColors: root.page.usesCalendarColors
+                                                FocusStage.staged: true
+                                                TapHandler {
+                                                    onTapped: root.page.showEvent(eventRow.key)
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        Repeater {
+                            id: remindersBody
+                            model: card.modelData === "reminders" ? 1 : 0
+                            Item {
+                                anchors.fill: parent
+                                readonly property bool listed: root.page.dueRows.count > 0 || root.page.overdueRows.count > 0
+                                Spinner {
+                                    anchors.fill: parent
+                                    visible: !root.agenda.hasLoaded
+                                }
+                                EmptyStateView {
+                                    anchors.fill: parent
+                                    visible: root.agenda.hasLoaded && root.agenda.remindersAccess !== "fullAccess"
+                                    symbol: "checklist"
+                                    message: "Allow Reminders access in Settings \u203A Permissions to see your reminders here."
+                                }
+                                EmptyStateView {
+                                    objectName: "remindersEmpty"
+                                    anchors.fill: parent
+                                    visible: root.agenda.hasLoaded && root.agenda.remindersAccess === "fullAccess" && !parent.listed
+                                    symbol: "checkmark.circle"
+                                    message: root.page.remindersEmptyMessage
+                                }
+                                Flickable {
+                                    objectName: "remindersList"
+                                    anchors.fill: parent
+                                    anchors.margins: -Theme.metrics.space(2)
+                                    visible: root.agenda.hasLoaded && root.agenda.remindersAccess === "fullAccess" && parent.listed
+                                    clip: true
+                                    contentHeight: reminderColumn.height + 2 * (Theme.metrics.space(1) + Theme.metrics.space(2))
+                                    boundsBehavior: Flickable.StopAtBounds
+
+                                    Column {
+                                        id: reminderColumn
+                                        y: Theme.metrics.space(1) + Theme.metrics.space(2)
+                                        width: parent.width
+
+                                        ReminderSection {
+                                            rows: root.page.overdueRows
+                                            header: root.page.overdueHeader
+                                            headerColor: Theme.palette.color("red")
+                                            isOverdue: true
+                                        }
+                                        ReminderSection {
+                                            rows: root.page.dueRows
+                                            header: root.page.dueHeader
+                                            headerColor: Theme.colors.textSecondary
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        Repeater {
+                            id: notesBody
+                            model: card.modelData === "notes" ? 1 : 0
+                            Item {
+                                anchors.fill: parent
+                                EmptyStateView {
+                                    objectName: "notesEmpty"
+                                    anchors.fill: parent
+                                    visible: root.page.notes.count === 0
+                                    symbol: "note.text"
+                                    message: "No notes yet."
+                                }
+                                ListView {
+                                    objectName: "notesList"
+                                    anchors.fill: parent
+                                    visible: root.page.notes.count > 0
+                                    clip: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    model: root.page.notes
+                                    delegate: Column {
+                                        id: noteEntry
+                                        required property var model
+                                        required property string key
+                                        required property int index
+                                        width: ListView.view.width
+
+                                        HomeNoteRow {
+                                            objectName: "noteRow"
+                                            width: parent.width
+                                            row: noteEntry.model ?? ({})
+                                            FocusStage.staged: true
+                                            onOpen: root.page.openNote(noteEntry.key)
+                                            onOpenInNotes: root.page.openNoteInNotes(noteEntry.key)
+                                            TapHandler {
+                                                onTapped: root.page.openNote(noteEntry.key)
+                                            }
+                                        }
+                                        Rectangle {
+                                            visible: noteEntry.index < root.page.notes.count - 1
+                                            width: parent.width
+                                            height: 1
+                                            color: Theme.colors.separator
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component Spinner: Item {
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: true
+        }
+    }
+
+    component ReminderSection: Column {
+        id: reminderSection
+        property var rows: null
+        property string header
+        property color headerColor
+        property bool isOverdue: false
+        visible: reminderSection.rows !== null && reminderSection.rows.count > 0
+        width: parent ? parent.width : 0
+
+        Text {
+            leftPadding: Theme.metrics.space(2)
+            topPadding: Theme.metrics.space(2)
+            bottomPadding: Theme.metrics.space(1)
+            text: reminderSection.header
+            textFormat: Text.PlainText
+            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+            color: reminderSection.headerColor
+            Accessible.role: Accessible.Heading
+            FocusStage.staged: true
+        }
+        Repeater {
+            model: reminderSection.rows
+            Column {
+                id: reminderEntry
+                required property var model
+                required property string key
+                required property int index
+                width: reminderSection.width
+
+                HomeReminderRow {
+                    objectName: "reminderRow"
+                    x: Theme.metrics.space(2)
+                    width: parent.width - 2 * Theme.metrics.space(2)
+                    row: reminderEntry.model ?? ({})
+                    isOverdue: reminderSection.isOverdue
+                    FocusStage.staged: true
+                    onToggle: root.page.toggleReminder(reminderEntry.key)
+                    TapHandler {
+                        onTapped: root.page.editReminder(reminderEntry.key)
+                    }
+                }
+                Rectangle {
+                    visible: reminderEntry.index < reminderSection.rows.count - 1
+                    x: Theme.metrics.space(2)
+                    width: parent.width - 2 * Theme.metrics.space(2)
+                    height: 1
+                    color: Theme.colors.separator
+                }
+            }
+        }
+    }
+
+}

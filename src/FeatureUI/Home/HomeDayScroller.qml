@@ -1,0 +1,223 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Theming
+
+// The strip of day tiles: each tile shows its short weekday over its day
+// number; the selected day is filled with the accent, today has the today
+// tile. The strip starts with the selected tile at its centre, glides to a
+// newly selected day (quick, or a jump with micro-animations off), and
+// reports the day at its centre whenever that changes. A click only reports
+// the tile's day: the selection follows `selectedIndex`, which the host sets.
+Item {
+    id: root
+
+    // The tiles keyed by day (HomePageModel.days).
+    property var days: null
+    property int selectedIndex: -1
+    property real tileWidth: 52
+    // What names a tile on hover and to assistive technologies, asked when
+    // the tile is made: an object with dayTooltip(day) and dayAccessibleLabel(day).
+    property var labels: null
+    signal select(date day)
+    signal scrollDay(date day)
+
+    // The day of the selected tile, compared so a new time of the same day does nothing.
+    property var shownSelectedDay: null
+    property var reportedDay: null
+    property bool positioned: false
+    // While the strip moves itself to measure or place a tile, nothing is reported.
+    property bool placing: false
+
+    implicitWidth: 120
+    implicitHeight: root.tileHeight
+    // Both lines at their line height, the gap between them and the inset above and below.
+    readonly property real tileHeight: Math.ceil(captionMetrics.height + headlineMetrics.height) + Theme.metrics.space(1)
+        + 2 * Theme.metrics.space(2)
+
+    FontMetrics {
+        id: captionMetrics
+        font: Theme.typography.caption
+    }
+    FontMetrics {
+        id: headlineMetrics
+        font: Theme.typography.headline
+    }
+
+    // A tile's day (the delegates are typed as plain items).
+    function dayOf(tile) {
+        return tile.day;
+    }
+
+    function dayAt(index) {
+        if (!root.days || index < 0 || index >= list.count)
+            return null;
+        const item = list.itemAtIndex(index);
+        return item ? root.dayOf(item) : null;
+    }
+
+    function centreTarget(index) {
+        root.placing = true;
+        const saved = list.contentX;
+        list.positionViewAtIndex(index, ListView.Center);
+        const target = list.contentX;
+        list.contentX = saved;
+        root.placing = false;
+        return target;
+    }
+
+    function reportCentre() {
+        if (root.placing)
+            return;
+        const index = list.indexAt(list.contentX + list.width / 2, list.height / 2);
+        if (index < 0)
+            return;
+        const item = list.itemAtIndex(index);
+        if (!item)
+            return;
+        const day = root.dayOf(item);
+        if (root.reportedDay !== null && root.reportedDay.getTime() === day.getTime())
+            return;
+        root.reportedDay = day;
+        root.scrollDay(day);
+    }
+
+    function positionFirst() {
+        if (root.positioned || root.selectedIndex < 0 || list.count === 0 || list.width <= 0)
+            return;
+        root.placing = true;
+        list.positionViewAtIndex(root.selectedIndex, ListView.Center);
+        list.forceLayout();
+        root.placing = false;
+        root.positioned = true;
+        root.shownSelectedDay = root.dayAt(root.selectedIndex);
+        root.reportCentre();
+    }
+
+    function follow() {
+        if (!root.positioned) {
+            root.positionFirst();
+            return;
+        }
+        if (root.selectedIndex < 0)
+            return;
+        list.forceLayout();
+        const target = root.centreTarget(root.selectedIndex);
+        const day = root.dayAt(root.selectedIndex);
+        if (day !== null && root.shownSelectedDay !== null && day.getTime() === root.shownSelectedDay.getTime()
+            && Math.abs(target - list.contentX) < 0.5)
+            return;
+        root.shownSelectedDay = day;
+        glide.stop();
+        if (Theme.motion.enableMicroAnimations) {
+            glide.to = target;
+            glide.duration = Motion.duration(Theme.motion.quick);
+            glide.start();
+        } else {
+            list.contentX = target;
+        }
+    }
+
+    onSelectedIndexChanged: Qt.callLater(root.follow) // qmllint disable type
+    onWidthChanged: Qt.callLater(root.positionFirst) // qmllint disable type
+
+    ListView {
+        id: list
+        objectName: "dayList"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        spacing: Theme.metrics.space(1)
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.days
+        clip: true
+        reuseItems: true
+        onCountChanged: Qt.callLater(root.positionFirst) // qmllint disable type
+        onContentXChanged: if (root.positioned) root.reportCentre()
+        layer.enabled: true
+        layer.effect: MaskEffect {
+            maskSource: Rectangle {
+                width: list.width
+                height: list.height
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.06; color: "white" }
+                    GradientStop { position: 0.94; color: "white" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+        }
+
+        NumberAnimation {
+            id: glide
+            target: list
+            property: "contentX"
+            easing.type: Easing.OutCubic
+        }
+
+        delegate: PlainHandButton {
+            id: tile
+
+            required property int index
+            required property var day
+            required property string weekday
+            required property string number
+            required property bool isToday
+            readonly property bool isSelected: tile.index === root.selectedIndex
+
+            objectName: "dayTile"
+            width: root.tileWidth
+            height: list.height
+            hoverEnabled: true
+            containmentMask: ShapeMask {
+                shape: ShapeMask.RoundedRectangle
+                width: tile.width
+                height: tile.height
+                radius: Theme.metrics.cornerRadiusMedium
+            }
+            ToolTip.visible: tile.hovered
+            ToolTip.text: tile.hovered && root.labels ? root.labels.dayTooltip(tile.day) : ""
+            ToolTip.delay: 600
+            Accessible.role: Accessible.Button
+            Accessible.name: root.labels ? root.labels.dayAccessibleLabel(tile.day) : ""
+            Accessible.selected: tile.isSelected
+            onClicked: root.select(tile.day)
+
+            background: Item {
+                TodayTileBackground {
+                    anchors.fill: parent
+                    visible: tile.isToday && !tile.isSelected
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.metrics.cornerRadiusMedium
+                    color: tile.isSelected ? Theme.colors.accent : "transparent"
+                }
+            }
+
+            contentItem: Item {
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.metrics.space(1)
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tile.weekday
+                        textFormat: Text.PlainText
+                        font: Fonts.weighted(Theme.typography.caption, tile.isToday ? Font.DemiBold : Font.Normal)
+                        color: tile.isSelected ? Qt.rgba(Theme.colors.accentText.r, Theme.colors.accentText.g, Theme.colors.accentText.b, 0.8)
+                            : (tile.isToday ? Theme.colors.accent : Theme.colors.textSecondary)
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tile.number
+                        textFormat: Text.PlainText
+                        font: Fonts.weighted(Theme.typography.headline, tile.isToday ? Font.Bold : Font.DemiBold)
+                        color: tile.isSelected ? Theme.colors.accentText : (tile.isToday ? Theme.colors.accent : Theme.colors.textPrimary)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,211 @@
+// The home page in the assembled main window under an X server, driven by
+// real pointer input (xdotool), over the mock providers.
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Home/HomeAgendaModel.h"
+#include "FeatureUI/Home/HomePageModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "HomeTestSupport.h"
+#include "Platform/Clock.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+class HomeX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        harness = std::make_unique<ServicesHarness>();
+        // A reminder due later today, in the harness's zone-free clock.
+        Reminder reminder = harness->addReminder(QStringLiteral("Water the plants"));
+        ReminderDraft draft = ReminderDraft::from(reminder);
+        draft.due = ReminderDue::dateTime(harness->clock->now().addSecs(2 * 3600));
+        await(harness->reminders->updateReminder(reminder.id, draft));
+        Theme::instance()->setEngine(harness->theme.get());
+        ServicesSingleton::install(harness->services.get());
+        navigation = std::make_unique<NavigationModel>([c = harness->clock] { return c->now(); });
+        NavigationSingleton::install(navigation.get());
+        MinuteClock::setDefaultClock(harness->clock);
+
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*view->engine());
+        view->engine()->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setGeometry(40, 30, 1280, 820);
+        view->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        view->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return view->isExposed() && view->isActive(); }, 10000));
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        view.reset();
+        deliverPostedWork();
+        MinuteClock::setDefaultClock(nullptr);
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    QQuickItem* named(const QString& name) const
+    {
+        return findItem(view->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+    }
+    int countNamed(const QString& name) const
+    {
+        int count = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            count += item->objectName() == name ? 1 : 0;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(view->contentItem());
+        return count;
+    }
+    HomePageModel* page() const
+    {
+        QQuickItem* item = named(QStringLiteral("homeContent"));
+        while (item && !item->property("page").value<HomePageModel*>())
+            item = item->parentItem();
+        return item ? item->property("page").value<HomePageModel*>() : nullptr;
+    }
+    QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
+    bool click(QQuickItem* item, const QStringList& how = { QStringLiteral("click"), QStringLiteral("1") })
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool(how);
+        spinFor(120);
+        return clicked;
+    }
+    [[nodiscard]] int loads() const { return int(harness->calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)"))); }
+    [[nodiscard]] int completions() const { return int(harness->reminders->recordedCalls().count(QStringLiteral("setCompleted(_:_:)"))); }
+
+    TemporaryXdg xdg;
+    std::unique_ptr<ServicesHarness> harness;
+    std::unique_ptr<NavigationModel> navigation;
+    std::unique_ptr<QQuickView> view;
+};
+
+// One case: the x11 cases of a binary would share the pointer if ctest ran them side by side.
+TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
+{
+    // The window opens on the home page.
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
+    HomePageModel* model = page();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(spinUntil([&] { return model->agenda()->hasLoaded(); }));
+    ASSERT_TRUE(spinUntil([&] { return model->visibleDay().isValid(); })) << "the strip reports its first day";
+    EXPECT_EQ(countNamed(QStringLiteral("homeCard_events")) + countNamed(QStringLiteral("homeCard_reminders"))
+            + countNamed(QStringLiteral("homeCard_notes")),
+        3);
+
+    // A click on the tile right of the selected one shows that day.
+    model->setRangeText(QStringLiteral("week"));
+    const QDateTime today = navigation->focusedDate();
+    QQuickItem* strip = named(QStringLiteral("dayStrip"));
+    ASSERT_TRUE(strip);
+    const QPointF rightTile = view->mapToGlobal(strip->mapToScene(QPointF(strip->width() / 2 + 52 + 4, strip->height() / 2)));
+    ASSERT_TRUE(pointerTo(rightTile));
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return navigation->focusedDate() != today; }));
+    EXPECT_EQ(model->rangeText(), u"day");
+    EXPECT_TRUE(model->calendar().isSameDay(navigation->focusedDate(), today.addDays(1)));
+
+    // Next steps a period.
+    const QDateTime before = navigation->focusedDate();
+    ASSERT_TRUE(click(named(QStringLiteral("nextPeriod"))));
+    ASSERT_TRUE(spinUntil([&] { return model->calendar().isSameDay(navigation->focusedDate(), before.addDays(1)); }));
+
+    // The wheel over the strip renames the month label and loads nothing.
+    ASSERT_TRUE(spinUntil([&] { return model->agenda()->hasLoaded(); }));
+    spinFor(200);
+    const int loadsBefore = loads();
+    const QString label = model->monthLabel();
+    ASSERT_TRUE(pointerTo(centreOf(strip)));
+    for (int i = 0; i < 40 && model->monthLabel() == label; ++i) {
+        xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("7") });
+        spinFor(60);
+    }
+    EXPECT_NE(model->monthLabel(), label);
+    EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
+    EXPECT_EQ(loads(), loadsBefore);
+
+    // The "Events" chip leaves one card.
+    ASSERT_TRUE(click(named(QStringLiteral("filterChip_events"))));
+    ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_reminders")) == 0; }));
+    EXPECT_EQ(countNamed(QStringLiteral("homeCard_events")), 1);
+    EXPECT_EQ(countNamed(QStringLiteral("homeCard_notes")), 0);
+    // The chips glide to their new widths first: the click aims where "All" comes to rest.
+    spinFor(400);
+    ASSERT_TRUE(click(named(QStringLiteral("filterChip_all"))));
+    ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_notes")) == 1; }));
+
+    // Below 780 wide the cards stack.
+    EXPECT_TRUE(named(QStringLiteral("cardDeck"))->property("sideBySide").toBool());
+    view->resize(900, 820);
+    ASSERT_TRUE(spinUntil([&] { return !named(QStringLiteral("cardDeck"))->property("sideBySide").toBool(); }));
+    EXPECT_LT(named(QStringLiteral("cardDeck"))->width(), 780);
+
+    // Back on today, side by side: the reminder due later today is listed.
+    view->resize(1280, 820);
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("cardDeck"))->property("sideBySide").toBool(); }));
+    model->chooseRange(QStringLiteral("day"));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("reminderRow")) != nullptr; }));
+
+    // Two quick clicks on the checkbox complete the reminder once.
+    QQuickItem* checkbox
+        = findItem(named(QStringLiteral("reminderRow")), [](QQuickItem* item) { return item->objectName() == QLatin1String("checkbox"); });
+    ASSERT_TRUE(checkbox);
+    ASSERT_TRUE(click(checkbox,
+        { QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("40"),
+            QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return completions() >= 1; }));
+    spinFor(300);
+    EXPECT_EQ(completions(), 1);
+
+    // "New Note" creates a note and shows it in the notes section.
+    ASSERT_TRUE(click(named(QStringLiteral("quickAction_New Note"))));
+    ASSERT_TRUE(spinUntil([&] { return navigation->section() == SidebarSection::notes; }));
+    ASSERT_TRUE(navigation->selection() && navigation->selection()->asNote());
+}
+
+} // namespace
+} // namespace vantle::test
