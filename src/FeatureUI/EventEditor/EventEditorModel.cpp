@@ -85,7 +85,8 @@ void EventEditorModel::setTitle(const QString& title)
 
 void EventEditorModel::setLocation(const QString& location)
 {
-    if (this->location() == location && m_userEditedLocation) {
+    // A view writing back the shown text is no hand edit.
+    if (this->location() == location) {
         return;
     }
     m_draft.location = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
