@@ -1,0 +1,44 @@
+#include "EventQuickAdd.h"
+
+#include "CoreModels/DateText.h"
+#include "QuickAdd/QuickAddParser.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantle::EventQuickAdd {
+
+std::optional<ParsedEvent> preview(const QString& title, const QDateTime& now, const CalendarHelper& calendar)
+{
+    if (title.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return QuickAddParser(now, calendar, {}).parseEvent(title);
+}
+
+QString summary(const ParsedEvent& parsed, const CalendarHelper& calendar)
+{
+    const QString separator = QStringLiteral(" \u00B7 ");
+    const QString day = DateText::format(parsed.start, u"EEEMMMd", calendar);
+    if (parsed.isAllDay) {
+        return parsed.title + separator + day;
+    }
+    return parsed.title + separator + day + QLatin1Char(' ') + DateText::format(parsed.start, u"jm", calendar);
+}
+
+EventDraft applying(EventDraft draft, const ParsedEvent& parsed, HandEdits edits, double defaultDurationSeconds)
+{
+    draft.title = parsed.title;
+    if (!edits.date) {
+        draft.start = parsed.start;
+        const auto seconds = static_cast<qint64>(std::llround(std::max(900.0, defaultDurationSeconds)));
+        draft.end = parsed.end.value_or(parsed.start.addSecs(seconds));
+        draft.isAllDay = parsed.isAllDay;
+    }
+    if (!edits.location && parsed.location) {
+        draft.location = parsed.location;
+    }
+    return draft;
+}
+
+} // namespace vantle::EventQuickAdd

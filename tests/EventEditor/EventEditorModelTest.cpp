@@ -1,0 +1,288 @@
+#include "FeatureUI/EventEditor/EventEditorModel.h"
+
+#include "FeatureUI/Services/NavigationModel.h"
+#include "Platform/UserDefaults.h"
+#include "support/ServicesHarness.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <qcoro/qcorotimer.h>
+
+using namespace vantle;
+
+namespace {
+
+// One editor over the harness's services: a fixed clock, the mock calendar
+// "Work" (cal-1) behind a failure switch, and a navigation showing the sheet.
+struct EditorFixture {
+    test::ServicesHarness harness;
+    NavigationModel navigation;
+
+    std::unique_ptr<EventEditorModel> open(SheetRequest request)
+    {
+        navigation.setSheet(request);
+        EventEditorModel::Environment env;
+        env.services = harness.services.get();
+        env.navigation = &navigation;
+        env.defaults = harness.defaults.get();
+        env.now = [clock = harness.clock] { return clock->now(); };
+        env.calendar = CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday);
+        return std::make_unique<EventEditorModel>(std::move(env), std::move(request));
+    }
+
+    CalendarEvent stored(QString title, bool repeating = false)
+    {
+        EventDraft draft;
+        draft.title = std::move(title);
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = harness.clock->now().addDays(1);
+        draft.end = draft.start.addSecs(1800);
+        if (repeating) {
+            draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, {}, RecurrenceRule::End::never(), false);
+        }
+        return QCoro::waitFor(harness.calendar->createEvent(draft));
+    }
+
+    qsizetype eventCount()
+    {
+        const QDateTime now = harness.clock->now();
+        return QCoro::waitFor(harness.calendar->events(now.addYears(-1), now.addYears(1), std::nullopt)).size();
+    }
+};
+
+} // namespace
+
+TEST(EventEditorModelTest, ANewDraftStartsNowAndLastsTheDefault)
+{
+    struct Row {
+        const char* name;
+        std::optional<nlohmann::json> minutes;
+        qint64 seconds;
+    };
+    const Row rows[] = {
+        { "unset", std::nullopt, 3600 },
+        { "not an integer", nlohmann::json("abc"), 3600 },
+        { "under the floor", nlohmann::json(3), 300 },
+        { "ninety", nlohmann::json(90), 5400 },
+    };
+    for (const Row& row : rows) {
+        EditorFixture f;
+        if (row.minutes && row.minutes->is_number_integer()) {
+            f.harness.defaults->setInteger(QStringLiteral("calendar.defaultEventMinutes"), row.minutes->get<qint64>());
+        } else if (row.minutes) {
+            f.harness.defaults->setString(
+                QStringLiteral("calendar.defaultEventMinutes"), QString::fromStdString(row.minutes->get<std::string>()));
+        }
+        f.harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(9, 7, 33), Qt::UTC));
+        auto editor = f.open(SheetRequest::newEvent());
+        EXPECT_EQ(editor->start(), f.harness.clock->now()) << row.name; // not rounded
+        EXPECT_EQ(editor->start().secsTo(editor->end()), row.seconds) << row.name;
+        EXPECT_EQ(editor->saveTitle(), QStringLiteral("Create Event"));
+        EXPECT_FALSE(editor->canSave()) << "a blank title";
+    }
+}
+
+TEST(EventEditorModelTest, LoadKeepsAChosenCalendar)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    QCoro::waitFor(editor->load());
+    ASSERT_EQ(editor->writableCalendars().size(), 1);
+    EXPECT_EQ(editor->selectedCalendar()->id, QStringLiteral("cal-1"));
+    EXPECT_EQ(editor->draft().calendarID, QStringLiteral("cal-1")) << "the provider's default";
+    EXPECT_EQ(editor->focusedField(), EventEditorModel::FocusField::title);
+
+    EventDraft prefill;
+    prefill.calendarID = QStringLiteral("elsewhere");
+    prefill.start = f.harness.clock->now();
+    prefill.end = prefill.start.addSecs(600);
+    auto prefilled = f.open(SheetRequest::newEvent(prefill));
+    QCoro::waitFor(prefilled->load());
+    // An unknown calendar is kept over the provider's; the menu shows the
+    // first writable one.
+    EXPECT_EQ(prefilled->draft().calendarID, QStringLiteral("elsewhere"));
+    EXPECT_EQ(prefilled->selectedCalendar()->id, QStringLiteral("cal-1"));
+
+    f.harness.defaults->setString(QStringLiteral("calendar.defaultCalendarID"), QStringLiteral("cal-1"));
+    EXPECT_EQ(f.open(SheetRequest::newEvent())->draft().calendarID, QStringLiteral("cal-1"));
+}
+
+TEST(EventEditorModelTest, AnEditSavesOnlyALoadedEvent)
+{
+    EditorFixture f;
+    const CalendarEvent single = f.stored(QStringLiteral("Review"));
+    const CalendarEvent weekly = f.stored(QStringLiteral("Standup"), true);
+
+    auto loaded = f.open(SheetRequest::editEvent(single.id));
+    EXPECT_FALSE(loaded->canSave()) << "the placeholder before the load";
+    QCoro::waitFor(loaded->load());
+    EXPECT_EQ(loaded->title(), QStringLiteral("Review"));
+    EXPECT_EQ(loaded->saveTitle(), QStringLiteral("Save Changes"));
+    EXPECT_TRUE(loaded->canSave());
+    EXPECT_EQ(loaded->focusedField(), EventEditorModel::FocusField::none);
+
+    const EventID missing { QStringLiteral("nothing"), std::nullopt, std::nullopt };
+    for (bool throws : { false, true }) {
+        if (throws) {
+            f.harness.failures->failNext(QStringLiteral("event(_:)"), ProviderError::underlying(QStringLiteral("unreadable")));
+        }
+        auto unloaded = f.open(SheetRequest::editEvent(throws ? single.id : missing));
+        unloaded->setTitle(QStringLiteral("Typed over the placeholder"));
+        QCoro::waitFor(unloaded->load());
+        EXPECT_TRUE(unloaded->loadFailed()) << throws;
+        EXPECT_FALSE(unloaded->canSave()) << throws;
+        QCoro::waitFor(unloaded->save());
+    }
+    EXPECT_EQ(QCoro::waitFor(f.harness.calendar->event(single.id))->title, QStringLiteral("Review"));
+
+    // A single event saves at once; a repeating one asks for the span first.
+    loaded->setTitle(QStringLiteral("Review 2"));
+    QCoro::waitFor(loaded->save());
+    EXPECT_FALSE(loaded->showsSpanChoice());
+    EXPECT_EQ(QCoro::waitFor(f.harness.calendar->event(single.id))->title, QStringLiteral("Review 2"));
+    EXPECT_FALSE(f.navigation.sheet());
+
+    auto repeating = f.open(SheetRequest::editEvent(weekly.id));
+    QCoro::waitFor(repeating->load());
+    repeating->setTitle(QStringLiteral("Daily standup"));
+    QCoro::waitFor(repeating->save());
+    EXPECT_TRUE(repeating->showsSpanChoice());
+    EXPECT_TRUE(f.navigation.sheet());
+    repeating->setShowsSpanChoice(false); // Cancel
+    EXPECT_EQ(repeating->title(), QStringLiteral("Daily standup"));
+    EXPECT_EQ(QCoro::waitFor(f.harness.calendar->event(weekly.id))->title, QStringLiteral("Standup"));
+}
+
+TEST(EventEditorModelTest, ACreateThatFailsKeepsTheSheetAndTheDraft)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setTitle(QStringLiteral("Lunch"));
+    f.harness.failures->failNext(QStringLiteral("createEvent(_:)"), ProviderError::underlying(QStringLiteral("refused")));
+    QCoro::waitFor(editor->save());
+    EXPECT_TRUE(f.navigation.sheet());
+    EXPECT_EQ(editor->title(), QStringLiteral("Lunch"));
+    EXPECT_TRUE(editor->canSave());
+    EXPECT_EQ(f.eventCount(), 0);
+
+    QCoro::waitFor(editor->save());
+    EXPECT_EQ(f.eventCount(), 1);
+    EXPECT_FALSE(f.navigation.sheet());
+}
+
+TEST(EventEditorModelTest, OneSaveAtATimeAndAddAnother)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setMicroAnimations(true);
+    editor->setAddAnother(true);
+    editor->setTitle(QStringLiteral("First"));
+    editor->applyPreset(1800);
+    const QDateTime firstEnd = editor->end();
+
+    auto first = editor->save();
+    // A second press while the save and its burst run does nothing.
+    EXPECT_FALSE(editor->canSave());
+    QCoro::waitFor(editor->save());
+    QCoro::waitFor(std::move(first));
+    EXPECT_EQ(f.eventCount(), 1);
+
+    EXPECT_TRUE(f.navigation.sheet()) << "add another keeps the sheet";
+    EXPECT_TRUE(editor->title().isEmpty());
+    EXPECT_EQ(editor->start(), firstEnd);
+    EXPECT_EQ(editor->start().secsTo(editor->end()), 3600);
+    EXPECT_FALSE(editor->userEditedDate());
+    EXPECT_FALSE(editor->isSaved());
+    EXPECT_EQ(editor->focusedField(), EventEditorModel::FocusField::title);
+
+    // "Add another" is for new events only.
+    auto edit = f.open(SheetRequest::editEvent(EventID { QStringLiteral("x"), std::nullopt, std::nullopt }));
+    edit->setAddAnother(true);
+    EXPECT_FALSE(edit->addAnother());
+}
+
+TEST(EventEditorModelTest, ASaveFinishingLateNeverClosesANewerSheet)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setMicroAnimations(true);
+    editor->setTitle(QStringLiteral("Late"));
+    auto save = editor->save();
+    // Escape, then another sheet opens before the burst ends.
+    editor->close();
+    const SheetRequest other = SheetRequest::newReminder();
+    f.navigation.setSheet(other);
+    QCoro::waitFor(std::move(save));
+    EXPECT_EQ(f.navigation.sheet(), other);
+
+    // A task outliving its editor stops without touching anything.
+    auto gone = f.open(SheetRequest::newEvent());
+    gone->setMicroAnimations(true);
+    gone->setTitle(QStringLiteral("Gone"));
+    auto pending = gone->save();
+    gone.reset();
+    QCoro::waitFor(QCoro::sleepFor(EventEditorModel::kBurstDuration * 2));
+    EXPECT_TRUE(f.navigation.sheet());
+}
+
+TEST(EventEditorModelTest, DeleteClearsOnlyItsOwnSelection)
+{
+    EditorFixture f;
+    const CalendarEvent one = f.stored(QStringLiteral("One"));
+    const CalendarEvent two = f.stored(QStringLiteral("Two"));
+    for (const auto& selected : { one.id, two.id }) {
+        const CalendarEvent victim = f.stored(QStringLiteral("Victim"));
+        const EventID chosen = selected == one.id ? victim.id : two.id;
+        f.navigation.setSelection(ItemSelection::event(chosen));
+        auto editor = f.open(SheetRequest::editEvent(victim.id));
+        QCoro::waitFor(editor->load());
+        QCoro::waitFor(editor->deleteEvent(EventSpan::thisEvent));
+        EXPECT_FALSE(QCoro::waitFor(f.harness.calendar->event(victim.id)));
+        EXPECT_FALSE(f.navigation.sheet());
+        if (chosen == victim.id) {
+            EXPECT_FALSE(f.navigation.selection());
+        } else {
+            EXPECT_EQ(f.navigation.selection(), ItemSelection::event(two.id));
+        }
+    }
+}
+
+TEST(EventEditorModelTest, DurationMenuAndQuickAddShareTheHandEditFlags)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setTitle(QStringLiteral("Lunch tomorrow at 1pm"));
+    EXPECT_EQ(editor->quickAddSummary(), QStringLiteral("Lunch · Thu, Dec 17 1:00\u202FPM"));
+
+    editor->openCustomDuration();
+    EXPECT_TRUE(editor->showTimesPopover());
+    EXPECT_EQ(editor->timeEditTarget(), EventEditorModel::TimeEditTarget::end);
+    EXPECT_FALSE(editor->userEditedDate()) << "Custom… is no edit";
+
+    editor->setLocation(QStringLiteral("Office"));
+    editor->applyQuickAdd();
+    EXPECT_EQ(editor->title(), QStringLiteral("Lunch"));
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 17), QTime(13, 0), QTimeZone("Europe/Berlin")));
+    EXPECT_EQ(editor->location(), QStringLiteral("Office"));
+    EXPECT_TRUE(editor->quickAddSummary().isEmpty());
+
+    editor->applyPreset(2700);
+    EXPECT_EQ(editor->durationTitle(), QStringLiteral("45 min"));
+    EXPECT_EQ(editor->currentPresetSeconds(), 2700);
+    const QDateTime start = editor->start();
+    editor->setTitle(QStringLiteral("Dinner friday at 7pm"));
+    editor->applyQuickAdd();
+    EXPECT_EQ(editor->title(), QStringLiteral("Dinner"));
+    EXPECT_EQ(editor->start(), start) << "the date was set by hand";
+
+    editor->toggleAllDay();
+    EXPECT_EQ(editor->durationTitle(), QStringLiteral("All day"));
+    EXPECT_EQ(editor->currentPresetSeconds(), 0);
+    editor->applyPreset(1234);
+    EXPECT_TRUE(editor->isAllDay()) << "no preset of that length";
+
+    editor->requestFocus(EventEditorModel::FocusField::link);
+    EXPECT_TRUE(editor->showsLink());
+}
