@@ -34,6 +34,7 @@ Item {
         pages: ({
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
             "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
+            "clipboard": String(Qt.resolvedUrl("ClipboardPage.qml")),
             "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),
             "notes": String(Qt.resolvedUrl("NotesPage.qml")),
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),

@@ -137,6 +137,11 @@ public:
     // The order shown while a pinned clip is dragged; none when no drag runs.
     void setReorderOrder(std::optional<QList<qint64>> order);
 
+    // The id of the displayed clip at `index`; 0 past the end.
+    Q_INVOKABLE double displayedID(int index) const
+    {
+        return index >= 0 && index < m_displayedItems.size() ? double(m_displayedItems[index].id) : 0;
+    }
     Q_INVOKABLE bool isSelected(double id) const { return m_selection.contains(qint64(id)); }
     Q_INVOKABLE void toggleSelection(double id);
     Q_INVOKABLE void selectAll();
