@@ -270,3 +270,30 @@ TEST(ClipboardPageModelTest, BulkActionsOverTheHistory)
     EXPECT_FALSE(rig.clipboard.history->item(c));
     EXPECT_TRUE(rig.clipboard.history->item(b));
 }
+
+TEST(ClipboardPageModelTest, SidebarMatchesAndRailTitle)
+{
+    EXPECT_EQ(ClipboardPageModel::railTitle({ QStringLiteral("app:Mail"), QStringLiteral("Mail"), std::nullopt, 1234 }),
+        QStringLiteral("Mail (1234)"));
+    PageRig rig;
+    rig.record(ClipboardKind::text, QStringLiteral("one"));
+    rig.record(ClipboardKind::link, QStringLiteral("https://example.org"));
+    ClipboardPageModel& page = *rig.page;
+    EXPECT_FALSE(page.sidebarSearching());
+    page.setAppSidebarSearch(QStringLiteral(" \t"));
+    EXPECT_FALSE(page.sidebarSearching());
+    EXPECT_EQ(page.sidebarMatches().size(), 1);
+    page.setAppSidebarSearch(QStringLiteral("EDI"));
+    EXPECT_TRUE(page.sidebarSearching());
+    ASSERT_EQ(page.sidebarMatches().size(), 1);
+    EXPECT_EQ(page.sidebarMatches().first().toMap().value(QStringLiteral("count")).toInt(), 2);
+    page.setAppSidebarSearch(QStringLiteral("org.")); // never the id or bundle id
+    EXPECT_TRUE(page.sidebarMatches().isEmpty());
+    // Counted under the current kind; the choice stays when its app has none.
+    page.setAppFilter(QStringLiteral("app:Editor"));
+    page.setFilter(QStringLiteral("images"));
+    EXPECT_TRUE(page.sidebarSources().isEmpty());
+    EXPECT_EQ(page.appFilter(), QStringLiteral("app:Editor"));
+    page.setFilter(QStringLiteral("links"));
+    EXPECT_EQ(page.sidebarSources().first().toMap().value(QStringLiteral("railTitle")).toString(), QStringLiteral("Editor (1)"));
+}

@@ -1,4 +1,5 @@
 #include "FeatureUI/ClipboardPage/ClipboardSources.h"
+#include "FeatureUI/ClipboardPage/ClipSourcePickerModel.h"
 
 #include <QLocale>
 
@@ -110,4 +111,29 @@ TEST(ClipboardSourcesTest, WebsitesSkipNonLinksAndShowUnicodeTitles)
         { QStringLiteral("xn--bcher-kva.example"), QStringLiteral("bücher.example"), std::nullopt, 1 },
     };
     EXPECT_EQ(ClipboardSources::websites(clips), expected);
+}
+
+TEST(ClipSourcePickerModelTest, MatchesAndReturn)
+{
+    ClipSourcePickerModel picker;
+    picker.setLabel(QStringLiteral("Website"));
+    EXPECT_EQ(picker.placeholder(), QStringLiteral("Search websites"));
+    const ClipSource sources[] = {
+        { QStringLiteral("example.org"), QStringLiteral("example.org"), std::nullopt, 3 },
+        { QStringLiteral("xn--caf-dma.example"), QStringLiteral("café.example"), std::nullopt, 2 },
+    };
+    picker.setOptions({ sources[0].toVariant(), sources[1].toVariant() });
+    // An empty search picks the first option.
+    EXPECT_EQ(picker.returnPick(), QStringLiteral("example.org"));
+    picker.setSearch(QStringLiteral(" \t"));
+    EXPECT_FALSE(picker.searching());
+    EXPECT_EQ(picker.matches().size(), 2);
+    picker.setSearch(QStringLiteral("CAFÉ"));
+    EXPECT_EQ(picker.returnPick(), QStringLiteral("xn--caf-dma.example"));
+    // Accents count, and no match leaves Return with nothing to pick.
+    picker.setSearch(QStringLiteral("cafe"));
+    EXPECT_TRUE(picker.matches().isEmpty());
+    EXPECT_EQ(picker.returnPick(), QString());
+    picker.setSearch(QStringLiteral("xn--"));
+    EXPECT_TRUE(picker.matches().isEmpty());
 }

@@ -120,6 +120,9 @@ const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QStr
     ClipboardServices::instance()->setHistory(history);
     ClipboardServices::installImageProviders(fixture.engine(), history, std::make_shared<DesktopAppCatalog>(QStringList()));
     if (page) {
+        // Each page scene starts from the stored defaults of a fresh user.
+        fixture.defaults().remove(QStringLiteral("clipboard.layout"));
+        fixture.defaults().remove(QStringLiteral("clipboard.appSidebarExpanded"));
         // The page reads the installed container's history, which owns it from here on.
         if (AppServices* services = ServicesSingleton::instance()->services())
             services->adoptClipboard(std::move(state->history));

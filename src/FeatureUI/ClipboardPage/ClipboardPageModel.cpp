@@ -249,6 +249,42 @@ void ClipboardPageModel::setAppSidebarExpanded(bool expanded)
     emit appSidebarExpandedChanged();
 }
 
+void ClipboardPageModel::setAppSidebarSearch(const QString& search)
+{
+    if (search == m_appSidebarSearch)
+        return;
+    m_appSidebarSearch = search;
+    emit stateChanged();
+    emit derivedChanged();
+}
+
+QString ClipboardPageModel::railTitle(const ClipSource& source)
+{
+    return source.title + QStringLiteral(" (") + QString::number(source.count) + QLatin1Char(')');
+}
+
+QVariantList ClipboardPageModel::sidebarSources() const
+{
+    QVariantList list;
+    for (const ClipSource& source : m_sidebarApps) {
+        QVariantMap row = source.toVariant();
+        row.insert(QStringLiteral("railTitle"), railTitle(source));
+        list.append(row);
+    }
+    return list;
+}
+
+QVariantList ClipboardPageModel::sidebarMatches() const
+{
+    const QString needle = ClipText::trimmedHorizontally(m_appSidebarSearch);
+    QVariantList list;
+    for (const ClipSource& source : m_sidebarApps) {
+        if (needle.isEmpty() || source.title.contains(needle, Qt::CaseInsensitive))
+            list.append(source.toVariant());
+    }
+    return list;
+}
+
 bool ClipboardPageModel::hasLoaded() const
 {
     return m_history && m_history->hasLoaded();
@@ -342,6 +378,7 @@ void ClipboardPageModel::recompute()
         m_counts.insert(ClipboardFilter::raw(Kind(index)), counts[size_t(index)]);
 
     m_apps = ClipboardSources::apps(all);
+    m_sidebarApps = ClipboardSources::apps(kindFiltered);
     const QList<ClipSource> allWebsites = ClipboardSources::websites(links);
     QList<ClipboardItem> websiteCandidates;
     for (const ClipboardItem& clip : kindFiltered) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/ClipboardPage/ClipboardSources.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "Persistence/ClipboardItem.h"
@@ -54,12 +55,17 @@ class ClipboardPageModel : public QObject
     Q_PROPERTY(QString websiteFilter READ websiteFilter WRITE setWebsiteFilter NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool appSidebarExpanded READ appSidebarExpanded WRITE setAppSidebarExpanded NOTIFY appSidebarExpandedChanged FINAL)
 
+    Q_PROPERTY(QString appSidebarSearch READ appSidebarSearch WRITE setAppSidebarSearch NOTIFY stateChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* displayedClips READ displayedClips CONSTANT FINAL)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY derivedChanged FINAL)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY derivedChanged FINAL)
+    Q_PROPERTY(double newestID READ newestID NOTIFY derivedChanged FINAL)
     Q_PROPERTY(QVariantMap counts READ counts NOTIFY derivedChanged FINAL)
     Q_PROPERTY(QVariantList appSources READ appSources NOTIFY derivedChanged FINAL)
     Q_PROPERTY(QVariantList websiteSources READ websiteSources NOTIFY derivedChanged FINAL)
+    Q_PROPERTY(QVariantList sidebarSources READ sidebarSources NOTIFY derivedChanged FINAL)
+    Q_PROPERTY(QVariantList sidebarMatches READ sidebarMatches NOTIFY derivedChanged FINAL)
+    Q_PROPERTY(bool sidebarSearching READ sidebarSearching NOTIFY derivedChanged FINAL)
     Q_PROPERTY(QVariant selectedApp READ selectedApp NOTIFY derivedChanged FINAL)
     Q_PROPERTY(QVariant selectedWebsite READ selectedWebsite NOTIFY derivedChanged FINAL)
     Q_PROPERTY(bool canReorderPinned READ canReorderPinned NOTIFY derivedChanged FINAL)
@@ -103,10 +109,22 @@ public:
     [[nodiscard]] bool appSidebarExpanded() const { return m_appSidebarExpanded; }
     void setAppSidebarExpanded(bool expanded);
 
+    [[nodiscard]] const QString& appSidebarSearch() const { return m_appSidebarSearch; }
+    void setAppSidebarSearch(const QString& search);
+    // The apps of the clips of the current kind, each with its rail title
+    // ("Mail (1234)"); the matches of the sidebar's search among them (by
+    // title, caseless); whether that search, trimmed, holds anything.
+    [[nodiscard]] const QList<ClipSource>& sidebarApps() const { return m_sidebarApps; }
+    [[nodiscard]] QVariantList sidebarSources() const;
+    [[nodiscard]] QVariantList sidebarMatches() const;
+    [[nodiscard]] bool sidebarSearching() const { return !ClipText::trimmedHorizontally(m_appSidebarSearch).isEmpty(); }
+    [[nodiscard]] static QString railTitle(const ClipSource& source);
     [[nodiscard]] KeyedListModel* displayedClips() const { return m_displayed.get(); }
     [[nodiscard]] const QList<ClipboardItem>& displayedItems() const { return m_displayedItems; }
     [[nodiscard]] bool hasLoaded() const;
     [[nodiscard]] int totalCount() const;
+    // The id of the history's newest clip; 0 for none.
+    [[nodiscard]] double newestID() const { return items().isEmpty() ? 0 : double(items().first().id); }
     [[nodiscard]] QVariantMap counts() const { return m_counts; }
     [[nodiscard]] const QList<ClipSource>& apps() const { return m_apps; }
     [[nodiscard]] QVariantList appSources() const;
@@ -141,6 +159,12 @@ public:
     Q_INVOKABLE double displayedID(int index) const
     {
         return index >= 0 && index < m_displayedItems.size() ? double(m_displayedItems[index].id) : 0;
+    }
+    // The role map of a displayed clip; empty when it is not shown.
+    Q_INVOKABLE QVariantMap displayedRow(double id) const
+    {
+        const int index = m_displayed->indexOf(QString::number(qint64(id)));
+        return index < 0 ? QVariantMap() : m_displayed->rows().at(index).values;
     }
     Q_INVOKABLE bool isSelected(double id) const { return m_selection.contains(qint64(id)); }
     Q_INVOKABLE void toggleSelection(double id);
@@ -186,6 +210,8 @@ private:
     std::optional<QList<qint64>> m_settledOrder;
     std::optional<QList<qint64>> m_reorderOrder;
     bool m_appSidebarExpanded = true;
+    QString m_appSidebarSearch;
+    QList<ClipSource> m_sidebarApps;
 
     std::unique_ptr<KeyedListModel> m_displayed;
     QList<ClipboardItem> m_displayedItems;

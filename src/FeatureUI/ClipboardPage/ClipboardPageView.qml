@@ -26,9 +26,19 @@ Item {
 
     Component.onCompleted: Tips.clipboardMultiSelect.donatePageOpened()
 
+    ClipSourceSidebar {
+        id: sidebar
+        objectName: "clipboardSidebar"
+        x: Theme.metrics.space(5)
+        y: Theme.metrics.space(4)
+        height: parent.height - Theme.metrics.space(4) - Theme.metrics.space(5)
+        width: implicitWidth
+        page: root.page
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.metrics.space(5)
+        anchors.leftMargin: sidebar.x + sidebar.width + Theme.metrics.space(4)
         anchors.rightMargin: Theme.metrics.space(5)
         anchors.topMargin: Theme.metrics.space(4)
         anchors.bottomMargin: Theme.metrics.space(5)
@@ -121,9 +131,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: -Theme.metrics.space(5)
                 anchors.rightMargin: -Theme.metrics.space(5)
-                visible: root.page.displayedClips.count > 0 && !root.isList
+                visible: root.page.displayedClips.count > 0 && !root.isList && !root.page.canReorderPinned
                 clip: true
-                model: root.isList ? null : grid.rows
+                model: root.isList || root.page.canReorderPinned ? null : grid.rows
                 spacing: Theme.metrics.space(4)
                 topMargin: Theme.metrics.space(3)
                 bottomMargin: Theme.metrics.space(6)
@@ -160,9 +170,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: -Theme.metrics.space(5)
                 anchors.rightMargin: -Theme.metrics.space(5)
-                visible: root.page.displayedClips.count > 0 && root.isList
+                visible: root.page.displayedClips.count > 0 && root.isList && !root.page.canReorderPinned
                 clip: true
-                model: root.isList ? root.page.displayedClips : null
+                model: root.isList && !root.page.canReorderPinned ? root.page.displayedClips : null
                 spacing: Theme.metrics.space(2)
                 topMargin: Theme.metrics.space(3)
                 bottomMargin: Theme.metrics.space(6)
@@ -185,17 +195,31 @@ Item {
                 }
             }
 
-            // A new clip that comes first in what is shown scrolls into view.
-            Connections {
-                target: root.page.displayedClips
-                function onRowsInserted(parent: var, first: int) {
-                    if (first !== 0)
-                        return;
-                    if (root.isList)
-                        list.positionViewAtBeginning();
-                    else
-                        gallery.positionViewAtBeginning();
+            Loader {
+                objectName: "clipboardPinnedBoardSlot"
+                anchors.fill: parent
+                anchors.leftMargin: -Theme.metrics.space(5)
+                anchors.rightMargin: -Theme.metrics.space(5)
+                active: root.page.canReorderPinned && root.page.displayedClips.count > 0
+                sourceComponent: ClipPinnedBoard {
+                    page: root.page
+                    isList: root.isList
+                    columnWidth: grid.columnWidth
+                    columns: grid.columns
+                    spacing: root.isList ? Theme.metrics.space(2) : grid.spacing
+                    onEditRequested: id => root.openEditor(id)
                 }
+            }
+
+            // A new clip that comes first in what is shown scrolls into view.
+            readonly property double newestID: root.page.newestID
+            onNewestIDChanged: {
+                if (content.newestID === 0 || root.page.displayedID(0) !== content.newestID || root.page.canReorderPinned)
+                    return;
+                if (root.isList)
+                    list.positionViewAtBeginning();
+                else
+                    gallery.positionViewAtBeginning();
             }
         }
     }

@@ -26,7 +26,8 @@ ColumnLayout {
 
         // The room the segments may take: the row less what else it holds.
         readonly property real segmentRoom: strip.width - search.Layout.minimumWidth - layoutSwitch.implicitWidth
-            - (newClip.visible ? newClip.implicitWidth + strip.spacing : 0) - 3 * strip.spacing - Theme.metrics.space(2)
+            - (newClip.visible ? newClip.implicitWidth + strip.spacing : 0)
+            - (websitePicker.visible ? websitePicker.implicitWidth + strip.spacing : 0) - 3 * strip.spacing - Theme.metrics.space(2)
         readonly property string fit: measureFull.implicitWidth <= segmentRoom ? "full"
             : measureTitles.implicitWidth <= segmentRoom ? "titles" : "icons"
 
@@ -57,6 +58,19 @@ ColumnLayout {
                 fit: strip.fit
                 onChosen: filter => root.page.filter = filter
             }
+        }
+
+        ClipSourcePicker {
+            id: websitePicker
+            objectName: "clipboardWebsitePicker"
+            visible: root.page.filter === "links"
+            label: "Website"
+            allTitle: "All Websites"
+            fallbackSymbol: "globe"
+            options: root.page.websiteSources
+            selected: root.page.selectedWebsite ?? null
+            selectedID: root.page.websiteFilter
+            onPicked: id => root.page.websiteFilter = id
         }
 
         CircleIconButton {
