@@ -37,10 +37,10 @@ Flickable {
         id: controller
         objectName: "pinnedReorderController"
         page: root.page
-        frames: frames
+        frames: frameRegistry
     }
     DragFrameRegistry {
-        id: frames
+        id: frameRegistry
         root: board
     }
 
@@ -54,7 +54,7 @@ Flickable {
 
         Repeater {
             id: slots
-            model: root.page.displayedClips
+            model: root.visible ? root.page.displayedClips : null
             delegate: Item {
                 id: slot
                 required property var model
@@ -77,8 +77,8 @@ Flickable {
                     enabled: root.microAnimations
                     NumberAnimation { duration: Motion.duration(Theme.motion.quick); easing: Motion.easing(Theme.motion.quick) }
                 }
-                Component.onCompleted: frames.setItem(String(clipID), slot)
-                Component.onDestruction: frames.removeItem(String(clipID), slot)
+                Component.onCompleted: frameRegistry.setItem(String(clipID), slot)
+                Component.onDestruction: frameRegistry.removeItem(String(clipID), slot)
 
                 DashedRoundedRect {
                     objectName: "pinnedPlaceholder"
@@ -96,34 +96,29 @@ Flickable {
                     }
                 }
 
-                Loader {
+                ClipCardView {
                     anchors.fill: parent
+                    visible: !root.isList
                     opacity: slot.lifted ? 0 : 1
-                    sourceComponent: root.isList ? rowView : cardView
-                }
-                Component {
-                    id: cardView
-                    ClipCardView {
-                        clip: slot.model
-                        isSelected: false
-                        actions: ClipPageActions {
-                            page: root.page
-                            row: slot.model
-                            onEditRequested: id => root.editRequested(id)
-                        }
+                    clip: slot.model
+                    isSelected: false
+                    actions: ClipPageActions {
+                        page: root.page
+                        row: slot.model
+                        onEditRequested: id => root.editRequested(id)
                     }
                 }
-                Component {
-                    id: rowView
-                    ClipRowView {
-                        clip: slot.model
-                        hasShadow: true
-                        isSelected: false
-                        actions: ClipPageActions {
-                            page: root.page
-                            row: slot.model
-                            onEditRequested: id => root.editRequested(id)
-                        }
+                ClipRowView {
+                    anchors.fill: parent
+                    visible: root.isList
+                    opacity: slot.lifted ? 0 : 1
+                    clip: slot.model
+                    hasShadow: true
+                    isSelected: false
+                    actions: ClipPageActions {
+                        page: root.page
+                        row: slot.model
+                        onEditRequested: id => root.editRequested(id)
                     }
                 }
 
@@ -154,6 +149,8 @@ Flickable {
         Item {
             id: floating
             objectName: "pinnedFloatingCopy"
+            // The lifted clip's row; an empty one while nothing is lifted.
+            readonly property var row: root.page.displayedRow(controller.liftedID)
             visible: controller.active
             enabled: false
             z: 10
@@ -180,33 +177,32 @@ Flickable {
                 offsetY: 10
                 color: Qt.rgba(0, 0, 0, controller.dropping ? 0 : 0.25)
             }
-            Loader {
-                anchors.fill: parent
-                active: controller.active
-                sourceComponent: root.isList ? floatingRow : floatingCard
-            }
-            Component {
-                id: floatingCard
-                ClipCardView {
-                    id: card
-                    clip: root.page.displayedRow(controller.liftedID)
-                    isSelected: false
-                    actions: ClipPageActions {
-                        page: root.page
-                        row: card.clip
+            // Made only while a clip is lifted.
+            Repeater {
+                model: controller.active ? 1 : 0
+                delegate: Item {
+                    width: floating.width
+                    height: floating.height
+                    ClipCardView {
+                        anchors.fill: parent
+                        visible: !root.isList
+                        clip: floating.row
+                        isSelected: false
+                        actions: ClipPageActions {
+                            page: root.page
+                            row: floating.row
+                        }
                     }
-                }
-            }
-            Component {
-                id: floatingRow
-                ClipRowView {
-                    id: row
-                    clip: root.page.displayedRow(controller.liftedID)
-                    hasShadow: true
-                    isSelected: false
-                    actions: ClipPageActions {
-                        page: root.page
-                        row: row.clip
+                    ClipRowView {
+                        anchors.fill: parent
+                        visible: root.isList
+                        clip: floating.row
+                        hasShadow: true
+                        isSelected: false
+                        actions: ClipPageActions {
+                            page: root.page
+                            row: floating.row
+                        }
                     }
                 }
             }

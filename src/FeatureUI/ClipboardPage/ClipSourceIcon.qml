@@ -21,7 +21,8 @@ Item {
         anchors.fill: parent
         visible: root.source.length > 0
         source: root.source
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        sourceSize.width: root.size * 2
+        sourceSize.height: root.size * 2
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Vantle.ClipboardPage
 import Vantle.Design
 import Vantle.Theming
@@ -15,6 +16,8 @@ PlainHandButton {
     property string bundleID
     property string fallbackSymbol: "app"
 
+    // The list gives the width; the title fills what the count leaves.
+    implicitWidth: 200
     implicitHeight: Theme.metrics.rowHeight
     Accessible.name: root.title
     Accessible.selected: root.isSelected
@@ -23,40 +26,36 @@ PlainHandButton {
         radius: Theme.metrics.cornerRadiusSmall
         color: root.isSelected ? Theme.colors.accentSoft : root.hovered ? Theme.colors.surfaceMuted : "transparent"
     }
-    contentItem: Row {
+    leftPadding: Theme.metrics.space(2)
+    rightPadding: Theme.metrics.space(2)
+    contentItem: RowLayout {
         spacing: Theme.metrics.space(2)
-        leftPadding: Theme.metrics.space(2)
-        rightPadding: Theme.metrics.space(2)
 
         ClipSourceIcon {
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             bundleID: root.bundleID
             fallbackSymbol: root.fallbackSymbol
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: root.width - 2 * Theme.metrics.space(2) - Theme.metrics.iconSize - countText.width - check.width
-                - 3 * parent.spacing
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
             text: root.title
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            elide: Text.ElideMiddle
             font: Theme.typography.body
             color: Theme.colors.textPrimary
         }
         Text {
-            id: countText
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             visible: root.count >= 0
-            width: visible ? implicitWidth : 0
-            text: String(root.count)
+            text: root.count >= 0 ? Number(root.count).toLocaleString(Qt.locale(), "f", 0) : ""
             textFormat: Text.PlainText
             font: Theme.typography.caption
             color: Theme.colors.textTertiary
         }
         Symbol {
-            id: check
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.metrics.iconSize
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: Theme.metrics.iconSize
             name: "checkmark"
             opacity: root.isSelected ? 1 : 0
             pointSize: Theme.typography.caption.pixelSize

@@ -24,6 +24,32 @@ GlassCard {
         NumberAnimation { duration: root.fade; easing.type: Easing.InOutQuad }
     }
 
+    component RailButton: PlainHandButton {
+        id: railButton
+        property string sourceID
+        property string title
+        property string bundleID
+        objectName: "clipboardRail_" + sourceID
+        width: Theme.metrics.rowHeight
+        height: Theme.metrics.rowHeight
+        ToolTip.text: title
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        Accessible.name: title
+        Accessible.selected: root.page.appFilter === sourceID
+        onClicked: root.page.appFilter = sourceID
+        background: Rectangle {
+            radius: Theme.metrics.cornerRadiusSmall
+            color: root.page.appFilter === railButton.sourceID ? Theme.colors.accentSoft : "transparent"
+        }
+        contentItem: Item {
+            ClipSourceIcon {
+                anchors.centerIn: parent
+                bundleID: railButton.bundleID
+            }
+        }
+    }
+
     component Toggle: CircleIconButton {
         objectName: "clipboardSidebarToggle"
         symbol: "sidebar.left"
@@ -167,30 +193,18 @@ GlassCard {
                 Column {
                     id: railButtons
                     spacing: Theme.metrics.space(1)
+                    RailButton {
+                        sourceID: ""
+                        title: "All Apps"
+                        bundleID: ""
+                    }
                     Repeater {
-                        model: [{ "id": "", "railTitle": "All Apps", "bundleID": "" }].concat(root.page.sidebarSources)
-                        delegate: PlainHandButton {
-                            id: railButton
+                        model: root.page.sidebarSources
+                        delegate: RailButton {
                             required property var modelData
-                            objectName: "clipboardRail_" + modelData.id
-                            width: Theme.metrics.rowHeight
-                            height: Theme.metrics.rowHeight
-                            ToolTip.text: modelData.railTitle
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 600
-                            Accessible.name: modelData.railTitle
-                            Accessible.selected: root.page.appFilter === modelData.id
-                            onClicked: root.page.appFilter = modelData.id
-                            background: Rectangle {
-                                radius: Theme.metrics.cornerRadiusSmall
-                                color: root.page.appFilter === railButton.modelData.id ? Theme.colors.accentSoft : "transparent"
-                            }
-                            contentItem: Item {
-                                ClipSourceIcon {
-                                    anchors.centerIn: parent
-                                    bundleID: railButton.modelData.bundleID
-                                }
-                            }
+                            sourceID: modelData.id
+                            title: modelData.railTitle
+                            bundleID: modelData.bundleID
                         }
                     }
                 }

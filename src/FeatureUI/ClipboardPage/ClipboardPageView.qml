@@ -195,20 +195,25 @@ Item {
                 }
             }
 
-            Loader {
-                objectName: "clipboardPinnedBoardSlot"
+            ClipPinnedBoard {
+                objectName: "clipboardPinnedBoard"
                 anchors.fill: parent
                 anchors.leftMargin: -Theme.metrics.space(5)
                 anchors.rightMargin: -Theme.metrics.space(5)
-                active: root.page.canReorderPinned && root.page.displayedClips.count > 0
-                sourceComponent: ClipPinnedBoard {
-                    page: root.page
-                    isList: root.isList
-                    columnWidth: grid.columnWidth
-                    columns: grid.columns
-                    spacing: root.isList ? Theme.metrics.space(2) : grid.spacing
-                    onEditRequested: id => root.openEditor(id)
-                }
+                visible: root.page.canReorderPinned && root.page.displayedClips.count > 0
+                page: root.page
+                isList: root.isList
+                columnWidth: grid.columnWidth
+                columns: grid.columns
+                spacing: root.isList ? Theme.metrics.space(2) : grid.spacing
+                onEditRequested: id => root.openEditor(id)
+            }
+
+            // After the grid has regrouped its rows around the new clip.
+            Timer {
+                id: scrollToTop
+                interval: 0
+                onTriggered: root.isList ? list.positionViewAtBeginning() : gallery.positionViewAtBeginning()
             }
 
             // A new clip that comes first in what is shown scrolls into view.
@@ -216,10 +221,7 @@ Item {
             onNewestIDChanged: {
                 if (content.newestID === 0 || root.page.displayedID(0) !== content.newestID || root.page.canReorderPinned)
                     return;
-                if (root.isList)
-                    list.positionViewAtBeginning();
-                else
-                    gallery.positionViewAtBeginning();
+                scrollToTop.restart();
             }
         }
     }
