@@ -35,6 +35,7 @@ Item {
             "home": String(Qt.resolvedUrl("HomePage.qml")),
             "calendar": String(Qt.resolvedUrl("CalendarPage.qml")),
             "contacts": String(Qt.resolvedUrl("ContactsPage.qml")),
+            "clipboard": String(Qt.resolvedUrl("ClipboardPage.qml")),
             "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),
             "notes": String(Qt.resolvedUrl("NotesPage.qml")),
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),

@@ -5,6 +5,10 @@
 
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/ClipboardStore.h"
 #include "Platform/Clipboard/ClipboardSource.h"
@@ -101,15 +105,31 @@ void fill(ClipboardStore& store, const QDateTime& now)
 }
 
 const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("clip-")) && !scene.startsWith(QLatin1String("notch-clipboard")))
+    const bool page = scene.startsWith(QLatin1String("clipboard-")) || scene == QLatin1String("main-window-clipboard");
+    if (!scene.startsWith(QLatin1String("clip-")) && !scene.startsWith(QLatin1String("notch-clipboard")) && !page)
         return;
     auto state = std::make_shared<ClipboardScene>();
     state->history = std::make_unique<ClipboardHistory>(
         state->store, state->source, fixture.defaults(), nullptr, std::make_shared<FixedActiveApplication>(), fixture.clock());
-    fill(*state->store, fixture.clock()->now());
-    test::await(state->history->reload());
-    ClipboardServices::instance()->setHistory(state->history.get());
-    ClipboardServices::installImageProviders(fixture.engine(), state->history.get(), std::make_shared<DesktopAppCatalog>(QStringList()));
+    if (scene != QLatin1String("clipboard-empty"))
+        fill(*state->store, fixture.clock()->now());
+    // The page before the history's first load.
+    if (scene != QLatin1String("clipboard-loading"))
+        test::await(state->history->reload());
+    ClipboardHistory* history = state->history.get();
+    ClipboardServices::instance()->setHistory(history);
+    ClipboardServices::installImageProviders(fixture.engine(), history, std::make_shared<DesktopAppCatalog>(QStringList()));
+    if (page) {
+        // Each page scene starts from the stored defaults of a fresh user.
+        fixture.defaults().remove(QStringLiteral("clipboard.layout"));
+        fixture.defaults().remove(QStringLiteral("clipboard.appSidebarExpanded"));
+        // The page reads the installed container's history, which owns it from here on.
+        if (AppServices* services = ServicesSingleton::instance()->services())
+            services->adoptClipboard(std::move(state->history));
+        if (NavigationModel* navigation = NavigationSingleton::instance()->model();
+            navigation && scene.startsWith(QLatin1String("main-window")))
+            navigation->setSection(SidebarSection::clipboard);
+    }
     fixture.keep(state);
 });
 

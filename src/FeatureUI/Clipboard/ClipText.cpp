@@ -75,6 +75,18 @@ QString ClipAccessibility::label(const ClipboardItem& item)
 
 namespace ClipText {
 
+QString trimmedHorizontally(const QString& text)
+{
+    const auto isBlank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 QString relativeTime(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar)
 {
     return DateText::relative(instant, now, calendar);

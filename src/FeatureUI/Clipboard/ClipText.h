@@ -28,6 +28,9 @@ inline constexpr qsizetype kShownCharacters = 1000;
 // after kShownCharacters (never inside a surrogate pair), trailing white
 // space trimmed.
 [[nodiscard]] QString shownText(const QString& text);
+// `text` without the blanks at either end: spaces, tabs and the other
+// horizontal separators; line breaks are kept.
+[[nodiscard]] QString trimmedHorizontally(const QString& text);
 // A file clip's paths: its text cut at "\n", empty pieces dropped.
 [[nodiscard]] QStringList paths(const ClipboardItem& item);
 // The one line that stands for the clip: a link's address, "Image", the

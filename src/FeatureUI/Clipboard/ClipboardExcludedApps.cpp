@@ -1,30 +1,13 @@
 #include "FeatureUI/Clipboard/ClipboardExcludedApps.h"
 
+#include "FeatureUI/Clipboard/ClipText.h"
+
 namespace vantle {
-namespace {
-
-bool isHorizontalSpace(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedHorizontally(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isHorizontalSpace(text[begin]))
-        ++begin;
-    while (end > begin && isHorizontalSpace(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 ClipboardExcludedApps::ClipboardExcludedApps(const QString& rawValue)
 {
     for (const QString& piece : rawValue.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString id = trimmedHorizontally(piece);
+        const QString id = ClipText::trimmedHorizontally(piece);
         if (!id.isEmpty() && !m_ids.contains(id))
             m_ids.append(id);
     }

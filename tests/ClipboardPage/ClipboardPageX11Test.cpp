@@ -1,0 +1,218 @@
+// The clipboard page in the assembled main window under an X server, driven
+// by real pointer and key input (xdotool), over 40 clips in a real history.
+#include "Clipboard/ClipboardTestSupport.h"
+
+#include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/ClipboardPage/ClipboardPageModel.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/XdoTool.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ContactsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPagePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_NoteEditorPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+class ClipboardPageX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        harness = std::make_unique<ServicesHarness>();
+        Theme::instance()->setEngine(harness->theme.get());
+        // 40 clips, the three oldest pinned.
+        for (int i = 0; i < 40; ++i) {
+            ClipboardCapture capture;
+            capture.text = QStringLiteral("Clip number %1").arg(i);
+            capture.contentHash = ClipboardHistory::hash(QStringLiteral("text"), capture.text.toUtf8());
+            capture.sourceAppName = QStringLiteral("Editor");
+            rig.clock->advance(60000);
+            const qint64 id = awaitTask(rig.store->record(capture, rig.clock->now()));
+            if (i < 3)
+                awaitTask(rig.store->setPinned(true, id));
+        }
+        rig.history->start();
+        ASSERT_TRUE(spinUntil([&] { return rig.history->hasLoaded() && rig.history->items().size() == 40; }, 5000));
+        history = rig.history.get();
+        harness->services->adoptClipboard(std::move(rig.history));
+        ServicesSingleton::install(harness->services.get());
+        NavigationSingleton::install(&navigation);
+        ClipboardServices::instance()->setHistory(history);
+
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*view->engine());
+        ClipboardServices::installImageProviders(*view->engine(), history, std::make_shared<DesktopAppCatalog>(QStringList()));
+        view->engine()->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setGeometry(40, 30, 1280, 800);
+        view->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        view->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return view->isExposed() && view->isActive(); }, 10000));
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("Control_L") });
+        view.reset();
+        deliverPostedWork();
+        ClipboardServices::instance()->setHistory(nullptr);
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    QQuickItem* named(const QString& name) const
+    {
+        return findItem(view->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+    }
+    QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
+    bool click(QQuickItem* item, const char* button = "1")
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
+        spinFor(150);
+        return clicked;
+    }
+    ClipboardPageModel* page() const
+    {
+        QQuickItem* item = named(QStringLiteral("clipboardSegments"));
+        while (item && !item->property("page").value<ClipboardPageModel*>())
+            item = item->parentItem();
+        return item ? item->property("page").value<ClipboardPageModel*>() : nullptr;
+    }
+    QList<qint64> pinned() const
+    {
+        QList<qint64> ids;
+        for (const ClipboardItem& clip : ClipboardHistory::pinnedInOrder(history->items()))
+            ids << clip.id;
+        return ids;
+    }
+
+    TemporaryXdg xdg;
+    ClipboardRig rig;
+    std::unique_ptr<ServicesHarness> harness;
+    ClipboardHistory* history = nullptr;
+    NavigationModel navigation;
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
+{
+    spinFor(300);
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_clipboard"))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardGallery")) != nullptr; }, 10000));
+    ClipboardPageModel* model = page();
+    ASSERT_TRUE(model);
+    const qint64 newest = history->items().at(0).id;
+    const qint64 second = history->items().at(1).id;
+
+    // Ctrl-click two cards: "2 selected"; Escape clears.
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        first = named(QStringLiteral("clipCard-%1").arg(newest));
+        return first && first->width() > 0 && first->mapToScene(QPointF()).y() > 0;
+    }));
+    spinFor(300);
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("Control_L") }));
+    ASSERT_TRUE(click(first));
+    ASSERT_TRUE(click(named(QStringLiteral("clipCard-%1").arg(second))));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("Control_L") }));
+    ASSERT_TRUE(spinUntil([&] { return model->selectedCount() == 2; }))
+        << model->selectedCount() << " sheet "
+        << findItem(view->contentItem(), [](QQuickItem* item) { return item->objectName() == QLatin1String("clipboardEditorHost"); })
+               ->property("presented")
+               .toBool()
+        << " card at " << centreOf(first).x() << "," << centreOf(first).y();
+    QQuickItem* count = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (count = named(QStringLiteral("clipboardSelectedCount"))) != nullptr; }));
+    EXPECT_EQ(count->property("text").toString(), QStringLiteral("2 selected"));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(spinUntil([&] { return model->selectedCount() == 0; }));
+
+    // Under Pinned, the first card dragged onto the third slot goes last.
+    ASSERT_TRUE(click(named(QStringLiteral("clipboardFilter_pinned"))));
+    const QList<qint64> before = pinned();
+    ASSERT_EQ(before.size(), 3);
+    QQuickItem* lifted = nullptr;
+    QQuickItem* third = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            lifted = named(QStringLiteral("pinnedSlot-%1").arg(before[0]));
+            third = named(QStringLiteral("pinnedSlot-%1").arg(before[2]));
+            return lifted && third;
+        },
+        5000))
+        << model->filter().toStdString() << " " << model->canReorderPinned() << " " << (named(QStringLiteral("pinnedBoard")) != nullptr)
+        << " " << model->displayedClips()->count();
+    spinFor(300);
+    const QPointF from = centreOf(lifted);
+    const QPointF to = centreOf(third);
+    ASSERT_TRUE(pointerTo(from));
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    for (int step = 1; step <= 12; ++step) {
+        ASSERT_TRUE(pointerTo(from + (to - from) * (step / 12.0)));
+        spinFor(30);
+    }
+    spinFor(150);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return pinned() == QList<qint64> { before[1], before[2], before[0] }; }, 5000));
+
+    // A new copy lands first in the gallery.
+    ASSERT_TRUE(click(named(QStringLiteral("clipboardFilter_all"))));
+    rig.offerText(QStringLiteral("A text from another program"));
+    history->poll();
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 41; }, 5000));
+    EXPECT_EQ(model->displayedID(0), double(history->items().at(0).id));
+
+    // Right-click → Delete asks first.
+    const qint64 doomed = history->items().at(0).id;
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (card = named(QStringLiteral("clipCard-%1").arg(doomed))) != nullptr; }));
+    spinFor(200);
+    ASSERT_TRUE(click(card, "3"));
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (remove = named(QStringLiteral("clipMenuDelete"))) != nullptr; }));
+    ASSERT_TRUE(click(remove));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardDeleteDialog")) != nullptr || model->pendingDeleteID() != 0; }));
+    EXPECT_EQ(model->pendingDeleteID(), double(doomed));
+    EXPECT_TRUE(history->item(doomed).has_value());
+}
+
+} // namespace
+} // namespace vantle::test
