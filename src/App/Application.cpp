@@ -136,6 +136,7 @@ void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, Globa
     contents.notchSettings = &delegate.notchSettings();
     contents.generalSettings = &delegate.generalSettings();
     contents.updates = &delegate.shellServices().updates();
+    contents.appIcon = &delegate.appIcon();
     contents.registry = registry;
     for (const HotkeyEntry& entry : vantleHotkeys())
         contents.hotkeys.append({ entry.name, entry.title });

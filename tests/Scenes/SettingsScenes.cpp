@@ -6,6 +6,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/AppVersion.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
@@ -46,6 +47,11 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
     if (scene != QLatin1String("settings-general-no-feed"))
         updater = std::make_unique<test::FakeUpdater>();
     auto updates = std::make_shared<UpdatesModel>(std::move(updater));
+    auto appIcon = std::make_shared<AppIconModel>(
+        fixture.theme(), fixture.defaults(), AppIconModel::Renderer {}, [](const std::optional<QImage>&) {});
+    if (scene == QLatin1String("settings-about"))
+        appIcon->setChoice(QStringLiteral("forest"));
+    fixture.keep(appIcon);
     auto registry = std::make_shared<GlobalShortcutRegistry>(fixture.defaults(), std::make_unique<SceneShortcutDesktop>());
     if (scene == QLatin1String("settings-notch") || scene == QLatin1String("main-window-settings"))
         registry->setShortcut(QStringLiteral("toggleNotch"), GlobalShortcut { Qt::Key_K, Qt::ControlModifier | Qt::AltModifier });
@@ -59,6 +65,7 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
     contents.notchSettings = notch.get();
     contents.generalSettings = general.get();
     contents.updates = updates.get();
+    contents.appIcon = appIcon.get();
     contents.registry = registry.get();
     contents.hotkeys = { { QStringLiteral("toggleNotch"), QStringLiteral("Toggle notch") } };
     contents.menuCommands = [] {

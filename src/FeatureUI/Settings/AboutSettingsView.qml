@@ -11,8 +11,8 @@ SettingsColumn {
 
     // Shown when the page can lead to the release notes.
     property bool showsReleaseNotes: true
-    // The icon picker, from the application (none: the card is left out).
-    property Component iconPicker: null
+    // The application's icon model (none: the card is left out).
+    property AppIconModel appIcon: SettingsEnvironment.appIcon
 
     // Selecting Release Notes: the window's settings page follows.
     SettingsPageModel {
@@ -68,13 +68,12 @@ SettingsColumn {
     }
 
     SettingsCard {
-        visible: root.iconPicker !== null
+        visible: root.appIcon !== null
         title: "App Icon"
         footer: "Changes the icon of Vantle's windows in taskbars and window switchers that show it. Automatic uses the installed icon; Accent uses the accent color from Appearance. Launchers and the app menu keep the standard icon."
 
-        Loader {
-            width: parent ? parent.width : 0
-            sourceComponent: root.iconPicker
+        AppIconPicker {
+            model: root.appIcon
         }
     }
 }

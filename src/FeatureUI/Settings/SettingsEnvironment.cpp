@@ -5,6 +5,7 @@
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/AppIcon.h"
 #include "Platform/DefaultsKey.h"
 #include "Platform/GlobalShortcuts/DesktopShortcutTables.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"

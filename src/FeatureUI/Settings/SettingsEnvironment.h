@@ -13,6 +13,7 @@ class QQmlEngine;
 
 namespace vantle {
 
+class AppIconModel;
 class GeneralSettingsStore;
 class GlobalShortcutRegistry;
 class NotchSettingsStore;
@@ -33,6 +34,7 @@ class SettingsEnvironment : public QObject
     Q_PROPERTY(vantle::NotchSettingsStore* notchSettings READ notchSettings NOTIFY contentsChanged FINAL)
     Q_PROPERTY(vantle::GeneralSettingsStore* generalSettings READ generalSettings NOTIFY contentsChanged FINAL)
     Q_PROPERTY(vantle::UpdatesModel* updates READ updates NOTIFY contentsChanged FINAL)
+    Q_PROPERTY(vantle::AppIconModel* appIcon READ appIcon NOTIFY contentsChanged FINAL)
     // Whether the desktop shows tray icons at all.
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY contentsChanged FINAL)
     // "calendar.usesCalendarColors" and "calendar.dragPlaysSound", read from
@@ -45,6 +47,7 @@ public:
         QPointer<NotchSettingsStore> notchSettings;
         QPointer<GeneralSettingsStore> generalSettings;
         QPointer<UpdatesModel> updates;
+        QPointer<AppIconModel> appIcon;
         QPointer<GlobalShortcutRegistry> registry;
         QList<HotkeyListEntry> hotkeys;
         std::function<QList<MenuCommandKeys>()> menuCommands;
@@ -67,6 +70,7 @@ public:
     [[nodiscard]] NotchSettingsStore* notchSettings() const { return m_contents.notchSettings; }
     [[nodiscard]] GeneralSettingsStore* generalSettings() const { return m_contents.generalSettings; }
     [[nodiscard]] UpdatesModel* updates() const { return m_contents.updates; }
+    [[nodiscard]] AppIconModel* appIcon() const { return m_contents.appIcon; }
     [[nodiscard]] bool trayAvailable() const { return m_contents.trayAvailable; }
     [[nodiscard]] GlobalShortcutRegistry* registry() const { return m_contents.registry; }
     [[nodiscard]] const QList<HotkeyListEntry>& hotkeys() const { return m_contents.hotkeys; }

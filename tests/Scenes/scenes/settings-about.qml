@@ -6,7 +6,7 @@ import Vantle.Settings
 Item {
     id: root
     implicitWidth: 720
-    implicitHeight: 520
+    implicitHeight: 760
 
     CanvasBackground {
         anchors.fill: parent
