@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/HotkeyValidator.h"
 
 #include <QObject>
