@@ -14,6 +14,7 @@
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/GlobalShortcuts/X11GlobalShortcutBackend.h"
@@ -82,7 +83,11 @@ protected:
         registry = std::make_unique<GlobalShortcutRegistry>(*harness.defaults, std::move(backend));
         router = std::make_unique<HotkeyRouter>(*registry, HotkeyRouter::Notch { [] { return true; }, [this] { ++notchToggles; } });
 
+        appIcon = std::make_unique<AppIconModel>(*harness.theme, *harness.defaults);
+        appIcon->start();
+
         SettingsEnvironment::Contents contents;
+        contents.appIcon = appIcon.get();
         contents.notchSettings = &notch;
         contents.generalSettings = &general;
         contents.updates = &updates;
@@ -136,6 +141,26 @@ protected:
         const QPointF centre = window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
         return pointerTo(centre) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
+    // The window's _NET_WM_ICON as the window manager reads it.
+    QByteArray windowIcon() const
+    {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const QByteArray name("_NET_WM_ICON");
+        xcb_intern_atom_reply_t* atom
+            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr);
+        QByteArray data;
+        if (atom) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection,
+                xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom->atom, XCB_ATOM_CARDINAL, 0, 4 * 1024 * 1024), nullptr);
+            if (reply) {
+                data = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+                std::free(reply);
+            }
+            std::free(atom);
+        }
+        xcb_disconnect(connection);
+        return data;
+    }
     bool keys(const QString& combination) { return xdotool({ QStringLiteral("key"), combination }); }
     QString recorderText() const
     {
@@ -177,7 +202,9 @@ protected:
     MainWindowOpener opener;
     NotchSettingsStore notch { *harness.defaults };
     GeneralSettingsStore general { *harness.defaults, std::make_shared<FakeLoginItem>() };
-    UpdatesModel updates { std::make_unique<FakeUpdater>() };
+    FakeUpdater* feed = new FakeUpdater;
+    UpdatesModel updates { std::unique_ptr<UpdaterBackend>(feed) };
+    std::unique_ptr<AppIconModel> appIcon;
     std::unique_ptr<AppCommands> commands;
     std::unique_ptr<GlobalShortcutRegistry> registry;
     std::unique_ptr<HotkeyRouter> router;
@@ -278,4 +305,53 @@ TEST_F(SettingsWindow, MenuKeysAndKeysAnotherClientHoldsAreRefused)
     ASSERT_TRUE(click(item(QStringLiteral("settingsSection_general"))));
     ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("generalSettingsView")) != nullptr; }));
     EXPECT_FALSE(registry->isSuspended(kNotchHotkey));
+}
+
+TEST_F(SettingsWindow, CheckForUpdatesRunsFromTheMenuAndThePage)
+{
+    ASSERT_TRUE(AppCommands::instance()->isEnabled(QStringLiteral("checkForUpdates")));
+    QQuickItem* menu = findItem(window->contentItem(), [](QQuickItem* candidate) {
+        return candidate->inherits("QQuickMenuBarItem") && candidate->property("text").toString() == QLatin1String("Vantle");
+    });
+    ASSERT_TRUE(click(menu));
+    QQuickItem* item = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (item = this->item(QStringLiteral("command.checkForUpdates"))) && item->isVisible(); }));
+    settle();
+    EXPECT_TRUE(item->isEnabled());
+    ASSERT_TRUE(click(item));
+    ASSERT_TRUE(spinUntil([&] { return feed->checksStarted == 1; }));
+
+    navigation.setSettingsSection(QStringLiteral("general"));
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return this->item(QStringLiteral("checkForUpdatesButton")) != nullptr; }));
+    settle();
+    ASSERT_TRUE(click(this->item(QStringLiteral("checkForUpdatesButton"))));
+    ASSERT_TRUE(spinUntil([&] { return feed->checksStarted == 2; }));
+
+    // Without a feed the command is off.
+    UpdatesModel none;
+    AppCommands::Actions actions;
+    actions.checkForUpdates = [&none] { none.checkForUpdates(); };
+    actions.canCheckForUpdates = [&none] { return none.canCheckForUpdates(); };
+    const AppCommands withoutFeed(*harness.services, navigation, opener, std::move(actions));
+    EXPECT_FALSE(withoutFeed.isEnabled(QStringLiteral("checkForUpdates")));
+}
+
+TEST_F(SettingsWindow, TheIconPickerChangesTheWindowsIcon)
+{
+    const QByteArray installed = windowIcon();
+    navigation.setSettingsSection(QStringLiteral("about"));
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("appIcon_forest")) != nullptr; }, 10000));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("appIcon_forest"))));
+    ASSERT_TRUE(spinUntil([&] { return appIcon->choice() == QStringLiteral("forest"); }));
+    QByteArray forest;
+    ASSERT_TRUE(spinUntil([&] { return !(forest = windowIcon()).isEmpty() && forest != installed; }));
+    // Sizes up to 256 only: a 1024-pixel icon would be 4 MiB on the window.
+    EXPECT_LT(forest.size(), 400 * 1024);
+
+    ASSERT_TRUE(click(item(QStringLiteral("appIcon_automatic"))));
+    ASSERT_TRUE(spinUntil([&] { return appIcon->choice() == QStringLiteral("automatic"); }));
+    ASSERT_TRUE(spinUntil([&] { return windowIcon() == installed; }));
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainterPath>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -311,16 +312,19 @@ void AppIconModel::start()
 
 void AppIconModel::applyToWindows(const std::optional<QImage>& image)
 {
-    if (!image) {
-        QGuiApplication::setWindowIcon(
-            QIcon::fromTheme(QStringLiteral("com.vantle.app"), QIcon(QStringLiteral(":/icons/com.vantle.app.svg"))));
-        return;
-    }
-    // Window managers take every size offered; a 1024² one alone is 4 MiB.
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
-        icon.addPixmap(QPixmap::fromImage(image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (image) {
+        // Window managers take every size offered; a 1024² one alone is 4 MiB.
+        for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+            icon.addPixmap(QPixmap::fromImage(image->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } else {
+        icon = QIcon::fromTheme(QStringLiteral("com.vantle.app"), QIcon(QStringLiteral(":/icons/com.vantle.app.svg")));
+    }
     QGuiApplication::setWindowIcon(icon);
+    // A window takes the application's icon as its own at the first change
+    // and would keep it: every open window is told again.
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        window->setIcon(icon);
 }
 
 VantleIcon::VantleIcon(QQuickItem* parent)
