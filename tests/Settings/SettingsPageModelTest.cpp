@@ -1,10 +1,12 @@
 #include "FeatureUI/Settings/SettingsPageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSceneStorage.h"
+#include "FeatureUI/Settings/AppVersion.h"
 #include "FeatureUI/Settings/SettingsSections.h"
 #include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -85,4 +87,21 @@ TEST(SettingsPage, TheSectionIsRememberedPerScene)
     NavigationModel restored;
     NavigationSceneStorage::restore(restored, defaults);
     EXPECT_EQ(restored.settingsSection(), QStringLiteral("notch"));
+}
+
+TEST(SettingsVersion, PagesShowTheirOwnFallbacks)
+{
+    AppVersion& version = *AppVersion::instance();
+    const QList<std::tuple<std::optional<QString>, std::optional<QString>, const char*, const char*>> cases {
+        { QStringLiteral("2.1"), QStringLiteral("340"), "2.1 (340)", "Version 2.1 (340)" },
+        { QString(), QString(), "? (?)", "Version 0.0 (1)" },
+        { QStringLiteral("2.1"), QString(), "2.1 (?)", "Version 2.1 (1)" },
+    };
+    for (const auto& [number, build, general, about] : cases) {
+        version.override(number, build);
+        EXPECT_EQ(version.generalText(), QString::fromUtf8(general));
+        EXPECT_EQ(version.aboutText(), QString::fromUtf8(about));
+    }
+    version.override(std::nullopt, std::nullopt);
+    EXPECT_EQ(version.version(), QCoreApplication::applicationVersion());
 }

@@ -61,6 +61,14 @@ public:
         m_beeps = 0;
     }
     Q_INVOKABLE void failLoginItem(const QString& reason) { m_loginItem->failure = reason; }
+    // A build without an update feed.
+    Q_INVOKABLE void dropFeed()
+    {
+        SettingsEnvironment::Contents contents = SettingsEnvironment::instance()->contents();
+        m_updates = std::make_unique<UpdatesModel>();
+        contents.updates = m_updates.get();
+        SettingsEnvironment::instance()->setContents(std::move(contents));
+    }
     Q_INVOKABLE [[nodiscard]] int beeps() const { return m_beeps; }
 
 private:

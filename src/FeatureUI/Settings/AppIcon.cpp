@@ -4,7 +4,9 @@
 #include "Theming/ThemeEngine.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
+#include <QMutex>
 #include <QPainterPath>
 #include <QTimer>
 #include <QWindow>
@@ -54,19 +56,22 @@ QImage blurredAlpha(const QImage& source, double radius)
     const int w = image.width();
     const int h = image.height();
     const int box = std::max(1, int(std::lround(radius / 1.73)));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     std::vector<int> line(size_t(std::max(w, h)));
     const auto pass = [&](bool horizontal) {
         const int count = horizontal ? h : w;
         const int length = horizontal ? w : h;
+        const qsizetype step = horizontal ? 1 : stride;
         for (int i = 0; i < count; ++i) {
-            const auto at = [&](int j) -> uchar& { return horizontal ? image.scanLine(i)[j] : image.scanLine(j)[i]; };
+            uchar* start = horizontal ? bits + i * stride : bits + i;
             for (int j = 0; j < length; ++j)
-                line[size_t(j)] = at(j);
+                line[size_t(j)] = start[j * step];
             int sum = 0;
             for (int j = -box; j <= box; ++j)
                 sum += line[size_t(std::clamp(j, 0, length - 1))];
             for (int j = 0; j < length; ++j) {
-                at(j) = uchar(sum / (2 * box + 1));
+                start[j * step] = uchar(sum / (2 * box + 1));
                 sum += line[size_t(std::min(j + box + 1, length - 1))] - line[size_t(std::max(j - box, 0))];
             }
         }
@@ -76,6 +81,40 @@ QImage blurredAlpha(const QImage& source, double radius)
         pass(false);
     }
     return image;
+}
+
+// The tile's shadow at one size; made once per size. Drawing may run on
+// the scene graph's thread: the cache is locked.
+QImage shadowImage(double small, double radius, double blur, int margin)
+{
+    static QMutex lock;
+    static QHash<QString, QImage> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(small, 0, 'f', 2).arg(radius, 0, 'f', 2).arg(blur, 0, 'f', 3);
+    const QMutexLocker locked(&lock);
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    QImage mask(int(std::ceil(small)) + 2 * margin, int(std::ceil(small)) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter shape(&mask);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.setPen(Qt::NoPen);
+        shape.setBrush(Qt::black);
+        shape.drawRoundedRect(QRectF(margin, margin, small, small), radius, radius);
+    }
+    const QImage alpha = blurredAlpha(mask, blur);
+    QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(QColor(0, 0, 0, int(0.28 * 255)));
+    {
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, alpha);
+    }
+    // A handful of sizes are ever drawn; a runaway resize does not grow it.
+    if (cache.size() >= 32)
+        cache.clear();
+    cache.insert(key, shadow);
+    return shadow;
 }
 
 QPainterPath windowsPath()
@@ -174,26 +213,17 @@ void paint(QPainter& painter, const QRectF& area, const VantleIconPalette& palet
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The shadow: the tile's shape blurred, black at 0.28, 0.01 × side lower.
-    const double blur = 0.012 * side;
-    const int margin = int(std::ceil(blur * 3));
-    QImage mask(int(std::ceil(tile)) + 2 * margin, int(std::ceil(tile)) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter shape(&mask);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.setPen(Qt::NoPen);
-        shape.setBrush(Qt::black);
-        shape.drawRoundedRect(QRectF(margin, margin, tile, tile), radius, radius);
-    }
-    const QImage alpha = blurredAlpha(mask, blur);
-    QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(QColor(0, 0, 0, int(0.28 * 255)));
-    {
-        QPainter tint(&shadow);
-        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        tint.drawImage(0, 0, alpha);
-    }
-    painter.drawImage(QPointF(tileRect.x() - margin, tileRect.y() - margin + 0.01 * side), shadow);
+    // A soft shape: it is blurred at no more than 128 pixels a side, drawn
+    // scaled up, and kept per size (the picker draws twelve alike).
+    const double scale = std::min(1.0, 128.0 / tile);
+    const double blur = 0.012 * side * scale;
+    const int margin = int(std::ceil(blur * 3)) + 1;
+    const QImage shadow = shadowImage(tile * scale, radius * scale, blur, margin);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double unscaled = 1.0 / scale;
+    painter.drawImage(QRectF(tileRect.x() - margin * unscaled, tileRect.y() - margin * unscaled + 0.01 * side, shadow.width() * unscaled,
+                          shadow.height() * unscaled),
+        shadow);
 
     QLinearGradient gradient(tileRect.topLeft(), tileRect.bottomLeft());
     gradient.setColorAt(0, palette.top);

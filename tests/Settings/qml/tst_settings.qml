@@ -64,6 +64,10 @@ Item {
         GeneralSettingsView { width: 640 }
     }
     Component {
+        id: aboutComponent
+        AboutSettingsView { width: 640 }
+    }
+    Component {
         id: appearanceComponent
         AppearanceSettingsView { width: 640 }
     }
@@ -173,6 +177,36 @@ Item {
             compare(toggle.checked, false);
             compare(find(page, "checkNowRow").description.indexOf("Version "), 0);
             verify(find(page, "checkForUpdatesButton").enabled);
+        }
+
+        function test_updateSwitchesFollowTheFeed() {
+            const page = createTemporaryObject(generalComponent, root);
+            const checks = find(page, "automaticChecksSwitch");
+            const downloads = find(page, "automaticDownloadsSwitch");
+            verify(checks.enabled && checks.checked);
+            verify(downloads.enabled && !downloads.checked);
+            mouseClick(checks);
+            compare(SettingsEnvironment.updates.automaticallyChecks, false);
+            verify(!downloads.enabled, "downloading waits for checking");
+            compare(downloads.checked, false);
+
+            page.destroy();
+            settingsFixture.dropFeed();
+            const noFeed = createTemporaryObject(generalComponent, root);
+            const off = find(noFeed, "automaticChecksSwitch");
+            verify(!off.enabled);
+            compare(off.checked, false);
+            mouseClick(off);
+            compare(off.checked, false, "a write the updater drops shows as not made");
+            verify(!find(noFeed, "automaticDownloadsSwitch").enabled);
+            verify(!find(noFeed, "checkForUpdatesButton").enabled);
+            verify(find(noFeed, "releaseNotesButton").enabled);
+        }
+
+        function test_aboutShowsTheVersionAndTheWayToTheNotes() {
+            const page = createTemporaryObject(aboutComponent, root);
+            compare(find(page, "aboutVersion").text.indexOf("Version "), 0);
+            verify(find(page, "viewReleaseNotesButton").visible);
         }
 
         function test_appearanceDefaultsAndResets() {
