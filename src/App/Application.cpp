@@ -155,7 +155,7 @@ void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, Globa
         if (table)
             table->trigger(QStringLiteral("welcomeTour"));
     };
-    contents.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    contents.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     SettingsEnvironment::instance()->setContents(std::move(contents));
 }
 

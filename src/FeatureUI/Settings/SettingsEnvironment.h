@@ -57,7 +57,9 @@ public:
         std::function<void()> showWelcomeTour;
         // The refusal sound; the theme's "error" sound when empty.
         std::function<void()> beep;
-        bool trayAvailable = true;
+        // Asked when a page reads it: the answer may take a round trip to the
+        // desktop's tray host, which must not hold up the start.
+        std::function<bool()> trayAvailable;
         // The standard user defaults when none.
         UserDefaults* defaults = nullptr;
     };
@@ -72,7 +74,7 @@ public:
     [[nodiscard]] GeneralSettingsStore* generalSettings() const { return m_contents.generalSettings; }
     [[nodiscard]] UpdatesModel* updates() const { return m_contents.updates; }
     [[nodiscard]] AppIconModel* appIcon() const { return m_contents.appIcon; }
-    [[nodiscard]] bool trayAvailable() const { return m_contents.trayAvailable; }
+    [[nodiscard]] bool trayAvailable() const { return !m_contents.trayAvailable || m_contents.trayAvailable(); }
     [[nodiscard]] GlobalShortcutRegistry* registry() const { return m_contents.registry; }
     [[nodiscard]] const QList<HotkeyListEntry>& hotkeys() const { return m_contents.hotkeys; }
     // Over the registry, the menu and the desktop, each read at every check.
