@@ -88,7 +88,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.symbol
                 textFormat: Text.PlainText
-                font.pixelSize: 20
+                // A word fits the cap at a smaller size than a glyph.
+                font.pixelSize: root.symbol.length > 3 ? 15 : 20
                 font.weight: Font.Medium
                 color: root.ink
             }

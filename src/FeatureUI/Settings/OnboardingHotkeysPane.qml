@@ -22,8 +22,8 @@ Column {
     readonly property var keys: [
         { "symbol": "Ctrl", "name": "control", "flag": Qt.ControlModifier },
         { "symbol": "Alt", "name": "alt", "flag": Qt.AltModifier },
-        { "symbol": "\u21E7", "name": "shift", "flag": Qt.ShiftModifier },
-        { "symbol": "\u2756", "name": "super", "flag": Qt.MetaModifier }
+        { "symbol": "Shift", "name": "shift", "flag": Qt.ShiftModifier },
+        { "symbol": "Super", "name": "super", "flag": Qt.MetaModifier }
     ]
 
     objectName: "onboardingHotkeysPane"
