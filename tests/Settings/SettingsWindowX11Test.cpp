@@ -230,6 +230,17 @@ TEST_F(SettingsWindow, OpensFromTheMenuKeysTheTopBarAndARequest)
     ASSERT_TRUE(click(item(QStringLiteral("settingsButton"))));
     ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }));
 
+    // "Settings…" clicked in the application menu.
+    navigation.setSection(SidebarSection::calendar);
+    ASSERT_TRUE(click(findItem(window->contentItem(), [](QQuickItem* candidate) {
+        return candidate->inherits("QQuickMenuBarItem") && candidate->property("text").toString() == QLatin1String("Vantle");
+    })));
+    QQuickItem* command = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (command = item(QStringLiteral("command.settings"))) && command->isVisible(); }));
+    settle();
+    ASSERT_TRUE(click(command));
+    ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }));
+
     // What an access card's "Open Settings" asks for.
     navigation.setSection(SidebarSection::home);
     NavigationSingleton::instance()->openSettingsSection(QStringLiteral("permissions"));
