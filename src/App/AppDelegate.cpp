@@ -1,5 +1,7 @@
 #include "App/AppDelegate.h"
 
+#include "FeatureUI/Settings/AppIcon.h"
+
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
@@ -110,6 +112,7 @@ void AppDelegate::launch()
     step("trackUsage");
     updateActivationPolicy();
     step("activationPolicy");
+    appIcon().start();
     // The permission refresh and the search index start with the service
     // container on this same turn of the loop.
     m_retention = new BootClockTimer(kRetentionInterval, this);
@@ -180,6 +183,13 @@ void AppDelegate::setOnboardingVisible(bool visible)
     updateActivationPolicy();
 }
 
+AppIconModel& AppDelegate::appIcon()
+{
+    if (!m_appIcon)
+        m_appIcon = std::make_unique<AppIconModel>(m_theme, m_defaults);
+    return *m_appIcon;
+}
+
 void AppDelegate::updateActivationPolicy()
 {
     m_policy = dockPolicy(m_generalSettings->showDockIcon(), m_mainWindowOpenCount, m_isOnboardingVisible);
@@ -188,6 +198,9 @@ void AppDelegate::updateActivationPolicy()
     else if (m_mainWindow && m_mainWindow->isVisible())
         // A hidden window has no taskbar entry to change.
         setSkipsTaskbar(m_mainWindow, m_policy == DockPolicy::accessory);
+    // A new taskbar entry takes the chosen icon again.
+    if (m_appIcon)
+        m_appIcon->apply();
 }
 
 } // namespace vantle

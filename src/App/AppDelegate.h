@@ -16,6 +16,7 @@
 
 namespace vantle {
 
+class AppIconModel;
 class AppServices;
 class AgendaModel;
 class BootClockTimer;
@@ -71,6 +72,8 @@ public:
     // Today's events and due reminders, which the notch shows.
     [[nodiscard]] AgendaModel& agenda() const { return *m_agenda; }
     [[nodiscard]] MainWindowSceneModel& scene() const { return *m_scene; }
+    // The chosen application icon, made on first use and kept for the run.
+    [[nodiscard]] AppIconModel& appIcon();
 
     // The main window: the scene follows its visibility, the taskbar rule applies to it.
     void setMainWindow(QWindow* window);
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<MainWindowSceneModel> m_scene;
     BootClockTimer* m_retention = nullptr;
     std::unique_ptr<AgendaModel> m_agenda;
+    std::unique_ptr<AppIconModel> m_appIcon;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;
     bool m_didRestoreNavigation = false;

@@ -7,6 +7,7 @@
 #include "App/HotkeyRouter.h"
 #include "App/NotchWindowCoordinator.h"
 #include "App/ScriptBackends.h"
+#include "App/ShellServices.h"
 #include "App/SignalQuitter.h"
 #include "App/SingleInstance.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
@@ -22,6 +23,9 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/StartupError.h"
+#include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
@@ -35,12 +39,14 @@
 #include <QApplication>
 #include <QCoroTask>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
 
@@ -120,6 +126,37 @@ void quitApplication()
 {
     auto quitting = quitAfterPendingSaves();
     Q_UNUSED(quitting);
+}
+
+// What the settings pages edit and call; the registry joins once the
+// desktop integration exists.
+void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry)
+{
+    SettingsEnvironment::Contents contents;
+    contents.notchSettings = &delegate.notchSettings();
+    contents.generalSettings = &delegate.generalSettings();
+    contents.updates = &delegate.shellServices().updates();
+    contents.appIcon = &delegate.appIcon();
+    contents.registry = registry;
+    for (const HotkeyEntry& entry : vantleHotkeys())
+        contents.hotkeys.append({ entry.name, entry.title });
+    const QPointer<AppCommands> table = &commands;
+    contents.menuCommands = [table] {
+        QList<MenuCommandKeys> keys;
+        if (!table)
+            return keys;
+        for (const AppCommand& command : table->commands()) {
+            if (!command.keys.isEmpty())
+                keys.append({ command.title, QKeySequence::fromString(command.keys, QKeySequence::PortableText) });
+        }
+        return keys;
+    };
+    contents.showWelcomeTour = [table] {
+        if (table)
+            table->trigger(QStringLiteral("welcomeTour"));
+    };
+    contents.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    SettingsEnvironment::instance()->setContents(std::move(contents));
 }
 
 void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
@@ -238,8 +275,14 @@ int run(int argc, char* argv[])
             navigation->setPendingSettingsSection(QStringLiteral("releaseNotes"));
         owner->mainWindowOpener().open(SidebarSection::settings);
     };
+    // "Check for Updates…" asks the update model and follows whether it can.
+    UpdatesModel* updates = &delegate->shellServices().updates();
+    actions.checkForUpdates = [updates] { updates->checkForUpdates(); };
+    actions.canCheckForUpdates = [updates] { return updates->canCheckForUpdates(); };
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
+    QObject::connect(updates, &UpdatesModel::canCheckForUpdatesChanged, &commands, &AppCommands::refresh);
+    fillSettingsEnvironment(*delegate, commands, nullptr);
 
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());
@@ -281,6 +324,7 @@ int run(int argc, char* argv[])
             connectNotch(*notch, *delegate);
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
+        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts());
         if (HotkeyRouter* router = desktop->hotkeys()) {
             QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
                 qCInfo(lcApp, "Toggle notch requested by another start");
@@ -331,6 +375,7 @@ int run(int argc, char* argv[])
     quitter.setQuit(quitApplication);
     const int code = quitter.quitRequested() ? 0 : QApplication::exec();
     AppCommands::install(nullptr);
+    SettingsEnvironment::instance()->setContents({});
     ClipboardServices::instance()->setHistory(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);

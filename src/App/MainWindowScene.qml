@@ -41,6 +41,7 @@ Item {
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
             "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
         })
+        settingsPage: String(Qt.resolvedUrl("SettingsPage.qml"))
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         commandPalette: paletteComponent
         confetti: confettiComponent

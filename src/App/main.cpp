@@ -17,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
 
 int main(int argc, char* argv[])
 {

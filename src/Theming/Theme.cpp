@@ -74,6 +74,11 @@ void Theme::setEngine(ThemeEngine* engine)
     emit engineChanged();
 }
 
+ThemeView* Theme::preview(const QString& appearance)
+{
+    return appearanceView(appearance == QLatin1String("dark") ? ThemeDocument::Appearance::Dark : ThemeDocument::Appearance::Light);
+}
+
 ThemeView* Theme::appearanceView(ThemeDocument::Appearance appearance)
 {
     ThemeView*& view = appearance == ThemeDocument::Appearance::Dark ? m_darkView : m_lightView;

@@ -43,6 +43,9 @@ public:
     // with the engine: what a ThemeScope of that appearance shows. Without an
     // engine both are the built-in light theme, the only one there is then.
     [[nodiscard]] ThemeView* appearanceView(ThemeDocument::Appearance appearance);
+    // The same for QML ("light" or "dark"; anything else is light), so a
+    // miniature of one appearance never follows the window's mode.
+    Q_INVOKABLE vantle::ThemeView* preview(const QString& appearance);
 
 signals:
     void engineChanged();

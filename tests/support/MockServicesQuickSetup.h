@@ -49,7 +49,7 @@ public slots:
         vantle::NavigationSingleton::install(nullptr);
     }
 
-private:
+protected:
     std::unique_ptr<vantle::test::TemporaryXdg> m_xdg;
     std::unique_ptr<vantle::test::ServicesHarness> m_harness;
     std::unique_ptr<vantle::NavigationModel> m_navigation;

@@ -22,7 +22,8 @@ Item {
     // share a page: it gets `mode` set to the section's raw value). A page is
     // a component, or the address (text) of a file that loads on its first use.
     property var pages: ({})
-    property Component settingsPage: null
+    // The settings page: a component or a file's address, as a page.
+    property var settingsPage: null
     // The focus page: a component or a file's address, as a page.
     property var focusPage: null
     property Component commandPalette: null

@@ -71,6 +71,11 @@ void NavigationModel::setPendingSettingsSection(std::optional<QString> section)
     assign(m_pendingSettingsSection, std::move(section), &NavigationModel::pendingSettingsSectionChanged);
 }
 
+void NavigationModel::setSettingsSection(QString section)
+{
+    assign(m_settingsSection, std::move(section), &NavigationModel::settingsSectionChanged);
+}
+
 void NavigationModel::showEventDetails(const EventID& id)
 {
     setSelection(ItemSelection::event(id));

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] bool isFocusModeActive() const { return m_isFocusModeActive; }
     [[nodiscard]] const QDateTime& focusedDate() const { return m_focusedDate; }
     [[nodiscard]] const std::optional<QString>& pendingSettingsSection() const { return m_pendingSettingsSection; }
+    // The raw value of the settings section last shown, as stored: a text
+    // that names no section is kept until another section is chosen.
+    [[nodiscard]] const QString& settingsSection() const { return m_settingsSection; }
 
     void setSection(SidebarSection section);
     void setSectionBeforeSettings(SidebarSection section);
@@ -52,6 +55,7 @@ public:
     void setFocusModeActive(bool active);
     void setFocusedDate(QDateTime date);
     void setPendingSettingsSection(std::optional<QString> section);
+    void setSettingsSection(QString section);
 
     // Selects the event and shows its details unless another sheet is up.
     void showEventDetails(const EventID& id);
@@ -71,6 +75,7 @@ signals:
     void isFocusModeActiveChanged();
     void focusedDateChanged();
     void pendingSettingsSectionChanged();
+    void settingsSectionChanged();
 
 private:
     template<class T, class Signal> void assign(T& member, T value, Signal changed)
@@ -91,6 +96,7 @@ private:
     bool m_isFocusModeActive = false;
     QDateTime m_focusedDate;
     std::optional<QString> m_pendingSettingsSection;
+    QString m_settingsSection = QStringLiteral("general");
 };
 
 } // namespace vantle

@@ -13,6 +13,7 @@ const DefaultsKey<QString> kSection { QStringLiteral("scene.main.nav.section"), 
 // Seconds since 2001-01-01 00:00:00 UTC; 0 means none.
 const DefaultsKey<double> kFocusedDate { QStringLiteral("scene.main.nav.focusedDate"), 0 };
 const DefaultsKey<QString> kSelection { QStringLiteral("scene.main.nav.selection"), {} };
+const DefaultsKey<QString> kSettingsSection { QStringLiteral("scene.main.settings.section"), QStringLiteral("general") };
 const DefaultsKey<bool> kSidebarCollapsed { QStringLiteral("scene.main.nav.sidebarCollapsed"), false };
 
 constexpr qint64 kReferenceDateMSecs = 978307200000LL;
@@ -48,6 +49,8 @@ NavigationSceneStorage::NavigationSceneStorage(NavigationModel& model, UserDefau
         [this] { writeDefault(m_defaults, kSelection, storedText(m_model.selection())); });
     connect(&model, &NavigationModel::isSidebarCollapsedChanged, this,
         [this] { writeDefault(m_defaults, kSidebarCollapsed, m_model.isSidebarCollapsed()); });
+    connect(&model, &NavigationModel::settingsSectionChanged, this,
+        [this] { writeDefault(m_defaults, kSettingsSection, m_model.settingsSection()); });
 }
 
 bool NavigationSceneStorage::restoreOnce()
@@ -72,6 +75,8 @@ void NavigationSceneStorage::restore(NavigationModel& model, const UserDefaults&
     }
     model.setSelection(selectionFromStoredText(readDefault(defaults, kSelection)));
     model.setSidebarCollapsed(readDefault(defaults, kSidebarCollapsed));
+    // As stored: the settings page shows General for a text that names no section.
+    model.setSettingsSection(readDefault(defaults, kSettingsSection));
 }
 
 } // namespace vantle

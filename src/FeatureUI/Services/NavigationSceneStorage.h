@@ -8,7 +8,8 @@ class NavigationModel;
 class UserDefaults;
 
 // The main window's remembered place between runs: section, focused date,
-// selection and sidebar state under "scene.main.nav.*" in the user defaults.
+// selection and sidebar state under "scene.main.nav.*", and the settings
+// section under "scene.main.settings.section", in the user defaults.
 // Each value is written when its member changes; restore() reads them back
 // once per run, in a fixed order, trusting nothing it reads.
 class NavigationSceneStorage : public QObject
@@ -24,7 +25,8 @@ public:
 
     // The restore itself: the section only when it names a section the
     // user's sidebar shows, the date only when not 0, the selection always
-    // (absent when it does not decode), then the sidebar state.
+    // (absent when it does not decode), then the sidebar state and the
+    // settings section.
     static void restore(NavigationModel& model, const UserDefaults& defaults);
 
 private:

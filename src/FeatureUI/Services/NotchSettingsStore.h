@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vantle {
 
@@ -38,6 +39,7 @@ public:
 class NotchSettingsStore : public QObject, public NotchSettingsObserving
 {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged FINAL)
     Q_PROPERTY(double hoverDelayMilliseconds READ hoverDelayMilliseconds WRITE setHoverDelayMilliseconds NOTIFY
             hoverDelayMillisecondsChanged FINAL)

@@ -3,6 +3,7 @@
 #include "Platform/Updates/UpdaterBackend.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -16,11 +17,13 @@ namespace vantle {
 class UpdatesModel : public QObject
 {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool canCheckForUpdates READ canCheckForUpdates NOTIFY canCheckForUpdatesChanged FINAL)
     Q_PROPERTY(bool automaticallyChecks READ automaticallyChecks WRITE setAutomaticallyChecks NOTIFY automaticallyChecksChanged FINAL)
     Q_PROPERTY(
         bool automaticallyDownloads READ automaticallyDownloads WRITE setAutomaticallyDownloads NOTIFY automaticallyDownloadsChanged FINAL)
     Q_PROPERTY(bool canInstallAutomatically READ canInstallAutomatically CONSTANT FINAL)
+    Q_PROPERTY(bool hasFeed READ hasFeed CONSTANT FINAL)
 
 public:
     // No updater: the one that can check nothing.
@@ -34,6 +37,8 @@ public:
     void setAutomaticallyDownloads(bool on);
     // False where the General page disables the automatic-download switch.
     [[nodiscard]] bool canInstallAutomatically() const { return m_updater->canInstallAutomatically(); }
+    // False for a build without an update feed: its settings cannot be made.
+    [[nodiscard]] bool hasFeed() const { return m_updater->hasFeed(); }
 
     Q_INVOKABLE void checkForUpdates();
     // Runs before every check, scheduled or user-initiated.

@@ -1,5 +1,7 @@
 #include "Platform/GlobalShortcuts/GlobalShortcut.h"
 
+#include <QKeySequence>
+
 #include <nlohmann/json.hpp>
 
 namespace vantle {
@@ -52,6 +54,34 @@ std::optional<GlobalShortcut> GlobalShortcut::fromStoredText(const QString& text
     if (!shortcut.isValid())
         return std::nullopt;
     return shortcut;
+}
+
+QString GlobalShortcut::modifierText(Qt::KeyboardModifiers modifiers)
+{
+    QString text;
+    if (modifiers & Qt::ControlModifier)
+        text += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier)
+        text += QStringLiteral("Alt+");
+    if (modifiers & Qt::ShiftModifier)
+        text += QStringLiteral("Shift+");
+    // Qt calls the logo key Meta; desktops call it Super.
+    if (modifiers & Qt::MetaModifier)
+        text += QStringLiteral("Super+");
+    return text;
+}
+
+QString GlobalShortcut::keyText(int key)
+{
+    if (key == Qt::Key_Space)
+        return QStringLiteral("Space");
+    const QString text = QKeySequence(key).toString(QKeySequence::PortableText);
+    return text.isEmpty() ? QString(QChar(0xFFFD)) : text;
+}
+
+QString GlobalShortcut::displayText() const
+{
+    return modifierText(modifiers) + keyText(key);
 }
 
 } // namespace vantle

@@ -22,6 +22,14 @@ struct GlobalShortcut {
     // Nothing for text that is not such an object or holds no valid shortcut.
     [[nodiscard]] static std::optional<GlobalShortcut> fromStoredText(const QString& text);
 
+    // What people read: the modifiers in the order Ctrl, Alt, Shift, Super,
+    // then the key ("Ctrl+Alt+K", "F5").
+    [[nodiscard]] QString displayText() const;
+    // The held modifiers alone in that order, each followed by "+" ("Ctrl+Shift+").
+    [[nodiscard]] static QString modifierText(Qt::KeyboardModifiers modifiers);
+    // The key alone ("K", "F5", "Space").
+    [[nodiscard]] static QString keyText(int key);
+
     bool operator==(const GlobalShortcut&) const = default;
 };
 

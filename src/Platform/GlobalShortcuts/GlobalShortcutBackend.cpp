@@ -7,6 +7,18 @@
 
 namespace vantle {
 
+bool GlobalShortcutBackend::grabKeyboard(QWindow*)
+{
+    return false;
+}
+
+void GlobalShortcutBackend::releaseKeyboard() { }
+
+std::optional<int> GlobalShortcutBackend::baseKey(quint32) const
+{
+    return std::nullopt;
+}
+
 std::unique_ptr<GlobalShortcutBackend> GlobalShortcutBackend::forSession(const QHash<QString, QString>& descriptions)
 {
     const QString platform = QGuiApplication::platformName();

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+class QWindow;
 
 namespace vantle {
 
@@ -31,6 +34,14 @@ public:
     virtual void release(const QString& id) = 0;
     // Whether `shortcut` could be taken now; holds nothing afterwards.
     virtual Grab probe(const GlobalShortcut& shortcut) = 0;
+
+    // Sends every key of the session to `window` until released, so keys
+    // the desktop holds reach a recorder; false where the session cannot.
+    virtual bool grabKeyboard(QWindow* window);
+    virtual void releaseKeyboard();
+    // The key the layout gives a native key code without modifiers (Shift+1
+    // arrives as "!", and records as Shift and 1); nothing where unknown.
+    [[nodiscard]] virtual std::optional<int> baseKey(quint32 nativeScanCode) const;
 
     // The X11 backend on an xcb session; the desktop portal's where the
     // application cannot grab keys itself (Wayland) and the portal serves

@@ -35,8 +35,17 @@ GlobalShortcutBackend::Grab GlobalShortcutRegistry::setShortcut(const QString& n
 {
     if (!shortcut.isValid())
         return GlobalShortcutBackend::Grab::unsupported;
+    const DefaultsValue<QString> previous = m_defaults.stringValue(storageKey(name));
     m_defaults.setString(storageKey(name), shortcut.toStoredText());
     const GlobalShortcutBackend::Grab result = apply(name);
+    if (result == GlobalShortcutBackend::Grab::taken) {
+        if (previous.found())
+            m_defaults.setString(storageKey(name), *previous.value);
+        else
+            m_defaults.remove(storageKey(name));
+        // The previous shortcut is taken again, or marked taken as before.
+        apply(name);
+    }
     emit shortcutChanged(name);
     return result;
 }

@@ -39,7 +39,9 @@ public:
     // value is not one.
     [[nodiscard]] std::optional<GlobalShortcut> shortcut(const QString& name) const;
     // Records `shortcut` for `name` and takes it at once when it is in use;
-    // the answer says whether the desktop gave it to us.
+    // the answer says whether the desktop gave it to us. When another client
+    // holds it (`taken`) nothing is recorded: `name` keeps its previous
+    // shortcut, which would otherwise be shown as set while it never fires.
     GlobalShortcutBackend::Grab setShortcut(const QString& name, const GlobalShortcut& shortcut);
     // Forgets `name`'s shortcut: the key is deleted and nothing fires.
     void removeShortcut(const QString& name);
@@ -56,6 +58,10 @@ public:
     [[nodiscard]] GlobalShortcutBackend::Grab probe(const GlobalShortcut& shortcut) const;
     // Whether `name`'s recorded shortcut was refused as another client's.
     [[nodiscard]] bool isTaken(const QString& name) const { return m_taken.contains(name); }
+
+    // The recorder's whole-keyboard grab (see GlobalShortcutBackend).
+    bool grabKeyboard(QWindow* window) { return m_backend->grabKeyboard(window); }
+    void releaseKeyboard() { m_backend->releaseKeyboard(); }
 
 signals:
     // `name`'s shortcut was recorded, removed or refused.

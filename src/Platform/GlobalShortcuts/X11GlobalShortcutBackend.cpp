@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vantle {
 
@@ -155,10 +157,46 @@ X11GlobalShortcutBackend::~X11GlobalShortcutBackend()
         return;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
+    releaseKeyboard();
     for (const Held& held : std::as_const(m_held))
         ungrabKeys(held);
     xcb_flush(m_connection);
     xcb_key_symbols_free(m_symbols);
+}
+
+bool X11GlobalShortcutBackend::grabKeyboard(QWindow* window)
+{
+    if (!m_connection || !window)
+        return false;
+    releaseKeyboard();
+    XcbReply<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(m_connection,
+        xcb_grab_keyboard(m_connection, 0, xcb_window_t(window->winId()), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr));
+    m_keyboardGrabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (!m_keyboardGrabbed)
+        qCWarning(lcGlobalShortcuts, "The keyboard could not be grabbed: keys the desktop holds will not reach the recorder");
+    return m_keyboardGrabbed;
+}
+
+void X11GlobalShortcutBackend::releaseKeyboard()
+{
+    if (!m_connection || !std::exchange(m_keyboardGrabbed, false))
+        return;
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+std::optional<int> X11GlobalShortcutBackend::baseKey(quint32 nativeScanCode) const
+{
+    if (!m_symbols || nativeScanCode == 0 || nativeScanCode > 255)
+        return std::nullopt;
+    const xcb_keysym_t keysym = xcb_key_symbols_get_keysym(m_symbols, xcb_keycode_t(nativeScanCode), 0);
+    // Printable ASCII keysyms are their character; Qt names letters by the capital.
+    if (keysym >= 'a' && keysym <= 'z')
+        return int(keysym - 'a' + Qt::Key_A);
+    if (keysym >= 0x20 && keysym <= 0x7e)
+        return int(keysym);
+    return std::nullopt;
 }
 
 QList<quint16> X11GlobalShortcutBackend::lockVariants() const

@@ -33,6 +33,10 @@ public:
     Grab grab(const QString& id, const GlobalShortcut& shortcut) override;
     void release(const QString& id) override;
     Grab probe(const GlobalShortcut& shortcut) override;
+    // An active grab of the whole keyboard for `window`.
+    bool grabKeyboard(QWindow* window) override;
+    void releaseKeyboard() override;
+    [[nodiscard]] std::optional<int> baseKey(quint32 nativeScanCode) const override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -59,6 +63,7 @@ private:
     QHash<QString, Held> m_held;
     // Keycodes whose press matched a shortcut and whose release is awaited.
     QHash<quint8, QString> m_pressed;
+    bool m_keyboardGrabbed = false;
 };
 
 } // namespace vantle

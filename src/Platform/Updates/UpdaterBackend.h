@@ -38,6 +38,9 @@ public:
     [[nodiscard]] virtual bool canInstallAutomatically() const = 0;
     // A user-initiated check.
     virtual void checkForUpdates() = 0;
+    // Whether this build has an update feed at all (without one every
+    // setting is dropped and no check can start).
+    [[nodiscard]] virtual bool hasFeed() const { return true; }
 
     // Asked before every check, scheduled or user-initiated; never refuses.
     void setMayPerformCheck(std::function<void()> hook) { m_mayPerformCheck = std::move(hook); }
@@ -71,6 +74,7 @@ public:
     void setAutomaticallyDownloads(bool) override { }
     [[nodiscard]] bool canInstallAutomatically() const override { return false; }
     void checkForUpdates() override { }
+    [[nodiscard]] bool hasFeed() const override { return false; }
 };
 
 } // namespace vantle

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace vantle {
+
+// The running version and build number as the settings pages show them: the
+// application's version (the project's one version) and the packager's build
+// number (VANTLE_BUILD_NUMBER, empty by default). An empty part falls back
+// to what each page shows for a missing one. Tests may replace both.
+class AppVersion : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // "2.1 (340)"; "?" for a missing part (General).
+    Q_PROPERTY(QString generalText READ generalText NOTIFY changed FINAL)
+    // "Version 2.1 (340)"; "0.0" and "1" for missing parts (About).
+    Q_PROPERTY(QString aboutText READ aboutText NOTIFY changed FINAL)
+
+public:
+    [[nodiscard]] static AppVersion* instance();
+    static AppVersion* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    [[nodiscard]] QString version() const;
+    [[nodiscard]] QString buildNumber() const;
+    [[nodiscard]] QString generalText() const;
+    [[nodiscard]] QString aboutText() const;
+
+    // Replaces the values read (nothing: the real ones again).
+    void override(std::optional<QString> version, std::optional<QString> buildNumber);
+
+signals:
+    void changed();
+
+private:
+    explicit AppVersion(QObject* parent = nullptr);
+
+    std::optional<QString> m_version;
+    std::optional<QString> m_buildNumber;
+};
+
+} // namespace vantle

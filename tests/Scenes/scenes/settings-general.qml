@@ -1,0 +1,23 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Settings
+
+// The General section over a feed that can check, with version 2.1 (340).
+Item {
+    id: root
+    implicitWidth: 720
+    implicitHeight: 900
+
+    CanvasBackground {
+        anchors.fill: parent
+    }
+    Item {
+        x: 24
+        y: 24
+        width: root.width - 48
+        GeneralSettingsView {
+            id: page
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Settings
+
+// The Notch section while the hotkey is being recorded, Ctrl and Shift held.
+Item {
+    id: root
+    implicitWidth: 720
+    implicitHeight: 1500
+
+    CanvasBackground {
+        anchors.fill: parent
+    }
+    Item {
+        x: 24
+        y: 24
+        width: root.width - 48
+        NotchSettingsView {
+            id: page
+            width: parent.width
+        }
+    }
+    Component.onCompleted: {
+        page.recorder.toggleRecording("toggleNotch");
+        page.recorder.simulateKey(true, Qt.Key_Control, 0);
+        page.recorder.simulateKey(true, Qt.Key_Shift, Qt.ControlModifier);
+    }
+}

@@ -1,0 +1,118 @@
+// The Qt Quick Test runner of the settings pages and the hotkey recorder,
+// over the mock services, fake stores and a registry over a scripted desktop.
+#include "FeatureUI/Services/GeneralSettingsStore.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
+#include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
+#include "Platform/UserDefaults.h"
+#include "SettingsTestSupport.h"
+#include "support/MockServicesQuickSetup.h"
+#include "support/SettingsFakes.h"
+
+#include <QQmlContext>
+#include <QQmlExtensionPlugin>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
+
+namespace vantle::test {
+
+// What a test changes about the settings' world: the stores, made afresh.
+class SettingsQuickFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsQuickFixture(UserDefaults& defaults)
+        : m_defaults(defaults)
+    {
+        reset();
+    }
+
+    // Fresh stores over emptied preferences, a feed and a login item that works.
+    Q_INVOKABLE void reset()
+    {
+        SettingsEnvironment::instance()->setContents({});
+        for (const QString& key : m_defaults.keys())
+            m_defaults.remove(key);
+        m_loginItem = std::make_shared<FakeLoginItem>();
+        m_general = std::make_unique<GeneralSettingsStore>(m_defaults, m_loginItem);
+        m_notch = std::make_unique<NotchSettingsStore>(m_defaults);
+        m_updates = std::make_unique<UpdatesModel>(std::make_unique<FakeUpdater>());
+        m_registry = std::make_unique<GlobalShortcutRegistry>(m_defaults, std::make_unique<ScriptedDesktop>());
+        SettingsEnvironment::Contents contents;
+        contents.notchSettings = m_notch.get();
+        contents.generalSettings = m_general.get();
+        contents.updates = m_updates.get();
+        contents.registry = m_registry.get();
+        contents.hotkeys = { { QStringLiteral("toggleNotch"), QStringLiteral("Toggle notch") } };
+        contents.menuCommands = [] {
+            return QList<MenuCommandKeys> { { QStringLiteral("Settings…"), QKeySequence(QStringLiteral("Ctrl+,")) } };
+        };
+        contents.desktopTables = [] { return QList<GlobalShortcut> {}; };
+        contents.beep = [this] { ++m_beeps; };
+        contents.defaults = &m_defaults;
+        SettingsEnvironment::instance()->setContents(std::move(contents));
+        m_beeps = 0;
+    }
+    Q_INVOKABLE void failLoginItem(const QString& reason) { m_loginItem->failure = reason; }
+    // A build without an update feed.
+    Q_INVOKABLE void dropFeed()
+    {
+        SettingsEnvironment::Contents contents = SettingsEnvironment::instance()->contents();
+        m_updates = std::make_unique<UpdatesModel>();
+        contents.updates = m_updates.get();
+        SettingsEnvironment::instance()->setContents(std::move(contents));
+    }
+    Q_INVOKABLE [[nodiscard]] int beeps() const { return m_beeps; }
+
+private:
+    UserDefaults& m_defaults;
+    std::shared_ptr<FakeLoginItem> m_loginItem;
+    std::unique_ptr<GeneralSettingsStore> m_general;
+    std::unique_ptr<NotchSettingsStore> m_notch;
+    std::unique_ptr<UpdatesModel> m_updates;
+    std::unique_ptr<GlobalShortcutRegistry> m_registry;
+    int m_beeps = 0;
+};
+
+class SettingsQuickSetup : public MockServicesQuickSetup
+{
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        MockServicesQuickSetup::qmlEngineAvailable(engine);
+        // The appearance page edits the engine itself.
+        Theme::instance()->setEngine(m_harness->theme.get());
+        if (!m_defaults)
+            m_defaults = std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("preferences.json")));
+        if (!m_fixture)
+            m_fixture = std::make_unique<SettingsQuickFixture>(*m_defaults);
+        engine->rootContext()->setContextProperty(QStringLiteral("settingsFixture"), m_fixture.get());
+    }
+    void cleanupTestCase()
+    {
+        SettingsEnvironment::instance()->setContents({});
+        Theme::instance()->setEngine(nullptr);
+        MockServicesQuickSetup::cleanupTestCase();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<SettingsQuickFixture> m_fixture;
+};
+
+} // namespace vantle::test
+
+QUICK_TEST_MAIN_WITH_SETUP(settings, vantle::test::SettingsQuickSetup)
+
+#include "SettingsQuickTestMain.moc"
+#include "moc_MockServicesQuickSetup.cpp"
