@@ -48,7 +48,8 @@ BENCHMARK(BM_ReminderReorderBegin)->Unit(benchmark::kMicrosecond);
 void BM_ReminderReorderPointerStep(benchmark::State& state)
 {
     const LongList& list = longList();
-    ReminderReorderDrag drag = *ReminderReorderDrag::begin(ReminderID { QStringLiteral("r1000"), std::nullopt }, list.entries, list.frames, 4);
+    ReminderReorderDrag drag
+        = *ReminderReorderDrag::begin(ReminderID { QStringLiteral("r1000"), std::nullopt }, list.entries, list.frames, 4);
     QList<ReminderID> visible;
     for (int i = 980; i < 1020; ++i)
         visible.append(list.entries[i].reminder.id);
