@@ -26,6 +26,7 @@ Item {
             "reminders": "qrc:/Vantle/Settings/RemindersSettingsView.qml",
             "notes": "qrc:/Vantle/Settings/NotesSettingsView.qml",
             "clipboard": "qrc:/Vantle/Settings/ClipboardSettingsView.qml",
+            "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
         })

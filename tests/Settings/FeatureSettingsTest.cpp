@@ -4,6 +4,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Settings/CalendarSettingsModel.h"
+#include "FeatureUI/Settings/FocusSettingsModel.h"
 #include "FeatureUI/Settings/HomeSettingsModel.h"
 #include "FeatureUI/Settings/RemindersSettingsModel.h"
 #include "FeatureUI/Settings/SidebarSettingsModel.h"
@@ -375,4 +376,37 @@ TEST(SidebarSettings, RowsAndReset)
     EXPECT_EQ(store.writes, (QStringList { "sidebar.hiddenSections", "sidebar.showsSmartViews" }));
     EXPECT_TRUE(card.showsSmartViews());
     EXPECT_TRUE(card.enabledSections().value("linkedItems").toBool());
+}
+
+TEST(FocusSettings, StylesChoicesAndResets)
+{
+    Defaults store;
+    QStringList previewed;
+    FocusSettingsModel page(store.defaults, { {}, [&](const QString& style) { previewed << style; } });
+    EXPECT_TRUE(page.animates());
+    EXPECT_TRUE(page.playsSound());
+    EXPECT_EQ(page.celebrationStyle(), QStringLiteral("liquidDrop"));
+    EXPECT_TRUE(page.celebrationPlaysSound());
+    EXPECT_TRUE(store.writes.isEmpty()) << "a fresh install writes nothing";
+    EXPECT_EQ(optionTitles(FocusSettingsModel::styles()),
+        (QStringList { "Liquid Drop", "Dealt Card", "Comet & Fireworks", "Island Bloom", "Off" }));
+
+    store.defaults.setString(QStringLiteral("focus.celebrationStyle"), QStringLiteral("fireworks"));
+    EXPECT_EQ(page.celebrationStyle(), QStringLiteral("liquidDrop")) << "an unknown style counts as Liquid Drop";
+    page.setCelebrationStyle(QStringLiteral("off"));
+    page.setCelebrationPlaysSound(false);
+    page.previewCelebration(QStringLiteral("off"));
+    page.previewCelebration(QStringLiteral("comet"));
+    EXPECT_EQ(previewed, QStringList { "comet" }) << "Off has nothing to preview";
+
+    store.writes.clear();
+    page.resetCelebration();
+    EXPECT_EQ(store.writes, (QStringList { "focus.celebrationStyle", "focus.celebrationPlaysSound" }));
+    EXPECT_EQ(store.defaults.stringValue(QStringLiteral("focus.celebrationStyle")).value, QStringLiteral("liquidDrop"));
+    page.setAnimates(false);
+    page.setPlaysSound(false);
+    store.writes.clear();
+    page.resetSwitchAnimation();
+    EXPECT_EQ(store.writes, (QStringList { "focus.switchAnimates", "focus.switchPlaysSound" }));
+    EXPECT_TRUE(page.animates() && page.playsSound());
 }

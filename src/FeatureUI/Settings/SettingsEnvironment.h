@@ -63,10 +63,8 @@ public:
         std::function<bool()> trayAvailable;
         // The standard user defaults when none.
         UserDefaults* defaults = nullptr;
-        // The focus page's previews: the switch sound at a volume, and a
-        // celebration by its style's raw value. Nothing plays when empty.
+        // The Focus page's sample of the switch sound at a volume; none plays when empty.
         std::function<void(double)> previewSwitchSound;
-        std::function<void(const QString&)> previewCelebration;
         // The applications with a window open; the X11 client list when empty.
         std::function<QList<RunningApplication>()> runningApplications;
     };

@@ -46,7 +46,7 @@ SettingsCard {
     component SectionRow: SettingsRow {
         id: sectionRow
         required property var modelData
-        objectName: "sidebarRow_" + sectionRow.modelData.section
+        objectName: "sidebarSettingsRow_" + sectionRow.modelData.section
         label: sectionRow.modelData.title
         accessibleName: "Show " + sectionRow.modelData.title + " in the sidebar"
         enabled: !sectionRow.modelData.isSmartView || root.model.showsSmartViews
