@@ -365,8 +365,8 @@ TEST(SidebarSettings, RowsAndReset)
 {
     Defaults store;
     SidebarSettingsModel card(store.defaults);
-    EXPECT_EQ(optionTitles(SidebarSettingsModel::rows()),
-        (QStringList { "Calendar", "Reminders", "Notes", "Clipboard", "Contacts", "Linked Items", "Recently Edited", "Trash" }));
+    EXPECT_EQ(optionTitles(SidebarSettingsModel::pageRows()), (QStringList { "Calendar", "Reminders", "Notes", "Clipboard", "Contacts" }));
+    EXPECT_EQ(optionTitles(SidebarSettingsModel::smartViewRows()), (QStringList { "Linked Items", "Recently Edited", "Trash" }));
     card.setShowsSmartViews(false);
     card.setEnabled(QStringLiteral("linkedItems"), false);
     EXPECT_FALSE(card.enabledSections().value("linkedItems").toBool()) << "the group's state doesn't change a smart view's switch";

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Settings
-import Vantle.Theming
 
 // The Calendar section: the week, the working hours and what new events
 // get. Every control writes its preference at once; the default calendar is

@@ -50,7 +50,7 @@ SettingsColumn {
                 id: addButton
                 objectName: "addAppButton"
                 text: qsTr("Add App")
-                onClicked: addMenu.popup(addButton, 0, addButton.height + 2)
+                onClicked: addMenu.popup(addButton, addButton.width - addMenu.width, addButton.height + 2)
 
                 Menu {
                     id: addMenu
@@ -138,7 +138,8 @@ SettingsColumn {
                 height: row.iconSide
                 visible: row.modelData.iconSource !== "" && status !== Image.Error
                 source: row.modelData.iconSource
-                sourceSize: Qt.size(row.iconSide * 2, row.iconSide * 2)
+                sourceSize.width: Math.ceil(row.iconSide * 2)
+                sourceSize.height: Math.ceil(row.iconSide * 2)
                 fillMode: Image.Stretch
                 smooth: true
                 mipmap: true

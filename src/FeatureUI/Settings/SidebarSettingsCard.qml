@@ -26,7 +26,7 @@ SettingsCard {
         }
     }
     Repeater {
-        model: root.model.rows.filter(row => !row.isSmartView)
+        model: root.model.pageRows
         delegate: SectionRow {}
     }
     SettingsRow {
@@ -39,7 +39,7 @@ SettingsCard {
         }
     }
     Repeater {
-        model: root.model.rows.filter(row => row.isSmartView)
+        model: root.model.smartViewRows
         delegate: SectionRow {}
     }
 

@@ -15,18 +15,28 @@ SidebarSettingsModel::SidebarSettingsModel(UserDefaults& defaults, QObject* pare
     : SettingsPreferenceModel(defaults, { PreferenceKey::sidebarHiddenSections.name, PreferenceKey::sidebarShowsSmartViews.name }, parent)
 { }
 
-QVariantList SidebarSettingsModel::rows()
+namespace {
+
+QVariantList rowsOf(const QList<SidebarSection>& sections, bool isSmartView)
 {
     QVariantList rows;
-    const auto add = [&](SidebarSection section, bool isSmartView) {
+    for (const SidebarSection section : sections) {
         rows << QVariantMap { { QStringLiteral("section"), rawValue(section) }, { QStringLiteral("title"), sidebarsection::title(section) },
             { QStringLiteral("isSmartView"), isSmartView } };
-    };
-    for (const SidebarSection section : SidebarVisibility::configurablePrimary())
-        add(section, false);
-    for (const SidebarSection section : sidebarsection::smartViews())
-        add(section, true);
+    }
     return rows;
+}
+
+} // namespace
+
+QVariantList SidebarSettingsModel::pageRows()
+{
+    return rowsOf(SidebarVisibility::configurablePrimary(), false);
+}
+
+QVariantList SidebarSettingsModel::smartViewRows()
+{
+    return rowsOf(sidebarsection::smartViews(), true);
 }
 
 QVariantMap SidebarSettingsModel::enabledSections() const

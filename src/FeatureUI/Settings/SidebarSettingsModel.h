@@ -17,8 +17,9 @@ class SidebarSettingsModel : public SettingsPreferenceModel
     QML_ELEMENT
 
     // [{ section, title, isSmartView }]: the five pages that can be switched
-    // off, in the sidebar's order, then the three smart views.
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT FINAL)
+    // off, in the sidebar's order, and the three smart views.
+    Q_PROPERTY(QVariantList pageRows READ pageRows CONSTANT FINAL)
+    Q_PROPERTY(QVariantList smartViewRows READ smartViewRows CONSTANT FINAL)
     // Raw value → whether the section's switch is on.
     Q_PROPERTY(QVariantMap enabledSections READ enabledSections NOTIFY preferencesChanged FINAL)
     Q_PROPERTY(bool showsSmartViews READ showsSmartViews WRITE setShowsSmartViews NOTIFY preferencesChanged FINAL)
@@ -27,7 +28,8 @@ public:
     explicit SidebarSettingsModel(QObject* parent = nullptr);
     explicit SidebarSettingsModel(UserDefaults& defaults, QObject* parent = nullptr);
 
-    [[nodiscard]] static QVariantList rows();
+    [[nodiscard]] static QVariantList pageRows();
+    [[nodiscard]] static QVariantList smartViewRows();
     [[nodiscard]] QVariantMap enabledSections() const;
     [[nodiscard]] bool showsSmartViews() const;
     void setShowsSmartViews(bool on);

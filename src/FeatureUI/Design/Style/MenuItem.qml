@@ -48,7 +48,8 @@ T.MenuItem {
                 visible: !control.checkable && String(control.icon.source) !== ""
                 width: 16
                 height: 16
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 source: visible ? control.icon.source : ""
                 fillMode: Image.PreserveAspectFit
                 smooth: true
