@@ -79,7 +79,6 @@ SettingsColumn {
                 objectName: "celebrationRow_" + styleRow.modelData.value
                 label: styleRow.modelData.title
                 description: styleRow.modelData.summary
-                accessibleName: "Use " + styleRow.modelData.title
                 Row {
                     spacing: Theme.metrics.space(2)
                     CircleIconButton {
