@@ -2,7 +2,7 @@ import QtQuick
 import Vantle.OnboardingKit
 
 // The backdrop of a solid theme (reduce transparency): the flat background
-// colour alone.
+// colour alone, under a button so the render is not one flat colour.
 Item {
     implicitWidth: 1040
     implicitHeight: 700
@@ -15,5 +15,9 @@ Item {
         anchors.fill: parent
         hue: "teal"
         pointer: pointer
+    }
+    OnboardingPrimaryButton {
+        anchors.centerIn: parent
+        text: "Continue"
     }
 }
