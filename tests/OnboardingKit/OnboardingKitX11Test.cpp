@@ -40,6 +40,7 @@ Window {
         Rectangle { implicitWidth: 200; implicitHeight: 100; radius: 12; color: "#d0d4f0" }
     }
     OnboardingPrimaryButton { objectName: "primary"; x: 40; y: 220; text: "Continue"; symbol: "arrow.right" }
+    OnboardingPrimaryButton { objectName: "disabled"; x: 40; y: 300; text: "Allow"; enabled: false }
     Item {
         objectName: "backdropArea"
         x: 320; y: 40; width: 520; height: 400
@@ -122,6 +123,16 @@ TEST_F(OnboardingKitX11, PrimaryButtonShowsTheHandAndItsHoverLook)
     ASSERT_TRUE(moveAway());
     EXPECT_TRUE(spinUntil([&] { return !button->property("isHovered").toBool(); }, 3000));
     EXPECT_TRUE(spinUntil([&] { return std::abs(button->scale() - 1) < 0.002; }, 3000));
+
+    // A disabled one takes no hover look (nor, in Qt Quick, any pointer
+    // event: the pointer over it is the arrow).
+    QQuickItem* disabled = item("disabled");
+    ASSERT_TRUE(disabled);
+    ASSERT_TRUE(moveTo(disabled, QPointF(disabled->width() / 2, disabled->height() / 2)));
+    spinFor(300);
+    EXPECT_FALSE(disabled->property("isHovered").toBool());
+    EXPECT_EQ(disabled->scale(), 1);
+    EXPECT_EQ(disabled->opacity(), 0.5);
 }
 
 TEST_F(OnboardingKitX11, MotesLeanTowardThePointer)
