@@ -33,14 +33,19 @@ public:
         : m_engine(engine)
     { }
 
-    Q_INVOKABLE void setReduceMotion(bool reduce)
+    Q_INVOKABLE void setReduceMotion(bool reduce) { apply(reduce, false); }
+    // Reduce transparency: the theme's panels turn solid.
+    Q_INVOKABLE void setSolid(bool solid) { apply(false, solid); }
+
+private:
+    void apply(bool reduceMotion, bool reduceTransparency)
     {
         vantle::AccessibilityOverrides overrides;
-        overrides.reduceMotion = reduce;
+        overrides.reduceMotion = reduceMotion;
+        overrides.reduceTransparency = reduceTransparency;
         m_engine->applyAccessibilityOverridesForTesting(overrides);
     }
 
-private:
     vantle::ThemeEngine* m_engine;
 };
 

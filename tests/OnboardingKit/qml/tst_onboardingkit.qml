@@ -47,6 +47,22 @@ Item {
         }
     }
 
+    Component {
+        id: tiles
+        Row {
+            property alias missing: missing
+            property alias brand: brand
+            InstalledAppIcon { id: missing; bundleID: "com.apple.Notes"; fallbackSymbol: "note.text"; hue: "yellow"; side: 50 }
+            BrandTile { id: brand; side: 100 }
+        }
+    }
+    Component {
+        id: panel
+        OnboardingGlassPanel {
+            Rectangle { implicitWidth: 120; implicitHeight: 80; color: "red" }
+        }
+    }
+
     TestCase {
         name: "OnboardingKit"
         when: windowShown
@@ -131,6 +147,36 @@ Item {
             compare(item.tint, Theme.palette.teal);
             item.eyebrow = "";
             verify(chip.width > 0); // the symbol alone
+        }
+
+        function test_missingAppShowsItsTileAndTheBrandTileItsMeasures() {
+            const set = createTemporaryObject(tiles, root);
+            compare(set.missing.width, 50);
+            compare(set.missing.height, 50);
+            compare(findChild(set.missing, "appIcon").visible, false);
+            const tile = findChild(set.missing, "appIconFallback");
+            verify(tile.visible);
+            compare(tile.width, 42);
+            compare(tile.x, 4);
+            compare(tile.y, 4);
+            compare(set.brand.width, 100);
+            const shadow = findChild(set.brand, "brandShadow");
+            compare(shadow.radius, 26);
+            compare(shadow.blur, 18);
+            compare(shadow.offsetY, 6);
+            // The top sheen lies over the frosted fill.
+            verify(findChild(set.brand, "brandSheen").visible);
+        }
+
+        function test_glassPanelIsItsContentsSizeAndSolidDropsTheGlass() {
+            const item = createTemporaryObject(panel, root);
+            compare(item.width, 120);
+            compare(item.height, 80);
+            verify(findChild(item, "panelGlass").visible);
+            KitTheme.setSolid(true);
+            compare(findChild(item, "panelGlass").visible, false);
+            verify(findChild(item, "panelSurface").visible);
+            KitTheme.setSolid(false);
         }
 
         function test_bulletRow() {
