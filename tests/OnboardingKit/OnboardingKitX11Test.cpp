@@ -34,7 +34,7 @@ Window {
     HoverTilt {
         objectName: "tilt"
         x: 40; y: 40; width: 200; height: 100
-        strength: 10
+        maxAngle: 10
         spotlight: true
         cornerRadius: 12
         Rectangle { implicitWidth: 200; implicitHeight: 100; radius: 12; color: "#d0d4f0" }
@@ -93,7 +93,7 @@ TEST_F(OnboardingKitX11, HoverTiltFollowsThePointerAndSettlesOnLeave)
     ASSERT_TRUE(content && spotlight);
     ASSERT_TRUE(moveAway());
     spinFor(100);
-    // (150, 25) of 200 × 100 at strength 10: a shift of (3.5, −3.5).
+    // (150, 25) of 200 × 100 at maxAngle 10: a shift of (3.5, −3.5).
     ASSERT_TRUE(moveTo(tilt, QPointF(150, 25)));
     EXPECT_TRUE(spinUntil([&] { return std::abs(content->x() - 3.5) < 0.05 && std::abs(content->y() + 3.5) < 0.05; }, 3000))
         << content->x() << ", " << content->y();

@@ -43,7 +43,7 @@ TEST(OnboardingLooks, BrandTileAtSideHundred)
 TEST(OnboardingLooks, TiltOffsetNormalisesOverTheRestingFrame)
 {
     const QSizeF size(200, 100);
-    // Strength 10: a shift of (3.5, −3.5) points.
+    // maxAngle 10: a shift of (3.5, −3.5) points.
     const QPointF example = OnboardingLooks::tiltOffset(true, QPointF(150, 25), size, false);
     EXPECT_EQ(example, QPointF(0.5, -0.5));
     EXPECT_EQ(example * 10 * 0.7, QPointF(3.5, -3.5));

@@ -5,7 +5,7 @@ import Vantle.Theming
 import Vantle.OnboardingKit
 
 // Shifts its content toward the pointer while the pointer is over it, by at
-// most 0.7 × strength points per axis, with an optional white spotlight under
+// most 0.7 × maxAngle points per axis, with an optional white spotlight under
 // the pointer inside the content's rounded outline; both glide after the
 // pointer and back to rest on leave. Nothing rotates. The pointer is tracked
 // over the resting frame, so the shift never feeds back. Sized by its first
@@ -13,7 +13,7 @@ import Vantle.OnboardingKit
 Item {
     id: root
 
-    property real strength: 8
+    property real maxAngle: 8
     property real cornerRadius: 0
     property bool spotlight: false
     default property alias content: holder.data
@@ -26,8 +26,8 @@ Item {
     readonly property var spring: Motion.spring(0.35, 0.75)
 
     // The spring moves these after their targets.
-    property real shiftX: root.normalizedOffset.x * root.strength * 0.7
-    property real shiftY: root.normalizedOffset.y * root.strength * 0.7
+    property real shiftX: root.normalizedOffset.x * root.maxAngle * 0.7
+    property real shiftY: root.normalizedOffset.y * root.maxAngle * 0.7
     Behavior on shiftX { NumberAnimation { duration: Motion.duration(root.spring); easing: Motion.easing(root.spring) } }
     Behavior on shiftY { NumberAnimation { duration: Motion.duration(root.spring); easing: Motion.easing(root.spring) } }
 

@@ -30,7 +30,7 @@ Item {
             detail: "With travel time and join links."
         }
         trailing: HoverTilt {
-            strength: 10
+            maxAngle: 10
             cornerRadius: Theme.metrics.cornerRadiusXLarge
             spotlight: true
             OnboardingGlassPanel {
