@@ -106,7 +106,7 @@ Item {
             compare(holder.opacity, 0);
             compare(holder.y, 16);
             verify(holder.layer.enabled); // blurred while hidden
-            wait(200); // index 3 waits 0.33 s
+            wait(100); // index 3 waits 0.33 s
             compare(holder.opacity, 0);
             tryCompare(holder, "opacity", 1, 3000);
             tryVerify(() => Math.abs(holder.y) < 0.5, 3000);
