@@ -47,7 +47,10 @@ Item {
 
     SequentialAnimation {
         id: entrance
-        PauseAnimation { duration: root.delay * 1000 }
+        // The wait holds the progress at 0 rather than pausing: Qt times a
+        // lone pause with a wall-clock timer, past the animation clock that
+        // a stepped or slowed clock (scenes, tests) drives.
+        NumberAnimation { target: root; property: "progress"; from: 0; to: 0; duration: root.delay * 1000 }
         NumberAnimation {
             target: root
             property: "progress"
