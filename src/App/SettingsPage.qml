@@ -22,6 +22,7 @@ Item {
             "general": "qrc:/Vantle/Settings/GeneralSettingsView.qml",
             "appearance": "qrc:/Vantle/Settings/AppearanceSettingsView.qml",
             "notch": "qrc:/Vantle/Settings/NotchSettingsView.qml",
+            "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
         })
     readonly property alias pageModel: pageModel

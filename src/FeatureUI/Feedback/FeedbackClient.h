@@ -15,18 +15,23 @@ namespace vantle {
 class FeedbackIdentity;
 class UserDefaults;
 
+// How long a transfer may go without data: the list and screenshot
+// requests, and a submission, which may carry a large screenshot.
+struct FeedbackTimeouts {
+    std::chrono::milliseconds request { 30'000 };
+    std::chrono::milliseconds submit { 120'000 };
+};
+
 // The only way to the feedback service: lists this installation's reports,
 // submits one, fetches a report's screenshot. Every request carries the
 // installation's token in "X-Feedback-Key", taken off the GUI thread. A
 // value: copies share the identity. Call from the GUI thread; the transfer
 // runs on the application's one network manager.
+
 class FeedbackClient
 {
 public:
-    struct Timeouts {
-        std::chrono::milliseconds request { 30'000 };
-        std::chrono::milliseconds submit { 120'000 };
-    };
+    using Timeouts = FeedbackTimeouts;
 
     // No endpoint: every request fails offline without being made.
     FeedbackClient(std::optional<QUrl> endpoint, std::shared_ptr<FeedbackIdentity> identity, std::optional<QString> appVersion,

@@ -90,6 +90,12 @@ void FeedbackModel::setAppVersion(std::optional<QString> version)
     m_client.setAppVersion(std::move(version));
 }
 
+void FeedbackModel::setClient(FeedbackClient client)
+{
+    m_client = std::move(client);
+    updateCanSend();
+}
+
 void FeedbackModel::setKind(FeedbackKind kind)
 {
     if (m_kind == kind)

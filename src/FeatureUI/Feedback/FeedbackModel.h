@@ -78,6 +78,8 @@ public:
     void setClipboard(ClipboardSource* clipboard);
     void setClock(std::shared_ptr<Clock> clock);
     void setAppVersion(std::optional<QString> version);
+    // Another service (tests and scenes talk to one of their own).
+    void setClient(FeedbackClient client);
     [[nodiscard]] const FeedbackClient& client() const { return m_client; }
 
     [[nodiscard]] FeedbackKind kind() const { return m_kind; }

@@ -4,6 +4,7 @@
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
@@ -104,6 +105,7 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
     , m_toasts(std::make_unique<ToastCenter>())
     , m_celebrations(std::make_unique<CelebrationCenter>())
     , m_whatsNew(std::make_unique<WhatsNewCenter>())
+    , m_feedback(std::make_unique<FeedbackModel>(FeedbackClient::live()))
     , m_theme(theme)
 { }
 

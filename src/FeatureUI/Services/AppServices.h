@@ -26,6 +26,7 @@ class AppDatabase;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
+class FeedbackModel;
 class ClipboardHistory;
 class FocusSession;
 class ContactsProviding;
@@ -91,6 +92,8 @@ public:
     [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
     [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
+    // The Feedback page's one model of the run, over the live feedback client.
+    [[nodiscard]] FeedbackModel& feedback() const { return *m_feedback; }
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<ToastCenter> m_toasts;
     std::unique_ptr<CelebrationCenter> m_celebrations;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
+    std::unique_ptr<FeedbackModel> m_feedback;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;

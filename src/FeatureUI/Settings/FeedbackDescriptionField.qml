@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Feedback
+import Vantle.Theming
+
+// The report's description: grows from five lines (at least 110 points) to
+// fourteen, then scrolls. A click anywhere in it focuses it; Ctrl+Return is
+// the page's Send and never a line break here. Clipping is the model's; the
+// field reads back what it kept with the cursor in place.
+Item {
+    id: root
+
+    required property FeedbackModel model
+    property alias placeholderText: area.placeholderText
+    readonly property real inset: Theme.metrics.space(3)
+    readonly property real lineHeight: lineMetrics.lineSpacing
+
+    objectName: "feedbackDescriptionField"
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Math.min(14 * root.lineHeight, Math.max(5 * root.lineHeight, area.contentHeight)) + 2 * root.inset
+    height: Math.max(110, implicitHeight)
+    Accessible.name: "Description"
+
+    FontMetrics {
+        id: lineMetrics
+        font: Theme.typography.body
+    }
+    FeedbackFieldBackground {
+        anchors.fill: parent
+        focused: area.activeFocus
+    }
+    TapHandler {
+        onTapped: area.forceActiveFocus()
+    }
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        anchors.margins: root.inset
+        clip: true
+
+        TextArea {
+            id: area
+            objectName: "feedbackDescriptionArea"
+            text: root.model.details
+            padding: 0
+            wrapMode: TextArea.Wrap
+            font: Theme.typography.body
+            color: Theme.colors.textPrimary
+            placeholderTextColor: Theme.colors.textTertiary
+            selectionColor: Theme.colors.selection
+            selectedTextColor: Theme.colors.textPrimary
+            background: null
+            Accessible.name: "Description"
+            Keys.onPressed: event => {
+                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ControlModifier))
+                    event.accepted = true;
+            }
+            onTextChanged: {
+                if (text === root.model.details)
+                    return;
+                const cursor = cursorPosition;
+                root.model.details = text;
+                if (text !== root.model.details) {
+                    text = root.model.details;
+                    cursorPosition = Math.min(cursor, text.length);
+                }
+            }
+        }
+    }
+}
