@@ -2,6 +2,7 @@
 #include "SceneHooks.h"
 
 #include "FeatureUI/Feedback/FeedbackIdentity.h"
+#include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -66,6 +67,7 @@ QByteArray feedbackSceneList(const QList<QByteArray>& entries, const QByteArray&
 const SceneHookRegistration feedbackSceneHook([](SceneFixture& fixture, const QString& scene) {
     if (!scene.startsWith(QLatin1String("feedback-")) && scene != QLatin1String("main-window-settings-feedback"))
         return;
+    FeedbackImageProvider::install(fixture.engine());
     AppServices* services = ServicesSingleton::instance()->services();
     if (!services)
         return;
@@ -99,10 +101,10 @@ const SceneHookRegistration feedbackSceneHook([](SceneFixture& fixture, const QS
     };
     auto answers = std::make_shared<Answers>();
     answers->list = feedbackSceneList(entries, R"("remaining":3)");
-    answers->submit = "{\"entry\":"
-        + feedbackSceneEntry("f-105", "bug", "Send stays disabled after removing a screenshot",
-            QStringLiteral("Remove the screenshot, then type: Send stays grey."), "open", "2026-12-19T08:00:00Z", false)
-        + ",\"remaining\":2}";
+    const QByteArray sentEntry = feedbackSceneEntry("f-105", "bug", "Send stays disabled after removing a screenshot",
+        QStringLiteral("1. Attach a screenshot.\n2. Remove it.\n3. Type in the title: Send stays grey."), "open", "2026-12-19T08:00:00Z",
+        true);
+    answers->submit = "{\"entry\":" + sentEntry + ",\"remaining\":2}";
     if (scene == QLatin1String("feedback-empty"))
         answers->list = feedbackSceneList({}, R"("remaining":5)");
     if (scene == QLatin1String("feedback-list-error"))
@@ -161,6 +163,12 @@ const SceneHookRegistration feedbackSceneHook([](SceneFixture& fixture, const QS
     }
     if (scene == QLatin1String("feedback-limit") || scene == QLatin1String("feedback-error") || scene == QLatin1String("feedback-sent"))
         test::await(model.send());
+    // The service lists what it took and counts the refusal: the page's own
+    // refresh hears the same.
+    if (scene == QLatin1String("feedback-sent"))
+        answers->list = feedbackSceneList(QList<QByteArray> { sentEntry } + entries, R"("remaining":2)");
+    if (scene == QLatin1String("feedback-limit"))
+        answers->list = feedbackSceneList(entries, "\"remaining\":0,\"resetsAt\":\"" + reset.toString(Qt::ISODate).toUtf8() + "\"");
 });
 
 } // namespace

@@ -31,12 +31,14 @@ QString entryKey(const QString& entryID)
     return QStringLiteral("entry/") + entryID;
 }
 
-// The sentence of any failure: a feedback error's own, else the error's
-// description, else one generic sentence.
-QString describeFailure(const std::exception_ptr& error)
+// The sentence of any failure: a feedback error's own at `now`, else the
+// error's description, else one generic sentence.
+QString describeFailure(const std::exception_ptr& error, const QDateTime& now)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const FeedbackError& feedback) {
+        return feedback.text(now, CalendarHelper::current());
     } catch (const VantleError& known) {
         return known.errorDescription();
     } catch (const std::exception& other) {
@@ -282,7 +284,7 @@ QCoro::Task<void> FeedbackModel::runRefresh(QPointer<FeedbackModel> self)
         self->m_listError.clear();
         self->m_hasLoaded = true;
     } else {
-        self->m_listError = describeFailure(listed.error);
+        self->m_listError = describeFailure(listed.error, self->m_clock->now());
     }
     self->m_isLoading = false;
     emit self->loadingChanged();
@@ -330,7 +332,7 @@ QCoro::Task<void> FeedbackModel::runSend(QPointer<FeedbackModel> self)
             if (error.which() == FeedbackError::Case::dailyLimit)
                 self->setAllowance(FeedbackAllowance { 0, error.resetsAt() });
         } catch (...) { }
-        self->setMessages(describeFailure(submitted.error), {});
+        self->setMessages(describeFailure(submitted.error, self->m_clock->now()), {});
     }
     self->m_isSending = false;
     emit self->sendingChanged();

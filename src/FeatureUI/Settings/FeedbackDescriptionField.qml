@@ -18,8 +18,7 @@ Item {
 
     objectName: "feedbackDescriptionField"
     width: parent ? parent.width : implicitWidth
-    implicitHeight: Math.min(14 * root.lineHeight, Math.max(5 * root.lineHeight, area.contentHeight)) + 2 * root.inset
-    height: Math.max(110, implicitHeight)
+    implicitHeight: Math.max(110, Math.min(14 * root.lineHeight, Math.max(5 * root.lineHeight, area.contentHeight)) + 2 * root.inset)
     Accessible.name: "Description"
 
     FontMetrics {

@@ -7,7 +7,7 @@ import Vantle.Settings
 Item {
     id: root
     implicitWidth: 760
-    implicitHeight: page.implicitHeight + 48
+    implicitHeight: 1000
 
     function find(item: Item, name: string): Item {
         if (item.objectName === name)

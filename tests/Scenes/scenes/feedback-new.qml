@@ -6,7 +6,7 @@ import Vantle.Settings
 Item {
     id: root
     implicitWidth: 760
-    implicitHeight: page.implicitHeight + 48
+    implicitHeight: 720
 
     CanvasBackground {
         anchors.fill: parent
