@@ -173,6 +173,18 @@ Item {
             compare(findChild(bare, "feedbackSendRow").description, null);
         }
 
+        function test_j_leavingThePageCancelsNothing() {
+            loaded("broken", 500);
+            verify(root.model.listError !== "");
+            feedbackFixture.serve(list([root.entry("r9", "open", "kept", false)], "\"remaining\":4"));
+            const page = pageComponent.createObject(root);
+            verify(root.model.isLoading);
+            page.destroy();
+            tryCompare(root.model, "isLoading", false, 3000);
+            compare(root.model.listError, "");
+            compare(root.model.entryCount, 1);
+        }
+
         function test_i_ctrlReturnSendsOnlyWhenEnabled() {
             const page = loaded(list([], "\"remaining\":3"));
             const area = findChild(page, "feedbackDescriptionArea");
