@@ -154,6 +154,7 @@ TEST_F(FeedbackWindow, CtrlReturnSendsTheTypedReportOnce)
     ASSERT_TRUE(test::spinUntil([&] { return item(QStringLiteral("feedbackEntry_sent-1")) != nullptr; }));
     EXPECT_TRUE(item(QStringLiteral("feedbackNotice"))->isVisible());
     EXPECT_TRUE(model.title().isEmpty());
+    EXPECT_TRUE(item(QStringLiteral("feedbackTitleField"))->property("text").toString().isEmpty());
 }
 
 TEST_F(FeedbackWindow, PasteAttachesAPngAnotherClientOffers)

@@ -55,15 +55,14 @@ Item {
                 if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ControlModifier))
                     event.accepted = true;
             }
+            // The model clips and tells the field, whose binding reads back
+            // what it kept; the cursor stays where it was.
             onTextChanged: {
                 if (text === root.model.details)
                     return;
                 const cursor = cursorPosition;
                 root.model.details = text;
-                if (text !== root.model.details) {
-                    text = root.model.details;
-                    cursorPosition = Math.min(cursor, text.length);
-                }
+                cursorPosition = Math.min(cursor, length);
             }
         }
     }

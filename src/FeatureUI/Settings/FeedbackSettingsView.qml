@@ -72,14 +72,12 @@ Item {
                     background: FeedbackFieldBackground {
                         focused: titleField.activeFocus
                     }
-                    // The model clips; the field shows what it kept, cursor in place.
+                    // The model clips and tells the field, whose binding reads
+                    // back what it kept; the cursor stays where it was.
                     onTextEdited: {
                         const cursor = cursorPosition;
                         root.model.title = text;
-                        if (text !== root.model.title) {
-                            text = root.model.title;
-                            cursorPosition = Math.min(cursor, text.length);
-                        }
+                        cursorPosition = Math.min(cursor, length);
                     }
                 }
             }

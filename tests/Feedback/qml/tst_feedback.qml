@@ -185,6 +185,37 @@ Item {
             compare(root.model.entryCount, 1);
         }
 
+        function test_k_fieldsReadBackTheClippedText() {
+            const page = loaded(list([], "\"remaining\":3"));
+            const title = findChild(page, "feedbackTitleField");
+            root.model.title = "t".repeat(118);
+            title.forceActiveFocus();
+            title.cursorPosition = 5;
+            keyClick(Qt.Key_A);
+            keyClick(Qt.Key_B);
+            keyClick(Qt.Key_C);
+            compare(root.model.title.length, 120);
+            compare(title.text, root.model.title);
+            // The clip drops the end: what was typed stays, cursor after it.
+            compare(title.text.substring(5, 8), "abc");
+            compare(title.cursorPosition, 8);
+            // The field still follows the model.
+            root.model.title = "";
+            compare(title.text, "");
+
+            const area = findChild(page, "feedbackDescriptionArea");
+            root.model.details = "d".repeat(4999);
+            area.forceActiveFocus();
+            area.cursorPosition = 0;
+            keyClick(Qt.Key_X);
+            keyClick(Qt.Key_Y);
+            compare(root.model.details.length, 5000);
+            compare(area.text, root.model.details);
+            compare(area.text.substring(0, 1), "x");
+            root.model.details = "";
+            compare(area.text, "");
+        }
+
         function test_i_ctrlReturnSendsOnlyWhenEnabled() {
             const page = loaded(list([], "\"remaining\":3"));
             const area = findChild(page, "feedbackDescriptionArea");
