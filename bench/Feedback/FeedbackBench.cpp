@@ -1,7 +1,7 @@
+#include "../ProcessTime.h"
 #include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Feedback/FeedbackScreenshot.h"
 #include "FeatureUI/Feedback/FeedbackText.h"
-#include "ProcessTime.h"
 
 #include <QBuffer>
 #include <QImageReader>
