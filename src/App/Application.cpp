@@ -15,6 +15,7 @@
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
@@ -294,6 +295,7 @@ int run(int argc, char* argv[])
     SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
+    FeedbackImageProvider::install(*engine);
     QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
         &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -28,6 +28,7 @@ Item {
             "clipboard": "qrc:/Vantle/Settings/ClipboardSettingsView.qml",
             "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
+            "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
         })
     readonly property alias pageModel: pageModel

@@ -123,6 +123,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
             navigation->setSettingsSection(QStringLiteral("notch"));
         else if (scene == QLatin1String("main-window-settings-calendar"))
             navigation->setSettingsSection(QStringLiteral("calendar"));
+        else if (scene == QLatin1String("main-window-settings-feedback"))
+            navigation->setSettingsSection(QStringLiteral("feedback"));
         else
             navigation->setSettingsSection(QStringLiteral("general"));
     }

@@ -26,6 +26,7 @@ class AppDatabase;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
+class FeedbackModel;
 class ClipboardHistory;
 class FocusCelebrationCenter;
 class FocusSession;
@@ -94,6 +95,8 @@ public:
     // The focus celebration pending, if any; its card buttons start runs through startRun().
     [[nodiscard]] FocusCelebrationCenter& focusCelebration() const { return *m_focusCelebration; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
+    // The Feedback page's one model of the run, over the live feedback client.
+    [[nodiscard]] FeedbackModel& feedback() const { return *m_feedback; }
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<CelebrationCenter> m_celebrations;
     std::unique_ptr<FocusCelebrationCenter> m_focusCelebration;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
+    std::unique_ptr<FeedbackModel> m_feedback;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
