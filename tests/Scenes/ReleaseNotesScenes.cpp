@@ -5,8 +5,6 @@
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Persistence/InMemoryKeyValueStore.h"
@@ -103,12 +101,8 @@ const SceneHookRegistration releaseNotesScenes([](SceneFixture& fixture, const Q
     const ReleaseNotesClient client(server->url(QStringLiteral("/changelog")), cache, std::chrono::minutes(10));
 
     if (page) {
+        // (The settings scenes' hook opens the section.)
         services->setReleaseNotesClient(client);
-        if (NavigationModel* navigation = NavigationSingleton::instance()->model();
-            navigation && scene == QLatin1String("main-window-settings-release-notes")) {
-            navigation->setSection(SidebarSection::settings);
-            navigation->setSettingsSection(QStringLiteral("releaseNotes"));
-        }
         return;
     }
 

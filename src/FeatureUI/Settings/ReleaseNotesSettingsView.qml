@@ -188,7 +188,7 @@ SettingsColumn {
         width: parent.width
         height: 160
         EmptyStateView {
-            anchors.centerIn: parent
+            anchors.fill: parent
             symbol: "magnifyingglass"
             message: "No changes match that search."
         }
