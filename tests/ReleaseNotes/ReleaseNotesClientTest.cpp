@@ -167,6 +167,24 @@ TEST_F(ReleaseNotesClientTest, ModelRecoversAndAnEqualListNotifiesNothing)
     EXPECT_TRUE(model.loadErrorText().isEmpty());
 }
 
+TEST_F(ReleaseNotesClientTest, ARefreshWhosePageWentAwayStillRunsToItsEnd)
+{
+    // The page starts the refresh and is gone before the answer: nothing
+    // awaits it, and it still lands (before, leaving aborted it as offline).
+    server.add(QStringLiteral("/slow"), [](const QHttpServerRequest&) {
+        test::spinFor(200);
+        return QHttpServerResponse("application/json", test::document({ { "2.0.0", "major" } }));
+    });
+    auto store = std::make_shared<InMemoryKeyValueStore>();
+    ReleaseNotesModel model(ReleaseNotesClient(server.url(QStringLiteral("/slow")), store));
+    model.startRefresh();
+    EXPECT_TRUE(model.isLoading());
+    ASSERT_TRUE(test::spinUntil([&] { return !model.isLoading(); }));
+    ASSERT_EQ(model.releases().size(), 1);
+    EXPECT_FALSE(model.isShowingCachedData());
+    EXPECT_TRUE(model.loadErrorText().isEmpty());
+}
+
 TEST_F(ReleaseNotesClientTest, OfOverlappingRefreshesOnlyTheNewestAppliesAndLoadingLastsUntilItEnds)
 {
     // The first refresh meets a slow service that answers after the second
