@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "Actions/UndoConflict.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesClient.h"
 #include "FeatureUI/Services/ToastUndo.h"
 #include "FeatureUI/Services/UsageEvent.h"
 
@@ -40,6 +41,7 @@ class SearchIndexStore;
 class SettingsStore;
 class ThemeEngine;
 class ToastCenter;
+class ReleaseNotesModel;
 class WhatsNewCenter;
 struct NotesObjectID;
 
@@ -97,6 +99,11 @@ public:
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
     // The Feedback page's one model of the run, over the live feedback client.
     [[nodiscard]] FeedbackModel& feedback() const { return *m_feedback; }
+    // The release-notes page's model, made on first use (it reads the
+    // cached document then, not at launch) over the live client, or over
+    // the client given before that.
+    [[nodiscard]] ReleaseNotesModel& releaseNotes();
+    void setReleaseNotesClient(ReleaseNotesClient client);
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
@@ -195,6 +202,8 @@ private:
     std::unique_ptr<FocusCelebrationCenter> m_focusCelebration;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
     std::unique_ptr<FeedbackModel> m_feedback;
+    std::optional<ReleaseNotesClient> m_releaseNotesClient;
+    std::unique_ptr<ReleaseNotesModel> m_releaseNotes;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
