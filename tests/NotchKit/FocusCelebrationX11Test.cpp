@@ -34,7 +34,7 @@ bool overlayClick(int x, int y)
         && overlayXdotool({ QStringLiteral("click"), QStringLiteral("1") });
 }
 
-class CardOnlyStage final : public FocusCelebrationStage
+class CardOnlyStage final : public FocusCelebrationOverlayStage
 {
 public:
     void updatePointer(const std::optional<QPointF>&, bool) override { }
@@ -57,13 +57,14 @@ public:
         if (request == id)
             request.reset();
     }
-    [[nodiscard]] std::unique_ptr<FocusCelebrationStage> makeStage(const StageRequest&) override
+    void perform(FocusCelebrationAction) override { }
+    [[nodiscard]] std::unique_ptr<FocusCelebrationOverlayStage> makeStage(const StageRequest&) override
     {
         auto stage = std::make_unique<CardOnlyStage>();
         stage->dismissals = &dismissals;
         return stage;
     }
-    [[nodiscard]] QQuickItem* makeView(FocusCelebrationStage&) override { return new QQuickItem; }
+    [[nodiscard]] QQuickItem* makeView(FocusCelebrationOverlayStage&) override { return new QQuickItem; }
 
     std::optional<QUuid> request;
     std::function<void()> onChange;
