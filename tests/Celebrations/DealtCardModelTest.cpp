@@ -52,7 +52,10 @@ TEST_F(CardFixture, DealsToRestAndPublishesTheCard)
     EXPECT_EQ(model.size(), QSizeF(200, 32));
     advance(0.2);
     EXPECT_NEAR(model.size().width(), 236, 1e-9) << "the bulge";
-    advance(0.42);
+    advance(0.25);
+    EXPECT_GT(model.center().y(), 100) << "flying down to rest at 0.45 s";
+    EXPECT_GT(model.size().width(), 236);
+    advance(0.17);
     EXPECT_GE(model.confettiTime(), 0) << "confetti at the flip, 0.62 s";
     EXPECT_TRUE(stage->interactiveRegions().isEmpty()) << "clicks pass during the deal";
     advance(0.64);

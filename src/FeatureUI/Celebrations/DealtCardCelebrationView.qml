@@ -8,14 +8,15 @@ import Vantle.Theming
 // The dealt card over the whole canvas: its back (a piece of the notch with
 // the embossed mark), its face, the confetti of its flip and the drag that
 // tosses it. Everything moves as DealtCardModel says, one frame at a time.
-Item {
+FocusCelebrationStyleView {
     id: root
 
-    required property FocusCelebrationStage stage
     readonly property DealtCardModel model: card
+    readonly property bool reduceMotion: stage ? stage.reduceMotion : false
 
-    width: stage.canvasSize.width
-    height: stage.canvasSize.height
+    width: stage ? stage.canvasSize.width : 0
+    height: stage ? stage.canvasSize.height : 0
+    visible: stage !== null
 
     DealtCardModel {
         id: card
@@ -35,7 +36,7 @@ Item {
         y: card.center.y - card.size.height / 2
         width: card.size.width
         height: card.size.height
-        enabled: card.draggable && !root.stage.reduceMotion
+        enabled: card.draggable && !root.reduceMotion
         preventStealing: true
 
         property point grab
@@ -71,11 +72,14 @@ Item {
     Item {
         id: cardItem
         objectName: "dealtCard"
-        x: card.center.x - width / 2
-        y: card.center.y - height / 2
+        // Whole pixels, so the resting card's text stays crisp.
+        x: Math.round(card.center.x - width / 2)
+        y: Math.round(card.center.y - height / 2)
         width: card.size.width
         height: card.size.height
-        opacity: root.stage.reduceMotion ? card.appear : 1
+        opacity: root.reduceMotion ? card.appear : 1
+        // Fades as one piece, so the shadow does not show through the card.
+        layer.enabled: opacity < 1
         transform: Matrix4x4 {
             matrix: card.cardTransform
         }
@@ -138,9 +142,9 @@ Item {
             FocusCelebrationCardFace {
                 objectName: "dealtCardFace"
                 anchors.fill: parent
-                title: root.stage.title
-                subtitle: root.stage.subtitle
-                actions: root.stage.actions
+                title: root.stage ? root.stage.title : ""
+                subtitle: root.stage ? root.stage.subtitle : ""
+                actions: root.stage ? root.stage.actions : []
                 surface: "theme"
                 ringProgress: card.ringProgress
                 contentReveal: card.contentReveal

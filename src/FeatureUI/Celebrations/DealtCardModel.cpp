@@ -399,14 +399,21 @@ QMatrix4x4 DealtCardModel::projectedTurn(double aroundY, double aroundX, double 
 {
     const double a = aroundY * kDegrees;
     const double b = aroundX * kDegrees;
+    // A half turn is an exact mirror, no turn exactly flat: no stray
+    // perspective for the renderer to draw text through.
+    const auto exact = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : v; };
     const double k = perspective / std::max({ size.width(), size.height(), 1.0 });
     // About the horizontal axis first, then the vertical one; the depth a
     // point gets (toward the viewer positive) scales it through w, and is
     // then dropped so nothing is clipped against the depth range.
-    const QMatrix4x4 turn(float(std::cos(a)), float(std::sin(a) * std::sin(b)), 0, 0, //
-        0, float(std::cos(b)), 0, 0, //
+    const double sa = exact(std::sin(a));
+    const double ca = exact(std::cos(a));
+    const double sb = exact(std::sin(b));
+    const double cb = exact(std::cos(b));
+    const QMatrix4x4 turn(float(ca), float(sa * sb), 0, 0, //
+        0, float(cb), 0, 0, //
         0, 0, 0, 0, //
-        float(-k * std::sin(a)), float(k * std::sin(b) * std::cos(a)), 0, 1);
+        float(-k * sa), float(k * sb * ca), 0, 1);
     QMatrix4x4 m;
     m.translate(float(size.width() / 2), float(size.height() / 2));
     m *= turn;

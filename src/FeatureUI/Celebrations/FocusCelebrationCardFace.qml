@@ -28,9 +28,10 @@ Item {
     implicitWidth: 340
     implicitHeight: 200
 
+    // Centred in the card, inside its padding.
     Column {
-        anchors.fill: parent
-        anchors.margins: Theme.metrics.space(5)
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.metrics.space(5)
         spacing: Theme.metrics.space(3)
 
         Row {

@@ -2,10 +2,11 @@ import QtQuick
 import Vantle.Celebrations
 
 // The style "off": nothing to see; the celebration ends once shown.
-Item {
+FocusCelebrationStyleView {
     id: root
 
-    required property FocusCelebrationStage stage
-
-    Component.onCompleted: root.stage.finish()
+    onStageChanged: {
+        if (root.stage)
+            root.stage.finish();
+    }
 }
