@@ -1,5 +1,6 @@
 #include "FeatureUI/Celebrations/CelebrationNoise.h"
 #include "FeatureUI/Celebrations/CelebrationVoices.h"
+#include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
 #include "FeatureUI/Celebrations/FocusCelebrationView.h"
 #include "Platform/Audio/AudioOutput.h"
@@ -188,4 +189,40 @@ TEST_F(EngineFixture, PreparationFollowsTheSoundSwitchAndStyle)
     EXPECT_TRUE(DealtCardCelebrationSound::preparedEntrance()) << "a value that is not a Boolean counts as on";
     FocusCelebrationView::prepare(FocusCelebrationStyle::dealtCard, 0, defaults);
     EXPECT_FALSE(DealtCardCelebrationSound::preparedEntrance());
+}
+
+TEST(CometSoundRender, SizesSeedsAndSoftening)
+{
+    const QByteArray entrance = CometCelebrationSound::renderEntrance(1);
+    EXPECT_EQ(entrance.size(), 849408);
+    EXPECT_EQ(CometCelebrationSound::renderEntrance(1), entrance);
+    EXPECT_EQ(CometCelebrationSound::renderClickPop(1, 3).size(), 61780);
+    EXPECT_EQ(CometCelebrationSound::renderExit(1).size(), 149984);
+    EXPECT_EQ(CometCelebrationSound::renderClickPop(1, 7), CometCelebrationSound::renderClickPop(1, 7));
+    // Seeds 0 and 5 share the pop's pitch, not the bells' timing and pan.
+    const QByteArray zero = CometCelebrationSound::renderClickPop(1, 0);
+    const QByteArray five = CometCelebrationSound::renderClickPop(1, 5);
+    EXPECT_NE(zero, five);
+    const qsizetype popBytes = 44 + 4 * 1000; // within the 30 ms pop, before any bell
+    EXPECT_EQ(zero.left(popBytes), five.left(popBytes));
+    const double quiet = peak(CometCelebrationSound::renderExit(CometCelebrationSound::kSoftened));
+    EXPECT_NEAR(quiet / peak(CometCelebrationSound::renderExit(1)), CometCelebrationSound::kSoftened, 0.01);
+}
+
+TEST_F(EngineFixture, CometPrepareKeepsTheEntranceForItsVolume)
+{
+    CometCelebrationSound::resetForTesting();
+    CometCelebrationSound::prepare(0);
+    EXPECT_EQ(CometCelebrationSound::rendersRunning(), 0);
+    CometCelebrationSound::prepare(0.8);
+    QTRY_COMPARE_WITH_TIMEOUT(CometCelebrationSound::rendersRunning(), 0, 10000);
+    EXPECT_TRUE(CometCelebrationSound::hasPrepared(0.8));
+    CometCelebrationSound::playEntrance(0.8, false);
+    EXPECT_EQ(CometCelebrationSound::rendersRunning(), 0) << "played from the prepared render";
+    EXPECT_EQ(CometCelebrationSound::voices().voices().size(), 1u);
+    CometCelebrationSound::playExit(0.8, true);
+    CometCelebrationSound::playClickPop(0.8, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(CometCelebrationSound::rendersRunning(), 0, 10000);
+    EXPECT_EQ(CometCelebrationSound::voices().voices().size(), 3u) << "no bound of its own";
+    CometCelebrationSound::resetForTesting();
 }

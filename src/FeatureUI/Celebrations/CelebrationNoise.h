@@ -66,6 +66,36 @@ private:
     std::uint64_t m_x;
 };
 
+// SplitMix64 with the same exact draw: a value uniform over a…b, both ends included.
+class SplitMixNoise
+{
+public:
+    explicit SplitMixNoise(std::uint64_t seed)
+        : m_x(seed)
+    { }
+
+    std::uint64_t step()
+    {
+        m_x += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = m_x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+    double uniform(double a, double b)
+    {
+        std::uint64_t k = 0;
+        while (!XorshiftNoise::outcome(step(), k)) { }
+        if (k == (std::uint64_t(1) << 53))
+            return b;
+        return a + (b - a) * (static_cast<double>(k) * 0x1p-53);
+    }
+
+private:
+    std::uint64_t m_x;
+};
+
 [[nodiscard]] inline double onePole(double cutoff)
 {
     return 1 - std::exp(-2 * std::numbers::pi * cutoff / kSampleRate);

@@ -43,6 +43,9 @@ quint64 CelebrationVoices::play(const QByteArray& wav)
     const quint64 voice = engine->play(wav, 1.0);
     if (voice == 0)
         return 0; // the pool stays as it was
+    // Without a bound of its own the pool holds only what still sounds.
+    if (m_capacity == 0)
+        std::erase_if(m_voices, [engine](quint64 v) { return !engine->isPlaying(v); });
     if (m_capacity > 0 && m_voices.size() >= m_capacity) {
         engine->stop(m_voices.front());
         m_voices.pop_front();
