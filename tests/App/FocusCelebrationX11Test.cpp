@@ -21,7 +21,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
-#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -32,6 +31,15 @@ Q_IMPORT_QML_PLUGIN(Vantle_CelebrationsPlugin)
 using namespace vantle;
 
 namespace {
+
+bool celebrationXdotool(const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = process.waitForFinished(5000) && process.exitCode() == 0;
+    *output = process.readAllStandardOutput().trimmed();
+    return ok;
+}
 
 bool celebrationClick(QPointF global)
 {
@@ -96,7 +104,14 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
     QProcess beneath;
     beneath.start(QStringLiteral("xlogo"), { QStringLiteral("-geometry"), QStringLiteral("200x200+20+600") });
     ASSERT_TRUE(beneath.waitForStarted(5000));
-    QThread::msleep(500);
+    QByteArray found;
+    ASSERT_TRUE(test::spinUntil([&] {
+        return celebrationXdotool(
+                   { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("xlogo") },
+                   &found)
+            && !found.isEmpty();
+    }));
+    const quint32 beneathWindow = found.split('\n').value(0).toUInt();
 
     CelebrationRig app;
     ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(app.xdg.root()));
@@ -109,7 +124,10 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
 
     // Outside the card the click reaches the window below; the overlay stays.
     ASSERT_TRUE(celebrationClick(QPointF(120, 700)));
-    QThread::msleep(300);
+    QByteArray focused;
+    EXPECT_TRUE(test::spinUntil([&] {
+        return celebrationXdotool({ QStringLiteral("getwindowfocus") }, &focused) && focused.toUInt() == beneathWindow;
+    })) << focused.constData();
     EXPECT_TRUE(app.controller->isShowing());
     EXPECT_TRUE(app.resting());
 
