@@ -4,6 +4,7 @@
 
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
+#include "FeatureUI/Celebrations/CelebrationVoices.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
@@ -137,6 +138,9 @@ void AppDelegate::launch()
     // The drag cues sound through the application's one sound engine.
     if (!DragPianoSound::engine())
         DragPianoSound::setEngine(&SoundEngine::shared());
+    // So do the focus celebrations' cues.
+    if (!CelebrationVoices::engine())
+        CelebrationVoices::setEngine(&SoundEngine::shared());
     step("dragSounds");
     // The multi-select tips count page openings from here on, across runs.
     MultiSelectTips::shared().configure(m_defaults);

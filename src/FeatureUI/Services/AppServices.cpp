@@ -163,7 +163,18 @@ void AppServices::adoptFocus(std::unique_ptr<FocusSession> session)
     QPointer<AppServices> self(this);
     FocusFinishHandler handler;
     handler.isFocusModeInForeground = [self] { return self && self->isFocusModeInForeground(); };
-    // No celebration exists yet: every run ends as with the style "off".
+    handler.celebrate = [self](int minutes, const QString& style) {
+        const std::optional<FocusCelebrationStyle> known = FocusCelebrationStyle::fromRawValue(style);
+        if (!self || !known || !self->m_celebrationOverlay)
+            return false;
+        self->m_focusCelebration->celebrate(minutes, *known);
+        return true;
+    };
+    // A run that is not celebrated still ends a break a card started.
+    handler.endedWithoutCelebration = [self](int minutes) {
+        if (self)
+            self->m_focusCelebration->celebrate(minutes, FocusCelebrationStyle::off);
+    };
     handler.playCompletionSound = [self] {
         if (self)
             ReminderCompletionSound::play(self->m_theme.tokens());

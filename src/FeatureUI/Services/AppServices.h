@@ -110,9 +110,14 @@ public:
     // application's container has it from the start).
     [[nodiscard]] FocusSession* focus() const { return m_focus.get(); }
     // Takes the session and installs its timer's finish handler: outside
-    // focus mode the run is celebrated (none exists yet, so that is the "off"
-    // style), otherwise the completion sound plays with "Focus timer finished".
+    // focus mode the run is celebrated in the stored style (when an overlay
+    // can show it), otherwise the completion sound plays with "Focus timer
+    // finished".
     void adoptFocus(std::unique_ptr<FocusSession> session);
+    // Whether an overlay shows focus celebrations; without one a run ends
+    // with the completion sound and "Focus timer finished", as with "off".
+    void setCelebrationOverlayAvailable(bool available) { m_celebrationOverlay = available; }
+    [[nodiscard]] bool isCelebrationOverlayAvailable() const { return m_celebrationOverlay; }
     // Running or paused.
     [[nodiscard]] bool isFocusTimerActive() const;
     // A new run of `minutes` on the session's timer.
@@ -209,6 +214,7 @@ private:
     RebuildSearchIndex m_rebuildSearchIndex;
     TrackUsage m_trackUsage;
     std::unique_ptr<FocusSession> m_focus;
+    bool m_celebrationOverlay = false;
     QPointer<QWindow> m_focusPageWindow;
     std::unique_ptr<ClipboardHistory> m_clipboard;
     // What live() made that no other member owns (permission center, search coordinator).
