@@ -24,8 +24,7 @@ class EditorFixture : public QObject
 public:
     explicit EditorFixture(vantle::test::MockServicesQuickSetup& setup)
         : m_setup(setup)
-    {
-    }
+    { }
 
     Q_INVOKABLE void openNew() { navigation().setSheet(vantle::SheetRequest::newEvent()); }
     // Stores an event tomorrow at ten and asks to edit it.
@@ -37,8 +36,8 @@ public:
         draft.start = calendar().clockNow().addDays(1);
         draft.end = draft.start.addSecs(3600);
         if (repeating)
-            draft.recurrence = vantle::RecurrenceRule(
-                vantle::RecurrenceRule::Frequency::weekly, 1, {}, vantle::RecurrenceRule::End::never(), false);
+            draft.recurrence
+                = vantle::RecurrenceRule(vantle::RecurrenceRule::Frequency::weekly, 1, {}, vantle::RecurrenceRule::End::never(), false);
         const vantle::CalendarEvent stored = vantle::test::await(calendar().provider.createEvent(draft));
         navigation().setSheet(vantle::SheetRequest::editEvent(stored.id));
     }
