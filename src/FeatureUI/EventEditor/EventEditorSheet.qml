@@ -20,11 +20,13 @@ Item {
     // The request kind the sheet host hands every sheet.
     property string requestKind
     property EventEditorModel editor: EventEditorModel {}
-    // Fields and panel sections other views provide: the alert and repeat
-    // fields of the fields row, and the sections of the more-options panel
+    // Fields and sections other views provide: the alert and repeat fields
+    // of the fields row, the attendees under the notes (shown only while it
+    // has something to show), and the sections of the more-options panel
     // after Show As. Empty slots take no room.
     property Component alertField: null
     property Component repeatControl: null
+    property Component attendeesSection: null
     property list<Component> moreSections
 
     readonly property bool sheetBare: true
@@ -329,6 +331,14 @@ Item {
                         onShowsLinkEdited: shows => root.editor.showsLink = shows
                         onNotesFocusEdited: focused => root.notesFocused = focused
                         onLinkFocusEdited: focused => root.linkFocused = focused
+                    }
+
+                    Loader {
+                        objectName: "attendeesSlot"
+                        Layout.fillWidth: true
+                        active: root.attendeesSection !== null
+                        visible: active && item !== null && item.implicitHeight > 0
+                        sourceComponent: root.attendeesSection
                     }
                 }
 
