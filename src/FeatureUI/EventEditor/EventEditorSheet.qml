@@ -337,7 +337,7 @@ Item {
                         objectName: "attendeesSlot"
                         Layout.fillWidth: true
                         active: root.attendeesSection !== null
-                        visible: active && item !== null && item.implicitHeight > 0
+                        visible: active && (item as Item) !== null && (item as Item).implicitHeight > 0
                         sourceComponent: root.attendeesSection
                     }
                 }

@@ -16,7 +16,7 @@ Item {
 
     required property EventEditorModel editor
     // The sections after Show As, in order; absent ones take no room.
-    property list<Component> sections
+    property var sections: []
 
     signal hideRequested()
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -26,25 +27,6 @@ ColumnLayout {
             Transaction.animate(Theme.motion.quick, change);
         else
             change();
-    }
-
-    // Moves only the end, and only while it stays after the start.
-    component EndStepButton: PlainHandButton {
-        id: endStep
-        property string systemImage
-        property int days
-        Layout.preferredWidth: 28
-        Layout.preferredHeight: 28
-        onClicked: root.editor.stepEnd(endStep.days)
-        background: Rectangle {
-            radius: 14
-            color: Theme.colors.surfaceMuted
-        }
-        contentItem: Symbol {
-            name: endStep.systemImage
-            pointSize: Theme.typography.caption.pixelSize
-            color: Theme.colors.textPrimary
-        }
     }
 
     spacing: Theme.metrics.space(2)
@@ -120,26 +102,14 @@ ColumnLayout {
                         }
                     }
 
-                    StablePopover {
+                    EventEditorPopover {
                         id: datePopover
                         objectName: "datePopover"
+                        editor: root.editor
+                        kind: "date"
                         anchorAlignment: Qt.AlignHCenter | Qt.AlignBottom
-                        readonly property bool wanted: root.editor.showDatePopover
-                        onWantedChanged: wanted ? open() : close()
+                        shown: root.editor.showDatePopover
                         onClosed: root.editor.showDatePopover = false
-                        content: EditorPopoverSurface {
-                            implicitWidth: 288
-                            implicitHeight: picker.implicitHeight + 2 * Theme.metrics.space(3)
-                            ThemedDatePicker {
-                                id: picker
-                                objectName: "eventDatePicker"
-                                x: Theme.metrics.space(3)
-                                y: Theme.metrics.space(3)
-                                width: 288 - 2 * Theme.metrics.space(3)
-                                selection: root.editor.start
-                                onSelectionEdited: value => root.editor.setStartDate(value)
-                            }
-                        }
                     }
                 }
 
@@ -207,11 +177,8 @@ ColumnLayout {
                     id: durationButton
                     objectName: "durationMenuButton"
                     Accessible.name: qsTr("Duration: %1").arg(root.editor.durationTitle)
-                    implicitWidth: pill.implicitWidth
-                    implicitHeight: pill.implicitHeight
                     onClicked: durationMenu.popup(durationButton, 0, durationButton.height + Theme.metrics.space(1))
                     contentItem: EventDurationPillLabel {
-                        id: pill
                         title: root.editor.durationTitle
                     }
 
@@ -255,105 +222,14 @@ ColumnLayout {
             }
         }
 
-        StablePopover {
+        EventEditorPopover {
             id: timesPopover
             objectName: "timesPopover"
+            editor: root.editor
+            kind: "times"
             anchorAlignment: Qt.AlignCenter
-            readonly property bool wanted: root.editor.showTimesPopover
-            onWantedChanged: wanted ? open() : close()
+            shown: root.editor.showTimesPopover
             onClosed: root.editor.showTimesPopover = false
-            content: EditorPopoverSurface {
-                implicitWidth: 300
-                implicitHeight: times.implicitHeight + 2 * Theme.metrics.space(4)
-                ColumnLayout {
-                    id: times
-                    x: Theme.metrics.space(4)
-                    y: Theme.metrics.space(4)
-                    width: 300 - 2 * Theme.metrics.space(4)
-                    spacing: Theme.metrics.space(3)
-
-                    Text {
-                        objectName: "allDayNotice"
-                        visible: root.editor.isAllDay
-                        text: qsTr("This is an all-day event.")
-                        textFormat: Text.PlainText
-                        font: Theme.typography.body
-                        color: Theme.colors.textPrimary
-                    }
-                    PrimaryButton {
-                        objectName: "addTimesButton"
-                        visible: root.editor.isAllDay
-                        text: qsTr("Add Start and End Times")
-                        onClicked: root.editor.addTimes()
-                    }
-
-                    PillSegmentedControl {
-                        objectName: "timeTargetControl"
-                        visible: !root.editor.isAllDay
-                        accessibilityLabel: qsTr("Edit time")
-                        options: [{ "value": false, "title": qsTr("Starts") }, { "value": true, "title": qsTr("Ends") }]
-                        selection: root.editor.editsEnd
-                        onActivated: value => root.editor.editsEnd = value
-                    }
-                    ThemedTimePicker {
-                        objectName: "startTimePicker"
-                        visible: !root.editor.isAllDay && !root.editor.editsEnd
-                        minuteStep: 5
-                        selection: root.editor.start
-                        onSelectionEdited: value => root.editor.setStartTime(value)
-                    }
-                    ThemedTimePicker {
-                        objectName: "endTimePicker"
-                        visible: !root.editor.isAllDay && root.editor.editsEnd
-                        minuteStep: 5
-                        selection: root.editor.end
-                        onSelectionEdited: value => root.editor.setEndTime(value)
-                    }
-                    RowLayout {
-                        visible: !root.editor.isAllDay && root.editor.editsEnd
-                        spacing: Theme.metrics.space(2)
-                        Text {
-                            text: qsTr("Ends on")
-                            textFormat: Text.PlainText
-                            font: Theme.typography.callout
-                            color: Theme.colors.textSecondary
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: Theme.metrics.space(1)
-                        }
-                        EndStepButton {
-                            objectName: "endEarlier"
-                            systemImage: "chevron.left"
-                            days: -1
-                            Accessible.name: qsTr("End a day earlier")
-                        }
-                        Text {
-                            objectName: "endDayText"
-                            Layout.minimumWidth: 96
-                            horizontalAlignment: Text.AlignHCenter
-                            text: root.editor.end.toLocaleDateString(Qt.locale(), "ddd, MMM d")
-                            textFormat: Text.PlainText
-                            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                            color: Theme.colors.textPrimary
-                        }
-                        EndStepButton {
-                            objectName: "endLater"
-                            systemImage: "chevron.right"
-                            days: 1
-                            Accessible.name: qsTr("End a day later")
-                        }
-                    }
-                    Text {
-                        objectName: "popoverEndMessage"
-                        visible: !root.editor.isAllDay && root.editor.endMessage !== ""
-                        text: root.editor.endMessage
-                        textFormat: Text.PlainText
-                        font: Theme.typography.caption
-                        color: Theme.colors.danger
-                    }
-                }
-            }
         }
     }
 
