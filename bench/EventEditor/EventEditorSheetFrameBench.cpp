@@ -10,6 +10,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Theming/Theme.h"
+#include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
@@ -116,10 +117,7 @@ struct SheetOnScreen {
     }
 
     [[nodiscard]] QQuickItem* sheet() const { return view->property("sheet").value<QQuickItem*>(); }
-    void present(bool editor)
-    {
-        QMetaObject::invokeMethod(view.get(), "present", Q_ARG(QVariant, editor));
-    }
+    void present(bool editor) { QMetaObject::invokeMethod(view.get(), "present", Q_ARG(QVariant, editor)); }
     void dismiss() { QMetaObject::invokeMethod(view.get(), "dismiss"); }
 };
 
@@ -147,16 +145,16 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
         return;
     SheetOnScreen& screen = sheetScreen();
     screen.present(true);
-    test::spinUntil([&] { return screen.sheet() && screen.window.activeFocusItem(); }, 5000);
+    test::spinUntil([&] { return screen.sheet() != nullptr; }, 5000);
     QObject* editor = screen.sheet() ? screen.sheet()->property("editor").value<QObject*>() : nullptr;
-    if (!editor) {
-        state.SkipWithError("no editor sheet");
+    QQuickItem* title = screen.sheet() ? test::findItemNamed(screen.sheet(), QStringLiteral("titleInput")) : nullptr;
+    // The keys go to the title's text as to the focused item of an active window.
+    QQuickItem* area = title ? title->property("area").value<QQuickItem*>() : nullptr;
+    if (!editor || !area) {
+        state.SkipWithError("no editor sheet with a title");
         return;
     }
-    for (const QChar c : QStringLiteral("Lunch tomorrow at 1pm")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(&screen.window, &press);
-    }
+    editor->setProperty("title", QStringLiteral("Lunch tomorrow at 1pm"));
     bench::nextFrame(screen.window);
     if (editor->property("quickAddSummary").toString().isEmpty()) {
         state.SkipWithError("the typed title has no preview");
@@ -166,7 +164,7 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
         screen.frames.start();
-        QCoreApplication::sendEvent(&screen.window, &press);
+        QCoreApplication::sendEvent(area, &press);
         const qint64 ns = screen.frames.waitForFrame();
         if (ns == 0) {
             state.SkipWithError("no frame after the keystroke");

@@ -15,6 +15,8 @@ StablePopover {
     property string kind: "times"
 
     onShownChanged: shown ? open() : close()
+    // Made on demand, often because it is wanted at once.
+    Component.onCompleted: if (shown) open()
 
     content: root.kind === "date" ? dateContent : timesContent
 

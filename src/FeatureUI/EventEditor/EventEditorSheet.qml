@@ -47,7 +47,10 @@ Item {
 
     readonly property alias mainCard: mainCard
     readonly property alias timeline: timeline
-    readonly property alias calendarMenu: calendarMenu
+    // Made the first time each is wanted: most sheets open none of them.
+    property Menu calendarMenu: null
+    property Item panel: null
+    property var dialogs: ({})
     readonly property alias saveButton: saveButton
 
     objectName: "eventEditorSheet"
@@ -62,11 +65,16 @@ Item {
         else
             change();
     }
+    readonly property bool panelWanted: root.editor.showsMoreOptions
+    onPanelWantedChanged: if (root.panelWanted && !root.panel) root.panel = panelComponent.createObject(cards) as Item
+
     function toggleMoreOptions(shows: bool) {
         root.animated(Motion.easeOut(0.15), () => root.editor.showsMoreOptions = shows);
     }
     function openCalendarMenu() {
-        calendarMenu.popup(calendarButton, 0, calendarButton.height + Theme.metrics.space(1));
+        if (!root.calendarMenu)
+            root.calendarMenu = calendarMenuComponent.createObject(calendarButton) as Menu;
+        root.calendarMenu.popup(calendarButton, 0, calendarButton.height + Theme.metrics.space(1));
     }
     function applyFocus() {
         const target = root.editor.focusTarget;
@@ -188,15 +196,16 @@ Item {
                             onClicked: root.openCalendarMenu()
                             HoverToolTip {
                                 text: qsTr("Calendar")
-                                shown: calendarButton.hovered && !calendarMenu.visible
+                                shown: calendarButton.hovered && !(root.calendarMenu && root.calendarMenu.visible)
                             }
                             contentItem: EditorMenuPillLabel {
                                 title: root.editor.calendarTitle
                                 systemImage: "calendar"
                                 iconTint: CategoryGlyph.calendarColorFor(root.editor.calendarColorHex, Theme.colors.textPrimary)
                             }
+                            Component {
+                                id: calendarMenuComponent
                             Menu {
-                                id: calendarMenu
                                 objectName: "calendarMenu"
                                 Repeater {
                                     model: root.editor.calendars
@@ -210,6 +219,7 @@ Item {
                                         onTriggered: root.editor.chooseCalendar(calendarItem.modelData.id)
                                     }
                                 }
+                            }
                             }
                         }
                         EditorCircleButton {
@@ -390,88 +400,120 @@ Item {
             }
         }
 
-        EventEditorCard {
-            id: panelCard
-            objectName: "moreOptionsCard"
-            visible: root.editor.showsMoreOptions || opacity > 0
-            opacity: root.editor.showsMoreOptions ? 1 : 0
-            width: root.panelWidth
-            height: mainCard.height
-            Behavior on opacity {
-                enabled: Transaction.active
-                NumberAnimation {
-                    duration: Transaction.duration
-                    easing: Transaction.easing
+        Component {
+            id: panelComponent
+            EventEditorCard {
+                id: panelCard
+                objectName: "moreOptionsCard"
+                visible: root.editor.showsMoreOptions || opacity > 0
+                opacity: root.editor.showsMoreOptions ? 1 : 0
+                width: root.panelWidth
+                height: mainCard.height
+                Behavior on opacity {
+                    enabled: Transaction.active
+                    NumberAnimation {
+                        duration: Transaction.duration
+                        easing: Transaction.easing
+                    }
+                }
+                EventMoreOptionsPanel {
+                    width: panelCard.width
+                    height: panelCard.height
+                    editor: root.editor
+                    sections: root.moreSections
+                    onHideRequested: root.toggleMoreOptions(false)
                 }
             }
-            EventMoreOptionsPanel {
-                width: panelCard.width
-                height: panelCard.height
-                editor: root.editor
-                sections: root.moreSections
-                onHideRequested: root.toggleMoreOptions(false)
+        }
+    }
+
+    // The burst over the cards, made with the first save.
+    property Item burst: null
+    readonly property bool saved: root.editor.isSaved
+    onSavedChanged: if (root.saved && !root.burst) root.burst = burstComponent.createObject(root) as Item
+    Component {
+        id: burstComponent
+        SaveSuccessBurst {
+            anchors.centerIn: cards
+            isActive: root.editor.isSaved
+        }
+    }
+
+    // The questions, each made the first time it is asked.
+    function showDialog(name: string, component: Component, wanted: bool) {
+        if (wanted && !root.dialogs[name])
+            root.dialogs[name] = component.createObject(root);
+        const dialog = root.dialogs[name];
+        if (!dialog)
+            return;
+        if (wanted)
+            dialog.open();
+        else
+            dialog.close();
+    }
+    readonly property bool spanWanted: root.editor.showsSpanChoice
+    readonly property bool deleteWanted: root.editor.showDeleteConfirmation
+    readonly property bool deleteSpanWanted: root.editor.showDeleteSpanChoice
+    onSpanWantedChanged: root.showDialog("span", spanDialogComponent, root.spanWanted)
+    onDeleteWantedChanged: root.showDialog("delete", deleteDialogComponent, root.deleteWanted)
+    onDeleteSpanWantedChanged: root.showDialog("deleteSpan", deleteSpanDialogComponent, root.deleteSpanWanted)
+
+    Component {
+        id: spanDialogComponent
+        ConfirmationDialog {
+            objectName: "saveSpanDialog"
+            title: qsTr("This is a recurring event")
+            buttons: [
+                { "text": qsTr("This Event Only"), "role": "" },
+                { "text": qsTr("This and Future Events"), "role": "" },
+                { "text": qsTr("Cancel"), "role": "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 0)
+                    root.editor.startSaveThisEvent();
+                else if (index === 1)
+                    root.editor.startSaveFutureEvents();
+                else
+                    root.editor.showsSpanChoice = false;
             }
+            onDismissed: root.editor.showsSpanChoice = false
         }
     }
-
-    SaveSuccessBurst {
-        anchors.centerIn: cards
-        isActive: root.editor.isSaved
-    }
-
-    ConfirmationDialog {
-        objectName: "saveSpanDialog"
-        title: qsTr("This is a recurring event")
-        buttons: [
-            { "text": qsTr("This Event Only"), "role": "" },
-            { "text": qsTr("This and Future Events"), "role": "" },
-            { "text": qsTr("Cancel"), "role": "cancel" }
-        ]
-        readonly property bool wanted: root.editor.showsSpanChoice
-        onWantedChanged: wanted ? open() : close()
-        onTriggered: index => {
-            if (index === 0)
-                root.editor.startSaveThisEvent();
-            else if (index === 1)
-                root.editor.startSaveFutureEvents();
-            else
-                root.editor.showsSpanChoice = false;
+    Component {
+        id: deleteDialogComponent
+        ConfirmationDialog {
+            objectName: "deleteConfirmation"
+            title: qsTr("Delete this event?")
+            buttons: [
+                { "text": qsTr("Delete"), "role": "destructive" },
+                { "text": qsTr("Cancel"), "role": "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 0)
+                    root.editor.confirmDelete();
+                else
+                    root.editor.showDeleteConfirmation = false;
+            }
+            onDismissed: root.editor.showDeleteConfirmation = false
         }
-        onDismissed: root.editor.showsSpanChoice = false
     }
-    ConfirmationDialog {
-        objectName: "deleteConfirmation"
-        title: qsTr("Delete this event?")
-        buttons: [
-            { "text": qsTr("Delete"), "role": "destructive" },
-            { "text": qsTr("Cancel"), "role": "cancel" }
-        ]
-        readonly property bool wanted: root.editor.showDeleteConfirmation
-        onWantedChanged: wanted ? open() : close()
-        onTriggered: index => {
-            if (index === 0)
-                root.editor.confirmDelete();
-            else
-                root.editor.showDeleteConfirmation = false;
+    Component {
+        id: deleteSpanDialogComponent
+        ConfirmationDialog {
+            objectName: "deleteSpanDialog"
+            title: qsTr("This is a recurring event")
+            buttons: [
+                { "text": qsTr("Delete This Event Only"), "role": "destructive" },
+                { "text": qsTr("Delete This and Future Events"), "role": "destructive" },
+                { "text": qsTr("Cancel"), "role": "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 0 || index === 1)
+                    root.editor.startDelete(index === 1);
+                else
+                    root.editor.showDeleteSpanChoice = false;
+            }
+            onDismissed: root.editor.showDeleteSpanChoice = false
         }
-        onDismissed: root.editor.showDeleteConfirmation = false
-    }
-    ConfirmationDialog {
-        objectName: "deleteSpanDialog"
-        title: qsTr("This is a recurring event")
-        buttons: [
-            { "text": qsTr("Delete This Event Only"), "role": "destructive" },
-            { "text": qsTr("Delete This and Future Events"), "role": "destructive" },
-            { "text": qsTr("Cancel"), "role": "cancel" }
-        ]
-        readonly property bool wanted: root.editor.showDeleteSpanChoice
-        onWantedChanged: wanted ? open() : close()
-        onTriggered: index => {
-            if (index === 0 || index === 1)
-                root.editor.startDelete(index === 1);
-            else
-                root.editor.showDeleteSpanChoice = false;
-        }
-        onDismissed: root.editor.showDeleteSpanChoice = false
     }
 }

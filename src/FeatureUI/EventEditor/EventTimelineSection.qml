@@ -16,9 +16,20 @@ ColumnLayout {
 
     required property EventEditorModel editor
     // Opens the times popover's segmented control at the end (scenes, tests).
-    readonly property alias timesPopover: timesPopover
-    readonly property alias datePopover: datePopover
-    readonly property alias durationMenu: durationMenu
+    // The popovers and the menu are made the first time they are wanted.
+    property Item datePopover: null
+    property Item timesPopover: null
+    property Menu durationMenu: null
+    readonly property bool dateWanted: root.editor.showDatePopover
+    readonly property bool timesWanted: root.editor.showTimesPopover
+    onDateWantedChanged: if (root.dateWanted && !root.datePopover) root.datePopover = datePopoverComponent.createObject(dateButton) as Item
+    onTimesWantedChanged: if (root.timesWanted && !root.timesPopover) root.timesPopover = timesPopoverComponent.createObject(card) as Item
+
+    function openDurationMenu() {
+        if (!root.durationMenu)
+            root.durationMenu = durationMenuComponent.createObject(durationButton) as Menu;
+        root.durationMenu.popup(durationButton, 0, durationButton.height + Theme.metrics.space(1));
+    }
 
     readonly property color borderColor: Theme.isDark ? Theme.colors.cardBorder : Qt.alpha(Theme.colors.textTertiary, 0.3)
 
@@ -102,14 +113,17 @@ ColumnLayout {
                         }
                     }
 
-                    EventEditorPopover {
-                        id: datePopover
-                        objectName: "datePopover"
-                        editor: root.editor
-                        kind: "date"
-                        anchorAlignment: Qt.AlignHCenter | Qt.AlignBottom
-                        shown: root.editor.showDatePopover
-                        onClosed: root.editor.showDatePopover = false
+                    // Made when first opened: most sheets never open it.
+                    Component {
+                        id: datePopoverComponent
+                        EventEditorPopover {
+                            objectName: "datePopover"
+                            editor: root.editor
+                            kind: "date"
+                            anchorAlignment: Qt.AlignHCenter | Qt.AlignBottom
+                            shown: root.editor.showDatePopover
+                            onClosed: root.editor.showDatePopover = false
+                        }
                     }
                 }
 
@@ -177,13 +191,14 @@ ColumnLayout {
                     id: durationButton
                     objectName: "durationMenuButton"
                     Accessible.name: qsTr("Duration: %1").arg(root.editor.durationTitle)
-                    onClicked: durationMenu.popup(durationButton, 0, durationButton.height + Theme.metrics.space(1))
+                    onClicked: root.openDurationMenu()
                     contentItem: EventDurationPillLabel {
                         title: root.editor.durationTitle
                     }
 
+                    Component {
+                        id: durationMenuComponent
                     Menu {
-                        id: durationMenu
                         objectName: "durationMenu"
                         Repeater {
                             model: [
@@ -218,18 +233,21 @@ ColumnLayout {
                             onTriggered: root.editor.openCustomDuration()
                         }
                     }
+                    }
                 }
             }
         }
 
-        EventEditorPopover {
-            id: timesPopover
-            objectName: "timesPopover"
-            editor: root.editor
-            kind: "times"
-            anchorAlignment: Qt.AlignCenter
-            shown: root.editor.showTimesPopover
-            onClosed: root.editor.showTimesPopover = false
+        Component {
+            id: timesPopoverComponent
+            EventEditorPopover {
+                objectName: "timesPopover"
+                editor: root.editor
+                kind: "times"
+                anchorAlignment: Qt.AlignCenter
+                shown: root.editor.showTimesPopover
+                onClosed: root.editor.showTimesPopover = false
+            }
         }
     }
 

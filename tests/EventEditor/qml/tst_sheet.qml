@@ -31,6 +31,12 @@ Item {
             return sheet;
         }
 
+        // The popovers and the panel are made when first wanted.
+        function madeChild(parent: var, name: string): var {
+            tryVerify(() => findChild(parent, name) !== null, 2000, name);
+            return findChild(parent, name);
+        }
+
         function test_textsAndSaveEnabling() {
             const sheet = openSheet("newEvent", false);
             compare(findChild(sheet, "headerTitle").text, "New Event");
@@ -63,7 +69,7 @@ Item {
             mouseClick(button);
             verify(sheet.editor.showsMoreOptions);
             compare(button.accessibilityLabel, "Hide more options");
-            const panel = findChild(sheet, "moreOptionsCard");
+            const panel = madeChild(sheet, "moreOptionsCard");
             tryVerify(() => panel.visible && panel.opacity === 1);
             compare(panel.height, findChild(sheet, "mainCard").height);
             verify(!findChild(sheet, "deleteEventButton").visible, "a new event has nothing to delete");
@@ -74,7 +80,7 @@ Item {
 
             const edit = openSheet("editEvent", false);
             edit.editor.showsMoreOptions = true;
-            const remove = findChild(edit, "deleteEventButton");
+            const remove = madeChild(edit, "deleteEventButton");
             tryVerify(() => remove.visible);
             mouseClick(remove);
             verify(edit.editor.showDeleteConfirmation);
@@ -116,7 +122,7 @@ Item {
         function test_timesPopoverOpensOnTheTargetAsked() {
             const sheet = openSheet("newEvent", false);
             sheet.editor.openCustomDuration();
-            const popover = findChild(sheet, "timesPopover");
+            const popover = madeChild(sheet, "timesPopover");
             tryVerify(() => popover.opened);
             verify(findChild(popover.contentItem, "endTimePicker").visible);
             verify(!findChild(popover.contentItem, "startTimePicker").visible);
