@@ -22,6 +22,8 @@ Item {
             "general": "qrc:/Vantle/Settings/GeneralSettingsView.qml",
             "appearance": "qrc:/Vantle/Settings/AppearanceSettingsView.qml",
             "notch": "qrc:/Vantle/Settings/NotchSettingsView.qml",
+            "privacy": "qrc:/Vantle/Settings/PrivacySettingsView.qml",
+            "permissions": "qrc:/Vantle/Settings/PermissionsSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
         })
     readonly property alias pageModel: pageModel

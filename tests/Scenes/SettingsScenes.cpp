@@ -88,6 +88,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
         }
         if (scene == QLatin1String("main-window-settings"))
             navigation->setSettingsSection(QStringLiteral("notch"));
+        else if (scene == QLatin1String("main-window-settings-permissions"))
+            navigation->setSettingsSection(QStringLiteral("permissions"));
         else
             navigation->setSettingsSection(QStringLiteral("general"));
     }

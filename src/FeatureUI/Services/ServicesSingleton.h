@@ -36,6 +36,7 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
+    Q_PROPERTY(bool searchIndexRebuilding READ searchIndexRebuilding NOTIFY searchIndexRebuildingChanged FINAL)
     Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
     Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
@@ -59,6 +60,7 @@ public:
     // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
     [[nodiscard]] QVariantMap pendingUndoConflict() const;
     [[nodiscard]] bool canRebuildSearchIndex() const;
+    [[nodiscard]] bool searchIndexRebuilding() const;
     [[nodiscard]] FocusSession* focus() const;
     [[nodiscard]] bool isFocusTimerActive() const;
 
@@ -90,6 +92,7 @@ signals:
     void whatsNewQuietVersionChanged();
     void pendingUndoConflictChanged();
     void canRebuildSearchIndexChanged();
+    void searchIndexRebuildingChanged();
     void focusChanged();
     void focusTimerActiveChanged();
 
