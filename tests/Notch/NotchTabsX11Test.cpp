@@ -38,6 +38,7 @@ protected:
             [this] { calls << QStringLiteral("focus mode"); },
             [this] { calls << QStringLiteral("settings"); },
             [this] { calls << QStringLiteral("quit"); },
+            [this] { calls << QStringLiteral("permission settings"); },
         });
     }
 

@@ -52,21 +52,22 @@ SettingsColumn {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.modelData.action === "progress"
                         running: visible
+                        padding: 2
                         width: 20
                         height: 20
                     }
                     SecondaryButton {
                         objectName: "permissionAction"
                         anchors.verticalCenter: parent.verticalCenter
-                        readonly property string action: row.modelData.action
-                        visible: action === "revoke" || action === "grant" || action === "showFolder"
-                        destructive: action === "revoke"
-                        text: action === "revoke" ? "Revoke" : (action === "grant" ? "Grant" : "Show Folder")
+                        readonly property string step: row.modelData.action
+                        visible: step === "revoke" || step === "grant" || step === "showFolder"
+                        destructive: step === "revoke"
+                        text: step === "revoke" ? "Revoke" : (step === "grant" ? "Grant" : "Show Folder")
                         Accessible.name: text + " " + row.modelData.title
                         onClicked: {
-                            if (action === "revoke")
+                            if (step === "revoke")
                                 pageModel.askRevoke(row.modelData.permission);
-                            else if (action === "grant")
+                            else if (step === "grant")
                                 pageModel.grant(row.modelData.permission);
                             else
                                 pageModel.showFolder(row.modelData.permission);

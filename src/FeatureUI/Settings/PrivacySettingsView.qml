@@ -88,6 +88,7 @@ SettingsColumn {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: pageModel.isRebuilding
                     running: visible
+                    padding: 2
                     width: 20
                     height: 20
                 }

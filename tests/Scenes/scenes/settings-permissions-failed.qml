@@ -7,7 +7,7 @@ import Vantle.Settings
 Item {
     id: root
     implicitWidth: 760
-    implicitHeight: 1300
+    implicitHeight: 920
 
     CanvasBackground {
         anchors.fill: parent
