@@ -67,6 +67,16 @@ void PermissionsPageModel::setCenter(PermissionCenter* center)
     applyMonitoring();
 }
 
+QObject* PermissionsPageModel::centerObject() const
+{
+    return m_center;
+}
+
+void PermissionsPageModel::setCenterObject(QObject* center)
+{
+    setCenter(qobject_cast<PermissionCenter*>(center));
+}
+
 void PermissionsPageModel::setActive(bool active)
 {
     if (m_active == active)

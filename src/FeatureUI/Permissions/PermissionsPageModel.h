@@ -27,7 +27,8 @@ class PermissionsPageModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    Q_PROPERTY(vantle::PermissionCenter* center READ center WRITE setCenter NOTIFY centerChanged FINAL)
+    // A PermissionCenter (QML knows it only as an object).
+    Q_PROPERTY(QObject* center READ centerObject WRITE setCenterObject NOTIFY centerChanged FINAL)
     // Shown on screen: the center re-reads every state every 2 s meanwhile.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
     // {permission, title, description, chipText, chipSymbol, chipHue, action}
@@ -40,7 +41,6 @@ class PermissionsPageModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString confirmationMessage READ confirmationMessage NOTIFY pendingRevokeChanged FINAL)
     Q_PROPERTY(QString failureTitle READ failureTitle NOTIFY failedRevokeChanged FINAL)
     Q_PROPERTY(QString failureMessage READ failureMessage CONSTANT FINAL)
-    Q_MOC_INCLUDE("PermissionCenter/PermissionCenter.h")
 
 public:
     static constexpr std::chrono::milliseconds kMonitoringInterval { 2000 };
@@ -53,6 +53,8 @@ public:
 
     [[nodiscard]] PermissionCenter* center() const { return m_center; }
     void setCenter(PermissionCenter* center);
+    [[nodiscard]] QObject* centerObject() const;
+    void setCenterObject(QObject* center);
     [[nodiscard]] bool active() const { return m_active; }
     void setActive(bool active);
 

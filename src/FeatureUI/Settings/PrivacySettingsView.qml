@@ -4,7 +4,6 @@ import QtQuick.Controls
 import Vantle.Design
 import Vantle.Permissions
 import Vantle.Settings
-import Vantle.Theming
 
 // The Privacy section: what may leave this computer (crash reports, usage
 // statistics) and the upkeep of what stays on it (the activity log, the
