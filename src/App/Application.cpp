@@ -25,6 +25,7 @@
 #include "FeatureUI/Services/StartupError.h"
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Platform/DesktopApps/InstalledAppIcons.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
@@ -99,6 +100,8 @@ void installClipboardViews(QQmlEngine& engine, AppServices& services)
 {
     ClipboardServices::instance()->setHistory(services.clipboard());
     ClipboardServices::installImageProviders(engine, services.clipboard(), services.desktopApps());
+    // The pictures of other applications look in the same catalog.
+    InstalledAppIcons::useCatalog(services.desktopApps());
 }
 
 // The notch follows its settings and widens while a focus run is on.
