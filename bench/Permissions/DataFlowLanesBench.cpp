@@ -10,10 +10,11 @@ using namespace vantle;
 
 namespace {
 
-// One frame of the lanes at the widest panel (800 × 278): the item's image
-// cleared and six lanes, six chevrons and six packets painted into it, the
-// clock a sixtieth of a second on each time, as the scene graph's painted
-// item does it. The goal is an eighth of a frame, 2.1 ms.
+// One frame of the lanes at the widest panel (800 × 278), the clock a
+// sixtieth of a second on each time, as the scene graph's painted item does
+// it: the item's image cleared, the lanes' image (drawn at the first frame)
+// copied and six packets stamped into it. The goal is an eighth of a frame,
+// 2.1 ms.
 void BM_DataFlowLanesPaint(benchmark::State& state)
 {
     auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));

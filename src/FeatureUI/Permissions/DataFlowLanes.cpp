@@ -176,6 +176,7 @@ void DataFlowLanes::setReadColors(const QVariantList& colors)
         return;
     m_readColors = next;
     m_packetRatio.reset();
+    m_lanes = {};
     emit colorsChanged();
     update();
 }
@@ -186,6 +187,7 @@ void DataFlowLanes::setAccent(const QColor& accent)
         return;
     m_accent = accent;
     m_packetRatio.reset();
+    m_lanes = {};
     emit colorsChanged();
     update();
 }
@@ -228,6 +230,29 @@ void DataFlowLanes::preparePackets(qreal ratio)
     m_packetRatio = ratio;
 }
 
+void DataFlowLanes::prepareLanes(qreal ratio)
+{
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (!m_lanes.isNull() && m_lanesSize == size() && m_lanes.devicePixelRatio() == ratio)
+        return;
+    m_lanesSize = size();
+    m_lanes = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_lanes.setDevicePixelRatio(ratio);
+    m_lanes.fill(Qt::transparent);
+    if (pixels.isEmpty())
+        return;
+    QPainter painter(&m_lanes);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const DataFlowGeometry geometry { width() };
+    const double end = geometry.panelLaneEnd();
+    for (int i = 0; i < DataFlowGeometry::kAppCount; ++i) {
+        drawLane(painter, { DataFlowGeometry::kAppLaneEnd, DataFlowGeometry::readLaneY(i) }, { end, DataFlowGeometry::readLaneY(i) },
+            m_readColors[i]);
+        drawLane(painter, { end, DataFlowGeometry::writeLaneY(i) }, { DataFlowGeometry::kAppLaneEnd, DataFlowGeometry::writeLaneY(i) },
+            m_accent);
+    }
+}
+
 void DataFlowLanes::stamp(QPainter& painter, Packet packet, QPointF centre, double progress) const
 {
     const double opacity = DataFlowGeometry::packetOpacity(progress);
@@ -241,16 +266,14 @@ void DataFlowLanes::stamp(QPainter& painter, Packet packet, QPointF centre, doub
 
 void DataFlowLanes::paint(QPainter* painter)
 {
-    preparePackets(window() ? window()->effectiveDevicePixelRatio() : painter->device()->devicePixelRatioF());
-    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : painter->device()->devicePixelRatioF();
+    preparePackets(ratio);
+    prepareLanes(ratio);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setOpacity(1);
+    painter->drawImage(QPointF(0, 0), m_lanes);
     const DataFlowGeometry geometry { width() };
-    const double end = geometry.panelLaneEnd();
     for (int i = 0; i < DataFlowGeometry::kAppCount; ++i) {
-        painter->setOpacity(1);
-        drawLane(*painter, { DataFlowGeometry::kAppLaneEnd, DataFlowGeometry::readLaneY(i) }, { end, DataFlowGeometry::readLaneY(i) },
-            m_readColors[i]);
-        drawLane(*painter, { end, DataFlowGeometry::writeLaneY(i) }, { DataFlowGeometry::kAppLaneEnd, DataFlowGeometry::writeLaneY(i) },
-            m_accent);
         const double p = m_animated ? DataFlowGeometry::readPhase(i, m_time) : DataFlowGeometry::kStillRead;
         const double q = m_animated ? DataFlowGeometry::writePhase(i, m_time) : DataFlowGeometry::kStillWrite;
         stamp(*painter, Packet(read0 + i), geometry.readPacket(i, p), p);

@@ -18,6 +18,8 @@ class Clock;
 // two dotted lanes per app with their chevrons, and a read and a write packet
 // on them, each stamped from one of five packet images made once per colour
 // and pixel ratio (the app's read packet, "plus", "pencil"), shadow included.
+// The lanes never move, so they are drawn once per size, colour and pixel
+// ratio into an image that each frame copies.
 // The time comes from the injected clock at each advance(), so the picture
 // is a function of the clock alone; while `animated` is false it is the
 // still picture (reads 30 % along, "plus" writes 35 % back, no pulses).
@@ -69,6 +71,7 @@ private:
     enum Packet { read0, read1, read2, plus, pencil, packetCount };
 
     void preparePackets(qreal pixelRatio);
+    void prepareLanes(qreal pixelRatio);
     void stamp(QPainter& painter, Packet packet, QPointF centre, double progress) const;
 
     std::shared_ptr<Clock> m_clock;
@@ -80,6 +83,8 @@ private:
     // symbol that could not be resolved, which is skipped.
     std::array<QImage, packetCount> m_packets;
     std::optional<qreal> m_packetRatio;
+    QImage m_lanes; // null: to be drawn again
+    QSizeF m_lanesSize;
 };
 
 } // namespace vantle
