@@ -133,7 +133,8 @@ void quitApplication()
 
 // What the settings pages edit and call; the registry joins once the
 // desktop integration exists.
-void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry)
+void fillSettingsEnvironment(
+    AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry, const FocusSwitchBridges& focusBridges)
 {
     SettingsEnvironment::Contents contents;
     contents.notchSettings = &delegate.notchSettings();
@@ -159,6 +160,7 @@ void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, Globa
             table->trigger(QStringLiteral("welcomeTour"));
     };
     contents.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    contents.previewSwitchSound = [bridges = &focusBridges](double volume) { bridges->previewSound(volume); };
     SettingsEnvironment::instance()->setContents(std::move(contents));
 }
 
@@ -286,10 +288,9 @@ int run(int argc, char* argv[])
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
     QObject::connect(updates, &UpdatesModel::canCheckForUpdatesChanged, &commands, &AppCommands::refresh);
-    fillSettingsEnvironment(*delegate, commands, nullptr);
-
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());
+    fillSettingsEnvironment(*delegate, commands, nullptr, focusBridges);
     installClipboardViews(*engine, delegate->services());
     SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
@@ -328,7 +329,7 @@ int run(int argc, char* argv[])
             connectNotch(*notch, *delegate);
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
-        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts());
+        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts(), focusBridges);
         if (HotkeyRouter* router = desktop->hotkeys()) {
             QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
                 qCInfo(lcApp, "Toggle notch requested by another start");

@@ -52,6 +52,8 @@ Item {
 
     Item {
         objectName: "dataFlowHeader"
+        // The diagram is read as one element, by its own name.
+        Accessible.ignored: true
         x: Theme.metrics.space(4)
         y: Theme.metrics.space(3)
         width: root.width - 2 * Theme.metrics.space(4)
@@ -60,6 +62,7 @@ Item {
         Row {
             id: headerLabel
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
             spacing: Theme.metrics.space(1)
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -78,6 +81,7 @@ Item {
         TagChip {
             id: staysChip
             objectName: "dataStaysChip"
+            Accessible.ignored: true
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, parent.width - headerLabel.implicitWidth - Theme.metrics.space(2)))
@@ -243,6 +247,7 @@ Item {
 
     Text {
         objectName: "dataFlowCaption"
+        Accessible.ignored: true
         x: 64 - implicitWidth / 2
         y: 63 - implicitHeight / 2
         text: "Your files"

@@ -27,6 +27,7 @@ class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
 class ClipboardHistory;
+class FocusCelebrationCenter;
 class FocusSession;
 class ContactsProviding;
 class LinkStore;
@@ -90,6 +91,8 @@ public:
     [[nodiscard]] AllDayReminderOrder& allDayReminderOrder();
     [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
     [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
+    // The focus celebration pending, if any; its card buttons start runs through startRun().
+    [[nodiscard]] FocusCelebrationCenter& focusCelebration() const { return *m_focusCelebration; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
@@ -192,6 +195,7 @@ private:
     AllDayReminderOrder* m_allDayReminderOrder = nullptr;
     std::unique_ptr<ToastCenter> m_toasts;
     std::unique_ptr<CelebrationCenter> m_celebrations;
+    std::unique_ptr<FocusCelebrationCenter> m_focusCelebration;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
