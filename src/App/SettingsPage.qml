@@ -30,7 +30,9 @@ Item {
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
             "privacy": "qrc:/Vantle/Settings/PrivacySettingsView.qml",
             "permissions": "qrc:/Vantle/Settings/PermissionsSettingsView.qml",
-            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
+            "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
+            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml",
+            "releaseNotes": "qrc:/Vantle/Settings/ReleaseNotesSettingsView.qml"
         })
     readonly property alias pageModel: pageModel
     readonly property real listWidth: 236
