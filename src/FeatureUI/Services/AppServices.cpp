@@ -260,6 +260,21 @@ void AppServices::setRebuildSearchIndex(RebuildSearchIndex rebuild)
     emit rebuildSearchIndexChanged();
 }
 
+void AppServices::startSearchIndexRebuild()
+{
+    if (m_searchIndexRebuilding || !m_rebuildSearchIndex)
+        return;
+    m_searchIndexRebuilding = true;
+    emit searchIndexRebuildingChanged();
+    [](QPointer<AppServices> self, QCoro::Task<void> rebuilding) -> QCoro::Task<void> {
+        co_await std::move(rebuilding);
+        if (!self)
+            co_return;
+        self->m_searchIndexRebuilding = false;
+        emit self->searchIndexRebuildingChanged();
+    }(this, m_rebuildSearchIndex());
+}
+
 void AppServices::setTrackUsage(TrackUsage track)
 {
     m_trackUsage = std::move(track);

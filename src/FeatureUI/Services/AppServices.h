@@ -150,6 +150,11 @@ public:
 
     [[nodiscard]] const RebuildSearchIndex& rebuildSearchIndex() const { return m_rebuildSearchIndex; }
     void setRebuildSearchIndex(RebuildSearchIndex rebuild);
+    // Runs the rebuild hook unless a rebuild already runs; the flag is the
+    // run's, not a page's, so a page opened during a rebuild offers none.
+    // Without a hook nothing starts.
+    void startSearchIndexRebuild();
+    [[nodiscard]] bool searchIndexRebuilding() const { return m_searchIndexRebuilding; }
     [[nodiscard]] const TrackUsage& trackUsage() const { return m_trackUsage; }
     void setTrackUsage(TrackUsage track);
 
@@ -182,6 +187,7 @@ public:
 signals:
     void pendingUndoConflictChanged();
     void rebuildSearchIndexChanged();
+    void searchIndexRebuildingChanged();
     void trackUsageChanged();
     void focusTimerActiveChanged();
     void focusPageWindowChanged();
@@ -217,6 +223,7 @@ private:
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
+    bool m_searchIndexRebuilding = false;
     TrackUsage m_trackUsage;
     std::unique_ptr<FocusSession> m_focus;
     bool m_celebrationOverlay = false;
