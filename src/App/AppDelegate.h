@@ -3,6 +3,7 @@
 #include "App/DockPolicy.h"
 #include "App/MainWindowOpener.h"
 #include "App/MainWindowSceneModel.h"
+#include "App/OnboardingPresenter.h"
 #include "App/ShellServices.h"
 #include "App/UsageGate.h"
 #include <QWindow>
@@ -81,6 +82,8 @@ public:
     // Shows and fronts the main window, navigation untouched (a second start, the launcher).
     void reopen();
 
+    // The run's one onboarding presenter; its presence drives setOnboardingVisible.
+    [[nodiscard]] OnboardingPresenter& onboarding() const { return *m_onboarding; }
     [[nodiscard]] bool isOnboardingVisible() const { return m_isOnboardingVisible; }
     void setOnboardingVisible(bool visible);
 
@@ -118,6 +121,7 @@ private:
     BootClockTimer* m_retention = nullptr;
     std::unique_ptr<AgendaModel> m_agenda;
     std::unique_ptr<AppIconModel> m_appIcon;
+    std::unique_ptr<OnboardingPresenter> m_onboarding;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;
     bool m_didRestoreNavigation = false;

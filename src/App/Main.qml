@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.App
 
 // The one main window: created hidden and kept when closed, so opening it
 // again finds the same navigation state.
@@ -19,5 +19,12 @@ ApplicationWindow {
 
     MainWindowScene {
         anchors.fill: parent
+        // The tour shows over the window while the presenter holds one.
+        onboardingContent: OnboardingPresenter.isPresented ? onboardingHost : null
+    }
+
+    Component {
+        id: onboardingHost
+        OnboardingHost {}
     }
 }

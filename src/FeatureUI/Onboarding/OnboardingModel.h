@@ -35,6 +35,7 @@ class OnboardingModel : public QObject
     Q_PROPERTY(int stepPosition READ stepPosition NOTIFY stepChanged FINAL)
     Q_PROPERTY(int chapter READ chapterIndex NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString hue READ hue NOTIFY stepChanged FINAL)
+    Q_PROPERTY(QString chapterTitle READ chapterTitle NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString furthestStep READ furthestStepId NOTIFY furthestStepChanged FINAL)
     Q_PROPERTY(int furthestPosition READ furthestPosition NOTIFY furthestStepChanged FINAL)
     Q_PROPERTY(bool isMovingForward READ isMovingForward NOTIFY isMovingForwardChanged FINAL)
@@ -77,6 +78,7 @@ public:
     [[nodiscard]] int stepPosition() const { return onboarding::position(m_step); }
     [[nodiscard]] int chapterIndex() const { return static_cast<int>(onboarding::chapter(m_step)); }
     [[nodiscard]] QString hue() const { return onboarding::hue(m_step); }
+    [[nodiscard]] QString chapterTitle() const { return onboarding::title(onboarding::chapter(m_step)); }
     [[nodiscard]] QString furthestStepId() const { return onboarding::id(m_furthest); }
     [[nodiscard]] int furthestPosition() const { return onboarding::position(m_furthest); }
     [[nodiscard]] bool isMovingForward() const { return m_movingForward; }
