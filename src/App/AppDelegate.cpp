@@ -7,12 +7,15 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
+#include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/Telemetry.h"
 #include "FeatureUI/Services/ToastCenter.h"
+#include "FeatureUI/Services/UpdatesModel.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Audio/SoundEngine.h"
 #include "Platform/Autostart/LoginItemService.h"
@@ -23,6 +26,7 @@
 #include "Platform/WakeScheduler.h"
 #include "Providers/FeatureSwitches.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimeZone>
@@ -148,6 +152,34 @@ void AppDelegate::launch()
     if (m_onboarding->presentOnLaunchIfNeeded())
         m_opener->open(SidebarSection::home);
     step("onboarding");
+    // Every update check first checks What's New; the first check ends the launch.
+    WhatsNewPresenter* whatsNew = &whatsNewPresenter();
+    m_shell->updates().setOnUpdateCheck([whatsNew] { whatsNew->recheckOnUpdate(); });
+    whatsNew->scheduleInitialCheck();
+    step("whatsNew");
+}
+
+WhatsNewPresenter& AppDelegate::whatsNewPresenter()
+{
+    if (m_whatsNew)
+        return *m_whatsNew;
+    const bool fresh
+        = !readDefault(m_defaults, PreferenceKey::onboardingCompleted) && !m_defaults.contains(PreferenceKey::whatsNewLastSeenVersion.name);
+    WhatsNewTracker tracker(m_defaults, { PreferenceKey::whatsNewLastSeenVersion.name, PreferenceKey::whatsNewPendingSince.name });
+    WhatsNewPresenter::Actions actions;
+    MainWindowOpener* opener = m_opener.get();
+    actions.openMainWindow = [opener] { opener->open(); };
+    actions.openSettingsReleaseNotes = [opener] {
+        if (NavigationModel* navigation = opener->navigation())
+            navigation->setPendingSettingsSection(QStringLiteral("releaseNotes"));
+        opener->open(SidebarSection::settings);
+    };
+    QPointer<AppDelegate> self(this);
+    actions.isOnboardingPresented = [self] { return self && self->m_onboarding && self->m_onboarding->isPresented(); };
+    const QString version = QCoreApplication::applicationVersion();
+    m_whatsNew = std::make_unique<WhatsNewPresenter>(fresh, std::move(tracker), ReleaseNotesClient::live(), m_services->whatsNew(),
+        std::move(actions), version.isEmpty() ? std::nullopt : std::optional<QString>(version));
+    return *m_whatsNew;
 }
 
 void AppDelegate::startClipboard()
@@ -203,8 +235,11 @@ void AppDelegate::reopen()
 
 void AppDelegate::setOnboardingVisible(bool visible)
 {
+    const bool hidden = m_isOnboardingVisible && !visible;
     m_isOnboardingVisible = visible;
     updateActivationPolicy();
+    if (hidden)
+        whatsNewPresenter().onboardingDidHide();
 }
 
 AppIconModel& AppDelegate::appIcon()

@@ -27,6 +27,7 @@ class LoginItemService;
 class NotchSettingsStore;
 class ThemeEngine;
 class UserDefaults;
+class WhatsNewPresenter;
 
 // Owns every long-lived object of the application for the whole run. The
 // constructor builds them in a fixed order (settings stores, the window
@@ -85,7 +86,12 @@ public:
     // The run's one onboarding presenter; its presence drives setOnboardingVisible.
     [[nodiscard]] OnboardingPresenter& onboarding() const { return *m_onboarding; }
     [[nodiscard]] bool isOnboardingVisible() const { return m_isOnboardingVisible; }
+    // The onboarding presenter's visibility: the taskbar rule follows it, and
+    // the flow closing runs a What's New check.
     void setOnboardingVisible(bool visible);
+    // What's New, made on first use and kept for the run. Fresh install:
+    // onboarding never completed and no version ever recorded as seen.
+    [[nodiscard]] WhatsNewPresenter& whatsNewPresenter();
 
     // MainWindowSceneHost
     [[nodiscard]] bool didRestoreNavigation() const override { return m_didRestoreNavigation; }
@@ -122,6 +128,7 @@ private:
     std::unique_ptr<AgendaModel> m_agenda;
     std::unique_ptr<AppIconModel> m_appIcon;
     std::unique_ptr<OnboardingPresenter> m_onboarding;
+    std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;
     bool m_didRestoreNavigation = false;

@@ -1,5 +1,7 @@
 #include "App/Application.h"
 
+#include "VantleVersion.h"
+
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
@@ -18,6 +20,7 @@
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -275,6 +278,7 @@ int run(int argc, char* argv[])
     ServicesSingleton::install(&delegate->services());
     NavigationSingleton::install(&delegate->navigation());
     OnboardingPresenter::install(&delegate->onboarding());
+    WhatsNew::install(&delegate->whatsNewPresenter());
 
     AppDelegate* owner = delegate.get();
     AppCommands::Actions actions;
@@ -401,6 +405,7 @@ int run(int argc, char* argv[])
     AppCommands::install(nullptr);
     SettingsEnvironment::instance()->setContents({});
     ClipboardServices::instance()->setHistory(nullptr);
+    WhatsNew::install(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
     OnboardingPresenter::install(nullptr);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vantle.App
+import Vantle.ReleaseNotes
 
 // The one main window: created hidden and kept when closed, so opening it
 // again finds the same navigation state.
@@ -17,10 +18,18 @@ ApplicationWindow {
 
     menuBar: AppMenuBar {}
 
+    // What's New shows over the window while the presenter has releases.
+    readonly property Component whatsNewPopup: Qt.createComponent("WhatsNewPopupContent.qml")
+
     MainWindowScene {
         anchors.fill: parent
         // The tour shows over the window while the presenter holds one.
         onboardingContent: OnboardingPresenter.isPresented ? onboardingHost : null
+        whatsNewContent: WhatsNew.presenter && WhatsNew.presenter.hasCandidates ? root.whatsNewPopup : null
+        onWhatsNewDismissed: {
+            if (WhatsNew.presenter)
+                WhatsNew.presenter.dismiss();
+        }
     }
 
     Component {

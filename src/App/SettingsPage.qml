@@ -22,7 +22,8 @@ Item {
             "general": "qrc:/Vantle/Settings/GeneralSettingsView.qml",
             "appearance": "qrc:/Vantle/Settings/AppearanceSettingsView.qml",
             "notch": "qrc:/Vantle/Settings/NotchSettingsView.qml",
-            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
+            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml",
+            "releaseNotes": "qrc:/Vantle/Settings/ReleaseNotesSettingsView.qml"
         })
     readonly property alias pageModel: pageModel
     readonly property real listWidth: 236

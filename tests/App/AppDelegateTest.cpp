@@ -43,9 +43,9 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
     EXPECT_EQ(delegate.steps().mid(7),
         (QStringList {
-            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "onboarding" }));
+            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "onboarding", "whatsNew" }));
     delegate.launch();
-    EXPECT_EQ(delegate.steps().size(), 16);
+    EXPECT_EQ(delegate.steps().size(), 17);
     // A fresh preference file is a first launch: the tour shows, and with
     // it the taskbar entry.
     EXPECT_TRUE(delegate.onboarding().isPresented());

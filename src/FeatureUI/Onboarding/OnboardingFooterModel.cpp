@@ -116,15 +116,17 @@ QString OnboardingFooterModel::pressPrimary()
 {
     if (!m_model || m_row.isWaiting)
         return {};
-    if (m_row.primaryAction == QLatin1String("grant")) {
+    // Acting changes the row (a request shows the waiting row).
+    const QString action = m_row.primaryAction;
+    if (action == QLatin1String("grant")) {
         if (const auto permission = onboarding::permission(m_model->step()))
             m_model->grant(*permission);
-    } else if (m_row.primaryAction == QLatin1String("next")) {
+    } else if (action == QLatin1String("next")) {
         m_model->goNext();
-    } else if (m_row.primaryAction == QLatin1String("finish")) {
+    } else if (action == QLatin1String("finish")) {
         m_model->playSuccess();
     }
-    return m_row.primaryAction;
+    return action;
 }
 
 } // namespace vantle

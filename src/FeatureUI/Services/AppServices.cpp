@@ -6,13 +6,14 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SearchIndexStore.h"
@@ -115,6 +116,20 @@ AppServices::~AppServices()
         m_owned->searchIndexCoordinator->requestStop();
     // The history reads a clipboard source the owned objects hold.
     m_clipboard.reset();
+}
+
+ReleaseNotesModel& AppServices::releaseNotes()
+{
+    if (!m_releaseNotes) {
+        ReleaseNotesClient client = m_releaseNotesClient ? *m_releaseNotesClient : ReleaseNotesClient::live();
+        m_releaseNotes = std::make_unique<ReleaseNotesModel>(std::move(client));
+    }
+    return *m_releaseNotes;
+}
+
+void AppServices::setReleaseNotesClient(ReleaseNotesClient client)
+{
+    m_releaseNotesClient = std::move(client);
 }
 
 QCoro::Task<void> AppServices::shutdown()

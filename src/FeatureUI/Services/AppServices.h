@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "Actions/UndoConflict.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesClient.h"
 #include "FeatureUI/Services/ToastUndo.h"
 #include "FeatureUI/Services/UsageEvent.h"
 
@@ -38,6 +39,7 @@ class SearchIndexStore;
 class SettingsStore;
 class ThemeEngine;
 class ToastCenter;
+class ReleaseNotesModel;
 class WhatsNewCenter;
 struct NotesObjectID;
 
@@ -91,6 +93,11 @@ public:
     [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
     [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
+    // The release-notes page's model, made on first use (it reads the
+    // cached document then, not at launch) over the live client, or over
+    // the client given before that.
+    [[nodiscard]] ReleaseNotesModel& releaseNotes();
+    void setReleaseNotesClient(ReleaseNotesClient client);
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
@@ -187,6 +194,8 @@ private:
     std::unique_ptr<ToastCenter> m_toasts;
     std::unique_ptr<CelebrationCenter> m_celebrations;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
+    std::optional<ReleaseNotesClient> m_releaseNotesClient;
+    std::unique_ptr<ReleaseNotesModel> m_releaseNotes;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
