@@ -4,9 +4,11 @@
 
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
+#include "FeatureUI/Celebrations/CelebrationVoices.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
@@ -16,6 +18,7 @@
 #include "FeatureUI/Services/Telemetry.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/AppVersion.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Audio/SoundEngine.h"
 #include "Platform/Autostart/LoginItemService.h"
@@ -76,6 +79,8 @@ AppDelegate::AppDelegate(
     m_shell = std::make_unique<ShellServices>(defaults, FeatureSwitches::shared());
     step("usageGate");
     m_services = AppServices::live(theme, std::move(notesLibrary));
+    // The version texts are the settings floor's; reports carry them too.
+    m_services->feedback().setAppVersion(AppVersion::instance()->reportText());
     step("services");
     // Made here so the notch content can be handed it before launch; it
     // starts reading the stores at launch.
@@ -143,6 +148,9 @@ void AppDelegate::launch()
     // The drag cues sound through the application's one sound engine.
     if (!DragPianoSound::engine())
         DragPianoSound::setEngine(&SoundEngine::shared());
+    // So do the focus celebrations' cues.
+    if (!CelebrationVoices::engine())
+        CelebrationVoices::setEngine(&SoundEngine::shared());
     step("dragSounds");
     // The multi-select tips count page openings from here on, across runs.
     MultiSelectTips::shared().configure(m_defaults);

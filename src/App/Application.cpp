@@ -5,6 +5,8 @@
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
+#include "App/FocusCelebrationAdapter.h"
+#include "App/FocusCelebrationWindowController.h"
 #include "App/FocusSwitchBridges.h"
 #include "App/HotkeyRouter.h"
 #include "App/NotchWindowCoordinator.h"
@@ -17,6 +19,7 @@
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
@@ -24,6 +27,7 @@
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/StartupError.h"
 #include "FeatureUI/Services/UpdatesModel.h"
@@ -136,7 +140,8 @@ void quitApplication()
 
 // What the settings pages edit and call; the registry joins once the
 // desktop integration exists.
-void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry)
+void fillSettingsEnvironment(
+    AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry, const FocusSwitchBridges& focusBridges)
 {
     SettingsEnvironment::Contents contents;
     contents.notchSettings = &delegate.notchSettings();
@@ -162,6 +167,7 @@ void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, Globa
             table->trigger(QStringLiteral("welcomeTour"));
     };
     contents.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    contents.previewSwitchSound = [bridges = &focusBridges](double volume) { bridges->previewSound(volume); };
     SettingsEnvironment::instance()->setContents(std::move(contents));
 }
 
@@ -301,14 +307,14 @@ int run(int argc, char* argv[])
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
     QObject::connect(updates, &UpdatesModel::canCheckForUpdatesChanged, &commands, &AppCommands::refresh);
-    fillSettingsEnvironment(*delegate, commands, nullptr);
-
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());
+    fillSettingsEnvironment(*delegate, commands, nullptr, focusBridges);
     installClipboardViews(*engine, delegate->services());
     SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
+    FeedbackImageProvider::install(*engine);
     QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
         &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -329,6 +335,9 @@ int run(int argc, char* argv[])
     // the notch's window would otherwise draw first, and watchers, tray and
     // shortcuts can wait the tenth of a second a frame takes.
     std::unique_ptr<NotchWindowCoordinator> notch;
+    // The focus celebration's overlay, beside the notch (X11 as well).
+    std::unique_ptr<FocusCelebrationAdapter> celebrationSource;
+    std::unique_ptr<FocusCelebrationWindowController> celebrationWindow;
     std::optional<DesktopIntegration> desktop;
     bool restStarted = false;
     const auto startRest = [&] {
@@ -341,9 +350,16 @@ int run(int argc, char* argv[])
             notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), *engine, false);
         if (notch)
             connectNotch(*notch, *delegate);
+        if (notch) {
+            celebrationSource = std::make_unique<FocusCelebrationAdapter>(delegate->services(), *engine, UserDefaults::standard());
+            NotchSettingsStore* notchSettings = &delegate->notchSettings();
+            celebrationWindow = std::make_unique<FocusCelebrationWindowController>(
+                *celebrationSource, *theme, [notchSettings] { return notchSettings->showInFullScreen(); });
+            delegate->services().setCelebrationOverlayAvailable(true);
+        }
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
-        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts());
+        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts(), focusBridges);
         GlobalShortcutRegistry* registry = &desktop->shortcuts();
         delegate->onboarding().setAssignedHotkeyCount([registry] {
             int assigned = 0;
@@ -412,6 +428,8 @@ int run(int argc, char* argv[])
     // The windows and their objects go first, before the services and the
     // theme they point at.
     desktop.reset();
+    celebrationWindow.reset();
+    celebrationSource.reset();
     notch.reset();
     engine.reset();
     return code;

@@ -4,12 +4,15 @@
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
+#include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
@@ -104,9 +107,13 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
     , m_links(std::make_shared<LinkStore>(*m_database))
     , m_toasts(std::make_unique<ToastCenter>())
     , m_celebrations(std::make_unique<CelebrationCenter>())
+    , m_focusCelebration(std::make_unique<FocusCelebrationCenter>())
     , m_whatsNew(std::make_unique<WhatsNewCenter>())
+    , m_feedback(std::make_unique<FeedbackModel>(FeedbackClient::live()))
     , m_theme(theme)
-{ }
+{
+    m_focusCelebration->startRun = [this](int minutes) { startRun(minutes); };
+}
 
 AppServices::~AppServices()
 {
@@ -157,7 +164,18 @@ void AppServices::adoptFocus(std::unique_ptr<FocusSession> session)
     QPointer<AppServices> self(this);
     FocusFinishHandler handler;
     handler.isFocusModeInForeground = [self] { return self && self->isFocusModeInForeground(); };
-    // No celebration exists yet: every run ends as with the style "off".
+    handler.celebrate = [self](int minutes, const QString& style) {
+        const std::optional<FocusCelebrationStyle> known = FocusCelebrationStyle::fromRawValue(style);
+        if (!self || !known || !self->m_celebrationOverlay)
+            return false;
+        self->m_focusCelebration->celebrate(minutes, *known);
+        return true;
+    };
+    // A run that is not celebrated still ends a break a card started.
+    handler.endedWithoutCelebration = [self](int minutes) {
+        if (self)
+            self->m_focusCelebration->celebrate(minutes, FocusCelebrationStyle::off);
+    };
     handler.playCompletionSound = [self] {
         if (self)
             ReminderCompletionSound::play(self->m_theme.tokens());
@@ -203,6 +221,11 @@ bool AppServices::isFocusModeInForeground() const
 void AppServices::adoptClipboard(std::unique_ptr<ClipboardHistory> history)
 {
     m_clipboard = std::move(history);
+}
+
+void AppServices::setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher)
+{
+    m_calendarApp = std::move(launcher);
 }
 
 std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const
