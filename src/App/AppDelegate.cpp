@@ -24,7 +24,9 @@
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/BootClockTimer.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Platform/Logging.h"
+#include "Platform/WakeScheduler.h"
 #include "Providers/FeatureSwitches.h"
 
 #include <QCoreApplication>
@@ -88,6 +90,14 @@ AppDelegate::AppDelegate(
     m_navigation = std::make_unique<NavigationModel>();
     m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
     step("navigation");
+    OnboardingPresenter::Environment onboarding;
+    onboarding.modelEnvironment = [] { return OnboardingModel::Environment { WakeScheduler::boottime(), Clock::system(), nullptr }; };
+    m_onboarding = std::make_unique<OnboardingPresenter>(m_services->permissions(), defaults, std::move(onboarding));
+    const QPointer<AppDelegate> self(this);
+    m_onboarding->setOnVisibilityChange([self](bool visible) {
+        if (self)
+            self->setOnboardingVisible(visible);
+    });
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -145,6 +155,11 @@ void AppDelegate::launch()
     // The multi-select tips count page openings from here on, across runs.
     MultiSelectTips::shared().configure(m_defaults);
     step("tips");
+    // Decided by the two preference keys alone; a login start shows the
+    // window only for the tour.
+    if (m_onboarding->presentOnLaunchIfNeeded())
+        m_opener->open(SidebarSection::home);
+    step("onboarding");
     // Every update check first checks What's New; the first check ends the launch.
     WhatsNewPresenter* whatsNew = &whatsNewPresenter();
     m_shell->updates().setOnUpdateCheck([whatsNew] { whatsNew->recheckOnUpdate(); });
@@ -168,7 +183,7 @@ WhatsNewPresenter& AppDelegate::whatsNewPresenter()
         opener->open(SidebarSection::settings);
     };
     QPointer<AppDelegate> self(this);
-    actions.isOnboardingPresented = [self] { return self && self->m_isOnboardingVisible; };
+    actions.isOnboardingPresented = [self] { return self && self->m_onboarding && self->m_onboarding->isPresented(); };
     const QString version = QCoreApplication::applicationVersion();
     m_whatsNew = std::make_unique<WhatsNewPresenter>(fresh, std::move(tracker), ReleaseNotesClient::live(), m_services->whatsNew(),
         std::move(actions), version.isEmpty() ? std::nullopt : std::optional<QString>(version));
@@ -193,6 +208,15 @@ void AppDelegate::setMainWindow(QWindow* window)
 {
     m_mainWindow = window;
     m_scene->attach(window);
+    // Closing the window with the tour pending fades its sound; opening it
+    // again starts the music where sound is on.
+    OnboardingPresenter* onboarding = m_onboarding.get();
+    connect(window, &QWindow::visibleChanged, onboarding, [onboarding](bool visible) {
+        if (visible)
+            onboarding->windowDidAppear();
+        else
+            onboarding->windowDidHide();
+    });
     // An unusable preferences file was kept aside and the run began with
     // defaults (consent, the running timer and the look among them): the
     // log alone would leave the user guessing, so the first window says so once.

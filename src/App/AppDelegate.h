@@ -3,6 +3,7 @@
 #include "App/DockPolicy.h"
 #include "App/MainWindowOpener.h"
 #include "App/MainWindowSceneModel.h"
+#include "App/OnboardingPresenter.h"
 #include "App/ShellServices.h"
 #include "App/UsageGate.h"
 #include <QWindow>
@@ -82,6 +83,8 @@ public:
     // Shows and fronts the main window, navigation untouched (a second start, the launcher).
     void reopen();
 
+    // The run's one onboarding presenter; its presence drives setOnboardingVisible.
+    [[nodiscard]] OnboardingPresenter& onboarding() const { return *m_onboarding; }
     [[nodiscard]] bool isOnboardingVisible() const { return m_isOnboardingVisible; }
     // The onboarding presenter's visibility: the taskbar rule follows it, and
     // the flow closing runs a What's New check.
@@ -124,6 +127,7 @@ private:
     BootClockTimer* m_retention = nullptr;
     std::unique_ptr<AgendaModel> m_agenda;
     std::unique_ptr<AppIconModel> m_appIcon;
+    std::unique_ptr<OnboardingPresenter> m_onboarding;
     std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;

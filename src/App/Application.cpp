@@ -190,6 +190,14 @@ void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
     const auto follow = [coordinator, services] { coordinator->setFocusTimerActive(services->isFocusTimerActive()); };
     QObject::connect(services, &AppServices::focusTimerActiveChanged, coordinator, follow);
     follow();
+    // The tour's notch step watches the real panel.
+    OnboardingPresenter* onboarding = &delegate.onboarding();
+    QObject::connect(coordinator, &NotchWindowCoordinator::expanded, onboarding, [onboarding] { onboarding->notchDidOpen(); });
+    QObject::connect(coordinator, &NotchWindowCoordinator::tabSwiped, onboarding, [onboarding] { onboarding->notchDidSwipeTabs(); });
+    onboarding->setOpenNotch([coordinator = QPointer(coordinator)] {
+        if (coordinator)
+            coordinator->expand();
+    });
 }
 
 } // namespace
@@ -276,14 +284,18 @@ int run(int argc, char* argv[])
     }
     ServicesSingleton::install(&delegate->services());
     NavigationSingleton::install(&delegate->navigation());
+    OnboardingPresenter::install(&delegate->onboarding());
     WhatsNew::install(&delegate->whatsNewPresenter());
 
     AppDelegate* owner = delegate.get();
     AppCommands::Actions actions;
     actions.openWindow = [owner] { owner->mainWindowOpener().open(); };
     actions.quit = quitApplication;
-    // No onboarding yet: the tour brings the window forward on the home page.
-    actions.showWelcomeTour = [owner] { owner->mainWindowOpener().open(SidebarSection::home); };
+    // The tour shows over the home page; a tour already showing stays as it is.
+    actions.showWelcomeTour = [owner] {
+        owner->onboarding().replay();
+        owner->mainWindowOpener().open(SidebarSection::home);
+    };
     actions.showReleaseNotes = [owner] {
         if (NavigationModel* navigation = owner->mainWindowOpener().navigation())
             navigation->setPendingSettingsSection(QStringLiteral("releaseNotes"));
@@ -349,6 +361,15 @@ int run(int argc, char* argv[])
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
         fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts(), focusBridges);
+        GlobalShortcutRegistry* registry = &desktop->shortcuts();
+        delegate->onboarding().setAssignedHotkeyCount([registry] {
+            int assigned = 0;
+            for (const HotkeyEntry& entry : vantleHotkeys()) {
+                if (registry->shortcut(entry.name))
+                    ++assigned;
+            }
+            return assigned;
+        });
         if (HotkeyRouter* router = desktop->hotkeys()) {
             QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
                 qCInfo(lcApp, "Toggle notch requested by another start");
@@ -404,6 +425,7 @@ int run(int argc, char* argv[])
     WhatsNew::install(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
+    OnboardingPresenter::install(nullptr);
     // The windows and their objects go first, before the services and the
     // theme they point at.
     desktop.reset();

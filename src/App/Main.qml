@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.App
 import Vantle.ReleaseNotes
 
 // The one main window: created hidden and kept when closed, so opening it
@@ -23,10 +23,17 @@ ApplicationWindow {
 
     MainWindowScene {
         anchors.fill: parent
+        // The tour shows over the window while the presenter holds one.
+        onboardingContent: OnboardingPresenter.isPresented ? onboardingHost : null
         whatsNewContent: WhatsNew.presenter && WhatsNew.presenter.hasCandidates ? root.whatsNewPopup : null
         onWhatsNewDismissed: {
             if (WhatsNew.presenter)
                 WhatsNew.presenter.dismiss();
         }
+    }
+
+    Component {
+        id: onboardingHost
+        OnboardingHost {}
     }
 }

@@ -43,9 +43,13 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
     EXPECT_EQ(delegate.steps().mid(7),
         (QStringList {
-            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "whatsNew" }));
+            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "onboarding", "whatsNew" }));
     delegate.launch();
-    EXPECT_EQ(delegate.steps().size(), 16);
+    EXPECT_EQ(delegate.steps().size(), 17);
+    // A fresh preference file is a first launch: the tour shows, and with
+    // it the taskbar entry.
+    EXPECT_TRUE(delegate.onboarding().isPresented());
+    EXPECT_TRUE(delegate.isOnboardingVisible());
     // The clipboard history was started: it loads the (empty) store.
     ASSERT_NE(delegate.services().clipboard(), nullptr);
     ASSERT_TRUE(test::spinUntil([&] { return delegate.services().clipboard()->hasLoaded(); }));
@@ -59,8 +63,8 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     writeDefault(defaults, PreferenceKey::sharesUsageStatistics, true);
     delegate.services().trackUsage()(UsageEvent::notchExpanded());
 
-    // The taskbar rule ran at launch with nothing on screen.
-    EXPECT_EQ(applied, QList<DockPolicy> { DockPolicy::accessory });
+    // The taskbar rule ran at launch with nothing on screen, then again for the tour.
+    EXPECT_EQ(applied, (QList<DockPolicy> { DockPolicy::accessory, DockPolicy::regular }));
     // As at quit: background indexing ends before the container.
     test::await(delegate.services().shutdown());
 }

@@ -1,5 +1,7 @@
 #include "AppProcess.h"
 
+#include "Platform/UserDefaults.h"
+
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>
@@ -30,7 +32,7 @@ bool PrivateSessionBus::hasOwner(const QString& name) const
     return bus.isConnected() && bus.interface()->isServiceRegistered(name).value();
 }
 
-AppProcess::AppProcess(const QString& root, const QString& busAddress, const QString& platform)
+AppProcess::AppProcess(const QString& root, const QString& busAddress, const QString& platform, Tour tour)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), root);
@@ -39,6 +41,13 @@ AppProcess::AppProcess(const QString& root, const QString& busAddress, const QSt
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert(QString::fromLatin1(name), folder);
+    }
+    if (tour == Tour::seen) {
+        const QString configDir = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
+        QDir().mkpath(configDir);
+        UserDefaults preferences(configDir + QStringLiteral("/preferences.json"));
+        if (!preferences.boolValue(QStringLiteral("onboarding.completed")).value)
+            preferences.setBool(QStringLiteral("onboarding.completed"), true);
     }
     env.insert(
         QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress.isEmpty() ? QStringLiteral("unix:path=/nonexistent/bus") : busAddress);

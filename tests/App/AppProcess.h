@@ -28,8 +28,12 @@ private:
 class AppProcess
 {
 public:
-    // `busAddress` empty: no session bus at all.
-    AppProcess(const QString& root, const QString& busAddress, const QString& platform);
+    enum class Tour { seen, firstLaunch };
+
+    // `busAddress` empty: no session bus at all. The folders' preferences
+    // record the welcome tour as seen, so the window shows no tour over
+    // what a test looks at, unless the test asks for a first launch.
+    AppProcess(const QString& root, const QString& busAddress, const QString& platform, Tour tour = Tour::seen);
     ~AppProcess();
 
     // Changes one variable of the environment the process starts with.

@@ -11,8 +11,11 @@ T.AbstractButton {
     id: root
 
     property bool isHovered: false
+    // An optional symbol before the text (Back's chevron).
+    property string symbol
     readonly property var look: OnboardingLook.textButton(root.isHovered, root.down)
     readonly property var hoverCurve: Motion.easeOut(0.16)
+    readonly property color ink: root.look.primaryText ? Theme.colors.textPrimary : Theme.colors.textSecondary
 
     font: Fonts.weighted(Theme.typography.body, Font.Medium)
     leftPadding: Theme.metrics.space(3)
@@ -45,16 +48,30 @@ T.AbstractButton {
         }
     }
 
-    contentItem: Text {
-        objectName: "textButtonLabel"
-        text: root.text
-        textFormat: Text.PlainText
-        font: root.font
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        color: root.look.primaryText ? Theme.colors.textPrimary : Theme.colors.textSecondary
-        Behavior on color {
-            ColorAnimation { duration: Motion.duration(root.hoverCurve); easing: Motion.easing(root.hoverCurve) }
+    contentItem: Row {
+        spacing: Theme.metrics.space(1)
+
+        Symbol {
+            objectName: "textButtonSymbol"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.symbol !== ""
+            name: root.symbol
+            pointSize: root.font.pointSize * 0.85
+            color: root.ink
+        }
+
+        Text {
+            objectName: "textButtonLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textFormat: Text.PlainText
+            font: root.font
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: root.ink
+            Behavior on color {
+                ColorAnimation { duration: Motion.duration(root.hoverCurve); easing: Motion.easing(root.hoverCurve) }
+            }
         }
     }
 }

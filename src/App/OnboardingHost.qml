@@ -1,0 +1,19 @@
+import QtQuick
+import Vantle.App
+import Vantle.Onboarding
+
+// The tour as the main window shows it: the view over the presenter's
+// model and actions, taken once when the card appears, so a card fading
+// out after "Skip tour" keeps the state it showed. The page table names
+// each step's page file by step id; a step not listed shows the view's
+// placeholder.
+OnboardingView {
+    pages: ({})
+
+    Component.onCompleted: {
+        model = OnboardingPresenter.model;
+        actions = OnboardingPresenter.actions;
+        if (model !== null)
+            model.didAppear();
+    }
+}

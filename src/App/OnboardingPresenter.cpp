@@ -1,0 +1,154 @@
+#include "App/OnboardingPresenter.h"
+
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/DefaultsKey.h"
+#include "Platform/UserDefaults.h"
+
+#include <QJSEngine>
+#include <QPointer>
+#include <QTimer>
+
+namespace vantle {
+
+namespace {
+
+OnboardingPresenter* g_presenter = nullptr;
+
+} // namespace
+
+OnboardingPresenter::OnboardingPresenter(PermissionCenter& permissions, UserDefaults& defaults, Environment environment, QObject* parent)
+    : QObject(parent)
+    , m_permissions(permissions)
+    , m_defaults(defaults)
+    , m_environment(std::move(environment))
+{ }
+
+OnboardingPresenter::~OnboardingPresenter()
+{
+    if (g_presenter == this)
+        g_presenter = nullptr;
+}
+
+void OnboardingPresenter::install(OnboardingPresenter* presenter)
+{
+    g_presenter = presenter;
+}
+
+OnboardingPresenter* OnboardingPresenter::instance()
+{
+    return g_presenter;
+}
+
+OnboardingPresenter* OnboardingPresenter::create(QQmlEngine* qmlEngine, QJSEngine* jsEngine)
+{
+    Q_UNUSED(qmlEngine);
+    Q_UNUSED(jsEngine);
+    OnboardingPresenter* presenter = g_presenter;
+    if (presenter)
+        QJSEngine::setObjectOwnership(presenter, QJSEngine::CppOwnership);
+    return presenter;
+}
+
+bool OnboardingPresenter::presentOnLaunchIfNeeded()
+{
+    const bool completed = readDefault(m_defaults, PreferenceKey::onboardingCompleted);
+    if (const std::optional<QString> stored = readDefault(m_defaults, PreferenceKey::onboardingResumeStep)) {
+        // Read once: a value that names no step would otherwise stay and be
+        // looked at on every start.
+        m_defaults.remove(PreferenceKey::onboardingResumeStep.name);
+        if (const auto step = onboarding::stepFromId(*stored)) {
+            present(*step, completed);
+            return true;
+        }
+    }
+    if (completed)
+        return false;
+    present(OnboardingStep::welcome, false);
+    return true;
+}
+
+void OnboardingPresenter::setOpenNotch(std::function<void()> openNotch)
+{
+    m_environment.openNotch = std::move(openNotch);
+}
+
+void OnboardingPresenter::setAssignedHotkeyCount(std::function<int()> count)
+{
+    m_environment.assignedHotkeyCount = std::move(count);
+}
+
+void OnboardingPresenter::replay()
+{
+    if (!m_model)
+        present(OnboardingStep::welcome, true);
+}
+
+void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
+{
+    OnboardingModel::Environment environment = m_environment.modelEnvironment();
+    m_model = std::make_unique<OnboardingModel>(&m_permissions, start, isReplay, &m_defaults, std::move(environment));
+    const QPointer<OnboardingPresenter> self(this);
+    const auto end = [self] {
+        if (self)
+            self->dismiss();
+    };
+    OnboardingActions::Handlers handlers;
+    handlers.openNotch = [self] {
+        if (self && self->m_environment.openNotch)
+            self->m_environment.openNotch();
+    };
+    handlers.finish = end;
+    handlers.skip = end;
+    handlers.assignedHotkeyCount
+        = [self] { return self && self->m_environment.assignedHotkeyCount ? self->m_environment.assignedHotkeyCount() : 0; };
+    m_actions = std::make_unique<OnboardingActions>(std::move(handlers));
+    emit presentedChanged();
+    if (m_onVisibilityChange)
+        m_onVisibilityChange(true);
+}
+
+void OnboardingPresenter::dismiss()
+{
+    if (!m_model)
+        return;
+    writeDefault(m_defaults, PreferenceKey::onboardingCompleted, true);
+    // A restart that never came back would otherwise reopen the tour at
+    // every later start.
+    m_defaults.remove(PreferenceKey::onboardingResumeStep.name);
+    m_model->didDisappear();
+    // The card fades with the dismissed state still in it; the finish or
+    // skip that got here is still on the stack, so nothing is deleted now.
+    m_retired.emplace_back(std::move(m_model), std::move(m_actions));
+    QTimer::singleShot(kRetireMs, this, [this] { m_retired.pop_front(); });
+    emit presentedChanged();
+    if (m_onVisibilityChange)
+        m_onVisibilityChange(false);
+}
+
+void OnboardingPresenter::notchDidOpen()
+{
+    if (m_model)
+        m_model->notchDidOpen();
+}
+
+void OnboardingPresenter::notchDidSwipeTabs()
+{
+    if (m_model)
+        m_model->notchDidSwipeTabs();
+}
+
+void OnboardingPresenter::windowDidHide()
+{
+    if (m_model)
+        m_model->didHide();
+}
+
+void OnboardingPresenter::windowDidAppear()
+{
+    if (m_model)
+        m_model->didAppear();
+}
+
+} // namespace vantle
+
+#include "moc_OnboardingPresenter.cpp"

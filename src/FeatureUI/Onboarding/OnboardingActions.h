@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vantle {
+
+// What only the application can do for the tour, handed to the steps in
+// place of the presenter. Steps and their tasks hold it by QPointer: the
+// presenter drops it at dismissal.
+class OnboardingActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the onboarding presenter")
+
+public:
+    struct Handlers {
+        std::function<void()> openNotch;
+        std::function<void()> finish;
+        std::function<void()> skip;
+        std::function<int()> assignedHotkeyCount;
+    };
+
+    explicit OnboardingActions(Handlers handlers, QObject* parent = nullptr);
+
+    Q_INVOKABLE void openNotch();
+    Q_INVOKABLE void finish();
+    Q_INVOKABLE void skip();
+    Q_INVOKABLE int assignedHotkeyCount() const;
+
+private:
+    Handlers m_handlers;
+};
+
+} // namespace vantle

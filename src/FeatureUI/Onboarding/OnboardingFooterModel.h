@@ -1,0 +1,82 @@
+#pragma once
+
+#include "FeatureUI/Onboarding/OnboardingModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace vantle {
+
+// What the footer shows for the model's step, the step's permission state
+// and the request or poll in flight, chosen afresh on every change: the
+// leading action, the key hint after the Return keycap and the trailing
+// controls. Nothing is ever disabled: what must not be offered is replaced
+// (the waiting row) or made invisible (the hint during a request).
+class OnboardingFooterModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(vantle::OnboardingModel* model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    // "skipIntro" on the first step, "back" on every other.
+    Q_PROPERTY(QString leading READ leading NOTIFY changed FINAL)
+    Q_PROPERTY(QString keyHint READ keyHint NOTIFY changed FINAL)
+    Q_PROPERTY(bool keyHintVisible READ keyHintVisible NOTIFY changed FINAL)
+    // "Skip for now" before the primary control.
+    Q_PROPERTY(bool showsSkip READ showsSkip NOTIFY changed FINAL)
+    // The waiting row stands where the primary button would.
+    Q_PROPERTY(bool isWaiting READ isWaiting NOTIFY changed FINAL)
+    Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString primarySymbol READ primarySymbol NOTIFY changed FINAL)
+    // "next", "grant", "finish".
+    Q_PROPERTY(QString primaryAction READ primaryAction NOTIFY changed FINAL)
+
+public:
+    struct Row {
+        QString leading;
+        QString keyHint;
+        bool keyHintVisible = true;
+        bool showsSkip = false;
+        bool isWaiting = false;
+        QString primaryTitle;
+        QString primarySymbol;
+        QString primaryAction;
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
+    explicit OnboardingFooterModel(QObject* parent = nullptr);
+
+    // The row for one situation; `requesting` is the request in flight.
+    [[nodiscard]] static Row row(OnboardingStep step, PermissionState state, std::optional<Permission> requesting, bool isPolling);
+
+    [[nodiscard]] OnboardingModel* model() const { return m_model; }
+    void setModel(OnboardingModel* model);
+    [[nodiscard]] QString leading() const { return m_row.leading; }
+    [[nodiscard]] QString keyHint() const { return m_row.keyHint; }
+    [[nodiscard]] bool keyHintVisible() const { return m_row.keyHintVisible; }
+    [[nodiscard]] bool showsSkip() const { return m_row.showsSkip; }
+    [[nodiscard]] bool isWaiting() const { return m_row.isWaiting; }
+    [[nodiscard]] QString primaryTitle() const { return m_row.primaryTitle; }
+    [[nodiscard]] QString primarySymbol() const { return m_row.primarySymbol; }
+    [[nodiscard]] QString primaryAction() const { return m_row.primaryAction; }
+
+    // The buttons' actions.
+    Q_INVOKABLE void pressLeading();
+    Q_INVOKABLE void pressSkip();
+    // Returns the primary action taken, so the view can finish through the actions.
+    Q_INVOKABLE QString pressPrimary();
+
+signals:
+    void modelChanged();
+    void changed();
+
+private:
+    void recompute();
+
+    QPointer<OnboardingModel> m_model;
+    QList<QMetaObject::Connection> m_connections;
+    Row m_row;
+};
+
+} // namespace vantle

@@ -1,0 +1,169 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Design
+import Vantle.Theming
+import Vantle.OnboardingKit
+import Vantle.Onboarding
+
+// The whole tour surface: the backdrop, the top bar, the current step's
+// page and the footer, with confetti over all of it. Pages come from
+// `pages` by step id (a file's address or a component); a step without one
+// shows the placeholder. A step change moves the old page out and the new
+// one in, ±70 with a little scale and blur, a plain fade under reduce motion.
+Item {
+    id: root
+
+    property OnboardingModel model: null
+    property OnboardingActions actions: null
+    property var pages: ({})
+    readonly property size windowSize: Qt.size(1040, 700)
+
+    // The page loaders swap roles at every step change.
+    property int front: 0
+    property real progress: 1
+    property bool forward: true
+    readonly property bool reduceMotion: Theme.motion.reduceMotion
+
+    OnboardingPointer {
+        id: pointer
+    }
+
+    HoverHandler {
+        onPointChanged: if (hovered) pointer.moveTo(point.position)
+        onHoveredChanged: if (!hovered) pointer.clear()
+    }
+
+    onModelChanged: {
+        root.feedTheme();
+        root.show(false);
+    }
+    readonly property real soundVolume: Theme.sounds.volume
+    onReduceMotionChanged: root.feedTheme()
+    onSoundVolumeChanged: root.feedTheme()
+    Connections {
+        target: root.model
+        function onStepChanged() { root.show(true); }
+    }
+
+    function feedTheme() {
+        if (root.model === null)
+            return;
+        root.model.reduceMotion = Theme.motion.reduceMotion;
+        root.model.soundVolume = Theme.sounds.volume;
+    }
+
+    function pageFor(step: string): var {
+        const page = root.pages[step];
+        return page === undefined || page === null ? String(Qt.resolvedUrl("OnboardingStepPlaceholder.qml")) : page;
+    }
+
+    function show(animated: bool) {
+        if (root.model === null)
+            return;
+        const incoming = animated ? 1 - root.front : root.front;
+        const loader = incoming === 0 ? first : second;
+        const page = root.pageFor(root.model.step);
+        loader.stepId = root.model.step;
+        loader.sourceComponent = null;
+        loader.source = "";
+        if (typeof page === "string")
+            loader.source = page;
+        else
+            loader.sourceComponent = page;
+        if (!animated) {
+            root.progress = 1;
+            return;
+        }
+        root.forward = root.model.isMovingForward;
+        root.front = incoming;
+        move.stop();
+        root.progress = 0;
+        move.duration = Motion.duration(root.model.stepAnimation);
+        move.easing = Motion.easing(root.model.stepAnimation);
+        move.start();
+    }
+
+    NumberAnimation {
+        id: move
+        target: root
+        property: "progress"
+        from: 0
+        to: 1
+        onFinished: {
+            const away = root.front === 0 ? second : first;
+            away.sourceComponent = null;
+            away.source = "";
+        }
+    }
+
+    OnboardingBackground {
+        anchors.fill: parent
+        hue: root.model !== null ? root.model.hue : ""
+        pointer: pointer
+    }
+
+    Column {
+        anchors.fill: parent
+
+        OnboardingTopBar {
+            objectName: "onboardingTopBar"
+            width: parent.width
+            model: root.model
+            actions: root.actions
+        }
+
+        Item {
+            id: stepArea
+            objectName: "onboardingStepArea"
+            width: parent.width
+            height: Math.max(0, parent.height - 64 - 84)
+            clip: true
+
+            StepLoader { id: first; isFront: root.front === 0 }
+            StepLoader { id: second; isFront: root.front === 1 }
+        }
+
+        OnboardingFooter {
+            objectName: "onboardingFooter"
+            width: parent.width
+            model: root.model
+            actions: root.actions
+        }
+    }
+
+    ConfettiLayer {
+        anchors.fill: parent
+        burstID: root.model !== null ? root.model.celebrationID : ""
+    }
+
+    component StepLoader: Loader {
+        id: loader
+        property bool isFront: false
+        property string stepId
+        // 0 at rest, 1 fully moved away: the incoming page runs 1 → 0, the
+        // outgoing 0 → 1.
+        readonly property real away: loader.isFront ? 1 - root.progress : root.progress
+        readonly property real direction: (root.forward ? 1 : -1) * (loader.isFront ? 1 : -1)
+        readonly property bool moving: root.progress < 1 && !root.reduceMotion
+
+        objectName: "stepPage_" + loader.stepId
+        width: stepArea.width
+        height: stepArea.height
+        visible: loader.item !== null && (loader.isFront || root.progress < 1)
+        z: loader.isFront ? 1 : 0
+        opacity: 1 - loader.away
+        x: root.reduceMotion ? 0 : 70 * loader.direction * loader.away
+        scale: root.reduceMotion ? 1 : (loader.isFront ? 1 - 0.03 * loader.away : 1 + 0.02 * loader.away)
+        layer.enabled: loader.moving
+        layer.effect: BlurEffect {
+            radius: 14 * loader.away
+            transparentBorder: true
+        }
+        onLoaded: {
+            if ("model" in loader.item)
+                loader.item.model = root.model;
+            if ("actions" in loader.item)
+                loader.item.actions = root.actions;
+        }
+    }
+}

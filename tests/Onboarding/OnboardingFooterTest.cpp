@@ -1,0 +1,108 @@
+#include "FeatureUI/Onboarding/OnboardingChapters.h"
+#include "FeatureUI/Onboarding/OnboardingFooterModel.h"
+#include "OnboardingFakes.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+using S = OnboardingStep;
+using P = PermissionState;
+
+TEST(OnboardingFooter, RowsByStepStateRequestAndPoll)
+{
+    struct Case {
+        S step;
+        P state;
+        std::optional<Permission> requesting;
+        bool polling;
+        const char* leading;
+        const char* hint;
+        bool hintVisible;
+        bool skip;
+        bool waiting;
+        const char* primary; // "" with the waiting row
+        const char* action;
+    };
+    const auto cal = Permission::calendars;
+    const Case cases[] = {
+        { S::welcome, P::unknown, {}, false, "skipIntro", "to begin", true, false, false, "Get Started", "next" },
+        { S::tour, P::unknown, {}, false, "back", "to continue", true, false, false, "Continue", "next" },
+        { S::calendars, P::notDetermined, {}, false, "back", "to allow access", true, true, false, "Allow Access", "grant" },
+        { S::calendars, P::unknown, {}, false, "back", "to allow access", true, true, false, "Allow Access", "grant" },
+        { S::calendars, P::notDetermined, cal, false, "back", "to allow access", false, true, true, "", "" },
+        // Denied consent is asked again in place: the request records it at once.
+        { S::reminders, P::denied, {}, false, "back", "to allow access", true, true, false, "Allow Access", "grant" },
+        // Another step's request still running: this one's button shows, the hint hides.
+        { S::reminders, P::notDetermined, cal, false, "back", "to allow access", false, true, false, "Allow Access", "grant" },
+        { S::reminders, P::granted, {}, false, "back", "to continue", true, false, false, "Continue", "next" },
+        { S::fullDiskAccess, P::denied, {}, false, "back", "to open the notes folder", true, true, false, "Open Notes Folder", "grant" },
+        { S::fullDiskAccess, P::unknown, {}, true, "back", "to open the notes folder", true, true, false, "Open Again", "grant" },
+        { S::fullDiskAccess, P::granted, {}, true, "back", "to continue", true, false, false, "Continue", "next" },
+        { S::finish, P::unknown, {}, false, "back", "to open Vantle", true, false, false, "Open Vantle", "finish" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(onboarding::id(c.step).toStdString() + " " + std::to_string(int(c.state)));
+        const auto row = OnboardingFooterModel::row(c.step, c.state, c.requesting, c.polling);
+        EXPECT_EQ(row.leading, QString::fromLatin1(c.leading));
+        EXPECT_EQ(row.keyHint, QString::fromLatin1(c.hint));
+        EXPECT_EQ(row.keyHintVisible, c.hintVisible);
+        EXPECT_EQ(row.showsSkip, c.skip);
+        EXPECT_EQ(row.isWaiting, c.waiting);
+        EXPECT_EQ(row.primaryTitle, QString::fromLatin1(c.primary));
+        EXPECT_EQ(row.primaryAction, QString::fromLatin1(c.action));
+    }
+}
+
+TEST(OnboardingFooter, FollowsTheModelAndActs)
+{
+    OnboardingRig rig;
+    auto model = rig.model();
+    OnboardingFooterModel footer;
+    footer.setModel(model.get());
+    footer.pressLeading(); // "Skip intro"
+    EXPECT_EQ(model->step(), S::calendars);
+    EXPECT_EQ(footer.primaryTitle(), QStringLiteral("Allow Access"));
+    rig.probe->hold = true;
+    EXPECT_EQ(footer.pressPrimary(), QStringLiteral("grant"));
+    EXPECT_TRUE(footer.isWaiting());
+    EXPECT_EQ(footer.pressPrimary(), QString()); // nothing to press while waiting
+    rig.probe->release();
+    EXPECT_TRUE(spinUntil([&] { return footer.primaryTitle() == QStringLiteral("Continue"); }));
+    footer.pressLeading(); // Back
+    rig.wakes->advance(20);
+    EXPECT_EQ(model->step(), S::privacy);
+}
+
+TEST(OnboardingChapters, SegmentsFillAndReach)
+{
+    using C = OnboardingChapter;
+    const auto at = [](C chapter, S step, S furthest) { return OnboardingChapters::segment(chapter, step, furthest); };
+    // First launch: only Welcome, current and full.
+    EXPECT_TRUE(at(C::welcome, S::welcome, S::welcome).isCurrent);
+    EXPECT_DOUBLE_EQ(at(C::welcome, S::welcome, S::welcome).fill, 1);
+    EXPECT_FALSE(at(C::tour, S::welcome, S::welcome).isReachable);
+    EXPECT_EQ(at(C::tour, S::welcome, S::welcome).value, QStringLiteral("Not started"));
+    // Thirds and halves, done and current.
+    EXPECT_NEAR(at(C::tour, S::tour, S::tour).fill, 2.0 / 3.0, 1e-9);
+    EXPECT_DOUBLE_EQ(at(C::personalize, S::hotkeys, S::hotkeys).fill, 0.5);
+    EXPECT_EQ(at(C::tour, S::calendars, S::calendars).value, QStringLiteral("Done"));
+    EXPECT_EQ(at(C::access, S::fullDiskAccess, S::fullDiskAccess).value, QStringLiteral("Current"));
+    // Back from calendars to privacy: Access stays reachable, empty.
+    EXPECT_TRUE(at(C::access, S::privacy, S::calendars).isReachable);
+    EXPECT_DOUBLE_EQ(at(C::access, S::privacy, S::calendars).fill, 0);
+    // Resumed at disk access: Personalize and Ready not yet.
+    EXPECT_FALSE(at(C::personalize, S::fullDiskAccess, S::fullDiskAccess).isReachable);
+
+    OnboardingRig rig;
+    auto model = rig.model(S::appearance, true);
+    OnboardingChapters::open(model.get(), int(C::personalize)); // the current chapter: nothing
+    EXPECT_EQ(model->step(), S::appearance);
+    OnboardingChapters::open(model.get(), int(C::tour));
+    rig.wakes->advance(20);
+    EXPECT_EQ(model->step(), S::notch);
+    OnboardingChapters::open(model.get(), 7);
+    EXPECT_EQ(model->step(), S::notch);
+}

@@ -1,0 +1,66 @@
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+
+#include "App/OnboardingPresenter.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "PermissionCenter/PermissionProbing.h"
+#include "Platform/WakeScheduler.h"
+
+namespace vantle {
+
+namespace {
+
+// Consent not asked yet, the notes library not readable: the access steps
+// show their requests.
+class UnaskedProbe final : public PermissionProbing
+{
+public:
+    PermissionState calendarsStatus() override { return PermissionState::notDetermined; }
+    PermissionState remindersStatus() override { return PermissionState::notDetermined; }
+    PermissionState contactsStatus() override { return PermissionState::notDetermined; }
+    PermissionState microphoneStatus() override { return PermissionState::notDetermined; }
+    PermissionState fullDiskAccessStatus() override { return PermissionState::denied; }
+    PermissionState notesAutomationStatus(PermissionState) override { return PermissionState::notDetermined; }
+    QCoro::Task<PermissionState> requestCalendars() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestReminders() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestContacts() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestMicrophone() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestNotesAutomation() override { co_return PermissionState::granted; }
+    QCoro::Task<bool> revoke(Permission) override { co_return false; }
+};
+
+// The step each tour scene shows.
+std::optional<OnboardingStep> sceneStep(const QString& scene)
+{
+    if (scene == QLatin1String("onboarding-host") || scene == QLatin1String("main-window-onboarding"))
+        return OnboardingStep::welcome;
+    if (scene == QLatin1String("onboarding-top-bar") || scene == QLatin1String("onboarding-sound-toggle"))
+        return OnboardingStep::tour;
+    if (scene == QLatin1String("onboarding-footer") || scene == QLatin1String("onboarding-small-window"))
+        return OnboardingStep::calendars;
+    return std::nullopt;
+}
+
+// The tour scenes run over a presenter of their own, replaying the tour
+// and moved to the scene's step; the sound stays off.
+const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QString& scene) {
+    const std::optional<OnboardingStep> step = sceneStep(scene);
+    if (!step)
+        return;
+    auto permissions = std::make_shared<PermissionCenter>(std::make_shared<UnaskedProbe>());
+    OnboardingPresenter::Environment environment;
+    const std::shared_ptr<FixedClock> clock = fixture.clock();
+    environment.modelEnvironment = [clock] { return OnboardingModel::Environment { WakeScheduler::boottime(), clock, nullptr }; };
+    auto presenter = std::make_shared<OnboardingPresenter>(*permissions, fixture.defaults(), std::move(environment));
+    presenter->replay();
+    presenter->model()->setPlaysSound(false);
+    presenter->model()->go(*step);
+    OnboardingPresenter::install(presenter.get());
+    fixture.keep(std::shared_ptr<void>(nullptr, [](void*) { OnboardingPresenter::install(nullptr); }));
+    fixture.keep(presenter);
+    fixture.keep(permissions);
+});
+
+} // namespace
+
+} // namespace vantle
