@@ -1,3 +1,4 @@
+#include "FeatureUI/Celebrations/CometChoreography.h"
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -104,7 +105,10 @@ TEST_F(ViewFixture, CardFaceTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString() + " " + c.subtitle.toStdString());
         show(c.style, c.kind);
-        ASSERT_TRUE(root->findChild<DealtCardModel*>());
+        if (c.style == FocusCelebrationStyle::comet)
+            ASSERT_TRUE(root->findChild<CometChoreography*>()) << "the comet plays its own view";
+        else
+            ASSERT_TRUE(root->findChild<DealtCardModel*>());
         EXPECT_EQ(text("celebrationTitle"), c.title);
         EXPECT_EQ(text("celebrationSubtitle"), c.subtitle);
         QStringList buttons;

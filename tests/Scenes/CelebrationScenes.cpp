@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 
+#include "FeatureUI/Celebrations/CometChoreography.h"
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
 #include "support/FakeFocusTimeline.h"
@@ -42,8 +43,16 @@ public:
     Q_INVOKABLE void advance(QQuickItem* root, double seconds)
     {
         const qint64 target = m_start + qint64(std::llround(seconds * 1000));
-        while (m_clock->now() < target)
+        const QList<CometChoreography*> comets = root->findChildren<CometChoreography*>();
+        while (m_clock->now() < target) {
             m_clock->advance(std::min<qint64>(16, target - m_clock->now()));
+            // The comet's sparks move frame by frame, as its frame clock would.
+            for (CometChoreography* comet : comets)
+                if (comet->isAnimating())
+                    comet->frame();
+        }
+        for (CometChoreography* comet : comets)
+            comet->frame();
         for (DealtCardModel* card : root->findChildren<DealtCardModel*>())
             card->tick();
     }

@@ -43,6 +43,12 @@ public:
     // spaced targets clockwise from the right of `center`, each with 0.85 s to live.
     void gatherIntoRing(QPointF center, double radius, int count);
     [[nodiscard]] const std::optional<double>& lastTime() const { return m_lastTime; }
+    // No sparks, and the next step starts the clock afresh.
+    void reset()
+    {
+        particles.clear();
+        m_lastTime.reset();
+    }
 
 private:
     std::optional<double> m_lastTime;

@@ -1,5 +1,6 @@
 #include "FeatureUI/Celebrations/FocusCelebrationView.h"
 
+#include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
 #include "Platform/UserDefaults.h"
 
@@ -21,8 +22,10 @@ void FocusCelebrationView::prepare(FocusCelebrationStyle style, double volume, c
     case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::liquidDrop:
     case FocusCelebrationStyle::islandBloom:
-    case FocusCelebrationStyle::comet:
         DealtCardCelebrationSound::prepare(volume);
+        return;
+    case FocusCelebrationStyle::comet:
+        CometCelebrationSound::prepare(volume);
         return;
     }
 }
