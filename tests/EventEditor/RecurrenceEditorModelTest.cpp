@@ -115,8 +115,7 @@ TEST(RecurrenceEditorModelTest, EachControlWritesOnceAndThePillNone)
     EXPECT_EQ(e.rule, RecurrenceRule(F::weekly, 1, {}, End::never(), false));
     EXPECT_EQ(e.editor.intervalLabel(), "Every 1 week");
     EXPECT_EQ(e.editor.endKind(), RecurrenceEditorModel::EndNever);
-    for (const QVariant& day : e.editor.days())
-        EXPECT_FALSE(day.toMap().value("on").toBool());
+    EXPECT_TRUE(e.editor.onDays().isEmpty());
 
     e.editor.toggleDay(int(Weekday::friday));
     e.editor.toggleDay(int(Weekday::monday));
@@ -198,10 +197,11 @@ TEST(RecurrenceEditorModelTest, FlagCarriedUntilNeverAndDaysSurviveMonthly)
     EXPECT_TRUE(e.rule->hasUnsupportedFields);
     EXPECT_FALSE(e.editor.notice().isEmpty());
     QStringList on;
-    for (const QVariant& day : e.editor.days())
-        if (day.toMap().value("on").toBool())
+    for (const QVariant& day : RecurrenceEditorModel::days())
+        if (e.editor.onDays().contains(day.toMap().value("day")))
             on.append(day.toMap().value("letters").toString());
     EXPECT_EQ(on, (QStringList { "Mo", "We", "Fr" })) << "Sunday first whatever the week start";
+    EXPECT_EQ(e.editor.onDays(), (QVariantList { 2, 4, 6 }));
 
     e.editor.chooseFrequency(RecurrenceEditorModel::Never);
     e.editor.chooseFrequency(RecurrenceEditorModel::Weekly);

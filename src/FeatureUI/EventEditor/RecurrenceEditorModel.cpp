@@ -89,7 +89,7 @@ bool RecurrenceEditorModel::weekly() const
     return m_rule && m_rule->frequency == RecurrenceRule::Frequency::weekly;
 }
 
-QVariantList RecurrenceEditorModel::days() const
+QVariantList RecurrenceEditorModel::days()
 {
     QVariantList rows;
     for (const DayNames& day : kDays) {
@@ -97,10 +97,18 @@ QVariantList RecurrenceEditorModel::days() const
             { QStringLiteral("day"), int(day.day) },
             { QStringLiteral("letters"), QString::fromLatin1(day.letters) },
             { QStringLiteral("name"), QString::fromLatin1(day.name) },
-            { QStringLiteral("on"), m_rule && m_rule->daysOfWeek.contains(day.day) },
         });
     }
     return rows;
+}
+
+QVariantList RecurrenceEditorModel::onDays() const
+{
+    QVariantList on;
+    if (m_rule)
+        for (Weekday day : m_rule->daysOfWeek)
+            on.append(int(day));
+    return on;
 }
 
 int RecurrenceEditorModel::endKind() const

@@ -34,8 +34,10 @@ class RecurrenceEditorModel : public QObject
     Q_PROPERTY(int interval READ interval NOTIFY ruleChanged)
     Q_PROPERTY(QString intervalLabel READ intervalLabel NOTIFY ruleChanged)
     Q_PROPERTY(bool weekly READ weekly NOTIFY ruleChanged)
-    // Seven rows, Sunday first: { day, letters, name, on }.
-    Q_PROPERTY(QVariantList days READ days NOTIFY ruleChanged)
+    // The seven toggles, Sunday first whatever the week start: { day, letters, name }.
+    Q_PROPERTY(QVariantList days READ days CONSTANT)
+    // The Weekday numbers that are on, in the rule's order.
+    Q_PROPERTY(QVariantList onDays READ onDays NOTIFY ruleChanged)
     Q_PROPERTY(int endKind READ endKind NOTIFY ruleChanged)
     Q_PROPERTY(QDateTime endDate READ endDate NOTIFY ruleChanged)
     Q_PROPERTY(QString endDateText READ endDateText NOTIFY ruleChanged)
@@ -85,7 +87,8 @@ public:
     [[nodiscard]] int interval() const;
     [[nodiscard]] QString intervalLabel() const;
     [[nodiscard]] bool weekly() const;
-    [[nodiscard]] QVariantList days() const;
+    [[nodiscard]] static QVariantList days();
+    [[nodiscard]] QVariantList onDays() const;
     [[nodiscard]] int endKind() const;
     [[nodiscard]] QDateTime endDate() const;
     [[nodiscard]] QString endDateText() const;
