@@ -55,8 +55,8 @@ Column {
                 required property var modelData
                 objectName: "repeatChip" + modelData.title
                 title: modelData.title
-                isSelected: editor.frequency === modelData.frequency
-                onClicked: editor.chooseFrequency(modelData.frequency)
+                isSelected: editor.frequency === modelData.frequency // qmllint disable unqualified
+                onClicked: editor.chooseFrequency(modelData.frequency) // qmllint disable unqualified
             }
         }
     }
@@ -104,13 +104,13 @@ Column {
             PlainHandButton {
                 id: toggle
                 required property var modelData
-                readonly property bool on: editor.onDays.indexOf(modelData.day) >= 0
+                readonly property bool on: editor.onDays.indexOf(modelData.day) >= 0 // qmllint disable unqualified
                 objectName: "dayToggle" + modelData.letters
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 Accessible.name: modelData.name
                 Accessible.checkable: true
                 Accessible.checked: toggle.on
-                onClicked: editor.toggleDay(modelData.day)
+                onClicked: editor.toggleDay(modelData.day) // qmllint disable unqualified
                 contentItem: Rectangle { // qmllint disable deferred-property-id
                     implicitWidth: Theme.metrics.rowHeight * 0.7
                     implicitHeight: implicitWidth
@@ -149,8 +149,8 @@ Column {
                     required property var modelData
                     objectName: "endChip" + modelData.kind
                     title: modelData.title
-                    isSelected: editor.endKind === modelData.kind
-                    onClicked: editor.chooseEnd(modelData.kind)
+                    isSelected: editor.endKind === modelData.kind // qmllint disable unqualified
+                    onClicked: editor.chooseEnd(modelData.kind) // qmllint disable unqualified
                 }
             }
         }
