@@ -423,3 +423,35 @@ TEST(EventEditorModelTest, DeletingAsksAndARepeatingEventAsksTwice)
     EXPECT_FALSE(unloaded->hasOriginalEvent());
     EXPECT_FALSE(unloaded->canOpenInCalendar()) << "the harness has no calendar app";
 }
+
+TEST(EventEditorModelTest, TheRepeatFieldFollowsTheDraftUnlessTheLoadedRuleIsFlagged)
+{
+    EditorFixture f;
+    auto fresh = f.open(SheetRequest::newEvent());
+    EXPECT_FALSE(fresh->repeatReadOnly());
+    EXPECT_EQ(fresh->repeatSummary(), "Never");
+    EXPECT_EQ(fresh->repeatFrequency(), -1);
+    fresh->setFrequency(int(RecurrenceRule::Frequency::weekly));
+    EXPECT_EQ(fresh->repeatSummary(), "Weekly");
+    EXPECT_EQ(fresh->draft().recurrence, RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, {}, RecurrenceRule::End::never(), false));
+    fresh->setFrequency(9);
+    EXPECT_EQ(fresh->repeatFrequency(), int(RecurrenceRule::Frequency::weekly)) << "no such frequency";
+    fresh->setFrequency(-1);
+    EXPECT_FALSE(fresh->draft().recurrence);
+
+    EventDraft draft;
+    draft.title = QStringLiteral("Weekdays");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = f.harness.clock->now().addDays(1);
+    draft.end = draft.start.addSecs(1800);
+    draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1, {}, RecurrenceRule::End::never(), true);
+    const CalendarEvent stored = QCoro::waitFor(f.harness.calendar->createEvent(draft));
+    auto loaded = f.open(SheetRequest::editEvent(stored.id));
+    EXPECT_FALSE(loaded->repeatReadOnly()) << "still loading: the menu";
+    QCoro::waitFor(loaded->load());
+    ASSERT_TRUE(loaded->draft().recurrence);
+    EXPECT_TRUE(loaded->repeatReadOnly());
+    EXPECT_EQ(loaded->repeatSummary(), "Custom");
+    loaded->setFrequency(-1);
+    EXPECT_EQ(loaded->draft().recurrence, draft.recurrence) << "kept as loaded";
+}

@@ -2,6 +2,7 @@
 
 #include "EventDraftValidation.h"
 #include "EventQuickAdd.h"
+#include "EventRepeatRules.h"
 #include "EventTimeEditing.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/EditorKit/DurationPreset.h"
@@ -453,6 +454,35 @@ void EventEditorModel::openInCalendar()
     if (m_env.services && m_env.services->calendarApp()) {
         m_env.services->calendarApp()->open();
     }
+}
+
+void EventEditorModel::setFrequency(int frequency)
+{
+    std::optional<RecurrenceRule::Frequency> chosen;
+    if (frequency >= int(RecurrenceRule::Frequency::daily) && frequency <= int(RecurrenceRule::Frequency::yearly))
+        chosen = RecurrenceRule::Frequency(frequency);
+    else if (frequency != -1)
+        return;
+    // A rule with parts the editor cannot show stays as loaded.
+    if (repeatReadOnly())
+        return;
+    m_draft.recurrence = EventRepeatRules::settingFrequency(m_draft.recurrence, chosen);
+    emit changed();
+}
+
+bool EventEditorModel::repeatReadOnly() const
+{
+    return EventRepeatRules::isReadOnly(m_originalEvent);
+}
+
+QString EventEditorModel::repeatSummary() const
+{
+    return repeatReadOnly() ? QStringLiteral("Custom") : EventRepeatRules::summary(m_draft.recurrence);
+}
+
+int EventEditorModel::repeatFrequency() const
+{
+    return m_draft.recurrence ? int(m_draft.recurrence->frequency) : -1;
 }
 
 void EventEditorModel::requestFocus(FocusField field)

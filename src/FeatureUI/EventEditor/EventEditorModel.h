@@ -81,6 +81,12 @@ class EventEditorModel : public QObject
     // Bound by the view to the theme's micro-animation switch: the success
     // burst and its wait run only while it is on.
     Q_PROPERTY(bool microAnimations READ microAnimations WRITE setMicroAnimations NOTIFY changed)
+    // The Repeat field: "Custom" and read-only for a loaded rule the editor
+    // cannot show, else the frequency menu over the summary. The frequency
+    // is -1 without a rule.
+    Q_PROPERTY(bool repeatReadOnly READ repeatReadOnly NOTIFY changed)
+    Q_PROPERTY(QString repeatSummary READ repeatSummary NOTIFY changed)
+    Q_PROPERTY(int repeatFrequency READ repeatFrequency NOTIFY changed)
 
 public:
     enum class TimeEditTarget { start, end };
@@ -213,6 +219,11 @@ public:
     Q_INVOKABLE void confirmDelete();
     // Starts the user's calendar application; the editor stays open.
     Q_INVOKABLE void openInCalendar();
+    // -1 removes the rule, else a RecurrenceRule::Frequency.
+    Q_INVOKABLE void setFrequency(int frequency);
+    [[nodiscard]] bool repeatReadOnly() const;
+    [[nodiscard]] QString repeatSummary() const;
+    [[nodiscard]] int repeatFrequency() const;
     // Ctrl+1/2/3 and the load's focus; the link also reveals its field.
     Q_INVOKABLE void requestFocus(FocusField field);
     // Closes the sheet without saving.

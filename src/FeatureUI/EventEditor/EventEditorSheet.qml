@@ -20,12 +20,11 @@ Item {
     // The request kind the sheet host hands every sheet.
     property string requestKind
     property EventEditorModel editor: EventEditorModel {}
-    // Fields and sections other views provide: the alert and repeat fields
-    // of the fields row, the attendees under the notes (shown only while it
+    // Fields and sections other views provide: the alert field of the
+    // fields row, the attendees under the notes (shown only while it
     // has something to show), and the sections of the more-options panel
     // after Show As. Empty slots take no room.
     property Component alertField: null
-    property Component repeatControl: null
     property Component attendeesSection: null
     property list<Component> moreSections
 
@@ -316,12 +315,13 @@ Item {
                             }
                         }
                         EventDetailField {
-                            visible: root.repeatControl !== null
                             title: qsTr("Repeat")
                             Layout.preferredWidth: 1
-                            Loader {
+                            EventRepeatControl {
+                                objectName: "repeatControl"
                                 Layout.fillWidth: true
-                                sourceComponent: root.repeatControl
+                                editor: root.editor
+                                onCustomRequested: root.toggleMoreOptions(true)
                             }
                         }
                     }

@@ -87,6 +87,37 @@ Item {
             verify(editorFixture.eventCount() > 0, "nothing is deleted before the answer");
         }
 
+        function menuItem(menu: var, name: string): var {
+            for (let i = 0; i < menu.count; ++i)
+                if (menu.itemAt(i).objectName === name)
+                    return menu.itemAt(i);
+            return null;
+        }
+
+        function test_theRepeatMenuWritesTheDraft() {
+            const sheet = openSheet("newEvent", false);
+            const control = findChild(sheet, "repeatControl");
+            compare(findChild(control, "repeatLabel").title, "Never");
+            compare(findChild(control, "repeatButton").Accessible.name, "Repeat: Never");
+            mouseClick(findChild(control, "repeatButton"));
+            tryVerify(() => control.menu && control.menu.opened);
+            verify(menuItem(control.menu, "repeatNever").checked);
+            verify(!menuItem(control.menu, "repeatWeekly").checked);
+            menuItem(control.menu, "repeatWeekly").triggered();
+            control.menu.close();
+            tryCompare(findChild(control, "repeatLabel"), "title", "Weekly");
+            compare(sheet.editor.repeatFrequency, 1);
+
+            mouseClick(findChild(control, "repeatButton"));
+            tryVerify(() => control.menu && control.menu.opened);
+            verify(menuItem(control.menu, "repeatWeekly").checked, "a new menu follows the draft");
+            verify(!menuItem(control.menu, "repeatNever").checked);
+            menuItem(control.menu, "repeatCustom").triggered();
+            control.menu.close();
+            tryVerify(() => sheet.editor.showsMoreOptions);
+            compare(sheet.editor.repeatSummary, "Weekly", "Custom… leaves the rule");
+        }
+
         function test_locationClearsAndCountsAsAHandEdit() {
             const sheet = openSheet("newEvent", false);
             const input = findChild(sheet, "locationInput");
