@@ -28,7 +28,9 @@ Item {
             "clipboard": "qrc:/Vantle/Settings/ClipboardSettingsView.qml",
             "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
-            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
+            "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
+            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml",
+            "releaseNotes": "qrc:/Vantle/Settings/ReleaseNotesSettingsView.qml"
         })
     readonly property alias pageModel: pageModel
     readonly property real listWidth: 236

@@ -1,11 +1,13 @@
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/LinkPreviewFetcher.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusFinishNotice.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/StartupError.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "PermissionCenter/LivePermissionProbe.h"
@@ -95,7 +97,9 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
     // It starts watching when the delegate says so.
     auto catalog = std::make_shared<DesktopAppCatalog>();
     services->m_owned->appCatalog = catalog;
+    services->setCalendarApp(std::make_shared<CalendarAppLauncher>(catalog));
     services->m_owned->clipboardSource = std::make_unique<QtClipboardSource>();
+    services->feedback().setClipboard(services->m_owned->clipboardSource.get());
     std::shared_ptr<ActiveApplication> activeApplication = ActiveApplication::system(catalog);
     services->adoptClipboard(
         std::make_unique<ClipboardHistory>(std::make_shared<ClipboardStore>(*database), *services->m_owned->clipboardSource,

@@ -1,15 +1,17 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
 #include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/FocusTaskBridge.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
@@ -66,12 +68,19 @@ void ServicesSingleton::setServices(AppServices* services)
     emit pendingUndoConflictChanged();
     emit canRebuildSearchIndexChanged();
     emit focusChanged();
+    emit feedbackChanged();
     emit focusTimerActiveChanged();
+    emit servicesChanged();
 }
 
 FocusSession* ServicesSingleton::focus() const
 {
     return m_services ? m_services->focus() : nullptr;
+}
+
+FeedbackModel* ServicesSingleton::feedback() const
+{
+    return m_services ? &m_services->feedback() : nullptr;
 }
 
 bool ServicesSingleton::isFocusTimerActive() const
@@ -161,6 +170,11 @@ QString ServicesSingleton::celebrationBurstID() const
     if (!m_services || !m_services->celebrations().burstID())
         return {};
     return m_services->celebrations().burstID()->toString(QUuid::WithoutBraces);
+}
+
+ReleaseNotesModel* ServicesSingleton::releaseNotes() const
+{
+    return m_services ? &m_services->releaseNotes() : nullptr;
 }
 
 QString ServicesSingleton::whatsNewQuietVersion() const
@@ -258,4 +272,3 @@ AppServices* ServicesSingleton::services() const
 
 #include "moc_CelebrationCenter.cpp"
 #include "moc_ServicesSingleton.cpp"
-#include "moc_WhatsNewCenter.cpp"

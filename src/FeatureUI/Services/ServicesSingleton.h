@@ -12,8 +12,10 @@ class QQmlEngine;
 namespace vantle {
 
 class AppServices;
+class FeedbackModel;
 class FocusSession;
 class FocusTaskBoard;
+class ReleaseNotesModel;
 
 // The service container as QML reads it (Services in Vantle.Services): the
 // current toast, confetti bursts, the quiet What's New notice, the parked
@@ -33,12 +35,18 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool toastIsError READ toastIsError NOTIFY toastChanged FINAL)
     Q_PROPERTY(QString celebrationBurstID READ celebrationBurstID NOTIFY celebrationBurstIDChanged FINAL)
     Q_PROPERTY(QString whatsNewQuietVersion READ whatsNewQuietVersion NOTIFY whatsNewQuietVersionChanged FINAL)
+    // The release-notes page's model (made on first read).
+    Q_PROPERTY(vantle::ReleaseNotesModel* releaseNotes READ releaseNotes NOTIFY servicesChanged FINAL)
     Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
     Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
+    // The container's feedback model (null without a container).
+    Q_PROPERTY(vantle::FeedbackModel* feedback READ feedback NOTIFY feedbackChanged FINAL)
     Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
+    Q_MOC_INCLUDE("FeatureUI/Feedback/FeedbackModel.h")
+    Q_MOC_INCLUDE("FeatureUI/ReleaseNotes/ReleaseNotesModel.h")
     Q_MOC_INCLUDE("FeatureUI/Focus/Tasks/FocusTaskBoard.h")
 
 public:
@@ -55,12 +63,14 @@ public:
     [[nodiscard]] bool toastIsError() const;
     [[nodiscard]] QString celebrationBurstID() const;
     [[nodiscard]] QString whatsNewQuietVersion() const;
+    [[nodiscard]] ReleaseNotesModel* releaseNotes() const;
     [[nodiscard]] bool hasPendingUndoConflict() const;
     // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
     [[nodiscard]] QVariantMap pendingUndoConflict() const;
     [[nodiscard]] bool canRebuildSearchIndex() const;
     [[nodiscard]] FocusSession* focus() const;
     [[nodiscard]] bool isFocusTimerActive() const;
+    [[nodiscard]] FeedbackModel* feedback() const;
 
     // Undoes what the shown toast offers; does nothing without a handle.
     Q_INVOKABLE void undoToast();
@@ -91,7 +101,9 @@ signals:
     void pendingUndoConflictChanged();
     void canRebuildSearchIndexChanged();
     void focusChanged();
+    void feedbackChanged();
     void focusTimerActiveChanged();
+    void servicesChanged();
 
 private:
     explicit ServicesSingleton(QObject* parent = nullptr);
