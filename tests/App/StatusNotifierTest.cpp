@@ -5,7 +5,13 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -65,24 +71,63 @@ QString dbusSend(const QString& address, const QStringList& arguments)
     return QString::fromUtf8(send.readAllStandardOutput() + send.readAllStandardError());
 }
 
+// The id of the menu entry labelled `label` in dbus-send's print of a
+// GetLayout reply: each entry is a struct whose first line is its id.
+int menuEntryID(const QString& layout, const QString& label)
+{
+    const QStringList lines = layout.split(QLatin1Char('\n'));
+    int id = -1;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const QString line = lines[index].trimmed();
+        if (line.startsWith(QLatin1String("int32 ")) && lines[index - 1].trimmed().endsWith(QLatin1String("struct {")))
+            id = line.mid(6).toInt();
+        else if (line.endsWith(QLatin1Char('"') + label + QLatin1Char('"')))
+            return id;
+    }
+    return -1;
+}
+
+// The binary started from autostart on a private bus where a fake watcher
+// stands for the tray host.
+struct TrayRig {
+    test::PrivateSessionBus bus;
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("vantle-sni-watcher"));
+    FakeStatusNotifierWatcher watcher;
+    QTemporaryDir root;
+    std::unique_ptr<test::AppProcess> app;
+
+    // The item's bus name once it has registered, else empty.
+    QString start()
+    {
+        if (bus.address().isEmpty() || !connection.isConnected())
+            return {};
+        new FakeWatcherAdaptor(&watcher);
+        if (!connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher)
+            || !connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")))
+            return {};
+        app = std::make_unique<test::AppProcess>(root.path(), bus.address(), QStringLiteral("xcb"));
+        app->start({ QStringLiteral("--autostart") });
+        if (!test::spinUntil([&] { return !watcher.items.isEmpty(); }, 30000))
+            return {};
+        return watcher.items.constFirst();
+    }
+    ~TrayRig()
+    {
+        app.reset();
+        connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("vantle-sni-watcher"));
+    }
+};
+
 } // namespace
 
 TEST(StatusNotifierItem, RegistersWithTheWatcherAndAnswersActivateAndTheMenuLayout)
 {
-    test::PrivateSessionBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("vantle-sni-watcher"));
-    ASSERT_TRUE(connection.isConnected());
-    FakeStatusNotifierWatcher watcher;
-    new FakeWatcherAdaptor(&watcher);
-    ASSERT_TRUE(connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher));
-    ASSERT_TRUE(connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
-
-    QTemporaryDir root;
-    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
-    app.start({ QStringLiteral("--autostart") });
-    ASSERT_TRUE(test::spinUntil([&] { return !watcher.items.isEmpty(); }, 30000)) << app.output().toStdString();
-    const QString item = watcher.items.constFirst();
+    TrayRig rig;
+    const QString item = rig.start();
+    ASSERT_FALSE(item.isEmpty()) << (rig.app ? rig.app->output().toStdString() : "no bus");
+    test::PrivateSessionBus& bus = rig.bus;
+    test::AppProcess& app = *rig.app;
 
     const QString title = dbusSend(bus.address(),
         { QStringLiteral("--dest=") + item, QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties.Get"),
@@ -99,8 +144,41 @@ TEST(StatusNotifierItem, RegistersWithTheWatcherAndAnswersActivateAndTheMenuLayo
         { QStringLiteral("--dest=") + item, QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem.Activate"),
             QStringLiteral("int32:0"), QStringLiteral("int32:0") });
     EXPECT_TRUE(app.waitForOutput(QStringLiteral("Main window opened from the tray"))) << app.output().toStdString();
-    connection.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("vantle-sni-watcher"));
+}
+
+// The tray host sends "clicked" for the menu's "Settings…", as it does when
+// the entry is chosen: the window opens on Settings.
+TEST(StatusNotifierItem, TheMenusSettingsOpensSettingsInTheWindow)
+{
+    TrayRig rig;
+    const QString item = rig.start();
+    ASSERT_FALSE(item.isEmpty()) << (rig.app ? rig.app->output().toStdString() : "no bus");
+    const QString layout = dbusSend(rig.bus.address(),
+        { QStringLiteral("--dest=") + item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu.GetLayout"),
+            QStringLiteral("int32:0"), QStringLiteral("int32:-1"), QStringLiteral("array:string:") });
+    const int settings = menuEntryID(layout, QStringLiteral("Settings…"));
+    ASSERT_GT(settings, 0) << layout.toStdString();
+    // Started from autostart, the window has not drawn yet.
+    EXPECT_FALSE(rig.app->output().contains(QStringLiteral("First frame")));
+
+    const QString sent = dbusSend(rig.bus.address(),
+        { QStringLiteral("--dest=") + item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu.Event"),
+            QStringLiteral("int32:%1").arg(settings), QStringLiteral("string:clicked"), QStringLiteral("variant:int32:0"),
+            QStringLiteral("uint32:0") });
+    EXPECT_FALSE(sent.contains(QStringLiteral("Error"))) << sent.toStdString();
+    EXPECT_TRUE(rig.app->waitForOutput(QStringLiteral("First frame"))) << rig.app->output().toStdString();
+    // The window's section is stored as it changes.
+    QFile preferences(rig.root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json")));
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            if (!preferences.open(QIODevice::ReadOnly))
+                return false;
+            const QJsonObject stored = QJsonDocument::fromJson(preferences.readAll()).object();
+            preferences.close();
+            return stored.value(QStringLiteral("scene.main.nav.section")).toString() == QLatin1String("settings");
+        },
+        10000))
+        << rig.app->output().toStdString();
 }
 
 #include "StatusNotifierTest.moc"

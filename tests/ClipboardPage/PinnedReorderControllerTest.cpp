@@ -2,8 +2,13 @@
 
 #include "FeatureUI/ClipboardPage/ClipboardPageModel.h"
 #include "FeatureUI/ClipboardPage/PinnedReorderController.h"
+#include "Persistence/DatabasePool.h"
+
+#include <QSemaphore>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -153,20 +158,35 @@ TEST(PinnedReorderControllerTest, CancelledGrabEndsAsADrop)
 TEST(PinnedReorderControllerTest, AnOlderDropsStoreKeepsTheNewerOrderHeld)
 {
     ReorderRig rig;
+    // The first drop's reload is held on the store's thread as it starts
+    // reading, so the second drop lands in between: that reload then brings
+    // back the first drop's order while the second's write still waits.
+    std::atomic<bool> reading = false;
+    std::atomic<bool> armed = true;
+    QSemaphore release;
+    rig.clipboard.database->writer()->setTrace([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("SELECT id, kind")) && armed.exchange(false)) {
+            reading = true;
+            release.acquire();
+        }
+    });
     rig.dragTo(0, { 50, 250 });
     rig.controller.finish(false);
-    // The second drop lands before the first store has ended.
     const QList<qint64> first = rig.shown();
+    ASSERT_TRUE(spinUntil([&] { return reading.load(); }, 3000));
     rig.start = first;
     rig.dragTo(0, { 50, 150 });
     const QList<qint64> second = rig.shown();
+    ASSERT_NE(second, first);
     rig.controller.finish(false);
     EXPECT_EQ(rig.page->settledOrder(), second);
-    // While the first store ends and reloads the older order, the newer
-    // order stays shown.
     QList<QList<qint64>> seen;
     QObject::connect(rig.page.get(), &ClipboardPageModel::derivedChanged, [&] { seen << rig.shown(); });
+    release.release();
     ASSERT_TRUE(spinUntil([&] { return !rig.page->settledOrder(); }, 3000));
+    rig.clipboard.database->writer()->setTrace({});
+    // The first store ended with the older order in the history: the newer
+    // one stayed shown throughout.
     for (const QList<qint64>& shown : seen)
         EXPECT_EQ(shown, second);
     EXPECT_EQ(rig.stored(), second);

@@ -15,6 +15,7 @@
 #include "Platform/Clock.h"
 #include "Platform/DesktopApps/ActiveApplication.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -114,6 +115,11 @@ const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QStr
         state->store, state->source, fixture.defaults(), nullptr, std::make_shared<FixedActiveApplication>(), fixture.clock());
     if (scene != QLatin1String("clipboard-empty"))
         fill(*state->store, fixture.clock()->now());
+    // Rearranging needs a few pins: every clip is pinned.
+    if (scene == QLatin1String("clipboard-reorder")) {
+        for (const ClipboardItem& clip : test::await(state->store->items()))
+            test::await(state->store->setPinned(true, clip.id));
+    }
     // The page before the history's first load.
     if (scene != QLatin1String("clipboard-loading"))
         test::await(state->history->reload());
@@ -121,9 +127,13 @@ const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QStr
     ClipboardServices::instance()->setHistory(history);
     ClipboardServices::installImageProviders(fixture.engine(), history, std::make_shared<DesktopAppCatalog>(QStringList()));
     if (page) {
-        // Each page scene starts from the stored defaults of a fresh user.
-        fixture.defaults().remove(QStringLiteral("clipboard.layout"));
-        fixture.defaults().remove(QStringLiteral("clipboard.appSidebarExpanded"));
+        // Each page scene starts from the stored defaults of a fresh user:
+        // the page keeps its layout and sidebar in the process's defaults,
+        // which one run of every scene shares.
+        for (UserDefaults* defaults : { &fixture.defaults(), &UserDefaults::standard() }) {
+            defaults->remove(QStringLiteral("clipboard.layout"));
+            defaults->remove(QStringLiteral("clipboard.appSidebarExpanded"));
+        }
         // The page reads the installed container's history, which owns it from here on.
         if (AppServices* services = ServicesSingleton::instance()->services())
             services->adoptClipboard(std::move(state->history));

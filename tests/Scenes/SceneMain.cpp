@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -30,6 +31,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -231,6 +233,10 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
 int main(int argc, char** argv)
 {
     qputenv("TZ", "Europe/Berlin");
+    // Views that keep their state in the application's preferences read and
+    // write a private file, never the preferences of the user running this.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     qputenv("QSG_RENDER_LOOP", "basic");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QSG_RHI_BACKEND", "opengl");

@@ -6,7 +6,9 @@
 #include "App/AppCommands.h"
 #include "App/HotkeyRouter.h"
 #include "App/MainWindowOpener.h"
+#include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -16,10 +18,12 @@
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "NotchKit/NotchPanel.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/GlobalShortcuts/X11GlobalShortcutBackend.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/X11Desktop/X11Desktop.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
@@ -32,6 +36,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -40,6 +45,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +283,53 @@ TEST_F(SettingsWindow, OpensFromTheMenuKeysTheTopBarAndARequest)
     ASSERT_TRUE(spinUntil([&] { return navigation.settingsSection() == QStringLiteral("releaseNotes"); }));
     ASSERT_TRUE(click(item(QStringLiteral("settingsBackRow"))));
     ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::home; }));
+}
+
+// The notch's gear, wired as the application wires it: the panel collapses
+// and the hidden main window comes back on Settings.
+TEST_F(SettingsWindow, TheNotchsGearOpensSettingsInTheWindow)
+{
+    engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    NotchWindowCoordinator notch(*harness.theme, *harness.defaults, engine, false);
+    notch.setPanelActions(NotchPanelActions::Functions {
+        [this](std::optional<SidebarSection> section, std::optional<ItemSelection>) { opener.open(section); },
+        [] {},
+        [this] { opener.open(SidebarSection::settings); },
+        [] {},
+    });
+    auto& panel = dynamic_cast<NotchPanel&>(notch.controller().surface());
+    ASSERT_TRUE(panel.contentRoot()) << "the panel's root view did not load";
+    ASSERT_TRUE(spinUntil([&] { return panel.isExposed(); }));
+    navigation.setSection(SidebarSection::calendar);
+    window->hide();
+    ASSERT_TRUE(spinUntil([&] { return !window->isVisible(); }));
+
+    const QRect frame = panel.geometry();
+    ASSERT_TRUE(pointerTo(QPointF(frame.center().x(), frame.top() + frame.height() / 2.0)));
+    ASSERT_TRUE(spinUntil([&] { return notch.controller().state() == NotchState::Expanded; }));
+    // Clicks land where the settled panel put the gear.
+    QQuickItem* gear = nullptr;
+    QPointF last;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            gear = findItemNamed(panel.contentRoot(), QStringLiteral("notchSettingsButton"));
+            if (!gear || !gear->isVisible() || gear->width() <= 0 || panel.height() < 100)
+                return false;
+            const QPointF now = gear->mapToGlobal(QPointF(gear->width() / 2, gear->height() / 2));
+            if (std::exchange(last, now) == now)
+                return true;
+            QTest::qWait(100);
+            return false;
+        },
+        10000));
+    ASSERT_TRUE(pointerTo(last));
+    QTest::qWait(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }));
+    EXPECT_TRUE(spinUntil([&] { return window->isVisible(); }));
+    EXPECT_TRUE(spinUntil([&] { return item(QStringLiteral("generalSettingsView")) != nullptr; }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return notch.controller().state() != NotchState::Expanded; }));
+    ASSERT_TRUE(pointerTo(QPointF(960, 1000)));
 }
 
 TEST_F(SettingsWindow, ARecordedHotkeyIsStoredAndTogglesTheNotch)

@@ -58,11 +58,14 @@ Item {
         Accessible.description: String(count)
         Accessible.selected: isChosen
         onClicked: root.chosen(raw)
+        // The segment left keeps its hands off: restoring the value from
+        // before it took over would blank the capsule once the new one set it.
         Binding {
             target: root
             property: "chosenSegment"
             value: segment
             when: segment.isChosen
+            restoreMode: Binding.RestoreNone
         }
 
         contentItem: Row {

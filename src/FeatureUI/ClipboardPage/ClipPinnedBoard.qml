@@ -21,6 +21,8 @@ Flickable {
 
     signal editRequested(double id)
 
+    // The drag in progress (tests and scenes drive it directly).
+    readonly property PinnedReorderController reorder: controller
     readonly property bool microAnimations: Theme.motion.enableMicroAnimations
     readonly property real slotWidth: root.isList ? board.width : root.columnWidth
     property real slotHeight: root.isList ? 56 : 210
@@ -149,8 +151,6 @@ Flickable {
         Item {
             id: floating
             objectName: "pinnedFloatingCopy"
-            // The lifted clip's row; an empty one while nothing is lifted.
-            readonly property var row: root.page.displayedRow(controller.liftedID)
             visible: controller.active
             enabled: false
             z: 10
@@ -177,31 +177,34 @@ Flickable {
                 offsetY: 10
                 color: Qt.rgba(0, 0, 0, controller.dropping ? 0 : 0.25)
             }
-            // Made only while a clip is lifted.
+            // Made only while a clip is lifted, from that clip's row: the copy
+            // never sees the empty row of no clip.
             Repeater {
-                model: controller.active ? 1 : 0
+                model: controller.active ? [root.page.displayedRow(controller.liftedID)] : []
                 delegate: Item {
+                    id: copy
+                    required property var modelData
                     width: floating.width
                     height: floating.height
                     ClipCardView {
                         anchors.fill: parent
                         visible: !root.isList
-                        clip: floating.row
+                        clip: copy.modelData
                         isSelected: false
                         actions: ClipPageActions {
                             page: root.page
-                            row: floating.row
+                            row: copy.modelData
                         }
                     }
                     ClipRowView {
                         anchors.fill: parent
                         visible: root.isList
-                        clip: floating.row
+                        clip: copy.modelData
                         hasShadow: true
                         isSelected: false
                         actions: ClipPageActions {
                             page: root.page
-                            row: floating.row
+                            row: copy.modelData
                         }
                     }
                 }
