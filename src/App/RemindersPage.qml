@@ -1,0 +1,12 @@
+import QtQuick
+import Vantle.MainWindow
+import Vantle.RemindersPage
+
+// The reminders section's page, loaded when the section is first shown: its
+// frame and model over the installed services and navigation, with the item
+// detail column beside the main column for a selected reminder.
+RemindersRootView {
+    detailColumn: Component {
+        ItemDetailColumn {}
+    }
+}
