@@ -6,6 +6,7 @@ import Vantle.RemindersPage
 // frame and model over the installed services and navigation, with the item
 // detail column beside the main column for a selected reminder.
 RemindersRootView {
+    frame: RemindersFrameModel {}
     detailColumn: Component {
         ItemDetailColumn {}
     }

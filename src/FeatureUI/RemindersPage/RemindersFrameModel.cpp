@@ -13,6 +13,8 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/UserDefaults.h"
 
+#include <QQmlEngine>
+
 #include <cmath>
 
 namespace vantle {
@@ -74,11 +76,15 @@ RemindersFrameModel::RemindersFrameModel(
     connect(m_model.get(), &RemindersModel::remindersChanged, this, &RemindersFrameModel::dropLooksChanged);
     connect(&m_navigation, &NavigationModel::selectionChanged, this, &RemindersFrameModel::showsDetailPaneChanged);
     m_navigation.setNewReminderPrefill(this, [this] { return newReminderPrefill(); });
+    m_ownFlight = std::make_unique<ReminderListFlight>();
+    QQmlEngine::setObjectOwnership(m_ownFlight.get(), QQmlEngine::CppOwnership);
+    setListFlight(m_ownFlight.get());
 }
 
 RemindersFrameModel::~RemindersFrameModel()
 {
     *m_alive = false;
+    setListFlight(nullptr);
     m_navigation.clearNewReminderPrefill(this);
 }
 

@@ -69,7 +69,8 @@ class RemindersFrameModel : public QObject
     Q_PROPERTY(bool hasPendingListDelete READ hasPendingListDelete NOTIFY pendingListDeleteChanged FINAL)
     Q_PROPERTY(QString listDeleteTitle READ listDeleteTitle NOTIFY pendingListDeleteChanged FINAL)
     Q_PROPERTY(QString listDeleteMessage READ listDeleteMessage NOTIFY pendingListDeleteChanged FINAL)
-    Q_PROPERTY(vantle::ReminderListFlight* listFlight READ listFlight WRITE setListFlight NOTIFY listFlightChanged FINAL)
+    // The page's one flight of carried reminders (made with the frame).
+    Q_PROPERTY(vantle::ReminderListFlight* listFlight READ listFlight NOTIFY listFlightChanged FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -214,6 +215,7 @@ private:
     QString m_renamingListID;
     QString m_iconPickerListID;
     std::optional<CalendarSummary> m_pendingListDelete;
+    std::unique_ptr<ReminderListFlight> m_ownFlight;
     QPointer<ReminderListFlight> m_flight;
 };
 

@@ -25,7 +25,7 @@ Item {
     signal listMenuRequested(Item row, string listID, real x, real y)
 
     SidebarReorderModel {
-        id: reorder
+        id: rowReorder
     }
 
     Column {
@@ -70,7 +70,7 @@ Item {
             contentHeight: rows.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            interactive: contentHeight > height && !reorder.active
+            interactive: contentHeight > height && !rowReorder.active
 
             Column {
                 id: rows
@@ -124,7 +124,7 @@ Item {
                             SidebarReorderRow {
                                 id: reorderRow
                                 objectName: "listRow_" + listEntry.listID
-                                reorder: reorder
+                                reorder: rowReorder
                                 section: "lists." + listEntry.accountTitle
                                 itemID: listEntry.listID
                                 rowIndex: listEntry.indexInGroup
@@ -171,8 +171,8 @@ Item {
                                         iconAnchor: row.iconItem
                                     }
                                 }
-                                Component.onCompleted: root.targets.setItem(ReminderListDropTargets.columnKey(listEntry.listID), reorderRow)
-                                Component.onDestruction: root.targets.removeItem(ReminderListDropTargets.columnKey(listEntry.listID), reorderRow)
+                                Component.onCompleted: root.targets.setItem("column/" + listEntry.listID, reorderRow)
+                                Component.onDestruction: root.targets.removeItem("column/" + listEntry.listID, reorderRow)
                             }
                         }
                     }
@@ -199,7 +199,7 @@ Item {
                             required property int count
                             required property int index
                             objectName: "tagRow_" + tagKey
-                            reorder: reorder
+                            reorder: rowReorder
                             section: "tags"
                             itemID: tagEntry.tagKey
                             rowIndex: tagEntry.index

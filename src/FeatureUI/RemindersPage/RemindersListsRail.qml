@@ -23,7 +23,7 @@ Item {
     signal listMenuRequested(Item row, string listID, real x, real y)
 
     SidebarReorderModel {
-        id: reorder
+        id: rowReorder
     }
 
     Column {
@@ -55,7 +55,7 @@ Item {
             contentHeight: rows.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            interactive: contentHeight > height && !reorder.active
+            interactive: contentHeight > height && !rowReorder.active
 
             Column {
                 id: rows
@@ -86,7 +86,7 @@ Item {
                         required property int indexInGroup
                         required property int groupCount
                         objectName: "railRow_" + listID
-                        reorder: reorder
+                        reorder: rowReorder
                         section: "rail." + railEntry.accountTitle
                         itemID: railEntry.listID
                         rowIndex: railEntry.indexInGroup
@@ -127,8 +127,8 @@ Item {
                                 iconPicker: root.iconPicker
                             }
                         }
-                        Component.onCompleted: root.targets.setItem(ReminderListDropTargets.railKey(railEntry.listID), railEntry)
-                        Component.onDestruction: root.targets.removeItem(ReminderListDropTargets.railKey(railEntry.listID), railEntry)
+                        Component.onCompleted: root.targets.setItem("rail/" + railEntry.listID, railEntry)
+                        Component.onDestruction: root.targets.removeItem("rail/" + railEntry.listID, railEntry)
                     }
                 }
             }

@@ -28,7 +28,7 @@ GlassCard {
         root: scroller.contentItem
     }
     ListStripReorder {
-        id: reorder
+        id: chipReorder
         widths: widths
         spacing: Theme.metrics.space(2)
         reduceMotion: Theme.motion.reduceMotion
@@ -60,7 +60,7 @@ GlassCard {
             contentWidth: chips.implicitWidth + 2 * Theme.metrics.space(1)
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            interactive: !reorder.dragging
+            interactive: !chipReorder.dragging
             clip: true
 
             Row {
@@ -105,7 +105,7 @@ GlassCard {
                             id: chip
                             objectName: "stripChip_" + chipEntry.listID
                             frame: root.frame
-                            reorder: reorder
+                            reorder: chipReorder
                             section: "lists." + chipEntry.accountTitle
                             chipId: chipEntry.listID
                             ids: root.model.listRows.count, root.model.listIDsOfAccount(chipEntry.accountTitle)
@@ -119,8 +119,8 @@ GlassCard {
                             iconPicker: root.iconPicker
                             onClicked: root.model.selectList(chipEntry.listID)
                             onMenuRequested: (x, y) => root.listMenuRequested(chip, chipEntry.listID, x, y)
-                            Component.onCompleted: root.targets.setItem(ReminderListDropTargets.columnKey(chipEntry.listID), chip)
-                            Component.onDestruction: root.targets.removeItem(ReminderListDropTargets.columnKey(chipEntry.listID), chip)
+                            Component.onCompleted: root.targets.setItem("column/" + chipEntry.listID, chip)
+                            Component.onDestruction: root.targets.removeItem("column/" + chipEntry.listID, chip)
                         }
                     }
                 }
@@ -141,7 +141,7 @@ GlassCard {
                         objectName: "tagChip_" + tagKey
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         frame: root.frame
-                        reorder: reorder
+                        reorder: chipReorder
                         section: "tags"
                         chipId: tagChip.tagKey
                         ids: root.model.tagRows.count, root.model.tagKeys()

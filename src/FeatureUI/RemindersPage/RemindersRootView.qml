@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Permissions
@@ -13,7 +12,7 @@ import Vantle.Theming
 Item {
     id: root
 
-    property RemindersFrameModel frame: RemindersFrameModel {}
+    required property RemindersFrameModel frame
     readonly property RemindersModel model: root.frame.model
     // The main column's content (header, rows, empty state, bulk bar); the
     // frame's own header with New Reminder until the reminders screen fills it.
@@ -44,10 +43,6 @@ Item {
         value: root.gap
     }
 
-    ReminderListFlight {
-        id: flight
-        Component.onCompleted: root.frame.listFlight = flight
-    }
     ReminderListDropTargets {
         id: targets
         root: columns
