@@ -2,6 +2,7 @@
 // tags, a list with an unreadable colour and one with a long name.
 
 #include "Actions/ActionOutcome.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -65,6 +66,8 @@ public:
             m_provider, m_settings, *m_defaults, calendar, RemindersModel::Seams { fixture.clock(), false, nullptr });
         test::await(model->reload());
         model->setSelection(RemindersViewSelection::list(QStringLiteral("groceries")));
+        if (scene == QLatin1String("reminders-list-menu"))
+            model->setIcon(ListIcon::emoji(QString::fromUtf8("\u26F5")), QStringLiteral("trip"));
         NavigationModel* navigation = NavigationSingleton::instance()->model();
         m_frame = std::make_unique<RemindersFrameModel>(std::move(model), *navigation, *m_defaults,
             [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; });
@@ -75,6 +78,15 @@ public:
             m_frame->setShowsNewList(true);
         if (scene == QLatin1String("reminders-rail-rename"))
             m_frame->startRename(QStringLiteral("groceries"));
+        if (scene == QLatin1String("reminders-lists-drop")) {
+            // Three reminders carried over Tasks, one of them already there; Work cannot take them.
+            ReminderListFlight::Cargo cargo;
+            cargo.ids = { { "milk", {} }, { "report", {} }, { "bags", {} } };
+            cargo.title = QStringLiteral("Buy milk");
+            cargo.accepting = { "tasks", "groceries", "trip", "home" };
+            m_frame->listFlight()->tearOff(cargo, {}, {}, 1, false, 0);
+            m_frame->listFlight()->move({ 1, 1 }, {}, QStringLiteral("groceries"), QRectF(0, 0, 10, 10));
+        }
         if (scene == QLatin1String("reminders-detail-pane"))
             navigation->setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("milk"), std::nullopt }));
     }

@@ -4,6 +4,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/RemindersViewSelection.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 
 #include <QCoroTask>
@@ -22,7 +23,6 @@ namespace vantle {
 struct Action;
 class AppServices;
 class NavigationModel;
-class ReminderListFlight;
 class UserDefaults;
 struct ActionOutcome;
 

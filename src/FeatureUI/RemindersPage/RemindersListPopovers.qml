@@ -19,12 +19,13 @@ Item {
     // Where the icon picker hangs; the row itself when null.
     property Item iconAnchor: null
 
-    readonly property bool renameShown: root.active && (root.frame.renamingListID, root.frame.isRailVisible, root.frame.renameShown(root.listID, root.inRail))
-    readonly property bool pickerShown: root.active && root.iconPicker !== null
-        && (root.frame.iconPickerListID, root.frame.isRailVisible, root.frame.iconPickerShown(root.listID, root.inRail))
+    readonly property bool onScreen: root.active && root.listID !== "" && root.frame.isRailVisible === root.inRail
+    readonly property bool renameShown: root.onScreen && root.frame.renamingListID === root.listID
+    readonly property bool pickerShown: root.onScreen && root.iconPicker !== null && root.frame.iconPickerListID === root.listID
     // Beside the rail, below the column's and strip's rows.
     readonly property int edge: root.inRail ? PopoverPlacement.Trailing : PopoverPlacement.Bottom
 
+    objectName: "listPopovers_" + (root.inRail ? "rail_" : "") + root.listID
     anchors.fill: parent
 
     onRenameShownChanged: renameShown ? rename.open() : rename.close()
@@ -34,15 +35,21 @@ Item {
         id: rename
         anchorAlignment: root.inRail ? Qt.AlignRight : Qt.AlignBottom
         preferredEdge: root.edge
-        onClosed: root.frame.endRename(root.listID)
+        // Dismissed by the user; a close because another surface shows it keeps the state.
+        onClosed: {
+            if (root.renameShown)
+                root.frame.endRename(root.listID);
+        }
+        // Built by the popover's loader, so not a bound component: it finds
+        // the row through its creation context.
         content: Component {
             ReminderListNameEditor {
                 objectName: "renameEditor"
                 title: qsTr("Rename List")
                 confirmTitle: qsTr("Rename")
-                name: root.title
-                onCancelled: root.frame.endRename(root.listID)
-                onSaved: name => root.frame.renameListFromView(root.listID, name)
+                name: root.title // qmllint disable unqualified
+                onCancelled: root.frame.endRename(root.listID) // qmllint disable unqualified
+                onSaved: name => root.frame.renameListFromView(root.listID, name) // qmllint disable unqualified
             }
         }
     }
@@ -57,7 +64,10 @@ Item {
             id: picker
             anchorAlignment: root.inRail ? Qt.AlignRight : Qt.AlignBottom
             preferredEdge: root.edge
-            onClosed: root.frame.closeIconPicker(root.listID)
+            onClosed: {
+                if (root.pickerShown)
+                    root.frame.closeIconPicker(root.listID);
+            }
             content: root.iconPicker
         }
     }

@@ -14,6 +14,7 @@ GlassCard {
     required property ReminderListDropTargets targets
     property Component iconPicker: null
     readonly property bool expanded: !root.frame.isRailVisible
+    readonly property bool shown: root.frame.listsLayout === "sidebar"
     readonly property real railWidth: Theme.metrics.rowHeight + 2 * Theme.metrics.space(3)
     readonly property var fade: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.InOutQuad, 0.2)
     readonly property var layoutAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.spring(0.42, 1)
@@ -42,7 +43,7 @@ GlassCard {
             frame: root.frame
             targets: root.targets
             iconPicker: root.iconPicker
-            active: root.expanded
+            active: root.shown && root.expanded
             opacity: root.expanded ? 1 : 0
             enabled: root.expanded
             Accessible.ignored: !root.expanded
@@ -59,7 +60,7 @@ GlassCard {
             frame: root.frame
             targets: root.targets
             iconPicker: root.iconPicker
-            active: !root.expanded
+            active: root.shown && !root.expanded
             opacity: root.expanded ? 0 : 1
             enabled: !root.expanded
             Accessible.ignored: root.expanded

@@ -51,7 +51,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.metrics.space(1)
-                RemindersNewListButton { frame: root.frame; inRail: false }
+                RemindersNewListButton { frame: root.frame; inRail: false; active: root.active }
                 RemindersFiltersButton { frame: root.frame }
                 RemindersListOptionsButton { frame: root.frame }
                 RemindersListsToggle {
@@ -83,7 +83,7 @@ Item {
                     title: qsTr("All")
                     iconText: "tray.full"
                     hue: "indigo"
-                    count: root.model.smartCounts.all
+                    count: root.model.smartCounts["all"]
                     isSelected: root.model.selectionKind === "smart" && root.model.selectionValue === "all"
                     accessibleName: qsTr("All, ") + count + qsTr(" reminders")
                     onClicked: root.frame.selectAllRow()
@@ -156,9 +156,10 @@ Item {
                                             row.drop = root.frame.listDropLook(listEntry.listID, false);
                                         }
                                     }
-                                    TapHandler {
+                                    MouseArea {
+                                        anchors.fill: parent
                                         acceptedButtons: Qt.RightButton
-                                        onTapped: eventPoint => root.listMenuRequested(row, listEntry.listID, eventPoint.position.x, eventPoint.position.y)
+                                        onPressed: mouse => root.listMenuRequested(row, listEntry.listID, mouse.x, mouse.y)
                                     }
                                     RemindersListPopovers {
                                         frame: root.frame

@@ -41,7 +41,7 @@ Item {
         }
         RemindersFiltersButton { anchors.horizontalCenter: parent.horizontalCenter; frame: root.frame }
         RemindersListOptionsButton { anchors.horizontalCenter: parent.horizontalCenter; frame: root.frame }
-        RemindersNewListButton { anchors.horizontalCenter: parent.horizontalCenter; frame: root.frame; inRail: true }
+        RemindersNewListButton { anchors.horizontalCenter: parent.horizontalCenter; frame: root.frame; inRail: true; active: root.active }
         Rectangle {
             width: root.side
             height: Theme.metrics.borderWidth
@@ -67,8 +67,8 @@ Item {
                     symbolText: "tray.full"
                     hue: "indigo"
                     isSelected: root.model.selectionKind === "smart" && root.model.selectionValue === "all"
-                    help: qsTr("All (") + root.model.smartCounts.all + ")"
-                    Accessible.name: qsTr("All, ") + root.model.smartCounts.all + qsTr(" reminders")
+                    help: qsTr("All (") + root.model.smartCounts["all"] + ")"
+                    Accessible.name: qsTr("All, ") + root.model.smartCounts["all"] + qsTr(" reminders")
                     onClicked: root.frame.selectAllRow()
                 }
 
@@ -113,9 +113,10 @@ Item {
                                     button.drop = root.frame.listDropLook(railEntry.listID, true);
                                 }
                             }
-                            TapHandler {
+                            MouseArea {
+                                anchors.fill: parent
                                 acceptedButtons: Qt.RightButton
-                                onTapped: eventPoint => root.listMenuRequested(button, railEntry.listID, eventPoint.position.x, eventPoint.position.y)
+                                onPressed: mouse => root.listMenuRequested(button, railEntry.listID, mouse.x, mouse.y)
                             }
                             RemindersListPopovers {
                                 frame: root.frame

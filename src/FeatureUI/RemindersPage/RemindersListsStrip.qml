@@ -14,6 +14,8 @@ GlassCard {
     required property RemindersFrameModel frame
     required property ReminderListDropTargets targets
     property Component iconPicker: null
+    // Whether the strip is the lists' surface on screen.
+    property bool active: true
 
     readonly property RemindersModel model: root.frame.model
 
@@ -42,7 +44,7 @@ GlassCard {
         height: root.height
         spacing: Theme.metrics.space(2)
 
-        RemindersNewListButton { anchors.verticalCenter: parent.verticalCenter; frame: root.frame; inRail: false }
+        RemindersNewListButton { anchors.verticalCenter: parent.verticalCenter; frame: root.frame; inRail: false; active: root.active }
         RemindersFiltersButton { anchors.verticalCenter: parent.verticalCenter; frame: root.frame }
         RemindersListOptionsButton { id: optionsButton; anchors.verticalCenter: parent.verticalCenter; frame: root.frame }
         Rectangle {
@@ -108,7 +110,7 @@ GlassCard {
                             reorder: chipReorder
                             section: "lists." + chipEntry.accountTitle
                             chipId: chipEntry.listID
-                            ids: root.model.listRows.count, root.model.listIDsOfAccount(chipEntry.accountTitle)
+                            ids: root.model.listIDsByAccount[chipEntry.accountTitle] || []
                             isList: true
                             title: chipEntry.title
                             hue: chipEntry.hue
@@ -117,6 +119,7 @@ GlassCard {
                             count: chipEntry.count
                             isSelected: root.model.selectionKind === "list" && root.model.selectionValue === chipEntry.listID
                             iconPicker: root.iconPicker
+                            active: root.active
                             onClicked: root.model.selectList(chipEntry.listID)
                             onMenuRequested: (x, y) => root.listMenuRequested(chip, chipEntry.listID, x, y)
                             Component.onCompleted: root.targets.setItem("column/" + chipEntry.listID, chip)
@@ -138,13 +141,15 @@ GlassCard {
                         id: tagChip
                         required property string name
                         required property string tagKey
+                        required property var model
                         objectName: "tagChip_" + tagKey
+                        count: tagChip.model.count
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         frame: root.frame
                         reorder: chipReorder
                         section: "tags"
                         chipId: tagChip.tagKey
-                        ids: root.model.tagRows.count, root.model.tagKeys()
+                        ids: root.model.tagKeyList
                         title: "#" + tagChip.name
                         hue: "gray"
                         isSelected: root.model.selectionKind === "tag" && root.model.selectionValue === tagChip.name

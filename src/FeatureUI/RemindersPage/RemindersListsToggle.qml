@@ -16,6 +16,7 @@ RemindersHeaderButton {
     onClicked: root.frame.toggleListsColumn()
 
     Shortcut {
+        objectName: "listsShortcut"
         sequence: "Ctrl+Shift+L"
         enabled: root.ownsShortcut && !root.frame.isPageNarrow && root.visible && root.opacity > 0.5
         onActivated: root.frame.toggleListsColumn()

@@ -497,6 +497,14 @@ QStringList RemindersModel::listIDsOfAccount(const QString& accountTitle) const
     return ids;
 }
 
+QVariantMap RemindersModel::listIDsByAccount() const
+{
+    QVariantMap map;
+    for (const ReminderListGroup& group : m_groups)
+        map.insert(group.accountTitle, listIDsOfAccount(group.accountTitle));
+    return map;
+}
+
 QStringList RemindersModel::tagKeys() const
 {
     return lowerNames(m_tags);

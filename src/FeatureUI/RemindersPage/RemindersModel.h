@@ -69,6 +69,9 @@ class RemindersModel : public QObject
     // isCompleted, isFlagged, isOverdue, priority. Keyed by the calendar item id.
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(int groupCount READ groupCount NOTIFY listGroupsChanged FINAL)
+    // Account title → its list ids in display order; the tags' lower-cased names in order.
+    Q_PROPERTY(QVariantMap listIDsByAccount READ listIDsByAccount NOTIFY listGroupsChanged FINAL)
+    Q_PROPERTY(QStringList tagKeyList READ tagKeys NOTIFY tagSummariesChanged FINAL)
     // Smart view raw value → badge count; list id → open reminders.
     Q_PROPERTY(QVariantMap smartCounts READ smartCountsMap NOTIFY countsChanged FINAL)
     Q_PROPERTY(QVariantMap listCounts READ listCountsMap NOTIFY countsChanged FINAL)
@@ -157,6 +160,7 @@ public:
     // An account's list ids in display order; the tags' lower-cased names.
     [[nodiscard]] Q_INVOKABLE QStringList listIDsOfAccount(const QString& accountTitle) const;
     [[nodiscard]] Q_INVOKABLE QStringList tagKeys() const;
+    [[nodiscard]] QVariantMap listIDsByAccount() const;
     [[nodiscard]] QVariantMap smartCountsMap() const;
     [[nodiscard]] QVariantMap listCountsMap() const;
 

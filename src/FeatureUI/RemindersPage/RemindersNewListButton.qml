@@ -10,7 +10,9 @@ RemindersHeaderButton {
 
     required property RemindersFrameModel frame
     property bool inRail: false
-    readonly property bool popoverShown: root.frame.showsNewList && root.frame.isRailVisible === root.inRail
+    // Whether the surface that holds the button is the one on screen.
+    property bool active: true
+    readonly property bool popoverShown: root.active && root.frame.showsNewList && root.frame.isRailVisible === root.inRail
 
     objectName: root.inRail ? "railNewListButton" : "newListButton"
     symbol: "plus"
@@ -24,7 +26,10 @@ RemindersHeaderButton {
         id: popover
         anchorAlignment: root.inRail ? Qt.AlignRight : Qt.AlignBottom
         preferredEdge: root.inRail ? PopoverPlacement.Trailing : PopoverPlacement.Bottom
-        onClosed: root.frame.showsNewList = false
+        onClosed: {
+            if (root.popoverShown)
+                root.frame.showsNewList = false;
+        }
         content: Component {
             ReminderListNameEditor {
                 objectName: "newListEditor"

@@ -30,7 +30,11 @@ Item {
     objectName: "remindersRootView"
 
     Component.onCompleted: root.model.start()
-    onWidthChanged: root.frame.pageWidth = root.width
+    Binding {
+        target: root.frame
+        property: "pageWidth"
+        value: root.width
+    }
 
     Binding {
         target: root.frame
@@ -112,6 +116,7 @@ Item {
             frame: root.frame
             targets: targets
             iconPicker: root.iconPicker
+            active: root.frame.listsLayout === "row"
             onListMenuRequested: (row, listID, x, y) => root.openListMenu(row, listID, x, y)
             Behavior on opacity { NumberAnimation { duration: Motion.duration(root.layoutAnimation); easing: Motion.easing(root.layoutAnimation) } }
             Behavior on y { NumberAnimation { duration: Motion.duration(root.layoutAnimation); easing: Motion.easing(root.layoutAnimation) } }
@@ -139,7 +144,11 @@ Item {
                 x: card.visible ? card.width + root.gap : 0
                 width: body.width - x
                 height: body.height
-                onWidthChanged: root.frame.mainAndDetailWidth = width
+                Binding {
+                    target: root.frame
+                    property: "mainAndDetailWidth"
+                    value: mainAndDetail.width
+                }
 
                 GlassCard {
                     id: mainCard
@@ -219,13 +228,21 @@ Item {
         RemindersListMenu {
             id: listMenu
             frame: root.frame
-            onClosed: listMenu.destroy()
+            onClosed: {
+                if (root.openMenu === listMenu)
+                    root.openMenu = null;
+                listMenu.destroy();
+            }
         }
     }
+
+    // The list menu open now, if any.
+    property RemindersListMenu openMenu: null
 
     function openListMenu(row: Item, listID: string, x: real, y: real) {
         const menu = listMenuComponent.createObject(row, { listID: listID }) as RemindersListMenu;
         menu.popup(row, x, y);
+        root.openMenu = menu;
     }
 
     ConfirmationDialog {

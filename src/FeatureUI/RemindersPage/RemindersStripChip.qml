@@ -19,6 +19,7 @@ ListStripReorderChip {
     property int count: 0
     property bool isSelected: false
     property Component iconPicker: null
+    property bool active: true
     property var drop: isList ? root.frame.listDropLook(root.chipId, false) : ({ isTarget: false, isInert: false, incoming: 0, arrivals: 0 })
     readonly property color hueColor: Theme.palette.color(root.hue)
 
@@ -119,17 +120,20 @@ ListStripReorderChip {
                 }
             }
         }
-        TapHandler {
+        MouseArea {
+            anchors.fill: parent
             enabled: root.isList
             acceptedButtons: Qt.RightButton
-            onTapped: eventPoint => root.menuRequested(eventPoint.position.x, eventPoint.position.y)
+            onPressed: mouse => root.menuRequested(mouse.x, mouse.y)
         }
         RemindersListPopovers {
+            objectName: "stripPopovers_" + root.chipId
             frame: root.frame
             listID: root.isList ? root.chipId : ""
             title: root.title
             hue: root.hue
             inRail: false
+            active: root.active
             iconPicker: root.iconPicker
             iconAnchor: iconButton
         }
