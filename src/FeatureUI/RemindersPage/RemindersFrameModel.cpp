@@ -6,7 +6,6 @@
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
-#include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
@@ -59,6 +58,7 @@ RemindersFrameModel::RemindersFrameModel(
     : QObject(parent)
     , m_model(std::move(model))
     , m_navigation(navigation)
+    , m_navigationAlive(&navigation)
     , m_defaults(defaults)
     , m_perform(std::move(perform))
 {
@@ -76,6 +76,8 @@ RemindersFrameModel::RemindersFrameModel(
     connect(m_model.get(), &RemindersModel::remindersChanged, this, &RemindersFrameModel::dropLooksChanged);
     connect(&m_navigation, &NavigationModel::selectionChanged, this, &RemindersFrameModel::showsDetailPaneChanged);
     m_navigation.setNewReminderPrefill(this, [this] { return newReminderPrefill(); });
+    m_targets = std::make_unique<ReminderListDropTargets>();
+    QQmlEngine::setObjectOwnership(m_targets.get(), QQmlEngine::CppOwnership);
     m_ownFlight = std::make_unique<ReminderListFlight>();
     QQmlEngine::setObjectOwnership(m_ownFlight.get(), QQmlEngine::CppOwnership);
     setListFlight(m_ownFlight.get());
@@ -84,8 +86,10 @@ RemindersFrameModel::RemindersFrameModel(
 RemindersFrameModel::~RemindersFrameModel()
 {
     *m_alive = false;
-    setListFlight(nullptr);
-    m_navigation.clearNewReminderPrefill(this);
+    if (m_flight)
+        disconnect(m_flight, nullptr, this, nullptr);
+    if (m_navigationAlive)
+        m_navigation.clearNewReminderPrefill(this);
 }
 
 bool RemindersFrameModel::isRailVisible() const

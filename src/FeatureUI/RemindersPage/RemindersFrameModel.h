@@ -6,6 +6,7 @@
 #include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -22,7 +23,6 @@ namespace vantle {
 
 struct Action;
 class AppServices;
-class NavigationModel;
 class UserDefaults;
 struct ActionOutcome;
 
@@ -71,6 +71,8 @@ class RemindersFrameModel : public QObject
     Q_PROPERTY(QString listDeleteMessage READ listDeleteMessage NOTIFY pendingListDeleteChanged FINAL)
     // The page's one flight of carried reminders (made with the frame).
     Q_PROPERTY(vantle::ReminderListFlight* listFlight READ listFlight NOTIFY listFlightChanged FINAL)
+    // The page's one set of list drop frames (a ReminderListDropTargets), measured in the columns.
+    Q_PROPERTY(vantle::DragFrameRegistry* listTargets READ listTargets CONSTANT FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -166,6 +168,8 @@ public:
     [[nodiscard]] QString listDeleteMessage() const;
 
     [[nodiscard]] ReminderListFlight* listFlight() const { return m_flight; }
+    [[nodiscard]] DragFrameRegistry* listTargets() const { return m_targets.get(); }
+    [[nodiscard]] ReminderListDropTargets& dropTargets() const { return *m_targets; }
     void setListFlight(ReminderListFlight* flight);
     // isTarget, isInert, incoming, arrivals.
     Q_INVOKABLE QVariantMap listDropLook(const QString& listID, bool inRail) const;
@@ -194,6 +198,8 @@ private:
 
     std::unique_ptr<RemindersModel> m_model;
     NavigationModel& m_navigation;
+    // The navigation may go first (a scene's); the hook is cleared only while it lives.
+    QPointer<NavigationModel> m_navigationAlive;
     UserDefaults& m_defaults;
     Perform m_perform;
     // Tasks check it after each await: a page gone touches nothing.
@@ -216,6 +222,7 @@ private:
     QString m_iconPickerListID;
     std::optional<CalendarSummary> m_pendingListDelete;
     std::unique_ptr<ReminderListFlight> m_ownFlight;
+    std::unique_ptr<ReminderListDropTargets> m_targets;
     QPointer<ReminderListFlight> m_flight;
 };
 

@@ -11,7 +11,7 @@ GlassCard {
     id: root
 
     required property RemindersFrameModel frame
-    required property ReminderListDropTargets targets
+    required property DragFrameRegistry targets
     property Component iconPicker: null
     readonly property bool expanded: !root.frame.isRailVisible
     readonly property bool shown: root.frame.listsLayout === "sidebar"

@@ -14,7 +14,7 @@ Item {
     id: root
 
     required property RemindersFrameModel frame
-    required property ReminderListDropTargets targets
+    required property DragFrameRegistry targets
     property bool active: true
     // The icon picker popover's content, when the picker exists.
     property Component iconPicker: null
@@ -83,7 +83,7 @@ Item {
                     title: qsTr("All")
                     iconText: "tray.full"
                     hue: "indigo"
-                    count: root.model.smartCounts["all"]
+                    count: root.model.allCount
                     isSelected: root.model.selectionKind === "smart" && root.model.selectionValue === "all"
                     accessibleName: qsTr("All, ") + count + qsTr(" reminders")
                     onClicked: root.frame.selectAllRow()

@@ -13,7 +13,7 @@ Item {
     id: root
 
     required property RemindersFrameModel frame
-    required property ReminderListDropTargets targets
+    required property DragFrameRegistry targets
     property bool active: true
     property Component iconPicker: null
 
@@ -67,8 +67,8 @@ Item {
                     symbolText: "tray.full"
                     hue: "indigo"
                     isSelected: root.model.selectionKind === "smart" && root.model.selectionValue === "all"
-                    help: qsTr("All (") + root.model.smartCounts["all"] + ")"
-                    Accessible.name: qsTr("All, ") + root.model.smartCounts["all"] + qsTr(" reminders")
+                    help: qsTr("All (") + root.model.allCount + ")"
+                    Accessible.name: qsTr("All, ") + root.model.allCount + qsTr(" reminders")
                     onClicked: root.frame.selectAllRow()
                 }
 

@@ -12,7 +12,7 @@ GlassCard {
     id: root
 
     required property RemindersFrameModel frame
-    required property ReminderListDropTargets targets
+    required property DragFrameRegistry targets
     property Component iconPicker: null
     // Whether the strip is the lists' surface on screen.
     property bool active: true
@@ -25,7 +25,7 @@ GlassCard {
     radius: Theme.metrics.cornerRadiusLarge
     implicitHeight: Theme.metrics.rowHeight + 4 * Theme.metrics.space(1)
 
-    ListStripChipWidths {
+    DragFrameRegistry {
         id: widths
         root: scroller.contentItem
     }

@@ -75,6 +75,8 @@ class RemindersModel : public QObject
     // Smart view raw value → badge count; list id → open reminders.
     Q_PROPERTY(QVariantMap smartCounts READ smartCountsMap NOTIFY countsChanged FINAL)
     Q_PROPERTY(QVariantMap listCounts READ listCountsMap NOTIFY countsChanged FINAL)
+    // The All badge: every open reminder.
+    Q_PROPERTY(int allCount READ allCount NOTIFY countsChanged FINAL)
 
 public:
     struct Seams {
@@ -155,6 +157,7 @@ public:
     [[nodiscard]] QList<ReminderEntry> displayedEntriesIgnoringCollapse() const;
     [[nodiscard]] QList<ReminderEntry> calendarEntries() const;
     [[nodiscard]] int count(ReminderSmartView view) const { return m_smartCounts.value(view); }
+    [[nodiscard]] int allCount() const { return count(ReminderSmartView::all); }
     [[nodiscard]] Q_INVOKABLE int countForList(const QString& listID) const { return m_listCounts.value(listID); }
     [[nodiscard]] int groupCount() const { return int(m_groups.size()); }
     // An account's list ids in display order; the tags' lower-cased names.

@@ -30,13 +30,15 @@ RemindersHeaderButton {
             if (root.popoverShown)
                 root.frame.showsNewList = false;
         }
+        // Built by the popover's loader, so not a bound component: it finds
+        // the button through its creation context.
         content: Component {
             ReminderListNameEditor {
                 objectName: "newListEditor"
                 title: qsTr("New List")
                 confirmTitle: qsTr("Create")
-                onCancelled: root.frame.showsNewList = false
-                onSaved: name => root.frame.createListFromView(name)
+                onCancelled: root.frame.showsNewList = false // qmllint disable unqualified
+                onSaved: name => root.frame.createListFromView(name) // qmllint disable unqualified
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Permissions
@@ -29,7 +30,10 @@ Item {
 
     objectName: "remindersRootView"
 
-    Component.onCompleted: root.model.start()
+    Component.onCompleted: {
+        root.model.start();
+        root.showListDelete();
+    }
     Binding {
         target: root.frame
         property: "pageWidth"
@@ -47,9 +51,11 @@ Item {
         value: root.gap
     }
 
-    ReminderListDropTargets {
-        id: targets
-        root: columns
+    readonly property DragFrameRegistry targets: root.frame.listTargets
+    Binding {
+        target: root.targets
+        property: "root"
+        value: columns
     }
 
     Component {
@@ -103,8 +109,8 @@ Item {
         height: root.height - Theme.metrics.space(4) - Theme.metrics.space(5)
         // The area carried reminders are hit-tested in: the strip or the lists card.
         readonly property Item sidebarItem: root.frame.listsLayout === "row" ? strip : card
-        onSidebarItemChanged: targets.setItem("sidebar", sidebarItem)
-        Component.onCompleted: targets.setItem("sidebar", sidebarItem)
+        onSidebarItemChanged: root.targets.setItem("sidebar", sidebarItem)
+        Component.onCompleted: root.targets.setItem("sidebar", sidebarItem)
 
         RemindersListsStrip {
             id: strip
@@ -114,7 +120,7 @@ Item {
             y: root.frame.listsLayout === "row" ? 0 : -height
             width: columns.width
             frame: root.frame
-            targets: targets
+            targets: root.targets
             iconPicker: root.iconPicker
             active: root.frame.listsLayout === "row"
             onListMenuRequested: (row, listID, x, y) => root.openListMenu(row, listID, x, y)
@@ -133,7 +139,7 @@ Item {
                 visible: root.frame.listsLayout === "sidebar"
                 height: body.height
                 frame: root.frame
-                targets: targets
+                targets: root.targets
                 iconPicker: root.iconPicker
                 onListMenuRequested: (row, listID, x, y) => root.openListMenu(row, listID, x, y)
             }
@@ -257,13 +263,16 @@ Item {
         onTriggered: index => index === 0 ? root.frame.deletePendingList() : root.frame.cancelListDelete()
         onDismissed: root.frame.cancelListDelete()
     }
+    function showListDelete() {
+        if (root.frame.hasPendingListDelete && !listDeleteDialog.opened)
+            listDeleteDialog.open();
+        else if (!root.frame.hasPendingListDelete && listDeleteDialog.opened)
+            listDeleteDialog.close();
+    }
     Connections {
         target: root.frame
         function onPendingListDeleteChanged() {
-            if (root.frame.hasPendingListDelete && !listDeleteDialog.opened)
-                listDeleteDialog.open();
-            else if (!root.frame.hasPendingListDelete && listDeleteDialog.opened)
-                listDeleteDialog.close();
+            root.showListDelete();
         }
     }
 }

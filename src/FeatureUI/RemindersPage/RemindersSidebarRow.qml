@@ -99,7 +99,7 @@ Item {
         Accessible.selected: root.isSelected
         onClicked: root.clicked()
 
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             Text {
                 id: titleText
                 anchors.left: parent.left

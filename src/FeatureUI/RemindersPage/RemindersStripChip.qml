@@ -86,7 +86,7 @@ ListStripReorderChip {
                 Accessible.name: root.title + ", " + root.count + qsTr(" reminders")
                 Accessible.selected: root.isSelected
                 onClicked: root.clicked()
-                contentItem: Row {
+                contentItem: Row { // qmllint disable deferred-property-id
                     spacing: Theme.metrics.space(2)
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
