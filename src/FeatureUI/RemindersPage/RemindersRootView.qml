@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.Permissions
@@ -58,6 +57,7 @@ Item {
         value: columns
     }
 
+    // Loaded in the main column card, in this file's context.
     Component {
         id: defaultMainColumn
         Item {
@@ -71,7 +71,7 @@ Item {
                     height: newButton.implicitHeight
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.frame.selectionTitle
+                        text: root.frame.selectionTitle // qmllint disable unqualified
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         width: parent.width - newButton.width - Theme.metrics.space(2)
@@ -81,7 +81,7 @@ Item {
                     RemindersNewReminderButton {
                         id: newButton
                         anchors.right: parent.right
-                        frame: root.frame
+                        frame: root.frame // qmllint disable unqualified
                     }
                 }
             }
@@ -231,22 +231,19 @@ Item {
 
     Component {
         id: listMenuComponent
-        RemindersListMenu {
-            id: listMenu
-            frame: root.frame
-            onClosed: {
-                if (root.openMenu === listMenu)
-                    root.openMenu = null;
-                listMenu.destroy();
-            }
-        }
+        RemindersListMenu {}
     }
 
     // The list menu open now, if any.
     property RemindersListMenu openMenu: null
 
     function openListMenu(row: Item, listID: string, x: real, y: real) {
-        const menu = listMenuComponent.createObject(row, { listID: listID }) as RemindersListMenu;
+        const menu = listMenuComponent.createObject(row, { frame: root.frame, listID: listID }) as RemindersListMenu;
+        menu.closed.connect(() => {
+            if (root.openMenu === menu)
+                root.openMenu = null;
+            menu.destroy();
+        });
         menu.popup(row, x, y);
         root.openMenu = menu;
     }
