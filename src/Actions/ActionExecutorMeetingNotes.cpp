@@ -65,7 +65,11 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
         break;
     }
 
-    const QString folderName = m_settings->value<QString>(AppSettingKey::notesMeetingNotesFolderName);
+    // A blank name (the settings field cleared) means the usual folder: a
+    // folder named "" or "  " is one nobody could find again.
+    QString folderName = m_settings->value<QString>(AppSettingKey::notesMeetingNotesFolderName);
+    if (folderName.trimmed().isEmpty())
+        folderName = QString::fromLatin1(kDefaultMeetingNotesFolderName);
     const QList<NoteAccount> accounts = co_await m_notesReading->accounts();
     if (accounts.isEmpty())
         throw ActionError::notFound();

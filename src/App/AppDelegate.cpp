@@ -7,12 +7,14 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/Telemetry.h"
 #include "FeatureUI/Services/ToastCenter.h"
+#include "FeatureUI/Settings/AppVersion.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Audio/SoundEngine.h"
 #include "Platform/Autostart/LoginItemService.h"
@@ -70,6 +72,8 @@ AppDelegate::AppDelegate(
     m_shell = std::make_unique<ShellServices>(defaults, FeatureSwitches::shared());
     step("usageGate");
     m_services = AppServices::live(theme, std::move(notesLibrary));
+    // The version texts are the settings floor's; reports carry them too.
+    m_services->feedback().setAppVersion(AppVersion::instance()->reportText());
     step("services");
     // Made here so the notch content can be handed it before launch; it
     // starts reading the stores at launch.

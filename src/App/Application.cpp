@@ -15,6 +15,7 @@
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
@@ -25,6 +26,7 @@
 #include "FeatureUI/Services/StartupError.h"
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Platform/DesktopApps/InstalledAppIcons.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
@@ -99,6 +101,8 @@ void installClipboardViews(QQmlEngine& engine, AppServices& services)
 {
     ClipboardServices::instance()->setHistory(services.clipboard());
     ClipboardServices::installImageProviders(engine, services.clipboard(), services.desktopApps());
+    // The pictures of other applications look in the same catalog.
+    InstalledAppIcons::useCatalog(services.desktopApps());
 }
 
 // The notch follows its settings and widens while a focus run is on.
@@ -130,7 +134,8 @@ void quitApplication()
 
 // What the settings pages edit and call; the registry joins once the
 // desktop integration exists.
-void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry)
+void fillSettingsEnvironment(
+    AppDelegate& delegate, AppCommands& commands, GlobalShortcutRegistry* registry, const FocusSwitchBridges& focusBridges)
 {
     SettingsEnvironment::Contents contents;
     contents.notchSettings = &delegate.notchSettings();
@@ -156,6 +161,7 @@ void fillSettingsEnvironment(AppDelegate& delegate, AppCommands& commands, Globa
             table->trigger(QStringLiteral("welcomeTour"));
     };
     contents.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    contents.previewSwitchSound = [bridges = &focusBridges](double volume) { bridges->previewSound(volume); };
     SettingsEnvironment::instance()->setContents(std::move(contents));
 }
 
@@ -282,14 +288,14 @@ int run(int argc, char* argv[])
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
     QObject::connect(updates, &UpdatesModel::canCheckForUpdatesChanged, &commands, &AppCommands::refresh);
-    fillSettingsEnvironment(*delegate, commands, nullptr);
-
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());
+    fillSettingsEnvironment(*delegate, commands, nullptr, focusBridges);
     installClipboardViews(*engine, delegate->services());
     SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
+    FeedbackImageProvider::install(*engine);
     QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
     QObject::connect(
         &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -324,7 +330,7 @@ int run(int argc, char* argv[])
             connectNotch(*notch, *delegate);
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
-        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts());
+        fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts(), focusBridges);
         if (HotkeyRouter* router = desktop->hotkeys()) {
             QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
                 qCInfo(lcApp, "Toggle notch requested by another start");

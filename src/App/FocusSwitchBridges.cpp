@@ -79,6 +79,11 @@ void FocusSwitchSoundBridge::play(const QList<double>& delays, FocusSwitchDirect
         delays, direction == FocusSwitchDirection::up ? FocusSwitchSound::Direction::Up : FocusSwitchSound::Direction::Down, volume);
 }
 
+void FocusSwitchSoundBridge::preview(double volume)
+{
+    m_sound->preview(volume);
+}
+
 FocusSwitchBridges::FocusSwitchBridges(UserDefaults& defaults)
     : m_frames(std::make_shared<FocusWindowFramesBridge>(std::make_shared<FocusWindowFrames>(defaults)))
     , m_sound(std::make_shared<FocusSwitchSoundBridge>(std::make_shared<FocusSwitchSound>(SoundEngine::shared())))
@@ -97,6 +102,11 @@ FocusSwitchController::Seams FocusSwitchBridges::seams() const
     seams.frames = m_frames;
     seams.sound = m_sound;
     return seams;
+}
+
+void FocusSwitchBridges::previewSound(double volume) const
+{
+    m_sound->preview(volume);
 }
 
 } // namespace vantle

@@ -33,6 +33,8 @@ public:
     explicit FocusSwitchSoundBridge(std::shared_ptr<FocusSwitchSound> sound);
 
     void play(const QList<double>& delays, FocusSwitchDirection direction, double volume) override;
+    // The settings page's sample of the sound.
+    void preview(double volume);
 
 private:
     std::shared_ptr<FocusSwitchSound> m_sound;
@@ -49,6 +51,8 @@ public:
     FocusSwitchBridges& operator=(const FocusSwitchBridges&) = delete;
 
     [[nodiscard]] FocusSwitchController::Seams seams() const;
+    // A sample of the switch sound, as the Focus settings page plays it.
+    void previewSound(double volume) const;
 
 private:
     std::shared_ptr<FocusWindowFramesBridge> m_frames;

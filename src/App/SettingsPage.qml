@@ -22,6 +22,13 @@ Item {
             "general": "qrc:/Vantle/Settings/GeneralSettingsView.qml",
             "appearance": "qrc:/Vantle/Settings/AppearanceSettingsView.qml",
             "notch": "qrc:/Vantle/Settings/NotchSettingsView.qml",
+            "calendar": "qrc:/Vantle/Settings/CalendarSettingsView.qml",
+            "reminders": "qrc:/Vantle/Settings/RemindersSettingsView.qml",
+            "notes": "qrc:/Vantle/Settings/NotesSettingsView.qml",
+            "clipboard": "qrc:/Vantle/Settings/ClipboardSettingsView.qml",
+            "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
+            "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
+            "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
         })
     readonly property alias pageModel: pageModel

@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FeedbackPlugin)
 
 int main(int argc, char* argv[])
 {

@@ -65,6 +65,7 @@ struct FormatterCache {
     std::map<std::pair<std::string, int>, std::unique_ptr<icu::RelativeDateTimeFormatter>> relatives;
     std::map<std::string, std::unique_ptr<icu::DateFormat>> shortTimes;
     std::map<std::string, std::unique_ptr<icu::DateFormat>> fullDates;
+    std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> hourLabels;
 };
 
 FormatterCache& cache()
@@ -235,6 +236,30 @@ QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& cale
         found = formats.emplace(localeName, std::move(format)).first;
     }
     return formatWith(found->second.get(), instant, calendar);
+}
+
+QString DateText::hourLabel(int hour, const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& formats = cache().hourLabels;
+    auto found = formats.find(localeName);
+    if (found == formats.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(u"h a"), icu::Locale(localeName.c_str()), status);
+        if (U_FAILURE(status))
+            format.reset();
+        found = formats.emplace(localeName, std::move(format)).first;
+    }
+    // Only the hour and day period show, so the hour is formatted in UTC on
+    // today's date: no clock change can skip or repeat it.
+    icu::SimpleDateFormat* format = found->second.get();
+    if (!format)
+        return {};
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+    const QDateTime instant(QDate::currentDate(), QTime(((hour % 24) + 24) % 24, 0), Qt::UTC);
+    icu::UnicodeString text;
+    format->format(toUDate(instant), text);
+    return fromIcu(text);
 }
 
 QString DateText::fullDate(const QDateTime& instant, const CalendarHelper& calendar)

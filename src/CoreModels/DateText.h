@@ -43,6 +43,11 @@ public:
     // (9:00 for 9:00 AM); unchanged where the locale writes no marker.
     [[nodiscard]] static QString formatWithoutDayPeriod(const QDateTime& instant, Skeleton skeleton, const CalendarHelper& calendar);
 
+    // The 12-hour label of an hour of the day in the calendar's locale, with
+    // the locale's day-period symbols whatever its own clock ("9 AM",
+    // "12 PM"); 24 reads as 0, midnight.
+    [[nodiscard]] static QString hourLabel(int hour, const CalendarHelper& calendar);
+
     // The locale's short time style without a date (3:30 PM).
     [[nodiscard]] static QString shortTime(const QDateTime& instant, const CalendarHelper& calendar);
 

@@ -22,6 +22,9 @@ template<> struct EnumTraits<AppSettingKey> {
     };
 };
 
+// The meeting-notes folder's name while none is stored (or a blank one is).
+inline constexpr const char* kDefaultMeetingNotesFolderName = "Vantle Meeting Notes";
+
 // The JSON text a key reads as while it has no row.
 [[nodiscard]] QString defaultJsonText(AppSettingKey key);
 

@@ -436,6 +436,23 @@ TEST_F(Executor, MeetingNoteIsMadeLinkedWrittenIntoTheEventAndReopened)
     EXPECT_FALSE(await(calendar->event(standup.id))->notes.has_value());
 }
 
+// The settings field stores what was typed, also nothing or spaces; the
+// meeting note still goes to a folder someone can find.
+TEST_F(Executor, ABlankMeetingNotesFolderNameMeansTheUsualFolder)
+{
+    for (const QString& blank : { QString(), QStringLiteral("   ") }) {
+        settings->set(blank, AppSettingKey::notesMeetingNotesFolderName);
+        CalendarEvent standup = addEvent(QStringLiteral("Standup ") + QString::number(blank.size()), utc(2025, 3, 14, 9, 0));
+        perform(Action::createMeetingNote(standup.id));
+        const auto folders = await(notes->folders());
+        EXPECT_FALSE(std::any_of(folders.begin(), folders.end(), [](const NoteFolder& f) { return f.name.trimmed().isEmpty(); }));
+        EXPECT_EQ(std::count_if(
+                      folders.begin(), folders.end(), [](const NoteFolder& f) { return f.name == QLatin1String("Vantle Meeting Notes"); }),
+            1);
+    }
+    EXPECT_EQ(settings->value<QString>(AppSettingKey::notesMeetingNotesFolderName), QStringLiteral("   ")) << "the stored text is kept";
+}
+
 TEST_F(Executor, MeetingNoteLinkIsDatedByTheExecutorsClock)
 {
     CalendarEvent standup = addEvent(QStringLiteral("Standup"), utc(2025, 3, 14, 9, 0));

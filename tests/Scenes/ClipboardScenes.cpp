@@ -105,7 +105,8 @@ void fill(ClipboardStore& store, const QDateTime& now)
 }
 
 const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QString& scene) {
-    const bool page = scene.startsWith(QLatin1String("clipboard-")) || scene == QLatin1String("main-window-clipboard");
+    const bool page = scene.startsWith(QLatin1String("clipboard-")) || scene == QLatin1String("main-window-clipboard")
+        || scene.startsWith(QLatin1String("settings-clipboard"));
     if (!scene.startsWith(QLatin1String("clip-")) && !scene.startsWith(QLatin1String("notch-clipboard")) && !page)
         return;
     auto state = std::make_shared<ClipboardScene>();

@@ -10,6 +10,10 @@
 #include "FeatureUI/Settings/AppVersion.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockNotesProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "Theming/ThemeEngine.h"
 #include "support/SettingsFakes.h"
 
 namespace vantle {
@@ -74,7 +78,36 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
     contents.desktopTables = [] { return QList<GlobalShortcut> {}; };
     contents.beep = [] {};
     contents.defaults = &fixture.defaults();
+    // The clipboard page's "Open" apps: what a desktop with three windows shows.
+    contents.runningApplications = [] {
+        return QList<RunningApplication> { { QStringLiteral("org.example.Calculator"), QStringLiteral("Calculator") },
+            { QStringLiteral("org.example.Passwords"), QStringLiteral("Passwords") },
+            { QStringLiteral("org.example.Terminal"), QStringLiteral("Terminal") } };
+    };
     SettingsEnvironment::instance()->setContents(std::move(contents));
+
+    // Each page's own state.
+    if (scene == QLatin1String("settings-calendar-access"))
+        fixture.calendars().setAuthorizationStatus(ProviderAuthorization::denied);
+    if (scene == QLatin1String("settings-reminders-access"))
+        fixture.reminders().setAuthorizationStatus(ProviderAuthorization::writeOnly);
+    if (scene == QLatin1String("settings-notes-limited"))
+        fixture.notes().setAccessMode(NotesAccessMode::limited(NotesAccessMode::LimitedReason::noFullDiskAccess));
+    if (scene == QLatin1String("settings-clipboard") || scene == QLatin1String("settings-clipboard-menu"))
+        fixture.defaults().setString(QStringLiteral("clipboard.excludedApps"),
+            QStringLiteral("org.example.Notes,com.example.a-very-long-identifier.password-manager.desktop-edition"));
+    if (scene == QLatin1String("settings-focus-reduced"))
+        fixture.theme().applyAccessibilityOverridesForTesting(AccessibilityOverrides { true, false, false });
+    if (scene == QLatin1String("settings-focus"))
+        fixture.defaults().setString(QStringLiteral("focus.celebrationStyle"), QStringLiteral("comet"));
+    if (scene == QLatin1String("settings-sidebar")) {
+        fixture.defaults().setString(QStringLiteral("sidebar.hiddenSections"), QStringLiteral("contacts,trash"));
+        fixture.defaults().setBool(QStringLiteral("sidebar.showsSmartViews"), false);
+    }
+    if (scene == QLatin1String("settings-calendar") || scene == QLatin1String("settings-calendar-menu")) {
+        fixture.defaults().setInteger(QStringLiteral("calendar.weekStart"), 2);
+        fixture.defaults().setInteger(QStringLiteral("calendar.defaultAlertMinutes"), 10);
+    }
     AppVersion::instance()->override(QStringLiteral("2.1"), QStringLiteral("340"));
     fixture.keep(std::shared_ptr<void>(nullptr, [](void*) {
         SettingsEnvironment::instance()->setContents({});
@@ -88,6 +121,10 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
         }
         if (scene == QLatin1String("main-window-settings"))
             navigation->setSettingsSection(QStringLiteral("notch"));
+        else if (scene == QLatin1String("main-window-settings-calendar"))
+            navigation->setSettingsSection(QStringLiteral("calendar"));
+        else if (scene == QLatin1String("main-window-settings-feedback"))
+            navigation->setSettingsSection(QStringLiteral("feedback"));
         else
             navigation->setSettingsSection(QStringLiteral("general"));
     }

@@ -3,6 +3,8 @@
 #include "Platform/GlobalShortcuts/GlobalShortcutBackend.h"
 
 #include <QSet>
+#include <QStringList>
+#include <QVariantList>
 
 namespace vantle::test {
 
@@ -29,6 +31,15 @@ public:
     bool probeMisses = false;
     QSet<QString> held;
 };
+
+// The titles of a menu's options ({ value, title }).
+inline QStringList optionTitles(const QVariantList& options)
+{
+    QStringList result;
+    for (const QVariant& option : options)
+        result << option.toMap().value(QStringLiteral("title")).toString();
+    return result;
+}
 
 inline GlobalShortcut keys(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

@@ -18,6 +18,8 @@
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/GlobalShortcuts/X11GlobalShortcutBackend.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/X11Desktop/X11Desktop.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
@@ -162,6 +164,22 @@ protected:
         return data;
     }
     bool keys(const QString& combination) { return xdotool({ QStringLiteral("key"), combination }); }
+    // Scrolls the settings page so the item stands in its upper part.
+    void reveal(QQuickItem* target)
+    {
+        QQuickItem* column = item(QStringLiteral("settingsPageColumn"));
+        auto* content = column ? column->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!target || !content)
+            return;
+        const qreal most = std::max<qreal>(0, column->property("contentHeight").toReal() - column->height());
+        column->setProperty("contentY", std::clamp<qreal>(target->mapToItem(content, QPointF()).y() - column->height() / 3, 0, most));
+        settle();
+    }
+    // The main window's sidebar row of a section.
+    QQuickItem* sidebarRow(const QString& section) const
+    {
+        return findItemNamed(item(QStringLiteral("sidebarView")), QStringLiteral("sidebarRow_") + section);
+    }
     QString recorderText() const
     {
         QQuickItem* button = item(QStringLiteral("recorderButton"));
@@ -336,6 +354,7 @@ TEST_F(SettingsWindow, CheckForUpdatesRunsFromTheMenuAndThePage)
     navigation.setSection(SidebarSection::settings);
     ASSERT_TRUE(spinUntil([&] { return this->item(QStringLiteral("checkForUpdatesButton")) != nullptr; }));
     settle();
+    reveal(this->item(QStringLiteral("checkForUpdatesButton")));
     ASSERT_TRUE(click(this->item(QStringLiteral("checkForUpdatesButton"))));
     ASSERT_TRUE(spinUntil([&] { return feed->checksStarted == 2; }));
 
@@ -365,4 +384,126 @@ TEST_F(SettingsWindow, TheIconPickerChangesTheWindowsIcon)
     ASSERT_TRUE(click(item(QStringLiteral("appIcon_automatic"))));
     ASSERT_TRUE(spinUntil([&] { return appIcon->choice() == QStringLiteral("automatic"); }));
     ASSERT_TRUE(spinUntil([&] { return windowIcon() == installed; }));
+}
+
+namespace {
+
+// Another X client's ordinary window with the given WM_CLASS, mapped for as
+// long as it lives.
+class OtherClientWindow
+{
+public:
+    explicit OtherClientWindow(const QByteArray& windowClass)
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 200, 120, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            screen->root_visual, 0, nullptr);
+        const QByteArray value = QByteArray("other-client") + '\0' + windowClass + '\0';
+        xcb_change_property(
+            m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, quint32(value.size()), value.constData());
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~OtherClientWindow() { xcb_disconnect(m_connection); }
+    OtherClientWindow(const OtherClientWindow&) = delete;
+    OtherClientWindow& operator=(const OtherClientWindow&) = delete;
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window = 0;
+};
+
+QQuickItem* menuEntry(QQuickItem* root, const QString& text)
+{
+    return findItem(root, [&](QQuickItem* candidate) {
+        return candidate->inherits("QQuickMenuItem") && candidate->isVisible() && candidate->property("text").toString() == text;
+    });
+}
+
+} // namespace
+
+TEST_F(SettingsWindow, CalendarWeekStartIsChosenAndReset)
+{
+    navigation.setSection(SidebarSection::home);
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("settingsButton")) != nullptr; }, 10000));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("settingsButton"))));
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("settingsSection_calendar")) != nullptr; }, 10000));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("settingsSection_calendar"))));
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("weekStartMenu")) != nullptr; }, 10000));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("weekStartMenu"))));
+    QQuickItem* monday = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (monday = menuEntry(window->contentItem(), QStringLiteral("Monday"))) != nullptr; }));
+    settle();
+    ASSERT_TRUE(click(monday));
+    ASSERT_TRUE(spinUntil([&] { return harness.defaults->value(QStringLiteral("calendar.weekStart")) == nlohmann::json(2); }));
+    EXPECT_EQ(item(QStringLiteral("weekStartMenu"))->property("displayText").toString(), QStringLiteral("Monday"));
+    settle();
+
+    QQuickItem* reset = findItemNamed(item(QStringLiteral("calendarWeekCard")), QStringLiteral("settingsCardAction"));
+    ASSERT_TRUE(click(reset));
+    ASSERT_TRUE(spinUntil([&] { return harness.defaults->value(QStringLiteral("calendar.weekStart")) == nlohmann::json(0); }));
+    EXPECT_EQ(item(QStringLiteral("weekStartMenu"))->property("displayText").toString(), QStringLiteral("System"));
+}
+
+TEST_F(SettingsWindow, AnOpenAppIsExcludedAndLetGo)
+{
+    const OtherClientWindow other("VantleTestClient");
+    // The window manager lists the window once it manages it.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const QList<quint32> clients = X11Desktop::instance().clientList();
+            return std::any_of(clients.begin(), clients.end(),
+                [](quint32 window) { return X11Desktop::instance().windowClass(window) == QLatin1String("VantleTestClient"); });
+        },
+        10000));
+    navigation.setSettingsSection(QStringLiteral("clipboard"));
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("addAppButton")) != nullptr; }, 10000));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("addAppButton"))));
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        entry = item(QStringLiteral("addApp_open_VantleTestClient"));
+        return entry && entry->isVisible();
+    }));
+    EXPECT_NE(menuEntry(window->contentItem(), QStringLiteral("Open")), nullptr) << "under the \"Open\" heading";
+    settle();
+    ASSERT_TRUE(click(entry));
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("excludedApp_VantleTestClient")) != nullptr; }));
+    EXPECT_EQ(harness.defaults->stringValue(QStringLiteral("clipboard.excludedApps")).value, QStringLiteral("VantleTestClient"));
+    settle();
+
+    ASSERT_TRUE(click(item(QStringLiteral("removeExcludedApp_VantleTestClient"))));
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("excludedApp_VantleTestClient")) == nullptr; }));
+    EXPECT_EQ(harness.defaults->stringValue(QStringLiteral("clipboard.excludedApps")).value, QString());
+}
+
+TEST_F(SettingsWindow, TheNotesSwitchHidesTheSidebarRow)
+{
+    // The sidebar reads the process's own preferences: the card writes there too.
+    SettingsEnvironment::Contents contents = SettingsEnvironment::instance()->contents();
+    contents.defaults = nullptr;
+    SettingsEnvironment::instance()->setContents(std::move(contents));
+    UserDefaults::standard().remove(QStringLiteral("sidebar.hiddenSections"));
+    navigation.setSettingsSection(QStringLiteral("general"));
+    navigation.setSection(SidebarSection::settings);
+    QQuickItem* toggle = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (toggle = item(QStringLiteral("sidebarSwitch_notes"))) != nullptr; }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return sidebarRow(QStringLiteral("notes")) != nullptr; }));
+    settle();
+    reveal(toggle);
+    ASSERT_TRUE(click(toggle));
+    ASSERT_TRUE(spinUntil(
+        [&] { return UserDefaults::standard().stringValue(QStringLiteral("sidebar.hiddenSections")).value == QStringLiteral("notes"); }));
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* row = sidebarRow(QStringLiteral("notes"));
+        return row == nullptr || !row->isVisible();
+    }));
+    EXPECT_NE(sidebarRow(QStringLiteral("calendar")), nullptr);
+    UserDefaults::standard().remove(QStringLiteral("sidebar.hiddenSections"));
 }

@@ -21,6 +21,18 @@ public:
     struct Hit {
         QByteArray body;
         QByteArray ingestKey;
+        QHttpServerRequest::Method method = QHttpServerRequest::Method::Unknown;
+        QUrl url; // path and query as requested
+        QList<QPair<QByteArray, QByteArray>> headers;
+
+        // The first header of that name (names compare without case).
+        [[nodiscard]] QByteArray header(const QByteArray& name) const
+        {
+            for (const auto& [key, value] : headers)
+                if (key.compare(name, Qt::CaseInsensitive) == 0)
+                    return value;
+            return {};
+        }
     };
 
     TestHttpServer() { port = server.listen(QHostAddress::LocalHost); }
@@ -28,7 +40,7 @@ public:
     void add(const QString& path, Make make)
     {
         server.route(path, [this, path, make](const QHttpServerRequest& request) {
-            hits[path] << Hit { request.body(), request.value("X-Ingest-Key") };
+            hits[path] << Hit { request.body(), request.value("X-Ingest-Key"), request.method(), request.url(), request.headers() };
             return make(request);
         });
     }

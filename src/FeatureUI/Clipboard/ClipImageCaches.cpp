@@ -3,6 +3,7 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/ClipboardImages.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "Platform/DesktopApps/InstalledAppIcons.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -148,12 +149,8 @@ QPixmap AppIconProvider::requestPixmap(const QString& id, QSize* size, const QSi
 {
     QIcon icon;
     if (m_catalog) {
-        if (const std::optional<DesktopEntry> entry = m_catalog->entry(id)) {
-            if (QFileInfo(entry->icon).isAbsolute())
-                icon = QIcon(entry->icon);
-            else if (!entry->icon.isEmpty())
-                icon = QIcon::fromTheme(entry->icon);
-        }
+        if (const std::optional<DesktopEntry> entry = m_catalog->entry(id))
+            icon = desktopEntryIcon(*entry);
     }
     if (icon.isNull()) {
         if (size)

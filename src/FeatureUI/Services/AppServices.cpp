@@ -4,6 +4,8 @@
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
+#include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
@@ -103,9 +105,13 @@ AppServices::AppServices(std::shared_ptr<CalendarProviding> calendar, std::share
     , m_links(std::make_shared<LinkStore>(*m_database))
     , m_toasts(std::make_unique<ToastCenter>())
     , m_celebrations(std::make_unique<CelebrationCenter>())
+    , m_focusCelebration(std::make_unique<FocusCelebrationCenter>())
     , m_whatsNew(std::make_unique<WhatsNewCenter>())
+    , m_feedback(std::make_unique<FeedbackModel>(FeedbackClient::live()))
     , m_theme(theme)
-{ }
+{
+    m_focusCelebration->startRun = [this](int minutes) { startRun(minutes); };
+}
 
 AppServices::~AppServices()
 {

@@ -26,7 +26,9 @@ class AppDatabase;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
+class FeedbackModel;
 class ClipboardHistory;
+class FocusCelebrationCenter;
 class FocusSession;
 class ContactsProviding;
 class LinkStore;
@@ -90,7 +92,11 @@ public:
     [[nodiscard]] AllDayReminderOrder& allDayReminderOrder();
     [[nodiscard]] ToastCenter& toasts() const { return *m_toasts; }
     [[nodiscard]] CelebrationCenter& celebrations() const { return *m_celebrations; }
+    // The focus celebration pending, if any; its card buttons start runs through startRun().
+    [[nodiscard]] FocusCelebrationCenter& focusCelebration() const { return *m_focusCelebration; }
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
+    // The Feedback page's one model of the run, over the live feedback client.
+    [[nodiscard]] FeedbackModel& feedback() const { return *m_feedback; }
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
@@ -186,7 +192,9 @@ private:
     AllDayReminderOrder* m_allDayReminderOrder = nullptr;
     std::unique_ptr<ToastCenter> m_toasts;
     std::unique_ptr<CelebrationCenter> m_celebrations;
+    std::unique_ptr<FocusCelebrationCenter> m_focusCelebration;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
+    std::unique_ptr<FeedbackModel> m_feedback;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;

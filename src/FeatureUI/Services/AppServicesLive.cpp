@@ -1,6 +1,7 @@
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/LinkPreviewFetcher.h"
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusFinishNotice.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/FocusTimer.h"
@@ -96,6 +97,7 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
     auto catalog = std::make_shared<DesktopAppCatalog>();
     services->m_owned->appCatalog = catalog;
     services->m_owned->clipboardSource = std::make_unique<QtClipboardSource>();
+    services->feedback().setClipboard(services->m_owned->clipboardSource.get());
     std::shared_ptr<ActiveApplication> activeApplication = ActiveApplication::system(catalog);
     services->adoptClipboard(
         std::make_unique<ClipboardHistory>(std::make_shared<ClipboardStore>(*database), *services->m_owned->clipboardSource,

@@ -1,5 +1,6 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 
+#include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
 #include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
@@ -67,12 +68,18 @@ void ServicesSingleton::setServices(AppServices* services)
     emit pendingUndoConflictChanged();
     emit canRebuildSearchIndexChanged();
     emit focusChanged();
+    emit feedbackChanged();
     emit focusTimerActiveChanged();
 }
 
 FocusSession* ServicesSingleton::focus() const
 {
     return m_services ? m_services->focus() : nullptr;
+}
+
+FeedbackModel* ServicesSingleton::feedback() const
+{
+    return m_services ? &m_services->feedback() : nullptr;
 }
 
 bool ServicesSingleton::isFocusTimerActive() const

@@ -12,6 +12,7 @@ class QQmlEngine;
 namespace vantle {
 
 class AppServices;
+class FeedbackModel;
 class FocusSession;
 class FocusTaskBoard;
 
@@ -38,7 +39,10 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
     Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
+    // The container's feedback model (null without a container).
+    Q_PROPERTY(vantle::FeedbackModel* feedback READ feedback NOTIFY feedbackChanged FINAL)
     Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
+    Q_MOC_INCLUDE("FeatureUI/Feedback/FeedbackModel.h")
     Q_MOC_INCLUDE("FeatureUI/Focus/Tasks/FocusTaskBoard.h")
 
 public:
@@ -61,6 +65,7 @@ public:
     [[nodiscard]] bool canRebuildSearchIndex() const;
     [[nodiscard]] FocusSession* focus() const;
     [[nodiscard]] bool isFocusTimerActive() const;
+    [[nodiscard]] FeedbackModel* feedback() const;
 
     // Undoes what the shown toast offers; does nothing without a handle.
     Q_INVOKABLE void undoToast();
@@ -91,6 +96,7 @@ signals:
     void pendingUndoConflictChanged();
     void canRebuildSearchIndexChanged();
     void focusChanged();
+    void feedbackChanged();
     void focusTimerActiveChanged();
 
 private:

@@ -60,6 +60,15 @@ QString AppVersion::aboutText() const
         + orFallback(buildNumber(), QStringLiteral("1")) + QStringLiteral(")");
 }
 
+QString AppVersion::reportText() const
+{
+    const QString shown = version();
+    if (shown.isEmpty())
+        return {};
+    const QString build = buildNumber();
+    return build.isEmpty() ? shown : shown + QStringLiteral(" (") + build + QStringLiteral(")");
+}
+
 void AppVersion::override(std::optional<QString> version, std::optional<QString> buildNumber)
 {
     m_version = std::move(version);

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] QString buildNumber() const;
     [[nodiscard]] QString generalText() const;
     [[nodiscard]] QString aboutText() const;
+    // What reports name: "2.1 (340)", "2.1" without a build number, empty
+    // when the version is unknown.
+    [[nodiscard]] QString reportText() const;
 
     // Replaces the values read (nothing: the real ones again).
     void override(std::optional<QString> version, std::optional<QString> buildNumber);

@@ -5,7 +5,7 @@ import Vantle.Settings
 import Vantle.Theming
 
 // The General section: replaying the welcome tour, starting at login, the
-// taskbar entry and the tray icon, and software updates. Every switch is
+// taskbar entry and the tray icon, the sidebar's pages, and software updates. Every switch is
 // bound both ways to the store or the update model and springs back when a
 // write is refused; without an update feed both update switches are off and
 // disabled, since nothing they set would be kept.
@@ -75,6 +75,8 @@ SettingsColumn {
             }
         }
     }
+
+    SidebarSettingsCard {}
 
     SettingsCard {
         title: "Software Update"

@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Settings/AppIcon.h"
 #include "FeatureUI/Settings/HotkeyValidator.h"
+#include "Platform/DesktopApps/RunningApplications.h"
 
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,10 @@ public:
         std::function<bool()> trayAvailable;
         // The standard user defaults when none.
         UserDefaults* defaults = nullptr;
+        // The Focus page's sample of the switch sound at a volume; none plays when empty.
+        std::function<void(double)> previewSwitchSound;
+        // The applications with a window open; the X11 client list when empty.
+        std::function<QList<RunningApplication>()> runningApplications;
     };
 
     [[nodiscard]] static SettingsEnvironment* instance();
@@ -80,6 +85,8 @@ public:
     // Over the registry, the menu and the desktop, each read at every check.
     [[nodiscard]] HotkeyConflictSources conflictSources() const;
     [[nodiscard]] std::function<void()> beep() const;
+    // The user defaults every page binds to.
+    [[nodiscard]] UserDefaults& defaults() const;
 
     Q_INVOKABLE void showWelcomeTour() const;
 
@@ -96,8 +103,6 @@ signals:
 
 private:
     explicit SettingsEnvironment(QObject* parent = nullptr);
-
-    [[nodiscard]] UserDefaults& defaults() const;
 
     Contents m_contents;
     QMetaObject::Connection m_defaultsConnection;

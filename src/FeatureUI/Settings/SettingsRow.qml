@@ -11,6 +11,8 @@ Item {
 
     property string label
     property var description: null
+    // What assistive technology calls the control, when not the label.
+    property string accessibleName: ""
     default property alias control: controlSlot.data
     readonly property Item controlItem: controlSlot.children.length > 0 ? controlSlot.children[0] : null
     readonly property real gap: Theme.metrics.space(4)
@@ -23,11 +25,12 @@ Item {
         const control = root.controlItem;
         if (!control)
             return;
-        control.Accessible.name = root.label;
+        control.Accessible.name = root.accessibleName.length > 0 ? root.accessibleName : root.label;
         control.Accessible.description = labelBlock.hasDescription ? String(root.description) : "";
     }
     onControlItemChanged: describeControl()
     onLabelChanged: describeControl()
+    onAccessibleNameChanged: describeControl()
     onDescriptionChanged: describeControl()
 
     SettingsRowLabel {
@@ -42,7 +45,7 @@ Item {
         objectName: "rowControl"
         x: root.width - width
         y: labelBlock.hasDescription ? Math.max(0, labelBlock.firstLineCenter - height / 2) : (root.height - height) / 2
-        width: root.controlItem ? root.controlItem.implicitWidth : 0
+        width: root.controlItem && root.controlItem.visible ? root.controlItem.implicitWidth : 0
         height: root.controlItem ? root.controlItem.implicitHeight : 0
     }
 }

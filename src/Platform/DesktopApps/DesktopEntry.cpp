@@ -143,6 +143,8 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text, const QS
             entry.startupWMClass = unescape(value);
         else if (key == QLatin1String("MimeType") && entry.mimeTypes.isEmpty())
             entry.mimeTypes = splitList(value);
+        else if (key == QLatin1String("Categories") && entry.categories.isEmpty())
+            entry.categories = splitList(value);
         else if (key == QLatin1String("Hidden"))
             entry.hidden = isTrue(value);
         else if (key == QLatin1String("NoDisplay"))

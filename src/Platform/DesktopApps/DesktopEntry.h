@@ -22,6 +22,7 @@ struct DesktopEntry {
     QString tryExec;
     QString startupWMClass;
     QStringList mimeTypes;
+    QStringList categories; // main and additional categories, e.g. TerminalEmulator
     bool hidden = false;
     bool noDisplay = false;
     bool dbusActivatable = false; // started by the session bus under its id

@@ -92,12 +92,70 @@ QString X11Desktop::windowClass(quint32 window) const
     xcb_generic_error_t* error = nullptr;
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, &error));
     std::free(error);
-    if (!reply || reply->format != 8)
+    if (!reply)
         return {};
-    const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
-    // "instance\0class\0"
-    const QList<QByteArray> parts = value.split('\0');
-    return parts.size() >= 2 ? QString::fromLatin1(parts.at(1)) : QString();
+    return decodeWindowClass(reply->format,
+        QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())));
+}
+
+QList<quint32> X11Desktop::clientList() const
+{
+    if (!m_connection)
+        return {};
+    const quint32 property = atom("_NET_CLIENT_LIST");
+    if (property == 0)
+        return {};
+    // At most 16,384 windows: far more than any desktop manages.
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, m_root, property, XCB_ATOM_WINDOW, 0, 16384);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+    if (!reply)
+        return {};
+    return decodeItems32(reply->format,
+        QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())));
+}
+
+bool X11Desktop::isNormalWindow(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return false;
+    const quint32 property = atom("_NET_WM_WINDOW_TYPE");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, property, XCB_ATOM_ATOM, 0, 32);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, &error));
+    const bool gone = error != nullptr;
+    std::free(error);
+    if (gone || !reply)
+        return false;
+    const QList<quint32> types = decodeItems32(reply->format,
+        QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())));
+    return types.isEmpty() || types.first() == atom("_NET_WM_WINDOW_TYPE_NORMAL");
+}
+
+QList<quint32> X11Desktop::decodeItems32(int format, QByteArrayView value)
+{
+    QList<quint32> items;
+    if (format != 32)
+        return items;
+    const qsizetype count = value.size() / 4;
+    items.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        quint32 item = 0;
+        std::memcpy(&item, value.data() + i * 4, 4);
+        items << item;
+    }
+    return items;
+}
+
+QString X11Desktop::decodeWindowClass(int format, QByteArrayView value)
+{
+    if (format != 8)
+        return {};
+    const qsizetype instanceEnd = value.indexOf('\0');
+    if (instanceEnd < 0)
+        return {};
+    const QByteArrayView rest = value.sliced(instanceEnd + 1);
+    const qsizetype classEnd = rest.indexOf('\0');
+    return QString::fromLatin1(classEnd < 0 ? rest : rest.first(classEnd));
 }
 
 std::optional<QRect> X11Desktop::windowFrame(quint32 window) const

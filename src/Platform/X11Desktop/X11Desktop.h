@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArrayView>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -33,6 +35,12 @@ public:
     // The class part of the window's WM_CLASS (its second string); empty
     // when the window has none or is gone.
     [[nodiscard]] QString windowClass(quint32 window) const;
+    // _NET_CLIENT_LIST of the root window: the windows the window manager
+    // manages, oldest first; empty when unset or unavailable.
+    [[nodiscard]] QList<quint32> clientList() const;
+    // Whether the window is an ordinary application window: its
+    // _NET_WM_WINDOW_TYPE is absent or names _NET_WM_WINDOW_TYPE_NORMAL first.
+    [[nodiscard]] bool isNormalWindow(quint32 window) const;
     // The window's outer rectangle in root coordinates (device pixels).
     [[nodiscard]] std::optional<QRect> windowFrame(quint32 window) const;
     // Whether _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
@@ -84,6 +92,13 @@ public:
     // (QInputDevice::systemId() on xcb is the XI2 device id). Qt 6.4 never
     // reports inverted wheel events on X11, so swipes read this instead.
     [[nodiscard]] bool naturalScrolling(qint64 deviceId) const;
+
+    // Decoders of raw property values as the server sends them (native byte
+    // order): 32-bit items of a format-32 value (a trailing part item is
+    // dropped), and the class part of a format-8 WM_CLASS ("instance\0class\0").
+    // Any other format gives nothing.
+    [[nodiscard]] static QList<quint32> decodeItems32(int format, QByteArrayView value);
+    [[nodiscard]] static QString decodeWindowClass(int format, QByteArrayView value);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

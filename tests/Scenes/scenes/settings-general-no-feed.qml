@@ -6,7 +6,7 @@ import Vantle.Settings
 Item {
     id: root
     implicitWidth: 720
-    implicitHeight: 900
+    implicitHeight: 1420
 
     CanvasBackground {
         anchors.fill: parent

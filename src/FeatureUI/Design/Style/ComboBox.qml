@@ -27,7 +27,9 @@ T.ComboBox {
         required property var model
         required property int index
         width: ListView.view ? ListView.view.width : implicitWidth
-        text: model[control.textRole] ?? ""
+        // A list of objects names its field through modelData; an item model
+        // through its role.
+        text: control.textRole ? (model[control.textRole] ?? model.modelData?.[control.textRole] ?? "") : (model.modelData ?? "")
         highlighted: control.highlightedIndex === index
         checkable: true
         checked: control.currentIndex === index

@@ -16,7 +16,7 @@ T.Menu {
     readonly property bool hasSymbols: {
         for (let index = 0; index < count; ++index) {
             const entry = itemAt(index) as T.MenuItem;
-            if (entry && entry.icon.name !== "")
+            if (entry && (entry.icon.name !== "" || String(entry.icon.source) !== ""))
                 return true;
         }
         return false;

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 
-// One menu row: a leading symbol slot (icon.name), the title, the shortcut
+// One menu row: a leading symbol slot (icon.name, or an image at
+// icon.source drawn 16 px square in its place), the title, the shortcut
 // right-aligned in the secondary colour, a chevron for a submenu. A
 // destructive item (Delete) draws in the theme's danger colour; a disabled
 // one is dimmed like every disabled control.
@@ -17,7 +18,7 @@ T.MenuItem {
     readonly property ThemeView theme: ThemeScope.theme
     readonly property color foreground: destructive ? theme.colors.danger : theme.colors.textPrimary
     // The slot is kept when the menu holds any symbol, so titles line up.
-    readonly property bool showsSymbolSlot: icon.name !== "" || checkable || (menu as Menu)?.hasSymbols === true
+    readonly property bool showsSymbolSlot: icon.name !== "" || String(icon.source) !== "" || checkable || (menu as Menu)?.hasSymbols === true
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
@@ -41,6 +42,18 @@ T.MenuItem {
             visible: control.showsSymbolSlot
             width: control.theme.metrics.iconSize
             height: parent.height
+            Image {
+                objectName: "menuItemImage"
+                anchors.centerIn: parent
+                visible: !control.checkable && String(control.icon.source) !== ""
+                width: 16
+                height: 16
+                sourceSize.width: 32
+                sourceSize.height: 32
+                source: visible ? control.icon.source : ""
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
             Symbol {
                 objectName: "menuItemSymbol"
                 anchors.centerIn: parent

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Vantle.Design
+import Vantle.Theming
+import Vantle.OnboardingKit
+
+// The onboarding's quiet secondary action: secondary text that turns primary
+// with a faint capsule behind it on hover, whatever the enabled state.
+T.AbstractButton {
+    id: root
+
+    property bool isHovered: false
+    readonly property var look: OnboardingLook.textButton(root.isHovered, root.down)
+    readonly property var hoverCurve: Motion.easeOut(0.16)
+
+    font: Fonts.weighted(Theme.typography.body, Font.Medium)
+    leftPadding: Theme.metrics.space(3)
+    rightPadding: Theme.metrics.space(3)
+    topPadding: 0
+    bottomPadding: 0
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 36
+    hoverEnabled: true
+    opacity: root.look.opacity
+
+    containmentMask: ShapeMask {
+        shape: ShapeMask.Capsule
+        width: root.width
+        height: root.height
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+        onHoveredChanged: root.isHovered = hover.hovered
+    }
+
+    background: Rectangle {
+        objectName: "textButtonCapsule"
+        radius: height / 2
+        color: root.look.capsule ? Theme.colors.surfaceMuted : Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0)
+        Behavior on color {
+            ColorAnimation { duration: Motion.duration(root.hoverCurve); easing: Motion.easing(root.hoverCurve) }
+        }
+    }
+
+    contentItem: Text {
+        objectName: "textButtonLabel"
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignHCenter
+        color: root.look.primaryText ? Theme.colors.textPrimary : Theme.colors.textSecondary
+        Behavior on color {
+            ColorAnimation { duration: Motion.duration(root.hoverCurve); easing: Motion.easing(root.hoverCurve) }
+        }
+    }
+}

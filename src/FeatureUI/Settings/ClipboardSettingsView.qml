@@ -1,0 +1,188 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Vantle.Design
+import Vantle.Settings
+import Vantle.Style
+import Vantle.Theming
+
+// The Clipboard section: the apps whose copies are never saved, each with
+// its way out, and "Add App" with the apps clips came from, the apps with a
+// window open and any application's desktop file.
+SettingsColumn {
+    id: root
+
+    property ClipboardSettingsModel model: ClipboardSettingsModel {}
+
+    objectName: "clipboardSettingsView"
+    Component.onCompleted: root.model.refresh()
+
+    SettingsCard {
+        objectName: "excludedAppsCard"
+        title: "Excluded Apps"
+        footer: root.model.footer
+        action: ({
+                "title": "Remove All",
+                "symbol": "",
+                "isEnabled": !root.model.isEmpty,
+                "perform": () => root.model.removeAll()
+            })
+
+        Text {
+            objectName: "noExcludedAppsText"
+            visible: root.model.isEmpty
+            width: parent ? parent.width : implicitWidth
+            text: "No apps excluded. Everything you copy is saved."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.typography.callout
+            color: Theme.colors.textSecondary
+        }
+        Repeater {
+            model: root.model.excludedApps
+            delegate: ExcludedAppRow {}
+        }
+        SettingsRow {
+            label: "Exclude an app"
+            description: "One you've copied from, one that's open, or any app on this computer."
+            SecondaryButton {
+                id: addButton
+                objectName: "addAppButton"
+                text: qsTr("Add App")
+                onClicked: addMenu.popup(addButton, addButton.width - addMenu.width, addButton.height + 2)
+
+                Menu {
+                    id: addMenu
+                    objectName: "addAppMenu"
+
+                    MenuItem {
+                        visible: root.model.copiedFromApps.length > 0
+                        height: visible ? implicitHeight : 0
+                        enabled: false
+                        text: "Copied From"
+                    }
+                    Repeater {
+                        model: root.model.copiedFromApps
+                        delegate: AppMenuItem {
+                            section: "copied"
+                        }
+                    }
+                    MenuSeparator {
+                        visible: root.model.copiedFromApps.length > 0
+                        height: visible ? implicitHeight : 0
+                    }
+                    MenuItem {
+                        visible: root.model.openApps.length > 0
+                        height: visible ? implicitHeight : 0
+                        enabled: false
+                        text: "Open"
+                    }
+                    Repeater {
+                        model: root.model.openApps
+                        delegate: AppMenuItem {
+                            section: "open"
+                        }
+                    }
+                    MenuSeparator {
+                        visible: root.model.openApps.length > 0
+                        height: visible ? implicitHeight : 0
+                    }
+                    MenuItem {
+                        objectName: "chooseAppItem"
+                        text: "Choose App…"
+                        onTriggered: chooser.open()
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: chooser
+        objectName: "chooseAppDialog"
+        title: qsTr("Choose an Application")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Applications (*.desktop)")]
+        onAccepted: root.model.chooseFile(selectedFile)
+    }
+
+    // One entry of the "Add App" menu: the app's icon (when it has one) and name.
+    component AppMenuItem: MenuItem {
+        id: entry
+        required property var modelData
+        property string section
+        objectName: "addApp_" + entry.section + "_" + entry.modelData.bundleID
+        text: entry.modelData.name
+        icon.source: entry.modelData.iconSource
+        onTriggered: root.model.add(entry.modelData.bundleID)
+    }
+
+    // One excluded app: its icon, name and id, and the way to stop excluding it.
+    component ExcludedAppRow: RowLayout {
+        id: row
+        required property var modelData
+        readonly property real iconSide: Theme.metrics.rowHeight * 0.82
+        objectName: "excludedApp_" + row.modelData.bundleID
+        width: parent ? parent.width : implicitWidth
+        spacing: Theme.metrics.space(3)
+
+        Item {
+            Layout.preferredWidth: row.iconSide
+            Layout.preferredHeight: Math.max(row.iconSide, Theme.metrics.rowHeight * 0.75)
+            Accessible.ignored: true
+            Image {
+                id: appIcon
+                anchors.centerIn: parent
+                width: row.iconSide
+                height: row.iconSide
+                visible: row.modelData.iconSource !== "" && status !== Image.Error
+                source: row.modelData.iconSource
+                sourceSize.width: Math.ceil(row.iconSide * 2)
+                sourceSize.height: Math.ceil(row.iconSide * 2)
+                fillMode: Image.Stretch
+                smooth: true
+                mipmap: true
+            }
+            IconTile {
+                anchors.centerIn: parent
+                visible: !appIcon.visible
+                symbol: "app.dashed"
+                hue: "gray"
+                size: row.iconSide
+            }
+        }
+        Column {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Theme.metrics.space(0)
+            Text {
+                width: parent.width
+                text: row.modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.typography.body
+                color: Theme.colors.textPrimary
+            }
+            Text {
+                width: parent.width
+                text: row.modelData.bundleID
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font: Theme.typography.caption
+                color: Theme.colors.textSecondary
+            }
+        }
+        Item {
+            Layout.minimumWidth: Theme.metrics.space(3)
+        }
+        SecondaryButton {
+            objectName: "removeExcludedApp_" + row.modelData.bundleID
+            Layout.alignment: Qt.AlignVCenter
+            text: qsTr("Remove")
+            Accessible.name: "Stop excluding " + row.modelData.name
+            onClicked: root.model.remove(row.modelData.bundleID)
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Settings
+
+// The Notes section in limited mode: the library can't be opened, with Open Settings.
+Item {
+    id: root
+    implicitWidth: 720
+    implicitHeight: 480
+
+    CanvasBackground {
+        anchors.fill: parent
+    }
+    Item {
+        x: 24
+        y: 24
+        width: root.width - 48
+        NotesSettingsView {
+            id: page
+            width: parent.width
+        }
+    }
+}
