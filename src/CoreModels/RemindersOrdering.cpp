@@ -211,6 +211,72 @@ bool codePointLess(const QString& a, const QString& b)
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end());
 }
 
+namespace {
+
+// What every rule of one evaluation reads of the clock and the calendar, worked out once.
+struct ViewClock {
+    QDateTime now;
+    LocalDate today;
+    QDateTime dayStart;
+    QDateTime dayEnd;
+    std::optional<CalendarHelper::Span> week;
+    std::optional<QDateTime> cutoff;
+
+    ViewClock(const QDateTime& at, const CalendarHelper& calendar)
+        : now(at)
+        , today(LocalDate::from(at, calendar))
+        , week(calendar.weekInterval(at))
+        , cutoff(calendar.addingDays(-90, at))
+    {
+        const QDateTime start = calendar.startOfDay(at);
+        const std::optional<QDateTime> end = start.isValid() ? calendar.addingDays(1, start) : std::nullopt;
+        // Without a day interval both ends are now: the interval is empty.
+        dayStart = end && *end > start ? start : at;
+        dayEnd = end && *end > start ? *end : at;
+    }
+
+    [[nodiscard]] bool overdue(const Reminder& reminder) const
+    {
+        if (reminder.isCompleted || !reminder.due)
+            return false;
+        if (const QDateTime* instant = reminder.due->asDateTime())
+            return *instant < now;
+        return *reminder.due->asDate() < today;
+    }
+
+    // `reference` is the due's reference moment, when it has one.
+    [[nodiscard]] bool belongs(const Reminder& reminder, ReminderSmartView view, const std::optional<QDateTime>& reference,
+        bool showOlderCompleted, bool showCompleted) const
+    {
+        const bool passes = showCompleted || !reminder.isCompleted;
+        switch (view) {
+        case ReminderSmartView::all:
+            return passes;
+        case ReminderSmartView::today:
+            return passes && reference && !(*reference < dayStart) && *reference < dayEnd && (reminder.isCompleted || !overdue(reminder));
+        case ReminderSmartView::thisWeek:
+            return passes && week && reference && !(*reference < week->start) && *reference < week->end;
+        case ReminderSmartView::overdue:
+            return overdue(reminder);
+        case ReminderSmartView::flagged:
+            return passes && reminder.isFlagged;
+        case ReminderSmartView::completed:
+            return reminder.isCompleted
+                && (showOlderCompleted || !reminder.completionDate || !cutoff || !(*reminder.completionDate < *cutoff));
+        case ReminderSmartView::noDate:
+            return passes && !reminder.due;
+        }
+        return false;
+    }
+};
+
+std::optional<QDateTime> referenceOf(const Reminder& reminder, const CalendarHelper& calendar)
+{
+    return reminder.due ? reminder.due->referenceDate(calendar) : std::nullopt;
+}
+
+} // namespace
+
 bool isOverdue(const Reminder& reminder, const QDateTime& now, const CalendarHelper& calendar)
 {
     if (reminder.isCompleted || !reminder.due)
@@ -223,78 +289,29 @@ bool isOverdue(const Reminder& reminder, const QDateTime& now, const CalendarHel
 QList<Reminder> filter(const QList<Reminder>& reminders, ReminderSmartView view, const QDateTime& now, const CalendarHelper& calendar,
     bool showOlderCompleted, bool showCompleted)
 {
-    const auto passes = [&](const Reminder& reminder) { return showCompleted || !reminder.isCompleted; };
-    const auto reference = [&](const Reminder& reminder) -> std::optional<QDateTime> {
-        return reminder.due ? reminder.due->referenceDate(calendar) : std::nullopt;
-    };
+    const ViewClock clock(now, calendar);
+    const bool needsReference = view == ReminderSmartView::today || view == ReminderSmartView::thisWeek;
     QList<Reminder> result;
-    switch (view) {
-    case ReminderSmartView::all:
-        for (const Reminder& reminder : reminders) {
-            if (passes(reminder))
-                result.append(reminder);
-        }
-        break;
-    case ReminderSmartView::today: {
-        const QDateTime start = calendar.startOfDay(now);
-        const QDateTime end = calendar.addingDays(1, start).value_or(now);
-        const QDateTime from = start.isValid() && end > start ? start : now;
-        const QDateTime until = start.isValid() && end > start ? end : now;
-        for (const Reminder& reminder : reminders) {
-            if (!passes(reminder))
-                continue;
-            const std::optional<QDateTime> moment = reference(reminder);
-            if (!moment || *moment < from || !(*moment < until))
-                continue;
-            if (!reminder.isCompleted && isOverdue(reminder, now, calendar))
-                continue;
+    for (const Reminder& reminder : reminders) {
+        const std::optional<QDateTime> reference = needsReference ? referenceOf(reminder, calendar) : std::nullopt;
+        if (clock.belongs(reminder, view, reference, showOlderCompleted, showCompleted))
             result.append(reminder);
-        }
-        break;
-    }
-    case ReminderSmartView::thisWeek: {
-        const std::optional<CalendarHelper::Span> week = calendar.weekInterval(now);
-        if (!week)
-            break;
-        for (const Reminder& reminder : reminders) {
-            if (!passes(reminder))
-                continue;
-            const std::optional<QDateTime> moment = reference(reminder);
-            if (moment && !(*moment < week->start) && *moment < week->end)
-                result.append(reminder);
-        }
-        break;
-    }
-    case ReminderSmartView::overdue:
-        for (const Reminder& reminder : reminders) {
-            if (isOverdue(reminder, now, calendar))
-                result.append(reminder);
-        }
-        break;
-    case ReminderSmartView::flagged:
-        for (const Reminder& reminder : reminders) {
-            if (passes(reminder) && reminder.isFlagged)
-                result.append(reminder);
-        }
-        break;
-    case ReminderSmartView::completed: {
-        const std::optional<QDateTime> cutoff = calendar.addingDays(-90, now);
-        for (const Reminder& reminder : reminders) {
-            if (!reminder.isCompleted)
-                continue;
-            if (showOlderCompleted || !reminder.completionDate || !cutoff || !(*reminder.completionDate < *cutoff))
-                result.append(reminder);
-        }
-        break;
-    }
-    case ReminderSmartView::noDate:
-        for (const Reminder& reminder : reminders) {
-            if (passes(reminder) && !reminder.due)
-                result.append(reminder);
-        }
-        break;
     }
     return result;
+}
+
+std::array<int, 7> badgeCounts(const QList<Reminder>& reminders, const QDateTime& now, const CalendarHelper& calendar)
+{
+    const ViewClock clock(now, calendar);
+    std::array<int, 7> counts {};
+    for (const Reminder& reminder : reminders) {
+        const std::optional<QDateTime> reference = referenceOf(reminder, calendar);
+        for (ReminderSmartView view : ReminderSmartViews::allCases) {
+            if (clock.belongs(reminder, view, reference, true, false))
+                ++counts[static_cast<size_t>(view)];
+        }
+    }
+    return counts;
 }
 
 QList<Reminder> filter(const QList<Reminder>& reminders, const RemindersViewSelection& selection, const QDateTime& now,

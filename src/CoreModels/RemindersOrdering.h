@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace vantle {
@@ -73,6 +74,10 @@ struct Entry {
 // days before `now`.
 [[nodiscard]] QList<Reminder> filter(const QList<Reminder>& reminders, ReminderSmartView view, const QDateTime& now,
     const CalendarHelper& calendar, bool showOlderCompleted, bool showCompleted);
+// Every smart view's badge in one pass, indexed by the view: filter() with
+// the older completed ones shown and the other completed ones hidden, so
+// the badges count open reminders, the Completed badge every completed one.
+[[nodiscard]] std::array<int, 7> badgeCounts(const QList<Reminder>& reminders, const QDateTime& now, const CalendarHelper& calendar);
 // The reminders of a selection: a smart view by filter() above; a list by its
 // exact id, a tag by any of a reminder's tags in any letter case; both under
 // `showCompleted`.

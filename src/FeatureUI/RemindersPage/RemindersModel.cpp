@@ -694,9 +694,9 @@ void RemindersModel::rebuildCounts()
             ++lists[reminder.listID];
     }
     QHash<ReminderSmartView, int> smart;
-    const QDateTime at = now();
+    const std::array<int, 7> badges = RemindersOrdering::badgeCounts(m_reminders, now(), m_calendar);
     for (ReminderSmartView view : ReminderSmartViews::allCases)
-        smart.insert(view, int(RemindersOrdering::filter(m_reminders, view, at, m_calendar, true, false).size()));
+        smart.insert(view, badges[static_cast<size_t>(view)]);
     if (lists == m_listCounts && smart == m_smartCounts)
         return;
     m_listCounts = std::move(lists);
@@ -780,6 +780,7 @@ void RemindersModel::rebuildRows()
 {
     QList<ReminderEntry> displayed = entries(filteredForSelection(), m_collapsed);
     const QDateTime at = now();
+    const LocalDate today = LocalDate::from(at, m_calendar);
     QList<KeyedListModel::Row> rows;
     rows.reserve(displayed.size());
     for (const ReminderEntry& entry : std::as_const(displayed)) {
@@ -787,7 +788,10 @@ void RemindersModel::rebuildRows()
         rows.append({ reminder.id.calendarItemIdentifier,
             { { "reminderID", reminder.id.calendarItemIdentifier }, { "title", reminder.title }, { "depth", entry.depth },
                 { "listID", reminder.listID }, { "isCompleted", reminder.isCompleted }, { "isFlagged", reminder.isFlagged },
-                { "isOverdue", RemindersOrdering::isOverdue(reminder, at, m_calendar) }, { "priority", int(reminder.priority) } } });
+                { "isOverdue",
+                    !reminder.isCompleted && reminder.due
+                        && (reminder.due->asDateTime() ? *reminder.due->asDateTime() < at : *reminder.due->asDate() < today) },
+                { "priority", int(reminder.priority) } } });
     }
     const bool differs = displayed != m_displayed;
     m_displayed = std::move(displayed);
