@@ -4,16 +4,20 @@
 
 #include "App/TaskbarEntry.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
+#include "FeatureUI/Celebrations/CelebrationVoices.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Feedback/FeedbackModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
+#include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/Telemetry.h"
 #include "FeatureUI/Services/ToastCenter.h"
+#include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/AppVersion.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Platform/Audio/SoundEngine.h"
@@ -23,6 +27,7 @@
 #include "Platform/Logging.h"
 #include "Providers/FeatureSwitches.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimeZone>
@@ -133,10 +138,41 @@ void AppDelegate::launch()
     // The drag cues sound through the application's one sound engine.
     if (!DragPianoSound::engine())
         DragPianoSound::setEngine(&SoundEngine::shared());
+    // So do the focus celebrations' cues.
+    if (!CelebrationVoices::engine())
+        CelebrationVoices::setEngine(&SoundEngine::shared());
     step("dragSounds");
     // The multi-select tips count page openings from here on, across runs.
     MultiSelectTips::shared().configure(m_defaults);
     step("tips");
+    // Every update check first checks What's New; the first check ends the launch.
+    WhatsNewPresenter* whatsNew = &whatsNewPresenter();
+    m_shell->updates().setOnUpdateCheck([whatsNew] { whatsNew->recheckOnUpdate(); });
+    whatsNew->scheduleInitialCheck();
+    step("whatsNew");
+}
+
+WhatsNewPresenter& AppDelegate::whatsNewPresenter()
+{
+    if (m_whatsNew)
+        return *m_whatsNew;
+    const bool fresh
+        = !readDefault(m_defaults, PreferenceKey::onboardingCompleted) && !m_defaults.contains(PreferenceKey::whatsNewLastSeenVersion.name);
+    WhatsNewTracker tracker(m_defaults, { PreferenceKey::whatsNewLastSeenVersion.name, PreferenceKey::whatsNewPendingSince.name });
+    WhatsNewPresenter::Actions actions;
+    MainWindowOpener* opener = m_opener.get();
+    actions.openMainWindow = [opener] { opener->open(); };
+    actions.openSettingsReleaseNotes = [opener] {
+        if (NavigationModel* navigation = opener->navigation())
+            navigation->setPendingSettingsSection(QStringLiteral("releaseNotes"));
+        opener->open(SidebarSection::settings);
+    };
+    QPointer<AppDelegate> self(this);
+    actions.isOnboardingPresented = [self] { return self && self->m_isOnboardingVisible; };
+    const QString version = QCoreApplication::applicationVersion();
+    m_whatsNew = std::make_unique<WhatsNewPresenter>(fresh, std::move(tracker), ReleaseNotesClient::live(), m_services->whatsNew(),
+        std::move(actions), version.isEmpty() ? std::nullopt : std::optional<QString>(version));
+    return *m_whatsNew;
 }
 
 void AppDelegate::startClipboard()
@@ -183,8 +219,11 @@ void AppDelegate::reopen()
 
 void AppDelegate::setOnboardingVisible(bool visible)
 {
+    const bool hidden = m_isOnboardingVisible && !visible;
     m_isOnboardingVisible = visible;
     updateActivationPolicy();
+    if (hidden)
+        whatsNewPresenter().onboardingDidHide();
 }
 
 AppIconModel& AppDelegate::appIcon()

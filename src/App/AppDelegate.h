@@ -26,6 +26,7 @@ class LoginItemService;
 class NotchSettingsStore;
 class ThemeEngine;
 class UserDefaults;
+class WhatsNewPresenter;
 
 // Owns every long-lived object of the application for the whole run. The
 // constructor builds them in a fixed order (settings stores, the window
@@ -82,7 +83,12 @@ public:
     void reopen();
 
     [[nodiscard]] bool isOnboardingVisible() const { return m_isOnboardingVisible; }
+    // The onboarding presenter's visibility: the taskbar rule follows it, and
+    // the flow closing runs a What's New check.
     void setOnboardingVisible(bool visible);
+    // What's New, made on first use and kept for the run. Fresh install:
+    // onboarding never completed and no version ever recorded as seen.
+    [[nodiscard]] WhatsNewPresenter& whatsNewPresenter();
 
     // MainWindowSceneHost
     [[nodiscard]] bool didRestoreNavigation() const override { return m_didRestoreNavigation; }
@@ -118,6 +124,7 @@ private:
     BootClockTimer* m_retention = nullptr;
     std::unique_ptr<AgendaModel> m_agenda;
     std::unique_ptr<AppIconModel> m_appIcon;
+    std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     QPointer<QWindow> m_mainWindow;
     bool m_launched = false;
     bool m_didRestoreNavigation = false;

@@ -1,8 +1,12 @@
 #include "App/Application.h"
 
+#include "VantleVersion.h"
+
 #include "App/AppCommands.h"
 #include "App/AppDelegate.h"
 #include "App/DesktopIntegration.h"
+#include "App/FocusCelebrationAdapter.h"
+#include "App/FocusCelebrationWindowController.h"
 #include "App/FocusSwitchBridges.h"
 #include "App/HotkeyRouter.h"
 #include "App/NotchWindowCoordinator.h"
@@ -19,9 +23,11 @@
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/StartupError.h"
 #include "FeatureUI/Services/UpdatesModel.h"
@@ -269,6 +275,7 @@ int run(int argc, char* argv[])
     }
     ServicesSingleton::install(&delegate->services());
     NavigationSingleton::install(&delegate->navigation());
+    WhatsNew::install(&delegate->whatsNewPresenter());
 
     AppDelegate* owner = delegate.get();
     AppCommands::Actions actions;
@@ -316,6 +323,9 @@ int run(int argc, char* argv[])
     // the notch's window would otherwise draw first, and watchers, tray and
     // shortcuts can wait the tenth of a second a frame takes.
     std::unique_ptr<NotchWindowCoordinator> notch;
+    // The focus celebration's overlay, beside the notch (X11 as well).
+    std::unique_ptr<FocusCelebrationAdapter> celebrationSource;
+    std::unique_ptr<FocusCelebrationWindowController> celebrationWindow;
     std::optional<DesktopIntegration> desktop;
     bool restStarted = false;
     const auto startRest = [&] {
@@ -328,6 +338,13 @@ int run(int argc, char* argv[])
             notch = std::make_unique<NotchWindowCoordinator>(*theme, UserDefaults::standard(), *engine, false);
         if (notch)
             connectNotch(*notch, *delegate);
+        if (notch) {
+            celebrationSource = std::make_unique<FocusCelebrationAdapter>(delegate->services(), *engine, UserDefaults::standard());
+            NotchSettingsStore* notchSettings = &delegate->notchSettings();
+            celebrationWindow = std::make_unique<FocusCelebrationWindowController>(
+                *celebrationSource, *theme, [notchSettings] { return notchSettings->showInFullScreen(); });
+            delegate->services().setCelebrationOverlayAvailable(true);
+        }
         // Shortcuts, the toggle-notch router and the tray item.
         desktop.emplace(*owner, notch.get(), UserDefaults::standard());
         fillSettingsEnvironment(*delegate, commands, &desktop->shortcuts(), focusBridges);
@@ -383,11 +400,14 @@ int run(int argc, char* argv[])
     AppCommands::install(nullptr);
     SettingsEnvironment::instance()->setContents({});
     ClipboardServices::instance()->setHistory(nullptr);
+    WhatsNew::install(nullptr);
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
     // The windows and their objects go first, before the services and the
     // theme they point at.
     desktop.reset();
+    celebrationWindow.reset();
+    celebrationSource.reset();
     notch.reset();
     engine.reset();
     return code;

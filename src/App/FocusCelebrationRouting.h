@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/FocusCelebrationStage.h"
+#include "App/FocusCelebrationOverlayStage.h"
 
 #include <QPoint>
 #include <QRect>
@@ -14,7 +14,7 @@ namespace vantle {
 class FocusCelebrationRouting
 {
 public:
-    FocusCelebrationRouting(FocusCelebrationStage& stage, const QRect& screenFrame)
+    FocusCelebrationRouting(FocusCelebrationOverlayStage& stage, const QRect& screenFrame)
         : m_stage(stage)
         , m_screen(screenFrame)
     { }
@@ -37,7 +37,7 @@ public:
         const std::optional<QRect>& frontmostWindow, const QList<QRect>& screens, const QPoint& cursor, std::optional<qsizetype> primary);
 
 private:
-    FocusCelebrationStage& m_stage;
+    FocusCelebrationOverlayStage& m_stage;
     QRect m_screen;
     bool m_holding = false;
 };

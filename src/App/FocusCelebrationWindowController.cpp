@@ -1,7 +1,10 @@
 #include "App/FocusCelebrationWindowController.h"
 
+#include "FeatureUI/Celebrations/FocusCelebrationView.h"
+
 #include "NotchKit/FocusCelebrationPanel.h"
 #include "NotchKit/NotchGeometry.h"
+#include "Platform/UserDefaults.h"
 #include "Platform/X11Desktop/X11Desktop.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeTokens.h"
@@ -65,7 +68,7 @@ QScreen* FocusCelebrationWindowController::targetScreen()
 
 void FocusCelebrationWindowController::finishAtOnce(const QUuid& id)
 {
-    m_source.finish(id);
+    m_source.cannotShow(id);
 }
 
 void FocusCelebrationWindowController::show()
@@ -101,12 +104,22 @@ void FocusCelebrationWindowController::show()
     stageRequest.hasPhysicalNotch = notch.hasPhysicalNotch;
     stageRequest.canvasSize = QSizeF(frame.size());
     stageRequest.reduceMotion = tokens.motion.reduceMotion;
+    stageRequest.playsSound = FocusCelebrationView::playsSound(UserDefaults::standard());
+    stageRequest.volume = tokens.sounds.volume;
     QPointer<FocusCelebrationWindowController> self(this);
     const QUuid id = *request;
     FocusCelebrationSource* source = &m_source;
+    stageRequest.onAction = [source](FocusCelebrationAction action) { source->perform(action); };
     stageRequest.onFinish = [self, source, id] {
+        // Only this request's overlay goes: a newer one shown meanwhile stays.
         if (self)
-            QMetaObject::invokeMethod(self, &FocusCelebrationWindowController::tearDown, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self,
+                [self, id] {
+                    if (self && self->m_shown == id)
+                        self->tearDown();
+                },
+                Qt::QueuedConnection);
         source->finish(id);
     };
     m_stage = m_source.makeStage(stageRequest);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/FocusCelebrationOverlayStage.h"
 #include "App/FocusCelebrationRouting.h"
-#include "App/FocusCelebrationStage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,7 +48,7 @@ private:
     ThemeEngine& m_theme;
     std::function<bool()> m_showInFullScreen;
     std::optional<QUuid> m_shown;
-    std::unique_ptr<FocusCelebrationStage> m_stage;
+    std::unique_ptr<FocusCelebrationOverlayStage> m_stage;
     std::unique_ptr<FocusCelebrationPanel> m_panel;
     std::unique_ptr<FocusCelebrationRouting> m_routing;
     QTimer m_frames;

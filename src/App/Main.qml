@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vantle.ReleaseNotes
 
 // The one main window: created hidden and kept when closed, so opening it
 // again finds the same navigation state.
@@ -17,7 +18,15 @@ ApplicationWindow {
 
     menuBar: AppMenuBar {}
 
+    // What's New shows over the window while the presenter has releases.
+    readonly property Component whatsNewPopup: Qt.createComponent("WhatsNewPopupContent.qml")
+
     MainWindowScene {
         anchors.fill: parent
+        whatsNewContent: WhatsNew.presenter && WhatsNew.presenter.hasCandidates ? root.whatsNewPopup : null
+        onWhatsNewDismissed: {
+            if (WhatsNew.presenter)
+                WhatsNew.presenter.dismiss();
+        }
     }
 }

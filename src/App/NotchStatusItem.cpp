@@ -3,8 +3,8 @@
 #include "App/MainWindowOpener.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 
 #include "Platform/Logging.h"
 

@@ -29,7 +29,8 @@ Item {
             "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
             "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
-            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml"
+            "about": "qrc:/Vantle/Settings/AboutSettingsView.qml",
+            "releaseNotes": "qrc:/Vantle/Settings/ReleaseNotesSettingsView.qml"
         })
     readonly property alias pageModel: pageModel
     readonly property real listWidth: 236

@@ -19,6 +19,8 @@ Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_FeedbackPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ReleaseNotesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_CelebrationsPlugin)
 
 int main(int argc, char* argv[])
 {

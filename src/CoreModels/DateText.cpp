@@ -157,6 +157,8 @@ QString skeletonOf(DateText::Skeleton skeleton)
         return QStringLiteral("y");
     case DateText::Skeleton::yearMonthDay:
         return QStringLiteral("yMMMd");
+    case DateText::Skeleton::yearLongMonthDay:
+        return QStringLiteral("yMMMMd");
     case DateText::Skeleton::yearMonthDayHourMinute:
         return QStringLiteral("yMMMdjm");
     }

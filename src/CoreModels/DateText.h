@@ -29,6 +29,7 @@ public:
         monthDay, // MMMd: Mar 3
         year, // y: 2025
         yearMonthDay, // yMMMd: Jun 12, 2025
+        yearLongMonthDay, // yMMMMd: June 12, 2025
         yearMonthDayHourMinute, // yMMMdjm: Jun 12, 2025, 9:00 AM
     };
 

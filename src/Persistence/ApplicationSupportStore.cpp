@@ -32,11 +32,11 @@ bool writeAll(int fd, const QByteArray& value)
 
 } // namespace
 
-ApplicationSupportStore::ApplicationSupportStore(const QString& subdirectory)
+ApplicationSupportStore::ApplicationSupportStore(const QString& subdirectory, Base where)
 {
-    QString base = Paths::dataHome();
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    const QString base = where == Base::Cache ? Paths::cacheHome() : Paths::dataHome();
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        return; // no private location: reads find nothing, writes fail
     const QString directory = QDir::cleanPath(base + QLatin1Char('/') + subdirectory);
     if (QDir::isAbsolutePath(subdirectory) || !Paths::isInside(base, directory) || directory == QDir::cleanPath(base))
         return; // no folder: reads find nothing, writes fail silently

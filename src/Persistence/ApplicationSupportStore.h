@@ -6,16 +6,20 @@
 
 namespace vantle {
 
-// One file per key in a private folder under the data location (0700), each
-// file created 0600 and replaced atomically. A key must be one plain file
-// name; any other key reads as absent and is never written.
+// One file per key in a private folder under the data or cache location
+// (0700), each file created 0600 and replaced atomically. A key must be one
+// plain file name; any other key reads as absent and is never written.
 class ApplicationSupportStore final : public SecureKeyValueStore
 {
 public:
-    // `subdirectory` is relative to the data location (the temporary folder
-    // when there is none), e.g. "Vantle/ReleaseNotes"; one that would leave
-    // that location gives a store that holds nothing.
-    explicit ApplicationSupportStore(const QString& subdirectory);
+    // Where the folder lies: $XDG_DATA_HOME for what must be kept, or
+    // $XDG_CACHE_HOME for what can be fetched again.
+    enum class Base { Data, Cache };
+
+    // `subdirectory` is relative to the base location, e.g. "Vantle/Feedback";
+    // one that would leave that location, or a base that cannot be found,
+    // gives a store that holds nothing (never a shared folder such as /tmp).
+    explicit ApplicationSupportStore(const QString& subdirectory, Base base = Base::Data);
 
     [[nodiscard]] const QString& directory() const { return m_directory; }
 

@@ -42,9 +42,10 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
     EXPECT_EQ(delegate.steps().mid(7),
-        (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips" }));
+        (QStringList {
+            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "whatsNew" }));
     delegate.launch();
-    EXPECT_EQ(delegate.steps().size(), 15);
+    EXPECT_EQ(delegate.steps().size(), 16);
     // The clipboard history was started: it loads the (empty) store.
     ASSERT_NE(delegate.services().clipboard(), nullptr);
     ASSERT_TRUE(test::spinUntil([&] { return delegate.services().clipboard()->hasLoaded(); }));

@@ -25,12 +25,14 @@ TEST(FocusFinishHandlerRule, ForegroundAndStyleChooseCelebrationOrSoundAndToast)
         QString expected;
     };
     const std::vector<Case> cases {
-        { "front", true, std::nullopt, true, "sound toast:Focus timer finished/5" },
+        { "front", true, std::nullopt, true, "ended 25 sound toast:Focus timer finished/5" },
         { "behind, no style", false, std::nullopt, true, "celebrate 25 liquidDrop" },
         { "behind, a style", false, QStringLiteral("fireworks"), true, "celebrate 25 fireworks" },
         { "behind, unknown style", false, QStringLiteral("bogus"), true, "celebrate 25 bogus celebrate 25 liquidDrop" },
-        { "behind, off", false, QStringLiteral("off"), true, "sound toast:Focus timer finished/5" },
-        { "behind, no celebrations yet", false, std::nullopt, false, "sound toast:Focus timer finished/5" },
+        { "behind, off", false, QStringLiteral("off"), true, "ended 25 sound toast:Focus timer finished/5" },
+        { "behind, no celebrations yet", false, std::nullopt, false, "ended 25 sound toast:Focus timer finished/5" },
+        { "behind, nothing can be shown", false, QStringLiteral("nowhere"), true,
+            "celebrate 25 nowhere celebrate 25 liquidDrop ended 25 sound toast:Focus timer finished/5" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,9 +46,10 @@ TEST(FocusFinishHandlerRule, ForegroundAndStyleChooseCelebrationOrSoundAndToast)
         if (c.hasCelebration) {
             handler.celebrate = [&](int minutes, const QString& style) {
                 log << QStringLiteral("celebrate %1 %2").arg(minutes).arg(style);
-                return style != QLatin1String("bogus");
+                return style != QLatin1String("bogus") && !(c.stored == QStringLiteral("nowhere"));
             };
         }
+        handler.endedWithoutCelebration = [&](int minutes) { log << QStringLiteral("ended %1").arg(minutes); };
         handler.playCompletionSound = [&] { log << QStringLiteral("sound"); };
         handler.showToast = [&](const QString& text, int seconds) { log << QStringLiteral("toast:%1/%2").arg(text).arg(seconds); };
         handler(1500, defaults);

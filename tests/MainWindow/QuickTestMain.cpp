@@ -3,11 +3,11 @@
 // navigation model and ShellTest (Vantle.MainWindowTests), through which the
 // tests set the state the views read.
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/LinkPolicy.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"

@@ -7,7 +7,7 @@ using namespace vantle;
 namespace {
 
 // A stage whose card is one rectangle; records what it was told.
-class CardStage final : public FocusCelebrationStage
+class CardStage final : public FocusCelebrationOverlayStage
 {
 public:
     QList<QRectF> regions { QRectF(800, 400, 320, 180) };

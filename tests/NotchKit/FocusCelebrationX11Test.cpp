@@ -7,6 +7,7 @@
 #include "Theming/ThemeResources.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -34,7 +35,7 @@ bool overlayClick(int x, int y)
         && overlayXdotool({ QStringLiteral("click"), QStringLiteral("1") });
 }
 
-class CardOnlyStage final : public FocusCelebrationStage
+class CardOnlyStage final : public FocusCelebrationOverlayStage
 {
 public:
     void updatePointer(const std::optional<QPointF>&, bool) override { }
@@ -57,15 +58,18 @@ public:
         if (request == id)
             request.reset();
     }
-    [[nodiscard]] std::unique_ptr<FocusCelebrationStage> makeStage(const StageRequest&) override
+    void perform(FocusCelebrationAction) override { }
+    [[nodiscard]] std::unique_ptr<FocusCelebrationOverlayStage> makeStage(const StageRequest& made) override
     {
+        requests.append(made);
         auto stage = std::make_unique<CardOnlyStage>();
         stage->dismissals = &dismissals;
         return stage;
     }
-    [[nodiscard]] QQuickItem* makeView(FocusCelebrationStage&) override { return new QQuickItem; }
+    [[nodiscard]] QQuickItem* makeView(FocusCelebrationOverlayStage&) override { return new QQuickItem; }
 
     std::optional<QUuid> request;
+    QList<StageRequest> requests;
     std::function<void()> onChange;
     QList<QUuid> finished;
     int dismissals = 0;
@@ -136,4 +140,41 @@ TEST(FocusCelebrationX11, WithoutACompositorTheRequestFinishesAtOnce)
     source.onChange();
     EXPECT_TRUE(test::spinUntil([&] { return source.finished == QList { id }; }));
     EXPECT_FALSE(controller.isShowing());
+}
+
+TEST(FocusCelebrationX11, TheEndOfAnOldRequestLeavesTheNewerOneShowing)
+{
+    QProcess compositor;
+    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
+    ASSERT_TRUE(compositor.waitForStarted(5000));
+    ASSERT_TRUE(test::spinUntil([] { return X11Desktop::instance().hasCompositor(); }));
+    test::TemporaryXdg xdg;
+    UserDefaults defaults(xdg.path(QStringLiteral("preferences.json")));
+    ThemeEngine theme(ThemeLoader(ThemeResources::folder()), defaults, nullptr);
+    OneRequestSource source;
+    FocusCelebrationWindowController controller(source, theme);
+    const QUuid older = QUuid::createUuid();
+    source.request = older;
+    source.onChange();
+    ASSERT_TRUE(test::spinUntil([&] { return source.requests.size() == 1 && controller.isShowing(); }));
+    EXPECT_TRUE(source.requests[0].playsSound) << "sounds on unless stored off";
+    EXPECT_DOUBLE_EQ(source.requests[0].volume, theme.tokens().sounds.volume);
+    const QUuid newer = QUuid::createUuid();
+    source.request = newer;
+    source.onChange();
+    ASSERT_TRUE(test::spinUntil([&] { return source.requests.size() == 2 && controller.isShowing(); }));
+    FocusCelebrationPanel* shown = controller.panel();
+
+    // The older celebration's end arrives late: the newer overlay stays.
+    source.requests[0].onFinish();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controller.isShowing());
+    EXPECT_EQ(controller.panel(), shown);
+    EXPECT_EQ(source.request, newer);
+
+    source.requests[1].onFinish();
+    EXPECT_TRUE(test::spinUntil([&] { return !controller.isShowing(); }));
+    compositor.kill();
+    compositor.waitForFinished(2000);
 }

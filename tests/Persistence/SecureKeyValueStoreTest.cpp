@@ -103,6 +103,11 @@ TEST(SecureKeyValueStore, FileKeysMustBePlainNames)
     EXPECT_FALSE(QFileInfo::exists(xdg.path(QStringLiteral("data/Vantle/escape"))));
     store.remove(QStringLiteral("never-written"));
 
+    ApplicationSupportStore cache(QStringLiteral("Vantle/ReleaseNotes"), ApplicationSupportStore::Base::Cache);
+    EXPECT_TRUE(cache.write(QStringLiteral("releases.json"), "{}"));
+    EXPECT_TRUE(QFileInfo::exists(xdg.path(QStringLiteral("cache/Vantle/ReleaseNotes/releases.json"))));
+    EXPECT_EQ(QFileInfo(cache.directory()).permissions() & 0x0077, 0);
+
     ApplicationSupportStore outside(QStringLiteral("../../elsewhere"));
     EXPECT_FALSE(outside.isAvailable());
     EXPECT_FALSE(outside.write(QStringLiteral("k"), "x"));

@@ -2,12 +2,13 @@
 #include "SceneHooks.h"
 
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace vantle {
@@ -34,7 +35,7 @@ const SceneHookRegistration mainWindowScenes([](SceneFixture& fixture, const QSt
     } else if (scene == QLatin1String("main-window-collapsed")) {
         navigation->setSection(SidebarSection::calendar);
         navigation->setSidebarCollapsed(true);
-        services->whatsNew().setQuietVersion(QStringLiteral("2.4.0"));
+        services->whatsNew().setQuietVersion(QCoreApplication::applicationVersion());
     } else if (scene == QLatin1String("undo-conflict-sheet")) {
         UndoConflict conflict;
         conflict.entryID = 42;

@@ -9,6 +9,7 @@
 // one flat colour.
 #include "SceneFixture.h"
 #include "SceneHooks.h"
+#include "VantleVersion.h"
 
 #include "FeatureUI/Design/NoteThumbnailCache.h"
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
@@ -234,6 +235,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QSG_RHI_BACKEND", "opengl");
     QGuiApplication app(argc, argv);
+    // The application's own version, as the running application has it.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTLE_VERSION));
     // The controls style of the application's windows.
     QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
     previousHandler = qInstallMessageHandler(recordMessage);

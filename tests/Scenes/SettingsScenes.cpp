@@ -35,7 +35,7 @@ public:
 // registry; the section and the recorder's state each scene names.
 const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QString& scene) {
     const bool onSettings = scene.startsWith(QLatin1String("settings-")) || scene.startsWith(QLatin1String("main-window-settings"))
-        || scene.startsWith(QLatin1String("onboarding-hotkeys"));
+        || scene.startsWith(QLatin1String("release-notes")) || scene.startsWith(QLatin1String("onboarding-hotkeys"));
     if (!onSettings)
         return;
     auto loginItem = std::make_shared<test::FakeLoginItem>();
@@ -125,6 +125,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
             navigation->setSettingsSection(QStringLiteral("calendar"));
         else if (scene == QLatin1String("main-window-settings-feedback"))
             navigation->setSettingsSection(QStringLiteral("feedback"));
+        else if (scene == QLatin1String("main-window-settings-release-notes"))
+            navigation->setSettingsSection(QStringLiteral("releaseNotes"));
         else
             navigation->setSettingsSection(QStringLiteral("general"));
     }

@@ -1,8 +1,10 @@
+#include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Focus/FocusFakes.h"
+#include "Platform/UserDefaults.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
@@ -30,6 +32,10 @@ protected:
         timer = harness.services->focus()->timer();
     }
 
+    // Made before the container: it reads the process-wide preferences as it
+    // is made, and the finish handler reads them later, so both must be this
+    // test's own.
+    test::TemporaryXdg xdg;
     // The rig outlives the container, whose timer uses the rig's preferences.
     test::TimerRig rig;
     test::ServicesHarness harness;
@@ -110,4 +116,41 @@ TEST_F(ServicesFocusWiring, QmlSeesTheSessionAndCompletesRemindersThroughTheCont
         return std::none_of(effects.cbegin(), effects.cend(),
             [](const QObject* effect) { return effect->inherits("QSoundEffect") && effect->property("status").toInt() == kSoundLoading; });
     }));
+}
+
+TEST_F(ServicesFocusWiring, RunsAreCelebratedWhenAnOverlayShowsThemAndEveryRunEndsABreak)
+{
+    // The finish handler reads the process-wide store: it must be this test's.
+    ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(xdg.root()));
+    FocusCelebrationCenter& center = harness.services->focusCelebration();
+    const auto finishRun = [&](int minutes) {
+        harness.services->startRun(minutes);
+        rig.clock->advance(qint64(minutes) * 60 * 1000);
+        rig.wakes->fireAll();
+    };
+    harness.services->setCelebrationOverlayAvailable(true);
+    finishRun(25);
+    ASSERT_TRUE(center.request());
+    EXPECT_EQ(center.request()->kind, FocusCelebrationKind::focusRun(25));
+    EXPECT_EQ(center.request()->style, FocusCelebrationStyle::liquidDrop);
+    EXPECT_FALSE(harness.services->toasts().current()) << "celebrated, not toasted";
+
+    // "5-min break" starts the break; it ends with celebrations off: toast, and the break is over.
+    center.perform(FocusCelebrationAction::takeBreak);
+    EXPECT_EQ(timer->phase(), FocusTimer::Phase::Running);
+    EXPECT_EQ(timer->duration(), 5 * 60);
+    center.finish(center.request()->id);
+    UserDefaults::standard().setString(FocusCelebrationStyle::storageKey(), QStringLiteral("off"));
+    rig.clock->advance(5 * 60 * 1000);
+    rig.wakes->fireAll();
+    EXPECT_FALSE(center.request());
+    EXPECT_TRUE(harness.services->toasts().current());
+    EXPECT_FALSE(center.isBreakRunning()) << "every finished run clears the break";
+
+    // A later 5-minute run is a focus run, not "Break's over".
+    UserDefaults::standard().setString(FocusCelebrationStyle::storageKey(), QStringLiteral("dealtCard"));
+    finishRun(5);
+    ASSERT_TRUE(center.request());
+    EXPECT_EQ(center.request()->kind, FocusCelebrationKind::focusRun(5));
+    EXPECT_EQ(center.request()->style, FocusCelebrationStyle::dealtCard);
 }

@@ -1,14 +1,17 @@
 // The Qt Quick Test runner of the settings pages and the hotkey recorder,
 // over the mock services, fake stores and a registry over a scripted desktop.
+#include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Persistence/InMemoryKeyValueStore.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/UserDefaults.h"
 #include "SettingsTestSupport.h"
 #include "support/MockServicesQuickSetup.h"
 #include "support/SettingsFakes.h"
+#include "support/TestRawServer.h"
 
 #include <QQmlContext>
 #include <QQmlExtensionPlugin>
@@ -19,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ReleaseNotesPlugin)
 
 namespace vantle::test {
 
@@ -70,6 +74,26 @@ public:
         SettingsEnvironment::instance()->setContents(std::move(contents));
     }
     Q_INVOKABLE [[nodiscard]] int beeps() const { return m_beeps; }
+    // A release-notes model in one state: "list" (a cached document, no
+    // service: shown offline), "error" (no cache, no service) or "loading"
+    // (no cache, a service that never answers).
+    Q_INVOKABLE QObject* releaseNotes(const QString& state)
+    {
+        auto cache = std::make_shared<InMemoryKeyValueStore>();
+        std::optional<QUrl> endpoint;
+        if (state == QLatin1String("list"))
+            cache->write(ReleaseNotesClient::kCacheKey, R"({"releases": [
+                {"version": "9.0.0", "date": "2026-12-01", "level": "minor", "headline": "Later",
+                 "changes": [{"type": "new", "text": "Nine"}]},
+                {"version": "0.1.0", "date": "2026-11-01", "level": "minor", "headline": "",
+                 "changes": [{"type": "fixed", "text": "Mended sync"}, {"type": "new", "text": "Café"}]},
+                {"version": "0.0.1", "date": "2026-10-01", "level": "patch", "changes": []}]})");
+        if (state == QLatin1String("loading"))
+            endpoint = m_stalling.url(QStringLiteral("/changelog"));
+        m_releaseNotes = std::make_unique<ReleaseNotesModel>(ReleaseNotesClient(endpoint, cache));
+        QQmlEngine::setObjectOwnership(m_releaseNotes.get(), QQmlEngine::CppOwnership);
+        return m_releaseNotes.get();
+    }
 
 private:
     UserDefaults& m_defaults;
@@ -78,6 +102,8 @@ private:
     std::unique_ptr<NotchSettingsStore> m_notch;
     std::unique_ptr<UpdatesModel> m_updates;
     std::unique_ptr<GlobalShortcutRegistry> m_registry;
+    TestRawServer m_stalling { TestRawServer::Mode::Stall };
+    std::unique_ptr<ReleaseNotesModel> m_releaseNotes;
     int m_beeps = 0;
 };
 

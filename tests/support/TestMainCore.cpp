@@ -1,3 +1,5 @@
+#include "VantleVersion.h"
+
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    // The application's own version, as the running application has it.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTLE_VERSION));
     ::testing::UnitTest::GetInstance()->listeners().Append(new PostedWorkAfterEachTest);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,5 @@
+#include "VantleVersion.h"
+
 #include "support/TestSupport.h"
 
 #ifdef VANTLE_TEST_WIDGETS
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+    // The application's own version, as the running application has it.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTLE_VERSION));
     ::testing::UnitTest::GetInstance()->listeners().Append(new PostedWorkAfterEachTest);
     const int result = RUN_ALL_TESTS();
     // Qt's font database destroys fontconfig's current configuration when

@@ -13,11 +13,19 @@ namespace vantle::test {
 
 // A TCP server on 127.0.0.1 that misbehaves the way real services do: it
 // holds the connection without a word, answers bytes that are not HTTP,
-// hangs up at once, or sends a 200 whose body never ends.
+// hangs up at once, or sends a 200 whose body never ends. `Reply` writes
+// the given bytes as they are (a whole HTTP answer) and hangs up.
 class TestRawServer
 {
 public:
-    enum class Mode { Stall, Garbage, Close, Endless };
+    enum class Mode { Stall, Garbage, Close, Endless, Reply };
+
+    // A whole HTTP/1.1 answer of status 200 with this JSON body.
+    [[nodiscard]] static QByteArray okReply(const QByteArray& body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+            + "\r\nConnection: close\r\n\r\n" + body;
+    }
 
     explicit TestRawServer(Mode mode, QByteArray garbage = QByteArrayLiteral("this is not HTTP\r\n\r\n"))
         : m_mode(mode)
@@ -51,6 +59,7 @@ private:
         case Mode::Stall:
             break;
         case Mode::Garbage:
+        case Mode::Reply:
             socket->write(m_garbage);
             socket->disconnectFromHost();
             break;

@@ -27,6 +27,7 @@ ConfettiTimings ConfettiTimings::forMotion(bool reduceMotion)
 
 ConfettiBurst::ConfettiBurst(int colours, bool reduceMotion, std::uint32_t seed)
     : m_timings(ConfettiTimings::forMotion(reduceMotion))
+    , m_gravity(gravity)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -52,6 +53,38 @@ ConfettiBurst::ConfettiBurst(int colours, bool reduceMotion, std::uint32_t seed)
     }
 }
 
+ConfettiBurst ConfettiBurst::point(int colours, std::uint32_t seed)
+{
+    constexpr double rate = 22;
+    constexpr double window = 0.12;
+    constexpr double lifetime = 0.9;
+    ConfettiBurst burst;
+    burst.m_point = true;
+    burst.m_gravity = 340;
+    burst.m_emitterY = 0;
+    // Torn down when a piece born last with the mean life has faded out.
+    burst.m_timings = ConfettiTimings { lifetime, window };
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto spread = [&](double middle, double range) { return middle + range * (2 * unit(random) - 1); };
+    for (int colour = 0; colour < colours; ++colour) {
+        for (double born = unit(random) / rate; born < window; born += 1 / rate) {
+            Birth b;
+            b.time = born;
+            const double direction = 2 * std::numbers::pi * unit(random);
+            const double speed = spread(220, 90);
+            b.vx = speed * std::cos(direction);
+            b.vy = speed * std::sin(direction);
+            b.spin = spread(3, 4);
+            b.scale = std::max(0.02, spread(0.4, 0.2));
+            b.lifetime = spread(lifetime, 0.3 * lifetime);
+            b.colour = colour;
+            burst.m_pieces.append(b);
+        }
+    }
+    return burst;
+}
+
 QList<ConfettiPiece> ConfettiBurst::piecesAt(double t, double width) const
 {
     QList<ConfettiPiece> pieces;
@@ -62,7 +95,8 @@ QList<ConfettiPiece> ConfettiBurst::piecesAt(double t, double width) const
         if (age < 0 || age >= b.lifetime)
             continue;
         ConfettiPiece p;
-        p.centre = QPointF(b.along * width + b.vx * age, emitterY + b.vy * age + gravity * age * age / 2);
+        const double alongX = m_point ? 0 : b.along * width;
+        p.centre = QPointF(alongX + b.vx * age, m_emitterY + b.vy * age + m_gravity * age * age / 2);
         p.angle = b.spin * age;
         p.scale = b.scale;
         // Fades at one whole opacity per mean lifetime, whatever its own life.

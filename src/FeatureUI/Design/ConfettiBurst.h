@@ -43,6 +43,14 @@ public:
 
     ConfettiBurst(int colours, bool reduceMotion, std::uint32_t seed);
 
+    // A short puff from one point in every direction: per colour 22 dots a
+    // second for 0.12 s, thrown at 220 ± 90 points per second, pulled down
+    // at 340 points per second², spinning, each fading out over 0.9 s; all
+    // gone 1.02 s after the burst began. Pieces are placed relative to the
+    // emitting point; `width` is not used.
+    [[nodiscard]] static ConfettiBurst point(int colours, std::uint32_t seed);
+    [[nodiscard]] bool isPoint() const { return m_point; }
+
     [[nodiscard]] const ConfettiTimings& timings() const { return m_timings; }
     [[nodiscard]] int pieceCount() const { return int(m_pieces.size()); }
     // The pieces alive `t` seconds after the burst began, for a view `width`
@@ -64,7 +72,12 @@ public:
     [[nodiscard]] const QList<Birth>& births() const { return m_pieces; }
 
 private:
+    ConfettiBurst() = default;
+
     ConfettiTimings m_timings;
+    bool m_point = false;
+    double m_gravity = 260;
+    double m_emitterY = emitterY;
     QList<Birth> m_pieces;
 };
 

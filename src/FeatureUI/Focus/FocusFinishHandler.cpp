@@ -22,16 +22,17 @@ int FocusFinishHandler::runMinutes(double durationSeconds)
 void FocusFinishHandler::operator()(double durationSeconds, const UserDefaults& defaults) const
 {
     const bool inFront = isFocusModeInForeground && isFocusModeInForeground();
+    const int minutes = runMinutes(durationSeconds);
     if (!inFront && celebrate) {
         const QString stored = defaults.stringValue(styleKey()).valueOr(QString());
         if (stored != kStyleOff) {
             // A missing text, or one naming no style, celebrates in the default style.
-            const int minutes = runMinutes(durationSeconds);
-            if (stored.isEmpty() || !celebrate(minutes, stored))
-                celebrate(minutes, kDefaultStyle);
-            return;
+            if ((!stored.isEmpty() && celebrate(minutes, stored)) || celebrate(minutes, kDefaultStyle))
+                return;
         }
     }
+    if (endedWithoutCelebration)
+        endedWithoutCelebration(minutes);
     if (playCompletionSound)
         playCompletionSound();
     if (showToast)

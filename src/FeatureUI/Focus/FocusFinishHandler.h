@@ -11,8 +11,8 @@ class UserDefaults;
 // What the application does when a focus run ends while it runs: celebrate
 // the run when focus mode is not in front (in the stored style), otherwise,
 // or when celebrations are off, play the completion sound and show a toast.
-// The service container fills in the hooks; an absent celebration counts as
-// the style "off".
+// The service container fills in the hooks; an absent celebration, or one
+// that cannot take the stored style nor the default, counts as the style "off".
 struct FocusFinishHandler {
     static const QString kToast; // "Focus timer finished"
     static const QString kStyleOff;
@@ -23,6 +23,8 @@ struct FocusFinishHandler {
     std::function<bool()> isFocusModeInForeground;
     // Celebrates a run of `minutes` in `style`; false when the style is not known.
     std::function<bool(int minutes, const QString& style)> celebrate;
+    // Every run that is not celebrated, with its whole minutes.
+    std::function<void(int minutes)> endedWithoutCelebration;
     std::function<void()> playCompletionSound;
     std::function<void(const QString& text, int seconds)> showToast;
 

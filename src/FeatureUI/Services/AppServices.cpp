@@ -8,13 +8,15 @@
 #include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/ToastCenter.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SearchIndexStore.h"
@@ -123,6 +125,20 @@ AppServices::~AppServices()
     m_clipboard.reset();
 }
 
+ReleaseNotesModel& AppServices::releaseNotes()
+{
+    if (!m_releaseNotes) {
+        ReleaseNotesClient client = m_releaseNotesClient ? *m_releaseNotesClient : ReleaseNotesClient::live();
+        m_releaseNotes = std::make_unique<ReleaseNotesModel>(std::move(client));
+    }
+    return *m_releaseNotes;
+}
+
+void AppServices::setReleaseNotesClient(ReleaseNotesClient client)
+{
+    m_releaseNotesClient = std::move(client);
+}
+
 QCoro::Task<void> AppServices::shutdown()
 {
     if (!m_owned)
@@ -148,7 +164,18 @@ void AppServices::adoptFocus(std::unique_ptr<FocusSession> session)
     QPointer<AppServices> self(this);
     FocusFinishHandler handler;
     handler.isFocusModeInForeground = [self] { return self && self->isFocusModeInForeground(); };
-    // No celebration exists yet: every run ends as with the style "off".
+    handler.celebrate = [self](int minutes, const QString& style) {
+        const std::optional<FocusCelebrationStyle> known = FocusCelebrationStyle::fromRawValue(style);
+        if (!self || !known || !self->m_celebrationOverlay)
+            return false;
+        self->m_focusCelebration->celebrate(minutes, *known);
+        return true;
+    };
+    // A run that is not celebrated still ends a break a card started.
+    handler.endedWithoutCelebration = [self](int minutes) {
+        if (self)
+            self->m_focusCelebration->celebrate(minutes, FocusCelebrationStyle::off);
+    };
     handler.playCompletionSound = [self] {
         if (self)
             ReminderCompletionSound::play(self->m_theme.tokens());
@@ -194,6 +221,11 @@ bool AppServices::isFocusModeInForeground() const
 void AppServices::adoptClipboard(std::unique_ptr<ClipboardHistory> history)
 {
     m_clipboard = std::move(history);
+}
+
+void AppServices::setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher)
+{
+    m_calendarApp = std::move(launcher);
 }
 
 std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const

@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "Actions/UndoConflict.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesClient.h"
 #include "FeatureUI/Services/ToastUndo.h"
 #include "FeatureUI/Services/UsageEvent.h"
 
@@ -23,6 +24,7 @@ class ActionExecutor;
 class ActivityLogStore;
 class AllDayReminderOrder;
 class AppDatabase;
+class CalendarAppLauncher;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
@@ -40,6 +42,7 @@ class SearchIndexStore;
 class SettingsStore;
 class ThemeEngine;
 class ToastCenter;
+class ReleaseNotesModel;
 class WhatsNewCenter;
 struct NotesObjectID;
 
@@ -97,15 +100,25 @@ public:
     [[nodiscard]] WhatsNewCenter& whatsNew() const { return *m_whatsNew; }
     // The Feedback page's one model of the run, over the live feedback client.
     [[nodiscard]] FeedbackModel& feedback() const { return *m_feedback; }
+    // The release-notes page's model, made on first use (it reads the
+    // cached document then, not at launch) over the live client, or over
+    // the client given before that.
+    [[nodiscard]] ReleaseNotesModel& releaseNotes();
+    void setReleaseNotesClient(ReleaseNotesClient client);
     [[nodiscard]] ThemeEngine& theme() const { return m_theme; }
 
     // The one focus session of the run (none until one is adopted: the
     // application's container has it from the start).
     [[nodiscard]] FocusSession* focus() const { return m_focus.get(); }
     // Takes the session and installs its timer's finish handler: outside
-    // focus mode the run is celebrated (none exists yet, so that is the "off"
-    // style), otherwise the completion sound plays with "Focus timer finished".
+    // focus mode the run is celebrated in the stored style (when an overlay
+    // can show it), otherwise the completion sound plays with "Focus timer
+    // finished".
     void adoptFocus(std::unique_ptr<FocusSession> session);
+    // Whether an overlay shows focus celebrations; without one a run ends
+    // with the completion sound and "Focus timer finished", as with "off".
+    void setCelebrationOverlayAvailable(bool available) { m_celebrationOverlay = available; }
+    [[nodiscard]] bool isCelebrationOverlayAvailable() const { return m_celebrationOverlay; }
     // Running or paused.
     [[nodiscard]] bool isFocusTimerActive() const;
     // A new run of `minutes` on the session's timer.
@@ -122,6 +135,10 @@ public:
     void adoptClipboard(std::unique_ptr<ClipboardHistory> history);
     // The installed applications the clip views name and draw (none outside live()).
     [[nodiscard]] std::shared_ptr<const DesktopAppCatalog> desktopApps() const;
+    // The user's calendar application ("Open in Calendar"); none outside
+    // live() until one is set, and then the views offer no such button.
+    [[nodiscard]] const std::shared_ptr<const CalendarAppLauncher>& calendarApp() const { return m_calendarApp; }
+    void setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher);
 
     // A toast without Undo, shown for `duration`.
     void showMessage(QString message, std::chrono::milliseconds duration);
@@ -195,13 +212,17 @@ private:
     std::unique_ptr<FocusCelebrationCenter> m_focusCelebration;
     std::unique_ptr<WhatsNewCenter> m_whatsNew;
     std::unique_ptr<FeedbackModel> m_feedback;
+    std::optional<ReleaseNotesClient> m_releaseNotesClient;
+    std::unique_ptr<ReleaseNotesModel> m_releaseNotes;
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
     TrackUsage m_trackUsage;
     std::unique_ptr<FocusSession> m_focus;
+    bool m_celebrationOverlay = false;
     QPointer<QWindow> m_focusPageWindow;
     std::unique_ptr<ClipboardHistory> m_clipboard;
+    std::shared_ptr<const CalendarAppLauncher> m_calendarApp;
     // What live() made that no other member owns (permission center, search coordinator).
     std::unique_ptr<Owned> m_owned;
 };

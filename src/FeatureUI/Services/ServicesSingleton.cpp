@@ -4,6 +4,8 @@
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Focus/Tasks/FocusTaskBoard.h"
 #include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
+#include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
+#include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/FocusTaskBridge.h"
@@ -11,7 +13,6 @@
 #include "FeatureUI/Services/ReminderCompletionSound.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ToastCenter.h"
-#include "FeatureUI/Services/WhatsNewCenter.h"
 
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
@@ -70,6 +71,7 @@ void ServicesSingleton::setServices(AppServices* services)
     emit focusChanged();
     emit feedbackChanged();
     emit focusTimerActiveChanged();
+    emit servicesChanged();
 }
 
 FocusSession* ServicesSingleton::focus() const
@@ -168,6 +170,11 @@ QString ServicesSingleton::celebrationBurstID() const
     return m_services->celebrations().burstID()->toString(QUuid::WithoutBraces);
 }
 
+ReleaseNotesModel* ServicesSingleton::releaseNotes() const
+{
+    return m_services ? &m_services->releaseNotes() : nullptr;
+}
+
 QString ServicesSingleton::whatsNewQuietVersion() const
 {
     return m_services ? m_services->whatsNew().quietVersion().value_or(QString()) : QString();
@@ -263,4 +270,3 @@ AppServices* ServicesSingleton::services() const
 
 #include "moc_CelebrationCenter.cpp"
 #include "moc_ServicesSingleton.cpp"
-#include "moc_WhatsNewCenter.cpp"

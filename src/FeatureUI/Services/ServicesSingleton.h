@@ -15,6 +15,7 @@ class AppServices;
 class FeedbackModel;
 class FocusSession;
 class FocusTaskBoard;
+class ReleaseNotesModel;
 
 // The service container as QML reads it (Services in Vantle.Services): the
 // current toast, confetti bursts, the quiet What's New notice, the parked
@@ -34,6 +35,8 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool toastIsError READ toastIsError NOTIFY toastChanged FINAL)
     Q_PROPERTY(QString celebrationBurstID READ celebrationBurstID NOTIFY celebrationBurstIDChanged FINAL)
     Q_PROPERTY(QString whatsNewQuietVersion READ whatsNewQuietVersion NOTIFY whatsNewQuietVersionChanged FINAL)
+    // The release-notes page's model (made on first read).
+    Q_PROPERTY(vantle::ReleaseNotesModel* releaseNotes READ releaseNotes NOTIFY servicesChanged FINAL)
     Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
@@ -43,6 +46,7 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(vantle::FeedbackModel* feedback READ feedback NOTIFY feedbackChanged FINAL)
     Q_MOC_INCLUDE("FeatureUI/Focus/FocusSession.h")
     Q_MOC_INCLUDE("FeatureUI/Feedback/FeedbackModel.h")
+    Q_MOC_INCLUDE("FeatureUI/ReleaseNotes/ReleaseNotesModel.h")
     Q_MOC_INCLUDE("FeatureUI/Focus/Tasks/FocusTaskBoard.h")
 
 public:
@@ -59,6 +63,7 @@ public:
     [[nodiscard]] bool toastIsError() const;
     [[nodiscard]] QString celebrationBurstID() const;
     [[nodiscard]] QString whatsNewQuietVersion() const;
+    [[nodiscard]] ReleaseNotesModel* releaseNotes() const;
     [[nodiscard]] bool hasPendingUndoConflict() const;
     // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
     [[nodiscard]] QVariantMap pendingUndoConflict() const;
@@ -98,6 +103,7 @@ signals:
     void focusChanged();
     void feedbackChanged();
     void focusTimerActiveChanged();
+    void servicesChanged();
 
 private:
     explicit ServicesSingleton(QObject* parent = nullptr);

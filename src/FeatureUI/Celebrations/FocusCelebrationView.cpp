@@ -1,0 +1,30 @@
+#include "FeatureUI/Celebrations/FocusCelebrationView.h"
+
+#include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "Platform/UserDefaults.h"
+
+namespace vantle {
+
+bool FocusCelebrationView::playsSound(const UserDefaults& defaults)
+{
+    const DefaultsValue<bool> stored = defaults.boolValue(playsSoundKey());
+    return !(stored.found() && !*stored.value);
+}
+
+void FocusCelebrationView::prepare(FocusCelebrationStyle style, double volume, const UserDefaults& defaults)
+{
+    if (!playsSound(defaults))
+        return;
+    switch (style) {
+    case FocusCelebrationStyle::off:
+        return;
+    case FocusCelebrationStyle::dealtCard:
+    case FocusCelebrationStyle::liquidDrop:
+    case FocusCelebrationStyle::islandBloom:
+    case FocusCelebrationStyle::comet:
+        DealtCardCelebrationSound::prepare(volume);
+        return;
+    }
+}
+
+} // namespace vantle

@@ -1,0 +1,24 @@
+import QtQuick
+import Vantle.Celebrations
+
+// What the celebration window shows for a stage: the request's style over
+// the whole canvas, origin at the screen's top left. The style "off" shows
+// nothing and ends the celebration as soon as it is shown. The style is
+// read once: a stage's request never changes.
+Item {
+    id: root
+
+    required property FocusCelebrationStage stage
+
+    width: stage.canvasSize.width
+    height: stage.canvasSize.height
+
+    Loader {
+        id: style
+        objectName: "celebrationStyle"
+        anchors.fill: parent
+        // The liquid-drop, island-bloom and comet styles deal the card until they have views of their own.
+        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : "DealtCardCelebrationView.qml"
+        onLoaded: (style.item as FocusCelebrationStyleView).stage = root.stage
+    }
+}

@@ -1,0 +1,174 @@
+#include "App/FocusCelebrationAdapter.h"
+#include "App/FocusCelebrationWindowController.h"
+#include "FeatureUI/Celebrations/DealtCardModel.h"
+#include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Focus/FocusCelebrationCenter.h"
+#include "FeatureUI/Focus/FocusSession.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "Focus/FocusFakes.h"
+#include "NotchKit/FocusCelebrationPanel.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/X11Desktop/X11Desktop.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+// The other groups of this executable import the theming and design plugins.
+Q_IMPORT_QML_PLUGIN(Vantle_CelebrationsPlugin)
+
+using namespace vantle;
+
+namespace {
+
+bool celebrationXdotool(const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = process.waitForFinished(5000) && process.exitCode() == 0;
+    *output = process.readAllStandardOutput().trimmed();
+    return ok;
+}
+
+bool celebrationClick(QPointF global)
+{
+    return test::pointerTo(global) && test::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+}
+
+// The app's celebration wiring over the mocks: the container with a focus
+// timer on a rig clock, the adapter in a QML engine and the overlay's
+// controller. The focus page is never in front.
+struct CelebrationRig {
+    test::TemporaryXdg xdg;
+    test::TimerRig rig;
+    test::ServicesHarness harness;
+    QQmlEngine engine;
+    std::unique_ptr<FocusCelebrationAdapter> adapter;
+    std::unique_ptr<FocusCelebrationWindowController> controller;
+
+    CelebrationRig()
+    {
+        harness.services->adoptFocus(std::make_unique<FocusSession>(rig.make()));
+        Theme::instance()->setEngine(harness.theme.get());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        adapter = std::make_unique<FocusCelebrationAdapter>(*harness.services, engine, UserDefaults::standard());
+        controller = std::make_unique<FocusCelebrationWindowController>(*adapter, *harness.theme);
+        harness.services->setCelebrationOverlayAvailable(true);
+    }
+    ~CelebrationRig()
+    {
+        controller.reset();
+        adapter.reset();
+        Theme::instance()->setEngine(nullptr);
+    }
+    void finishRun(int minutes)
+    {
+        harness.services->startRun(minutes);
+        rig.clock->advance(qint64(minutes) * 60 * 1000);
+        rig.wakes->fireAll();
+    }
+    [[nodiscard]] FocusCelebrationCenter& center() const { return harness.services->focusCelebration(); }
+    [[nodiscard]] DealtCardModel* card() const
+    {
+        return controller->panel() ? controller->panel()->contentItem()->findChild<DealtCardModel*>() : nullptr;
+    }
+    [[nodiscard]] bool resting() const { return card() && card()->phase() == DealtCardModel::Phase::resting; }
+    [[nodiscard]] QPointF buttonCentre(int index) const
+    {
+        QQuickItem* button = test::findItemNamed(controller->panel()->contentItem(), QStringLiteral("celebrationButton%1").arg(index));
+        return button ? button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)) : QPointF(-1, -1);
+    }
+};
+
+} // namespace
+
+TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) << "picom is not installed";
+    QProcess compositor;
+    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
+    ASSERT_TRUE(compositor.waitForStarted(5000));
+    ASSERT_TRUE(test::spinUntil([] { return X11Desktop::instance().hasCompositor(); }));
+    QProcess beneath;
+    beneath.start(QStringLiteral("xlogo"), { QStringLiteral("-geometry"), QStringLiteral("200x200+20+600") });
+    ASSERT_TRUE(beneath.waitForStarted(5000));
+    QByteArray found;
+    ASSERT_TRUE(test::spinUntil([&] {
+        return celebrationXdotool(
+                   { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("xlogo") },
+                   &found)
+            && !found.isEmpty();
+    }));
+    const quint32 beneathWindow = found.split('\n').value(0).toUInt();
+
+    CelebrationRig app;
+    ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(app.xdg.root()));
+
+    // A run ends with the focus page behind: the dealt card comes to rest.
+    app.finishRun(25);
+    ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
+    ASSERT_TRUE(test::spinUntil([&] { return app.resting(); }, 8000));
+    ASSERT_EQ(app.controller->panel()->inputShape().size(), 1);
+
+    // Outside the card the click reaches the window below; the overlay stays.
+    ASSERT_TRUE(celebrationClick(QPointF(120, 700)));
+    QByteArray focused;
+    EXPECT_TRUE(test::spinUntil([&] {
+        return celebrationXdotool({ QStringLiteral("getwindowfocus") }, &focused) && focused.toUInt() == beneathWindow;
+    })) << focused.constData();
+    EXPECT_TRUE(app.controller->isShowing());
+    EXPECT_TRUE(app.resting());
+
+    // "Done" ends it: the card goes back into the notch and the overlay leaves.
+    const QPointF done = app.buttonCentre(2);
+    ASSERT_GE(done.x(), 0);
+    ASSERT_TRUE(celebrationClick(done));
+    EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 5000));
+
+    // Escape during the entrance: once resting, the card leaves by itself.
+    app.finishRun(25);
+    ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
+    app.controller->panel()->requestActivate();
+    ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel()->isActive(); }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(test::spinUntil([&] { return app.card() && app.card()->stage()->dismissRequested(); }));
+    EXPECT_FALSE(app.resting());
+    EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 6000));
+
+    // "5-min break" starts a five-minute run.
+    app.finishRun(25);
+    ASSERT_TRUE(test::spinUntil([&] { return app.resting(); }, 8000));
+    ASSERT_TRUE(celebrationClick(app.buttonCentre(0)));
+    EXPECT_TRUE(test::spinUntil([&] { return app.harness.services->isFocusTimerActive(); }));
+    EXPECT_EQ(app.harness.services->focus()->timer()->duration(), 5 * 60);
+    EXPECT_TRUE(app.center().isBreakRunning());
+    EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing(); }, 5000));
+
+    beneath.kill();
+    beneath.waitForFinished(2000);
+    compositor.kill();
+    compositor.waitForFinished(2000);
+}
+
+TEST(FocusCelebrationAppX11, WithoutACompositorTheRunEndsWithTheToast)
+{
+    ASSERT_TRUE(test::spinUntil([] { return !X11Desktop::instance().hasCompositor(); }));
+    CelebrationRig app;
+    app.finishRun(25);
+    EXPECT_TRUE(test::spinUntil([&] { return !app.center().request(); }));
+    EXPECT_FALSE(app.controller->isShowing());
+    ASSERT_TRUE(app.harness.services->toasts().current());
+    EXPECT_EQ(app.harness.services->toasts().current()->message, "Focus timer finished");
+}

@@ -1,0 +1,68 @@
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+
+#include "FeatureUI/Celebrations/DealtCardModel.h"
+#include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "support/FakeFocusTimeline.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <cmath>
+#include <memory>
+
+namespace vantle {
+
+namespace {
+
+// Stages on a clock the scene steps by hand, so a frame of a celebration is
+// the same on every render. The virtual notch sits at the top centre.
+class SceneFocusCelebration : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QObject* stage(const QString& style, bool breakOver, bool reduceMotion, double width, double height)
+    {
+        FocusCelebrationStage::Setup setup;
+        const FocusCelebrationKind kind = breakOver ? FocusCelebrationKind::breakEnded(5) : FocusCelebrationKind::focusRun(25);
+        setup.request
+            = { QUuid::createUuid(), FocusCelebrationStyle::fromRawValue(style).value_or(FocusCelebrationStyle::dealtCard), kind, false };
+        setup.notch = { width / 2 - 100, 0, 200, 32 };
+        setup.canvasSize = { width, height };
+        setup.reduceMotion = reduceMotion;
+        setup.playsSound = false;
+        setup.timeline = m_clock;
+        auto* made = new FocusCelebrationStage(std::move(setup), this);
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+        return made;
+    }
+
+    // Runs every celebration under `root` to `seconds` after its start, frame by frame.
+    Q_INVOKABLE void advance(QQuickItem* root, double seconds)
+    {
+        const qint64 target = m_start + qint64(std::llround(seconds * 1000));
+        while (m_clock->now() < target)
+            m_clock->advance(std::min<qint64>(16, target - m_clock->now()));
+        for (DealtCardModel* card : root->findChildren<DealtCardModel*>())
+            card->tick();
+    }
+
+private:
+    std::shared_ptr<test::FakeFocusTimeline> m_clock = std::make_shared<test::FakeFocusTimeline>();
+    qint64 m_start = m_clock->now();
+};
+
+const SceneHookRegistration celebrationScenes([](SceneFixture& fixture, const QString& scene) {
+    if (!scene.startsWith(QLatin1String("celebration-")))
+        return;
+    auto celebration = std::make_shared<SceneFocusCelebration>();
+    qmlRegisterSingletonInstance("Vantle.Scenes", 1, 0, "SceneFocusCelebration", celebration.get());
+    fixture.keep(celebration);
+});
+
+} // namespace
+
+} // namespace vantle
+
+#include "CelebrationScenes.moc"
