@@ -10,6 +10,7 @@
 #include "FeatureUI/Settings/AppVersion.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
