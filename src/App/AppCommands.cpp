@@ -129,8 +129,10 @@ void AppCommands::build()
             [this] {
                 if (!m_navigation)
                     return;
+                // The reminders page's suggestion, read before the section moves.
+                std::optional<ReminderDraft> prefill = m_navigation->newReminderPrefill();
                 m_navigation->setSection(SidebarSection::reminders);
-                m_navigation->setSheet(SheetRequest::newReminder());
+                m_navigation->setSheet(SheetRequest::newReminder(std::move(prefill)));
             } },
         { QStringLiteral("createMeetingNote"), file, tr("Create Meeting Note"), QStringLiteral("Ctrl+Shift+N"),
             [this] { return m_navigation && m_navigation->selection() && m_navigation->selection()->asEvent(); },

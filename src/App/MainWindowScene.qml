@@ -38,6 +38,7 @@ Item {
             "clipboard": String(Qt.resolvedUrl("ClipboardPage.qml")),
             "linkedItems": String(Qt.resolvedUrl("LinkedItemsPage.qml")),
             "notes": String(Qt.resolvedUrl("NotesPage.qml")),
+            "reminders": String(Qt.resolvedUrl("RemindersPage.qml")),
             "recentlyEdited": String(Qt.resolvedUrl("ActivityPage.qml")),
             "trash": String(Qt.resolvedUrl("ActivityPage.qml"))
         })

@@ -2,6 +2,8 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/Hashing.h"
+#include "CoreModels/LocalDate.h"
+#include "CoreModels/TextRules.h"
 
 #include <QHash>
 #include <QLocale>
@@ -112,7 +114,7 @@ QList<Reminder> sorted(QList<Reminder> reminders, ReminderSortOption option, con
     case ReminderSortOption::list:
         std::stable_sort(reminders.begin(), reminders.end(), [](const Reminder& a, const Reminder& b) {
             if (a.listID != b.listID)
-                return a.listID < b.listID;
+                return codePointLess(a.listID, b.listID);
             return compareTitles(a.title, b.title) < 0;
         });
         return reminders;
@@ -124,18 +126,43 @@ QList<Reminder> sorted(QList<Reminder> reminders, ReminderSortOption option, con
 
 QList<Reminder> applyManualOrder(const QList<Reminder>& reminders, const QStringList& order)
 {
-    QHash<QString, qsizetype> rank;
-    for (qsizetype i = 0; i < order.size(); ++i)
-        rank.insert(order[i], i);
-    QList<Reminder> placed;
-    QList<Reminder> rest;
-    for (const Reminder& reminder : reminders)
-        (rank.contains(reminder.id.calendarItemIdentifier) ? placed : rest).append(reminder);
-    std::stable_sort(placed.begin(), placed.end(), [&](const Reminder& a, const Reminder& b) {
-        return rank.value(a.id.calendarItemIdentifier) < rank.value(b.id.calendarItemIdentifier);
-    });
-    placed.append(rest);
-    return placed;
+    // The first reminder of each id; the first place of each id in the order.
+    QHash<QString, qsizetype> waiting;
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        if (!waiting.contains(reminders[i].id.calendarItemIdentifier))
+            waiting.insert(reminders[i].id.calendarItemIdentifier, i);
+    }
+    QList<Reminder> result;
+    result.reserve(reminders.size());
+    QList<bool> placed(reminders.size(), false);
+    for (const QString& id : order) {
+        const auto found = waiting.find(id);
+        if (found == waiting.end())
+            continue;
+        placed[found.value()] = true;
+        result.append(reminders[found.value()]);
+        waiting.erase(found);
+    }
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        if (!placed[i])
+            result.append(reminders[i]);
+    }
+    return result;
+}
+
+QList<Reminder> completedLast(const QList<Reminder>& reminders)
+{
+    QList<Reminder> result;
+    result.reserve(reminders.size());
+    for (const Reminder& reminder : reminders) {
+        if (!reminder.isCompleted)
+            result.append(reminder);
+    }
+    for (const Reminder& reminder : reminders) {
+        if (reminder.isCompleted)
+            result.append(reminder);
+    }
+    return result;
 }
 
 size_t qHash(const Entry& value, size_t seed)
@@ -146,25 +173,169 @@ size_t qHash(const Entry& value, size_t seed)
 QList<Entry> nested(const QList<Reminder>& reminders, const QSet<QString>& collapsedParentKeys)
 {
     QSet<QString> present;
+    present.reserve(reminders.size());
     for (const Reminder& reminder : reminders)
         present.insert(reminder.id.calendarItemIdentifier);
     const auto isChild = [&](const Reminder& reminder) {
         return reminder.parentID && reminder.parentID->calendarItemIdentifier != reminder.id.calendarItemIdentifier
             && present.contains(reminder.parentID->calendarItemIdentifier);
     };
+    // Every child under its parent's id, in input order: one pass, not one per parent.
+    QHash<QString, QList<qsizetype>> children;
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        if (isChild(reminders[i]))
+            children[reminders[i].parentID->calendarItemIdentifier].append(i);
+    }
     QList<Entry> rows;
+    rows.reserve(reminders.size());
     for (const Reminder& parent : reminders) {
         if (isChild(parent))
             continue;
         rows.append({ parent, 0 });
-        if (collapsedParentKeys.contains(parent.id.calendarItemIdentifier))
+        const QString& key = parent.id.calendarItemIdentifier;
+        if (collapsedParentKeys.contains(key))
             continue;
-        for (const Reminder& child : reminders) {
-            if (isChild(child) && child.parentID->calendarItemIdentifier == parent.id.calendarItemIdentifier)
-                rows.append({ child, 1 });
-        }
+        const auto found = children.constFind(key);
+        if (found == children.constEnd())
+            continue;
+        for (qsizetype index : found.value())
+            rows.append({ reminders[index], 1 });
     }
     return rows;
+}
+
+bool codePointLess(const QString& a, const QString& b)
+{
+    const QList<uint> left = a.toUcs4();
+    const QList<uint> right = b.toUcs4();
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end());
+}
+
+namespace {
+
+// What every rule of one evaluation reads of the clock and the calendar, worked out once.
+struct ViewClock {
+    QDateTime now;
+    LocalDate today;
+    QDateTime dayStart;
+    QDateTime dayEnd;
+    std::optional<CalendarHelper::Span> week;
+    std::optional<QDateTime> cutoff;
+
+    ViewClock(const QDateTime& at, const CalendarHelper& calendar)
+        : now(at)
+        , today(LocalDate::from(at, calendar))
+        , week(calendar.weekInterval(at))
+        , cutoff(calendar.addingDays(-90, at))
+    {
+        const QDateTime start = calendar.startOfDay(at);
+        const std::optional<QDateTime> end = start.isValid() ? calendar.addingDays(1, start) : std::nullopt;
+        // Without a day interval both ends are now: the interval is empty.
+        dayStart = end && *end > start ? start : at;
+        dayEnd = end && *end > start ? *end : at;
+    }
+
+    [[nodiscard]] bool overdue(const Reminder& reminder) const
+    {
+        if (reminder.isCompleted || !reminder.due)
+            return false;
+        if (const QDateTime* instant = reminder.due->asDateTime())
+            return *instant < now;
+        return *reminder.due->asDate() < today;
+    }
+
+    // `reference` is the due's reference moment, when it has one.
+    [[nodiscard]] bool belongs(const Reminder& reminder, ReminderSmartView view, const std::optional<QDateTime>& reference,
+        bool showOlderCompleted, bool showCompleted) const
+    {
+        const bool passes = showCompleted || !reminder.isCompleted;
+        switch (view) {
+        case ReminderSmartView::all:
+            return passes;
+        case ReminderSmartView::today:
+            return passes && reference && !(*reference < dayStart) && *reference < dayEnd && (reminder.isCompleted || !overdue(reminder));
+        case ReminderSmartView::thisWeek:
+            return passes && week && reference && !(*reference < week->start) && *reference < week->end;
+        case ReminderSmartView::overdue:
+            return overdue(reminder);
+        case ReminderSmartView::flagged:
+            return passes && reminder.isFlagged;
+        case ReminderSmartView::completed:
+            return reminder.isCompleted
+                && (showOlderCompleted || !reminder.completionDate || !cutoff || !(*reminder.completionDate < *cutoff));
+        case ReminderSmartView::noDate:
+            return passes && !reminder.due;
+        }
+        return false;
+    }
+};
+
+std::optional<QDateTime> referenceOf(const Reminder& reminder, const CalendarHelper& calendar)
+{
+    return reminder.due ? reminder.due->referenceDate(calendar) : std::nullopt;
+}
+
+} // namespace
+
+bool isOverdue(const Reminder& reminder, const QDateTime& now, const CalendarHelper& calendar)
+{
+    if (reminder.isCompleted || !reminder.due)
+        return false;
+    if (const QDateTime* instant = reminder.due->asDateTime())
+        return *instant < now;
+    return *reminder.due->asDate() < LocalDate::from(now, calendar);
+}
+
+QList<Reminder> filter(const QList<Reminder>& reminders, ReminderSmartView view, const QDateTime& now, const CalendarHelper& calendar,
+    bool showOlderCompleted, bool showCompleted)
+{
+    const ViewClock clock(now, calendar);
+    const bool needsReference = view == ReminderSmartView::today || view == ReminderSmartView::thisWeek;
+    QList<Reminder> result;
+    for (const Reminder& reminder : reminders) {
+        const std::optional<QDateTime> reference = needsReference ? referenceOf(reminder, calendar) : std::nullopt;
+        if (clock.belongs(reminder, view, reference, showOlderCompleted, showCompleted))
+            result.append(reminder);
+    }
+    return result;
+}
+
+std::array<int, 7> badgeCounts(const QList<Reminder>& reminders, const QDateTime& now, const CalendarHelper& calendar)
+{
+    const ViewClock clock(now, calendar);
+    std::array<int, 7> counts {};
+    for (const Reminder& reminder : reminders) {
+        const std::optional<QDateTime> reference = referenceOf(reminder, calendar);
+        for (ReminderSmartView view : ReminderSmartViews::allCases) {
+            if (clock.belongs(reminder, view, reference, true, false))
+                ++counts[static_cast<size_t>(view)];
+        }
+    }
+    return counts;
+}
+
+QList<Reminder> filter(const QList<Reminder>& reminders, const RemindersViewSelection& selection, const QDateTime& now,
+    const CalendarHelper& calendar, bool showOlderCompleted, bool showCompleted)
+{
+    if (const ReminderSmartView* view = selection.smartView())
+        return filter(reminders, *view, now, calendar, showOlderCompleted, showCompleted);
+    QList<Reminder> result;
+    if (const QString* id = selection.listID()) {
+        for (const Reminder& reminder : reminders) {
+            if ((showCompleted || !reminder.isCompleted) && reminder.listID == *id)
+                result.append(reminder);
+        }
+        return result;
+    }
+    const QString wanted = TextRules::lowercased(*selection.tagName());
+    for (const Reminder& reminder : reminders) {
+        if (!showCompleted && reminder.isCompleted)
+            continue;
+        if (std::any_of(
+                reminder.tags.begin(), reminder.tags.end(), [&](const QString& tag) { return TextRules::lowercased(tag) == wanted; }))
+            result.append(reminder);
+    }
+    return result;
 }
 
 } // namespace vantle::RemindersOrdering

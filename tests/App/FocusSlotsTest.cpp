@@ -67,8 +67,9 @@ TEST(AppFocusSlots, TheCalendarPageTheFocusPageAndTimerPillFillTheMainWindowsSlo
         EXPECT_EQ(named(root, "calendarMainCard"), nullptr);
         navigation.setSection(SidebarSection::calendar);
         ASSERT_TRUE(test::spinUntil([&] { return named(named(root, "pageLoader"), "calendarMainCard") != nullptr; }));
+        // Another section replaces it with its own page.
         navigation.setSection(SidebarSection::reminders);
-        ASSERT_TRUE(test::spinUntil([&] { return named(root, "pageLoader")->property("item").value<QObject*>() == nullptr; }));
+        ASSERT_TRUE(test::spinUntil([&] { return named(named(root, "pageLoader"), "remindersRootView") != nullptr; }));
 
         // The pill shows only while a run is on, and opens focus mode.
         EXPECT_EQ(named(root, "focusTimerPill"), nullptr);

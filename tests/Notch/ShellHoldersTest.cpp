@@ -91,17 +91,21 @@ TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].section, SidebarSection::calendar);
     EXPECT_FALSE(opened[0].selection);
-    // The main window has no reminders page yet: reminders and lists show
-    // in the panel's reminders tab instead of a blank page.
+    // A reminder opens the reminders page with it selected; a list the page.
     actions.openSearchHit(QStringLiteral("reminder"), QStringLiteral("r-1"), &model);
-    EXPECT_EQ(model.selectedTab(), NotchTab::Reminders);
-    model.selectTab(NotchTab::Calendar);
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[1].section, SidebarSection::reminders);
+    ASSERT_TRUE(opened[1].selection && opened[1].selection->asReminder());
+    EXPECT_EQ(opened[1].selection->asReminder()->calendarItemIdentifier, QStringLiteral("r-1"));
     actions.openSearchHit(QStringLiteral("reminderList"), QStringLiteral("list-1"), &model);
-    EXPECT_EQ(model.selectedTab(), NotchTab::Reminders);
+    ASSERT_EQ(opened.size(), 3U);
+    EXPECT_EQ(opened[2].section, SidebarSection::reminders);
+    EXPECT_FALSE(opened[2].selection);
+    EXPECT_EQ(model.selectedTab(), NotchTab::Calendar);
     // A note hit opens the notes page with the note selected.
     actions.openSearchHit(QStringLiteral("note"), QStringLiteral("x-note"), &model);
-    ASSERT_EQ(opened.size(), 2U);
-    EXPECT_EQ(opened[1].section, SidebarSection::notes);
-    ASSERT_TRUE(opened[1].selection && opened[1].selection->asNote());
-    EXPECT_EQ(opened[1].selection->asNote()->appleScriptID, QStringLiteral("x-note"));
+    ASSERT_EQ(opened.size(), 4U);
+    EXPECT_EQ(opened[3].section, SidebarSection::notes);
+    ASSERT_TRUE(opened[3].selection && opened[3].selection->asNote());
+    EXPECT_EQ(opened[3].selection->asNote()->appleScriptID, QStringLiteral("x-note"));
 }

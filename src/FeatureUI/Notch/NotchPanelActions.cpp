@@ -83,24 +83,17 @@ void NotchPanelActions::viewAll(const QString& tab)
     }
 }
 
-void NotchPanelActions::openSearchHit(const QString& kind, const QString& id, NotchPanelModel* model)
+void NotchPanelActions::openSearchHit(const QString& kind, const QString& id, NotchPanelModel* /*model*/)
 {
     if (kind == QLatin1String("event")) {
         std::optional<ItemSelection> selection;
         if (std::optional<EventID> event = EventID::fromStorageKey(id))
             selection = ItemSelection::event(std::move(*event));
         openMainWindow(SidebarSection::calendar, std::move(selection));
-    } else if (kind == QLatin1String("reminder") || kind == QLatin1String("reminderList")) {
-        // Until the reminders section has its page, the panel's own tab shows them.
-        if (!model)
-            return;
-        model->selectTab(NotchTab::Reminders);
-        const std::optional<SearchHit> hit = model->searchHit(ItemRef { ItemKind::reminder, id });
-        if (kind == QLatin1String("reminder") && hit && hit->dateStart) {
-            const NotchWeek::Interval strip = NotchWeek::stripRange(model->clock()->now(), model->calendar());
-            if (*hit->dateStart >= strip.start && *hit->dateStart < strip.end)
-                model->selectDay(*hit->dateStart);
-        }
+    } else if (kind == QLatin1String("reminder")) {
+        openMainWindow(SidebarSection::reminders, ItemSelection::reminder(ReminderID { id, std::nullopt }));
+    } else if (kind == QLatin1String("reminderList")) {
+        openMainWindow(SidebarSection::reminders, std::nullopt);
     } else if (kind == QLatin1String("note")) {
         NotesObjectID note;
         note.appleScriptID = id;

@@ -53,10 +53,8 @@ public:
     // View All of a tab: its main-window section, or focus mode for the focus tab.
     Q_INVOKABLE void viewAll(const QString& tab);
     // A search hit by its item kind: an event opens selected in the main
-    // window's calendar; a note shows the panel's notes tab. The main window
-    // has no reminders page yet, so a reminder shows the panel's reminders
-    // tab on its due day (within the date strip) and a list that tab, in
-    // place of a blank page. Nothing else changes.
+    // window's calendar, a reminder selected on its reminders page (a list
+    // opens that page), a note on the notes page. Nothing else changes.
     Q_INVOKABLE void openSearchHit(const QString& kind, const QString& id, vantle::NotchPanelModel* model);
 
 private:

@@ -109,6 +109,27 @@ void NavigationModel::leaveHiddenSections(const SidebarVisibility& visibility)
         setSection(SidebarSection::home);
 }
 
+void NavigationModel::setNewReminderPrefill(const QObject* owner, ReminderPrefill prefill)
+{
+    m_prefillOwner = owner;
+    m_prefill = std::move(prefill);
+}
+
+void NavigationModel::clearNewReminderPrefill(const QObject* owner)
+{
+    if (m_prefillOwner != owner)
+        return;
+    m_prefillOwner = nullptr;
+    m_prefill = nullptr;
+}
+
+std::optional<ReminderDraft> NavigationModel::newReminderPrefill() const
+{
+    if (!m_prefillOwner || !m_prefill)
+        return std::nullopt;
+    return m_prefill();
+}
+
 } // namespace vantle
 
 #include "moc_NavigationModel.cpp"

@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 #include <optional>
 
@@ -64,6 +67,13 @@ public:
     // Leaves a page the sidebar no longer shows (settings itself stays).
     void leaveHiddenSections(const SidebarVisibility& visibility);
 
+    // The draft a page suggests for the menu's New Reminder while it lives:
+    // the hook answers until its owner is destroyed or clears it.
+    using ReminderPrefill = std::function<std::optional<ReminderDraft>()>;
+    void setNewReminderPrefill(const QObject* owner, ReminderPrefill prefill);
+    void clearNewReminderPrefill(const QObject* owner);
+    [[nodiscard]] std::optional<ReminderDraft> newReminderPrefill() const;
+
 signals:
     void sectionChanged();
     void sectionBeforeSettingsChanged();
@@ -97,6 +107,8 @@ private:
     QDateTime m_focusedDate;
     std::optional<QString> m_pendingSettingsSection;
     QString m_settingsSection = QStringLiteral("general");
+    QPointer<const QObject> m_prefillOwner;
+    ReminderPrefill m_prefill;
 };
 
 } // namespace vantle

@@ -11,6 +11,7 @@
 #include "FeatureUI/Services/FocusTaskBridge.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
+#include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ToastCenter.h"
 
 #include "Platform/UserDefaults.h"
@@ -132,10 +133,7 @@ FocusTaskBoard* ServicesSingleton::makeFocusTaskBoard(QObject* owner)
     if (!m_services || !m_services->focus())
         return nullptr;
     UserDefaults& defaults = UserDefaults::standard();
-    // The reminders screen's calendar: the user's, its weeks starting on the chosen day.
-    CalendarHelper calendar = CalendarHelper::current();
-    if (const qint64 weekStart = readDefault(defaults, PreferenceKey::calendarWeekStart); weekStart >= 1 && weekStart <= 7)
-        calendar = calendar.withFirstWeekday(static_cast<Weekday>(weekStart));
+    const CalendarHelper calendar = preferredRemindersCalendar(defaults);
     auto tasks = std::make_unique<FocusTasksModel>(m_services->reminders(), m_services->settings(), calendar);
     auto* board = new FocusTaskBoard(
         std::move(tasks), m_services->focus(), std::make_shared<FocusTaskBridge>(*m_services, defaults), calendar, nullptr, nullptr, owner);

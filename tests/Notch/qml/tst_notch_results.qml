@@ -102,16 +102,12 @@ Item {
         // A note opens on the main window's notes page.
         mouseClick(findChild(view, "notchHit_note:n1"));
         compare(ShellTest.calls, ["open calendar", "open notes selected"]);
-        // The main window has no reminders page yet: lists and reminders
-        // show in the panel's reminders tab, a reminder on its due day.
+        // A list opens the main window's reminders page, a reminder that
+        // page with the reminder selected; the panel's tab stays.
         mouseClick(findChild(view, "notchHit_reminderList:list-1"));
-        compare(view.model.selectedTab, "reminders");
-        compare(view.model.selectedDayStart.getTime(), ShellTest.day(0, 0).getTime());
-        view.model.selectTabNamed("calendar");
         mouseClick(findChild(view, "notchHit_reminder:r1"));
-        compare(view.model.selectedTab, "reminders");
-        compare(view.model.selectedDayStart.getTime(), ShellTest.day(2, 0).getTime());
-        compare(ShellTest.calls, ["open calendar", "open notes selected"]);
+        compare(ShellTest.calls, ["open calendar", "open notes selected", "open reminders", "open reminders selected"]);
+        compare(view.model.selectedTab, "calendar");
         compare(view.model.fieldText, "a");
     }
 

@@ -1,5 +1,7 @@
 #include "FeatureUI/Focus/Tasks/FocusTasksModel.h"
 
+#include "FeatureUI/Reminders/ReminderStoredOrder.h"
+
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "Persistence/SettingsStore.h"
@@ -239,21 +241,7 @@ QList<Reminder> FocusTasksModel::dueToday(const QList<Reminder>& reminders, cons
 
 std::pair<ReminderSortOption, QStringList> FocusTasksModel::storedOrder(const SettingsStore& settings)
 {
-    ReminderSortOption option = ReminderSortOption::dueDate;
-    QStringList manual;
-    try {
-        if (const std::optional<QString> raw = settings.value<QString>(kSortKey))
-            option = RemindersOrdering::sortOptionFromRawValue(*raw).value_or(ReminderSortOption::dueDate);
-    } catch (...) {
-        option = ReminderSortOption::dueDate;
-    }
-    try {
-        if (const std::optional<QStringList> ids = settings.value<QStringList>(kManualOrderKey))
-            manual = *ids;
-    } catch (...) {
-        manual.clear();
-    }
-    return { option, manual };
+    return ReminderStoredOrder::storedOrder(RemindersViewSelection::smart(ReminderSmartView::today), settings);
 }
 
 } // namespace vantle

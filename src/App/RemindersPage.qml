@@ -1,0 +1,13 @@
+import QtQuick
+import Vantle.MainWindow
+import Vantle.RemindersPage
+
+// The reminders section's page, loaded when the section is first shown: its
+// frame and model over the installed services and navigation, with the item
+// detail column beside the main column for a selected reminder.
+RemindersRootView {
+    frame: RemindersFrameModel {}
+    detailColumn: Component {
+        ItemDetailColumn {}
+    }
+}

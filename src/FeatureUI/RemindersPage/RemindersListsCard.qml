@@ -1,0 +1,73 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Reminders
+import Vantle.RemindersPage
+import Vantle.Theming
+
+// The lists card of the sidebar layout: the column and the rail stacked at
+// its top leading corner, each at its own fixed width, cross-faded; only the
+// one shown takes clicks and is seen by screen readers.
+GlassCard {
+    id: root
+
+    required property RemindersFrameModel frame
+    required property DragFrameRegistry targets
+    property Component iconPicker: null
+    readonly property bool expanded: !root.frame.isRailVisible
+    readonly property bool shown: root.frame.listsLayout === "sidebar"
+    readonly property real railWidth: Theme.metrics.rowHeight + 2 * Theme.metrics.space(3)
+    readonly property var fade: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.InOutQuad, 0.2)
+    readonly property var layoutAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.spring(0.42, 1)
+
+    signal listMenuRequested(Item row, string listID, real x, real y)
+
+    objectName: "listsCard"
+    padding: 0
+    radius: Theme.metrics.cornerRadiusLarge
+    width: root.expanded ? Theme.layout.listColumnWidth : root.railWidth
+    clip: true
+
+    Behavior on width {
+        NumberAnimation { duration: Motion.duration(root.layoutAnimation); easing: Motion.easing(root.layoutAnimation) }
+    }
+
+    Item {
+        width: root.width
+        height: root.height
+
+        RemindersListsColumn {
+            id: column
+            objectName: "listsColumn"
+            width: Theme.layout.listColumnWidth
+            height: parent.height
+            frame: root.frame
+            targets: root.targets
+            iconPicker: root.iconPicker
+            active: root.shown && root.expanded
+            opacity: root.expanded ? 1 : 0
+            enabled: root.expanded
+            Accessible.ignored: !root.expanded
+            Behavior on opacity {
+                NumberAnimation { duration: Motion.duration(root.fade); easing: Motion.easing(root.fade) }
+            }
+            onListMenuRequested: (row, listID, x, y) => root.listMenuRequested(row, listID, x, y)
+        }
+        RemindersListsRail {
+            id: rail
+            objectName: "listsRail"
+            width: root.railWidth
+            height: parent.height
+            frame: root.frame
+            targets: root.targets
+            iconPicker: root.iconPicker
+            active: root.shown && !root.expanded
+            opacity: root.expanded ? 0 : 1
+            enabled: !root.expanded
+            Accessible.ignored: root.expanded
+            Behavior on opacity {
+                NumberAnimation { duration: Motion.duration(root.fade); easing: Motion.easing(root.fade) }
+            }
+            onListMenuRequested: (row, listID, x, y) => root.listMenuRequested(row, listID, x, y)
+        }
+    }
+}

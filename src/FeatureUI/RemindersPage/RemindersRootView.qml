@@ -1,0 +1,275 @@
+import QtQuick
+import Vantle.Design
+import Vantle.Permissions
+import Vantle.Reminders
+import Vantle.RemindersPage
+import Vantle.Theming
+
+// The reminders page: the strip above, or the lists card beside, the main
+// column card, and the detail pane of a selected reminder with its resize
+// handle; the carried reminders' card over everything. The page makes its
+// frame and model once, starts the model when shown and keeps it for life.
+Item {
+    id: root
+
+    required property RemindersFrameModel frame
+    readonly property RemindersModel model: root.frame.model
+    // The main column's content (header, rows, empty state, bulk bar); the
+    // frame's own header with New Reminder until the reminders screen fills it.
+    property Component mainColumn: defaultMainColumn
+    // The detail column (the app's ItemDetailColumn with its inspectors).
+    property Component detailColumn: null
+    // The carried reminders' card, over the columns.
+    property Component flightOverlay: null
+    // The list icon picker's popover content.
+    property Component iconPicker: null
+
+    readonly property var layoutAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.spring(0.42, 1)
+    readonly property real gap: Theme.metrics.space(4)
+
+    objectName: "remindersRootView"
+
+    Component.onCompleted: {
+        root.model.start();
+        root.showListDelete();
+    }
+    Binding {
+        target: root.frame
+        property: "pageWidth"
+        value: root.width
+    }
+
+    Binding {
+        target: root.frame
+        property: "minimumDetailWidth"
+        value: Theme.layout.detailColumnWidth
+    }
+    Binding {
+        target: root.frame
+        property: "spacing"
+        value: root.gap
+    }
+
+    readonly property DragFrameRegistry targets: root.frame.listTargets
+    Binding {
+        target: root.targets
+        property: "root"
+        value: columns
+    }
+
+    // Loaded in the main column card, in this file's context.
+    Component {
+        id: defaultMainColumn
+        Item {
+            Column {
+                x: Theme.metrics.space(5)
+                y: Theme.metrics.space(4)
+                width: parent.width - 2 * Theme.metrics.space(5)
+                spacing: Theme.metrics.space(3)
+                Item {
+                    width: parent.width
+                    height: newButton.implicitHeight
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.frame.selectionTitle // qmllint disable unqualified
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        width: parent.width - newButton.width - Theme.metrics.space(2)
+                        font: Theme.typography.title
+                        color: Theme.colors.textPrimary
+                    }
+                    RemindersNewReminderButton {
+                        id: newButton
+                        anchors.right: parent.right
+                        frame: root.frame // qmllint disable unqualified
+                    }
+                }
+            }
+        }
+    }
+
+    AccessCard {
+        objectName: "remindersAccessCard"
+        visible: root.model.hasLoaded && !root.model.hasFullAccess
+        anchors.centerIn: parent
+        kind: "reminders"
+        title: qsTr("Reminders Access Needed")
+        message: qsTr("Grant Reminders access to see and edit your lists.")
+        state: root.model.access
+        grant: () => root.model.requestAccessFromView()
+    }
+
+    Item {
+        id: columns
+        objectName: "reminderColumns"
+        visible: !(root.model.hasLoaded && !root.model.hasFullAccess)
+        x: Theme.metrics.space(5)
+        y: Theme.metrics.space(4)
+        width: root.width - 2 * Theme.metrics.space(5)
+        height: root.height - Theme.metrics.space(4) - Theme.metrics.space(5)
+        // The area carried reminders are hit-tested in: the strip or the lists card.
+        readonly property Item sidebarItem: root.frame.listsLayout === "row" ? strip : card
+        onSidebarItemChanged: root.targets.setItem("sidebar", sidebarItem)
+        Component.onCompleted: root.targets.setItem("sidebar", sidebarItem)
+
+        RemindersListsStrip {
+            id: strip
+            objectName: "listsStrip"
+            visible: opacity > 0
+            opacity: root.frame.listsLayout === "row" ? 1 : 0
+            y: root.frame.listsLayout === "row" ? 0 : -height
+            width: columns.width
+            frame: root.frame
+            targets: root.targets
+            iconPicker: root.iconPicker
+            active: root.frame.listsLayout === "row"
+            onListMenuRequested: (row, listID, x, y) => root.openListMenu(row, listID, x, y)
+            Behavior on opacity { NumberAnimation { duration: Motion.duration(root.layoutAnimation); easing: Motion.easing(root.layoutAnimation) } }
+            Behavior on y { NumberAnimation { duration: Motion.duration(root.layoutAnimation); easing: Motion.easing(root.layoutAnimation) } }
+        }
+
+        Item {
+            id: body
+            y: root.frame.listsLayout === "row" ? strip.height + root.gap : 0
+            width: columns.width
+            height: columns.height - y
+
+            RemindersListsCard {
+                id: card
+                visible: root.frame.listsLayout === "sidebar"
+                height: body.height
+                frame: root.frame
+                targets: root.targets
+                iconPicker: root.iconPicker
+                onListMenuRequested: (row, listID, x, y) => root.openListMenu(row, listID, x, y)
+            }
+
+            Item {
+                id: mainAndDetail
+                objectName: "mainAndDetail"
+                x: card.visible ? card.width + root.gap : 0
+                width: body.width - x
+                height: body.height
+                Binding {
+                    target: root.frame
+                    property: "mainAndDetailWidth"
+                    value: mainAndDetail.width
+                }
+
+                GlassCard {
+                    id: mainCard
+                    objectName: "mainColumnCard"
+                    padding: 0
+                    radius: Theme.metrics.cornerRadiusXLarge
+                    shadow: true
+                    width: mainAndDetail.width - (detail.active ? detail.width + root.gap : 0)
+                    height: mainAndDetail.height
+
+                    Loader {
+                        width: mainCard.width
+                        height: mainCard.height
+                        sourceComponent: root.mainColumn
+                    }
+                }
+
+                Loader {
+                    id: detail
+                    objectName: "detailPane"
+                    active: root.frame.showsDetailPane && root.detailColumn !== null
+                    x: mainAndDetail.width - width
+                    width: root.frame.detailWidth
+                    height: mainAndDetail.height
+                    sourceComponent: root.detailColumn
+                    onLoaded: {
+                        if ("preferredWidth" in item)
+                            item.preferredWidth = Qt.binding(() => root.frame.detailWidth);
+                    }
+
+                    Item {
+                        id: handle
+                        objectName: "detailResizeHandle"
+                        x: -root.gap
+                        width: root.gap
+                        height: parent.height
+                        Accessible.ignored: true
+
+                        HoverHandler {
+                            id: handleHover
+                            cursorShape: Qt.SplitHCursor
+                        }
+                        HoverToolTip {
+                            anchors.fill: parent
+                            text: qsTr("Drag to resize the details")
+                            shown: handleHover.hovered && !handleDrag.active
+                        }
+                        DragHandler {
+                            id: handleDrag
+                            target: null
+                            yAxis.enabled: false
+                            dragThreshold: 1
+                            onActiveTranslationChanged: {
+                                if (active)
+                                    root.frame.dragDetail(activeTranslation.x);
+                            }
+                            onActiveChanged: {
+                                if (!active)
+                                    root.frame.endDetailDrag();
+                            }
+                            onCanceled: root.frame.cancelDetailDrag()
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "flightOverlay"
+            anchors.fill: parent
+            sourceComponent: root.flightOverlay
+        }
+    }
+
+    Component {
+        id: listMenuComponent
+        RemindersListMenu {}
+    }
+
+    // The list menu open now, if any.
+    property RemindersListMenu openMenu: null
+
+    function openListMenu(row: Item, listID: string, x: real, y: real) {
+        const menu = listMenuComponent.createObject(row, { frame: root.frame, listID: listID }) as RemindersListMenu;
+        menu.closed.connect(() => {
+            if (root.openMenu === menu)
+                root.openMenu = null;
+            menu.destroy();
+        });
+        menu.popup(row, x, y);
+        root.openMenu = menu;
+    }
+
+    ConfirmationDialog {
+        id: listDeleteDialog
+        objectName: "listDeleteDialog"
+        title: root.frame.listDeleteTitle
+        message: root.frame.listDeleteMessage
+        buttons: [
+            { text: qsTr("Delete List"), role: "destructive" },
+            { text: qsTr("Cancel"), role: "cancel" }
+        ]
+        onTriggered: index => index === 0 ? root.frame.deletePendingList() : root.frame.cancelListDelete()
+        onDismissed: root.frame.cancelListDelete()
+    }
+    function showListDelete() {
+        if (root.frame.hasPendingListDelete && !listDeleteDialog.opened)
+            listDeleteDialog.open();
+        else if (!root.frame.hasPendingListDelete && listDeleteDialog.opened)
+            listDeleteDialog.close();
+    }
+    Connections {
+        target: root.frame
+        function onPendingListDeleteChanged() {
+            root.showListDelete();
+        }
+    }
+}

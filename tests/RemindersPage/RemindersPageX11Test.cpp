@@ -1,0 +1,235 @@
+// The reminders page in the assembled main window (the scene under the app's
+// menu bar) under an X server, driven by real pointer and key input
+// (xdotool), over the mock container's reminders: lists "Tasks" (list-1) and
+// "Errands" (list-2).
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Persistence/SettingsStore.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPagePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+class RemindersPageX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        harness = std::make_unique<ServicesHarness>();
+        Theme::instance()->setEngine(harness->theme.get());
+        ServicesSingleton::install(harness->services.get());
+        NavigationSingleton::install(&navigation);
+        AppCommands::Actions actions;
+        actions.openWindow = [] {};
+        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
+        AppCommands::install(commands.get());
+        navigation.setSection(SidebarSection::reminders);
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
+                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
+            QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        // The scene loads its page twice as it starts; the first goes at the next deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
+        spinFor(300);
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        window.reset();
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        commands.reset();
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    RemindersFrameModel* frame() const
+    {
+        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
+        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
+    }
+    QQuickItem* named(const QString& name) const
+    {
+        return findItem(window->contentItem(), [&](QQuickItem* item) {
+            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
+        });
+    }
+    QQuickItem* waitFor(const QString& name, int ms = 5000)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
+        return found;
+    }
+    QPointF centreOf(QQuickItem* item) const
+    {
+        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+    bool click(QQuickItem* item, const char* button = "1")
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
+        spinFor(200);
+        return clicked;
+    }
+    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
+    bool type(const QString& text)
+    {
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }) && spinFor(200);
+    }
+    void drag(QQuickItem* item, QPointF by)
+    {
+        const QPointF from = centreOf(item);
+        ASSERT_TRUE(pointerTo(from));
+        spinFor(60);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        spinFor(60);
+        for (int step = 1; step <= 10; ++step) {
+            ASSERT_TRUE(pointerTo(from + by * step / 10));
+            spinFor(25);
+        }
+        spinFor(60);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+        spinFor(400);
+    }
+    std::optional<CalendarSummary> listNamed(const QString& title)
+    {
+        for (const CalendarSummary& list : await(harness->reminders->lists()))
+            if (list.title == title)
+                return list;
+        return std::nullopt;
+    }
+
+    TemporaryXdg xdg;
+    std::unique_ptr<ServicesHarness> harness;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(RemindersPageX11, ListDragStoresTheOrder)
+{
+    // Errands (list-2) sorts before Tasks (list-1); Tasks dragged up one place leads.
+    QQuickItem* tasks = waitFor("listRow_list-1");
+    ASSERT_TRUE(tasks);
+    const double pitch = tasks->height() + 4;
+    drag(tasks, QPointF(0, -pitch));
+    const std::optional<QStringList> order = harness->services->settings()->value<QStringList>(QStringLiteral("reminders.listOrder"));
+    ASSERT_TRUE(order.has_value());
+    EXPECT_EQ(order->value(0), QStringLiteral("list-1"));
+    EXPECT_EQ(frame()->model()->listIDsOfAccount(frame()->model()->listGroups().value(0).accountTitle).value(0), QStringLiteral("list-1"));
+}
+
+TEST_F(RemindersPageX11, RightClickRenamesWithReturn)
+{
+    ASSERT_TRUE(click(waitFor("listRow_list-2"), "3"));
+    ASSERT_TRUE(click(waitFor("listMenu_rename")));
+    ASSERT_TRUE(waitFor("renameEditor"));
+    ASSERT_TRUE(keys("ctrl+a"));
+    ASSERT_TRUE(type("Chores"));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(spinUntil([&] { return listNamed("Chores").has_value(); }, 5000));
+    EXPECT_TRUE(frame()->renamingListID().isEmpty());
+}
+
+TEST_F(RemindersPageX11, NewListIsTrimmedAndSelected)
+{
+    ASSERT_TRUE(click(waitFor("newListButton")));
+    ASSERT_TRUE(waitFor("newListEditor"));
+    ASSERT_TRUE(type("  Groceries "));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(spinUntil([&] { return listNamed("Groceries").has_value(); }, 5000));
+    const QString id = listNamed("Groceries")->id;
+    ASSERT_TRUE(spinUntil([&] { return frame()->model()->selectionValue() == id; }, 5000));
+    EXPECT_EQ(frame()->model()->selectionKind(), "list");
+}
+
+TEST_F(RemindersPageX11, ShortcutToTheRailAndBackAndANarrowWindow)
+{
+    QQuickItem* toggle = waitFor("columnListsToggle");
+    ASSERT_TRUE(toggle);
+    ASSERT_TRUE(keys("ctrl+shift+l"));
+    ASSERT_TRUE(spinUntil([&] { return frame()->isRailVisible(); }, 3000));
+    ASSERT_TRUE(waitFor("railRow_list-1"));
+    ASSERT_TRUE(keys("ctrl+shift+l"));
+    ASSERT_TRUE(spinUntil([&] { return !frame()->isRailVisible(); }, 3000));
+    EXPECT_TRUE(UserDefaults::standard().boolValue("reminders.listsExpanded").value.value_or(false));
+
+    window->resize(1120, 860);
+    ASSERT_TRUE(spinUntil([&] { return frame()->isPageNarrow(); }, 3000));
+    EXPECT_TRUE(frame()->isRailVisible());
+    EXPECT_TRUE(frame()->isListsColumnExpanded());
+    EXPECT_TRUE(waitFor("railRow_list-1"));
+}
+
+TEST_F(RemindersPageX11, HandleFiftyPixelsLeftStoresThePane)
+{
+    navigation.setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("r-1"), std::nullopt }));
+    QQuickItem* handle = waitFor("detailResizeHandle");
+    ASSERT_TRUE(handle);
+    const double before = frame()->detailWidth();
+    drag(handle, QPointF(-50, 0));
+    EXPECT_NEAR(frame()->detailWidthPref(), before + 50, 1);
+    EXPECT_NEAR(UserDefaults::standard().doubleValue("reminders.detailWidth").value.value_or(0), before + 50, 1);
+}
+
+TEST_F(RemindersPageX11, MenuNewReminderAsksForTheSelectedTag)
+{
+    frame()->model()->selectTag(QStringLiteral("errand"));
+    ASSERT_TRUE(keys("ctrl+shift+r"));
+    ASSERT_TRUE(spinUntil([&] { return navigation.sheet().has_value(); }, 3000));
+    const auto* request = std::get_if<SheetRequest::NewReminder>(&navigation.sheet()->value);
+    ASSERT_TRUE(request && request->prefill);
+    EXPECT_EQ(request->prefill->tags, QStringList({ "errand" }));
+}
+
+} // namespace
+} // namespace vantle::test

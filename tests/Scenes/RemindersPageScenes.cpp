@@ -1,0 +1,123 @@
+// The reminders page's scenes: its frame over a provider with two accounts,
+// tags, a list with an unreadable colour and one with a long name.
+
+#include "Actions/ActionOutcome.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/SettingsStore.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+#include "SceneItems.h"
+#include "support/TestSupport.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+namespace vantle {
+namespace {
+
+class RemindersPageScene : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(vantle::RemindersFrameModel* frame READ frame CONSTANT FINAL)
+
+public:
+    RemindersPageScene(SceneFixture& fixture, const QString& scene)
+    {
+        const QDateTime now = fixture.clock()->now();
+        const CalendarHelper calendar = CalendarHelper::current();
+        const auto list = [](const QString& id, const QString& title, const QString& colour, const QString& account) {
+            CalendarSummary summary = sceneCalendar(id, title, colour);
+            summary.source = { account, account };
+            return summary;
+        };
+        QList<CalendarSummary> lists { list("tasks", "Tasks", "#3B82F6", "iCloud"), list("groceries", "Groceries", "#22C55E", "iCloud"),
+            list("work", "Work", "not a colour", "iCloud"),
+            list("trip", "Planning the long summer trip to the coast with everyone", "#F97316", "On this computer"),
+            list("home", "Home", "#EC4899", "On this computer") };
+        const auto due = [&](int hours) { return ReminderDue::dateTime(now.addSecs(hours * 3600)); };
+        Reminder milk = sceneReminder("milk", "Buy milk", due(3), "groceries");
+        milk.tags = { "errand" };
+        Reminder report = sceneReminder("report", "Send weekly report", due(5), "work");
+        report.tags = { "Work", "urgent" };
+        Reminder call = sceneReminder("call", "Call the landlord", due(-30), "home");
+        call.isFlagged = true;
+        Reminder bags = sceneReminder("bags", "Pack the bags", due(48), "trip");
+        bags.tags = { "errand" };
+        Reminder done = sceneReminder("done", "Book the ferry", due(-48), "trip");
+        done.isCompleted = true;
+        done.completionDate = now.addDays(-1);
+        m_provider = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess, lists,
+            QList<Reminder> { milk, report, call, bags, done }, QStringLiteral("tasks"), fixture.clock(), calendar);
+        m_defaults = std::make_unique<UserDefaults>(m_folder.filePath("defaults.json"));
+        if (scene == QLatin1String("reminders-lists-strip") || scene == QLatin1String("reminders-list-options-menu"))
+            m_defaults->setString("reminders.listsLayout", scene == QLatin1String("reminders-lists-strip") ? "row" : "sidebar");
+        if (scene == QLatin1String("reminders-lists-rail") || scene == QLatin1String("reminders-rail-rename"))
+            m_defaults->setBool("reminders.listsExpanded", false);
+        auto model = std::make_unique<RemindersModel>(
+            m_provider, m_settings, *m_defaults, calendar, RemindersModel::Seams { fixture.clock(), false, nullptr });
+        test::await(model->reload());
+        model->setSelection(RemindersViewSelection::list(QStringLiteral("groceries")));
+        if (scene == QLatin1String("reminders-list-menu"))
+            model->setIcon(ListIcon::emoji(QString::fromUtf8("\u26F5")), QStringLiteral("trip"));
+        NavigationModel* navigation = NavigationSingleton::instance()->model();
+        m_frame = std::make_unique<RemindersFrameModel>(std::move(model), *navigation, *m_defaults,
+            [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; });
+        QQmlEngine::setObjectOwnership(m_frame.get(), QQmlEngine::CppOwnership);
+        if (scene == QLatin1String("reminders-list-delete"))
+            m_frame->requestListDelete(QStringLiteral("trip"));
+        if (scene == QLatin1String("reminders-new-list"))
+            m_frame->setShowsNewList(true);
+        if (scene == QLatin1String("reminders-rail-rename"))
+            m_frame->startRename(QStringLiteral("groceries"));
+        if (scene == QLatin1String("reminders-lists-drop")) {
+            // Three reminders carried over Tasks, one of them already there; Work cannot take them.
+            ReminderListFlight::Cargo cargo;
+            cargo.ids = { { "milk", {} }, { "report", {} }, { "bags", {} } };
+            cargo.title = QStringLiteral("Buy milk");
+            cargo.accepting = { "tasks", "groceries", "trip", "home" };
+            m_frame->listFlight()->tearOff(cargo, {}, {}, 1, false, 0);
+            m_frame->listFlight()->move({ 1, 1 }, {}, QStringLiteral("groceries"), QRectF(0, 0, 10, 10));
+        }
+        if (scene == QLatin1String("reminders-detail-pane"))
+            navigation->setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("milk"), std::nullopt }));
+    }
+
+    [[nodiscard]] RemindersFrameModel* frame() const { return m_frame.get(); }
+
+private:
+    QTemporaryDir m_folder;
+    std::shared_ptr<AppDatabase> m_database = AppDatabase::inMemory();
+    std::shared_ptr<SettingsStore> m_settings = std::make_shared<SettingsStore>(m_database->writer());
+    std::shared_ptr<MockRemindersProvider> m_provider;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<RemindersFrameModel> m_frame;
+};
+
+const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const QString& scene) {
+    if (scene == QLatin1String("main-window-reminders")) {
+        if (NavigationModel* navigation = NavigationSingleton::instance()->model())
+            navigation->setSection(SidebarSection::reminders);
+        return;
+    }
+    if (!scene.startsWith(QLatin1String("reminders-lists")) && !scene.startsWith(QLatin1String("reminders-list-"))
+        && !scene.startsWith(QLatin1String("reminders-new-list")) && !scene.startsWith(QLatin1String("reminders-rail"))
+        && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail")))
+        return;
+    auto holder = std::make_shared<RemindersPageScene>(fixture, scene);
+    qmlRegisterSingletonInstance("Vantle.Scenes.RemindersPage", 1, 0, "RemindersPageScene", holder.get());
+    fixture.keep(holder);
+});
+
+} // namespace
+} // namespace vantle
+
+#include "RemindersPageScenes.moc"

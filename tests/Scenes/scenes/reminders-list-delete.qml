@@ -1,0 +1,19 @@
+import QtQuick
+import Vantle.Design
+import Vantle.MainWindow
+import Vantle.RemindersPage
+import Vantle.Scenes.RemindersPage
+
+// The reminders page (reminders-list-delete): two accounts, tags, a list with an unreadable colour and one with a long name; Groceries selected.
+CanvasBackground {
+    implicitWidth: 1240
+    implicitHeight: 720
+
+    RemindersRootView {
+        anchors.fill: parent
+        frame: RemindersPageScene.frame
+        detailColumn: Component {
+            ItemDetailColumn {}
+        }
+    }
+}
