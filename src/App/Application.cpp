@@ -184,6 +184,7 @@ void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
         [owner] { owner->mainWindowOpener().openFocusMode(); },
         [owner] { owner->mainWindowOpener().open(SidebarSection::settings); },
         quitApplication,
+        [owner] { owner->mainWindowOpener().openSettingsSection(QStringLiteral("permissions")); },
     });
     NotchWindowCoordinator* coordinator = &notch;
     const auto follow = [coordinator, services] { coordinator->setFocusTimerActive(services->isFocusTimerActive()); };

@@ -33,6 +33,17 @@ void MainWindowOpener::openFocusMode()
     bringWindowToFront();
 }
 
+void MainWindowOpener::openSettingsSection(const QString& section)
+{
+    openWindow();
+    if (m_navigation) {
+        m_navigation->setFocusModeActive(false);
+        m_navigation->setPendingSettingsSection(section);
+        m_navigation->setSection(SidebarSection::settings);
+    }
+    bringWindowToFront();
+}
+
 QWindow* MainWindowOpener::mainWindowIn(const QWindowList& windows)
 {
     for (QWindow* window : windows) {

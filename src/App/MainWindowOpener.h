@@ -40,6 +40,9 @@ public:
     void open(std::optional<SidebarSection> section = std::nullopt, std::optional<ItemSelection> selection = std::nullopt);
     // Opens the main window in focus mode (never turns it off).
     void openFocusMode();
+    // The window on Settings at the section of that raw value, raised; focus
+    // mode ends first, as it does for every way into Settings.
+    void openSettingsSection(const QString& section);
 
     // The first window whose objectName is exactly "main" or, failing that
     // test, whose title is exactly "Vantle"; null when none is.

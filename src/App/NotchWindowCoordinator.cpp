@@ -138,12 +138,16 @@ void NotchWindowCoordinator::setPanelActions(NotchPanelActions::Functions functi
 {
     // Settings open in the main window, so the panel collapses first.
     QPointer<NotchWindowCoordinator> self(this);
-    functions.openSettings = [self, open = std::move(functions.openSettings)] {
-        if (self)
-            self->collapse();
-        if (open)
-            open();
+    const auto collapsingFirst = [self](std::function<void()> open) {
+        return [self, open = std::move(open)] {
+            if (self)
+                self->collapse();
+            if (open)
+                open();
+        };
     };
+    functions.openSettings = collapsingFirst(std::move(functions.openSettings));
+    functions.openPermissionSettings = collapsingFirst(std::move(functions.openPermissionSettings));
     m_actions->setFunctions(std::move(functions));
 }
 

@@ -28,6 +28,8 @@ Item {
             "clipboard": "qrc:/Vantle/Settings/ClipboardSettingsView.qml",
             "focus": "qrc:/Vantle/Settings/FocusSettingsView.qml",
             "home": "qrc:/Vantle/Settings/HomeSettingsView.qml",
+            "privacy": "qrc:/Vantle/Settings/PrivacySettingsView.qml",
+            "permissions": "qrc:/Vantle/Settings/PermissionsSettingsView.qml",
             "feedback": "qrc:/Vantle/Settings/FeedbackSettingsView.qml",
             "about": "qrc:/Vantle/Settings/AboutSettingsView.qml",
             "releaseNotes": "qrc:/Vantle/Settings/ReleaseNotesSettingsView.qml"

@@ -45,7 +45,7 @@ LivePermissionProbe::Environment LivePermissionProbe::Environment::system(Access
     Environment environment;
     environment.authorization = [&consent](ConsentEntity entity) { return authorizationOf(consent.status(entity)); };
     environment.requestAccess = [&consent](ConsentEntity entity) { return consent.request(entity); };
-    environment.forgetDecision = [&consent](ConsentEntity entity) { consent.revoke(entity); };
+    environment.forgetDecision = [&consent](ConsentEntity entity) { return consent.revoke(entity); };
     environment.notesBackendRegistered = [] { return ScriptHost::shared().hasBackend(QStringLiteral("Notes")); };
     environment.notesLibraryFile = [] { return Paths::notesLibraryFile(); };
     environment.openReadOnly = openAndClose;
@@ -173,10 +173,10 @@ QCoro::Task<bool> LivePermissionProbe::revoke(Permission permission)
         // Nothing on this system keeps a decision for these to reset.
         co_return false;
     }
-    m_environment.forgetDecision(entity);
+    const bool saved = m_environment.forgetDecision(entity);
     if (m_environment.accessRevoked)
         m_environment.accessRevoked(entity);
-    co_return true;
+    co_return saved;
 }
 
 } // namespace vantle

@@ -30,7 +30,8 @@ public:
         std::function<ProviderAuthorization(ConsentEntity)> authorization;
         // Records the user's answer to a request; true when access is granted.
         std::function<bool(ConsentEntity)> requestAccess;
-        std::function<void(ConsentEntity)> forgetDecision;
+        // False when the forgotten decision could not be saved.
+        std::function<bool(ConsentEntity)> forgetDecision;
         // Tells the store layer that access is gone (may be empty).
         std::function<void(ConsentEntity)> accessRevoked;
         std::function<bool()> notesBackendRegistered;

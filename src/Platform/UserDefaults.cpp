@@ -222,17 +222,18 @@ void UserDefaults::setValue(const QString& key, const nlohmann::json& value)
     emit changed(key);
 }
 
-void UserDefaults::remove(const QString& key)
+bool UserDefaults::remove(const QString& key)
 {
     std::string text;
     {
         std::lock_guard lock(m_mutex);
         if (m_values.erase(utf8(key)) == 0)
-            return;
+            return true;
         text = m_values.dump(2);
     }
-    save(text);
+    const bool saved = save(text);
     emit changed(key);
+    return saved;
 }
 
 void UserDefaults::reload()

@@ -79,7 +79,9 @@ public:
     // Stores any JSON value as it is (arrays, objects, or scalars); a value
     // that would nest deeper than the file may is refused.
     void setValue(const QString& key, const nlohmann::json& value);
-    void remove(const QString& key);
+    // Whether the file no longer holds the key (also when it never did): a
+    // failed write keeps the removal in memory only.
+    bool remove(const QString& key);
 
     // Re-reads the file (another process or a test may have changed it).
     void reload();

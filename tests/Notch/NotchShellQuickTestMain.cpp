@@ -143,6 +143,7 @@ public:
                 [this] { record(QStringLiteral("focus mode")); },
                 [this] { record(QStringLiteral("settings")); },
                 [this] { record(QStringLiteral("quit")); },
+                [this] { record(QStringLiteral("permission settings")); },
             },
             this);
         QQmlEngine::setObjectOwnership(actions, QQmlEngine::CppOwnership);

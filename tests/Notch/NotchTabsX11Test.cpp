@@ -38,6 +38,7 @@ protected:
             [this] { calls << QStringLiteral("focus mode"); },
             [this] { calls << QStringLiteral("settings"); },
             [this] { calls << QStringLiteral("quit"); },
+            [this] { calls << QStringLiteral("permission settings"); },
         });
     }
 
@@ -224,4 +225,37 @@ TEST_F(NotchTabsX11, EscapeClosesTheDeleteQuestionFirstAndThenThePanel)
     ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
     EXPECT_TRUE(waitCollapsed());
     EXPECT_EQ(await(store->items()).size(), 1) << "nothing was deleted";
+}
+
+TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollowsAGrant)
+{
+    h.calendar->setAuthorizationStatus(ProviderAuthorization::denied);
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    await(agenda.reload());
+    coordinator->setContentInputs(&agenda, nullptr);
+    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
+    model().selectTab(NotchTab::Calendar);
+    ASSERT_TRUE(hoverToExpand());
+
+    QQuickItem* button = waitFor(QStringLiteral("promptButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Open Settings"));
+    ASSERT_TRUE(click(QStringLiteral("promptButton")));
+    EXPECT_TRUE(spinUntil([&] { return calls.contains(QStringLiteral("permission settings")); }))
+        << calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(calls.contains(QStringLiteral("settings")));
+    // The main window takes over, so the panel collapses first.
+    EXPECT_TRUE(waitCollapsed());
+
+    // Granted on the permissions page: the tab shows the day's events.
+    h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
+    EventDraft draft;
+    draft.title = QStringLiteral("Dentist");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.end = draft.start.addSecs(1800);
+    const CalendarEvent event = await(h.calendar->createEvent(draft));
+    await(agenda.reload());
+    ASSERT_TRUE(hoverToExpand());
+    EXPECT_TRUE(waitFor(QStringLiteral("agendaRow-") + event.id.storageKey()));
 }

@@ -74,6 +74,7 @@ TEST(ShellHolders, ViewAllAndSearchHitsOpenTheirPlace)
         [&] { ++focusModes; },
         {},
         {},
+        {},
     });
 
     actions.viewAll(QStringLiteral("clipboard"));

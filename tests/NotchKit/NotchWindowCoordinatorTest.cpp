@@ -180,10 +180,16 @@ TEST_F(NotchCoordinatorFixture, OpeningSettingsCollapsesThePanelFirst)
     build();
     coordinator->expand();
     std::optional<NotchState> stateWhenOpened;
-    coordinator->setPanelActions(NotchPanelActions::Functions { {}, {}, [&] { stateWhenOpened = coordinator->controller().state(); }, {} });
+    std::optional<NotchState> stateWhenPermissions;
+    coordinator->setPanelActions(NotchPanelActions::Functions { {}, {}, [&] { stateWhenOpened = coordinator->controller().state(); }, {},
+        [&] { stateWhenPermissions = coordinator->controller().state(); } });
     coordinator->panelActions().openSettings();
     ASSERT_TRUE(stateWhenOpened);
     EXPECT_NE(*stateWhenOpened, NotchState::Expanded);
+    coordinator->expand();
+    coordinator->panelActions().openPermissionSettings();
+    ASSERT_TRUE(stateWhenPermissions);
+    EXPECT_NE(*stateWhenPermissions, NotchState::Expanded);
 }
 
 TEST_F(NotchCoordinatorFixture, NotchSettingsReachThePanelAtOnceAndAfterEachChange)

@@ -10,6 +10,7 @@
 #include "FeatureUI/Settings/AppVersion.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
@@ -121,6 +122,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
         }
         if (scene == QLatin1String("main-window-settings"))
             navigation->setSettingsSection(QStringLiteral("notch"));
+        else if (scene == QLatin1String("main-window-settings-permissions"))
+            navigation->setSettingsSection(QStringLiteral("permissions"));
         else if (scene == QLatin1String("main-window-settings-calendar"))
             navigation->setSettingsSection(QStringLiteral("calendar"));
         else if (scene == QLatin1String("main-window-settings-feedback"))

@@ -5,10 +5,13 @@
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "PermissionCenter/PermissionProbing.h"
 #include "Persistence/InMemoryKeyValueStore.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/UserDefaults.h"
 #include "SettingsTestSupport.h"
+#include "Theming/ThemeEngine.h"
 #include "support/MockServicesQuickSetup.h"
 #include "support/SettingsFakes.h"
 #include "support/TestRawServer.h"
@@ -22,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ReleaseNotesPlugin)
 
 namespace vantle::test {
@@ -107,6 +111,73 @@ private:
     int m_beeps = 0;
 };
 
+// A probe whose states the test sets; a revoke answers what the test chose.
+class SettableProbe final : public PermissionProbing
+{
+public:
+    PermissionState states[6] {};
+    bool revokeSucceeds = true;
+
+    PermissionState calendarsStatus() override { return states[0]; }
+    PermissionState remindersStatus() override { return states[1]; }
+    PermissionState contactsStatus() override { return states[2]; }
+    PermissionState microphoneStatus() override { return states[5]; }
+    PermissionState fullDiskAccessStatus() override { return states[4]; }
+    PermissionState notesAutomationStatus(PermissionState) override { return states[3]; }
+    QCoro::Task<PermissionState> requestCalendars() override { co_return granting(0); }
+    QCoro::Task<PermissionState> requestReminders() override { co_return granting(1); }
+    QCoro::Task<PermissionState> requestContacts() override { co_return granting(2); }
+    QCoro::Task<PermissionState> requestMicrophone() override { co_return states[5]; }
+    QCoro::Task<PermissionState> requestNotesAutomation() override { co_return states[3]; }
+    QCoro::Task<bool> revoke(Permission permission) override
+    {
+        if (revokeSucceeds)
+            states[int(permission)] = PermissionState::notDetermined;
+        co_return revokeSucceeds;
+    }
+
+private:
+    PermissionState granting(int index)
+    {
+        states[index] = PermissionState::granted;
+        return states[index];
+    }
+};
+
+// The permissions page's world: a center over the settable probe, and the
+// theme's Reduce Motion.
+class PermissionsQuickFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* center READ center CONSTANT FINAL)
+
+public:
+    explicit PermissionsQuickFixture(ThemeEngine& theme)
+        : m_probe(std::make_shared<SettableProbe>())
+        , m_center(m_probe)
+        , m_theme(theme)
+    { }
+    [[nodiscard]] QObject* center() { return &m_center; }
+
+    // Every state by its raw name, in the order of Permission.
+    Q_INVOKABLE void setStates(const QStringList& states, bool revokeSucceeds)
+    {
+        for (int i = 0; i < 6 && i < states.size(); ++i)
+            for (const auto& [value, text] : EnumTraits<PermissionState>::cases)
+                if (states[i] == QLatin1String(text))
+                    m_probe->states[i] = value;
+        m_probe->revokeSucceeds = revokeSucceeds;
+        m_center.refresh();
+    }
+    Q_INVOKABLE [[nodiscard]] bool isMonitoring() const { return m_center.isMonitoring(); }
+    Q_INVOKABLE void setReduceMotion(bool on) { m_theme.applyAccessibilityOverridesForTesting({ on, false, false }); }
+
+private:
+    std::shared_ptr<SettableProbe> m_probe;
+    PermissionCenter m_center;
+    ThemeEngine& m_theme;
+};
+
 class SettingsQuickSetup : public MockServicesQuickSetup
 {
     Q_OBJECT
@@ -122,9 +193,13 @@ public slots:
         if (!m_fixture)
             m_fixture = std::make_unique<SettingsQuickFixture>(*m_defaults);
         engine->rootContext()->setContextProperty(QStringLiteral("settingsFixture"), m_fixture.get());
+        if (!m_permissions)
+            m_permissions = std::make_unique<PermissionsQuickFixture>(*m_harness->theme);
+        engine->rootContext()->setContextProperty(QStringLiteral("permissionsFixture"), m_permissions.get());
     }
     void cleanupTestCase()
     {
+        m_permissions.reset();
         SettingsEnvironment::instance()->setContents({});
         Theme::instance()->setEngine(nullptr);
         MockServicesQuickSetup::cleanupTestCase();
@@ -134,6 +209,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<SettingsQuickFixture> m_fixture;
+    std::unique_ptr<PermissionsQuickFixture> m_permissions;
 };
 
 } // namespace vantle::test

@@ -40,7 +40,8 @@ ServicesHarness::ServicesHarness(Options options)
     : clock(std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)))
     , defaults(std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("preferences.json"))))
     , theme(std::make_unique<ThemeEngine>(ThemeLoader(themeFolder()), *defaults, nullptr))
-    , permissions(std::make_unique<PermissionCenter>(std::make_shared<GrantedPermissionProbe>()))
+    , permissions(std::make_unique<PermissionCenter>(
+          options.permissionProbe ? options.permissionProbe : std::make_shared<GrantedPermissionProbe>()))
     , database(AppDatabase::inMemory())
     , log(std::make_shared<ActivityLogStore>(*database))
 {

@@ -59,6 +59,8 @@ public:
         // The contacts (and their photos) the contacts mock serves.
         QList<Contact> contacts;
         QHash<QString, QByteArray> contactPhotos;
+        // The permission center's probe; every permission granted when none.
+        std::shared_ptr<PermissionProbing> permissionProbe;
     };
 
     ServicesHarness();

@@ -9,6 +9,8 @@ T.AbstractButton {
     id: root
 
     property string symbol
+    // A button that removes something: its label in the danger colour.
+    property bool destructive: false
 
     font: Fonts.weighted(Theme.typography.callout, Font.Medium)
     leftPadding: Theme.metrics.space(3)
@@ -36,6 +38,6 @@ T.AbstractButton {
         text: root.text
         symbol: root.symbol
         font: root.font
-        color: Theme.colors.textPrimary
+        color: root.destructive ? Theme.colors.danger : Theme.colors.textPrimary
     }
 }

@@ -47,6 +47,12 @@ void NotchPanelActions::openSettings()
         m_functions.openSettings();
 }
 
+void NotchPanelActions::openPermissionSettings()
+{
+    if (m_functions.openPermissionSettings)
+        m_functions.openPermissionSettings();
+}
+
 void NotchPanelActions::quit()
 {
     if (m_functions.quit)

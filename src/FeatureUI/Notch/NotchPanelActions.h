@@ -15,8 +15,8 @@ namespace vantle {
 class NotchPanelModel;
 
 // What the notch panel asks of the application: open the main window at a
-// section and selection, open focus mode, open settings, quit. The
-// application sets the four functions once; the panel's views call them
+// section and selection, open focus mode, open settings or its permissions
+// section, quit. The application sets the functions once; the panel's views call them
 // through this object. Main thread only; an unset function does nothing.
 class NotchPanelActions : public QObject
 {
@@ -30,6 +30,8 @@ public:
         std::function<void()> openFocusMode;
         std::function<void()> openSettings;
         std::function<void()> quit;
+        // The main window on Settings › Permissions, raised.
+        std::function<void()> openPermissionSettings;
     };
 
     explicit NotchPanelActions(QObject* parent = nullptr);
@@ -43,6 +45,9 @@ public:
     Q_INVOKABLE void openMainWindow(const QString& section, const QString& selection = QString());
     Q_INVOKABLE void openFocusMode();
     Q_INVOKABLE void openSettings();
+    // Where every "Open Settings" of the panel leads: the panel collapses
+    // and the main window comes to the front on the permissions section.
+    Q_INVOKABLE void openPermissionSettings();
     Q_INVOKABLE void quit();
 
     // View All of a tab: its main-window section, or focus mode for the focus tab.

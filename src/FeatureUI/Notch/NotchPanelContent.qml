@@ -64,7 +64,7 @@ FocusScope {
         case "notes":
             return { model: root.model, services: Services, actions: root.actions, tabModel: holder ? holder.notes : null };
         case "focus":
-            return { services: Services, timer: root.focusTimer };
+            return { services: Services, timer: root.focusTimer, actions: root.actions };
         }
         return { services: Services };
     }

@@ -307,10 +307,7 @@ void NotesPageModel::restart()
 
 void NotesPageModel::rebuildSearchIndex()
 {
-    const AppServices::RebuildSearchIndex& rebuild = m_services.rebuildSearchIndex();
-    if (!rebuild)
-        return;
-    run(rebuild());
+    m_services.startSearchIndexRebuild();
 }
 
 void NotesPageModel::openInNotes()

@@ -12,6 +12,7 @@
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
@@ -222,6 +223,11 @@ void AppServices::adoptClipboard(std::unique_ptr<ClipboardHistory> history)
     m_clipboard = std::move(history);
 }
 
+void AppServices::setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher)
+{
+    m_calendarApp = std::move(launcher);
+}
+
 std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const
 {
     return m_owned ? m_owned->appCatalog : nullptr;
@@ -252,6 +258,21 @@ void AppServices::setRebuildSearchIndex(RebuildSearchIndex rebuild)
 {
     m_rebuildSearchIndex = std::move(rebuild);
     emit rebuildSearchIndexChanged();
+}
+
+void AppServices::startSearchIndexRebuild()
+{
+    if (m_searchIndexRebuilding || !m_rebuildSearchIndex)
+        return;
+    m_searchIndexRebuilding = true;
+    emit searchIndexRebuildingChanged();
+    [](QPointer<AppServices> self, QCoro::Task<void> rebuilding) -> QCoro::Task<void> {
+        co_await std::move(rebuilding);
+        if (!self)
+            co_return;
+        self->m_searchIndexRebuilding = false;
+        emit self->searchIndexRebuildingChanged();
+    }(this, m_rebuildSearchIndex());
 }
 
 void AppServices::setTrackUsage(TrackUsage track)

@@ -24,6 +24,7 @@ class ActionExecutor;
 class ActivityLogStore;
 class AllDayReminderOrder;
 class AppDatabase;
+class CalendarAppLauncher;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
@@ -134,6 +135,10 @@ public:
     void adoptClipboard(std::unique_ptr<ClipboardHistory> history);
     // The installed applications the clip views name and draw (none outside live()).
     [[nodiscard]] std::shared_ptr<const DesktopAppCatalog> desktopApps() const;
+    // The user's calendar application ("Open in Calendar"); none outside
+    // live() until one is set, and then the views offer no such button.
+    [[nodiscard]] const std::shared_ptr<const CalendarAppLauncher>& calendarApp() const { return m_calendarApp; }
+    void setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher);
 
     // A toast without Undo, shown for `duration`.
     void showMessage(QString message, std::chrono::milliseconds duration);
@@ -145,6 +150,11 @@ public:
 
     [[nodiscard]] const RebuildSearchIndex& rebuildSearchIndex() const { return m_rebuildSearchIndex; }
     void setRebuildSearchIndex(RebuildSearchIndex rebuild);
+    // Runs the rebuild hook unless a rebuild already runs; the flag is the
+    // run's, not a page's, so a page opened during a rebuild offers none.
+    // Without a hook nothing starts.
+    void startSearchIndexRebuild();
+    [[nodiscard]] bool searchIndexRebuilding() const { return m_searchIndexRebuilding; }
     [[nodiscard]] const TrackUsage& trackUsage() const { return m_trackUsage; }
     void setTrackUsage(TrackUsage track);
 
@@ -177,6 +187,7 @@ public:
 signals:
     void pendingUndoConflictChanged();
     void rebuildSearchIndexChanged();
+    void searchIndexRebuildingChanged();
     void trackUsageChanged();
     void focusTimerActiveChanged();
     void focusPageWindowChanged();
@@ -212,11 +223,13 @@ private:
     ThemeEngine& m_theme;
     std::optional<UndoConflict> m_pendingUndoConflict;
     RebuildSearchIndex m_rebuildSearchIndex;
+    bool m_searchIndexRebuilding = false;
     TrackUsage m_trackUsage;
     std::unique_ptr<FocusSession> m_focus;
     bool m_celebrationOverlay = false;
     QPointer<QWindow> m_focusPageWindow;
     std::unique_ptr<ClipboardHistory> m_clipboard;
+    std::shared_ptr<const CalendarAppLauncher> m_calendarApp;
     // What live() made that no other member owns (permission center, search coordinator).
     std::unique_ptr<Owned> m_owned;
 };

@@ -59,6 +59,8 @@ void ServicesSingleton::setServices(AppServices* services)
             &services->whatsNew(), &WhatsNewCenter::quietVersionChanged, this, &ServicesSingleton::whatsNewQuietVersionChanged);
         m_connections << connect(services, &AppServices::pendingUndoConflictChanged, this, &ServicesSingleton::pendingUndoConflictChanged);
         m_connections << connect(services, &AppServices::rebuildSearchIndexChanged, this, &ServicesSingleton::canRebuildSearchIndexChanged);
+        m_connections << connect(
+            services, &AppServices::searchIndexRebuildingChanged, this, &ServicesSingleton::searchIndexRebuildingChanged);
         m_connections << connect(services, &AppServices::focusTimerActiveChanged, this, &ServicesSingleton::focusTimerActiveChanged);
         m_connections << connect(services, &QObject::destroyed, this, [this] { setServices(nullptr); });
     }
@@ -67,6 +69,7 @@ void ServicesSingleton::setServices(AppServices* services)
     emit whatsNewQuietVersionChanged();
     emit pendingUndoConflictChanged();
     emit canRebuildSearchIndexChanged();
+    emit searchIndexRebuildingChanged();
     emit focusChanged();
     emit feedbackChanged();
     emit focusTimerActiveChanged();
@@ -206,6 +209,11 @@ bool ServicesSingleton::canRebuildSearchIndex() const
     return m_services && m_services->rebuildSearchIndex();
 }
 
+bool ServicesSingleton::searchIndexRebuilding() const
+{
+    return m_services && m_services->searchIndexRebuilding();
+}
+
 void ServicesSingleton::undoToast()
 {
     if (!toastCanUndo())
@@ -245,10 +253,8 @@ void ServicesSingleton::cancelPendingUndo()
 
 void ServicesSingleton::rebuildSearchIndex()
 {
-    if (!canRebuildSearchIndex())
-        return;
-    QCoro::Task<void> rebuilding = m_services->rebuildSearchIndex()();
-    Q_UNUSED(rebuilding);
+    if (m_services)
+        m_services->startSearchIndexRebuild();
 }
 
 void ServicesSingleton::openWhatsNew()

@@ -40,6 +40,7 @@ class ServicesSingleton : public QObject
     Q_PROPERTY(bool hasPendingUndoConflict READ hasPendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(QVariantMap pendingUndoConflict READ pendingUndoConflict NOTIFY pendingUndoConflictChanged FINAL)
     Q_PROPERTY(bool canRebuildSearchIndex READ canRebuildSearchIndex NOTIFY canRebuildSearchIndexChanged FINAL)
+    Q_PROPERTY(bool searchIndexRebuilding READ searchIndexRebuilding NOTIFY searchIndexRebuildingChanged FINAL)
     Q_PROPERTY(vantle::FocusSession* focus READ focus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool isFocusTimerActive READ isFocusTimerActive NOTIFY focusTimerActiveChanged FINAL)
     // The container's feedback model (null without a container).
@@ -68,6 +69,7 @@ public:
     // {entryID, summary, changes: [{field, logged, current}]}; empty when none.
     [[nodiscard]] QVariantMap pendingUndoConflict() const;
     [[nodiscard]] bool canRebuildSearchIndex() const;
+    [[nodiscard]] bool searchIndexRebuilding() const;
     [[nodiscard]] FocusSession* focus() const;
     [[nodiscard]] bool isFocusTimerActive() const;
     [[nodiscard]] FeedbackModel* feedback() const;
@@ -100,6 +102,7 @@ signals:
     void whatsNewQuietVersionChanged();
     void pendingUndoConflictChanged();
     void canRebuildSearchIndexChanged();
+    void searchIndexRebuildingChanged();
     void focusChanged();
     void feedbackChanged();
     void focusTimerActiveChanged();

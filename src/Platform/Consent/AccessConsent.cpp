@@ -63,12 +63,13 @@ bool AccessConsent::request(ConsentEntity entity)
     return true;
 }
 
-void AccessConsent::revoke(ConsentEntity entity)
+bool AccessConsent::revoke(ConsentEntity entity)
 {
     if (!m_defaults.contains(key(entity)))
-        return;
-    writeDefault(m_defaults, defaultsKey(entity), std::optional<QString>());
+        return true;
+    const bool saved = m_defaults.remove(key(entity));
     emit changed(entity);
+    return saved;
 }
 
 } // namespace vantle

@@ -38,8 +38,10 @@ public:
     // Records the user's grant and returns true. The request itself is the
     // user's answer (see above), so it cannot be refused here.
     bool request(ConsentEntity entity);
-    // Forgets the decision: the entity is "not determined" again.
-    void revoke(ConsentEntity entity);
+    // Forgets the decision: the entity is "not determined" again. False when
+    // the preferences file could not be written, so the decision returns at
+    // the next start (for this run it is forgotten all the same).
+    bool revoke(ConsentEntity entity);
 
     // The stored text ("granted" or "denied"), absent while not determined.
     [[nodiscard]] static const DefaultsKey<std::optional<QString>>& defaultsKey(ConsentEntity entity);

@@ -98,7 +98,7 @@ Item {
                 onRequestAccess: day.requestAccess()
                 onOpenSettings: {
                     root.openSettings();
-                    root.actions?.openSettings?.();
+                    root.actions?.openPermissionSettings?.();
                 }
             }
 

@@ -18,6 +18,8 @@ Item {
     property var services
     // The focus session's timer.
     property var timer
+    // The panel's actions (openPermissionSettings).
+    property var actions
     // The music controller (the focus session's by default); none leaves the dial alone.
     property FocusMusicController music: services && services.focus ? services.focus.music : null
     property Component musicSection: music ? compactMusicSection : null
@@ -65,8 +67,11 @@ Item {
             onOpenSettingsRequested: {
                 // qmllint disable unqualified
                 root.openSettingsRequested();
+                if (root.actions)
+                    root.actions.openPermissionSettings();
+                else
+                    Navigation.openSettingsSection("permissions");
                 // qmllint enable unqualified
-                Navigation.openSettingsSection("permissions");
             }
         }
     }

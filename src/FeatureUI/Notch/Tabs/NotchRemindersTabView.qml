@@ -90,7 +90,7 @@ Item {
                 onRequestAccess: day.requestAccess()
                 onOpenSettings: {
                     root.openSettings();
-                    root.actions?.openSettings?.();
+                    root.actions?.openPermissionSettings?.();
                 }
             }
 

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.Permissions
+import Vantle.Settings
+import Vantle.Theming
+
+// The Permissions section: calendars, reminders, contacts and the notes
+// library with their states and the one next step each, and under them how
+// Vantle works. The center polls every 2 s while the page shows. `center`
+// is the application's permission center unless one is given.
+SettingsColumn {
+    id: root
+
+    property var center: null
+    readonly property alias model: pageModel
+
+    objectName: "permissionsSettingsView"
+
+    PermissionsPageModel {
+        id: pageModel
+        center: root.center
+        active: root.visible && root.Window.window !== null && root.Window.window.visible
+    }
+
+    SettingsCard {
+        objectName: "permissionsCard"
+        title: "Permissions"
+
+        Repeater {
+            model: pageModel.rows
+            delegate: SettingsRow {
+                id: row
+                required property var modelData
+                objectName: "permissionRow_" + modelData.permission
+                label: modelData.title
+                description: modelData.description
+
+                Row {
+                    spacing: Theme.metrics.space(3)
+
+                    TagChip {
+                        objectName: "permissionChip"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.chipText
+                        symbol: row.modelData.chipSymbol
+                        hue: row.modelData.chipHue
+                    }
+                    BusyIndicator {
+                        objectName: "permissionRevoking"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.modelData.action === "progress"
+                        running: visible
+                        padding: 2
+                        width: 20
+                        height: 20
+                    }
+                    SecondaryButton {
+                        objectName: "permissionAction"
+                        anchors.verticalCenter: parent.verticalCenter
+                        readonly property string step: row.modelData.action
+                        visible: step === "revoke" || step === "grant" || step === "showFolder"
+                        destructive: step === "revoke"
+                        text: step === "revoke" ? "Revoke" : (step === "grant" ? "Grant" : "Show Folder")
+                        Accessible.name: text + " " + row.modelData.title
+                        onClicked: {
+                            if (step === "revoke")
+                                pageModel.askRevoke(row.modelData.permission);
+                            else if (step === "grant")
+                                pageModel.grant(row.modelData.permission);
+                            else
+                                pageModel.showFolder(row.modelData.permission);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    LocalDataFlowCard {}
+
+    ConfirmationDialog {
+        id: revokeDialog
+        objectName: "revokeDialog"
+        title: pageModel.confirmationTitle
+        message: pageModel.confirmationMessage
+        buttons: [
+            { text: "Revoke", role: "destructive" },
+            { text: "Cancel", role: "cancel" }
+        ]
+        onTriggered: index => index === 0 ? pageModel.confirmRevoke() : pageModel.cancelRevoke()
+        onDismissed: pageModel.cancelRevoke()
+    }
+    ConfirmationDialog {
+        id: failureAlert
+        objectName: "revokeFailedAlert"
+        title: pageModel.failureTitle
+        message: pageModel.failureMessage
+        buttons: [{ text: "OK", role: "cancel" }]
+        onTriggered: pageModel.dismissFailure()
+        onDismissed: pageModel.dismissFailure()
+    }
+    // The dialogs follow the model's single slots, both ways.
+    Connections {
+        target: pageModel
+        function onPendingRevokeChanged() {
+            if (pageModel.pendingRevoke.length > 0)
+                revokeDialog.open();
+            else if (revokeDialog.opened)
+                revokeDialog.close();
+        }
+        function onFailedRevokeChanged() {
+            if (pageModel.failedRevoke.length > 0)
+                failureAlert.open();
+            else if (failureAlert.opened)
+                failureAlert.close();
+        }
+    }
+}
