@@ -50,9 +50,19 @@ UDate toUDate(const QDateTime& instant)
 std::unique_ptr<icu::TimeZone> icuZone(const CalendarHelper& calendar, const QDateTime& instant)
 {
     const QByteArray id = calendar.timeZone().id();
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString())));
-    if (zone && *zone != icu::TimeZone::getUnknown())
-        return zone;
+    // Loading a zone from ICU's data costs more than the formatting it
+    // serves, so each thread keeps the zones it has loaded and hands out
+    // copies (a format owns the zone it is given).
+    thread_local std::map<QByteArray, std::unique_ptr<icu::TimeZone>> loaded;
+    auto found = loaded.find(id);
+    if (found == loaded.end()) {
+        std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString())));
+        if (zone && *zone == icu::TimeZone::getUnknown())
+            zone.reset();
+        found = loaded.emplace(id, std::move(zone)).first;
+    }
+    if (found->second)
+        return std::unique_ptr<icu::TimeZone>(found->second->clone());
     const int offset = calendar.timeZone().isValid() ? calendar.timeZone().offsetFromUtc(instant) : 0;
     return std::make_unique<icu::SimpleTimeZone>(offset * 1000, icu::UnicodeString::fromUTF8(id.toStdString()));
 }

@@ -18,6 +18,49 @@ void putDigits(char16_t*& out, int value, int width)
     out += width;
 }
 
+// The number in text[from, from + width) when every character there is an
+// ASCII digit, otherwise -1.
+int readDigits(const QString& text, qsizetype from, qsizetype width)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + width; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
+// The form toText writes, "yyyy-MM-dd HH:mm:ss" with or without ".zzz", read
+// digit by digit: the pattern parser costs tens of microseconds a date, and
+// a list reads a date per row. Anything else is left to the parser.
+std::optional<QDateTime> readWrittenForm(const QString& text)
+{
+    if (text.size() != 19 && text.size() != 23)
+        return std::nullopt;
+    for (const auto& [at, separator] : { std::pair { 4, u'-' }, { 7, u'-' }, { 13, u':' }, { 16, u':' } }) {
+        if (text.at(at).unicode() != separator)
+            return std::nullopt;
+    }
+    if (text.size() == 23 && text.at(19) != u'.')
+        return std::nullopt;
+    const int year = readDigits(text, 0, 4);
+    const int month = readDigits(text, 5, 2);
+    const int day = readDigits(text, 8, 2);
+    const int hour = readDigits(text, 11, 2);
+    const int minute = readDigits(text, 14, 2);
+    const int second = readDigits(text, 17, 2);
+    const int ms = text.size() == 23 ? readDigits(text, 20, 3) : 0;
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
 } // namespace
 
 QString DatabaseDate::toText(const QDateTime& date)
@@ -62,6 +105,8 @@ std::optional<QDateTime> DatabaseDate::fromText(const QString& text)
     // text at once would go through local time and trip over DST gaps.
     if (text.size() < 19 || text.at(10) != QLatin1Char(' '))
         return std::nullopt;
+    if (auto written = readWrittenForm(text))
+        return written;
     const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
     const QString clock = text.mid(11);
     QTime time = QTime::fromString(clock, QStringLiteral("HH:mm:ss.zzz"));

@@ -187,3 +187,28 @@ TEST(DatabaseDate, TextIsThePatternInUtc)
     }
     EXPECT_EQ(DatabaseDate::toText(dates.first()), QStringLiteral("2026-06-15 12:00:00.000"));
 }
+
+// Reading takes the written form digit by digit; it must read every text the
+// way the pattern parser does, the odd ones included.
+TEST(DatabaseDate, ReadingAgreesWithThePatternParser)
+{
+    const auto parsed = [](const QString& text) -> std::optional<QDateTime> {
+        if (text.size() < 19 || text.at(10) != QLatin1Char(' '))
+            return std::nullopt;
+        const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss.zzz"));
+        if (!time.isValid())
+            time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+        if (!day.isValid() || !time.isValid())
+            return std::nullopt;
+        return QDateTime(day, time, QTimeZone::utc());
+    };
+    for (const char* text : { "2026-06-15 12:00:00.000", "2026-06-15 12:00:00", "2024-02-29 23:59:59.999", "0001-01-01 00:00:01.000",
+             "2023-02-29 12:00:00.000", "2026-13-01 00:00:00", "2026-06-15 24:00:00.000", "2026-06-15 12:60:00", "2026-06-15 12:00:00.5",
+             "2026-06-15T12:00:00.000", "2026/06/15 12:00:00", "2026-06-15 12:00:00,000", "2026-06-15 1a:00:00", "0000-01-01 00:00:00" }) {
+        const QString value = QString::fromLatin1(text);
+        EXPECT_EQ(DatabaseDate::fromText(value), parsed(value)) << text;
+    }
+    const QDateTime written = QDateTime::fromMSecsSinceEpoch(1'781'528'461'042, QTimeZone::utc());
+    EXPECT_EQ(DatabaseDate::fromText(DatabaseDate::toText(written)), written);
+}
