@@ -3,6 +3,7 @@
 
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "support/FakeFocusTimeline.h"
 
 #include <QQmlEngine>
@@ -46,6 +47,8 @@ public:
             m_clock->advance(std::min<qint64>(16, target - m_clock->now()));
         for (DealtCardModel* card : root->findChildren<DealtCardModel*>())
             card->tick();
+        for (LiquidDropModel* drop : root->findChildren<LiquidDropModel*>())
+            drop->tick();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "FeatureUI/Celebrations/FocusCelebrationView.h"
 
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "FeatureUI/Celebrations/LiquidDropCelebrationSound.h"
 #include "Platform/UserDefaults.h"
 
 namespace vantle {
@@ -18,8 +19,10 @@ void FocusCelebrationView::prepare(FocusCelebrationStyle style, double volume, c
     switch (style) {
     case FocusCelebrationStyle::off:
         return;
-    case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::liquidDrop:
+        LiquidDropCelebrationSound::prepare();
+        return;
+    case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::islandBloom:
     case FocusCelebrationStyle::comet:
         DealtCardCelebrationSound::prepare(volume);

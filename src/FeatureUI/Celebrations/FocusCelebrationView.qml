@@ -17,8 +17,8 @@ Item {
         id: style
         objectName: "celebrationStyle"
         anchors.fill: parent
-        // The liquid-drop, island-bloom and comet styles deal the card until they have views of their own.
-        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : "DealtCardCelebrationView.qml"
+        // The island-bloom and comet styles deal the card until they have views of their own.
+        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : root.stage.style === "liquidDrop" ? "LiquidDropCelebrationView.qml" : "DealtCardCelebrationView.qml"
         onLoaded: (style.item as FocusCelebrationStyleView).stage = root.stage
     }
 }
