@@ -45,8 +45,14 @@ Item {
         focusPage: String(Qt.resolvedUrl("FocusPage.qml"))
         commandPalette: paletteComponent
         confetti: confettiComponent
-        // The link picker answers a "link to" request (an inspector's "Link").
-        editorSheets: ({ "linkTo": linkPickerComponent })
+        // The link picker answers a "link to" request (an inspector's "Link");
+        // the event editor, a file loaded when first asked for, a new or
+        // edit event request.
+        editorSheets: ({
+            "linkTo": linkPickerComponent,
+            "newEvent": String(Qt.resolvedUrl("EventEditorPage.qml")),
+            "editEvent": String(Qt.resolvedUrl("EventEditorPage.qml"))
+        })
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
     }

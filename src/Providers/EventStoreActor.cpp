@@ -536,11 +536,14 @@ QCoro::Task<CalendarEvent> EventStoreActor::updateEvent(EventID id, EventDraft d
     // The event's own calendar is not looked up again.
     if (written.calendarId == existing->calendarId)
         written.calendarId.reset();
-    // A repetition the core model cannot hold survives an edit that left it
-    // as it was; any change to it writes the simpler rule the draft says.
-    if (existing->recurrence) {
+    // A repetition the edit left as it was is written back as stored: the
+    // store then sees no change to it (an edit of one occurrence stays one),
+    // and a rule the core model cannot hold survives. Any change writes the
+    // rule the draft says; so does a change between all-day and timed,
+    // whose end date takes the other form.
+    if (existing->recurrence && draft.isAllDay == existing->isAllDay) {
         const RecurrenceRule current = mapRecurrence(*existing->recurrence);
-        if (current.hasUnsupportedFields && draft.recurrence == current) {
+        if (draft.recurrence == current) {
             written.keepRecurrence = true;
             written.recurrence = existing->recurrence;
         }

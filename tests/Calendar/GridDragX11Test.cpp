@@ -2,6 +2,7 @@
 // page over a real event store in a temporary folder and the live executor,
 // so every landed drag rewrites an .ics file and is undoable.
 #include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
@@ -89,7 +90,8 @@ protected:
         engine.reset();
         page.reset();
         ServicesSingleton::install(nullptr);
-        services.reset();
+        services = nullptr;
+        live.reset();
     }
 
     void write(const QString& name, const QString& components)
@@ -102,26 +104,10 @@ protected:
     void show(bool month = false)
     {
         clock = std::make_shared<FixedClock>(gridBerlin(16, 10));
-        defaults = std::make_unique<UserDefaults>(xdg.path(QStringLiteral("preferences.json")));
-        themes = std::make_unique<ThemeEngine>(ThemeLoader(ServicesHarness::themeFolder()), *defaults, nullptr);
-        permissions = std::make_unique<PermissionCenter>(std::make_shared<GrantedPermissionProbe>());
-        database = AppDatabase::inMemory();
-        auto log = std::make_shared<ActivityLogStore>(*database);
-        auto calendar = std::make_shared<LiveCalendarProvider>(*actor);
-        const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
-        auto reminders = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
-            QList<CalendarSummary> {
-                { QStringLiteral("list-1"), QStringLiteral("Tasks"), QStringLiteral("#33AA55"), source, CalendarEntity::reminder, true } },
-            QList<Reminder> {}, std::nullopt, clock);
-        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
-            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
-        auto contacts
-            = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
-        auto executor = std::make_shared<ActionExecutor>(calendar, reminders, notes, log, std::make_shared<LinkStore>(*database),
-            std::make_shared<SettingsStore>(database->writer()), [] { return QDateTime::currentDateTimeUtc(); });
-        services
-            = std::make_unique<AppServices>(calendar, reminders, notes, contacts, executor, database, log, *permissions, *themes, nullptr);
-        ServicesSingleton::install(services.get());
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
+        defaults = live->defaults.get();
+        services = live->services.get();
+        ServicesSingleton::install(services);
         navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
         page = std::make_unique<CalendarPageModel>(
             *services, *navigation, *defaults, clock, CalendarHelper(berlin(), QLocale(QStringLiteral("en_US")), Weekday::monday));
@@ -219,11 +205,9 @@ protected:
 
     CalendarSummary home;
     std::shared_ptr<FixedClock> clock;
-    std::unique_ptr<UserDefaults> defaults;
-    std::unique_ptr<ThemeEngine> themes;
-    std::unique_ptr<PermissionCenter> permissions;
-    std::shared_ptr<AppDatabase> database;
-    std::unique_ptr<AppServices> services;
+    std::unique_ptr<LiveCalendarServices> live;
+    UserDefaults* defaults = nullptr;
+    AppServices* services = nullptr;
     std::unique_ptr<NavigationModel> navigation;
     std::unique_ptr<CalendarPageModel> page;
     std::unique_ptr<QQmlEngine> engine;

@@ -1,7 +1,10 @@
 #include "FeatureUI/EventEditor/EventEditorModel.h"
 
+#include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Platform/UserDefaults.h"
+#include "ProviderMocks/MockCalendarProvider.h"
 #include "support/ServicesHarness.h"
 
 #include <QCoreApplication>
@@ -285,4 +288,138 @@ TEST(EventEditorModelTest, DurationMenuAndQuickAddShareTheHandEditFlags)
 
     editor->requestFocus(EventEditorModel::FocusField::link);
     EXPECT_TRUE(editor->showsLink());
+}
+
+TEST(EventEditorModelTest, TheCalendarPillNamesAWritableCalendarAndTintsWithItsColour)
+{
+    // The harness's container over a calendar list of our own (the mock
+    // lists by title).
+    test::ServicesHarness harness;
+    const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("Local") };
+    auto calendars = std::make_shared<MockCalendarProvider>(ProviderAuthorization::fullAccess,
+        QList<CalendarSummary> {
+            { QStringLiteral("a-ro"), QStringLiteral("A Holidays"), QStringLiteral("#FF0000"), source, CalendarEntity::event, false },
+            { QStringLiteral("b-half"), QStringLiteral("B Faded"), QStringLiteral("#FF000080"), source, CalendarEntity::event, true },
+            { QStringLiteral("c-bad"), QStringLiteral("C Broken"), QStringLiteral("#12"), source, CalendarEntity::event, true } },
+        QList<CalendarEvent> {}, std::nullopt, harness.clock);
+    AppServices services(calendars, harness.reminders, harness.notes, harness.contacts, harness.executor, harness.database, harness.log,
+        *harness.permissions, *harness.theme);
+    NavigationModel navigation;
+    const QColor fallback(Qt::black);
+
+    struct Row {
+        const char* what;
+        std::optional<QString> calendarID;
+        const char* shown;
+        QColor tint;
+    };
+    const Row rows[] = {
+        { "unknown: the first writable", QStringLiteral("elsewhere"), "B Faded", QColor(255, 0, 0, 0x80) },
+        { "read-only: not offered", QStringLiteral("a-ro"), "B Faded", QColor(255, 0, 0, 0x80) },
+        { "malformed colour: the text colour", QStringLiteral("c-bad"), "C Broken", fallback },
+    };
+    for (const Row& row : rows) {
+        EventDraft prefill;
+        prefill.calendarID = row.calendarID;
+        prefill.start = harness.clock->now();
+        prefill.end = prefill.start.addSecs(600);
+        const SheetRequest request = SheetRequest::newEvent(prefill);
+        navigation.setSheet(request);
+        EventEditorModel editor({ &services, &navigation, harness.defaults.get(), {}, CalendarHelper::current() }, request);
+        EXPECT_EQ(editor.calendarTitle(), QStringLiteral("Default")) << "before the load";
+        QCoro::waitFor(editor.load());
+        EXPECT_EQ(editor.calendarTitle(), QString::fromUtf8(row.shown)) << row.what;
+        EXPECT_EQ(editor.draft().calendarID, row.calendarID) << row.what << ": the draft keeps its calendar";
+        EXPECT_EQ(CategoryGlyph::calendarColor(editor.calendarColorHex().toString(), fallback), row.tint) << row.what;
+        const QVariantList items = editor.calendars();
+        ASSERT_EQ(items.size(), 2) << row.what;
+        EXPECT_EQ(items.at(0).toMap().value(QStringLiteral("checked")).toBool(), QString::fromUtf8(row.shown) == u"B Faded");
+    }
+}
+
+TEST(EventEditorModelTest, NotesLinkAndShowAsWriteTheDraft)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setNotes(QStringLiteral("  "));
+    EXPECT_EQ(editor->draft().notes, QStringLiteral("  ")) << "spaces are kept";
+    editor->setNotes(QString());
+    EXPECT_FALSE(editor->draft().notes);
+
+    // The typed text stays as typed; the draft holds the parse or nothing.
+    editor->setUrlText(QStringLiteral("https://example.org/a b"));
+    EXPECT_EQ(editor->urlText(), QStringLiteral("https://example.org/a b"));
+    EXPECT_FALSE(editor->draft().url) << "a space is not allowed";
+    editor->setUrlText(QStringLiteral("https://example.org/agenda "));
+    EXPECT_EQ(editor->urlText(), QStringLiteral("https://example.org/agenda "));
+    editor->setUrlText(QStringLiteral("https://example.org/agenda"));
+    EXPECT_EQ(editor->draft().url, QUrl(QStringLiteral("https://example.org/agenda")));
+    editor->setUrlText(QString());
+    EXPECT_FALSE(editor->draft().url);
+
+    EXPECT_EQ(editor->availability(), QStringLiteral("busy"));
+    editor->setAvailability(QStringLiteral("tentative"));
+    EXPECT_EQ(editor->draft().availability, EventAvailability::tentative);
+    editor->setAvailability(QStringLiteral("notSupported"));
+    editor->setAvailability(QStringLiteral("nonsense"));
+    EXPECT_EQ(editor->draft().availability, EventAvailability::tentative);
+
+    editor->setLocation(QStringLiteral("Office"));
+    editor->setLocation(QString());
+    EXPECT_FALSE(editor->draft().location);
+    EXPECT_TRUE(editor->userEditedLocation());
+}
+
+TEST(EventEditorModelTest, TimeEditsMarkTheDateAndARefusedEndStepDoesNot)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    const QDateTime start = editor->start();
+    editor->stepEnd(-1);
+    EXPECT_FALSE(editor->userEditedDate()) << "the end would precede the start";
+    EXPECT_EQ(editor->start().secsTo(editor->end()), 3600);
+
+    editor->tapBlock();
+    EXPECT_TRUE(editor->showTimesPopover());
+    EXPECT_FALSE(editor->editsEnd());
+    EXPECT_FALSE(editor->userEditedDate());
+
+    editor->setEndTime(start.addSecs(-600));
+    EXPECT_TRUE(editor->userEditedDate());
+    EXPECT_EQ(editor->endMessage(), QStringLiteral("End must be after start."));
+    editor->shiftEvent(1);
+    EXPECT_EQ(editor->start(), start.addDays(1));
+
+    EventDraft allDay;
+    allDay.start = f.harness.clock->now();
+    allDay.end = allDay.start.addDays(1);
+    allDay.isAllDay = true;
+    auto prefilled = f.open(SheetRequest::newEvent(allDay));
+    prefilled->addTimes();
+    EXPECT_FALSE(prefilled->isAllDay());
+    EXPECT_FALSE(prefilled->userEditedDate()) << "the notice's button is no hand edit";
+    EXPECT_EQ(prefilled->start(), allDay.start);
+}
+
+TEST(EventEditorModelTest, DeletingAsksAndARepeatingEventAsksTwice)
+{
+    EditorFixture f;
+    const CalendarEvent weekly = f.stored(QStringLiteral("Standup"), true);
+    auto editor = f.open(SheetRequest::editEvent(weekly.id));
+    EXPECT_EQ(editor->headerTitle(), QStringLiteral("Edit Event"));
+    QCoro::waitFor(editor->load());
+    EXPECT_TRUE(editor->hasOriginalEvent());
+    editor->requestDelete();
+    EXPECT_TRUE(editor->showDeleteConfirmation());
+    EXPECT_TRUE(QCoro::waitFor(f.harness.calendar->event(weekly.id))) << "nothing before the answer";
+    editor->confirmDelete();
+    EXPECT_FALSE(editor->showDeleteConfirmation());
+    EXPECT_TRUE(editor->showDeleteSpanChoice());
+    EXPECT_TRUE(f.navigation.sheet());
+
+    auto unloaded = f.open(SheetRequest::editEvent(EventID { QStringLiteral("gone"), std::nullopt, std::nullopt }));
+    QCoro::waitFor(unloaded->load());
+    EXPECT_EQ(unloaded->headerSubtitle(), QStringLiteral("This event couldn't be loaded."));
+    EXPECT_FALSE(unloaded->hasOriginalEvent());
+    EXPECT_FALSE(unloaded->canOpenInCalendar()) << "the harness has no calendar app";
 }

@@ -1,21 +1,14 @@
-// The Qt Quick Test runner of the event editor components: every engine gets
-// the built-in themes, the symbols and the module imports before a test file
-// loads, in en_US.
-#include "FeatureUI/Design/SymbolImageProvider.h"
-#include "Platform/UserDefaults.h"
-#include "Theming/Theme.h"
-#include "Theming/ThemeEngine.h"
-#include "Theming/ThemeLoader.h"
-#include "Theming/ThemeResources.h"
+// The Qt Quick Test runner of the event editor: the components and the
+// sheet, over the mock services (calendar "Work"), in en_US, with a fixture
+// that puts an editor request on the navigation and stores events.
+#include "CoreModels/EventDraft.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "support/MockServicesQuickSetup.h"
 
-#include <QLocale>
-#include <QObject>
-#include <QQmlEngine>
+#include <QQmlContext>
 #include <QQmlExtensionPlugin>
-#include <QTemporaryDir>
 #include <QtQuickTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -24,28 +17,62 @@ Q_IMPORT_QML_PLUGIN(Vantle_EventEditorPlugin)
 
 namespace {
 
-class EventEditorQuickSetup : public QObject
+class EditorFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EditorFixture(vantle::test::MockServicesQuickSetup& setup)
+        : m_setup(setup)
+    { }
+
+    Q_INVOKABLE void openNew() { navigation().setSheet(vantle::SheetRequest::newEvent()); }
+    // Stores an event tomorrow at ten and asks to edit it.
+    Q_INVOKABLE void openEdit(bool repeating)
+    {
+        vantle::EventDraft draft;
+        draft.title = QStringLiteral("Review");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = calendar().clockNow().addDays(1);
+        draft.end = draft.start.addSecs(3600);
+        if (repeating)
+            draft.recurrence
+                = vantle::RecurrenceRule(vantle::RecurrenceRule::Frequency::weekly, 1, {}, vantle::RecurrenceRule::End::never(), false);
+        const vantle::CalendarEvent stored = vantle::test::await(calendar().provider.createEvent(draft));
+        navigation().setSheet(vantle::SheetRequest::editEvent(stored.id));
+    }
+    Q_INVOKABLE [[nodiscard]] bool isSheetOpen() const { return navigation().sheet().has_value(); }
+    Q_INVOKABLE [[nodiscard]] int eventCount() const
+    {
+        const QDateTime now = calendar().clockNow();
+        return int(vantle::test::await(calendar().provider.events(now.addYears(-1), now.addYears(1), std::nullopt)).size());
+    }
+
+private:
+    struct Calendar {
+        vantle::MockCalendarProvider& provider;
+        std::shared_ptr<vantle::FixedClock> clock;
+        [[nodiscard]] QDateTime clockNow() const { return clock->now(); }
+    };
+    [[nodiscard]] Calendar calendar() const { return { *m_setup.harness().calendar, m_setup.harness().clock }; }
+    [[nodiscard]] vantle::NavigationModel& navigation() const { return *vantle::NavigationSingleton::instance()->model(); }
+
+    vantle::test::MockServicesQuickSetup& m_setup;
+};
+
+class EventEditorQuickSetup : public vantle::test::MockServicesQuickSetup
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        vantle::SymbolImageProvider::install(*engine);
-        if (!m_theme) {
-            m_defaults = std::make_unique<vantle::UserDefaults>(m_folder.filePath(QStringLiteral("preferences.json")));
-            m_theme = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *m_defaults, nullptr);
-            vantle::Theme::instance()->setEngine(m_theme.get());
-        }
+        vantle::test::MockServicesQuickSetup::qmlEngineAvailable(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("editorFixture"), &m_fixture);
     }
-    void cleanupTestCase() { vantle::Theme::instance()->setEngine(nullptr); }
 
 private:
-    QTemporaryDir m_folder;
-    std::unique_ptr<vantle::UserDefaults> m_defaults;
-    std::unique_ptr<vantle::ThemeEngine> m_theme;
+    EditorFixture m_fixture { *this };
 };
 
 } // namespace
@@ -53,3 +80,4 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(eventeditor, EventEditorQuickSetup)
 
 #include "EventEditorQuickTestMain.moc"
+#include "moc_MockServicesQuickSetup.cpp"

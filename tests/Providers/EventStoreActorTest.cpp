@@ -7,6 +7,9 @@
 #include "Platform/Calendars/StoreReminder.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
 
+#include <QDirIterator>
+#include <QFile>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -383,6 +386,37 @@ TEST_F(EventStoreActorTest, AnUnsupportedRepetitionSurvivesAnEditThatLeavesIt)
     const CalendarEvent replaced = awaitTask(actor->updateEvent(july.first().id, plain, EventSpan::futureEvents));
     ASSERT_TRUE(replaced.recurrence.has_value());
     EXPECT_FALSE(replaced.recurrence->hasUnsupportedFields);
+}
+
+TEST_F(EventStoreActorTest, AnUnchangedRepetitionIsWrittenBackAsStored)
+{
+    grantBoth();
+    const CalendarSummary home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
+    // The weekdays read back sorted (Sunday first); the file names Saturday first.
+    calendars.writeIcs(home.id, false, QStringLiteral("weekend.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:weekend\nDTSTAMP:20240101T000000Z\nDTSTART:20240608T080000Z\nDTEND:20240608T090000Z\n"
+                       "SUMMARY:Run\nRRULE:FREQ=WEEKLY;BYDAY=SA,SU\nEND:VEVENT\n"));
+    const QList<CalendarEvent> week = awaitTask(actor->events(utc(2024, 6, 8), utc(2024, 6, 10), std::nullopt));
+    ASSERT_EQ(week.size(), 2);
+
+    EventDraft retitled = EventDraft::from(week.at(1));
+    retitled.title = QStringLiteral("Long run");
+    // One occurrence of a series whose rule the edit left alone: no refusal.
+    const CalendarEvent changed = awaitTask(actor->updateEvent(week.at(1).id, retitled, EventSpan::thisEvent));
+    EXPECT_EQ(changed.title, QStringLiteral("Long run"));
+    const QList<CalendarEvent> after = awaitTask(actor->events(utc(2024, 6, 8), utc(2024, 6, 10), std::nullopt));
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(0).title, QStringLiteral("Run"));
+    EXPECT_EQ(after.at(1).title, QStringLiteral("Long run"));
+
+    QString text;
+    QDirIterator files(xdg.root(), { QStringLiteral("weekend.ics") }, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("RRULE:FREQ=WEEKLY;BYDAY=SA,SU"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RECURRENCE-ID"))) << text.toStdString();
 }
 
 TEST_F(EventStoreActorTest, RemindersRoundTripAndListErrors)

@@ -32,6 +32,10 @@ protected:
         timer = harness.services->focus()->timer();
     }
 
+    // Made before the container: it reads the process-wide preferences as it
+    // is made, and the finish handler reads them later, so both must be this
+    // test's own.
+    test::TemporaryXdg xdg;
     // The rig outlives the container, whose timer uses the rig's preferences.
     test::TimerRig rig;
     test::ServicesHarness harness;
@@ -116,7 +120,6 @@ TEST_F(ServicesFocusWiring, QmlSeesTheSessionAndCompletesRemindersThroughTheCont
 
 TEST_F(ServicesFocusWiring, RunsAreCelebratedWhenAnOverlayShowsThemAndEveryRunEndsABreak)
 {
-    test::TemporaryXdg xdg;
     // The finish handler reads the process-wide store: it must be this test's.
     ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(xdg.root()));
     FocusCelebrationCenter& center = harness.services->focusCelebration();

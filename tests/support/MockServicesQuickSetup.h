@@ -49,6 +49,10 @@ public slots:
         vantle::NavigationSingleton::install(nullptr);
     }
 
+public:
+    // Made with the first engine.
+    [[nodiscard]] vantle::test::ServicesHarness& harness() const { return *m_harness; }
+
 protected:
     std::unique_ptr<vantle::test::TemporaryXdg> m_xdg;
     std::unique_ptr<vantle::test::ServicesHarness> m_harness;

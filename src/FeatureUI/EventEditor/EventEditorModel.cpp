@@ -3,10 +3,15 @@
 #include "EventDraftValidation.h"
 #include "EventQuickAdd.h"
 #include "EventTimeEditing.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/EditorKit/DurationPreset.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/DraftDefaults.h"
 #include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/CalendarProviding.h"
 
@@ -26,7 +31,38 @@ const SheetRequest::EditEvent* editOf(const SheetRequest& request)
     return std::get_if<SheetRequest::EditEvent>(&request.value);
 }
 
+QString urlTextOf(const std::optional<QUrl>& url)
+{
+    return url ? url->toString() : QString();
+}
+
+EventEditorModel::Environment installedEnvironment()
+{
+    EventEditorModel::Environment env;
+    env.services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
+    env.navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
+    env.defaults = &UserDefaults::standard();
+    env.now = [clock = MinuteClock::defaultClock()] { return clock->now(); };
+    return env;
+}
+
+SheetRequest navigationRequest()
+{
+    const NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
+    if (navigation && navigation->sheet()) {
+        const auto& value = navigation->sheet()->value;
+        if (std::holds_alternative<SheetRequest::NewEvent>(value) || std::holds_alternative<SheetRequest::EditEvent>(value)) {
+            return *navigation->sheet();
+        }
+    }
+    return SheetRequest::newEvent();
+}
+
 } // namespace
+
+EventEditorModel::EventEditorModel(QObject* parent)
+    : EventEditorModel(installedEnvironment(), navigationRequest(), parent)
+{ }
 
 EventEditorModel::EventEditorModel(Environment environment, SheetRequest request, QObject* parent)
     : QObject(parent)
@@ -44,6 +80,9 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
         m_draft.start = m_env.now();
         m_draft.end = m_draft.start.addSecs(3600);
     }
+    m_urlText = urlTextOf(m_draft.url);
+    const auto* services = m_env.services;
+    m_canOpenInCalendar = services && services->calendarApp() && services->calendarApp()->isAvailable();
 }
 
 EventDraft EventEditorModel::freshDraft(QDateTime start) const
@@ -92,6 +131,99 @@ void EventEditorModel::setLocation(const QString& location)
     m_draft.location = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
     m_userEditedLocation = true;
     emit changed();
+}
+
+void EventEditorModel::setNotes(const QString& notes)
+{
+    if (this->notes() == notes && m_draft.notes.has_value() == !notes.isEmpty()) {
+        return;
+    }
+    m_draft.notes = notes.isEmpty() ? std::nullopt : std::optional<QString>(notes);
+    emit changed();
+}
+
+void EventEditorModel::setUrlText(const QString& text)
+{
+    if (m_urlText == text) {
+        return;
+    }
+    m_urlText = text;
+    // The parse never goes back into the field: reading it back moved the
+    // caret and ate the spaces being typed.
+    const QUrl parsed(text, QUrl::StrictMode);
+    m_draft.url = text.isEmpty() || !parsed.isValid() ? std::nullopt : std::optional<QUrl>(parsed);
+    emit changed();
+}
+
+QString EventEditorModel::availability() const
+{
+    return rawValue(m_draft.availability);
+}
+
+void EventEditorModel::setAvailability(const QString& availability)
+{
+    const auto value = fromRawValue<EventAvailability>(availability);
+    if (!value || *value == EventAvailability::notSupported || *value == m_draft.availability) {
+        return;
+    }
+    m_draft.availability = *value;
+    emit changed();
+}
+
+QString EventEditorModel::headerTitle() const
+{
+    return isNewEvent() ? QStringLiteral("New Event") : QStringLiteral("Edit Event");
+}
+
+QString EventEditorModel::headerSubtitle() const
+{
+    if (isNewEvent()) {
+        return QStringLiteral("Add an event to your calendar");
+    }
+    return m_loadFailed ? QStringLiteral("This event couldn't be loaded.") : QStringLiteral("Update your event");
+}
+
+QVariantList EventEditorModel::calendars() const
+{
+    const auto selected = selectedCalendar();
+    QVariantList items;
+    for (const auto& calendar : m_writableCalendars) {
+        items.append(QVariantMap {
+            { QStringLiteral("id"), calendar.id },
+            { QStringLiteral("title"), calendar.title },
+            { QStringLiteral("checked"), selected && selected->id == calendar.id },
+        });
+    }
+    return items;
+}
+
+QString EventEditorModel::calendarTitle() const
+{
+    const auto selected = selectedCalendar();
+    return selected ? selected->title : QStringLiteral("Default");
+}
+
+QVariant EventEditorModel::calendarColorHex() const
+{
+    const auto selected = selectedCalendar();
+    return selected ? QVariant(selected->colorHex) : QVariant();
+}
+
+QString EventEditorModel::focusTarget() const
+{
+    switch (m_focusedField) {
+    case FocusField::title:
+        return QStringLiteral("title");
+    case FocusField::location:
+        return QStringLiteral("location");
+    case FocusField::link:
+        return QStringLiteral("link");
+    case FocusField::notes:
+        return QStringLiteral("notes");
+    case FocusField::none:
+        break;
+    }
+    return {};
 }
 
 bool EventEditorModel::isNewEvent() const
@@ -150,6 +282,9 @@ VANTLE_FLAG_SETTER(setShowsLink, m_showsLink, bool)
 VANTLE_FLAG_SETTER(setShowTimesPopover, m_showTimesPopover, bool)
 VANTLE_FLAG_SETTER(setTimeEditTarget, m_timeEditTarget, TimeEditTarget)
 VANTLE_FLAG_SETTER(setMicroAnimations, m_microAnimations, bool)
+VANTLE_FLAG_SETTER(setShowDatePopover, m_showDatePopover, bool)
+VANTLE_FLAG_SETTER(setShowDeleteConfirmation, m_showDeleteConfirmation, bool)
+VANTLE_FLAG_SETTER(setShowDeleteSpanChoice, m_showDeleteSpanChoice, bool)
 
 #undef VANTLE_FLAG_SETTER
 
@@ -199,6 +334,125 @@ void EventEditorModel::applyQuickAdd()
     m_draft = EventQuickAdd::applying(std::move(m_draft), *parsed, { m_userEditedDate, m_userEditedLocation }, defaultDurationSeconds());
     emit changed();
     requestFocus(FocusField::title);
+}
+
+void EventEditorModel::refreshPreview()
+{
+    emit changed();
+}
+
+void EventEditorModel::editDates(EventDraft draft)
+{
+    m_userEditedDate = true;
+    m_draft = std::move(draft);
+    emit changed();
+}
+
+void EventEditorModel::shiftEvent(int days)
+{
+    auto moved = EventTimeEditing::shiftingEvent(m_draft, days, m_env.calendar);
+    // A step is a hand edit even when no day results.
+    editDates(moved ? std::move(*moved) : m_draft);
+}
+
+void EventEditorModel::setStartDate(const QDateTime& day)
+{
+    if (day.isValid()) {
+        editDates(EventTimeEditing::settingStartDate(m_draft, day, m_env.calendar));
+    }
+}
+
+void EventEditorModel::setStartTime(const QDateTime& time)
+{
+    if (time.isValid()) {
+        editDates(EventTimeEditing::settingStartTime(m_draft, time));
+    }
+}
+
+void EventEditorModel::setEndTime(const QDateTime& time)
+{
+    if (time.isValid()) {
+        editDates(EventTimeEditing::settingEndTime(m_draft, time));
+    }
+}
+
+void EventEditorModel::stepEnd(int days)
+{
+    if (auto stepped = EventTimeEditing::steppingEnd(m_draft, days, m_env.calendar)) {
+        editDates(std::move(*stepped));
+    }
+}
+
+void EventEditorModel::proposeTimes(const QDateTime& start, const QDateTime& end)
+{
+    if (!start.isValid() || !end.isValid()) {
+        return;
+    }
+    EventDraft draft = m_draft;
+    draft.start = start;
+    draft.end = end;
+    editDates(std::move(draft));
+}
+
+void EventEditorModel::tapBlock()
+{
+    m_timeEditTarget = TimeEditTarget::start;
+    m_showTimesPopover = true;
+    emit changed();
+}
+
+void EventEditorModel::addTimes()
+{
+    if (!m_draft.isAllDay) {
+        return;
+    }
+    m_draft.isAllDay = false;
+    emit changed();
+}
+
+void EventEditorModel::chooseCalendar(const QString& id)
+{
+    m_draft.calendarID = id;
+    emit changed();
+}
+
+void EventEditorModel::focusByName(const QString& name)
+{
+    if (name == QLatin1String("title")) {
+        requestFocus(FocusField::title);
+    } else if (name == QLatin1String("location")) {
+        requestFocus(FocusField::location);
+    } else if (name == QLatin1String("link")) {
+        requestFocus(FocusField::link);
+    } else if (name == QLatin1String("notes")) {
+        requestFocus(FocusField::notes);
+    } else {
+        requestFocus(FocusField::none);
+    }
+}
+
+void EventEditorModel::requestDelete()
+{
+    setShowDeleteConfirmation(true);
+}
+
+void EventEditorModel::confirmDelete()
+{
+    m_showDeleteConfirmation = false;
+    if (m_originalEvent && m_originalEvent->isRecurring()) {
+        m_showDeleteSpanChoice = true;
+        emit changed();
+        return;
+    }
+    emit changed();
+    startDelete(false);
+}
+
+void EventEditorModel::openInCalendar()
+{
+    if (m_env.services && m_env.services->calendarApp()) {
+        m_env.services->calendarApp()->open();
+    }
 }
 
 void EventEditorModel::requestFocus(FocusField field)
@@ -278,6 +532,7 @@ QCoro::Task<void> EventEditorModel::load()
         if (event) {
             m_originalEvent = event;
             m_draft = EventDraft::from(*event);
+            m_urlText = urlTextOf(m_draft.url);
         } else {
             m_loadFailed = true;
         }
@@ -353,6 +608,7 @@ void EventEditorModel::startNextEvent()
     m_userEditedDate = false;
     m_userEditedLocation = false;
     m_showsLink = false;
+    m_urlText.clear();
     m_isSaved = false;
     emit changed();
     requestFocus(FocusField::title);
@@ -366,6 +622,7 @@ QCoro::Task<void> EventEditorModel::deleteEvent(EventSpan span)
     }
     QPointer<EventEditorModel> self(this);
     const EventID id = edit->id;
+    setShowDeleteSpanChoice(false);
     co_await m_env.services->perform(Action::deleteEvent(id, span));
     if (!self) {
         co_return;

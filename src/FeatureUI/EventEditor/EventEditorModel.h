@@ -12,6 +12,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -30,8 +32,30 @@ class UserDefaults;
 class EventEditorModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
+    // The link as typed; the draft holds what the URL parser made of it.
+    Q_PROPERTY(QString urlText READ urlText WRITE setUrlText NOTIFY changed)
+    Q_PROPERTY(bool hasURL READ hasURL NOTIFY changed)
+    // "busy", "free", "tentative", "unavailable" or "notSupported".
+    Q_PROPERTY(QString availability READ availability WRITE setAvailability NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
+    // The menu's items: id, title and whether it carries the check mark.
+    Q_PROPERTY(QVariantList calendars READ calendars NOTIFY changed)
+    Q_PROPERTY(QString calendarTitle READ calendarTitle NOTIFY changed)
+    // The selected calendar's colour text; undefined without one.
+    Q_PROPERTY(QVariant calendarColorHex READ calendarColorHex NOTIFY changed)
+    Q_PROPERTY(bool hasOriginalEvent READ hasOriginalEvent NOTIFY changed)
+    Q_PROPERTY(bool showDatePopover READ showDatePopover WRITE setShowDatePopover NOTIFY changed)
+    Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation WRITE setShowDeleteConfirmation NOTIFY changed)
+    Q_PROPERTY(bool showDeleteSpanChoice READ showDeleteSpanChoice WRITE setShowDeleteSpanChoice NOTIFY changed)
+    Q_PROPERTY(bool editsEnd READ editsEnd WRITE setEditsEnd NOTIFY changed)
+    // "title", "location", "link", "notes" or "" (none).
+    Q_PROPERTY(QString focusTarget READ focusTarget NOTIFY focusRequested)
+    Q_PROPERTY(bool canOpenInCalendar READ canOpenInCalendar CONSTANT)
     Q_PROPERTY(bool isAllDay READ isAllDay NOTIFY changed)
     Q_PROPERTY(QDateTime start READ start NOTIFY changed)
     Q_PROPERTY(QDateTime end READ end NOTIFY changed)
@@ -76,6 +100,9 @@ public:
     static constexpr std::chrono::milliseconds kBurstDuration { 260 };
 
     EventEditorModel(Environment environment, SheetRequest request, QObject* parent = nullptr);
+    // The view's: the installed container and navigation, the user's
+    // defaults and the views' clock; the request is the navigation's sheet.
+    explicit EventEditorModel(QObject* parent = nullptr);
 
     [[nodiscard]] const SheetRequest& request() const { return m_request; }
     [[nodiscard]] const EventDraft& draft() const { return m_draft; }
@@ -90,6 +117,33 @@ public:
     [[nodiscard]] QString location() const { return m_draft.location.value_or(QString()); }
     // A hand edit: quick add leaves the location alone from now on.
     void setLocation(const QString& location);
+    [[nodiscard]] QString notes() const { return m_draft.notes.value_or(QString()); }
+    // Stored as written, spaces too; an empty text is no notes.
+    void setNotes(const QString& notes);
+    [[nodiscard]] QString urlText() const { return m_urlText; }
+    // Keeps the text as typed (caret and spaces stay where they are); the
+    // draft gets the strict parse, none for an empty or rejected text.
+    void setUrlText(const QString& text);
+    [[nodiscard]] bool hasURL() const { return m_draft.url.has_value(); }
+    [[nodiscard]] QString availability() const;
+    void setAvailability(const QString& availability);
+    [[nodiscard]] QString headerTitle() const;
+    [[nodiscard]] QString headerSubtitle() const;
+    [[nodiscard]] QVariantList calendars() const;
+    // The selected calendar's title, "Default" without one.
+    [[nodiscard]] QString calendarTitle() const;
+    [[nodiscard]] QVariant calendarColorHex() const;
+    [[nodiscard]] bool hasOriginalEvent() const { return m_originalEvent.has_value(); }
+    [[nodiscard]] bool showDatePopover() const { return m_showDatePopover; }
+    void setShowDatePopover(bool shows);
+    [[nodiscard]] bool showDeleteConfirmation() const { return m_showDeleteConfirmation; }
+    void setShowDeleteConfirmation(bool shows);
+    [[nodiscard]] bool showDeleteSpanChoice() const { return m_showDeleteSpanChoice; }
+    void setShowDeleteSpanChoice(bool shows);
+    [[nodiscard]] bool editsEnd() const { return m_timeEditTarget == TimeEditTarget::end; }
+    void setEditsEnd(bool editsEnd) { setTimeEditTarget(editsEnd ? TimeEditTarget::end : TimeEditTarget::start); }
+    [[nodiscard]] QString focusTarget() const;
+    [[nodiscard]] bool canOpenInCalendar() const { return m_canOpenInCalendar; }
     [[nodiscard]] bool isAllDay() const { return m_draft.isAllDay; }
     [[nodiscard]] QDateTime start() const { return m_draft.start; }
     [[nodiscard]] QDateTime end() const { return m_draft.end; }
@@ -133,6 +187,32 @@ public:
     Q_INVOKABLE void openCustomDuration();
     // Fills the draft from the title's phrase, then keeps the title focused.
     Q_INVOKABLE void applyQuickAdd();
+    // A minute passed: the preview reads "tomorrow" against the new now.
+    Q_INVOKABLE void refreshPreview();
+
+    // The date column, the times popover and the timeline; each is a hand
+    // edit of the date (quick add then leaves the times alone).
+    Q_INVOKABLE void shiftEvent(int days);
+    Q_INVOKABLE void setStartDate(const QDateTime& day);
+    Q_INVOKABLE void setStartTime(const QDateTime& time);
+    Q_INVOKABLE void setEndTime(const QDateTime& time);
+    // Only when the end stays after the start; otherwise nothing at all.
+    Q_INVOKABLE void stepEnd(int days);
+    // A drag step of the timeline, taken as it comes.
+    Q_INVOKABLE void proposeTimes(const QDateTime& start, const QDateTime& end);
+    // A click on the block: the times popover on the start.
+    Q_INVOKABLE void tapBlock();
+    // The all-day notice's "Add Start and End Times": timed, same instants,
+    // and not a hand edit.
+    Q_INVOKABLE void addTimes();
+    Q_INVOKABLE void chooseCalendar(const QString& id);
+    Q_INVOKABLE void focusByName(const QString& name);
+    // The delete button raises the question; its "Delete" asks the span of
+    // a repeating event, else deletes this one.
+    Q_INVOKABLE void requestDelete();
+    Q_INVOKABLE void confirmDelete();
+    // Starts the user's calendar application; the editor stays open.
+    Q_INVOKABLE void openInCalendar();
     // Ctrl+1/2/3 and the load's focus; the link also reveals its field.
     Q_INVOKABLE void requestFocus(FocusField field);
     // Closes the sheet without saving.
@@ -162,6 +242,7 @@ private:
     [[nodiscard]] EventDraft freshDraft(QDateTime start) const;
     [[nodiscard]] double defaultDurationSeconds() const;
     [[nodiscard]] bool isOurSheet() const;
+    void editDates(EventDraft draft);
     void closeIfOurs();
 
     Environment m_env;
@@ -182,6 +263,11 @@ private:
     bool m_userEditedLocation = false;
     FocusField m_focusedField = FocusField::none;
     bool m_microAnimations = false;
+    QString m_urlText;
+    bool m_showDatePopover = false;
+    bool m_showDeleteConfirmation = false;
+    bool m_showDeleteSpanChoice = false;
+    bool m_canOpenInCalendar = false;
 };
 
 } // namespace vantle

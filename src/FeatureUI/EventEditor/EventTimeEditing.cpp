@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -78,6 +80,79 @@ EventDraft applyingPreset(EventDraft draft, DurationPreset preset)
 EventDraft togglingAllDay(EventDraft draft)
 {
     draft.isAllDay = !draft.isAllDay;
+    return draft;
+}
+
+namespace {
+
+constexpr qint64 kMinimumLengthMs = 60'000;
+
+EventDraft startingAt(EventDraft draft, QDateTime start)
+{
+    const qint64 length = draft.start.msecsTo(draft.end);
+    draft.start = std::move(start);
+    draft.end = draft.start.addMSecs(std::max(kMinimumLengthMs, length));
+    return draft;
+}
+
+} // namespace
+
+std::optional<EventDraft> shiftingEvent(EventDraft draft, qint64 days, const CalendarHelper& calendar)
+{
+    auto start = calendar.addingDays(days, draft.start);
+    if (!start) {
+        return std::nullopt;
+    }
+    auto end = calendar.addingDays(days, draft.end);
+    if (!end) {
+        return std::nullopt;
+    }
+    draft.start = std::move(*start);
+    draft.end = std::move(*end);
+    return draft;
+}
+
+QDateTime combinedDate(const QDateTime& date, const QDateTime& time, const CalendarHelper& calendar)
+{
+    const QTime wall = calendar.toLocal(time).time();
+    return calendar.settingTime(date, wall.hour(), wall.minute(), 0).value_or(date);
+}
+
+EventDraft settingStartDate(EventDraft draft, const QDateTime& day, const CalendarHelper& calendar)
+{
+    const QDateTime start = combinedDate(day, draft.start, calendar);
+    if (draft.isAllDay) {
+        // By calendar days: a length in seconds would cross a clock change
+        // into a third day.
+        const auto days = calendar.daysBetween(calendar.startOfDay(draft.start), calendar.startOfDay(start));
+        const auto end = days ? calendar.addingDays(*days, draft.end) : std::nullopt;
+        if (end && *end > start) {
+            draft.start = start;
+            draft.end = *end;
+            return draft;
+        }
+    }
+    return startingAt(std::move(draft), start);
+}
+
+EventDraft settingStartTime(EventDraft draft, const QDateTime& time)
+{
+    return startingAt(std::move(draft), time);
+}
+
+EventDraft settingEndTime(EventDraft draft, const QDateTime& time)
+{
+    draft.end = time;
+    return draft;
+}
+
+std::optional<EventDraft> steppingEnd(EventDraft draft, qint64 days, const CalendarHelper& calendar)
+{
+    auto end = calendar.addingDays(days, draft.end);
+    if (!end || *end <= draft.start) {
+        return std::nullopt;
+    }
+    draft.end = std::move(*end);
     return draft;
 }
 

@@ -30,9 +30,12 @@ Item {
     property Component confetti: null
     // The event-details card (an event inspector, given `itemKey` and
     // `presentation`), and the editor sheets by request kind ("newEvent",
-    // "editEvent", "newReminder", "editReminder", "linkTo").
+    // "editEvent", "newReminder", "editReminder", "linkTo"): a component, or
+    // the address of a file that loads when the kind is first asked for.
     property Component eventDetailsCard: null
     property var editorSheets: ({})
+    // The components made from sheet files, by address.
+    property var sheetFiles: ({})
     property Component timerPill: null
     property bool timerActive: false
 
@@ -237,9 +240,18 @@ Item {
         }
     }
 
+    function sheetComponent(kind: string): var {
+        const sheet = kind === "" ? undefined : root.editorSheets[kind];
+        if (typeof sheet !== "string")
+            return sheet;
+        if (!root.sheetFiles[sheet])
+            root.sheetFiles[sheet] = Qt.createComponent(sheet);
+        return root.sheetFiles[sheet];
+    }
+
     function presentEditorSheet() {
         const kind = windowModel.editorSheetKind;
-        const component = kind === "" ? undefined : root.editorSheets[kind];
+        const component = root.sheetComponent(kind);
         if (component)
             editorSheetHost.present(component, { "requestKind": kind });
         else

@@ -12,6 +12,7 @@
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/DetachedTask_p.h"
 #include "FeatureUI/Services/ReminderCompletionSound.h"
@@ -220,6 +221,11 @@ bool AppServices::isFocusModeInForeground() const
 void AppServices::adoptClipboard(std::unique_ptr<ClipboardHistory> history)
 {
     m_clipboard = std::move(history);
+}
+
+void AppServices::setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher)
+{
+    m_calendarApp = std::move(launcher);
 }
 
 std::shared_ptr<const DesktopAppCatalog> AppServices::desktopApps() const

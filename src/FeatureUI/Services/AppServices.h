@@ -24,6 +24,7 @@ class ActionExecutor;
 class ActivityLogStore;
 class AllDayReminderOrder;
 class AppDatabase;
+class CalendarAppLauncher;
 class CalendarProviding;
 class CelebrationCenter;
 class DesktopAppCatalog;
@@ -134,6 +135,10 @@ public:
     void adoptClipboard(std::unique_ptr<ClipboardHistory> history);
     // The installed applications the clip views name and draw (none outside live()).
     [[nodiscard]] std::shared_ptr<const DesktopAppCatalog> desktopApps() const;
+    // The user's calendar application ("Open in Calendar"); none outside
+    // live() until one is set, and then the views offer no such button.
+    [[nodiscard]] const std::shared_ptr<const CalendarAppLauncher>& calendarApp() const { return m_calendarApp; }
+    void setCalendarApp(std::shared_ptr<const CalendarAppLauncher> launcher);
 
     // A toast without Undo, shown for `duration`.
     void showMessage(QString message, std::chrono::milliseconds duration);
@@ -217,6 +222,7 @@ private:
     bool m_celebrationOverlay = false;
     QPointer<QWindow> m_focusPageWindow;
     std::unique_ptr<ClipboardHistory> m_clipboard;
+    std::shared_ptr<const CalendarAppLauncher> m_calendarApp;
     // What live() made that no other member owns (permission center, search coordinator).
     std::unique_ptr<Owned> m_owned;
 };

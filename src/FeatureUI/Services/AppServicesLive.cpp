@@ -7,6 +7,7 @@
 #include "FeatureUI/Focus/FocusTimer.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/AppServicesOwned_p.h"
+#include "FeatureUI/Services/CalendarAppLauncher.h"
 #include "FeatureUI/Services/StartupError.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "PermissionCenter/LivePermissionProbe.h"
@@ -96,6 +97,7 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
     // It starts watching when the delegate says so.
     auto catalog = std::make_shared<DesktopAppCatalog>();
     services->m_owned->appCatalog = catalog;
+    services->setCalendarApp(std::make_shared<CalendarAppLauncher>(catalog));
     services->m_owned->clipboardSource = std::make_unique<QtClipboardSource>();
     services->feedback().setClipboard(services->m_owned->clipboardSource.get());
     std::shared_ptr<ActiveApplication> activeApplication = ActiveApplication::system(catalog);

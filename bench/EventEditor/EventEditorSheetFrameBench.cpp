@@ -1,0 +1,218 @@
+// The event editor sheet on screen (run it under scripts/with-x11 so it
+// draws with OpenGL), over the tests' mock container: a keystroke in the
+// title to the frame that shows it (the text, the quick-add preview and the
+// strip's title all follow it), and the sheet's first frame beside that of a
+// sheet host holding one text field, in the same run.
+#include "../BenchRun.h"
+#include "../FrameWait.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimeZone>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_EditorKitPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_EventEditorPlugin)
+
+using namespace vantle;
+
+namespace {
+
+// The host of both sheets: `present(true)` the editor, `present(false)` a
+// sheet of one text field; `dismiss()` either.
+const char* const kSheetFrames = R"(
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.EventEditor
+
+Item {
+    id: root
+    width: 1240; height: 900
+    readonly property Item sheet: host.sheet
+
+    function present(editor) {
+        host.present(editor ? editorComponent : fieldComponent, {});
+    }
+    function dismiss() {
+        host.dismiss();
+    }
+
+    SheetHost {
+        id: host
+    }
+    Component {
+        id: editorComponent
+        EventEditorSheet {}
+    }
+    Component {
+        id: fieldComponent
+        Item {
+            implicitWidth: 420
+            implicitHeight: 80
+            TextField {
+                anchors.centerIn: parent
+                width: 380
+                text: "Lunch"
+            }
+        }
+    }
+}
+)";
+
+struct SheetOnScreen {
+    test::ServicesHarness harness;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> view;
+    bench::FrameCounter frames { window };
+
+    SheetOnScreen()
+    {
+        harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone("Europe/Berlin")));
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        NavigationSingleton::install(&navigation);
+        navigation.setSheet(SheetRequest::newEvent());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        QQmlComponent component(&engine);
+        component.setData(kSheetFrames, QUrl(QStringLiteral("qrc:/bench/SheetFrames.qml")));
+        view.reset(component.create());
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        item->setParentItem(window.contentItem());
+        window.resize(1240, 900);
+        window.show();
+        bench::nextFrame(window);
+        bench::nextFrame(window);
+    }
+    ~SheetOnScreen()
+    {
+        view.reset();
+        NavigationSingleton::install(nullptr);
+        ServicesSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    [[nodiscard]] QQuickItem* sheet() const { return view->property("sheet").value<QQuickItem*>(); }
+    void present(bool editor) { QMetaObject::invokeMethod(view.get(), "present", Q_ARG(QVariant, editor)); }
+    void dismiss() { QMetaObject::invokeMethod(view.get(), "dismiss"); }
+};
+
+std::unique_ptr<SheetOnScreen> sheetScreenHolder;
+SheetOnScreen& sheetScreen()
+{
+    if (!sheetScreenHolder)
+        sheetScreenHolder = std::make_unique<SheetOnScreen>();
+    return *sheetScreenHolder;
+}
+
+bool onX11(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return true;
+    state.SkipWithError("needs an X server: run under scripts/with-x11");
+    return false;
+}
+
+// One key typed into the focused title ("Lunch tomorrow at 1pm" and then
+// letters and backspaces in turn), to the frame that shows it.
+void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    SheetOnScreen& screen = sheetScreen();
+    screen.present(true);
+    test::spinUntil([&] { return screen.sheet() != nullptr; }, 5000);
+    QObject* editor = screen.sheet() ? screen.sheet()->property("editor").value<QObject*>() : nullptr;
+    QQuickItem* title = screen.sheet() ? test::findItemNamed(screen.sheet(), QStringLiteral("titleInput")) : nullptr;
+    // The keys go to the title's text as to the focused item of an active window.
+    QQuickItem* area = title ? title->property("area").value<QQuickItem*>() : nullptr;
+    if (!editor || !area) {
+        state.SkipWithError("no editor sheet with a title");
+        return;
+    }
+    editor->setProperty("title", QStringLiteral("Lunch tomorrow at 1pm"));
+    bench::nextFrame(screen.window);
+    if (editor->property("quickAddSummary").toString().isEmpty()) {
+        state.SkipWithError("the typed title has no preview");
+        return;
+    }
+    bool add = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
+        screen.frames.start();
+        QCoreApplication::sendEvent(area, &press);
+        const qint64 ns = screen.frames.waitForFrame();
+        if (ns == 0) {
+            state.SkipWithError("no frame after the keystroke");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        add = !add;
+    }
+    screen.dismiss();
+    bench::nextFrame(screen.window);
+}
+BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// From present() to the first frame that shows the sheet: 0 a sheet host
+// with one text field, 1 the editor (its model, load over the mocks and
+// every section).
+void BM_SheetFirstFrame(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    SheetOnScreen& screen = sheetScreen();
+    const bool editor = state.range(0) == 1;
+    for (auto _ : state) {
+        screen.frames.start();
+        screen.present(editor);
+        const qint64 ns = screen.frames.waitForFrame();
+        if (ns == 0) {
+            state.SkipWithError("no first frame");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        state.PauseTiming();
+        screen.dismiss();
+        bench::nextFrame(screen.window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SheetFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    const int result = bench::runBenchmarks(argc, argv);
+    sheetScreenHolder.reset();
+    return result;
+}

@@ -1,0 +1,249 @@
+// The editor sheet under a real X server over a real event store in a
+// temporary folder and the live executor: keys and the pointer arrive
+// through XTEST as a user's do, and every save rewrites .ics files.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/XdoTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+// The strip's tests beside this file import the other modules' plugins.
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// The main window's part in it: the sheet shows while the navigation has a
+// request, Escape asks the navigation to drop it.
+const char* const kSheetWindow = R"(
+import QtQuick
+import Vantle.Design
+import Vantle.Services
+import Vantle.EventEditor
+
+Window {
+    x: 20; y: 20; width: 1240; height: 900; visible: true
+
+    readonly property bool open: Navigation.hasSheet
+    readonly property Item sheet: host.sheet
+
+    function present() {
+        host.present(sheetComponent, {});
+    }
+    onOpenChanged: if (!open) host.dismiss()
+
+    SheetHost {
+        id: host
+        onDismissRequested: Navigation.clearSheet()
+    }
+    Component {
+        id: sheetComponent
+        EventEditorSheet {}
+    }
+}
+)";
+
+QDateTime sheetBerlin(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toUTC();
+}
+
+class EventEditorSheetX11 : public EventStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        ASSERT_TRUE(pointerTo(QPointF(5, 1000)));
+        grantBoth();
+        home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
+        clock = std::make_shared<FixedClock>(sheetBerlin(16, 10));
+        MinuteClock::setDefaultClock(clock);
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
+        ServicesSingleton::install(live->services.get());
+        navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
+        NavigationSingleton::install(navigation.get());
+    }
+
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        root.reset();
+        engine.reset();
+        NavigationSingleton::install(nullptr);
+        ServicesSingleton::install(nullptr);
+        navigation.reset();
+        live.reset();
+        MinuteClock::setDefaultClock(nullptr);
+    }
+
+    // Shows the sheet for `request` and waits for its model's load.
+    void open(const SheetRequest& request)
+    {
+        navigation->setSheet(request);
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*engine);
+        static_cast<void>(Theme::instance());
+        QQmlComponent component(engine.get());
+        component.setData(kSheetWindow, QUrl());
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        QMetaObject::invokeMethod(root.get(), "present");
+        ASSERT_TRUE(spinUntil([&] { return sheet() != nullptr; }));
+        editor = sheet()->property("editor").value<QObject*>();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(spinUntil([&] { return !editor->property("calendars").toList().isEmpty(); }, 10000));
+        spinFor(200);
+    }
+
+    [[nodiscard]] QQuickItem* sheet() const { return root->property("sheet").value<QQuickItem*>(); }
+    [[nodiscard]] QQuickItem* named(const char* name) const { return findItemNamed(window->contentItem(), QString::fromLatin1(name)); }
+    [[nodiscard]] QPointF centreOf(QQuickItem* item) const
+    {
+        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+    bool click(QQuickItem* item)
+    {
+        return item && pointerTo(centreOf(item)) && spinFor(80) && xdotool({ QStringLiteral("click"), QStringLiteral("1") })
+            && spinFor(120);
+    }
+    static bool key(const char* keys) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && spinFor(120); }
+    static bool type(const char* text)
+    {
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(text) })
+            && spinFor(120);
+    }
+
+    QString folderText() const
+    {
+        QString text;
+        const QDir folder(calendars.folderOf(home.id, false));
+        for (const QString& name : folder.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+    QList<CalendarEvent> storedWeek() const { return awaitTask(actor->events(sheetBerlin(14, 0), sheetBerlin(28, 0), std::nullopt)); }
+
+    CalendarSummary home;
+    std::shared_ptr<FixedClock> clock;
+    std::unique_ptr<LiveCalendarServices> live;
+    std::unique_ptr<NavigationModel> navigation;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QObject* editor = nullptr;
+};
+
+} // namespace
+
+TEST_F(EventEditorSheetX11, ATitleAndCtrlReturnWriteAnEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    // A new event starts in its title.
+    ASSERT_TRUE(type("Planning"));
+    ASSERT_EQ(editor->property("title").toString(), QStringLiteral("Planning"));
+    ASSERT_TRUE(key("ctrl+Return"));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("SUMMARY:Planning")); }, 10000)) << folderText().toStdString();
+    EXPECT_TRUE(spinUntil([&] { return !navigation->sheet(); }, 5000)) << "the sheet closes after the save";
+    const QList<CalendarEvent> week = storedWeek();
+    ASSERT_EQ(week.size(), 1);
+    EXPECT_EQ(week.first().start, sheetBerlin(16, 10));
+    EXPECT_EQ(week.first().end, sheetBerlin(16, 11));
+}
+
+TEST_F(EventEditorSheetX11, EscapeClosesTheDatePopoverFirstThenTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    ASSERT_TRUE(click(named("dateButton")));
+    QQuickItem* popover = named("datePopover");
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
+    EXPECT_TRUE(navigation->sheet()) << "the first Escape is the popover's";
+    EXPECT_FALSE(editor->property("showDatePopover").toBool());
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return !navigation->sheet(); }));
+    EXPECT_TRUE(storedWeek().isEmpty()) << "nothing is saved";
+}
+
+TEST_F(EventEditorSheetX11, DraggingTheBlockMovesTheTimes)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    QQuickItem* block = named("timelineBlock");
+    ASSERT_TRUE(block);
+    // The block of a one-hour event is an hour wide.
+    const QPointF from = centreOf(block);
+    const double hour = block->width();
+    ASSERT_TRUE(pointerTo(from));
+    spinFor(60);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    for (int step = 1; step <= 8; ++step) {
+        ASSERT_TRUE(pointerTo(from + QPointF(hour * step / 8, 0)));
+        spinFor(30);
+    }
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(120);
+    EXPECT_EQ(editor->property("start").toDateTime(), sheetBerlin(16, 11));
+    EXPECT_EQ(editor->property("end").toDateTime(), sheetBerlin(16, 12));
+    EXPECT_TRUE(editor->property("userEditedDate").toBool());
+}
+
+TEST_F(EventEditorSheetX11, ThisEventOnlyWritesAnOverride)
+{
+    calendars.writeIcs(home.id, false, QStringLiteral("weekly.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:weekly\nDTSTAMP:20240101T000000Z\nDTSTART:20261209T090000Z\nDTEND:20261209T100000Z\n"
+                       "SUMMARY:Sync\nRRULE:FREQ=WEEKLY;BYDAY=WE\nEND:VEVENT\n"));
+    calendars.notice();
+    const QList<CalendarEvent> week = storedWeek();
+    ASSERT_EQ(week.size(), 2);
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::editEvent(week.at(1).id)));
+    ASSERT_TRUE(spinUntil([&] { return editor->property("hasOriginalEvent").toBool(); }));
+    ASSERT_TRUE(click(named("titleInput")));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(type("Retro"));
+    ASSERT_TRUE(key("ctrl+Return"));
+    EXPECT_TRUE(spinUntil([&] { return editor->property("showsSpanChoice").toBool(); }));
+    QQuickItem* thisOnly = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        thisOnly = findItem(window->contentItem(), [](QQuickItem* item) {
+            return item->objectName() == QLatin1String("dialogButton0") && item->isVisible()
+                && item->property("text").toString() == QLatin1String("This Event Only");
+        });
+        return thisOnly != nullptr;
+    }));
+    ASSERT_TRUE(click(thisOnly));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("RECURRENCE-ID")); }, 10000)) << folderText().toStdString();
+    EXPECT_TRUE(folderText().contains(QStringLiteral("SUMMARY:Retro"))) << folderText().toStdString();
+    EXPECT_TRUE(folderText().contains(QStringLiteral("RRULE:FREQ=WEEKLY;BYDAY=WE"))) << folderText().toStdString();
+    const QList<CalendarEvent> after = storedWeek();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after.at(0).title, QStringLiteral("Sync"));
+    EXPECT_EQ(after.at(1).title, QStringLiteral("Retro"));
+}
