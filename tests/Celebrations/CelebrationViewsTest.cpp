@@ -1,5 +1,6 @@
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -104,7 +105,12 @@ TEST_F(ViewFixture, CardFaceTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString() + " " + c.subtitle.toStdString());
         show(c.style, c.kind);
-        ASSERT_TRUE(root->findChild<DealtCardModel*>());
+        // The liquid drop has a view of its own; the others deal the card until theirs land.
+        if (c.style == FocusCelebrationStyle::liquidDrop) {
+            ASSERT_TRUE(root->findChild<LiquidDropModel*>());
+        } else {
+            ASSERT_TRUE(root->findChild<DealtCardModel*>());
+        }
         EXPECT_EQ(text("celebrationTitle"), c.title);
         EXPECT_EQ(text("celebrationSubtitle"), c.subtitle);
         QStringList buttons;
