@@ -31,8 +31,8 @@ FocusCelebrationStyleView {
     MetaballCanvas {
         id: liquid
         objectName: "liquidCanvas"
-        source: drop
         visible: drop.hasCanvas
+        Component.onCompleted: source = drop
         x: drop.canvasRegion.x
         y: drop.canvasRegion.y
         width: drop.canvasRegion.width

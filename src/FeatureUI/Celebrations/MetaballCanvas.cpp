@@ -158,8 +158,9 @@ MetaballCanvas::MetaballCanvas(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void MetaballCanvas::setSource(MetaballSource* source)
+void MetaballCanvas::setSource(QObject* object)
 {
+    auto* source = qobject_cast<MetaballSource*>(object);
     if (source == m_source)
         return;
     if (m_source)

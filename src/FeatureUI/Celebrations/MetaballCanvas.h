@@ -76,13 +76,14 @@ class MetaballCanvas : public QQuickPaintedItem
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(vantle::MetaballSource* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    // A MetaballSource; anything else draws nothing.
+    Q_PROPERTY(QObject* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
 
 public:
     explicit MetaballCanvas(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] MetaballSource* source() const { return m_source; }
-    void setSource(MetaballSource* source);
+    [[nodiscard]] QObject* source() const { return m_source; }
+    void setSource(QObject* source);
 
     void paint(QPainter* painter) override;
 
