@@ -1,6 +1,7 @@
 #include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/CometEngine.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "FeatureUI/Celebrations/MetaballCanvas.h"
 #include "FeatureUI/Design/ConfettiBurst.h"
 
 #include <QImage>
@@ -102,5 +103,19 @@ void BM_CometThreeHundredSparkFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CometThreeHundredSparkFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the liquid's neck over its largest region at pixel ratio 2:
+// fill, three box blurs each way and the threshold (goal: one 16.7 ms frame).
+void BM_MetaballNeckFrame(benchmark::State& state)
+{
+    const QPointF notch(720, 32);
+    const QRectF region(notch.x() - 90, 2, 180, 120);
+    for (auto _ : state) {
+        const auto blobs = liquidNeckBlobs(0.6, notch);
+        QImage image = renderMetaballs(region, { blobs[0], blobs[1] }, 2);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_MetaballNeckFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

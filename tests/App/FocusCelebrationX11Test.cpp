@@ -1,7 +1,7 @@
 #include "App/FocusCelebrationAdapter.h"
 #include "App/FocusCelebrationWindowController.h"
-#include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusSession.h"
@@ -80,11 +80,11 @@ struct CelebrationRig {
         rig.wakes->fireAll();
     }
     [[nodiscard]] FocusCelebrationCenter& center() const { return harness.services->focusCelebration(); }
-    [[nodiscard]] DealtCardModel* card() const
+    [[nodiscard]] LiquidDropModel* card() const
     {
-        return controller->panel() ? controller->panel()->contentItem()->findChild<DealtCardModel*>() : nullptr;
+        return controller->panel() ? controller->panel()->contentItem()->findChild<LiquidDropModel*>() : nullptr;
     }
-    [[nodiscard]] bool resting() const { return card() && card()->phase() == DealtCardModel::Phase::resting; }
+    [[nodiscard]] bool resting() const { return card() && card()->phase() == LiquidDropModel::Phase::resting; }
     [[nodiscard]] QPointF buttonCentre(int index) const
     {
         QQuickItem* button = test::findItemNamed(controller->panel()->contentItem(), QStringLiteral("celebrationButton%1").arg(index));
@@ -116,7 +116,7 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
     CelebrationRig app;
     ASSERT_TRUE(UserDefaults::standard().filePath().startsWith(app.xdg.root()));
 
-    // A run ends with the focus page behind: the dealt card comes to rest.
+    // A run ends with the focus page behind: the default style, the liquid drop, comes to rest.
     app.finishRun(25);
     ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
     ASSERT_TRUE(test::spinUntil([&] { return app.resting(); }, 8000));
@@ -131,13 +131,13 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
     EXPECT_TRUE(app.controller->isShowing());
     EXPECT_TRUE(app.resting());
 
-    // "Done" ends it: the card goes back into the notch and the overlay leaves.
+    // "Done" ends it: the card is swallowed by the notch and the overlay leaves.
     const QPointF done = app.buttonCentre(2);
     ASSERT_GE(done.x(), 0);
     ASSERT_TRUE(celebrationClick(done));
     EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 5000));
 
-    // Escape during the entrance: once resting, the card leaves by itself.
+    // Escape during the entrance: the drop goes back into the notch at once.
     app.finishRun(25);
     ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
     app.controller->panel()->requestActivate();

@@ -1,6 +1,7 @@
 #include "FeatureUI/Celebrations/CometChoreography.h"
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -105,8 +106,11 @@ TEST_F(ViewFixture, CardFaceTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString() + " " + c.subtitle.toStdString());
         show(c.style, c.kind);
+        // The comet and the liquid drop have views of their own; island bloom deals the card until its lands.
         if (c.style == FocusCelebrationStyle::comet)
             ASSERT_TRUE(root->findChild<CometChoreography*>()) << "the comet plays its own view";
+        else if (c.style == FocusCelebrationStyle::liquidDrop)
+            ASSERT_TRUE(root->findChild<LiquidDropModel*>()) << "the liquid drop plays its own view";
         else
             ASSERT_TRUE(root->findChild<DealtCardModel*>());
         EXPECT_EQ(text("celebrationTitle"), c.title);

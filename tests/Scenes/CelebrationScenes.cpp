@@ -4,6 +4,7 @@
 #include "FeatureUI/Celebrations/CometChoreography.h"
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "support/FakeFocusTimeline.h"
 
 #include <QQmlEngine>
@@ -55,6 +56,8 @@ public:
             comet->frame();
         for (DealtCardModel* card : root->findChildren<DealtCardModel*>())
             card->tick();
+        for (LiquidDropModel* drop : root->findChildren<LiquidDropModel*>())
+            drop->tick();
     }
 
 private:

@@ -35,12 +35,12 @@ QObject* CelebrationVoices::renderContext()
     return context;
 }
 
-quint64 CelebrationVoices::play(const QByteArray& wav)
+quint64 CelebrationVoices::play(const QByteArray& wav, double volume)
 {
     SoundEngine* engine = sharedEngine();
     if (!engine)
         return 0;
-    const quint64 voice = engine->play(wav, 1.0);
+    const quint64 voice = engine->play(wav, volume);
     if (voice == 0)
         return 0; // the pool stays as it was
     // Without a bound of its own the pool holds only what still sounds.

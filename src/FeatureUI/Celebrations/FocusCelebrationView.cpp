@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "FeatureUI/Celebrations/LiquidDropCelebrationSound.h"
 #include "Platform/UserDefaults.h"
 
 namespace vantle {
@@ -19,8 +20,10 @@ void FocusCelebrationView::prepare(FocusCelebrationStyle style, double volume, c
     switch (style) {
     case FocusCelebrationStyle::off:
         return;
-    case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::liquidDrop:
+        LiquidDropCelebrationSound::prepare();
+        return;
+    case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::islandBloom:
         DealtCardCelebrationSound::prepare(volume);
         return;

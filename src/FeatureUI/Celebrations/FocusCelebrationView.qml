@@ -17,8 +17,8 @@ Item {
         id: style
         objectName: "celebrationStyle"
         anchors.fill: parent
-        // The liquid-drop and island-bloom styles deal the card until they have views of their own.
-        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : root.stage.style === "comet" ? "CometCelebrationView.qml" : "DealtCardCelebrationView.qml"
+        // The island-bloom style deals the card until it has a view of its own.
+        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : root.stage.style === "comet" ? "CometCelebrationView.qml" : root.stage.style === "liquidDrop" ? "LiquidDropCelebrationView.qml" : "DealtCardCelebrationView.qml"
         onLoaded: (style.item as FocusCelebrationStyleView).stage = root.stage
     }
 }
