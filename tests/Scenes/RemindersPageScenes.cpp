@@ -1,6 +1,7 @@
 // The reminders page's scenes: its frame over a provider with two accounts,
 // tags, a list with an unreadable colour and one with a long name.
 
+#include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
