@@ -28,7 +28,8 @@ class FocusCelebrationStage;
 // fades. Every value is worked out on the stage's clock; the view calls
 // tick() each frame. Each later step is a timer owned by the model, so the
 // steps and cues of a model gone never run.
-class LiquidDropModel : public MetaballSource
+// The base is named in full so the QML type tools find it.
+class LiquidDropModel : public vantle::MetaballSource
 {
     Q_OBJECT
     QML_ELEMENT

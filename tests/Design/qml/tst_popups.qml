@@ -106,7 +106,7 @@ Item {
             const destroy = findChild(dialog.contentItem, "dialogButton1");
             verify(cancel && destroy);
             verify(destroy.destructive);
-            compare(cancel.destructive, undefined, "the cancel role is the quiet button");
+            compare(cancel.destructive, false, "the cancel role is the quiet button");
             verify(cancel.mapToItem(null, 0, 0).x < destroy.mapToItem(null, 0, 0).x, "buttons keep their order");
             // The quiet and the filled answer stand level, one height.
             compare(cancel.height, destroy.height);
