@@ -42,8 +42,8 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
     EXPECT_EQ(delegate.steps().mid(7),
-        (QStringList {
-            "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips", "onboarding", "whatsNew" }));
+        (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips",
+            "onboarding", "whatsNew" }));
     delegate.launch();
     EXPECT_EQ(delegate.steps().size(), 17);
     // A fresh preference file is a first launch: the tour shows, and with
