@@ -19,8 +19,8 @@ Item {
     // "Custom…": the host opens the more-options panel.
     signal customRequested()
 
-    implicitWidth: label.implicitWidth
-    implicitHeight: label.implicitHeight
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
 
     function animated(change: var) {
         if (Theme.motion.enableMicroAnimations)
@@ -44,7 +44,6 @@ Item {
         Accessible.description: root.editor.repeatReadOnly ? qsTr("Opens your calendar app") : ""
         onClicked: root.editor.repeatReadOnly ? root.editor.openInCalendar() : root.openMenu()
         contentItem: EventFieldValueLabel {
-            id: label
             objectName: "repeatLabel"
             title: root.editor.repeatSummary
         }
@@ -59,6 +58,8 @@ Item {
         Menu {
             objectName: "repeatMenu"
             onClosed: destroy()
+            // The items read the control's model through its id.
+            // qmllint disable unqualified
             MenuItem {
                 objectName: "repeatNever"
                 text: qsTr("Never")
@@ -86,6 +87,7 @@ Item {
                 text: qsTr("Custom…")
                 onTriggered: root.customRequested()
             }
+            // qmllint enable unqualified
         }
     }
 }
