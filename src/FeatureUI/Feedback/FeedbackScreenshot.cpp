@@ -30,7 +30,7 @@ constexpr std::array<Attempt, 4> kAttempts { { { 2560, 82 }, { 2560, 60 }, { 160
 // 32 bits takes 1 GiB, anything larger is refused before it is decoded.
 constexpr int kAllocationLimitMB = 1024;
 
-using MakeReader = std::function<std::unique_ptr<QImageReader>()>;
+using MakeReader = std::function<std::shared_ptr<QImageReader>()>;
 
 [[noreturn]] void unreadable()
 {
@@ -68,7 +68,7 @@ QByteArray jpegData(const QImage& image, int quality)
 FeedbackScreenshot make(const MakeReader& makeReader, qint64 byteLimit)
 {
     // A reader reads once: each step starts again from the source.
-    const std::unique_ptr<QImageReader> probe = makeReader();
+    const std::shared_ptr<QImageReader> probe = makeReader();
     if (!probe || !probe->canRead())
         unreadable();
     const QSize stored = probe->size();
@@ -77,7 +77,7 @@ FeedbackScreenshot make(const MakeReader& makeReader, qint64 byteLimit)
     const int longest = std::max(stored.width(), stored.height());
 
     for (const Attempt& attempt : kAttempts) {
-        const std::unique_ptr<QImageReader> reader = makeReader();
+        const std::shared_ptr<QImageReader> reader = makeReader();
         reader->setAutoTransform(true);
         reader->setAllocationLimit(kAllocationLimitMB);
         // Scaled while decoding, never enlarged.
@@ -102,25 +102,22 @@ FeedbackScreenshot make(const MakeReader& makeReader, qint64 byteLimit)
 
 FeedbackScreenshot FeedbackScreenshot::load(const QString& path, qint64 byteLimit)
 {
-    return make([path] { return std::make_unique<QImageReader>(path); }, byteLimit);
+    return make([path] { return std::make_shared<QImageReader>(path); }, byteLimit);
 }
 
 FeedbackScreenshot FeedbackScreenshot::load(const QByteArray& bytes, qint64 byteLimit)
 {
-    // Each reader owns a buffer over the same shared bytes.
-    struct BufferReader : QImageReader {
-        explicit BufferReader(const QByteArray& bytes)
-        {
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            setDevice(&buffer);
-        }
-        ~BufferReader() { setDevice(nullptr); }
-        BufferReader(const BufferReader&) = delete;
-        BufferReader& operator=(const BufferReader&) = delete;
-        QBuffer buffer;
-    };
-    return make([bytes] { return std::make_unique<BufferReader>(bytes); }, byteLimit);
+    // Each reader reads its own buffer over the same shared bytes. The buffer
+    // lives in the reader's deleter: QImageReader has no virtual destructor,
+    // so a reader type owning it as a member would never free it.
+    return make(
+        [bytes] {
+            auto buffer = std::make_shared<QBuffer>();
+            buffer->setData(bytes);
+            buffer->open(QIODevice::ReadOnly);
+            return std::shared_ptr<QImageReader>(new QImageReader(buffer.get()), [buffer](QImageReader* reader) { delete reader; });
+        },
+        byteLimit);
 }
 
 } // namespace vantle
