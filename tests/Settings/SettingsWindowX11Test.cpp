@@ -296,6 +296,7 @@ TEST_F(SettingsWindow, TheNotchsGearOpensSettingsInTheWindow)
         [] {},
         [this] { opener.open(SidebarSection::settings); },
         [] {},
+        [] {},
     });
     auto& panel = dynamic_cast<NotchPanel&>(notch.controller().surface());
     ASSERT_TRUE(panel.contentRoot()) << "the panel's root view did not load";
