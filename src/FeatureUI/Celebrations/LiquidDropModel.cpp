@@ -139,8 +139,8 @@ void LiquidDropModel::after(double seconds, Timer& slot, std::function<void()> s
 
 void LiquidDropModel::setCanvas(QRectF region, double duration, std::function<std::vector<MetaballBlob>(double)> blobs)
 {
-    m_canvas = CanvasSpec { region, now(), duration, std::move(blobs) };
-    emit canvasSpecChanged();
+    m_canvas = MetaballFlow { region, now(), duration, std::move(blobs) };
+    emit flowChanged();
 }
 
 void LiquidDropModel::clearCanvas()
@@ -148,7 +148,7 @@ void LiquidDropModel::clearCanvas()
     if (!m_canvas)
         return;
     m_canvas.reset();
-    emit canvasSpecChanged();
+    emit flowChanged();
 }
 
 void LiquidDropModel::moveDrop(QPointF center, double scaleX, double scaleY, const AnimationCurve& curve)

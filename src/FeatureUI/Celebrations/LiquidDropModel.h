@@ -112,7 +112,7 @@ public:
     // The droplets' source: the system's by default.
     void setRandomSource(QRandomGenerator* random) { m_random = random; }
 
-    [[nodiscard]] const std::optional<CanvasSpec>& canvasSpec() const override { return m_canvas; }
+    [[nodiscard]] const std::optional<MetaballFlow>& flow() const override { return m_canvas; }
     [[nodiscard]] double clockSeconds() const override { return now(); }
 
     // The next frame: reads the clock and tells the view.
@@ -158,7 +158,7 @@ private:
     double m_dropOpacity = 0;
     AnimatedValue m_dropScaleX { 1 };
     AnimatedValue m_dropScaleY { 1 };
-    std::optional<CanvasSpec> m_canvas;
+    std::optional<MetaballFlow> m_canvas;
     bool m_showRipple = false;
     AnimatedValue m_rippleScale { 0.2 };
     AnimatedValue m_rippleOpacity { 0 };

@@ -167,20 +167,20 @@ void MetaballCanvas::setSource(QObject* object)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
     if (source)
-        connect(source, &MetaballSource::canvasSpecChanged, this, [this] { update(); });
+        connect(source, &MetaballSource::flowChanged, this, [this] { update(); });
     emit sourceChanged();
     update();
 }
 
 void MetaballCanvas::paint(QPainter* painter)
 {
-    if (!m_source || !m_source->canvasSpec())
+    if (!m_source || !m_source->flow())
         return;
-    const CanvasSpec& spec = *m_source->canvasSpec();
-    const double progress = canvasProgress(m_source->clockSeconds() - spec.start, spec.duration);
+    const MetaballFlow& flow = *m_source->flow();
+    const double progress = canvasProgress(m_source->clockSeconds() - flow.start, flow.duration);
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    const std::vector<MetaballBlob> blobs = spec.blobs ? spec.blobs(progress) : std::vector<MetaballBlob> {};
-    painter->drawImage(QPointF(0, 0), renderMetaballs(spec.region, blobs, ratio));
+    const std::vector<MetaballBlob> blobs = flow.blobs ? flow.blobs(progress) : std::vector<MetaballBlob> {};
+    painter->drawImage(QPointF(0, 0), renderMetaballs(flow.region, blobs, ratio));
 }
 
 } // namespace vantle

@@ -27,7 +27,7 @@ struct MetaballBlob {
 // What a metaball canvas draws: the blobs for a progress 0…1 that runs over
 // `duration` seconds from `start` (seconds on its source's clock), inside
 // `region` of the overlay.
-struct CanvasSpec {
+struct MetaballFlow {
     QRectF region;
     double start = 0;
     double duration = 0;
@@ -54,7 +54,7 @@ struct CanvasSpec {
 // Whether the pointer lies in `frame`, its right and bottom edges excluded.
 [[nodiscard]] bool hoverProbeContains(const std::optional<QPointF>& pointer, const QRectF& frame);
 
-// Where a canvas reads its spec and its clock: the style's view model.
+// Where a canvas reads what to draw and its clock: the style's view model.
 class MetaballSource : public QObject
 {
     Q_OBJECT
@@ -63,16 +63,16 @@ class MetaballSource : public QObject
 
 public:
     using QObject::QObject;
-    [[nodiscard]] virtual const std::optional<CanvasSpec>& canvasSpec() const = 0;
-    // Seconds on the clock the spec's start is on.
+    [[nodiscard]] virtual const std::optional<MetaballFlow>& flow() const = 0;
+    // Now, in seconds on the clock a flow's start is counted on.
     [[nodiscard]] virtual double clockSeconds() const = 0;
 
 signals:
-    void canvasSpecChanged();
+    void flowChanged();
 };
 
-// Draws its source's spec, placed over the spec's region by the view; a
-// frame clock calls update() while the spec is set. Takes no clicks.
+// Draws its source's flow, placed over the flow's region by the view; a
+// frame clock calls update() while a flow is set. Takes no clicks.
 class MetaballCanvas : public QQuickPaintedItem
 {
     Q_OBJECT
