@@ -31,7 +31,6 @@ CanvasBackground {
         palette.base: application.base
         palette.alternateBase: application.alternateBase
         palette.text: application.text
-        palette.placeholderText: application.placeholderText
         palette.button: application.button
         palette.buttonText: application.buttonText
         palette.highlight: application.highlight
