@@ -20,13 +20,9 @@ Item {
     // The request kind the sheet host hands every sheet.
     property string requestKind
     property EventEditorModel editor: EventEditorModel {}
-    // Fields and sections other views provide: the alert field of the
-    // fields row, the attendees under the notes (shown only while it
-    // has something to show), and the sections of the more-options panel
-    // after Show As. Empty slots take no room.
-    property Component alertField: null
+    // The attendees under the notes, shown only while it has something to
+    // show; an empty slot takes no room.
     property Component attendeesSection: null
-    property list<Component> moreSections
 
     readonly property bool sheetBare: true
     readonly property real outerPadding: 14
@@ -306,12 +302,12 @@ Item {
                             }
                         }
                         EventDetailField {
-                            visible: root.alertField !== null
                             title: qsTr("Alert")
                             Layout.preferredWidth: 1
-                            Loader {
+                            EventAlertField {
+                                objectName: "alertControl"
                                 Layout.fillWidth: true
-                                sourceComponent: root.alertField
+                                editor: root.editor
                             }
                         }
                         EventDetailField {
@@ -420,7 +416,6 @@ Item {
                     width: panelCard.width
                     height: panelCard.height
                     editor: root.editor
-                    sections: root.moreSections
                     onHideRequested: root.toggleMoreOptions(false)
                 }
             }
