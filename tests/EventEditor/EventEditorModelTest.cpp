@@ -559,3 +559,46 @@ TEST(EventEditorModelTest, TheAdvancedRepeatSectionWritesTheRule)
     EXPECT_EQ(editor->recurrenceEndMessage(), "Recurrence end date is before the start date.");
     EXPECT_FALSE(editor->canSave());
 }
+
+TEST(EventEditorModelTest, AttendeesShowTheOrganizerFirstAndAgainAsAnAttendee)
+{
+    EditorFixture f;
+    CalendarEvent event = f.stored(QStringLiteral("Review"));
+    auto person = [](std::optional<QString> name, std::optional<QString> email, Participant::Status status) {
+        Participant p;
+        p.name = std::move(name);
+        p.email = std::move(email);
+        p.status = status;
+        return p;
+    };
+    const Participant organizer = person(QStringLiteral("Ada"), QStringLiteral("ada@example.org"), Participant::Status::accepted);
+    event.organizer = organizer;
+    event.attendees = { organizer, person(std::nullopt, QStringLiteral("bo@example.org"), Participant::Status::declined),
+        person(std::nullopt, std::nullopt, Participant::Status::delegated) };
+    f.harness.calendar->storeEvent(event);
+
+    auto fresh = f.open(SheetRequest::newEvent());
+    EXPECT_TRUE(fresh->attendees().isEmpty());
+    auto editor = f.open(SheetRequest::editEvent(event.id));
+    QCoro::waitFor(editor->load());
+    const QVariantList chips = editor->attendees();
+    ASSERT_EQ(chips.size(), 4);
+    const struct {
+        const char* name;
+        const char* label;
+        const char* symbol;
+        const char* colorRole;
+    } expected[] = {
+        { "Ada", "Organizer", "checkmark.circle.fill", "success" },
+        { "Ada", "", "checkmark.circle.fill", "success" },
+        { "bo@example.org", "", "xmark.circle.fill", "danger" },
+        { "Unknown", "", "circle", "textTertiary" },
+    };
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        const QVariantMap chip = chips.at(i).toMap();
+        EXPECT_EQ(chip.value("name").toString(), QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(chip.value("label").toString(), QString::fromLatin1(expected[i].label)) << i;
+        EXPECT_EQ(chip.value("symbol").toString(), QString::fromLatin1(expected[i].symbol)) << i;
+        EXPECT_EQ(chip.value("colorRole").toString(), QString::fromLatin1(expected[i].colorRole)) << i;
+    }
+}

@@ -150,7 +150,7 @@ ColumnLayout {
                 Accessible.name: String(dayToggle.modelData.name)
                 Accessible.checkable: true
                 Accessible.checked: dayToggle.modelData.selected === true
-                onClicked: root.editor.toggleRepeatDay(dayToggle.modelData.day)
+                onClicked: root.editor.toggleRepeatDay(dayToggle.modelData.day) // qmllint disable unqualified
                 containmentMask: ShapeMask {
                     shape: ShapeMask.RoundedRectangle
                     width: 34

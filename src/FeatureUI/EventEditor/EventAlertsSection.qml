@@ -93,7 +93,8 @@ ColumnLayout {
         id: addButton
         objectName: "addAlertButton"
         focusPolicy: Qt.NoFocus
-        Accessible.name: addTitle.text
+        readonly property string title: root.editor.alarms.length === 0 ? qsTr("Add an alert") : qsTr("Add another alert")
+        Accessible.name: addButton.title
         implicitHeight: 40
         leftPadding: Theme.metrics.space(4)
         rightPadding: Theme.metrics.space(4)
@@ -104,7 +105,7 @@ ColumnLayout {
             border.width: Theme.metrics.borderWidth
             border.color: Theme.isDark ? Theme.colors.cardBorder : Qt.alpha(Theme.colors.textTertiary, 0.3)
         }
-        contentItem: Row {
+        contentItem: Row { // qmllint disable deferred-property-id
             spacing: Theme.metrics.space(2)
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -113,9 +114,8 @@ ColumnLayout {
                 color: Theme.colors.textPrimary
             }
             Text {
-                id: addTitle
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.editor.alarms.length === 0 ? qsTr("Add an alert") : qsTr("Add another alert")
+                text: addButton.title
                 textFormat: Text.PlainText
                 font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                 color: Theme.colors.textPrimary

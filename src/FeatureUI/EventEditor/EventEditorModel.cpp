@@ -9,6 +9,7 @@
 #include "EventTimeEditing.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/ParticipantLook.h"
 #include "FeatureUI/EditorKit/DurationPreset.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CalendarAppLauncher.h"
@@ -759,6 +760,24 @@ void EventEditorModel::setRepeatEndDate(const QDateTime& date)
 {
     if (date.isValid())
         setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::until(date)));
+}
+
+QVariantList EventEditorModel::attendees() const
+{
+    QVariantList result;
+    if (!m_originalEvent)
+        return result;
+    auto chip = [](const Participant& participant, const QString& label) {
+        return QVariantMap { { QStringLiteral("name"), ParticipantLook::displayName(participant) }, { QStringLiteral("label"), label },
+            { QStringLiteral("symbol"), ParticipantLook::symbol(participant.status) },
+            { QStringLiteral("colorRole"), ParticipantLook::colorRole(participant.status) },
+            { QStringLiteral("statusWord"), ParticipantLook::statusWord(participant.status) } };
+    };
+    if (m_originalEvent->organizer)
+        result << chip(*m_originalEvent->organizer, QStringLiteral("Organizer"));
+    for (const Participant& attendee : m_originalEvent->attendees)
+        result << chip(attendee, QString());
+    return result;
 }
 
 bool EventEditorModel::repeatReadOnly() const

@@ -121,6 +121,10 @@ class EventEditorModel : public QObject
     Q_PROPERTY(QString repeatEndDateLongText READ repeatEndDateLongText NOTIFY changed)
     Q_PROPERTY(QString recurrenceEndMessage READ recurrenceEndMessage NOTIFY changed)
     Q_PROPERTY(bool showRecurrenceEndDatePopover READ showRecurrenceEndDatePopover WRITE setShowRecurrenceEndDatePopover NOTIFY changed)
+    // The loaded event's people, read-only: the organizer first (labelled
+    // "Organizer", and again as an attendee when listed), each as { name,
+    // label, symbol, colorRole, statusWord }.
+    Q_PROPERTY(QVariantList attendees READ attendees NOTIFY changed)
 
 public:
     enum class TimeEditTarget { start, end };
@@ -309,6 +313,8 @@ public:
     Q_INVOKABLE void chooseRepeatEnd(const QString& kind);
     Q_INVOKABLE void setRepeatCount(int count);
     Q_INVOKABLE void setRepeatEndDate(const QDateTime& date);
+
+    [[nodiscard]] QVariantList attendees() const;
 
     // Ctrl+1/2/3 and the load's focus; the link also reveals its field.
     Q_INVOKABLE void requestFocus(FocusField field);

@@ -20,9 +20,6 @@ Item {
     // The request kind the sheet host hands every sheet.
     property string requestKind
     property EventEditorModel editor: EventEditorModel {}
-    // The attendees under the notes, shown only while it has something to
-    // show; an empty slot takes no room.
-    property Component attendeesSection: null
 
     readonly property bool sheetBare: true
     readonly property real outerPadding: 14
@@ -339,12 +336,9 @@ Item {
                         onLinkFocusEdited: focused => root.linkFocused = focused
                     }
 
-                    Loader {
-                        objectName: "attendeesSlot"
+                    EventAttendeesSection {
                         Layout.fillWidth: true
-                        active: root.attendeesSection !== null
-                        visible: active && (item as Item) !== null && (item as Item).implicitHeight > 0
-                        sourceComponent: root.attendeesSection
+                        editor: root.editor
                     }
                 }
 
