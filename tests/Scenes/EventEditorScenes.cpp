@@ -43,6 +43,48 @@ SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene
         const CalendarEvent stored = test::await(calendars.createEvent(draft));
         return SheetRequest::editEvent(stored.id);
     }
+    if (scene == QLatin1String("event-editor-repeat-custom")) {
+        // Weekdays only: a daily rule naming days, which the editor cannot show.
+        EventDraft draft;
+        draft.title = QStringLiteral("Standup");
+        draft.calendarID = QStringLiteral("mock-personal");
+        draft.start = eventEditorSceneTime(17, 9, 30);
+        draft.end = eventEditorSceneTime(17, 9, 45);
+        draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1,
+            { Weekday::monday, Weekday::tuesday, Weekday::wednesday, Weekday::thursday, Weekday::friday }, RecurrenceRule::End::never(),
+            true);
+        return SheetRequest::editEvent(test::await(calendars.createEvent(draft)).id);
+    }
+    if (scene == QLatin1String("event-editor-attendees")) {
+        EventDraft draft;
+        draft.title = QStringLiteral("Design review");
+        draft.calendarID = QStringLiteral("mock-personal");
+        draft.start = eventEditorSceneTime(17, 11);
+        draft.end = eventEditorSceneTime(17, 12);
+        CalendarEvent event = test::await(calendars.createEvent(draft));
+        auto person = [](const char* name, const char* email, Participant::Status status) {
+            Participant p;
+            if (name)
+                p.name = QString::fromUtf8(name);
+            if (email)
+                p.email = QString::fromUtf8(email);
+            p.status = status;
+            return p;
+        };
+        event.organizer = person("Amara Okonkwo", "amara@example.org", Participant::Status::accepted);
+        event.attendees = {
+            *event.organizer,
+            person("Bartholomew Fitzgerald-Worthington of the Platform Infrastructure Group", nullptr, Participant::Status::declined),
+            person(nullptr, "chen.wei@example.org", Participant::Status::tentative),
+            person("Dana Ruiz", nullptr, Participant::Status::pending),
+            person("Emil Sørensen", nullptr, Participant::Status::delegated),
+            person("Fatima Haddad", nullptr, Participant::Status::completed),
+            person("Gus", nullptr, Participant::Status::inProcess),
+            person(nullptr, nullptr, Participant::Status::unknown),
+        };
+        calendars.storeEvent(event);
+        return SheetRequest::editEvent(event.id);
+    }
     if (scene == QLatin1String("event-editor-unloaded"))
         return SheetRequest::editEvent(EventID { QStringLiteral("scene-missing-event"), std::nullopt, std::nullopt });
     if (scene == QLatin1String("event-editor-allday")) {
