@@ -91,6 +91,9 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
     m_urlText = urlTextOf(m_draft.url);
     const auto* services = m_env.services;
     m_canOpenInCalendar = services && services->calendarApp() && services->calendarApp()->isAvailable();
+    // First, so the lists are current before any view hears of a change.
+    connect(this, &EventEditorModel::changed, this, &EventEditorModel::refreshLists);
+    refreshLists();
     m_timeZoneOptions = new KeyedListModel(
         { QStringLiteral("identifier"), QStringLiteral("title"), QStringLiteral("detail"), QStringLiteral("selected") }, this);
 }
@@ -484,7 +487,7 @@ QString EventEditorModel::alertTitle() const
     return EventAlarmRules::title(m_draft.alarms, m_env.calendar);
 }
 
-QVariantList EventEditorModel::alarms() const
+QVariantList EventEditorModel::alarmRows() const
 {
     QVariantList result;
     result.reserve(m_draft.alarms.size());
@@ -501,6 +504,19 @@ QVariantList EventEditorModel::alarmPresets() const
         result << QVariantMap { { QStringLiteral("title"), preset.title },
             { QStringLiteral("alarm"), EventControls::toVariant(preset.alarm) } };
     return result;
+}
+
+void EventEditorModel::refreshLists()
+{
+    auto update = [this](QVariantList& shown, QVariantList rows, void (EventEditorModel::*signal)()) {
+        if (rows == shown)
+            return;
+        shown = std::move(rows);
+        emit(this->*signal)();
+    };
+    update(m_shownAlarms, alarmRows(), &EventEditorModel::alarmsChanged);
+    update(m_shownRepeatDays, repeatDayRows(), &EventEditorModel::repeatDaysChanged);
+    update(m_shownAttendees, attendeeRows(), &EventEditorModel::attendeesChanged);
 }
 
 void EventEditorModel::setShowAlertPopover(bool shows)
@@ -652,7 +668,7 @@ QString EventEditorModel::repeatUnit() const
     return m_draft.recurrence ? recurrenceUnitWord(m_draft.recurrence->frequency, m_draft.recurrence->interval) : QString();
 }
 
-QVariantList EventEditorModel::repeatDays() const
+QVariantList EventEditorModel::repeatDayRows() const
 {
     static const std::array<std::pair<const char*, const char*>, 7> names { { { "Su", "Sunday" }, { "Mo", "Monday" }, { "Tu", "Tuesday" },
         { "We", "Wednesday" }, { "Th", "Thursday" }, { "Fr", "Friday" }, { "Sa", "Saturday" } } };
@@ -762,7 +778,7 @@ void EventEditorModel::setRepeatEndDate(const QDateTime& date)
         setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::until(date)));
 }
 
-QVariantList EventEditorModel::attendees() const
+QVariantList EventEditorModel::attendeeRows() const
 {
     QVariantList result;
     if (!m_originalEvent)

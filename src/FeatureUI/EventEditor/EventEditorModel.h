@@ -95,7 +95,7 @@ class EventEditorModel : public QObject
     // (alarms as EventControls passes them), the pickers' presets as
     // { title, alarm }, and the two popovers.
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList alarms READ alarms NOTIFY changed)
+    Q_PROPERTY(QVariantList alarms READ alarms NOTIFY alarmsChanged)
     Q_PROPERTY(QVariantList alarmPresets READ alarmPresets CONSTANT)
     Q_PROPERTY(bool showAlertPopover READ showAlertPopover WRITE setShowAlertPopover NOTIFY changed)
     Q_PROPERTY(bool showAddAlertPopover READ showAddAlertPopover WRITE setShowAddAlertPopover NOTIFY changed)
@@ -113,7 +113,7 @@ class EventEditorModel : public QObject
     // recurrence end's problem.
     Q_PROPERTY(int repeatInterval READ repeatInterval NOTIFY changed)
     Q_PROPERTY(QString repeatUnit READ repeatUnit NOTIFY changed)
-    Q_PROPERTY(QVariantList repeatDays READ repeatDays NOTIFY changed)
+    Q_PROPERTY(QVariantList repeatDays READ repeatDays NOTIFY repeatDaysChanged)
     Q_PROPERTY(QString repeatEndKind READ repeatEndKind NOTIFY changed)
     Q_PROPERTY(int repeatCount READ repeatCount NOTIFY changed)
     Q_PROPERTY(QDateTime repeatEndDate READ repeatEndDate NOTIFY changed)
@@ -124,7 +124,7 @@ class EventEditorModel : public QObject
     // The loaded event's people, read-only: the organizer first (labelled
     // "Organizer", and again as an attendee when listed), each as { name,
     // label, symbol, colorRole, statusWord }.
-    Q_PROPERTY(QVariantList attendees READ attendees NOTIFY changed)
+    Q_PROPERTY(QVariantList attendees READ attendees NOTIFY attendeesChanged)
 
 public:
     enum class TimeEditTarget { start, end };
@@ -263,7 +263,9 @@ public:
     [[nodiscard]] QString repeatSummary() const;
     [[nodiscard]] int repeatFrequency() const;
     [[nodiscard]] QString alertTitle() const;
-    [[nodiscard]] QVariantList alarms() const;
+    // The lists views repeat over have their own signals, sent only when
+    // they differ: a title keystroke rebuilds no row.
+    [[nodiscard]] QVariantList alarms() const { return m_shownAlarms; }
     [[nodiscard]] QVariantList alarmPresets() const;
     [[nodiscard]] bool showAlertPopover() const { return m_showAlertPopover; }
     void setShowAlertPopover(bool shows);
@@ -295,7 +297,7 @@ public:
 
     [[nodiscard]] int repeatInterval() const;
     [[nodiscard]] QString repeatUnit() const;
-    [[nodiscard]] QVariantList repeatDays() const;
+    [[nodiscard]] QVariantList repeatDays() const { return m_shownRepeatDays; }
     [[nodiscard]] QString repeatEndKind() const;
     [[nodiscard]] int repeatCount() const;
     [[nodiscard]] QDateTime repeatEndDate() const;
@@ -314,7 +316,7 @@ public:
     Q_INVOKABLE void setRepeatCount(int count);
     Q_INVOKABLE void setRepeatEndDate(const QDateTime& date);
 
-    [[nodiscard]] QVariantList attendees() const;
+    [[nodiscard]] QVariantList attendees() const { return m_shownAttendees; }
 
     // Ctrl+1/2/3 and the load's focus; the link also reveals its field.
     Q_INVOKABLE void requestFocus(FocusField field);
@@ -339,6 +341,9 @@ public:
 
 signals:
     void changed();
+    void alarmsChanged();
+    void repeatDaysChanged();
+    void attendeesChanged();
     void focusRequested();
 
 private:
@@ -350,6 +355,10 @@ private:
     void setAlarms(QList<Alarm> alarms);
     void refreshTimeZoneOptions();
     void setRecurrence(std::optional<RecurrenceRule> rule);
+    [[nodiscard]] QVariantList alarmRows() const;
+    [[nodiscard]] QVariantList repeatDayRows() const;
+    [[nodiscard]] QVariantList attendeeRows() const;
+    void refreshLists();
 
     Environment m_env;
     SheetRequest m_request;
@@ -382,6 +391,9 @@ private:
     // Made with the first search: most sheets never open the popover.
     std::optional<TimeZoneCatalog> m_zones;
     QHash<QString, QString> m_zoneOffsets;
+    QVariantList m_shownAlarms;
+    QVariantList m_shownRepeatDays;
+    QVariantList m_shownAttendees;
     KeyedListModel* m_timeZoneOptions = nullptr;
 };
 
