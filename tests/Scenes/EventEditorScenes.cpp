@@ -26,6 +26,9 @@ QDateTime eventEditorSceneTime(int day, int hour, int minute = 0)
 SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene)
 {
     MockCalendarProvider& calendars = fixture.calendars();
+    // A new event gets the user's default alert, as Settings sets it.
+    if (scene == QLatin1String("event-editor-new"))
+        fixture.defaults().setInteger(QStringLiteral("calendar.defaultAlertMinutes"), 15);
     if (scene == QLatin1String("event-editor-calendar-menu")) {
         test::await(calendars.createCalendar(QStringLiteral("Family")));
         test::await(calendars.createCalendar(QStringLiteral("Work projects and planning")));
