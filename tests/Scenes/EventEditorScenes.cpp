@@ -3,6 +3,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
@@ -26,9 +27,11 @@ QDateTime eventEditorSceneTime(int day, int hour, int minute = 0)
 SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene)
 {
     MockCalendarProvider& calendars = fixture.calendars();
-    // A new event gets the user's default alert, as Settings sets it.
+    // A new event gets the user's default alert, as Settings sets it (the
+    // editor reads the user's preferences: the scenes' own config folder).
+    static_cast<void>(UserDefaults::standard().remove(QStringLiteral("calendar.defaultAlertMinutes")));
     if (scene == QLatin1String("event-editor-new"))
-        fixture.defaults().setInteger(QStringLiteral("calendar.defaultAlertMinutes"), 15);
+        UserDefaults::standard().setInteger(QStringLiteral("calendar.defaultAlertMinutes"), 15);
     if (scene == QLatin1String("event-editor-calendar-menu")) {
         test::await(calendars.createCalendar(QStringLiteral("Family")));
         test::await(calendars.createCalendar(QStringLiteral("Work projects and planning")));
