@@ -1,5 +1,6 @@
 #include "OnboardingFakes.h"
 
+#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingSynthesis.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Audio/SoundEngine.h"
@@ -66,6 +67,24 @@ BENCHMARK(BM_OnboardingStartPreparedMusic)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// Consent not asked yet, the notes library unreadable.
+class UnaskedProbe final : public PermissionProbing
+{
+public:
+    PermissionState calendarsStatus() override { return PermissionState::notDetermined; }
+    PermissionState remindersStatus() override { return PermissionState::notDetermined; }
+    PermissionState contactsStatus() override { return PermissionState::notDetermined; }
+    PermissionState microphoneStatus() override { return PermissionState::notDetermined; }
+    PermissionState fullDiskAccessStatus() override { return PermissionState::denied; }
+    PermissionState notesAutomationStatus(PermissionState) override { return PermissionState::notDetermined; }
+    QCoro::Task<PermissionState> requestCalendars() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestReminders() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestContacts() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestMicrophone() override { co_return PermissionState::granted; }
+    QCoro::Task<PermissionState> requestNotesAutomation() override { co_return PermissionState::granted; }
+    QCoro::Task<bool> revoke(Permission) override { co_return false; }
+};
+
 // The tour's view in a 1040 × 700 window, held halfway through the step
 // change from welcome to the notch step; each frame moves the hold a
 // little so both pages draw anew. Under reduce motion the change is the
@@ -81,12 +100,17 @@ void transitionFrames(benchmark::State& state, bool reduceMotion)
     overrides.reduceMotion = reduceMotion;
     theme.applyAccessibilityOverridesForTesting(overrides);
 
-    test::OnboardingRig rig;
-    const auto model = rig.model(OnboardingStep::welcome, true);
+    PermissionCenter permissions(std::make_shared<UnaskedProbe>());
+    UserDefaults defaults(folder.filePath(QStringLiteral("preferences.json")));
+    const auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
+    const auto wakes = std::make_shared<test::OnboardingWakes>(clock);
+    const auto model = std::make_unique<OnboardingModel>(
+        &permissions, OnboardingStep::welcome, true, &defaults, OnboardingModel::Environment { wakes, clock, nullptr });
     model->setPlaysSound(false);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    SymbolImageProvider::install(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Vantle.Onboarding\n"
                       "Window { width: 1040; height: 700; visible: true\n"
@@ -103,7 +127,7 @@ void transitionFrames(benchmark::State& state, bool reduceMotion)
     view->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model.get())));
     window->grabWindow();
     model->goNext();
-    rig.wakes->advance(100);
+    wakes->advance(100);
     double at = 0.45;
     for (auto _ : state) {
         at = at == 0.45 ? 0.46 : 0.45;
