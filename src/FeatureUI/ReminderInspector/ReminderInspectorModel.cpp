@@ -46,7 +46,9 @@ private:
     QTimer m_timer;
 };
 
-ReminderInspectorModel::Seams installedSeams()
+} // namespace
+
+ReminderInspectorModel::Seams ReminderInspectorModel::installedSeams()
 {
     ReminderInspectorModel::Seams seams;
     AppServices* services = ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
@@ -79,10 +81,12 @@ ReminderInspectorModel::Seams installedSeams()
     return seams;
 }
 
-NavigationModel* installedNavigation()
+NavigationModel* ReminderInspectorModel::installedNavigation()
 {
     return NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
 }
+
+namespace {
 
 QString trimmedEnds(const QString& text)
 {

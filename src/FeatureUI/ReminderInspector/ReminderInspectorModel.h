@@ -127,6 +127,10 @@ public:
 
     static constexpr std::chrono::milliseconds kTextSaveDelay { 700 };
 
+    // The installed services' seams (empty when none are installed).
+    [[nodiscard]] static Seams installedSeams();
+    [[nodiscard]] static NavigationModel* installedNavigation();
+
     // Over the installed services and navigation.
     explicit ReminderInspectorModel(QObject* parent = nullptr);
     ReminderInspectorModel(Seams seams, NavigationModel* navigation, QObject* parent = nullptr);

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Design
 import Vantle.EditorKit
-import Vantle.EventEditor
 import Vantle.ItemLinks
 import Vantle.ReminderInspector
 import Vantle.Reminders
@@ -25,6 +24,13 @@ Item {
     implicitHeight: root.inspector.hasReminder ? stack.implicitHeight : 120
 
     Component.onDestruction: root.inspector.flushAll()
+
+    // The rows' popovers and menus, as their faces open them.
+    function openDuePopover() { duePopover.open(); }
+    function openStartPopover() { startPopover.open(); }
+    function openAlertsMenu() { alertsMenu.popup(alertsFace, 0, alertsFace.height); }
+    function openRepeatPopover() { repeatPopover.open(); }
+    function askDelete() { deleteDialog.open(); }
 
     BusyIndicator {
         objectName: "inspectorSpinner"
@@ -157,6 +163,7 @@ Item {
                     symbol: "list.bullet"
                     label: qsTr("List")
                     MenuFace {
+                        id: listFace
                         objectName: "listMenu"
                         enabled: !root.inspector.isSubtask
                         title: root.inspector.listTitle
@@ -165,7 +172,7 @@ Item {
                         menu: listMenu
                         HoverToolTip {
                             text: root.inspector.isSubtask ? qsTr("Subtasks live in their parent's list") : qsTr("Change the list")
-                            shown: parent.isHovered
+                            shown: listFace.isHovered
                         }
                     }
                     Menu {
@@ -195,48 +202,9 @@ Item {
                         isPlaceholder: !root.inspector.hasDue
                         Accessible.name: qsTr("Due: %1").arg(root.inspector.duePillTitle)
                         onClicked: duePopover.open()
-                        StablePopover {
+                        InspectorDuePopover {
                             id: duePopover
-                            objectName: "duePopover"
-                            onAboutToOpen: root.inspector.showDuePopover = true
-                            onClosed: root.inspector.showDuePopover = false
-                            content: Column {
-                                width: 280 - 2 * Theme.metrics.space(3)
-                                spacing: Theme.metrics.space(3)
-                                ThemedDatePicker {
-                                    width: parent.width
-                                    selection: root.inspector.dueDate
-                                    onSelectionEdited: value => root.inspector.pickDueDay(value)
-                                }
-                                Switch {
-                                    objectName: "addTimeSwitch"
-                                    text: qsTr("Add time")
-                                    font: Fonts.weighted(Theme.typography.body, Font.Medium)
-                                    checked: root.inspector.dueHasTime
-                                    onToggled: root.inspector.setDueHasTime(checked)
-                                }
-                                ThemedTimePicker {
-                                    enabled: root.inspector.dueHasTime
-                                    opacity: enabled ? 1 : 0.4
-                                    minuteStep: 5
-                                    selection: root.inspector.dueDate
-                                    onSelectionEdited: value => root.inspector.pickDueTime(value)
-                                }
-                                PlainHandButton {
-                                    objectName: "removeDue"
-                                    enabled: root.inspector.hasDue
-                                    opacity: enabled ? 1 : 0.4
-                                    contentItem: Text {
-                                        text: qsTr("Remove Due Date")
-                                        font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                        color: Theme.colors.danger
-                                    }
-                                    onClicked: {
-                                        duePopover.close();
-                                        root.inspector.removeDue();
-                                    }
-                                }
-                            }
+                            inspector: root.inspector
                         }
                     }
                 }
@@ -251,34 +219,9 @@ Item {
                         isPlaceholder: !root.inspector.hasTimeSpan
                         Accessible.name: qsTr("Start: %1").arg(root.inspector.startPillTitle)
                         onClicked: startPopover.open()
-                        StablePopover {
+                        InspectorStartPopover {
                             id: startPopover
-                            objectName: "startPopover"
-                            onAboutToOpen: root.inspector.showStartPopover = true
-                            onClosed: root.inspector.showStartPopover = false
-                            content: Column {
-                                width: 280 - 2 * Theme.metrics.space(3)
-                                spacing: Theme.metrics.space(3)
-                                ThemedTimePicker {
-                                    minuteStep: 5
-                                    selection: root.inspector.startDate
-                                    onSelectionEdited: value => root.inspector.pickStartTime(value)
-                                }
-                                PlainHandButton {
-                                    objectName: "removeStart"
-                                    enabled: root.inspector.hasTimeSpan
-                                    opacity: enabled ? 1 : 0.4
-                                    contentItem: Text {
-                                        text: qsTr("Remove Start")
-                                        font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                        color: Theme.colors.danger
-                                    }
-                                    onClicked: {
-                                        startPopover.close();
-                                        root.inspector.removeStart();
-                                    }
-                                }
-                            }
+                            inspector: root.inspector
                         }
                     }
                 }
@@ -288,6 +231,7 @@ Item {
                     symbol: "bell"
                     label: root.inspector.alertRowLabel
                     MenuFace {
+                        id: alertsFace
                         objectName: "alertsMenu"
                         title: root.inspector.alertSummary
                         isPlaceholder: root.inspector.alarmCount === 0
@@ -301,6 +245,10 @@ Item {
                             enabled: false
                             text: qsTr("Set a due date to add alerts")
                         }
+                        MenuSeparator {
+                            visible: !root.inspector.hasDue
+                            height: visible ? implicitHeight : 0
+                        }
                         Repeater {
                             model: AlarmFormatting.presets
                             delegate: MenuItem {
@@ -311,6 +259,10 @@ Item {
                                 checked: root.inspector.alarmCount >= 0 && root.inspector.hasAlarm(modelData.seconds)
                                 onTriggered: root.inspector.toggleAlarm(modelData.seconds)
                             }
+                        }
+                        MenuSeparator {
+                            visible: root.inspector.alarmCount > 0
+                            height: visible ? implicitHeight : 0
                         }
                         MenuItem {
                             visible: root.inspector.alarmCount > 0
@@ -366,15 +318,9 @@ Item {
                         title: root.inspector.repeatSummary
                         isPlaceholder: root.inspector.repeatChoice === "never"
                         menu: repeatMenu
-                        StablePopover {
+                        InspectorRepeatPopover {
                             id: repeatPopover
-                            objectName: "repeatPopover"
-                            content: RecurrenceEditor {
-                                width: 320 - 2 * Theme.metrics.space(3)
-                                rule: root.inspector.recurrence
-                                start: root.inspector.hasDue ? root.inspector.dueDate : new Date()
-                                onEdited: rule => root.inspector.writeRecurrence(rule)
-                            }
+                            inspector: root.inspector
                         }
                     }
                     Menu {
@@ -469,7 +415,7 @@ Item {
                             anchors.right: parent ? parent.right : undefined
                             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                             diameter: 22
-                            symbol: "arrow.up.right"
+                            symbol: "arrow.up.forward.app"
                             Accessible.name: qsTr("Open Link")
                             onClicked: LinkPolicy.open(root.inspector.storedLink)
                         }
