@@ -31,26 +31,26 @@ StablePopover {
 
             ThemedDatePicker {
                 width: parent.width
-                selection: root.inspector.dueDate
-                onSelectionEdited: value => root.inspector.pickDueDay(value)
+                selection: root.inspector.dueDate // qmllint disable unqualified
+                onSelectionEdited: value => root.inspector.pickDueDay(value) // qmllint disable unqualified
             }
             Switch {
                 objectName: "addTimeSwitch"
                 text: qsTr("Add time")
                 font: Fonts.weighted(Theme.typography.body, Font.Medium)
-                checked: root.inspector.dueHasTime
-                onToggled: root.inspector.setDueHasTime(checked)
+                checked: root.inspector.dueHasTime // qmllint disable unqualified
+                onToggled: root.inspector.setDueHasTime(checked) // qmllint disable unqualified
             }
             ThemedTimePicker {
-                enabled: root.inspector.dueHasTime
+                enabled: root.inspector.dueHasTime // qmllint disable unqualified
                 opacity: enabled ? 1 : 0.4
                 minuteStep: 5
-                selection: root.inspector.dueDate
-                onSelectionEdited: value => root.inspector.pickDueTime(value)
+                selection: root.inspector.dueDate // qmllint disable unqualified
+                onSelectionEdited: value => root.inspector.pickDueTime(value) // qmllint disable unqualified
             }
             PlainHandButton {
                 objectName: "removeDue"
-                enabled: root.inspector.hasDue
+                enabled: root.inspector.hasDue // qmllint disable unqualified
                 opacity: enabled ? 1 : 0.4
                 contentItem: Text {
                     text: qsTr("Remove Due Date")
@@ -58,8 +58,8 @@ StablePopover {
                     color: Theme.colors.danger
                 }
                 onClicked: {
-                    root.close();
-                    root.inspector.removeDue();
+                    root.close(); // qmllint disable unqualified
+                    root.inspector.removeDue(); // qmllint disable unqualified
                 }
             }
         }

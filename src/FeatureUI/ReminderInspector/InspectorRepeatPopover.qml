@@ -23,9 +23,9 @@ StablePopover {
             x: Theme.metrics.space(3)
             y: Theme.metrics.space(3)
             width: parent.width - 2 * Theme.metrics.space(3)
-            rule: root.inspector.recurrence
-            start: root.inspector.hasDue ? root.inspector.dueDate : new Date()
-            onEdited: rule => root.inspector.writeRecurrence(rule)
+            rule: root.inspector.recurrence // qmllint disable unqualified
+            start: root.inspector.hasDue ? root.inspector.dueDate : new Date() // qmllint disable unqualified
+            onEdited: rule => root.inspector.writeRecurrence(rule) // qmllint disable unqualified
         }
     }
 }

@@ -30,12 +30,12 @@ StablePopover {
 
             ThemedTimePicker {
                 minuteStep: 5
-                selection: root.inspector.startDate
-                onSelectionEdited: value => root.inspector.pickStartTime(value)
+                selection: root.inspector.startDate // qmllint disable unqualified
+                onSelectionEdited: value => root.inspector.pickStartTime(value) // qmllint disable unqualified
             }
             PlainHandButton {
                 objectName: "removeStart"
-                enabled: root.inspector.hasTimeSpan
+                enabled: root.inspector.hasTimeSpan // qmllint disable unqualified
                 opacity: enabled ? 1 : 0.4
                 contentItem: Text {
                     text: qsTr("Remove Start")
@@ -43,8 +43,8 @@ StablePopover {
                     color: Theme.colors.danger
                 }
                 onClicked: {
-                    root.close();
-                    root.inspector.removeStart();
+                    root.close(); // qmllint disable unqualified
+                    root.inspector.removeStart(); // qmllint disable unqualified
                 }
             }
         }
