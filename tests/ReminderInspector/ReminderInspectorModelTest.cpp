@@ -405,10 +405,17 @@ TEST(ReminderInspectorRows, AlarmsRepeatEstimateAndTags)
     rig.show(reminder);
     rig.model->toggleAlarm(-600);
     rig.settle();
+    EXPECT_EQ(rig.model->alertSummary(), u"10 min before"_s);
+    rig.model->toggleAlarm(-86400);
+    rig.settle();
+    EXPECT_EQ(rig.model->alertSummary(), u"2 alerts"_s);
+    EXPECT_EQ(rig.model->alertRowLabel(), u"Alerts"_s);
     rig.model->toggleAlarm(-600);
     rig.settle();
+    rig.model->removeAllAlarms();
+    rig.settle();
     EXPECT_TRUE(rig.stored(reminder).alarms.isEmpty());
-    EXPECT_EQ(rig.updates(), 2);
+    EXPECT_EQ(rig.updates(), 4);
 
     RecurrenceRule custom(RecurrenceRule::Frequency::weekly, 2, {}, RecurrenceRule::End::never(), false);
     rig.model->setRecurrence(custom);

@@ -881,10 +881,9 @@ QString ReminderInspectorModel::alertSummary() const
 {
     if (!m_reminder || m_reminder->alarms.isEmpty())
         return u"None"_s;
-    const CalendarHelper cal = calendar();
     if (m_reminder->alarms.size() == 1)
-        return AlarmFormatting::label(m_reminder->alarms.first(), cal);
-    return AlarmFormatting::label(m_reminder->alarms.first(), cal) + u" +"_s + QString::number(m_reminder->alarms.size() - 1);
+        return AlarmFormatting::label(m_reminder->alarms.first(), calendar());
+    return QString::number(m_reminder->alarms.size()) + u" alerts"_s;
 }
 
 bool ReminderInspectorModel::hasAlarm(double seconds) const
