@@ -443,3 +443,34 @@ TEST(ReminderInspectorRows, AlarmsRepeatEstimateAndTags)
 }
 
 } // namespace vantle
+
+namespace vantle {
+
+TEST(ReminderInspectorDates, StartsKeepToTheDueDay)
+{
+    struct Case {
+        int dueHour, dueMinute, askedHour, askedMinute;
+        std::optional<QDateTime> start;
+    };
+    const Case cases[] = {
+        { 10, 0, 10, 0, berlinAt(3, 20, 9, 45) }, // at the due: a quarter of an hour before it
+        { 0, 10, 0, 5, berlinAt(3, 20, 0, 0) }, // never before the due's own day
+        { 0, 0, 0, 0, std::nullopt }, // a due at the first moment of its day takes no start
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        const Reminder reminder = rig.add(u"Call"_s);
+        rig.show(reminder);
+        rig.model->pickDueTime(berlinAt(3, 20, c.dueHour, c.dueMinute));
+        rig.settle();
+        rig.model->pickStartTime(berlinAt(3, 20, c.askedHour, c.askedMinute));
+        rig.settle();
+        const std::optional<ReminderDue> start = rig.stored(reminder).start;
+        if (c.start)
+            EXPECT_EQ(start, ReminderDue::dateTime(*c.start)) << c.dueHour << ":" << c.dueMinute;
+        else
+            EXPECT_FALSE(start.has_value()) << c.dueHour << ":" << c.dueMinute;
+    }
+}
+
+} // namespace vantle
