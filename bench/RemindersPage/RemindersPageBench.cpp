@@ -2,12 +2,18 @@
 // 200 tags: the displayed rows after a selection change, every badge count
 // after a minute tick, and the list groups with the tag summaries after a
 // list and a tag move. The goal of each is one frame (16.7 ms).
+#include "../Platform/CalendarBenchTree.h"
+#include "../ProcessTime.h"
+
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockRemindersProvider.h"
+#include "Providers/EventStoreActor.h"
+#include "Providers/FeatureSwitches.h"
+#include "Providers/LiveRemindersProvider.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
@@ -105,3 +111,38 @@ void BM_RemindersListGroupsAndTagsAfterMoves(benchmark::State& state)
 BENCHMARK(BM_RemindersListGroupsAndTagsAfterMoves)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The page's reload over a real store: 2,000 reminders in one vdir list,
+// read through the event-store actor and the live provider, then every
+// derived view rebuilt. Beside it, in turns, the raw provider calls the
+// reload makes (`lists()` and `reminders(.all)`). "cpu_ratio" is the model's
+// over the raw calls' (the goal: at most 1.3).
+void BM_RemindersModelVersusRawLiveReload(benchmark::State& state)
+{
+    bench::CalendarBenchTree tree(DirectoryWatcher::Mode::automatic);
+    tree.addReminders(2000);
+    tree.settle();
+    auto actor = std::make_unique<EventStoreActor>(*tree.store, QTimeZone("Europe/Berlin"));
+    QCoro::waitFor(actor->requestFullAccessToReminders());
+    FeatureSwitches switches { {} };
+    auto provider
+        = std::make_shared<LiveRemindersProvider>(*actor, ReminderExtrasReader(tree.dir.filePath(QStringLiteral("no-stores"))), switches);
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    RemindersModel model(provider, std::make_shared<SettingsStore>(database->writer()), *tree.defaults, calendar,
+        RemindersModel::Seams { std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 10), QTime(10, 0), Qt::UTC)), false, nullptr });
+    model.setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+    QCoro::waitFor(model.reload());
+    bench::TimedSide ours;
+    bench::TimedSide raw;
+    for (auto _ : state) {
+        raw.time([&] {
+            benchmark::DoNotOptimize(QCoro::waitFor(provider->lists()).size());
+            benchmark::DoNotOptimize(QCoro::waitFor(provider->reminders(ReminderQuery::all(std::nullopt))).size());
+        });
+        state.SetIterationTime(ours.time([&] { QCoro::waitFor(model.reload()); }));
+    }
+    state.counters["rows"] = static_cast<double>(model.displayedEntries().size());
+    bench::reportInTurns(state, "model", ours, raw);
+}
+BENCHMARK(BM_RemindersModelVersusRawLiveReload)->UseManualTime()->Unit(benchmark::kMillisecond);
