@@ -5,7 +5,12 @@
 #include "../Platform/CalendarBenchTree.h"
 #include "../ProcessTime.h"
 
+#include "Actions/Action.h"
+#include "Actions/ActionOutcome.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
@@ -61,6 +66,7 @@ struct Store {
             if (reminder.isCompleted)
                 reminder.completionDate = now.addDays(-(i % 120));
             reminder.isFlagged = i % 7 == 0;
+            reminder.priority = static_cast<ReminderPriority>(i % 4);
             reminder.tags = { QStringLiteral("tag%1").arg(i % 200), QStringLiteral("Tag%1").arg((i * 3) % 200) };
             if (i % 10 == 1)
                 reminder.parentID = ReminderID { QStringLiteral("r-%1").arg(i - 1), std::nullopt };
@@ -109,6 +115,54 @@ void BM_RemindersListGroupsAndTagsAfterMoves(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RemindersListGroupsAndTagsAfterMoves)->Unit(benchmark::kMillisecond);
+
+// The main column over the same store in the All view (about 1,500 rows):
+// the page's frame and main column model, performing nothing.
+struct Page {
+    Store store;
+    NavigationModel navigation;
+    std::unique_ptr<RemindersFrameModel> frame;
+    std::unique_ptr<RemindersPageModel> page;
+
+    Page()
+    {
+        const auto perform = [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; };
+        store.model->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+        frame = std::make_unique<RemindersFrameModel>(std::move(store.model), navigation, *store.defaults, perform);
+        page = std::make_unique<RemindersPageModel>(frame.get(), &navigation, perform, [](const Reminder&, bool) { return true; });
+    }
+};
+
+// Rows rebuilt after the priority filter changes, between high (a quarter
+// of the rows) and all.
+void BM_RemindersPageRowsAfterAPriorityChange(benchmark::State& state)
+{
+    Page page;
+    bool flip = false;
+    for (auto _ : state) {
+        page.frame->setPriorityFilter(flip ? QStringLiteral("all") : QStringLiteral("high"));
+        flip = !flip;
+        benchmark::DoNotOptimize(page.page->rows()->count());
+    }
+    state.counters["rows"] = static_cast<double>(page.page->rows()->count());
+}
+BENCHMARK(BM_RemindersPageRowsAfterAPriorityChange)->Unit(benchmark::kMillisecond);
+
+// A plain click moving the single selection between two rows of the long list.
+void BM_RemindersPageRowsAfterAPlainClick(benchmark::State& state)
+{
+    Page page;
+    const QString first = page.page->rows()->rows().at(10).key;
+    const QString second = page.page->rows()->rows().at(1200).key;
+    bool flip = false;
+    for (auto _ : state) {
+        page.page->handleRowClick(flip ? first : second, Qt::NoModifier);
+        flip = !flip;
+        benchmark::DoNotOptimize(page.page->selectedReminderID());
+    }
+    state.counters["rows"] = static_cast<double>(page.page->rows()->count());
+}
+BENCHMARK(BM_RemindersPageRowsAfterAPlainClick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

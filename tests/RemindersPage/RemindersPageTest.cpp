@@ -147,7 +147,7 @@ struct Rig {
     std::unique_ptr<RemindersPageModel> makePage(RemindersFrameModel& frame)
     {
         return std::make_unique<RemindersPageModel>(
-            &frame, navigation,
+            &frame, &navigation,
             [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
                 performed.push_back(action);
                 std::optional<ActionOutcome> answer = outcome;
@@ -622,7 +622,7 @@ TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)
     PageRig rig(tree);
     EXPECT_EQ(rig.shown(), "P,s1^,s2^,s3^,Q,q1^");
     EXPECT_EQ(rig.page->childCount("P"), 3);
-    EXPECT_EQ(rig.value("P", "progress"), "0/3");
+    EXPECT_EQ(rig.value("P", "subtaskProgress"), QVariantMap({ { "completed", 0 }, { "total", 3 } }));
 
     // The filter runs after nesting: the matching subtask stands alone at depth 1.
     rig.frame->setPriorityFilter("high");

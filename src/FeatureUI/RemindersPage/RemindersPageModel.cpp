@@ -10,7 +10,6 @@
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -20,13 +19,6 @@
 
 namespace vantle {
 namespace {
-
-NavigationModel& pageNavigation()
-{
-    NavigationModel* navigation = NavigationSingleton::instance() ? NavigationSingleton::instance()->model() : nullptr;
-    Q_ASSERT_X(navigation, "Vantle.RemindersPage", "the navigation model is installed before QML loads");
-    return *navigation;
-}
 
 AppServices* pageServices()
 {
@@ -53,7 +45,7 @@ ReminderID idOf(const QString& id)
 
 RemindersPageModel::RemindersPageModel(QObject* parent)
     : RemindersPageModel(
-        nullptr, pageNavigation(),
+        nullptr, nullptr,
         [](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
             AppServices* services = pageServices();
             if (!services)
@@ -71,26 +63,35 @@ RemindersPageModel::RemindersPageModel(QObject* parent)
 { }
 
 RemindersPageModel::RemindersPageModel(
-    RemindersFrameModel* frame, NavigationModel& navigation, Perform perform, Complete complete, QObject* parent)
+    RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent)
     : QObject(parent)
     , m_navigation(navigation)
+    , m_navigationFromFrame(navigation == nullptr)
     , m_perform(std::move(perform))
     , m_complete(std::move(complete))
     , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
           "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
-          "isCollapsed", "childCount", "collapsedCount", "progress", "hasSubtasks" }))
+          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
 {
-    connect(&m_navigation, &NavigationModel::selectionChanged, this, [this] {
-        // A reminder chosen as the single selection closes any sheet.
-        if (singleSelectionID())
-            m_navigation.setSheet(std::nullopt);
-        refreshSelectionMarks();
-        emit clearableChanged();
-    });
+    followNavigation();
     setFrame(frame);
 }
 
 RemindersPageModel::~RemindersPageModel() = default;
+
+void RemindersPageModel::followNavigation()
+{
+    disconnect(m_navigationConnection);
+    if (!m_navigation)
+        return;
+    m_navigationConnection = connect(m_navigation, &NavigationModel::selectionChanged, this, [this] {
+        // A reminder chosen as the single selection closes any sheet.
+        if (singleSelectionID())
+            m_navigation->setSheet(std::nullopt);
+        refreshSelectionMarks();
+        emit clearableChanged();
+    });
+}
 
 RemindersModel* RemindersPageModel::model() const
 {
@@ -105,6 +106,11 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         disconnect(connection);
     m_frameConnections.clear();
     m_frame = frame;
+    // Made by QML: the page's navigation is the frame's.
+    if (m_frame && m_navigationFromFrame) {
+        m_navigation = &m_frame->navigation();
+        followNavigation();
+    }
     if (m_frame) {
         RemindersModel* shown = m_frame->model();
         // The model republishes its rows at every input change and minute
@@ -149,6 +155,33 @@ QString RemindersPageModel::priorityMark(ReminderPriority priority)
     return {};
 }
 
+QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& dueText)
+{
+    static const QStringList names { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue", "subtitle",
+        "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure", "isCollapsed",
+        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" };
+    const Reminder& reminder = in.reminder;
+    QStringList parts;
+    if (in.showsListName && in.list)
+        parts << in.list->title;
+    if (!dueText.isEmpty())
+        parts << dueText;
+    const CategoryGlyph::Glyph fallback
+        = in.list ? CategoryGlyph::listGlyph(in.list->title) : CategoryGlyph::Glyph { QStringLiteral("list.bullet"), PaletteHue::Indigo };
+    const CategoryGlyph::Glyph glyph = CategoryGlyph::glyph(reminder.title, fallback);
+    const QVariant progress = in.progress
+        ? QVariant(QVariantMap { { QStringLiteral("completed"), in.progress->first }, { QStringLiteral("total"), in.progress->second } })
+        : QVariant();
+    const QVariant values[] = { reminder.id.calendarItemIdentifier, reminder.title, in.depth, in.list ? in.list->title : QString(),
+        readableTint(in.list), glyph.symbol, rawValue(glyph.hue), parts.join(QStringLiteral(" \u2022 ")), in.overdue, reminder.isCompleted,
+        reminder.isFlagged, int(reminder.priority), priorityMark(reminder.priority), in.selected, in.picked, in.children > 0, in.collapsed,
+        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags };
+    QVariantMap map;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        map.insert(names[i], values[i]);
+    return map;
+}
+
 void RemindersPageModel::rebuild()
 {
     RemindersModel* shown = model();
@@ -161,7 +194,10 @@ void RemindersPageModel::rebuild()
         }
         // Counted whether or not the parent is collapsed: a collapsed parent
         // keeps its disclosure and shows what it hides.
-        for (const ReminderEntry& entry : shown->displayedEntriesIgnoringCollapse()) {
+        // With nothing collapsed the displayed tree is the uncollapsed one: no second sort.
+        const QList<ReminderEntry> uncollapsed
+            = shown->collapsedParentKeys().isEmpty() ? shown->displayedEntries() : shown->displayedEntriesIgnoringCollapse();
+        for (const ReminderEntry& entry : uncollapsed) {
             if (entry.depth > 0 && entry.reminder.parentID && passesPriority(entry.reminder))
                 ++counts[entry.reminder.parentID->calendarItemIdentifier];
         }
@@ -203,47 +239,33 @@ void RemindersPageModel::rebuild()
                 completed += reminder.isCompleted ? 1 : 0;
             }
         }
-        QHash<QString, DueText> dueTexts;
-        dueTexts.reserve(m_entries.size());
-        QHash<QString, CalendarSummary>::const_iterator noList = lists.constEnd();
+        QHash<QString, CachedRow> cache;
+        cache.reserve(m_entries.size());
         for (const ReminderEntry& entry : std::as_const(m_entries)) {
             const Reminder& reminder = entry.reminder;
             const QString& key = reminder.id.calendarItemIdentifier;
             const auto found = lists.constFind(reminder.listID);
-            const std::optional<CalendarSummary> list = found != noList ? std::optional(found.value()) : std::nullopt;
-
-            DueText due = m_dueTexts.value(key);
-            if (due.due != reminder.due || due.start != reminder.start || due.today != today) {
-                due = { reminder.due, reminder.start, today, EventTiming::due(reminder, calendar, now).value_or(QString()) };
-            }
-            QStringList parts;
-            if (showsListName && list)
-                parts << list->title;
-            if (!due.text.isEmpty())
-                parts << due.text;
-            dueTexts.insert(key, due);
-
-            const CategoryGlyph::Glyph fallback
-                = list ? CategoryGlyph::listGlyph(list->title) : CategoryGlyph::Glyph { QStringLiteral("list.bullet"), PaletteHue::Indigo };
-            const CategoryGlyph::Glyph glyph = CategoryGlyph::glyph(reminder.title, fallback);
-            const int children = entry.depth == 0 ? m_childCounts.value(key) : 0;
-            const bool collapsed = shown->isCollapsed(reminder.id);
             const auto subtasks = progress.constFind(key);
-            const bool hasSubtasks = subtasks != progress.constEnd();
-            const bool picked = m_multi.contains(reminder.id);
-            rows.append({ key,
-                { { "reminderID", key }, { "title", reminder.title }, { "depth", entry.depth },
-                    { "listTitle", list ? list->title : QString() }, { "tint", readableTint(list) }, { "glyphSymbol", glyph.symbol },
-                    { "glyphHue", rawValue(glyph.hue) }, { "subtitle", parts.join(QStringLiteral(" \u2022 ")) },
-                    { "isOverdue", shown->isOverdue(reminder) }, { "isCompleted", reminder.isCompleted },
-                    { "isFlagged", reminder.isFlagged }, { "priority", int(reminder.priority) },
-                    { "priorityMark", priorityMark(reminder.priority) }, { "isSelected", isSelected(key) }, { "isPicked", picked },
-                    { "hasDisclosure", children > 0 }, { "isCollapsed", collapsed }, { "childCount", children },
-                    { "collapsedCount", children > 0 && collapsed ? children : 0 },
-                    { "progress", hasSubtasks ? QStringLiteral("%1/%2").arg(subtasks->first).arg(subtasks->second) : QString() },
-                    { "hasSubtasks", entry.depth == 0 && hasSubtasks } } });
+            RowInputs inputs { reminder, entry.depth, found != lists.constEnd() ? std::optional(found.value()) : std::nullopt,
+                showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multi.contains(reminder.id),
+                entry.depth == 0 ? m_childCounts.value(key) : 0, shown->isCollapsed(reminder.id),
+                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt };
+            // A row built from the same inputs before (in this list or an
+            // earlier filter's) keeps its values: formatting and glyph lookups
+            // run only for rows that changed.
+            const auto earlier = m_rowCache.constFind(key);
+            QVariantMap values = earlier != m_rowCache.constEnd() && earlier->inputs == inputs
+                ? earlier->values
+                : rowValues(inputs, EventTiming::due(reminder, calendar, now).value_or(QString()));
+            rows.append({ key, values });
+            cache.insert(key, { std::move(inputs), std::move(values) });
         }
-        m_dueTexts = std::move(dueTexts);
+        // Rows of other filters stay cached while their reminders are loaded.
+        for (auto it = m_rowCache.cbegin(); it != m_rowCache.cend(); ++it) {
+            if (!cache.contains(it.key()) && cache.size() < 2 * shown->reminders().size())
+                cache.insert(it.key(), it.value());
+        }
+        m_rowCache = std::move(cache);
     }
     // Rows whose values are unchanged keep their maps: the list compares
     // them cheaply and tells views only of the rows that changed.
@@ -327,7 +349,9 @@ void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)
 
 std::optional<ReminderID> RemindersPageModel::singleSelectionID() const
 {
-    const std::optional<ItemSelection>& selection = m_navigation.selection();
+    if (!m_navigation)
+        return std::nullopt;
+    const std::optional<ItemSelection>& selection = m_navigation->selection();
     if (!selection)
         return std::nullopt;
     if (const ReminderID* id = selection->asReminder())
@@ -337,15 +361,17 @@ std::optional<ReminderID> RemindersPageModel::singleSelectionID() const
 
 void RemindersPageModel::setSingleSelection(const std::optional<ReminderID>& id)
 {
+    if (!m_navigation)
+        return;
     if (id)
-        m_navigation.setSelection(ItemSelection::reminder(*id));
-    else if (m_navigation.selection())
-        m_navigation.setSelection(std::nullopt);
+        m_navigation->setSelection(ItemSelection::reminder(*id));
+    else if (m_navigation->selection())
+        m_navigation->setSelection(std::nullopt);
 }
 
 bool RemindersPageModel::hasSomethingToClear() const
 {
-    return !m_multi.isEmpty() || m_navigation.selection().has_value();
+    return !m_multi.isEmpty() || (m_navigation && m_navigation->selection().has_value());
 }
 
 const Reminder* RemindersPageModel::shownReminder(const QString& id) const
@@ -416,8 +442,10 @@ void RemindersPageModel::pick(const QString& id)
 
 void RemindersPageModel::toggleSelection(const ReminderID& id)
 {
+    if (!m_navigation)
+        return;
     if (m_frame && !m_frame->hasRoomForDetail()) {
-        m_navigation.setSheet(SheetRequest::editReminder(id));
+        m_navigation->setSheet(SheetRequest::editReminder(id));
         return;
     }
     const std::optional<ReminderID> single = singleSelectionID();
@@ -430,8 +458,8 @@ bool RemindersPageModel::handleEscape()
         setMultiSelection({});
         return true;
     }
-    if (m_navigation.selection()) {
-        m_navigation.setSelection(std::nullopt);
+    if (m_navigation && m_navigation->selection()) {
+        m_navigation->setSelection(std::nullopt);
         return true;
     }
     return false;
@@ -451,9 +479,9 @@ bool RemindersPageModel::handleSpace(bool autoRepeat)
 bool RemindersPageModel::handleReturn()
 {
     const std::optional<Reminder> reminder = selectedReminder();
-    if (!reminder)
+    if (!reminder || !m_navigation)
         return false;
-    m_navigation.setSheet(SheetRequest::editReminder(reminder->id));
+    m_navigation->setSheet(SheetRequest::editReminder(reminder->id));
     return true;
 }
 
@@ -476,7 +504,8 @@ void RemindersPageModel::toggleFlagged(const QString& id)
 
 void RemindersPageModel::editReminder(const QString& id)
 {
-    m_navigation.setSheet(SheetRequest::editReminder(idOf(id)));
+    if (m_navigation)
+        m_navigation->setSheet(SheetRequest::editReminder(idOf(id)));
 }
 
 void RemindersPageModel::toggleCollapsed(const QString& id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreModels/CalendarSummary.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderMultiSelection.h"
@@ -43,7 +44,8 @@ class RemindersPageModel : public QObject
     // empty for the tertiary tint), glyphSymbol, glyphHue, subtitle,
     // isOverdue, isCompleted, isFlagged, priority, priorityMark, isSelected,
     // isPicked, hasDisclosure, isCollapsed, childCount, collapsedCount,
-    // progress ("1/3" or empty), hasSubtasks. Keyed by the calendar item id.
+    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags.
+    // Keyed by the calendar item id.
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(int multiSelectionCount READ multiSelectionCount NOTIFY multiSelectionChanged FINAL)
     Q_PROPERTY(QStringList multiSelectionIDs READ multiSelectionIDs NOTIFY multiSelectionChanged FINAL)
@@ -63,7 +65,7 @@ public:
     // Over the installed services and navigation; the frame comes from QML.
     explicit RemindersPageModel(QObject* parent = nullptr);
     RemindersPageModel(
-        RemindersFrameModel* frame, NavigationModel& navigation, Perform perform, Complete complete, QObject* parent = nullptr);
+        RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent = nullptr);
     ~RemindersPageModel() override;
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame; }
@@ -117,11 +119,28 @@ signals:
     void pendingDeleteChanged();
 
 private:
+    // Everything a row's values are made of.
+    struct RowInputs {
+        Reminder reminder;
+        int depth = 0;
+        std::optional<CalendarSummary> list;
+        bool showsListName = false;
+        LocalDate today;
+        bool overdue = false;
+        bool selected = false;
+        bool picked = false;
+        int children = 0;
+        bool collapsed = false;
+        std::optional<std::pair<int, int>> progress;
+        friend bool operator==(const RowInputs&, const RowInputs&) = default;
+    };
     struct CachedRow {
+        RowInputs inputs;
         QVariantMap values;
     };
+    [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
 
-    void connectFrame();
+    void followNavigation();
     void rebuild();
     void refreshSelectionMarks();
     void setMultiSelection(ReminderMultiSelection selection);
@@ -136,7 +155,9 @@ private:
     RemindersModel* model() const;
 
     QPointer<RemindersFrameModel> m_frame;
-    NavigationModel& m_navigation;
+    QPointer<NavigationModel> m_navigation;
+    bool m_navigationFromFrame = false;
+    QMetaObject::Connection m_navigationConnection;
     Perform m_perform;
     Complete m_complete;
     std::unique_ptr<KeyedListModel> m_rows;
@@ -148,14 +169,7 @@ private:
     ReminderMultiSelection m_multi;
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
-    // What a row's due text was made from, so a rebuild formats only new dues.
-    struct DueText {
-        std::optional<ReminderDue> due;
-        std::optional<ReminderDue> start;
-        LocalDate today;
-        QString text;
-    };
-    QHash<QString, DueText> m_dueTexts;
+    QHash<QString, CachedRow> m_rowCache;
 };
 
 } // namespace vantle
