@@ -88,6 +88,24 @@ Item {
                 }
             }
 
+            // Under the row: its checkbox and chevron take their own clicks,
+            // the rest of the row selects (left) or opens its menu (right).
+            MouseArea {
+                anchors.fill: rowView
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: mouse => {
+                    if (mouse.button === Qt.RightButton)
+                        root.openRowMenu(rowView, delegate.reminderID, mouse.x, mouse.y);
+                }
+                onClicked: mouse => {
+                    if (mouse.button !== Qt.LeftButton)
+                        return;
+                    // Space and Return reach the rows once one was clicked.
+                    list.forceActiveFocus(Qt.MouseFocusReason);
+                    root.page.handleRowClick(delegate.reminderID, mouse.modifiers);
+                }
+            }
+
             ReminderRow {
                 id: rowView
                 objectName: "reminderRow_" + delegate.reminderID
@@ -97,15 +115,6 @@ Item {
                 onToggle: root.page.toggleCompleted(delegate.reminderID)
                 onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
 
-                TapHandler {
-                    acceptedButtons: Qt.LeftButton
-                    onTapped: root.page.handleRowClick(delegate.reminderID, point.modifiers)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.RightButton
-                    onPressed: mouse => root.openRowMenu(rowView, delegate.reminderID, mouse.x, mouse.y)
-                }
             }
         }
     }
