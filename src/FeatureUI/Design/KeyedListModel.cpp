@@ -118,6 +118,20 @@ int KeyedListModel::indexOf(const QString& key) const
     return -1;
 }
 
+bool KeyedListModel::setValue(int index, const QString& roleName, const QVariant& value)
+{
+    const int number = role(roleName);
+    if (index < 0 || index >= count() || number < 0 || roleName == QLatin1String("key"))
+        return false;
+    QVariantMap& values = m_rows[index].values;
+    if (values.value(roleName) == value && values.contains(roleName))
+        return true;
+    values.insert(roleName, value);
+    const QModelIndex changed = this->index(index);
+    emit dataChanged(changed, changed, { number });
+    return true;
+}
+
 void KeyedListModel::setRows(QList<Row> rows)
 {
     {
