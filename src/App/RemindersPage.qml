@@ -1,4 +1,5 @@
 import QtQuick
+import Vantle.App
 import Vantle.MainWindow
 import Vantle.RemindersPage
 
@@ -8,6 +9,10 @@ import Vantle.RemindersPage
 RemindersRootView {
     frame: RemindersFrameModel {}
     detailColumn: Component {
-        ItemDetailColumn {}
+        ItemDetailColumn {
+            eventInspector: Component {
+                EventInspector {}
+            }
+        }
     }
 }

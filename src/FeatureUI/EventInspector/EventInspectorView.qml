@@ -24,6 +24,9 @@ Item {
         presentation: root.presentation
     }
     readonly property bool isSheet: root.presentation === "sheet"
+    // As the event-details card it answers Escape itself (the window's own
+    // Escape stands aside).
+    readonly property bool ownsEscape: isSheet
     readonly property real inset: isSheet ? Theme.metrics.space(5) : 0
 
     objectName: "eventInspector"
