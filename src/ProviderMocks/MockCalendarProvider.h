@@ -36,6 +36,9 @@ public:
     [[nodiscard]] static std::unique_ptr<MockCalendarProvider> sample(std::shared_ptr<Clock> clock = Clock::system());
 
     void setAuthorizationStatus(ProviderAuthorization status);
+    // Stores the event as given, under its key, and signals a change: what an
+    // invitation brings (organizer, attendees) no draft can write.
+    void store(const CalendarEvent& event);
 
     QCoro::Task<ProviderAuthorization> authorizationStatus() override;
     // Grants full access whatever the state was; never signals.

@@ -70,10 +70,17 @@ Item {
             color: Theme.colors[String(participantRow.participant.colorRole || "textTertiary")]
             Accessible.ignored: true
         }
+        TextMetrics {
+            id: nameMetrics
+            font: Theme.typography.body
+            text: participantName.text
+        }
         Text {
             id: participantName
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, participantRow.width - Theme.metrics.iconSize - organizerText.width - 2 * participantRow.spacing)
+            width: Math.max(0, Math.min(Math.ceil(nameMetrics.advanceWidth) + 1,
+                participantRow.width - Theme.metrics.iconSize - participantRow.spacing
+                    - (organizerText.visible ? organizerText.implicitWidth + participantRow.spacing : 0)))
             text: String(participantRow.participant.name || "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -85,7 +92,6 @@ Item {
             id: organizerText
             anchors.verticalCenter: parent.verticalCenter
             visible: participantRow.isOrganizer
-            width: visible ? implicitWidth : 0
             text: qsTr("Organizer")
             font: Theme.typography.caption
             color: Theme.colors.textTertiary

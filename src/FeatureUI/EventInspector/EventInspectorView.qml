@@ -19,10 +19,8 @@ Item {
 
     property string itemKey
     property string presentation: "column"
-    property EventInspectorModel inspector: EventInspectorModel {
-        itemKey: root.itemKey
-        presentation: root.presentation
-    }
+    // Over the installed services unless a host hands in its own.
+    property EventInspectorModel inspector: EventInspectorModel {}
     readonly property bool isSheet: root.presentation === "sheet"
     // As the event-details card it answers Escape itself (the window's own
     // Escape stands aside).
@@ -34,6 +32,17 @@ Item {
     // The column gives the card all its height.
     implicitHeight: isSheet ? root.inspector.sheetHeight + 2 * inset : 0
     Accessible.role: isSheet ? Accessible.Dialog : Accessible.Pane
+
+    Binding {
+        target: root.inspector
+        property: "itemKey"
+        value: root.itemKey
+    }
+    Binding {
+        target: root.inspector
+        property: "presentation"
+        value: root.presentation
+    }
 
     Behavior on implicitHeight {
         enabled: root.isSheet && root.inspector.animatesHeight
