@@ -241,15 +241,9 @@ Item {
         }
     }
 
-    // The event-details card's component; a file loads when first asked for.
+    // The component made from the event-details card's file, once an event
+    // was first shown.
     property var detailsCardFile: null
-    function detailsCardComponent(eventKey: string): var {
-        if (eventKey === "" || typeof root.eventDetailsCard !== "string")
-            return eventKey === "" ? null : root.eventDetailsCard;
-        if (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard)
-            root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
-        return root.detailsCardFile;
-    }
 
     function sheetComponent(kind: string): var {
         const sheet = kind === "" ? undefined : root.editorSheets[kind];
@@ -335,7 +329,7 @@ Item {
             property string shownKey: ""
             readonly property var shownCard: card.item
             readonly property bool ownsEscape: shownCard !== null && shownCard.ownsEscape === true
-            sourceComponent: root.detailsCardComponent(eventDetails.eventKey)
+            sourceComponent: typeof root.eventDetailsCard === "string" ? root.detailsCardFile : root.eventDetailsCard
             active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
             // Takes the clicks it gets, so they never reach the scrim.
             MouseArea {
@@ -366,6 +360,9 @@ Item {
         }
 
         onEventKeyChanged: {
+            if (eventKey !== "" && typeof root.eventDetailsCard === "string"
+                && (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard))
+                root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
             const replacing = card.shownKey !== "" && eventKey !== "";
             card.shownKey = "";
             card.shownKey = eventKey;
