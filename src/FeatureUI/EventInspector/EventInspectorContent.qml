@@ -330,6 +330,8 @@ Item {
             width: parent.width
             item: root.inspector.linkedItem
             title: qsTr("Linked Items")
+            // A card inside the inspector's own surface: no second shadow.
+            shadow: false
         }
 
         PrimaryButton {

@@ -26,6 +26,7 @@ Item {
     // Escape stands aside).
     readonly property bool ownsEscape: isSheet
     readonly property real inset: isSheet ? Theme.metrics.space(5) : 0
+    readonly property Flickable scrollView: scroller
 
     objectName: "eventInspector"
     implicitWidth: isSheet ? 420 : Theme.layout.detailColumnWidth
@@ -143,13 +144,18 @@ Item {
         }
         onDismissed: root.inspector.dismissDeleteSpan()
     }
+    // The dialogs show exactly while the model asks its questions.
+    function showQuestions() {
+        if (root.inspector.showDeleteConfirm !== deleteDialog.opened)
+            root.inspector.showDeleteConfirm ? deleteDialog.open() : deleteDialog.close();
+        if (root.inspector.pendingDeleteSpan !== spanDialog.opened)
+            root.inspector.pendingDeleteSpan ? spanDialog.open() : spanDialog.close();
+    }
+    Component.onCompleted: root.showQuestions()
     Connections {
         target: root.inspector
         function onDeleteStateChanged() {
-            if (root.inspector.showDeleteConfirm !== deleteDialog.opened)
-                root.inspector.showDeleteConfirm ? deleteDialog.open() : deleteDialog.close();
-            if (root.inspector.pendingDeleteSpan !== spanDialog.opened)
-                root.inspector.pendingDeleteSpan ? spanDialog.open() : spanDialog.close();
+            root.showQuestions();
         }
     }
 }
