@@ -70,15 +70,10 @@ Item {
             color: Theme.colors[String(participantRow.participant.colorRole || "textTertiary")]
             Accessible.ignored: true
         }
-        TextMetrics {
-            id: nameMetrics
-            font: Theme.typography.body
-            text: participantName.text
-        }
         Text {
             id: participantName
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(Math.ceil(nameMetrics.advanceWidth) + 1,
+            width: Math.max(0, Math.min(implicitWidth,
                 participantRow.width - Theme.metrics.iconSize - participantRow.spacing
                     - (organizerText.visible ? organizerText.implicitWidth + participantRow.spacing : 0)))
             text: String(participantRow.participant.name || "")
