@@ -1,9 +1,14 @@
-#include "OnboardingFakes.h"
+#include "OnboardingWakes.h"
 
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Onboarding/OnboardingModel.h"
+#include "FeatureUI/Onboarding/OnboardingSoundtrack.h"
 #include "FeatureUI/Onboarding/OnboardingSynthesis.h"
+#include "PermissionCenter/PermissionCenter.h"
+#include "PermissionCenter/PermissionProbing.h"
 #include "Platform/Audio/AudioOutput.h"
 #include "Platform/Audio/SoundEngine.h"
+#include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
@@ -14,6 +19,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
