@@ -77,6 +77,11 @@ void OnboardingPresenter::setAssignedHotkeyCount(std::function<int()> count)
     m_environment.assignedHotkeyCount = std::move(count);
 }
 
+void OnboardingPresenter::setShortcutText(std::function<QString(const QString&)> shortcutText)
+{
+    m_environment.shortcutText = std::move(shortcutText);
+}
+
 void OnboardingPresenter::replay()
 {
     if (!m_model)
@@ -101,6 +106,10 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
     handlers.skip = end;
     handlers.assignedHotkeyCount
         = [self] { return self && self->m_environment.assignedHotkeyCount ? self->m_environment.assignedHotkeyCount() : 0; };
+    // Without a notch window (no X11) nothing can open it.
+    handlers.canOpenNotch = [self] { return self && self->m_environment.openNotch; };
+    handlers.shortcutText
+        = [self](const QString& id) { return self && self->m_environment.shortcutText ? self->m_environment.shortcutText(id) : QString(); };
     m_actions = std::make_unique<OnboardingActions>(std::move(handlers));
     emit presentedChanged();
     if (m_onVisibilityChange)
