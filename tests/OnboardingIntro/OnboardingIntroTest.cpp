@@ -104,28 +104,29 @@ TEST(NotchMockShape, PathsAtTheDemoSizesAndClampedRadii)
     struct Case {
         QRectF rect;
         qreal ear, bottom;
-        // The bottom of the left side (x = ear, y = maxY − bottom) after clamping.
-        QPointF leftFoot;
+        qreal clampedEar, clampedBottom;
     };
     const Case cases[] = {
-        { QRectF(0, 0, 152, 24), 7, 9, QPointF(7, 15) }, // closed: no clamp
-        { QRectF(0, 0, 394, 206), 7, 22, QPointF(7, 184) }, // open: no clamp
-        { QRectF(0, 0, 20, 10), 7, 22, QPointF(5, 5) }, // ears a quarter of 20, bottom min(22, 5, 10 − 5)
-        { QRectF(10, 5, 40, 8), 2, 30, QPointF(12, 7) }, // bottom limited by the height below the ears
+        { QRectF(0, 0, 152, 24), 7, 9, 7, 9 }, // closed: no clamp
+        { QRectF(0, 0, 394, 206), 7, 22, 7, 22 }, // open: no clamp
+        { QRectF(0, 0, 20, 10), 7, 22, 5, 5 }, // ears a quarter of 20, bottom min(22, 5, 10 − 5)
+        { QRectF(10, 5, 40, 8), 2, 30, 2, 6 }, // bottom limited by the height below the ears
+        { QRectF(0, 0, 100, 4), 7, 9, 4, 0 }, // flatter than the ears: they shrink to the height
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rect.width() << "x" << c.rect.height());
+        const NotchMockShape::Radii radii = NotchMockShape::clampedRadii(c.rect, c.ear, c.bottom);
+        EXPECT_DOUBLE_EQ(radii.ear, c.clampedEar);
+        EXPECT_DOUBLE_EQ(radii.bottom, c.clampedBottom);
         const QPainterPath path = NotchMockShape::path(c.rect, c.ear, c.bottom);
-        ASSERT_GE(path.elementCount(), 8);
         EXPECT_EQ(QPointF(path.elementAt(0)), c.rect.topLeft());
-        // moveTo, the ear's curve (stored as a cubic: three elements), then
-        // the line down the left side.
-        const QPointF foot(path.elementAt(4));
-        EXPECT_NEAR(foot.x(), c.leftFoot.x(), 1e-9);
-        EXPECT_NEAR(foot.y(), c.leftFoot.y(), 1e-9);
         // Nothing draws outside the rectangle, and the top spans it.
         EXPECT_TRUE(c.rect.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(path.boundingRect()));
         EXPECT_DOUBLE_EQ(path.boundingRect().width(), c.rect.width());
+        // The body's bottom edge, between the two corners, is filled.
+        EXPECT_TRUE(path.contains(QPointF(c.rect.center().x(), c.rect.bottom() - 0.01)));
+        // Outside the body under the ears is not.
+        EXPECT_FALSE(path.contains(QPointF(c.rect.left() + radii.ear / 2, c.rect.bottom() - 0.01)));
     }
     EXPECT_TRUE(NotchMockShape::path(QRectF(0, 0, 0, 24), 7, 9).isEmpty());
 }

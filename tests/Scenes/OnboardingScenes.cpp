@@ -6,6 +6,8 @@
 #include "PermissionCenter/PermissionProbing.h"
 #include "Platform/WakeScheduler.h"
 
+#include <QHash>
+
 namespace vantle {
 
 namespace {
@@ -38,6 +40,15 @@ std::optional<OnboardingStep> sceneStep(const QString& scene)
         return OnboardingStep::tour;
     if (scene == QLatin1String("onboarding-footer") || scene == QLatin1String("onboarding-small-window"))
         return OnboardingStep::calendars;
+    if (scene.startsWith(QLatin1String("onboarding-welcome")))
+        return OnboardingStep::welcome;
+    if (scene == QLatin1String("main-window-onboarding-notch") || scene == QLatin1String("onboarding-notch")
+        || scene == QLatin1String("onboarding-notch-done") || scene == QLatin1String("onboarding-notch-wayland"))
+        return OnboardingStep::notch;
+    if (scene.startsWith(QLatin1String("onboarding-tour")))
+        return OnboardingStep::tour;
+    if (scene == QLatin1String("onboarding-privacy"))
+        return OnboardingStep::privacy;
     return std::nullopt;
 }
 
@@ -51,9 +62,23 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     OnboardingPresenter::Environment environment;
     const std::shared_ptr<FixedClock> clock = fixture.clock();
     environment.modelEnvironment = [clock] { return OnboardingModel::Environment { WakeScheduler::boottime(), clock, nullptr }; };
+    // A notch window exists except in the scene of a session without one.
+    if (scene != QLatin1String("onboarding-notch-wayland"))
+        environment.openNotch = [] {};
+    environment.shortcutText = [](const QString& id) {
+        static const QHash<QString, QString> keys { { QStringLiteral("newEvent"), QStringLiteral("Ctrl+N") },
+            { QStringLiteral("newReminder"), QStringLiteral("Ctrl+Shift+R") }, { QStringLiteral("commandPalette"), QStringLiteral("Ctrl+K") },
+            { QStringLiteral("createMeetingNote"), QStringLiteral("Ctrl+Shift+N") }, { QStringLiteral("undo"), QStringLiteral("Ctrl+Z") } };
+        return keys.value(id);
+    };
     auto presenter = std::make_shared<OnboardingPresenter>(*permissions, fixture.defaults(), std::move(environment));
     presenter->replay();
     presenter->model()->setPlaysSound(false);
+    // Ticked before the step shows, so no celebration covers the scene.
+    if (scene == QLatin1String("onboarding-notch-done")) {
+        presenter->model()->notchDidOpen();
+        presenter->model()->notchDidSwipeTabs();
+    }
     presenter->model()->go(*step);
     OnboardingPresenter::install(presenter.get());
     fixture.keep(std::shared_ptr<void>(nullptr, [](void*) { OnboardingPresenter::install(nullptr); }));

@@ -183,22 +183,20 @@ Item {
                         onSwiped: direction => demo.swiped(direction)
                     }
 
-                    Loader {
-                        id: panelLoader
-                        objectName: "notchDemoPanelLoader"
-                        active: demo.isOpen
+                    // The panel scales from 0.96 at the top and fades, in the
+                    // opening's own animation.
+                    Panel {
+                        id: panel
+                        objectName: "notchDemoPanel"
                         x: 20 + 7
                         y: root.collapsed.height + 4
                         width: root.expanded.width - 40
-                        height: root.expanded.height - y - 12
                         transformOrigin: Item.Top
-                        opacity: 0
-                        scale: 0.96
-                        onLoaded: { panelLoader.opacity = 1; panelLoader.scale = 1; }
-                        onActiveChanged: if (!panelLoader.active) { panelLoader.opacity = 0; panelLoader.scale = 0.96; }
+                        opacity: demo.isOpen ? 1 : 0
+                        scale: demo.isOpen ? 1 : 0.96
+                        visible: opacity > 0
                         Behavior on opacity { NumberAnimation { duration: Motion.duration(demo.openAnimation); easing: Motion.easing(demo.openAnimation) } }
                         Behavior on scale { NumberAnimation { duration: Motion.duration(demo.openAnimation); easing: Motion.easing(demo.openAnimation) } }
-                        sourceComponent: panel
                     }
                 }
             }
@@ -271,100 +269,95 @@ Item {
         }
     }
 
-    Component {
-        id: panel
+    component Panel: Column {
+        spacing: 10
 
-        Column {
-            objectName: "notchDemoPanel"
-            spacing: 10
-
-            Row {
-                objectName: "notchDemoTabs"
-                spacing: 6
-                Repeater {
-                    model: demo.tabs
-                    delegate: PlainHandButton {
-                        id: tabButton
-                        required property int index
-                        required property var modelData
-                        readonly property bool selected: demo.tab === tabButton.index
-                        readonly property color hueColor: Theme.palette.color(tabButton.modelData.hue)
-                        objectName: "demoTab_" + tabButton.modelData.title
-                        height: 24
-                        Accessible.name: tabButton.modelData.title
-                        onClicked: demo.pickTab(tabButton.index)
-                        contentItem: Item {
-                            implicitWidth: tabLabel.implicitWidth + 20
-                            implicitHeight: 24
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: height / 2
-                                color: tabButton.selected ? tabButton.hueColor : Qt.rgba(1, 1, 1, 0.08)
-                            }
-                            Row {
-                                id: tabLabel
-                                anchors.centerIn: parent
-                                spacing: 4
-                                readonly property color ink: tabButton.selected ? Theme.palette.foreground(tabButton.modelData.hue) : Qt.rgba(1, 1, 1, 0.75)
-                                Symbol { anchors.verticalCenter: parent.verticalCenter; name: tabButton.modelData.symbol; pointSize: 10; color: tabLabel.ink }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: tabButton.modelData.title
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: 10.5
-                                    font.weight: Font.DemiBold
-                                    color: tabLabel.ink
-                                }
+        Row {
+            objectName: "notchDemoTabs"
+            spacing: 6
+            Repeater {
+                model: demo.tabs
+                delegate: PlainHandButton {
+                    id: tabButton
+                    required property int index
+                    required property var modelData
+                    readonly property bool selected: demo.tab === tabButton.index
+                    readonly property color hueColor: Theme.palette.color(tabButton.modelData.hue)
+                    objectName: "demoTab_" + tabButton.modelData.title
+                    height: 24
+                    Accessible.name: tabButton.modelData.title
+                    onClicked: demo.pickTab(tabButton.index)
+                    contentItem: Item {
+                        implicitWidth: tabLabel.implicitWidth + 20
+                        implicitHeight: 24
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: tabButton.selected ? tabButton.hueColor : Qt.rgba(1, 1, 1, 0.08)
+                        }
+                        Row {
+                            id: tabLabel
+                            anchors.centerIn: parent
+                            spacing: 4
+                            readonly property color ink: tabButton.selected ? Theme.palette.foreground(tabButton.modelData.hue) : Qt.rgba(1, 1, 1, 0.75)
+                            Symbol { anchors.verticalCenter: parent.verticalCenter; name: tabButton.modelData.symbol; pointSize: 10; color: tabLabel.ink }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tabButton.modelData.title
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: tabLabel.ink
                             }
                         }
                     }
                 }
             }
+        }
 
-            // The rows slide in from the side the tab change went to (a fade
-            // under reduce motion), clipped to their area.
-            Item {
-                id: rowsArea
-                objectName: "notchDemoRows"
-                width: parent.width
-                height: 3 * 40 + 2 * 6
-                clip: true
+        // The rows slide in from the side the tab change went to (a fade
+        // under reduce motion), clipped to their area.
+        Item {
+            id: rowsArea
+            objectName: "notchDemoRows"
+            width: parent.width
+            height: 3 * 40 + 2 * 6
+            clip: true
 
-                property int shownTab: demo.tab
-                property int leavingTab: -1
-                property real progress: 1
+            property int shownTab: demo.tab
+            property int leavingTab: -1
+            property real progress: 1
 
-                Connections {
-                    target: demo
-                    function onTabChanged() {
-                        rowsArea.leavingTab = rowsArea.shownTab;
-                        rowsArea.shownTab = demo.tab;
-                        slide.restart();
-                    }
+            Connections {
+                target: demo
+                function onTabChanged() {
+                    rowsArea.leavingTab = rowsArea.shownTab;
+                    rowsArea.shownTab = demo.tab;
+                    slide.restart();
                 }
-                NumberAnimation {
-                    id: slide
-                    target: rowsArea
-                    property: "progress"
-                    from: 0
-                    to: 1
-                    duration: Motion.duration(demo.tabAnimation)
-                    easing: Motion.easing(demo.tabAnimation)
-                    onFinished: rowsArea.leavingTab = -1
-                }
+            }
+            NumberAnimation {
+                id: slide
+                target: rowsArea
+                property: "progress"
+                from: 0
+                to: 1
+                duration: Motion.duration(demo.tabAnimation)
+                easing: Motion.easing(demo.tabAnimation)
+                onFinished: rowsArea.leavingTab = -1
+            }
 
-                RowList {
-                    tab: rowsArea.leavingTab
-                    visible: rowsArea.leavingTab >= 0
-                    opacity: 1 - rowsArea.progress
-                    x: demo.reduceMotion ? 0 : -demo.slideDirection * rowsArea.width * rowsArea.progress
-                }
-                RowList {
-                    objectName: "notchDemoShownRows"
-                    tab: rowsArea.shownTab
-                    opacity: rowsArea.leavingTab >= 0 ? rowsArea.progress : 1
-                    x: demo.reduceMotion || rowsArea.leavingTab < 0 ? 0 : demo.slideDirection * rowsArea.width * (1 - rowsArea.progress)
-                }
+            RowList {
+                tab: rowsArea.leavingTab
+                visible: rowsArea.leavingTab >= 0
+                opacity: 1 - rowsArea.progress
+                x: demo.reduceMotion ? 0 : -demo.slideDirection * rowsArea.width * rowsArea.progress
+            }
+            RowList {
+                objectName: "notchDemoShownRows"
+                tab: rowsArea.shownTab
+                opacity: rowsArea.leavingTab >= 0 ? rowsArea.progress : 1
+                x: demo.reduceMotion || rowsArea.leavingTab < 0 ? 0 : demo.slideDirection * rowsArea.width * (1 - rowsArea.progress)
             }
         }
     }
@@ -378,7 +371,7 @@ Item {
         spacing: 6
 
         Repeater {
-            model: list.tab >= 0 ? NotchDemoController.rows(list.tab) : []
+            model: list.tab >= 0 ? demo.rows(list.tab) : []
             delegate: Item {
                 id: demoRow
                 required property var modelData
@@ -440,7 +433,7 @@ Item {
                         Text {
                             text: demoRow.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 11.5
+                            font.pixelSize: 12
                             font.weight: Font.DemiBold
                             font.strikeout: demoRow.checked
                             color: Qt.rgba(1, 1, 1, demoRow.checked ? 0.45 : 0.95)

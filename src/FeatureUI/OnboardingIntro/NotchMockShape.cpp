@@ -16,14 +16,21 @@ NotchMockShape::NotchMockShape(QQuickItem* parent)
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
 }
 
+NotchMockShape::Radii NotchMockShape::clampedRadii(const QRectF& r, qreal earRadius, qreal bottomRadius)
+{
+    // The ears also stay within the height: a flatter rectangle than the
+    // ears would otherwise draw them below its bottom.
+    const qreal e = std::max<qreal>(0, std::min({ earRadius, r.width() / 4, r.height() }));
+    const qreal h = (r.width() - 2 * e) / 2;
+    return { e, std::max<qreal>(0, std::min({ bottomRadius, h, r.height() - e })) };
+}
+
 QPainterPath NotchMockShape::path(const QRectF& r, qreal earRadius, qreal bottomRadius)
 {
     QPainterPath outline;
     if (r.width() <= 0 || r.height() <= 0)
         return outline;
-    const qreal e = std::max<qreal>(0, std::min(earRadius, r.width() / 4));
-    const qreal h = (r.width() - 2 * e) / 2;
-    const qreal b = std::max<qreal>(0, std::min({ bottomRadius, h, r.height() - e }));
+    const auto [e, b] = clampedRadii(r, earRadius, bottomRadius);
     outline.moveTo(r.left(), r.top());
     outline.quadTo(r.left() + e, r.top(), r.left() + e, r.top() + e);
     outline.lineTo(r.left() + e, r.bottom() - b);

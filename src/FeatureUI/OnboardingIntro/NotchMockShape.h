@@ -22,9 +22,16 @@ class NotchMockShape : public QQuickPaintedItem
 public:
     explicit NotchMockShape(QQuickItem* parent = nullptr);
 
-    // The outline in `rect`. The ears take at most a quarter of the width;
-    // the bottom radius at most half the body and the height below the ears.
+    // The outline in `rect`. The ears take at most a quarter of the width
+    // and the height; the bottom radius at most half the body and the height
+    // below the ears.
     [[nodiscard]] static QPainterPath path(const QRectF& rect, qreal earRadius, qreal bottomRadius);
+    // The ear and bottom radii `path` draws with in `rect`, after clamping.
+    struct Radii {
+        qreal ear = 0;
+        qreal bottom = 0;
+    };
+    [[nodiscard]] static Radii clampedRadii(const QRectF& rect, qreal earRadius, qreal bottomRadius);
 
     [[nodiscard]] qreal earRadius() const { return m_earRadius; }
     void setEarRadius(qreal radius);

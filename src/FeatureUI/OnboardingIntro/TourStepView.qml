@@ -33,94 +33,98 @@ OnboardingScrollSafe {
 
     objectName: "tourStep"
 
-    Column {
-        id: content
-        readonly property real gap: Theme.metrics.space(4)
-        readonly property real available: root.width - 2 * Theme.metrics.space(8)
-        // Adaptive columns of 196 to 212 points: as many as fit, at least one.
-        readonly property int columns: Math.max(1, Math.floor((content.available + content.gap) / (196 + content.gap)))
-        readonly property real columnWidth: Math.min(212, (content.available - (content.columns - 1) * content.gap) / content.columns)
-
+    Item {
         implicitWidth: root.width
-        implicitHeight: header.implicitHeight + Theme.metrics.space(6) + grid.implicitHeight + 2 * Theme.metrics.space(4)
-        topPadding: Theme.metrics.space(4)
-        spacing: Theme.metrics.space(6)
+        implicitHeight: content.implicitHeight + 2 * Theme.metrics.space(4)
 
         Column {
-            id: header
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: content.available
-            spacing: Theme.metrics.space(3)
+            id: content
+            width: parent.width
+            y: Theme.metrics.space(4)
+            readonly property real gap: Theme.metrics.space(4)
+            readonly property real available: root.width - 2 * Theme.metrics.space(8)
+            // Adaptive columns of 196 to 212 points: as many as fit, at least one.
+            readonly property int columns: Math.max(1, Math.floor((content.available + content.gap) / (196 + content.gap)))
+            readonly property real columnWidth: Math.min(212, (content.available - (content.columns - 1) * content.gap) / content.columns)
 
-            OnboardingReveal {
-                index: 0
-                width: parent.width
-                Text {
-                    objectName: "tourTitle"
+            spacing: Theme.metrics.space(6)
+
+            Column {
+                id: header
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: content.available
+                spacing: Theme.metrics.space(3)
+
+                OnboardingReveal {
+                    index: 0
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "One home for your day"
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.typography.display
-                    color: Theme.colors.textPrimary
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
+                    Text {
+                        objectName: "tourTitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "One home for your day"
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Theme.typography.display
+                        color: Theme.colors.textPrimary
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                }
+                OnboardingReveal {
+                    index: 1
+                    width: parent.width
+                    Text {
+                        objectName: "tourMessage"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Open the main window from the notch, the tray icon or your launcher whenever you want more room."
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Fonts.weighted(Theme.typography.headline, Font.Normal)
+                        color: Theme.colors.textSecondary
+                    }
                 }
             }
-            OnboardingReveal {
-                index: 1
-                width: parent.width
-                Text {
-                    objectName: "tourMessage"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Open the main window from the notch, the tray icon or your launcher whenever you want more room."
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Fonts.weighted(Theme.typography.headline, Font.Normal)
-                    color: Theme.colors.textSecondary
-                }
-            }
-        }
 
-        Grid {
-            id: grid
-            objectName: "tourGrid"
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: content.columns
-            columnSpacing: content.gap
-            rowSpacing: content.gap
+            Grid {
+                id: grid
+                objectName: "tourGrid"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: content.columns
+                columnSpacing: content.gap
+                rowSpacing: content.gap
 
-            Repeater {
-                model: root.features
-                delegate: Item {
-                    id: cell
-                    required property int index
-                    required property var modelData
-                    width: content.columnWidth
-                    height: 150
-
-                    OnboardingReveal {
-                        index: cell.index + 2
-                        anchors.centerIn: parent
-                        width: 212
+                Repeater {
+                    model: root.features
+                    delegate: Item {
+                        id: cell
+                        required property int index
+                        required property var modelData
+                        width: content.columnWidth
                         height: 150
 
-                        HoverTilt {
+                        OnboardingReveal {
+                            index: cell.index + 2
+                            anchors.centerIn: parent
                             width: 212
                             height: 150
-                            maxAngle: 9
-                            cornerRadius: Theme.metrics.cornerRadiusLarge
-                            spotlight: true
 
-                            FeatureCard {
-                                objectName: "featureCard" + cell.index
-                                feature: cell.modelData
-                                keyText: root.keyText(cell.modelData.command)
-                                onTapped: {
-                                    if (root.model !== null && root.model.playsSound)
-                                        root.model.playPick(cell.index);
+                            HoverTilt {
+                                width: 212
+                                height: 150
+                                maxAngle: 9
+                                cornerRadius: Theme.metrics.cornerRadiusLarge
+                                spotlight: true
+
+                                FeatureCard {
+                                    objectName: "featureCard" + cell.index
+                                    feature: cell.modelData
+                                    keyText: root.keyText(cell.modelData.command)
+                                    onTapped: {
+                                        if (root.model !== null && root.model.playsSound)
+                                            root.model.playPick(cell.index);
+                                    }
                                 }
                             }
                         }

@@ -19,251 +19,256 @@ OnboardingScrollSafe {
 
     objectName: "welcomeStep"
 
-    Column {
-        implicitWidth: Math.max(hero.width, texts.implicitWidth, capsule.implicitWidth)
-        implicitHeight: childrenRect.height + Theme.metrics.space(4)
-        spacing: Theme.metrics.space(5)
+    Item {
+        implicitWidth: Math.max(hero.width, texts.width, capsule.implicitWidth)
+        implicitHeight: stack.implicitHeight + Theme.metrics.space(4)
 
-        OnboardingReveal {
-            index: 0
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 330
-            height: 300
+        Column {
+            id: stack
+            width: parent.width
+            spacing: Theme.metrics.space(5)
 
-            Item {
-                id: hero
-                objectName: "welcomeHero"
+            OnboardingReveal {
+                index: 0
+                anchors.horizontalCenter: parent.horizontalCenter
                 width: 330
                 height: 300
 
-                property int taps: 0
-                property real bounce: 1
-
-                function tap() {
-                    hero.taps += 1;
-                    bounceTrack.restart();
-                    if (root.model !== null && root.model.playsSound)
-                        root.model.playPick(hero.taps);
-                }
-
                 Item {
-                    anchors.fill: parent
-                    scale: hero.bounce
+                    id: hero
+                    objectName: "welcomeHero"
+                    width: 330
+                    height: 300
 
-                    Repeater {
-                        model: 3
-                        delegate: Item {
-                            id: ripple
-                            required property int index
-                            readonly property real startPhase: ripple.index / 3
-                            property real elapsed: 0
-                            readonly property real phase: root.still ? ripple.startPhase : (ripple.startPhase + ripple.elapsed) % 1
-                            readonly property var ring: IntroLook.ring(ripple.phase)
+                    property int taps: 0
+                    property real bounce: 1
 
-                            objectName: "heroRipple" + ripple.index
-                            anchors.centerIn: parent
-                            width: 320
-                            height: 320
-
-                            NumberAnimation on elapsed {
-                                running: !root.still && root.visible
-                                from: 0
-                                to: 1
-                                duration: 3600
-                                loops: Animation.Infinite
-                            }
-                            Rectangle {
-                                // Inset by the line so the largest ring stays inside its frame.
-                                readonly property real side: ripple.ring.diameter - 1.5
-                                anchors.centerIn: parent
-                                width: side
-                                height: side
-                                radius: side / 2
-                                color: "transparent"
-                                border.width: 1.5
-                                border.color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, ripple.ring.opacity)
-                            }
-                        }
-                    }
-
-                    RadialGlow {
-                        anchors.centerIn: parent
-                        width: 300
-                        height: 300
-                        color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.35)
-                        radius: 150
-                    }
-
-                    TimelineDriver {
-                        id: orbitClock
-                        kind: TimelineDriver.Burst
-                        period: 1
-                        activeFraction: 1
-                        frameRate: 60
-                        running: !root.still && root.visible
+                    function tap() {
+                        hero.taps += 1;
+                        bounceTrack.restart();
+                        if (root.model !== null && root.model.playsSound)
+                            root.model.playPick(hero.taps);
                     }
 
                     Item {
-                        id: orbit
                         anchors.fill: parent
-                        readonly property real t: IntroLook.orbitTime(orbitClock.time, root.still)
+                        scale: hero.bounce
 
                         Repeater {
-                            model: [
-                                { "bundleID": "com.apple.iCal", "symbol": "calendar", "hue": "red" },
-                                { "bundleID": "com.apple.reminders", "symbol": "checklist", "hue": "green" },
-                                { "bundleID": "com.apple.Notes", "symbol": "note.text", "hue": "yellow" }
-                            ]
+                            model: 3
                             delegate: Item {
-                                id: orbiter
+                                id: ripple
                                 required property int index
-                                required property var modelData
-                                readonly property var at: IntroLook.orbit(orbiter.index, orbit.t)
+                                readonly property real startPhase: ripple.index / 3
+                                property real elapsed: 0
+                                readonly property real phase: root.still ? ripple.startPhase : (ripple.startPhase + ripple.elapsed) % 1
+                                readonly property var ring: IntroLook.ring(ripple.phase)
 
-                                objectName: "heroOrbit" + orbiter.index
-                                width: 44
-                                height: 44
-                                x: (orbit.width - width) / 2 + orbiter.at.x
-                                y: (orbit.height - height) / 2 + orbiter.at.y
-                                z: orbiter.at.z
-                                scale: orbiter.at.scale
+                                objectName: "heroRipple" + ripple.index
+                                anchors.centerIn: parent
+                                width: 320
+                                height: 320
 
-                                ShadowRect {
-                                    anchors.fill: parent
-                                    anchors.margins: 4
-                                    radius: 10
-                                    color: Qt.rgba(0, 0, 0, 0.18)
-                                    blur: 6
-                                    offsetY: 3
+                                NumberAnimation on elapsed {
+                                    running: !root.still && root.visible
+                                    from: 0
+                                    to: 1
+                                    duration: 3600
+                                    loops: Animation.Infinite
                                 }
-                                InstalledAppIcon {
-                                    anchors.fill: parent
-                                    bundleID: orbiter.modelData.bundleID
-                                    fallbackSymbol: orbiter.modelData.symbol
-                                    hue: orbiter.modelData.hue
-                                    side: 44
+                                Rectangle {
+                                    // Inset by the line so the largest ring stays inside its frame.
+                                    readonly property real side: ripple.ring.diameter - 1.5
+                                    anchors.centerIn: parent
+                                    width: side
+                                    height: side
+                                    radius: side / 2
+                                    color: "transparent"
+                                    border.width: 1.5
+                                    border.color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, ripple.ring.opacity)
                                 }
                             }
                         }
 
-                        HoverTilt {
-                            objectName: "welcomeBrandMark"
-                            z: 0.5
+                        RadialGlow {
                             anchors.centerIn: parent
-                            width: 132
-                            height: 132
-                            maxAngle: 14
-                            cornerRadius: 34
-                            spotlight: true
+                            width: 300
+                            height: 300
+                            color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.35)
+                            radius: 150
+                        }
 
-                            Breathing {
-                                amplitude: 0.012
-                                period: 3.9
+                        TimelineDriver {
+                            id: orbitClock
+                            kind: TimelineDriver.Burst
+                            period: 1
+                            activeFraction: 1
+                            frameRate: 60
+                            running: !root.still && root.visible
+                        }
+
+                        Item {
+                            id: orbit
+                            anchors.fill: parent
+                            readonly property real t: IntroLook.orbitTime(orbitClock.time, root.still)
+
+                            Repeater {
+                                model: [
+                                    { "bundleID": "com.apple.iCal", "symbol": "calendar", "hue": "red" },
+                                    { "bundleID": "com.apple.reminders", "symbol": "checklist", "hue": "green" },
+                                    { "bundleID": "com.apple.Notes", "symbol": "note.text", "hue": "yellow" }
+                                ]
+                                delegate: Item {
+                                    id: orbiter
+                                    required property int index
+                                    required property var modelData
+                                    readonly property var at: IntroLook.orbit(orbiter.index, orbit.t)
+
+                                    objectName: "heroOrbit" + orbiter.index
+                                    width: 44
+                                    height: 44
+                                    x: (orbit.width - width) / 2 + orbiter.at.x
+                                    y: (orbit.height - height) / 2 + orbiter.at.y
+                                    z: orbiter.at.z
+                                    scale: orbiter.at.scale
+
+                                    ShadowRect {
+                                        anchors.fill: parent
+                                        anchors.margins: 4
+                                        radius: 10
+                                        color: Qt.rgba(0, 0, 0, 0.18)
+                                        blur: 6
+                                        offsetY: 3
+                                    }
+                                    InstalledAppIcon {
+                                        anchors.fill: parent
+                                        bundleID: orbiter.modelData.bundleID
+                                        fallbackSymbol: orbiter.modelData.symbol
+                                        hue: orbiter.modelData.hue
+                                        side: 44
+                                    }
+                                }
+                            }
+
+                            HoverTilt {
+                                objectName: "welcomeBrandMark"
+                                z: 0.5
+                                anchors.centerIn: parent
                                 width: 132
                                 height: 132
+                                maxAngle: 14
+                                cornerRadius: 34
+                                spotlight: true
 
-                                PlainHandButton {
-                                    objectName: "brandMarkButton"
+                                Breathing {
+                                    amplitude: 0.012
+                                    period: 3.9
                                     width: 132
                                     height: 132
-                                    Accessible.name: "Vantle"
-                                    contentItem: BrandTile {
-                                        side: 132
+
+                                    PlainHandButton {
+                                        objectName: "brandMarkButton"
+                                        width: 132
+                                        height: 132
+                                        Accessible.name: "Vantle"
+                                        contentItem: BrandTile {
+                                            side: 132
+                                        }
+                                        onClicked: hero.tap()
                                     }
-                                    onClicked: hero.tap()
                                 }
                             }
                         }
                     }
-                }
 
-                // The bounce: up to 1.08 quickly, then back with a little spring.
-                SequentialAnimation {
-                    id: bounceTrack
-                    readonly property var up: Motion.bouncySpring(0.5, 0)
-                    readonly property var back: Motion.bouncySpring(0.5, 0.3)
-                    NumberAnimation { target: hero; property: "bounce"; to: 1.08; duration: 140; easing: Motion.easing(bounceTrack.up) }
-                    NumberAnimation { target: hero; property: "bounce"; to: 1; duration: 400; easing: Motion.easing(bounceTrack.back) }
-                }
-            }
-        }
-
-        OnboardingReveal {
-            id: texts
-            index: 1
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(640, root.width - 2 * Theme.metrics.space(6))
-
-            Column {
-                width: texts.width
-                spacing: Theme.metrics.space(3)
-
-                Text {
-                    objectName: "welcomeTitle"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.StyledText
-                    // The name is drawn in the accent, leaning to pink.
-                    text: "Welcome to <font color=\"" + Theme.colors.accent + "\">Vantle</font>"
-                    font.pixelSize: Theme.typography.baseSize * 3.6
-                    font.bold: true
-                    color: Theme.colors.textPrimary
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: "Welcome to Vantle"
-                }
-                Text {
-                    objectName: "welcomeDetail"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Your calendar, reminders and notes, right where you look: in the notch."
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Fonts.weighted(Theme.typography.title, Font.Normal)
-                    color: Theme.colors.textSecondary
+                    // The bounce: up to 1.08 quickly, then back with a little spring.
+                    SequentialAnimation {
+                        id: bounceTrack
+                        readonly property var up: Motion.bouncySpring(0.5, 0)
+                        readonly property var back: Motion.bouncySpring(0.5, 0.3)
+                        NumberAnimation { target: hero; property: "bounce"; to: 1.08; duration: 140; easing: Motion.easing(bounceTrack.up) }
+                        NumberAnimation { target: hero; property: "bounce"; to: 1; duration: 400; easing: Motion.easing(bounceTrack.back) }
+                    }
                 }
             }
-        }
 
-        OnboardingReveal {
-            id: capsule
-            index: 2
-            anchors.horizontalCenter: parent.horizontalCenter
+            OnboardingReveal {
+                id: texts
+                index: 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(640, root.width - 2 * Theme.metrics.space(6))
 
-            Item {
-                objectName: "welcomeCapsule"
-                readonly property color green: Theme.palette.color("green")
-                implicitWidth: capsuleRow.implicitWidth + 2 * Theme.metrics.space(4)
-                implicitHeight: capsuleRow.implicitHeight + 2 * Theme.metrics.space(2)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: capsuleText.text
+                Column {
+                    width: texts.width
+                    spacing: Theme.metrics.space(3)
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: height / 2
-                    color: Qt.rgba(parent.green.r, parent.green.g, parent.green.b, Theme.palette.fillOpacity)
-                    border.width: Theme.metrics.borderWidth
-                    border.color: Qt.rgba(parent.green.r, parent.green.g, parent.green.b, 0.3)
-                }
-                Row {
-                    id: capsuleRow
-                    anchors.centerIn: parent
-                    spacing: Theme.metrics.space(2)
-                    Symbol {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checkmark.shield.fill"
-                        pointSize: 14
-                        color: Theme.palette.color("green")
+                    Text {
+                        objectName: "welcomeTitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        textFormat: Text.StyledText
+                        // The name is drawn in the accent, leaning to pink.
+                        text: "Welcome to <font color=\"" + Theme.colors.accent + "\">Vantle</font>"
+                        font.pixelSize: Theme.typography.baseSize * 3.6
+                        font.bold: true
+                        color: Theme.colors.textPrimary
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: "Welcome to Vantle"
                     }
                     Text {
-                        id: capsuleText
-                        objectName: "welcomeCapsuleText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Vantle is running. It lives in the notch and the tray."
+                        objectName: "welcomeDetail"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Your calendar, reminders and notes, right where you look: in the notch."
                         textFormat: Text.PlainText
-                        font: Fonts.weighted(Theme.typography.callout, Font.Medium)
-                        color: Theme.colors.textPrimary
-                        Accessible.ignored: true
+                        wrapMode: Text.Wrap
+                        font: Fonts.weighted(Theme.typography.title, Font.Normal)
+                        color: Theme.colors.textSecondary
+                    }
+                }
+            }
+
+            OnboardingReveal {
+                id: capsule
+                index: 2
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Item {
+                    objectName: "welcomeCapsule"
+                    readonly property color green: Theme.palette.color("green")
+                    implicitWidth: capsuleRow.implicitWidth + 2 * Theme.metrics.space(4)
+                    implicitHeight: capsuleRow.implicitHeight + 2 * Theme.metrics.space(2)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: capsuleText.text
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Qt.rgba(parent.green.r, parent.green.g, parent.green.b, Theme.palette.fillOpacity)
+                        border.width: Theme.metrics.borderWidth
+                        border.color: Qt.rgba(parent.green.r, parent.green.g, parent.green.b, 0.3)
+                    }
+                    Row {
+                        id: capsuleRow
+                        anchors.centerIn: parent
+                        spacing: Theme.metrics.space(2)
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "checkmark.shield.fill"
+                            pointSize: 14
+                            color: Theme.palette.color("green")
+                        }
+                        Text {
+                            id: capsuleText
+                            objectName: "welcomeCapsuleText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Vantle is running. It lives in the notch and the tray."
+                            textFormat: Text.PlainText
+                            font: Fonts.weighted(Theme.typography.callout, Font.Medium)
+                            color: Theme.colors.textPrimary
+                            Accessible.ignored: true
+                        }
                     }
                 }
             }
