@@ -193,6 +193,7 @@ TEST(NotchDemo, TabsAndRows)
     ASSERT_EQ(calendar.size(), 3);
     EXPECT_EQ(calendar[0].toMap().value(QStringLiteral("detail")).toString(), QStringLiteral("10:00 \u2013 10:45"));
     EXPECT_EQ(NotchDemoController::rows(1)[0].toMap().value(QStringLiteral("symbol")).toString(), QString());
-    EXPECT_EQ(NotchDemoController::rows(2)[0].toMap().value(QStringLiteral("detail")).toString(), QStringLiteral("Lisbon \u00B7 Porto \u00B7 Sintra"));
+    EXPECT_EQ(NotchDemoController::rows(2)[0].toMap().value(QStringLiteral("detail")).toString(),
+        QStringLiteral("Lisbon \u00B7 Porto \u00B7 Sintra"));
     EXPECT_TRUE(NotchDemoController::rows(3).isEmpty());
 }

@@ -67,7 +67,8 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
         environment.openNotch = [] {};
     environment.shortcutText = [](const QString& id) {
         static const QHash<QString, QString> keys { { QStringLiteral("newEvent"), QStringLiteral("Ctrl+N") },
-            { QStringLiteral("newReminder"), QStringLiteral("Ctrl+Shift+R") }, { QStringLiteral("commandPalette"), QStringLiteral("Ctrl+K") },
+            { QStringLiteral("newReminder"), QStringLiteral("Ctrl+Shift+R") },
+            { QStringLiteral("commandPalette"), QStringLiteral("Ctrl+K") },
             { QStringLiteral("createMeetingNote"), QStringLiteral("Ctrl+Shift+N") }, { QStringLiteral("undo"), QStringLiteral("Ctrl+Z") } };
         return keys.value(id);
     };

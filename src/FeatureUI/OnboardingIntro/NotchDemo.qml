@@ -284,12 +284,12 @@ Item {
                     readonly property bool selected: demo.tab === tabButton.index
                     readonly property color hueColor: Theme.palette.color(tabButton.modelData.hue)
                     objectName: "demoTab_" + tabButton.modelData.title
+                    implicitWidth: tabLabel.implicitWidth + 20
                     height: 24
                     Accessible.name: tabButton.modelData.title
                     onClicked: demo.pickTab(tabButton.index)
-                    contentItem: Item {
-                        implicitWidth: tabLabel.implicitWidth + 20
-                        implicitHeight: 24
+                    Item {
+                        anchors.fill: parent
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2

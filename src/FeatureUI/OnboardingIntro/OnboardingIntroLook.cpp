@@ -31,8 +31,7 @@ QVariantMap OnboardingIntroLook::notchCard(bool opened, bool swiped, bool canOpe
 {
     const TryTheNotchCard card = TryTheNotchCard::state(opened, swiped, canOpenNotch);
     return { { QStringLiteral("title"), card.title }, { QStringLiteral("showsOpenButton"), card.showsOpenButton },
-        { QStringLiteral("showsChecks"), card.showsChecks },
-        { QStringLiteral("openMarker"), TryTheNotchCard::markerName(card.openMarker) },
+        { QStringLiteral("showsChecks"), card.showsChecks }, { QStringLiteral("openMarker"), TryTheNotchCard::markerName(card.openMarker) },
         { QStringLiteral("swipeMarker"), TryTheNotchCard::markerName(card.swipeMarker) },
         { QStringLiteral("isComplete"), card.isComplete } };
 }

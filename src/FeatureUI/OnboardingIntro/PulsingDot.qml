@@ -8,7 +8,7 @@ Item {
     id: root
 
     property color color: Theme.colors.accent
-    property real phase: 0
+    property real phase
     readonly property bool still: Theme.motion.reduceMotion
 
     implicitWidth: 20

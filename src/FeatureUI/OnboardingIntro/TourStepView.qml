@@ -158,7 +158,9 @@ OnboardingScrollSafe {
             onHoveredChanged: if (cardHover.hovered) card.bounces += 1
         }
 
-        contentItem: Item {
+        Item {
+            anchors.fill: parent
+
             ShadowRect {
                 anchors.fill: parent
                 radius: Theme.metrics.cornerRadiusLarge

@@ -11,7 +11,8 @@ TryTheNotchCard TryTheNotchCard::state(bool opened, bool swiped, bool canOpenNot
         return card;
     }
     card.isComplete = opened && swiped;
-    card.title = card.isComplete ? QStringLiteral("That's the one! It's there whenever you need it.") : QStringLiteral("Now try the real notch");
+    card.title
+        = card.isComplete ? QStringLiteral("That's the one! It's there whenever you need it.") : QStringLiteral("Now try the real notch");
     card.showsOpenButton = !opened;
     card.openMarker = opened ? Marker::checkMark : Marker::pulsingDot;
     card.swipeMarker = swiped ? Marker::checkMark : (opened ? Marker::pulsingDot : Marker::emptyRing);

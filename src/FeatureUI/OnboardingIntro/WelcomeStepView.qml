@@ -60,7 +60,7 @@ OnboardingScrollSafe {
                                 id: ripple
                                 required property int index
                                 readonly property real startPhase: ripple.index / 3
-                                property real elapsed: 0
+                                property real elapsed
                                 readonly property real phase: root.still ? ripple.startPhase : (ripple.startPhase + ripple.elapsed) % 1
                                 readonly property var ring: IntroLook.ring(ripple.phase)
 
