@@ -51,7 +51,9 @@ public:
         handlers.openNotch = [this] { ++m_openNotchCalls; };
         handlers.canOpenNotch = [canOpenNotch] { return canOpenNotch; };
         handlers.shortcutText = [](const QString& id) {
-            return id == QLatin1String("newEvent") ? QStringLiteral("Ctrl+N") : id == QLatin1String("undo") ? QStringLiteral("Ctrl+Z") : QString();
+            return id == QLatin1String("newEvent") ? QStringLiteral("Ctrl+N")
+                : id == QLatin1String("undo")      ? QStringLiteral("Ctrl+Z")
+                                                   : QString();
         };
         m_actions.push_back(std::make_unique<vantle::OnboardingActions>(std::move(handlers)));
         return m_actions.back().get();
