@@ -202,19 +202,62 @@ OnboardingScrollSafe {
                     width: texts.width
                     spacing: Theme.metrics.space(3)
 
-                    Text {
+                    // "Welcome to " and the name, painted from the accent to pink.
+                    Row {
+                        id: title
                         objectName: "welcomeTitle"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        textFormat: Text.StyledText
-                        // The name is drawn in the accent, leaning to pink.
-                        text: "Welcome to <font color=\"" + Theme.colors.accent + "\">Vantle</font>"
-                        font.pixelSize: Theme.typography.baseSize * 3.6
-                        font.bold: true
-                        color: Theme.colors.textPrimary
-                        wrapMode: Text.Wrap
+                        readonly property string family: Theme.typography.display.family
+                        readonly property int size: Math.round(Theme.typography.baseSize * 3.6)
+                        anchors.horizontalCenter: parent.horizontalCenter
                         Accessible.role: Accessible.Heading
                         Accessible.name: "Welcome to Vantle"
+
+                        Text {
+                            text: "Welcome to "
+                            textFormat: Text.PlainText
+                            font.family: title.family
+                            font.pixelSize: title.size
+                            font.bold: true
+                            color: Theme.colors.textPrimary
+                            Accessible.ignored: true
+                        }
+                        TextMetrics {
+                            id: nameMetrics
+                            font.family: title.family
+                            font.pixelSize: title.size
+                            font.bold: true
+                            text: "Vantle"
+                        }
+                        FontMetrics {
+                            id: faceMetrics
+                            font.family: title.family
+                            font.pixelSize: title.size
+                            font.bold: true
+                        }
+                        Rectangle {
+                            id: nameFill
+                            objectName: "welcomeTitleName"
+                            width: Math.ceil(nameMetrics.advanceWidth) + 2
+                            height: Math.ceil(faceMetrics.height)
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: Theme.colors.accent }
+                                GradientStop { position: 1; color: Theme.palette.color("pink") }
+                            }
+                            layer.enabled: true
+                            layer.effect: MaskEffect {
+                                maskSource: Text {
+                                    width: nameFill.width
+                                    height: nameFill.height
+                                    text: "Vantle"
+                                    textFormat: Text.PlainText
+                                    font.family: title.family
+                            font.pixelSize: title.size
+                            font.bold: true
+                                }
+                            }
+                            Accessible.ignored: true
+                        }
                     }
                     Text {
                         objectName: "welcomeDetail"
