@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/DefaultsKey.h"
+#include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 
 #include <QJSEngine>
@@ -11,6 +12,8 @@
 namespace vantle {
 
 namespace {
+
+VANTLE_DEFINE_LOG(lcTour, "App.Tour")
 
 OnboardingPresenter* g_presenter = nullptr;
 
@@ -111,6 +114,14 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
     handlers.shortcutText
         = [self](const QString& id) { return self && self->m_environment.shortcutText ? self->m_environment.shortcutText(id) : QString(); };
     m_actions = std::make_unique<OnboardingActions>(std::move(handlers));
+    // What a user sees change, for the record of a run: the step, the live
+    // notch checks and each celebration.
+    OnboardingModel* model = m_model.get();
+    QObject::connect(
+        model, &OnboardingModel::stepChanged, model, [model] { qCDebug(lcTour, "Step: %s", qUtf8Printable(model->stepId())); });
+    QObject::connect(model, &OnboardingModel::notchChecksChanged, model,
+        [model] { qCDebug(lcTour, "Notch checks: opened %d, swiped %d", int(model->hasOpenedNotch()), int(model->hasSwipedNotchTabs())); });
+    QObject::connect(model, &OnboardingModel::celebrationIDChanged, model, [] { qCDebug(lcTour, "Celebration"); });
     emit presentedChanged();
     if (m_onVisibilityChange)
         m_onVisibilityChange(true);
