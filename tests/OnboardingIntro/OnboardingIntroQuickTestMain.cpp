@@ -38,11 +38,14 @@ class IntroFixture : public QObject
 public:
     using QObject::QObject;
 
-    // A fresh tour at the notch step; `canOpenNotch` false: no notch window.
+    // A fresh tour at the notch step, and the application's actions for it
+    // (`canOpenNotch` false: no notch window).
     Q_INVOKABLE QObject* makeModel()
     {
         m_models.push_back(m_rig.model(vantle::OnboardingStep::notch));
         m_models.back()->setPlaysSound(false);
+        // Owned here: an object handed to QML without a parent is the engine's to collect.
+        QQmlEngine::setObjectOwnership(m_models.back().get(), QQmlEngine::CppOwnership);
         return m_models.back().get();
     }
     Q_INVOKABLE QObject* makeActions(bool canOpenNotch)
@@ -56,6 +59,7 @@ public:
                                                    : QString();
         };
         m_actions.push_back(std::make_unique<vantle::OnboardingActions>(std::move(handlers)));
+        QQmlEngine::setObjectOwnership(m_actions.back().get(), QQmlEngine::CppOwnership);
         return m_actions.back().get();
     }
     Q_INVOKABLE int openNotchCalls() const { return m_openNotchCalls; }
