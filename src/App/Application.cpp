@@ -307,6 +307,11 @@ int run(int argc, char* argv[])
     actions.canCheckForUpdates = [updates] { return updates->canCheckForUpdates(); };
     AppCommands commands(delegate->services(), delegate->navigation(), delegate->mainWindowOpener(), std::move(actions));
     AppCommands::install(&commands);
+    // The tour's cards show the menus' own shortcuts.
+    delegate->onboarding().setShortcutText([](const QString& id) {
+        const AppCommands* table = AppCommands::instance();
+        return table ? table->shortcutTextOf(id) : QString();
+    });
     QObject::connect(updates, &UpdatesModel::canCheckForUpdatesChanged, &commands, &AppCommands::refresh);
     // Every focus switch of the window moves it through the focus frames and plays the switch sound.
     FocusSwitchBridges focusBridges(UserDefaults::standard());

@@ -8,7 +8,12 @@ import Vantle.Onboarding
 // each step's page file by step id; a step not listed shows the view's
 // placeholder.
 OnboardingView {
-    pages: ({})
+    pages: ({
+        "welcome": "qrc:/Vantle/OnboardingIntro/WelcomeStepView.qml",
+        "notch": "qrc:/Vantle/OnboardingIntro/NotchStepView.qml",
+        "tour": "qrc:/Vantle/OnboardingIntro/TourStepView.qml",
+        "privacy": "qrc:/Vantle/OnboardingIntro/PrivacyStepView.qml"
+    })
 
     Component.onCompleted: {
         model = OnboardingPresenter.model;

@@ -17,6 +17,8 @@ namespace vantle {
 
 namespace {
 
+VANTLE_DEFINE_LOG(lcTour, "App.Tour")
+
 OnboardingPresenter* g_presenter = nullptr;
 
 } // namespace
@@ -82,6 +84,11 @@ void OnboardingPresenter::setAssignedHotkeyCount(std::function<int()> count)
     m_environment.assignedHotkeyCount = std::move(count);
 }
 
+void OnboardingPresenter::setShortcutText(std::function<QString(const QString&)> shortcutText)
+{
+    m_environment.shortcutText = std::move(shortcutText);
+}
+
 void OnboardingPresenter::replay()
 {
     if (!m_model)
@@ -110,7 +117,19 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
     handlers.skip = end;
     handlers.assignedHotkeyCount
         = [self] { return self && self->m_environment.assignedHotkeyCount ? self->m_environment.assignedHotkeyCount() : 0; };
+    // Without a notch window (no X11) nothing can open it.
+    handlers.canOpenNotch = [self] { return self && self->m_environment.openNotch; };
+    handlers.shortcutText
+        = [self](const QString& id) { return self && self->m_environment.shortcutText ? self->m_environment.shortcutText(id) : QString(); };
     m_actions = std::make_unique<OnboardingActions>(std::move(handlers));
+    // What a user sees change, for the record of a run: the step, the live
+    // notch checks and each celebration.
+    OnboardingModel* model = m_model.get();
+    QObject::connect(
+        model, &OnboardingModel::stepChanged, model, [model] { qCDebug(lcTour, "Step: %s", qUtf8Printable(model->stepId())); });
+    QObject::connect(model, &OnboardingModel::notchChecksChanged, model,
+        [model] { qCDebug(lcTour, "Notch checks: opened %d, swiped %d", int(model->hasOpenedNotch()), int(model->hasSwipedNotchTabs())); });
+    QObject::connect(model, &OnboardingModel::celebrationIDChanged, model, [] { qCDebug(lcTour, "Celebration"); });
     emit presentedChanged();
     if (m_onVisibilityChange)
         m_onVisibilityChange(true);

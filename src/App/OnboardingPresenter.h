@@ -42,6 +42,8 @@ public:
         std::function<void()> openNotch;
         // How many of the application's hotkeys have a shortcut.
         std::function<int()> assignedHotkeyCount;
+        // A menu command's shortcut text by id.
+        std::function<QString(const QString&)> shortcutText;
         // The wakes, clock and soundtrack of each new model.
         std::function<OnboardingModel::Environment()> modelEnvironment;
     };
@@ -58,6 +60,7 @@ public:
     // The notch and the shortcut registry join once the desktop integration exists.
     void setOpenNotch(std::function<void()> openNotch);
     void setAssignedHotkeyCount(std::function<int()> count);
+    void setShortcutText(std::function<QString(const QString&)> shortcutText);
 
     [[nodiscard]] bool isPresented() const { return m_model != nullptr; }
     [[nodiscard]] OnboardingModel* model() const { return m_model.get(); }

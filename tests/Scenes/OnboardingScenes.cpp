@@ -6,6 +6,7 @@
 #include "PermissionCenter/PermissionProbing.h"
 #include "Platform/WakeScheduler.h"
 
+#include <QHash>
 #include <QTimer>
 
 namespace vantle {
@@ -60,6 +61,15 @@ std::optional<OnboardingStep> sceneStep(const QString& scene)
         return OnboardingStep::tour;
     if (scene == QLatin1String("onboarding-footer") || scene == QLatin1String("onboarding-small-window"))
         return OnboardingStep::calendars;
+    if (scene.startsWith(QLatin1String("onboarding-welcome")))
+        return OnboardingStep::welcome;
+    if (scene == QLatin1String("main-window-onboarding-notch") || scene == QLatin1String("onboarding-notch")
+        || scene == QLatin1String("onboarding-notch-done") || scene == QLatin1String("onboarding-notch-wayland"))
+        return OnboardingStep::notch;
+    if (scene.startsWith(QLatin1String("onboarding-tour")))
+        return OnboardingStep::tour;
+    if (scene == QLatin1String("onboarding-privacy"))
+        return OnboardingStep::privacy;
     return std::nullopt;
 }
 
@@ -75,9 +85,24 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     const std::shared_ptr<WakeScheduler> wakes
         = scene == QLatin1String("onboarding-transition") ? std::make_shared<PromptWakes>() : WakeScheduler::boottime();
     environment.modelEnvironment = [clock, wakes] { return OnboardingModel::Environment { wakes, clock, nullptr }; };
+    // A notch window exists except in the scene of a session without one.
+    if (scene != QLatin1String("onboarding-notch-wayland"))
+        environment.openNotch = [] {};
+    environment.shortcutText = [](const QString& id) {
+        static const QHash<QString, QString> keys { { QStringLiteral("newEvent"), QStringLiteral("Ctrl+N") },
+            { QStringLiteral("newReminder"), QStringLiteral("Ctrl+Shift+R") },
+            { QStringLiteral("commandPalette"), QStringLiteral("Ctrl+K") },
+            { QStringLiteral("createMeetingNote"), QStringLiteral("Ctrl+Shift+N") }, { QStringLiteral("undo"), QStringLiteral("Ctrl+Z") } };
+        return keys.value(id);
+    };
     auto presenter = std::make_shared<OnboardingPresenter>(*permissions, fixture.defaults(), std::move(environment));
     presenter->replay();
     presenter->model()->setPlaysSound(false);
+    // Ticked before the step shows, so no celebration covers the scene.
+    if (scene == QLatin1String("onboarding-notch-done")) {
+        presenter->model()->notchDidOpen();
+        presenter->model()->notchDidSwipeTabs();
+    }
     presenter->model()->go(*step);
     OnboardingPresenter::install(presenter.get());
     fixture.keep(std::shared_ptr<void>(nullptr, [](void*) { OnboardingPresenter::install(nullptr); }));

@@ -69,6 +69,12 @@ QVariantMap Motion::spring(double response, double dampingFraction, double initi
     return map;
 }
 
+QVariantMap Motion::bouncySpring(double duration, double bounce)
+{
+    const SpringCurve curve = SpringCurve::withBounce(duration, bounce);
+    return spring(curve.response, curve.damping);
+}
+
 QVariantMap Motion::physicalSpring(double mass, double stiffness, double damping, double initialVelocity)
 {
     const double m = std::max(mass, 1e-6), k = std::max(stiffness, 1e-6);

@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction);
     // A spring already moving at `initialVelocity` distances per second.
     Q_INVOKABLE static QVariantMap spring(double response, double dampingFraction, double initialVelocity);
+    // A spring given as a duration and a bounce (SpringCurve::withBounce).
+    Q_INVOKABLE static QVariantMap bouncySpring(double duration, double bounce);
     // The spring of a mass on a damped spring (mass, stiffness, damping
     // coefficient), as response and damping fraction.
     Q_INVOKABLE static QVariantMap physicalSpring(double mass, double stiffness, double damping, double initialVelocity = 0);

@@ -30,6 +30,10 @@ struct SpringCurve {
     [[nodiscard]] QEasingCurve bezier(int segments = maximumBezierSegments) const;
 
     static constexpr int maximumBezierSegments = 10;
+
+    // A spring given as a duration and a bounce (0 none, towards 1 more):
+    // the response is the duration and the damping fraction 1 − bounce.
+    [[nodiscard]] static SpringCurve withBounce(double duration, double bounce) { return { duration, 1 - bounce, 0 }; }
 };
 
 } // namespace vantle

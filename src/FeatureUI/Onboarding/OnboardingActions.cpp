@@ -30,6 +30,16 @@ int OnboardingActions::assignedHotkeyCount() const
     return m_handlers.assignedHotkeyCount ? m_handlers.assignedHotkeyCount() : 0;
 }
 
+bool OnboardingActions::canOpenNotch() const
+{
+    return m_handlers.canOpenNotch && m_handlers.canOpenNotch();
+}
+
+QString OnboardingActions::shortcutText(const QString& commandID) const
+{
+    return m_handlers.shortcutText ? m_handlers.shortcutText(commandID) : QString();
+}
+
 } // namespace vantle
 
 #include "moc_OnboardingActions.cpp"

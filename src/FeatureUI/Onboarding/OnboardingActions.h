@@ -15,6 +15,8 @@ class OnboardingActions : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the onboarding presenter")
+    // False where there is no notch window to open (a native Wayland session).
+    Q_PROPERTY(bool canOpenNotch READ canOpenNotch CONSTANT FINAL)
 
 public:
     struct Handlers {
@@ -22,6 +24,9 @@ public:
         std::function<void()> finish;
         std::function<void()> skip;
         std::function<int()> assignedHotkeyCount;
+        std::function<bool()> canOpenNotch;
+        // The shortcut of a menu command by id, as the menus show it.
+        std::function<QString(const QString&)> shortcutText;
     };
 
     explicit OnboardingActions(Handlers handlers, QObject* parent = nullptr);
@@ -30,6 +35,8 @@ public:
     Q_INVOKABLE void finish();
     Q_INVOKABLE void skip();
     Q_INVOKABLE int assignedHotkeyCount() const;
+    [[nodiscard]] bool canOpenNotch() const;
+    Q_INVOKABLE [[nodiscard]] QString shortcutText(const QString& commandID) const;
 
 private:
     Handlers m_handlers;

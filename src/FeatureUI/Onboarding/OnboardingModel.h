@@ -100,6 +100,9 @@ public:
     void setSoundVolume(double volume);
     [[nodiscard]] PermissionCenter* permissions() const { return m_permissions; }
     [[nodiscard]] OnboardingSoundtrack* soundtrack() const { return m_soundtrack; }
+    // The wakes the tour runs on; a step's own timers use them too.
+    [[nodiscard]] const std::shared_ptr<WakeScheduler>& wakes() const { return m_wakes; }
+    [[nodiscard]] const std::shared_ptr<Clock>& clock() const { return m_clock; }
     [[nodiscard]] QVariantMap stepAnimation() const;
     [[nodiscard]] bool isDismissed() const { return m_dismissed; }
 

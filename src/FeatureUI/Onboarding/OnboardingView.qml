@@ -166,11 +166,13 @@ Item {
             radius: 14 * loader.away
             transparentBorder: true
         }
+        // Bound, not copied: the host may hand over the actions after the
+        // model, when the first page has already loaded.
         onLoaded: {
             if ("model" in loader.item)
-                loader.item.model = root.model;
+                loader.item.model = Qt.binding(() => root.model);
             if ("actions" in loader.item)
-                loader.item.actions = root.actions;
+                loader.item.actions = Qt.binding(() => root.actions);
         }
     }
 }
