@@ -65,7 +65,7 @@ ColumnLayout {
                     shown: customTile.hovered && !duePopover.opened
                 }
                 background: Rectangle {
-                    radius: Theme.metrics.cornerRadius.medium
+                    radius: Theme.metrics.cornerRadiusMedium
                     color: customTile.highlighted ? Theme.colors.accent : Theme.colors.surfaceElevated
                     border.width: customTile.highlighted ? 0 : Theme.metrics.borderWidth
                     border.color: Theme.isDark ? Theme.colors.cardBorder : Qt.alpha(Theme.colors.textTertiary, 0.3)
@@ -149,22 +149,25 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
-        id: startRow
-        objectName: "startRow"
+    // The tooltip's hover sits outside the row, which takes no input without a due.
+    Item {
         Layout.fillWidth: true
-        spacing: Theme.metrics.space(2)
-        opacity: root.editor.hasDue ? 1 : 0.45
-        enabled: root.editor.editable && root.editor.hasDue
-
+        implicitHeight: startRow.implicitHeight
         HoverHandler {
             id: startHover
-            enabled: !root.editor.hasDue
         }
         HoverToolTip {
             text: qsTr("Pick a due date to add a start time")
             shown: startHover.hovered && !root.editor.hasDue
         }
+
+    ColumnLayout {
+        id: startRow
+        objectName: "startRow"
+        width: parent.width
+        spacing: Theme.metrics.space(2)
+        opacity: root.editor.hasDue ? 1 : 0.45
+        enabled: root.editor.editable && root.editor.hasDue
         EditorSectionLabel {
             title: qsTr("Start")
             systemImage: "clock"
@@ -228,5 +231,6 @@ ColumnLayout {
                 }
             }
         }
+    }
     }
 }
