@@ -160,6 +160,7 @@ TEST_F(ReminderEditorDates, TheStripTogglesTheDueAndTheStartFollows)
     EXPECT_EQ(editor->dueDate(), ReminderEditorFixture::at(2026, 12, 16, 9)) << "Add time gives 09:00";
     editor->setStartHasTime(true);
     EXPECT_EQ(editor->startDate(), ReminderEditorFixture::at(2026, 12, 16, 8));
+    EXPECT_EQ(editor->startPillTitle(), QStringLiteral("8:00\u202FAM \u00B7 1h")) << "the same day: the span to the due";
     editor->selectStripDay(QDateTime()); // the selected tile
     EXPECT_FALSE(editor->hasDue()) << "the selected tile turns the due off";
     EXPECT_TRUE(editor->dueHasTime() && editor->hasStart()) << "its time flag and the start stay";

@@ -11,6 +11,7 @@
 #include "FeatureUI/EventEditor/RecurrenceEditing.h"
 #include "FeatureUI/EventEditor/RecurrenceEditorModel.h"
 #include "FeatureUI/Reminders/AlarmFormatting.h"
+#include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -548,7 +549,7 @@ QString ReminderEditorModel::startPillTitle() const
     if (!m_startHasTime)
         return DateText::format(m_startDate, DateText::Skeleton::yearMonthDay, cal);
     if (m_dueHasTime && m_startDate < m_dueDate && cal.isSameDay(m_startDate, m_dueDate))
-        return DateText::interval(m_startDate, m_dueDate, DateText::Skeleton::hourMinute, cal);
+        return ReminderLabels::startLabel(m_startDate, m_dueDate, cal);
     return DateText::format(m_startDate, DateText::Skeleton::yearMonthDayHourMinute, cal);
 }
 
