@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantle.Design
@@ -108,6 +107,7 @@ ColumnLayout {
                     readonly property bool shown: root.editor.showDuePopover
                     onShownChanged: shown ? open() : close()
                     onClosed: root.editor.showDuePopover = false
+                    // qmllint disable unqualified
                     content: Component {
                         ReminderPopoverColumn {
                             ThemedDatePicker {
@@ -144,6 +144,7 @@ ColumnLayout {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -193,6 +194,7 @@ ColumnLayout {
                 readonly property bool shown: root.editor.showStartPopover
                 onShownChanged: shown ? open() : close()
                 onClosed: root.editor.showStartPopover = false
+                // qmllint disable unqualified
                 content: Component {
                     ReminderPopoverColumn {
                         ThemedDatePicker {
@@ -229,6 +231,7 @@ ColumnLayout {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -250,8 +250,6 @@ EditorSheetChrome {
                     }
                 }
             }
-            // A new menu each time: a checkable item flips its own check.
-            onClosed: Qt.callLater(() => { root.listMenu = null; destroy(); })
         }
     }
 

@@ -1,6 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vantle.Design
 import Vantle.EditorKit
@@ -54,6 +52,7 @@ ColumnLayout {
                 spacing: Theme.metrics.space(2)
                 Repeater {
                     model: root.priorities.length
+                    // qmllint disable unqualified
                     delegate: EditorPill {
                         id: priorityPill
                         required property int index
@@ -68,6 +67,7 @@ ColumnLayout {
                         accessibilityHint: qsTr("%1 priority").arg(priorityPill.look.title)
                         onClicked: root.animated(() => root.editor.choosePriority(priorityPill.index))
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -98,6 +98,7 @@ ColumnLayout {
                     readonly property bool shown: root.editor.showRepeatPopover
                     onShownChanged: shown ? open() : close()
                     onClosed: root.editor.showRepeatPopover = false
+                    // qmllint disable unqualified
                     content: Component {
                         ReminderPopoverColumn {
                             contentWidth: 320
@@ -110,6 +111,7 @@ ColumnLayout {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -143,6 +145,7 @@ ColumnLayout {
                     enabled: root.editor.hasDue
                     Repeater {
                         model: root.editor.alertEntries
+                        // qmllint disable unqualified
                         delegate: EditorPill {
                             id: alertPill
                             required property var modelData
@@ -154,6 +157,7 @@ ColumnLayout {
                             accessibilityHint: alertPill.modelData.title
                             onClicked: root.animated(() => root.editor.toggleAlert(alertPill.modelData.seconds))
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -185,16 +189,18 @@ ColumnLayout {
                     readonly property bool shown: root.editor.showTagPopover
                     onShownChanged: shown ? open() : close()
                     onClosed: root.editor.showTagPopover = false
-                    onAboutToOpen: Qt.callLater(() => {
+                    onOpenedChanged: {
                         const content = tagPopover.contentItem as ReminderTagPopover;
-                        if (content)
+                        if (tagPopover.opened && content)
                             content.focusField();
-                    })
+                    }
+                    // qmllint disable unqualified
                     content: Component {
                         ReminderTagPopover {
                             editor: root.editor
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

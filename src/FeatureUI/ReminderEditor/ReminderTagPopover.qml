@@ -30,8 +30,8 @@ ReminderPopoverColumn {
             objectName: "tagField"
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 0
-            rightPadding: 0
+            leftPadding: Theme.metrics.space(2)
+            rightPadding: Theme.metrics.space(2)
             placeholderText: qsTr("New tag")
             text: root.editor.tagInput
             font: Theme.typography.body

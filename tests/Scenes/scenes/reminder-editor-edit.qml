@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // An edit of a flagged subtask with a timed due outside the strip, a start, three tags, two alerts, a repeat, notes and a link.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // The list menu opened: three lists, the Subtask Of submenu.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // A new reminder: today's date-only due, the list from the provider.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

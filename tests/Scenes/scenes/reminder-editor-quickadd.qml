@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // A phrase typed into the title, its quick-add line under it.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

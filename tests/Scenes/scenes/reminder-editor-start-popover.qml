@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // The start popover over a timed due with a start an hour before.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

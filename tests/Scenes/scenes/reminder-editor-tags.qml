@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // The tag popover: two tags, a typed one not yet committed, the suggestions.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host

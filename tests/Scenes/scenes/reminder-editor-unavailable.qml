@@ -5,8 +5,8 @@ import Vantle.ReminderEditor
 // An edit of a reminder that is gone: the message, controls and Save disabled.
 CanvasBackground {
     id: root
-    implicitWidth: 980
-    implicitHeight: 900
+    implicitWidth: 1100
+    implicitHeight: 1000
 
     SheetHost {
         id: host
