@@ -61,10 +61,24 @@ EditorSheetChrome {
         property: "microAnimations"
         value: Theme.motion.enableMicroAnimations
     }
+    // The load's focus request comes before the host hands its holder the
+    // keyboard as the sheet opens: until the user types or asks for another
+    // field, the holder taking the focus gives it back to that field.
+    property string openingFocus: ""
+    property bool focusRequested: false
     Connections {
         target: root.editor
         function onFocusRequested(field: string) {
+            root.openingFocus = root.focusRequested ? "" : field;
+            root.focusRequested = true;
             root.applyFocus(field);
+        }
+    }
+    Connections {
+        target: root.parent
+        function onActiveFocusChanged() {
+            if (root.openingFocus !== "" && root.parent && root.parent.activeFocus)
+                root.applyFocus(root.openingFocus);
         }
     }
     // Today and the strip's days follow the clock, midnight included.
@@ -152,9 +166,14 @@ EditorSheetChrome {
         isFocused: root.titleFocused
         previewText: root.editor.quickAddSummary
         previewHint: qsTr("Fills the date, priority and list from what you typed")
-        onTextEdited: text => root.editor.title = text
+        onTextEdited: text => {
+            root.openingFocus = "";
+            root.editor.title = text;
+        }
         onFocusEdited: focused => root.titleFocused = focused
         onApplyPreview: root.animated(() => root.editor.applyQuickAdd())
+        // The title takes Return in; it is still Save's.
+        onReturnPressed: if (root.editor.canSave) root.editor.startSave()
     }
 
     ReminderDateRows {
