@@ -67,11 +67,20 @@ ReminderDue dueOf(bool hasTime, const QDateTime& moment, const CalendarHelper& c
     return hasTime ? ReminderDue::dateTime(moment) : ReminderDue::date(LocalDate::from(moment, calendar));
 }
 
-// Stable ascending by the titles' people order.
+// Stable ascending by the titles' people order: each title keyed once and
+// the items moved once, not at every comparison.
 template<class T, class Key> void sortByTitle(QList<T>& items, Key key)
 {
-    std::stable_sort(
-        items.begin(), items.end(), [&](const T& a, const T& b) { return RemindersOrdering::compareTitles(key(a), key(b)) < 0; });
+    QList<std::pair<QByteArray, qsizetype>> order;
+    order.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        order.append({ RemindersOrdering::titleSortKey(key(items.at(i))), i });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : std::as_const(order))
+        sorted.append(std::move(items[entry.second]));
+    items = std::move(sorted);
 }
 
 // Parsed at save: trimmed, strict; what does not parse is no link.
@@ -342,17 +351,26 @@ bool ReminderEditorModel::hasSubtasks() const
     return std::any_of(m_loadedReminders.begin(), m_loadedReminders.end(), [&](const Reminder& r) { return r.parentID == m_editingID; });
 }
 
-QList<Reminder> ReminderEditorModel::parentCandidates() const
+QList<qsizetype> ReminderEditorModel::candidateIndices() const
 {
     if (hasSubtasks())
         return {};
-    QList<Reminder> kept;
-    for (const Reminder& reminder : m_loadedReminders) {
+    QList<qsizetype> kept;
+    for (qsizetype i = 0; i < m_loadedReminders.size(); ++i) {
+        const Reminder& reminder = m_loadedReminders.at(i);
         if (!reminder.isSubtask() && !reminder.isCompleted && (!m_editingID || !(reminder.id == *m_editingID)))
-            kept.append(reminder);
+            kept.append(i);
     }
-    sortByTitle(kept, [](const Reminder& r) -> const QString& { return r.title; });
+    sortByTitle(kept, [this](qsizetype i) -> const QString& { return m_loadedReminders.at(i).title; });
     return kept;
+}
+
+QList<Reminder> ReminderEditorModel::parentCandidates() const
+{
+    QList<Reminder> candidates;
+    for (qsizetype i : candidateIndices())
+        candidates.append(m_loadedReminders.at(i));
+    return candidates;
 }
 
 QString ReminderEditorModel::listMenuTitle() const
@@ -383,10 +401,12 @@ QVariantList ReminderEditorModel::listEntries() const
 QVariantList ReminderEditorModel::parentEntries() const
 {
     QVariantList entries;
-    for (const Reminder& reminder : parentCandidates())
+    for (qsizetype i : candidateIndices()) {
+        const Reminder& reminder = m_loadedReminders.at(i);
         entries.append(
             QVariantMap { { QStringLiteral("key"), reminder.id.calendarItemIdentifier }, { QStringLiteral("title"), reminder.title },
                 { QStringLiteral("checked"), m_draft.parentID && reminder.id == *m_draft.parentID } });
+    }
     return entries;
 }
 
@@ -408,7 +428,8 @@ void ReminderEditorModel::chooseParent(const QString& key)
         emit changed();
         return;
     }
-    for (const Reminder& candidate : parentCandidates()) {
+    for (qsizetype i : candidateIndices()) {
+        const Reminder& candidate = m_loadedReminders.at(i);
         if (candidate.id.calendarItemIdentifier == key) {
             m_draft.parentID = candidate.id;
             m_draft.listID = candidate.listID;

@@ -258,6 +258,8 @@ private:
     void reparse();
     void storeDates();
     [[nodiscard]] bool isOurSheet() const;
+    // The parent candidates as positions in `m_loadedReminders`, in order.
+    [[nodiscard]] QList<qsizetype> candidateIndices() const;
 
     Environment m_env;
     std::optional<SheetRequest> m_request;

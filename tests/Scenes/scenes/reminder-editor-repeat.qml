@@ -2,7 +2,7 @@ import QtQuick
 import Vantle.Design
 import Vantle.ReminderEditor
 
-// The repeat popover with the recurrence editor on a weekly rule.
+// The repeat popover with the recurrence editor, no repeat chosen yet.
 CanvasBackground {
     id: root
     implicitWidth: 1100
