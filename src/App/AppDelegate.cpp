@@ -9,6 +9,7 @@
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Feedback/FeedbackModel.h"
+#include "FeatureUI/Onboarding/OnboardingSynthesis.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
@@ -91,7 +92,14 @@ AppDelegate::AppDelegate(
     m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
     step("navigation");
     OnboardingPresenter::Environment onboarding;
-    onboarding.modelEnvironment = [] { return OnboardingModel::Environment { WakeScheduler::boottime(), Clock::system(), nullptr }; };
+    // Each tour has its own soundtrack, synthesized when its music is first
+    // wanted and played through the application's one sound engine.
+    onboarding.modelEnvironment = [] {
+        const auto wakes = WakeScheduler::boottime();
+        auto* soundtrack
+            = new OnboardingSoundtrack(std::make_shared<SoundEngineAudio>(SoundEngine::shared()), onboarding_synthesis::renders(), wakes);
+        return OnboardingModel::Environment { wakes, Clock::system(), soundtrack };
+    };
     m_onboarding = std::make_unique<OnboardingPresenter>(m_services->permissions(), defaults, std::move(onboarding));
     const QPointer<AppDelegate> self(this);
     m_onboarding->setOnVisibilityChange([self](bool visible) {

@@ -2,11 +2,16 @@
 
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/DefaultsKey.h"
+#include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 
 #include <QJSEngine>
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+VANTLE_DEFINE_LOG(lcOnboarding, "App.Onboarding")
+} // namespace
 
 namespace vantle {
 
@@ -87,6 +92,10 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
 {
     OnboardingModel::Environment environment = m_environment.modelEnvironment();
     m_model = std::make_unique<OnboardingModel>(&m_permissions, start, isReplay, &m_defaults, std::move(environment));
+    // Where the tour is, one line a step: what a report of a stuck tour shows.
+    const auto logStep = [model = m_model.get()] { qCInfo(lcOnboarding, "Onboarding step: %s", qPrintable(model->stepId())); };
+    logStep();
+    connect(m_model.get(), &OnboardingModel::stepChanged, this, logStep);
     const QPointer<OnboardingPresenter> self(this);
     const auto end = [self] {
         if (self)
@@ -116,6 +125,7 @@ void OnboardingPresenter::dismiss()
     // every later start.
     m_defaults.remove(PreferenceKey::onboardingResumeStep.name);
     m_model->didDisappear();
+    qCInfo(lcOnboarding, "Onboarding ended");
     // The card fades with the dismissed state still in it; the finish or
     // skip that got here is still on the stack, so nothing is deleted now.
     m_retired.emplace_back(std::move(m_model), std::move(m_actions));

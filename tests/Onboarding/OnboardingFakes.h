@@ -177,9 +177,9 @@ public:
         std::shared_ptr<RecordedPlayer> m_record;
     };
 
-    std::unique_ptr<OnboardingAudioPlayer> makePlayer(const QByteArray& wav) override
+    std::unique_ptr<OnboardingAudioPlayer> makePlayer(const OnboardingSound& sound) override
     {
-        made.push_back(wav);
+        made.push_back(sound.wav);
         players.push_back(std::make_shared<RecordedPlayer>());
         return std::make_unique<Player>(players.back());
     }

@@ -1,5 +1,7 @@
 #include "OnboardingFakes.h"
 
+#include "Platform/Audio/AudioOutput.h"
+#include "Platform/Audio/PCMAudio.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -89,4 +91,37 @@ TEST(OnboardingSoundtrack, FadeOutStopsEffectsAndKeepsTheMusicPlayer)
     EXPECT_NE(rig.soundtrack.music(), nullptr);
     EXPECT_FALSE(music->playing);
     EXPECT_EQ(rig.audio->made.size(), 2u); // music and one effect: volume 0 renders nothing
+}
+
+TEST(OnboardingSoundtrack, EnginePlayersKeepOneVoiceAndTakeItWithThem)
+{
+    auto fake = std::make_unique<FakeAudioOutput>();
+    FakeAudioOutput* output = fake.get();
+    SoundEngine engine(std::move(fake));
+    SoundEngineAudio audio(engine);
+    const QByteArray wav = PCMAudio::wav({ std::vector<double>(100, 0.5), std::vector<double>(100, -0.5) }, 44100);
+    EXPECT_EQ(audio.makePlayer({ QByteArray("not a sound"), audio.prepare(QByteArray("not a sound")) }), nullptr);
+
+    auto music = audio.makePlayer({ wav, audio.prepare(wav) });
+    ASSERT_TRUE(music);
+    music->setLooping(true);
+    music->setVolume(0);
+    music->play();
+    music->rampVolume(1.0f, 10.0 / 44100);
+    auto samples = output->pullStereo(300); // three times round the loop
+    ASSERT_EQ(samples.size(), 600u);
+    EXPECT_NEAR(samples[9 * 2] / 32767.0, 0.5, 1e-3);
+    EXPECT_NEAR(samples[250 * 2 + 1] / 32767.0, -0.5, 1e-3);
+    EXPECT_TRUE(music->isPlaying());
+
+    music->pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->play(); // resumes the same voice
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(engine.voiceCount(), 1u);
+    music->stop();
+    music->play(); // a stopped player starts over
+    EXPECT_EQ(engine.voiceCount(), 1u);
+    music.reset();
+    EXPECT_EQ(engine.voiceCount(), 0u);
 }

@@ -73,7 +73,7 @@ TEST(SoundEngineMix, NinthVoiceEndsTheOldest)
     EXPECT_TRUE(fixture.engine->isPlaying(voices.back()));
 }
 
-TEST(SoundEngineMix, OtherRatesAndChannelsAreResampledToMono)
+TEST(SoundEngineMix, OtherRatesAreResampled)
 {
     EngineOnFake fixture;
     const QByteArray stereoHalfRate = PCMAudio::wav({ std::vector<double>(100, 0.5), std::vector<double>(100, 0.0) }, 22050);
@@ -118,4 +118,111 @@ TEST(SoundEngineLifecycle, SuspendsWhenSilentResumesOnPlayReopensOnDeviceChange)
     EXPECT_EQ(fixture.output->opens, 2);
     EXPECT_TRUE(fixture.output->isOpen());
     EXPECT_NEAR(fixture.output->pull(1).front(), 0.5 * 32767, 2); // the voice survives the switch
+}
+
+namespace {
+
+std::shared_ptr<const SoundEngine::Sound> constantSound(double left, double right, int frames)
+{
+    const auto n = static_cast<std::size_t>(frames);
+    return SoundEngine::prepare(PCMAudio::wav({ std::vector<double>(n, left), std::vector<double>(n, right) }, 44100));
+}
+
+double at(const std::vector<qint16>& samples, std::size_t index)
+{
+    return samples[index] / 32767.0;
+}
+
+} // namespace
+
+TEST(SoundEngineStereo, SidesMixApartAndAMonoFileSoundsOnBoth)
+{
+    EngineOnFake fixture;
+    fixture.engine->play(PCMAudio::wav({ std::vector<double>(100, 0.5), std::vector<double>(100, -0.25) }, 44100), 1.0);
+    fixture.engine->play(constantWav(0.125, 100), 1.0);
+    const auto samples = fixture.output->pullStereo(10);
+    ASSERT_EQ(samples.size(), 20u);
+    EXPECT_NEAR(at(samples, 0), 0.625, 1e-4);
+    EXPECT_NEAR(at(samples, 1), -0.125, 1e-4);
+
+    // A prepared sound is shared: two voices of it start without a copy and mix.
+    const auto sound = constantSound(0.125, 0.0, 50);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frames(), 50);
+    fixture.engine->play(sound, { 1.0, false });
+    fixture.engine->play(sound, { 0.5, false });
+    const auto both = fixture.output->pullStereo(200);
+    EXPECT_NEAR(at(both, 20 * 2), 0.625 + 0.125 + 0.0625, 1e-3);
+    EXPECT_NEAR(at(both, 20 * 2 + 1), -0.125, 1e-3);
+    EXPECT_NEAR(at(both, 60 * 2), 0.625, 1e-3); // the prepared voices have ended
+    EXPECT_NEAR(at(both, 150 * 2), 0.0, 1e-4); // every voice has ended
+    EXPECT_EQ(fixture.engine->voiceCount(), 0u);
+    EXPECT_EQ(SoundEngine::prepare(QByteArray("not a sound")), nullptr);
+    EXPECT_EQ(SoundEngine::prepare(constantWav(0.5, 0)), nullptr);
+}
+
+TEST(SoundEngineVoices, ALoopStartsOverAndARampEndsOnItsSample)
+{
+    EngineOnFake fixture;
+    const QByteArray ramp = PCMAudio::wav({ { 0.1, 0.2, 0.3 }, { 0.1, 0.2, 0.3 } }, 44100);
+    const quint64 loop = fixture.engine->play(SoundEngine::prepare(ramp), { 1.0, true });
+    auto samples = fixture.output->pull(8);
+    ASSERT_EQ(samples.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_NEAR(at(samples, i), 0.1 * double(i % 3 + 1), 1e-4) << i;
+    EXPECT_TRUE(fixture.engine->isPlaying(loop));
+
+    // From 1 to 0 over 100 frames, starting with the next frame read.
+    const quint64 held = fixture.engine->play(constantSound(0.5, 0.5, 1000), { 1.0, false });
+    fixture.engine->stop(loop);
+    fixture.engine->rampVolume(held, 0.0, 100.0 / 44100);
+    samples = fixture.output->pull(120);
+    EXPECT_NEAR(at(samples, 0), 0.5 * 0.99, 1e-3);
+    EXPECT_NEAR(at(samples, 49), 0.25, 1e-3);
+    EXPECT_GT(samples[98], 0);
+    EXPECT_EQ(samples[99], 0);
+    EXPECT_EQ(samples[119], 0);
+    EXPECT_DOUBLE_EQ(fixture.engine->volume(held), 0.0);
+
+    fixture.engine->setVolume(held, 0.5);
+    EXPECT_NEAR(at(fixture.output->pull(1), 0), 0.25, 1e-3);
+    fixture.engine->rampVolume(held, 1.0, 0); // no time: at once
+    EXPECT_NEAR(at(fixture.output->pull(1), 0), 0.5, 1e-3);
+}
+
+TEST(SoundEngineVoices, PauseKeepsThePlaceAndSuspendsWhenNothingElseSounds)
+{
+    EngineOnFake fixture;
+    const QByteArray steps = PCMAudio::wav({ { 0.1, 0.2, 0.3, 0.4 } }, 44100);
+    const quint64 voice = fixture.engine->play(SoundEngine::prepare(steps), { 1.0, true });
+    fixture.output->pull(2);
+    fixture.engine->pause(voice);
+    EXPECT_FALSE(fixture.engine->isPlaying(voice));
+    EXPECT_TRUE(fixture.engine->isPaused(voice));
+    EXPECT_TRUE(fixture.output->suspended);
+    EXPECT_EQ(fixture.output->pull(3), std::vector<qint16>(3, 0));
+
+    fixture.engine->resume(voice);
+    EXPECT_FALSE(fixture.output->suspended);
+    EXPECT_TRUE(fixture.engine->isPlaying(voice));
+    const auto samples = fixture.output->pull(2);
+    EXPECT_NEAR(at(samples, 0), 0.3, 1e-4);
+    EXPECT_NEAR(at(samples, 1), 0.4, 1e-4);
+}
+
+TEST(SoundEngineVoices, EvictionSparesTheLoop)
+{
+    EngineOnFake fixture;
+    const quint64 music = fixture.engine->play(constantSound(0.01, 0.01, 1000), { 0.0, true });
+    ASSERT_NE(music, 0u); // a loop may start silent, to fade in
+    fixture.engine->pause(music);
+    std::vector<quint64> voices;
+    for (std::size_t i = 0; i < SoundEngine::kMaxVoices + 1; ++i)
+        voices.push_back(fixture.engine->play(constantWav(0.01, 1000), 1.0));
+    EXPECT_EQ(fixture.engine->voiceCount(), SoundEngine::kMaxVoices);
+    EXPECT_TRUE(fixture.engine->isPaused(music));
+    EXPECT_FALSE(fixture.engine->isPlaying(voices[0]));
+    EXPECT_FALSE(fixture.engine->isPlaying(voices[1]));
+    EXPECT_TRUE(fixture.engine->isPlaying(voices[2]));
+    EXPECT_TRUE(fixture.engine->isPlaying(voices.back()));
 }

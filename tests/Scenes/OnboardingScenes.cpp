@@ -6,6 +6,8 @@
 #include "PermissionCenter/PermissionProbing.h"
 #include "Platform/WakeScheduler.h"
 
+#include <QTimer>
+
 namespace vantle {
 
 namespace {
@@ -29,10 +31,30 @@ public:
     QCoro::Task<bool> revoke(Permission) override { co_return false; }
 };
 
+// Every wake due at once (on the next turn of the event loop): the
+// transition's scene steps within its first frame, so the move it holds is
+// already under way when it is drawn.
+class PromptWakes final : public WakeScheduler
+{
+public:
+    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()> wake) override
+    {
+        auto pending = std::make_unique<Prompt>();
+        QTimer::singleShot(0, pending->guard.get(), std::move(wake));
+        return pending;
+    }
+
+private:
+    struct Prompt final : Pending {
+        std::unique_ptr<QObject> guard = std::make_unique<QObject>();
+    };
+};
+
 // The step each tour scene shows.
 std::optional<OnboardingStep> sceneStep(const QString& scene)
 {
-    if (scene == QLatin1String("onboarding-host") || scene == QLatin1String("main-window-onboarding"))
+    if (scene == QLatin1String("onboarding-host") || scene == QLatin1String("main-window-onboarding")
+        || scene == QLatin1String("onboarding-transition"))
         return OnboardingStep::welcome;
     if (scene == QLatin1String("onboarding-top-bar") || scene == QLatin1String("onboarding-sound-toggle"))
         return OnboardingStep::tour;
@@ -50,7 +72,9 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     auto permissions = std::make_shared<PermissionCenter>(std::make_shared<UnaskedProbe>());
     OnboardingPresenter::Environment environment;
     const std::shared_ptr<FixedClock> clock = fixture.clock();
-    environment.modelEnvironment = [clock] { return OnboardingModel::Environment { WakeScheduler::boottime(), clock, nullptr }; };
+    const std::shared_ptr<WakeScheduler> wakes
+        = scene == QLatin1String("onboarding-transition") ? std::make_shared<PromptWakes>() : WakeScheduler::boottime();
+    environment.modelEnvironment = [clock, wakes] { return OnboardingModel::Environment { wakes, clock, nullptr }; };
     auto presenter = std::make_shared<OnboardingPresenter>(*permissions, fixture.defaults(), std::move(environment));
     presenter->replay();
     presenter->model()->setPlaysSound(false);

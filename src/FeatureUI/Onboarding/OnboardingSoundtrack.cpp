@@ -24,16 +24,97 @@ milliseconds seconds(double value)
     return milliseconds(qint64(value * 1000.0 + 0.5));
 }
 
-QCoro::Task<void> renderOffThread(QPointer<OnboardingSoundtrack> soundtrack, std::function<QByteArray()> render,
-    std::function<void(OnboardingSoundtrack*, const QByteArray&)> done)
+// Renders and prepares on a worker thread; the rest runs back on the GUI thread.
+QCoro::Task<void> renderOffThread(QPointer<OnboardingSoundtrack> soundtrack, std::shared_ptr<OnboardingAudio> audio,
+    std::function<QByteArray()> render, std::function<void(OnboardingSoundtrack*, const OnboardingSound&)> done)
 {
-    QFuture<QByteArray> rendering = QtConcurrent::run(std::move(render));
-    const QByteArray wav = co_await rendering;
+    QFuture<OnboardingSound> rendering = QtConcurrent::run([audio = std::move(audio), render = std::move(render)] {
+        OnboardingSound sound { render(), nullptr };
+        sound.prepared = audio->prepare(sound.wav);
+        return sound;
+    });
+    const OnboardingSound sound = co_await rendering;
     if (soundtrack)
-        done(soundtrack.data(), wav);
+        done(soundtrack.data(), sound);
 }
 
+// One voice of the engine at a time: play starts one (or resumes a paused
+// one), stop ends it. A player that goes away takes its voice with it, so
+// a loop never outlives its soundtrack.
+class EnginePlayer final : public OnboardingAudioPlayer
+{
+public:
+    EnginePlayer(QPointer<SoundEngine> engine, std::shared_ptr<const SoundEngine::Sound> sound)
+        : m_engine(std::move(engine))
+        , m_sound(std::move(sound))
+    { }
+    ~EnginePlayer() override { stop(); }
+    EnginePlayer(const EnginePlayer&) = delete;
+    EnginePlayer& operator=(const EnginePlayer&) = delete;
+
+    void play() override
+    {
+        if (!m_engine)
+            return;
+        if (m_voice != 0 && m_engine->isPaused(m_voice)) {
+            m_engine->resume(m_voice);
+            return;
+        }
+        if (m_engine->isPlaying(m_voice))
+            return;
+        m_voice = m_engine->play(m_sound, { m_volume, m_looping });
+    }
+    void pause() override
+    {
+        if (m_engine && m_voice != 0)
+            m_engine->pause(m_voice);
+    }
+    void stop() override
+    {
+        if (m_engine && m_voice != 0)
+            m_engine->stop(m_voice);
+        m_voice = 0;
+    }
+    [[nodiscard]] bool isPlaying() const override { return m_engine && m_engine->isPlaying(m_voice); }
+    void setLooping(bool looping) override { m_looping = looping; }
+    void setVolume(float volume) override
+    {
+        m_volume = volume;
+        if (m_engine && m_voice != 0)
+            m_engine->setVolume(m_voice, volume);
+    }
+    void rampVolume(float target, double seconds) override
+    {
+        m_volume = target;
+        if (m_engine && m_voice != 0)
+            m_engine->rampVolume(m_voice, target, seconds);
+    }
+
+private:
+    QPointer<SoundEngine> m_engine;
+    std::shared_ptr<const SoundEngine::Sound> m_sound;
+    quint64 m_voice = 0;
+    double m_volume = 1;
+    bool m_looping = false;
+};
+
 } // namespace
+
+std::shared_ptr<const SoundEngine::Sound> OnboardingAudio::prepare(const QByteArray& wav) const
+{
+    return SoundEngine::prepare(wav);
+}
+
+SoundEngineAudio::SoundEngineAudio(SoundEngine& engine)
+    : m_engine(&engine)
+{ }
+
+std::unique_ptr<OnboardingAudioPlayer> SoundEngineAudio::makePlayer(const OnboardingSound& sound)
+{
+    if (!m_engine || !sound.prepared)
+        return nullptr;
+    return std::make_unique<EnginePlayer>(m_engine, sound.prepared);
+}
 
 OnboardingSoundtrack::OnboardingSoundtrack(
     std::shared_ptr<OnboardingAudio> audio, Renders renders, std::shared_ptr<WakeScheduler> wakes, QObject* parent)
@@ -62,14 +143,14 @@ void OnboardingSoundtrack::startMusic(double volume)
     if (m_musicRendering || !m_audio || !m_renders.music)
         return;
     m_musicRendering = true;
-    renderOffThread(
-        this, m_renders.music, [target](OnboardingSoundtrack* self, const QByteArray& wav) { self->musicRendered(wav, target); });
+    renderOffThread(this, m_audio, m_renders.music,
+        [target](OnboardingSoundtrack* self, const OnboardingSound& sound) { self->musicRendered(sound, target); });
 }
 
-void OnboardingSoundtrack::musicRendered(const QByteArray& wav, float target)
+void OnboardingSoundtrack::musicRendered(const OnboardingSound& sound, float target)
 {
     m_musicRendering = false;
-    m_music = m_audio->makePlayer(wav);
+    m_music = m_audio->makePlayer(sound);
     if (!m_music)
         return;
     m_music->setLooping(true);
@@ -119,15 +200,15 @@ void OnboardingSoundtrack::play(Effect effect, double volume)
     if (!m_renders.effect)
         return;
     auto render = [render = m_renders.effect, effect] { return render(effect); };
-    renderOffThread(this, render, [effect, volume](OnboardingSoundtrack* self, const QByteArray& wav) {
-        self->m_renderedEffects[effect] = wav;
-        self->effectReady(wav, volume);
+    renderOffThread(this, m_audio, render, [effect, volume](OnboardingSoundtrack* self, const OnboardingSound& sound) {
+        self->m_renderedEffects[effect] = sound;
+        self->effectReady(sound, volume);
     });
 }
 
-void OnboardingSoundtrack::effectReady(const QByteArray& wav, double volume)
+void OnboardingSoundtrack::effectReady(const OnboardingSound& sound, double volume)
 {
-    auto player = m_audio->makePlayer(wav);
+    auto player = m_audio->makePlayer(sound);
     if (!player)
         return;
     player->setVolume(float(volume));

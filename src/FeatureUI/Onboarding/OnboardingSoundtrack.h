@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Platform/Audio/SoundEngine.h"
 #include "Platform/WakeScheduler.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -28,12 +30,33 @@ public:
     virtual void rampVolume(float target, double seconds) = 0;
 };
 
-// Makes players from WAV bytes; null when the bytes cannot be played.
+// A rendered sound: its WAV bytes and what the audio made ready of them on
+// the worker thread, so a player starts it without decoding.
+struct OnboardingSound {
+    QByteArray wav;
+    std::shared_ptr<const SoundEngine::Sound> prepared;
+};
+
+// Makes players from rendered sounds; null when the sound cannot be played.
 class OnboardingAudio
 {
 public:
     virtual ~OnboardingAudio() = default;
-    [[nodiscard]] virtual std::unique_ptr<OnboardingAudioPlayer> makePlayer(const QByteArray& wav) = 0;
+    // Runs on the worker thread right after the render, so it may touch
+    // nothing but the bytes. By default the engine decodes them.
+    [[nodiscard]] virtual std::shared_ptr<const SoundEngine::Sound> prepare(const QByteArray& wav) const;
+    [[nodiscard]] virtual std::unique_ptr<OnboardingAudioPlayer> makePlayer(const OnboardingSound& sound) = 0;
+};
+
+// Players over voices of a sound engine (the application's one engine).
+class SoundEngineAudio final : public OnboardingAudio
+{
+public:
+    explicit SoundEngineAudio(SoundEngine& engine);
+    [[nodiscard]] std::unique_ptr<OnboardingAudioPlayer> makePlayer(const OnboardingSound& sound) override;
+
+private:
+    QPointer<SoundEngine> m_engine;
 };
 
 // The onboarding's music loop and effects. Rendering runs off the GUI
@@ -84,8 +107,8 @@ signals:
     void effectStarted();
 
 private:
-    void musicRendered(const QByteArray& wav, float target);
-    void effectReady(const QByteArray& wav, double volume);
+    void musicRendered(const OnboardingSound& sound, float target);
+    void effectReady(const OnboardingSound& sound, double volume);
 
     std::shared_ptr<OnboardingAudio> m_audio;
     Renders m_renders;
@@ -96,7 +119,7 @@ private:
     std::unique_ptr<WakeScheduler::Pending> m_musicStop;
     std::unique_ptr<WakeScheduler::Pending> m_fullStop;
     std::vector<std::unique_ptr<OnboardingAudioPlayer>> m_effectPlayers;
-    std::map<Effect, QByteArray> m_renderedEffects;
+    std::map<Effect, OnboardingSound> m_renderedEffects;
 };
 
 } // namespace vantle

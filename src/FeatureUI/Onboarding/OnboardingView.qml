@@ -83,6 +83,13 @@ Item {
         move.start();
     }
 
+    // Stops a running step change at `at` (0 → 1), holding that frame: the
+    // transition's scene and its frame-cost bench look at a move this way.
+    function holdMove(at: real) {
+        move.stop();
+        root.progress = Math.max(0, Math.min(1, at));
+    }
+
     NumberAnimation {
         id: move
         target: root

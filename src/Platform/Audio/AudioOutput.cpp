@@ -25,11 +25,11 @@ public:
             return false;
         QAudioFormat format;
         format.setSampleRate(44100);
-        format.setChannelCount(1);
+        format.setChannelCount(2);
         format.setSampleFormat(QAudioFormat::Int16);
         m_sink = std::make_unique<QAudioSink>(device, format);
         // Short enough that a pluck starts with its view's movement.
-        m_sink->setBufferSize(44100 / 20 * 2);
+        m_sink->setBufferSize(44100 / 20 * 4);
         m_sink->start(source);
         if (m_sink->error() != QAudio::NoError) {
             m_sink.reset();
@@ -99,14 +99,23 @@ void FakeAudioOutput::resume()
     suspended = false;
 }
 
-std::vector<qint16> FakeAudioOutput::pull(int frames)
+std::vector<qint16> FakeAudioOutput::pullStereo(int frames)
 {
-    std::vector<qint16> samples(static_cast<std::size_t>(frames), 0);
+    std::vector<qint16> samples(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0);
     if (!m_source || frames <= 0)
         return samples;
-    const qint64 read = m_source->read(reinterpret_cast<char*>(samples.data()), qint64(frames) * 2);
-    samples.resize(static_cast<std::size_t>(std::max<qint64>(read, 0) / 2));
+    const qint64 read = m_source->read(reinterpret_cast<char*>(samples.data()), qint64(samples.size()) * 2);
+    samples.resize(static_cast<std::size_t>(std::max<qint64>(read, 0) / 4) * 2);
     return samples;
+}
+
+std::vector<qint16> FakeAudioOutput::pull(int frames)
+{
+    const std::vector<qint16> stereo = pullStereo(frames);
+    std::vector<qint16> mono(stereo.size() / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = static_cast<qint16>((int(stereo[i * 2]) + int(stereo[i * 2 + 1])) / 2);
+    return mono;
 }
 
 } // namespace vantle

@@ -8,8 +8,8 @@ class QIODevice;
 
 namespace vantle {
 
-// Where mixed sound goes: a device that pulls mono 16-bit samples at
-// 44,100 Hz from a source. The engine opens it on first use, suspends it
+// Where mixed sound goes: a device that pulls interleaved stereo 16-bit
+// samples at 44,100 Hz from a source. The engine opens it on first use, suspends it
 // while nothing sounds and reopens it when the set of devices changes.
 class AudioOutput : public QObject
 {
@@ -54,7 +54,11 @@ public:
     void resume() override;
     [[nodiscard]] bool isOpen() const override { return m_source != nullptr; }
 
-    // Reads `frames` samples as the device would (nothing while closed).
+    // Reads up to `frames` frames in one read, as the device would (the
+    // mixer gives at most 2,048 a read; nothing while closed): left and right
+    // interleaved.
+    std::vector<qint16> pullStereo(int frames);
+    // The same read heard in mono: each frame's two sides averaged.
     std::vector<qint16> pull(int frames);
     // Pretends the system's devices changed.
     void changeDevices() { emit devicesChanged(); }
