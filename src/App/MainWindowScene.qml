@@ -47,12 +47,14 @@ Item {
         commandPalette: paletteComponent
         confetti: confettiComponent
         // The link picker answers a "link to" request (an inspector's "Link");
-        // the event editor, a file loaded when first asked for, a new or
-        // edit event request.
+        // the event and reminder editors, files loaded when first asked
+        // for, a new or edit request of theirs.
         editorSheets: ({
             "linkTo": linkPickerComponent,
             "newEvent": String(Qt.resolvedUrl("EventEditorPage.qml")),
-            "editEvent": String(Qt.resolvedUrl("EventEditorPage.qml"))
+            "editEvent": String(Qt.resolvedUrl("EventEditorPage.qml")),
+            "newReminder": String(Qt.resolvedUrl("ReminderEditorPage.qml")),
+            "editReminder": String(Qt.resolvedUrl("ReminderEditorPage.qml"))
         })
         // The event inspector as the event-details card, a file loaded when
         // the first event is shown.

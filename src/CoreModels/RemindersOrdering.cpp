@@ -118,6 +118,23 @@ template<class Key, class Less> QList<Reminder> sortedByKey(QList<Reminder> remi
 
 } // namespace
 
+QByteArray titleSortKey(const QString& title)
+{
+    const icu::Collator* collator = titleCollator();
+    if (!collator)
+        return title.toCaseFolded().toUtf8();
+    const icu::UnicodeString text = unicode(title);
+    QByteArray key(qsizetype(64), Qt::Uninitialized);
+    int32_t length = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    if (length > key.size()) {
+        key.resize(length);
+        length = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    }
+    // The key ends in a zero byte, left out so plain byte comparison applies.
+    key.resize(std::max<int32_t>(0, length - 1));
+    return key;
+}
+
 QList<Reminder> sorted(QList<Reminder> reminders, ReminderSortOption option, const QStringList& manualOrder, const CalendarHelper& calendar)
 {
     return sorted(std::move(reminders), option, manualOrder, [&calendar](const Reminder& reminder) { return dueKey(reminder, calendar); });

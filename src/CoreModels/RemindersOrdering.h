@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "CoreModels/Reminder.h"
 #include "CoreModels/RemindersViewSelection.h"
 
@@ -44,6 +46,9 @@ struct Entry {
 // strength), accents do, and
 // numbers inside the text compare by value ("Task 2" before "Task 10").
 [[nodiscard]] int compareTitles(const QString& a, const QString& b);
+// A key whose byte order is compareTitles' order: for sorting many titles,
+// each converted once instead of at every comparison.
+[[nodiscard]] QByteArray titleSortKey(const QString& title);
 
 // dueDate: by the due's reference moment (none: the distant future), equal
 // moments by title; priority: highest first, then title; list: by list id in

@@ -26,6 +26,8 @@ ColumnLayout {
     signal textEdited(string text)
     signal focusEdited(bool focused)
     signal applyPreview()
+    // Return in the field: the sheet's default action, if it has one.
+    signal returnPressed()
 
     spacing: Theme.metrics.space(2)
 
@@ -103,6 +105,7 @@ ColumnLayout {
                 isFocused: root.isFocused
                 text: root.text
                 onFocusEdited: focused => root.focusEdited(focused)
+                onReturnPressed: root.returnPressed()
                 Connections {
                     target: input.area
                     function onTextChanged() {

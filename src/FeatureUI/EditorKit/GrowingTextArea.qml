@@ -21,7 +21,15 @@ Flickable {
     property bool isFocused: false
     readonly property alias area: area
 
+    function takeReturn(event: KeyEvent) {
+        event.accepted = root.singleParagraph;
+        if (root.singleParagraph && event.modifiers === Qt.NoModifier)
+            root.returnPressed();
+    }
+
     signal focusEdited(bool focused)
+    // A title's plain Return, which it takes and drops: the host's default action.
+    signal returnPressed()
 
     readonly property real lineHeight: metrics.lineSpacing
     implicitWidth: 200
@@ -64,8 +72,8 @@ Flickable {
             event.accepted = true;
         }
         // Taken and dropped in a title; a note's Return goes on to the text.
-        Keys.onReturnPressed: event => event.accepted = root.singleParagraph
-        Keys.onEnterPressed: event => event.accepted = root.singleParagraph
+        Keys.onReturnPressed: event => root.takeReturn(event)
+        Keys.onEnterPressed: event => root.takeReturn(event)
         onActiveFocusChanged: if (activeFocus !== root.isFocused) root.focusEdited(activeFocus)
         onTextChanged: {
             if (!root.singleParagraph || !/[\r\n\u2028\u2029]/.test(text))
