@@ -1,5 +1,6 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "FeatureUI/Reminders/AlarmFormatting.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/SheetRequest.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace vantle {
@@ -470,6 +473,63 @@ TEST(ReminderInspectorDates, StartsKeepToTheDueDay)
             EXPECT_EQ(start, ReminderDue::dateTime(*c.start)) << c.dueHour << ":" << c.dueMinute;
         else
             EXPECT_FALSE(start.has_value()) << c.dueHour << ":" << c.dueMinute;
+    }
+}
+
+} // namespace vantle
+
+namespace vantle {
+
+// The alerts row over stored alarms the presets do not describe one-to-one.
+TEST(ReminderInspectorRows, AlertsOverAbsoluteDuplicateAndDuelessAlarms)
+{
+    const QDateTime at = berlinAt(3, 20, 8, 15);
+    const QList<double> presets { 0, -300, -1800, -3600, -86400 };
+    struct Case {
+        const char* name;
+        std::optional<ReminderDue> due;
+        QList<Alarm> alarms;
+        QString summary;
+        QString rowLabel;
+        QList<double> on;
+        double toggled; // NaN: Remove All Alerts
+        QList<Alarm> after;
+    };
+    const double removeAll = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        { "one absolute alarm", ReminderDue::dateTime(berlinAt(3, 20, 9)), { Alarm::absolute(at) },
+            AlarmFormatting::label(Alarm::absolute(at), berlin()), u"Alert"_s, {}, removeAll, {} },
+        { "the 5-minute preset twice", ReminderDue::dateTime(berlinAt(3, 20, 9)), { Alarm::relative(-300), Alarm::relative(-300) },
+            u"2 alerts"_s, u"Alerts"_s, { -300 }, -300, { Alarm::relative(-300) } },
+        { "alarms without a due", std::nullopt, { Alarm::relative(-600), Alarm::absolute(at) }, u"2 alerts"_s, u"Alerts"_s, {}, removeAll,
+            {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ReminderDraft draft;
+        draft.title = u"Call"_s;
+        draft.listID = u"list-1"_s;
+        draft.due = c.due;
+        draft.alarms = c.alarms;
+        const Reminder reminder = test::await(rig.harness.reminders->createReminder(draft));
+        rig.show(reminder);
+        EXPECT_EQ(rig.model->hasDue(), c.due.has_value());
+        EXPECT_EQ(rig.model->alertSummary(), c.summary);
+        EXPECT_EQ(rig.model->alertRowLabel(), c.rowLabel);
+        for (double preset : presets)
+            EXPECT_EQ(rig.model->hasAlarm(preset), c.on.contains(preset)) << preset;
+        if (std::isnan(c.toggled))
+            rig.model->removeAllAlarms();
+        else
+            rig.model->toggleAlarm(c.toggled);
+        rig.settle();
+        EXPECT_EQ(rig.stored(reminder).alarms, c.after);
+        if (!c.after.isEmpty()) {
+            // The first of the pair went; the toggle stays on for the one left.
+            EXPECT_EQ(rig.model->alertSummary(), AlarmFormatting::label(c.after.first(), berlin()));
+            EXPECT_TRUE(rig.model->hasAlarm(c.toggled));
+        }
     }
 }
 
