@@ -9,6 +9,8 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoroTimer>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -531,6 +533,94 @@ TEST(ReminderInspectorRows, AlertsOverAbsoluteDuplicateAndDuelessAlarms)
             EXPECT_TRUE(rig.model->hasAlarm(c.toggled));
         }
     }
+}
+
+} // namespace vantle
+
+namespace vantle {
+namespace {
+
+// Reads through to a provider, but a reminder read waits while the gate is
+// shut: the load truly suspends mid-way, as over the live store.
+class GatedReminders final : public RemindersProviding
+{
+public:
+    explicit GatedReminders(std::shared_ptr<RemindersProviding> inner)
+        : m_inner(std::move(inner))
+    { }
+    QCoro::Task<ProviderAuthorization> authorizationStatus() override { return m_inner->authorizationStatus(); }
+    QCoro::Task<bool> requestAccess() override { return m_inner->requestAccess(); }
+    QCoro::Task<QList<CalendarSummary>> lists() override { return m_inner->lists(); }
+    QCoro::Task<std::optional<QString>> defaultListID() override { return m_inner->defaultListID(); }
+    QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) override { return m_inner->reminders(std::move(query)); }
+    QCoro::Task<std::optional<Reminder>> reminder(ReminderID id) override
+    {
+        ++reads;
+        ++waiting;
+        while (shut)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        --waiting;
+        co_return co_await m_inner->reminder(std::move(id));
+    }
+    ChangeStream changes() override { return m_inner->changes(); }
+
+    bool shut = false;
+    int reads = 0;
+    int waiting = 0;
+
+private:
+    std::shared_ptr<RemindersProviding> m_inner;
+};
+
+} // namespace
+
+TEST(ReminderInspectorLoad, OverlappingLoadsOverASuspendingProvider)
+{
+    test::ServicesHarness harness;
+    auto gated = std::make_shared<GatedReminders>(harness.services->reminders());
+    ReminderInspectorModel::Seams seams;
+    seams.reminders = gated;
+    seams.calendar = [] { return berlin(); };
+    seams.now = [] { return berlinAt(3, 18, 10); };
+    ReminderInspectorModel model(std::move(seams), nullptr);
+    const auto add = [&](const QString& title) {
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = u"list-1"_s;
+        return test::await(harness.reminders->createReminder(draft));
+    };
+    const Reminder a = add(u"A"_s);
+    const Reminder b = add(u"B"_s);
+    const Reminder c = add(u"C"_s);
+    model.setReminderID(a.id.calendarItemIdentifier);
+    ASSERT_TRUE(test::spinUntil([&] { return model.hasReminder() && !model.isLoading(); }));
+
+    // Three reloads of one reminder while the first is held: one runs, at most one more waits.
+    gated->shut = true;
+    const int before = gated->reads;
+    model.reload();
+    model.reload();
+    model.reload();
+    test::spinFor(50);
+    EXPECT_EQ(gated->waiting, 1);
+    gated->shut = false;
+    ASSERT_TRUE(test::spinUntil([&] { return !model.isLoading() && gated->waiting == 0; }));
+    test::spinFor(50);
+    EXPECT_LE(gated->reads - before, 2);
+
+    // B's load held, then C chosen: B never shows, C does.
+    gated->shut = true;
+    QStringList shown;
+    QObject::connect(&model, &ReminderInspectorModel::reminderChanged, [&] { shown << model.titleText(); });
+    model.setReminderID(b.id.calendarItemIdentifier);
+    test::spinFor(30);
+    model.setReminderID(c.id.calendarItemIdentifier);
+    test::spinFor(30);
+    gated->shut = false;
+    ASSERT_TRUE(test::spinUntil([&] { return model.titleText() == u"C"_s && !model.isLoading(); }));
+    test::spinFor(100);
+    EXPECT_FALSE(shown.contains(u"B"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_EQ(model.titleText(), u"C"_s);
 }
 
 } // namespace vantle
