@@ -1,5 +1,6 @@
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 
+#include "FeatureUI/Reminders/AlarmFormatting.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/SheetRequest.h"
@@ -8,8 +9,12 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoroTimer>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace vantle {
@@ -471,6 +476,151 @@ TEST(ReminderInspectorDates, StartsKeepToTheDueDay)
         else
             EXPECT_FALSE(start.has_value()) << c.dueHour << ":" << c.dueMinute;
     }
+}
+
+} // namespace vantle
+
+namespace vantle {
+
+// The alerts row over stored alarms the presets do not describe one-to-one.
+TEST(ReminderInspectorRows, AlertsOverAbsoluteDuplicateAndDuelessAlarms)
+{
+    const QDateTime at = berlinAt(3, 20, 8, 15);
+    const QList<double> presets { 0, -300, -1800, -3600, -86400 };
+    struct Case {
+        const char* name;
+        std::optional<ReminderDue> due;
+        QList<Alarm> alarms;
+        QString summary;
+        QString rowLabel;
+        QList<double> on;
+        double toggled; // NaN: Remove All Alerts
+        QList<Alarm> after;
+    };
+    const double removeAll = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        { "one absolute alarm", ReminderDue::dateTime(berlinAt(3, 20, 9)), { Alarm::absolute(at) },
+            AlarmFormatting::label(Alarm::absolute(at), berlin()), u"Alert"_s, {}, removeAll, {} },
+        { "the 5-minute preset twice", ReminderDue::dateTime(berlinAt(3, 20, 9)), { Alarm::relative(-300), Alarm::relative(-300) },
+            u"2 alerts"_s, u"Alerts"_s, { -300 }, -300, { Alarm::relative(-300) } },
+        { "alarms without a due", std::nullopt, { Alarm::relative(-600), Alarm::absolute(at) }, u"2 alerts"_s, u"Alerts"_s, {}, removeAll,
+            {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        ReminderDraft draft;
+        draft.title = u"Call"_s;
+        draft.listID = u"list-1"_s;
+        draft.due = c.due;
+        draft.alarms = c.alarms;
+        const Reminder reminder = test::await(rig.harness.reminders->createReminder(draft));
+        rig.show(reminder);
+        EXPECT_EQ(rig.model->hasDue(), c.due.has_value());
+        EXPECT_EQ(rig.model->alertSummary(), c.summary);
+        EXPECT_EQ(rig.model->alertRowLabel(), c.rowLabel);
+        for (double preset : presets)
+            EXPECT_EQ(rig.model->hasAlarm(preset), c.on.contains(preset)) << preset;
+        if (std::isnan(c.toggled))
+            rig.model->removeAllAlarms();
+        else
+            rig.model->toggleAlarm(c.toggled);
+        rig.settle();
+        EXPECT_EQ(rig.stored(reminder).alarms, c.after);
+        if (!c.after.isEmpty()) {
+            // The first of the pair went; the toggle stays on for the one left.
+            EXPECT_EQ(rig.model->alertSummary(), AlarmFormatting::label(c.after.first(), berlin()));
+            EXPECT_TRUE(rig.model->hasAlarm(c.toggled));
+        }
+    }
+}
+
+} // namespace vantle
+
+namespace vantle {
+namespace {
+
+// Reads through to a provider, but a reminder read waits while the gate is
+// shut: the load truly suspends mid-way, as over the live store.
+class GatedReminders final : public RemindersProviding
+{
+public:
+    explicit GatedReminders(std::shared_ptr<RemindersProviding> inner)
+        : m_inner(std::move(inner))
+    { }
+    QCoro::Task<ProviderAuthorization> authorizationStatus() override { return m_inner->authorizationStatus(); }
+    QCoro::Task<bool> requestAccess() override { return m_inner->requestAccess(); }
+    QCoro::Task<QList<CalendarSummary>> lists() override { return m_inner->lists(); }
+    QCoro::Task<std::optional<QString>> defaultListID() override { return m_inner->defaultListID(); }
+    QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) override { return m_inner->reminders(std::move(query)); }
+    QCoro::Task<std::optional<Reminder>> reminder(ReminderID id) override
+    {
+        ++reads;
+        ++waiting;
+        while (shut)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        --waiting;
+        co_return co_await m_inner->reminder(std::move(id));
+    }
+    ChangeStream changes() override { return m_inner->changes(); }
+
+    bool shut = false;
+    int reads = 0;
+    int waiting = 0;
+
+private:
+    std::shared_ptr<RemindersProviding> m_inner;
+};
+
+} // namespace
+
+TEST(ReminderInspectorLoad, OverlappingLoadsOverASuspendingProvider)
+{
+    test::ServicesHarness harness;
+    auto gated = std::make_shared<GatedReminders>(harness.services->reminders());
+    ReminderInspectorModel::Seams seams;
+    seams.reminders = gated;
+    seams.calendar = [] { return berlin(); };
+    seams.now = [] { return berlinAt(3, 18, 10); };
+    ReminderInspectorModel model(std::move(seams), nullptr);
+    const auto add = [&](const QString& title) {
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = u"list-1"_s;
+        return test::await(harness.reminders->createReminder(draft));
+    };
+    const Reminder a = add(u"A"_s);
+    const Reminder b = add(u"B"_s);
+    const Reminder c = add(u"C"_s);
+    model.setReminderID(a.id.calendarItemIdentifier);
+    ASSERT_TRUE(test::spinUntil([&] { return model.hasReminder() && !model.isLoading(); }));
+
+    // Three reloads of one reminder while the first is held: one runs, at most one more waits.
+    gated->shut = true;
+    const int before = gated->reads;
+    model.reload();
+    model.reload();
+    model.reload();
+    test::spinFor(50);
+    EXPECT_EQ(gated->waiting, 1);
+    gated->shut = false;
+    ASSERT_TRUE(test::spinUntil([&] { return !model.isLoading() && gated->waiting == 0; }));
+    test::spinFor(50);
+    EXPECT_LE(gated->reads - before, 2);
+
+    // B's load held, then C chosen: B never shows, C does.
+    gated->shut = true;
+    QStringList shown;
+    QObject::connect(&model, &ReminderInspectorModel::reminderChanged, [&] { shown << model.titleText(); });
+    model.setReminderID(b.id.calendarItemIdentifier);
+    test::spinFor(30);
+    model.setReminderID(c.id.calendarItemIdentifier);
+    test::spinFor(30);
+    gated->shut = false;
+    ASSERT_TRUE(test::spinUntil([&] { return model.titleText() == u"C"_s && !model.isLoading(); }));
+    test::spinFor(100);
+    EXPECT_FALSE(shown.contains(u"B"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_EQ(model.titleText(), u"C"_s);
 }
 
 } // namespace vantle

@@ -1,7 +1,10 @@
 // The reminder inspector in the assembled main window (the scene under the
 // app's menu bar) under an X server, driven by real pointer and key input
-// (xdotool), over the mock container's reminders: the reminders section with
-// a reminder selected shows it in the detail column.
+// (xdotool), over a real reminders store in a temporary folder and the live
+// executor: Reminders chosen in the sidebar, a reminder selected shows it in
+// the detail column, and every save rewrites its .ics file.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -13,7 +16,9 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
+#include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
@@ -50,23 +55,32 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class ReminderInspectorX11 : public ::testing::Test
+class ReminderInspectorX11 : public EventStoreFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        harness = std::make_unique<ServicesHarness>();
-        Theme::instance()->setEngine(harness->theme.get());
-        ServicesSingleton::install(harness->services.get());
+        grantBoth();
+        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
+        ASSERT_FALSE(list.id.isEmpty());
+        calendars.writeIcs(list.id, true, QStringLiteral("first.ics"), todo(QStringLiteral("first"), QStringLiteral("Call the plumber")));
+        calendars.writeIcs(list.id, true, QStringLiteral("second.ics"), todo(QStringLiteral("second"), QStringLiteral("Water the plants")));
+        calendars.notice();
+        live = std::make_unique<LiveCalendarServices>(
+            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
+        Theme::instance()->setEngine(live->themes.get());
+        ServicesSingleton::install(live->services.get());
         NavigationSingleton::install(&navigation);
         AppCommands::Actions actions;
         actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
+        commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
         AppCommands::install(commands.get());
         navigation.setSection(SidebarSection::reminders);
-        first = harness->addReminder(QStringLiteral("Call the plumber"));
-        second = harness->addReminder(QStringLiteral("Water the plants"));
+        first = titled(QStringLiteral("Call the plumber"));
+        second = titled(QStringLiteral("Water the plants"));
+        ASSERT_FALSE(first.id.calendarItemIdentifier.isEmpty());
+        ASSERT_FALSE(second.id.calendarItemIdentifier.isEmpty());
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
@@ -82,11 +96,12 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
         // The scene loads its page twice as it starts; the first goes at the next deferred delete.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
         spinFor(300);
         navigation.setSelection(ItemSelection::reminder(first.id));
         ASSERT_TRUE(spinUntil([&] { return inspector() && inspector()->hasReminder() && waitFor("titleField", 100); }, 10000));
         spinFor(300);
+        logged = loggedCount();
     }
     void TearDown() override
     {
@@ -98,7 +113,21 @@ protected:
         ServicesSingleton::install(nullptr);
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
+        live.reset();
     }
+
+    static QString todo(const QString& uid, const QString& title)
+    {
+        return QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%2\nEND:VTODO\n").arg(uid, title);
+    }
+    Reminder titled(const QString& title)
+    {
+        for (const Reminder& reminder : await(live->services->reminders()->reminders(ReminderQuery::all(std::nullopt))))
+            if (reminder.title == title)
+                return reminder;
+        return {};
+    }
+    int loggedCount() { return int(await(live->services->activityLog()->recent(100)).size()); }
 
     RemindersFrameModel* frame() const
     {
@@ -162,24 +191,19 @@ protected:
             return item->inherits("QQuickMenuItem") && item->property("text").toString() == text && item->isVisible();
         });
     }
-    Reminder stored(const Reminder& reminder) { return *await(harness->reminders->reminder(reminder.id)); }
-    int updates() const { return int(harness->reminders->recordedCalls().count(QStringLiteral("updateReminder(_:with:)"))); }
+    Reminder stored(const Reminder& reminder) { return await(live->services->reminders()->reminder(reminder.id)).value_or(Reminder {}); }
+    // The actions the executor logged since the inspector showed the first reminder.
+    int updates() { return loggedCount() - logged; }
     void typeIntoTitle(const QString& text)
     {
         ASSERT_TRUE(click(waitFor("titleField")));
         ASSERT_TRUE(keys("End"));
         ASSERT_TRUE(type(text));
     }
-    std::optional<CalendarSummary> listNamed(const QString& title)
-    {
-        for (const CalendarSummary& list : await(harness->reminders->lists()))
-            if (list.title == title)
-                return list;
-        return std::nullopt;
-    }
 
-    TemporaryXdg xdg;
-    std::unique_ptr<ServicesHarness> harness;
+    std::unique_ptr<LiveCalendarServices> live;
+    CalendarSummary list;
+    int logged = 0;
     NavigationModel navigation;
     MainWindowOpener opener;
     std::unique_ptr<AppCommands> commands;
@@ -246,7 +270,7 @@ TEST_F(ReminderInspectorX11, DeleteConfirmedClosesTheInspector)
     ASSERT_TRUE(click(waitFor("deleteButton")));
     ASSERT_TRUE(click(waitFor("dialogButton0")));
     ASSERT_TRUE(spinUntil([&] { return !navigation.selection().has_value(); }, 3000));
-    EXPECT_FALSE(await(harness->reminders->reminder(first.id)).has_value());
+    EXPECT_FALSE(await(live->services->reminders()->reminder(first.id)).has_value());
     EXPECT_TRUE(spinUntil([&] { return named("reminderInspector") == nullptr; }, 3000));
 }
 

@@ -7,6 +7,7 @@ import Vantle.ItemLinks
 import Vantle.ReminderInspector
 import Vantle.Reminders
 import Vantle.Services
+import Vantle.Style as Style
 import Vantle.Theming
 
 // The reminder inspector of the detail column: a progress indicator until a
@@ -42,7 +43,7 @@ Item {
 
     component MenuFace: InspectorFieldLabel {
         id: face
-        property Menu menu
+        property Style.Menu menu
         width: parent ? parent.width : 0
         TapHandler {
             cursorShape: Qt.PointingHandCursor
@@ -175,12 +176,12 @@ Item {
                             shown: listFace.isHovered
                         }
                     }
-                    Menu {
+                    Style.Menu {
                         id: listMenu
                         ActionGroup { id: listGroup }
                         Repeater {
                             model: root.inspector.lists
-                            delegate: MenuItem {
+                            delegate: Style.MenuItem {
                                 required property var modelData
                                 text: modelData.title
                                 checkable: true
@@ -237,21 +238,21 @@ Item {
                         isPlaceholder: root.inspector.alarmCount === 0
                         menu: alertsMenu
                     }
-                    Menu {
+                    Style.Menu {
                         id: alertsMenu
-                        MenuItem {
+                        Style.MenuItem {
                             visible: !root.inspector.hasDue
                             height: visible ? implicitHeight : 0
                             enabled: false
                             text: qsTr("Set a due date to add alerts")
                         }
-                        MenuSeparator {
+                        Style.MenuSeparator {
                             visible: !root.inspector.hasDue
                             height: visible ? implicitHeight : 0
                         }
                         Repeater {
                             model: AlarmFormatting.presets
-                            delegate: MenuItem {
+                            delegate: Style.MenuItem {
                                 required property var modelData
                                 text: modelData.title
                                 checkable: true
@@ -260,11 +261,11 @@ Item {
                                 onTriggered: root.inspector.toggleAlarm(modelData.seconds)
                             }
                         }
-                        MenuSeparator {
+                        Style.MenuSeparator {
                             visible: root.inspector.alarmCount > 0
                             height: visible ? implicitHeight : 0
                         }
-                        MenuItem {
+                        Style.MenuItem {
                             visible: root.inspector.alarmCount > 0
                             height: visible ? implicitHeight : 0
                             text: qsTr("Remove All Alerts")
@@ -289,12 +290,12 @@ Item {
                         isPlaceholder: root.inspector.priority === 0
                         menu: priorityMenu
                     }
-                    Menu {
+                    Style.Menu {
                         id: priorityMenu
                         ActionGroup { id: priorityGroup }
                         Repeater {
                             model: 4
-                            delegate: MenuItem {
+                            delegate: Style.MenuItem {
                                 required property int index
                                 text: priorityRow.names[index]
                                 checkable: true
@@ -323,12 +324,12 @@ Item {
                             inspector: root.inspector
                         }
                     }
-                    Menu {
+                    Style.Menu {
                         id: repeatMenu
                         ActionGroup { id: repeatGroup }
                         Repeater {
                             model: repeatRow.choices
-                            delegate: MenuItem {
+                            delegate: Style.MenuItem {
                                 required property var modelData
                                 text: modelData[1]
                                 checkable: true
@@ -337,7 +338,7 @@ Item {
                                 onTriggered: root.inspector.chooseRepeat(modelData[0])
                             }
                         }
-                        MenuItem {
+                        Style.MenuItem {
                             visible: root.inspector.repeatChoice === "custom"
                             height: visible ? implicitHeight : 0
                             text: root.inspector.repeatSummary
@@ -345,8 +346,8 @@ Item {
                             checked: visible
                             ActionGroup.group: repeatGroup
                         }
-                        MenuSeparator {}
-                        MenuItem {
+                        Style.MenuSeparator {}
+                        Style.MenuItem {
                             text: qsTr("Custom…")
                             onTriggered: repeatPopover.open()
                         }
@@ -363,12 +364,12 @@ Item {
                         menu: durationMenu
                         Accessible.name: qsTr("Estimated duration: %1").arg(root.inspector.durationTitle)
                     }
-                    Menu {
+                    Style.Menu {
                         id: durationMenu
                         ActionGroup { id: durationGroup }
                         Repeater {
                             model: root.inspector.durationChoices
-                            delegate: MenuItem {
+                            delegate: Style.MenuItem {
                                 required property int modelData
                                 text: ReminderLabels.durationTitle(modelData)
                                 checkable: true

@@ -12,11 +12,11 @@ T.Menu {
     readonly property ThemeView theme: ThemeScope.theme
     // As a submenu: the symbol its entry in the parent menu shows.
     property string symbol: ""
-    // Whether any entry shows a symbol: then every title keeps the slot.
+    // Whether any entry shows a symbol or a checkmark: then every title keeps the slot.
     readonly property bool hasSymbols: {
         for (let index = 0; index < count; ++index) {
             const entry = itemAt(index) as T.MenuItem;
-            if (entry && (entry.icon.name !== "" || String(entry.icon.source) !== ""))
+            if (entry && (entry.checkable || entry.icon.name !== "" || String(entry.icon.source) !== ""))
                 return true;
         }
         return false;
