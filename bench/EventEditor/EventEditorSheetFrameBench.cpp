@@ -178,6 +178,60 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
+// One key typed into the time-zone search over the full list (a letter of
+// "america" typed or taken back in turn), to the frame that shows the
+// filtered list.
+void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    SheetOnScreen& screen = sheetScreen();
+    screen.present(true);
+    test::spinUntil([&] { return screen.sheet() != nullptr; }, 5000);
+    QObject* editor = screen.sheet() ? screen.sheet()->property("editor").value<QObject*>() : nullptr;
+    if (!editor) {
+        state.SkipWithError("no editor sheet");
+        return;
+    }
+    editor->setProperty("showsMoreOptions", true);
+    bench::nextFrame(screen.window);
+    QMetaObject::invokeMethod(editor, "openTimeZonePopover");
+    test::spinUntil([&] { return test::findItemNamed(screen.window.contentItem(), QStringLiteral("timeZoneSearch")) != nullptr; }, 5000);
+    QQuickItem* search = test::findItemNamed(screen.window.contentItem(), QStringLiteral("timeZoneSearch"));
+    if (!search) {
+        state.SkipWithError("no zone search");
+        return;
+    }
+    search->forceActiveFocus();
+    bench::nextFrame(screen.window);
+    const QString word = QStringLiteral("america");
+    qsizetype typed = 0;
+    bool adding = true;
+    for (auto _ : state) {
+        const bool add = adding;
+        const QString letter = add ? word.mid(typed, 1) : QString();
+        QKeyEvent press(
+            QEvent::KeyPress, add ? Qt::Key(Qt::Key_A + (letter.at(0).unicode() - u'a')) : Qt::Key_Backspace, Qt::NoModifier, letter);
+        screen.frames.start();
+        QCoreApplication::sendEvent(search, &press);
+        const qint64 ns = screen.frames.waitForFrame();
+        if (ns == 0) {
+            state.SkipWithError("no frame after the keystroke");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        typed += add ? 1 : -1;
+        if (typed == word.size())
+            adding = false;
+        else if (typed == 0)
+            adding = true;
+    }
+    editor->setProperty("showTimeZonePopover", false);
+    screen.dismiss();
+    bench::nextFrame(screen.window);
+}
+BENCHMARK(BM_ZoneFilterKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
 // From present() to the first frame that shows the sheet: 0 a sheet host
 // with one text field, 1 the editor (its model, load over the mocks and
 // every section).

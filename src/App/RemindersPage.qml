@@ -1,13 +1,18 @@
 import QtQuick
+import Vantle.App
 import Vantle.MainWindow
 import Vantle.RemindersPage
 
 // The reminders section's page, loaded when the section is first shown: its
 // frame and model over the installed services and navigation, with the item
-// detail column beside the main column for a selected reminder.
+// detail column and its reminder inspector beside the main column.
 RemindersRootView {
     frame: RemindersFrameModel {}
     detailColumn: Component {
-        ItemDetailColumn {}
+        ItemDetailColumn {
+            reminderInspector: Component {
+                ReminderInspector {}
+            }
+        }
     }
 }

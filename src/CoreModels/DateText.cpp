@@ -5,16 +5,21 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
+#include <unicode/measfmt.h>
+#include <unicode/measunit.h>
+#include <unicode/measure.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vantle {
 
@@ -76,6 +81,7 @@ struct FormatterCache {
     std::map<std::string, std::unique_ptr<icu::DateFormat>> shortTimes;
     std::map<std::string, std::unique_ptr<icu::DateFormat>> fullDates;
     std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> hourLabels;
+    std::map<std::string, std::unique_ptr<icu::MeasureFormat>> durations;
 };
 
 FormatterCache& cache()
@@ -235,6 +241,56 @@ QString DateText::formatWithoutDayPeriod(const QDateTime& instant, Skeleton skel
 {
     const QString text = skeletonOf(skeleton);
     return formatWith(skeletonFormat(icuLocaleName(calendar), toIcu(text), true), instant, calendar);
+}
+
+QString DateText::formatPattern(const QDateTime& instant, QStringView pattern, const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& formats = cache().formats;
+    // Fixed patterns share the skeletons' cache under a mark no skeleton holds.
+    const auto formatKey = std::make_pair(localeName, u"\u0002" + key(toIcu(pattern)));
+    auto found = formats.find(formatKey);
+    if (found == formats.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icu::Locale(localeName.c_str()), status);
+        if (U_FAILURE(status))
+            format.reset();
+        found = formats.emplace(formatKey, std::move(format)).first;
+    }
+    return formatWith(found->second.get(), instant, calendar);
+}
+
+QString DateText::narrowDuration(qint64 seconds, const CalendarHelper& calendar)
+{
+    const std::string localeName = icuLocaleName(calendar);
+    auto& formats = cache().durations;
+    auto found = formats.find(localeName);
+    if (found == formats.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<icu::MeasureFormat>(icu::Locale(localeName.c_str()), UMEASFMT_WIDTH_NARROW, status);
+        if (U_FAILURE(status))
+            format.reset();
+        found = formats.emplace(localeName, std::move(format)).first;
+    }
+    if (!found->second)
+        return {};
+    const qint64 minutesTotal = std::max<qint64>(0, seconds) / 60;
+    const qint64 hours = minutesTotal / 60;
+    const qint64 minutes = minutesTotal % 60;
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<icu::Measure> measures;
+    if (hours > 0)
+        measures.emplace_back(icu::Formattable(static_cast<int64_t>(hours)), icu::MeasureUnit::createHour(status), status);
+    if (minutes > 0 || hours == 0)
+        measures.emplace_back(icu::Formattable(static_cast<int64_t>(minutes)), icu::MeasureUnit::createMinute(status), status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    found->second->formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, position, status);
+    if (U_FAILURE(status))
+        return {};
+    return fromIcu(text);
 }
 
 QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& calendar)

@@ -49,6 +49,15 @@ public:
     // "12 PM"); 24 reads as 0, midnight.
     [[nodiscard]] static QString hourLabel(int hour, const CalendarHelper& calendar);
 
+    // The instant by a fixed pattern ("EEE, d MMM"), with the calendar's
+    // locale naming the months and weekdays.
+    [[nodiscard]] static QString formatPattern(const QDateTime& instant, QStringView pattern, const CalendarHelper& calendar);
+
+    // A length of time in hours and minutes with the locale's narrow units,
+    // zero units left out (1h 30m, 45m, 2h); seconds are dropped. Zero or a
+    // negative length is "0m".
+    [[nodiscard]] static QString narrowDuration(qint64 seconds, const CalendarHelper& calendar);
+
     // The locale's short time style without a date (3:30 PM).
     [[nodiscard]] static QString shortTime(const QDateTime& instant, const CalendarHelper& calendar);
 

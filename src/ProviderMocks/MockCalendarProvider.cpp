@@ -161,6 +161,15 @@ QCoro::Task<CalendarEvent> MockCalendarProvider::createEvent(EventDraft draft)
     co_return event;
 }
 
+void MockCalendarProvider::storeEvent(const CalendarEvent& event)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_eventsByKey.insert(event.id.storageKey(), event);
+    }
+    m_broadcaster.emitChange();
+}
+
 void MockCalendarProvider::requireWritableCalendarOf(const CalendarEvent& event) const
 {
     const auto calendar = m_calendarsByID.constFind(event.calendarID);

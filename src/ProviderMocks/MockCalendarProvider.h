@@ -36,6 +36,9 @@ public:
     [[nodiscard]] static std::unique_ptr<MockCalendarProvider> sample(std::shared_ptr<Clock> clock = Clock::system());
 
     void setAuthorizationStatus(ProviderAuthorization status);
+    // Stores an event as a store would read it, with the parts no draft
+    // carries (attendees, organizer); replaces one of the same identity.
+    void storeEvent(const CalendarEvent& event);
 
     QCoro::Task<ProviderAuthorization> authorizationStatus() override;
     // Grants full access whatever the state was; never signals.

@@ -204,7 +204,6 @@ StoreReminderDraft storeDraft(const ReminderDraft& draft, const QTimeZone& zone)
     if (draft.start)
         result.start = EventStoreActor::mapDue(*draft.start, zone);
     result.alarms = mapAlarms(draft.alarms);
-    // Every save rewrites the recurrence from the draft.
     result.recurrence = mapRule(draft.recurrence);
     return result;
 }
@@ -650,6 +649,13 @@ RecurrenceRule EventStoreActor::mapRecurrence(const StoreRecurrence& rule)
             result.daysOfWeek << static_cast<Weekday>(day.day);
     }
     std::stable_sort(result.daysOfWeek.begin(), result.daysOfWeek.end());
+    // The model's days are the days of a weekly rule, and the writer drops
+    // them for any other frequency: a daily or monthly rule naming weekdays
+    // ("weekdays only", "every Monday of the month") has more than it can
+    // hold, so it is flagged and kept as stored rather than read as plain
+    // "daily" and written back as every day.
+    if (rule.frequency != StoreFrequency::weekly && !rule.daysOfWeek.isEmpty())
+        unsupported = true;
     if (rule.until)
         result.end = RecurrenceRule::End::until(*rule.until);
     else if (rule.count)
@@ -721,7 +727,16 @@ QCoro::Task<Reminder> EventStoreActor::createReminder(ReminderDraft draft)
 
 QCoro::Task<Reminder> EventStoreActor::updateReminder(ReminderID id, ReminderDraft draft)
 {
-    const StoreReminder saved = co_await mapped(m_store.updateReminder(id.calendarItemIdentifier, storeDraft(draft, m_zone)));
+    StoreReminderDraft written = storeDraft(draft, m_zone);
+    // As for events: a repetition the edit left as it was goes back as
+    // stored, so the parts the core model cannot hold (a "last Friday"
+    // monthly rule) survive a rename.
+    if (draft.recurrence) {
+        const std::optional<StoreReminder> existing = co_await mapped(m_store.reminder(id.calendarItemIdentifier));
+        if (existing && existing->recurrence && mapRecurrence(*existing->recurrence) == *draft.recurrence)
+            written.recurrence = existing->recurrence;
+    }
+    const StoreReminder saved = co_await mapped(m_store.updateReminder(id.calendarItemIdentifier, std::move(written)));
     co_return mapReminder(saved, m_zone);
 }
 

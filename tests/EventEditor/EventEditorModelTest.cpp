@@ -1,6 +1,8 @@
 #include "FeatureUI/EventEditor/EventEditorModel.h"
 
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/EventEditor/EventControls.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Platform/UserDefaults.h"
@@ -454,4 +456,149 @@ TEST(EventEditorModelTest, TheRepeatFieldFollowsTheDraftUnlessTheLoadedRuleIsFla
     EXPECT_EQ(loaded->repeatSummary(), "Custom");
     loaded->setFrequency(-1);
     EXPECT_EQ(loaded->draft().recurrence, draft.recurrence) << "kept as loaded";
+}
+
+TEST(EventEditorModelTest, AlertsThroughBothPickers)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->pickPrimaryAlarm(QVariant()); // the default alert goes
+    EXPECT_EQ(editor->alertTitle(), "None");
+    const QVariant hour = EventControls::toVariant(Alarm::relative(-3600));
+    const QVariant ten = EventControls::toVariant(Alarm::relative(-600));
+    editor->setShowAddAlertPopover(true);
+    editor->pickAddedAlarm(ten);
+    EXPECT_FALSE(editor->showAddAlertPopover());
+    editor->pickAddedAlarm(hour);
+    editor->pickAddedAlarm(ten); // already listed: unchanged
+    EXPECT_EQ(editor->draft().alarms, (QList<Alarm> { Alarm::relative(-600), Alarm::relative(-3600) }));
+    EXPECT_EQ(editor->alertTitle(), "10 min before +1");
+    EXPECT_TRUE(editor->hasAlarm(hour));
+    EXPECT_FALSE(editor->isPrimaryAlarm(hour));
+
+    editor->setShowAlertPopover(true);
+    editor->pickPrimaryAlarm(hour);
+    EXPECT_FALSE(editor->showAlertPopover());
+    EXPECT_EQ(editor->draft().alarms, (QList<Alarm> { Alarm::relative(-3600), Alarm::relative(-600) }));
+    EXPECT_EQ(editor->alarms().first().toMap().value("label").toString(), "1 hour before");
+    editor->removeAlarm(ten);
+    EXPECT_EQ(editor->draft().alarms, QList<Alarm> { Alarm::relative(-3600) });
+    editor->pickAddedAlarm(ten);
+    editor->pickPrimaryAlarm(QVariant()); // none: every alert goes
+    EXPECT_TRUE(editor->draft().alarms.isEmpty());
+    EXPECT_EQ(editor->alarmPresets().size(), 7);
+}
+
+TEST(EventEditorModelTest, TheTimeZonePopoverListsLocalTimeFirstAndFilters)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    EXPECT_EQ(editor->timeZoneTitle(), "Local time (Europe/Berlin)");
+    editor->setTimeZoneQuery(QStringLiteral("stale"));
+    editor->openTimeZonePopover();
+    EXPECT_TRUE(editor->showTimeZonePopover());
+    EXPECT_EQ(editor->timeZoneQuery(), QString()) << "each opening starts with an empty search";
+    auto* options = qobject_cast<KeyedListModel*>(editor->timeZoneOptions());
+    ASSERT_TRUE(options);
+    EXPECT_GT(options->count(), 300);
+    EXPECT_EQ(options->rows().first().values.value("title").toString(), "Local time (follows this computer)");
+    EXPECT_TRUE(options->rows().first().values.value("selected").toBool());
+
+    editor->setTimeZoneQuery(QStringLiteral("tokyo"));
+    ASSERT_EQ(options->count(), 2);
+    EXPECT_EQ(options->rows().at(1).key, "Asia/Tokyo");
+    EXPECT_EQ(options->rows().at(1).values.value("detail").toString(), "GMT+9");
+    const QDateTime start = editor->start();
+    editor->chooseTimeZone(QStringLiteral("Asia/Tokyo"));
+    EXPECT_FALSE(editor->showTimeZonePopover());
+    EXPECT_EQ(editor->draft().timeZoneIdentifier, QStringLiteral("Asia/Tokyo"));
+    EXPECT_EQ(editor->timeZoneTitle(), "Asia/Tokyo (GMT+9)");
+    EXPECT_EQ(editor->start(), start) << "the instants stay";
+    EXPECT_TRUE(options->rows().at(1).values.value("selected").toBool());
+    EXPECT_FALSE(options->rows().first().values.value("selected").toBool());
+
+    editor->toggleAllDay();
+    editor->openTimeZonePopover();
+    EXPECT_FALSE(editor->showTimeZonePopover()) << "all-day events offer no zone";
+    EXPECT_EQ(editor->draft().timeZoneIdentifier, QStringLiteral("Asia/Tokyo")) << "kept for a return to timed";
+    editor->toggleAllDay();
+    editor->openTimeZonePopover();
+    editor->chooseTimeZone(QString());
+    EXPECT_FALSE(editor->draft().timeZoneIdentifier);
+}
+
+TEST(EventEditorModelTest, TheAdvancedRepeatSectionWritesTheRule)
+{
+    EditorFixture f;
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->chooseRepeatEnd(QStringLiteral("count"));
+    editor->setRepeatInterval(3);
+    EXPECT_FALSE(editor->draft().recurrence) << "nothing without a rule";
+    EXPECT_EQ(editor->repeatEndKind(), "never");
+
+    editor->setFrequency(int(RecurrenceRule::Frequency::weekly));
+    const int startDay = int(f.harness.clock->now().date().dayOfWeek() % 7 + 1);
+    QVariantList days = editor->repeatDays();
+    ASSERT_EQ(days.size(), 7);
+    EXPECT_EQ(days.first().toMap().value("text").toString(), "Su");
+    for (const QVariant& day : days)
+        EXPECT_EQ(day.toMap().value("selected").toBool(), day.toMap().value("day").toInt() == startDay);
+    editor->setRepeatInterval(0);
+    EXPECT_EQ(editor->draft().recurrence->interval, 1);
+    editor->setRepeatInterval(2);
+    EXPECT_EQ(editor->repeatUnit(), "weeks");
+
+    editor->chooseRepeatEnd(QStringLiteral("count"));
+    EXPECT_EQ(editor->draft().recurrence->end, RecurrenceRule::End::count(1));
+    editor->setRepeatCount(0);
+    EXPECT_EQ(editor->draft().recurrence->end, RecurrenceRule::End::count(1));
+    editor->chooseRepeatEnd(QStringLiteral("until"));
+    EXPECT_EQ(editor->draft().recurrence->end, RecurrenceRule::End::until(editor->start().addMonths(1)));
+    EXPECT_TRUE(editor->recurrenceEndMessage().isEmpty());
+    editor->setRepeatEndDate(editor->start().addDays(-2));
+    EXPECT_EQ(editor->recurrenceEndMessage(), "Recurrence end date is before the start date.");
+    EXPECT_FALSE(editor->canSave());
+}
+
+TEST(EventEditorModelTest, AttendeesShowTheOrganizerFirstAndAgainAsAnAttendee)
+{
+    EditorFixture f;
+    CalendarEvent event = f.stored(QStringLiteral("Review"));
+    auto person = [](std::optional<QString> name, std::optional<QString> email, Participant::Status status) {
+        Participant p;
+        p.name = std::move(name);
+        p.email = std::move(email);
+        p.status = status;
+        return p;
+    };
+    const Participant organizer = person(QStringLiteral("Ada"), QStringLiteral("ada@example.org"), Participant::Status::accepted);
+    event.organizer = organizer;
+    event.attendees = { organizer, person(std::nullopt, QStringLiteral("bo@example.org"), Participant::Status::declined),
+        person(std::nullopt, std::nullopt, Participant::Status::delegated) };
+    f.harness.calendar->storeEvent(event);
+
+    auto fresh = f.open(SheetRequest::newEvent());
+    EXPECT_TRUE(fresh->attendees().isEmpty());
+    auto editor = f.open(SheetRequest::editEvent(event.id));
+    QCoro::waitFor(editor->load());
+    const QVariantList chips = editor->attendees();
+    ASSERT_EQ(chips.size(), 4);
+    const struct {
+        const char* name;
+        const char* label;
+        const char* symbol;
+        const char* colorRole;
+    } expected[] = {
+        { "Ada", "Organizer", "checkmark.circle.fill", "success" },
+        { "Ada", "", "checkmark.circle.fill", "success" },
+        { "bo@example.org", "", "xmark.circle.fill", "danger" },
+        { "Unknown", "", "circle", "textTertiary" },
+    };
+    for (qsizetype i = 0; i < chips.size(); ++i) {
+        const QVariantMap chip = chips.at(i).toMap();
+        EXPECT_EQ(chip.value("name").toString(), QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(chip.value("label").toString(), QString::fromLatin1(expected[i].label)) << i;
+        EXPECT_EQ(chip.value("symbol").toString(), QString::fromLatin1(expected[i].symbol)) << i;
+        EXPECT_EQ(chip.value("colorRole").toString(), QString::fromLatin1(expected[i].colorRole)) << i;
+    }
 }

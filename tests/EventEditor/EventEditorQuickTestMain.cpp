@@ -41,6 +41,40 @@ public:
         const vantle::CalendarEvent stored = vantle::test::await(calendar().provider.createEvent(draft));
         navigation().setSheet(vantle::SheetRequest::editEvent(stored.id));
     }
+    // A stored rule the editor cannot show: daily on weekdays only.
+    Q_INVOKABLE void openFlagged()
+    {
+        vantle::EventDraft draft;
+        draft.title = QStringLiteral("Standup");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = calendar().clockNow().addDays(1);
+        draft.end = draft.start.addSecs(900);
+        draft.recurrence = vantle::RecurrenceRule(
+            vantle::RecurrenceRule::Frequency::daily, 1, { vantle::Weekday::monday }, vantle::RecurrenceRule::End::never(), true);
+        const vantle::CalendarEvent stored = vantle::test::await(calendar().provider.createEvent(draft));
+        navigation().setSheet(vantle::SheetRequest::editEvent(stored.id));
+    }
+    // An event with an organizer and `count` attendees with long names.
+    Q_INVOKABLE void openWithAttendees(int count)
+    {
+        vantle::EventDraft draft;
+        draft.title = QStringLiteral("Review");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = calendar().clockNow().addDays(1);
+        draft.end = draft.start.addSecs(3600);
+        vantle::CalendarEvent stored = vantle::test::await(calendar().provider.createEvent(draft));
+        vantle::Participant organizer;
+        organizer.email = QStringLiteral("organizer@example.org");
+        stored.organizer = organizer;
+        for (int i = 0; i < count; ++i) {
+            vantle::Participant attendee;
+            attendee.name = QStringLiteral("Attendee number %1 with a rather long name").arg(i + 1);
+            attendee.status = vantle::Participant::Status::accepted;
+            stored.attendees << attendee;
+        }
+        calendar().provider.storeEvent(stored);
+        navigation().setSheet(vantle::SheetRequest::editEvent(stored.id));
+    }
     Q_INVOKABLE [[nodiscard]] bool isSheetOpen() const { return navigation().sheet().has_value(); }
     Q_INVOKABLE [[nodiscard]] int eventCount() const
     {

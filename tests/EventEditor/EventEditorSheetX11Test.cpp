@@ -247,3 +247,44 @@ TEST_F(EventEditorSheetX11, ThisEventOnlyWritesAnOverride)
     EXPECT_EQ(after.at(0).title, QStringLiteral("Sync"));
     EXPECT_EQ(after.at(1).title, QStringLiteral("Retro"));
 }
+
+TEST_F(EventEditorSheetX11, TheAlertPopoverPicksOneHourBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    ASSERT_TRUE(click(named("alertButton")));
+    QQuickItem* popover = named("alertPopover");
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    QQuickItem* preset = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (preset = named("alertPreset5")) != nullptr; }));
+    ASSERT_TRUE(click(preset));
+    EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); })) << "a pick closes the popover";
+    EXPECT_EQ(editor->property("alertTitle").toString(), QStringLiteral("1 hour before"));
+    ASSERT_TRUE(type("Dentist"));
+    ASSERT_TRUE(key("ctrl+Return"));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("TRIGGER:-PT1H")); }, 10000)) << folderText().toStdString();
+}
+
+TEST_F(EventEditorSheetX11, EscapeInTheZoneSearchClosesOnlyThePopover)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    editor->setProperty("showsMoreOptions", true);
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (button = named("timeZoneButton")) != nullptr && button->isVisible(); }));
+    spinFor(300);
+    ASSERT_TRUE(click(button));
+    QQuickItem* popover = named("timeZonePopover");
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    ASSERT_TRUE(spinUntil([&] { return named("timeZoneSearch") && named("timeZoneSearch")->hasActiveFocus(); }));
+    ASSERT_TRUE(type("tokyo"));
+    EXPECT_TRUE(spinUntil([&] { return editor->property("timeZoneQuery").toString() == QLatin1String("tokyo"); }));
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
+    EXPECT_FALSE(editor->property("showTimeZonePopover").toBool());
+    EXPECT_TRUE(navigation->sheet()) << "the sheet stays";
+    // Opened again, the search starts empty.
+    ASSERT_TRUE(click(button));
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    EXPECT_EQ(editor->property("timeZoneQuery").toString(), QString());
+}

@@ -240,4 +240,121 @@ TEST_F(EventEditorX11, HoverMakesTheBlockOpaque)
     EXPECT_TRUE(spinUntil([&] { return alpha() < 0.95; }));
 }
 
+// The compact repeat editor inside a popover, as the reminder screens embed
+// it: the host keeps the rule and writes back every edit.
+const char* const kRecurrenceWindow = R"(
+import QtQuick
+import Vantle.Design
+import Vantle.EventEditor
+
+Window {
+    id: host
+    x: 40; y: 40; width: 520; height: 760; visible: true
+
+    property var rule
+    property int edits: 0
+
+    Rectangle {
+        id: anchorBox
+        objectName: "anchorBox"
+        x: 100; y: 20; width: 120; height: 30
+        StablePopover {
+            id: popover
+            objectName: "repeatPopover"
+            anchorAlignment: Qt.AlignHCenter | Qt.AlignBottom
+            content: Component {
+                EditorPopoverSurface {
+                    implicitWidth: 340
+                    implicitHeight: editor.implicitHeight + 24
+                    RecurrenceEditor {
+                        id: editor
+                        objectName: "recurrenceEditor"
+                        x: 12; y: 12; width: 316
+                        rule: host.rule
+                        start: new Date(2026, 11, 16, 9, 30)
+                        onEdited: value => { host.rule = value; host.edits++; }
+                    }
+                }
+            }
+        }
+    }
+    function open() { popover.open(); }
+}
+)";
+
+class RecurrenceEditorX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        ASSERT_TRUE(pointerTo(QPointF(5, 900)));
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(*engine);
+        static_cast<void>(Theme::instance());
+        QQmlComponent component(engine.get());
+        component.setData(kRecurrenceWindow, QUrl());
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        engine.reset();
+    }
+    [[nodiscard]] QQuickItem* named(const char* name) const { return findItemNamed(window->contentItem(), QString::fromLatin1(name)); }
+    bool click(QQuickItem* item)
+    {
+        return item && pointerTo(window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)))) && spinFor(80)
+            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(150);
+    }
+    [[nodiscard]] QObject* model() const
+    {
+        QQuickItem* editor = named("recurrenceEditor");
+        return editor ? editor->property("model").value<QObject*>() : nullptr;
+    }
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(RecurrenceEditorX11, ADayToggleAndAnEndDateInThePopover)
+{
+    QMetaObject::invokeMethod(root.get(), "open");
+    ASSERT_TRUE(spinUntil([&] { return named("repeatChipWeekly") != nullptr; }));
+    ASSERT_TRUE(click(named("repeatChipWeekly")));
+    ASSERT_TRUE(spinUntil([&] { return model() && model()->property("weekly").toBool(); }));
+    ASSERT_TRUE(click(named("dayToggleFr")));
+    ASSERT_TRUE(spinUntil([&] { return model()->property("onDays").toList().size() == 1; }));
+    EXPECT_EQ(model()->property("onDays").toList().first().toInt(), 6) << "Friday";
+    EXPECT_EQ(root->property("edits").toInt(), 2) << "one edit per click";
+
+    ASSERT_TRUE(click(named("endChip1")));
+    ASSERT_TRUE(spinUntil([&] { return named("endDatePill") && named("endDatePill")->isVisible(); }));
+    ASSERT_TRUE(click(named("endDatePill")));
+    ASSERT_TRUE(spinUntil([&] { return named("endDatePicker") != nullptr; }));
+    spinFor(200);
+    // The 24th of the shown month (December 2026).
+    QQuickItem* grid = findItemNamed(named("endDatePicker"), QStringLiteral("dayGrid"));
+    ASSERT_TRUE(grid);
+    QQuickItem* day24 = nullptr;
+    for (QQuickItem* cell : grid->childItems()) {
+        const QVariantMap data = cell->property("modelData").toMap();
+        if (data.value(QStringLiteral("number")).toString() == QLatin1String("24") && !data.value(QStringLiteral("isDisabled")).toBool())
+            day24 = cell;
+    }
+    ASSERT_TRUE(day24);
+    const int before = root->property("edits").toInt();
+    ASSERT_TRUE(click(day24));
+    ASSERT_TRUE(spinUntil([&] { return root->property("edits").toInt() == before + 1; }));
+    EXPECT_EQ(model()->property("endDate").toDateTime().date(), QDate(2026, 12, 24));
+    EXPECT_TRUE(named("endDatePicker")) << "a pick leaves the date popover open";
+}
+
 } // namespace

@@ -207,8 +207,21 @@ TEST_F(EventStoreActorTest, RecurrenceBothWays)
     EXPECT_EQ(rule.end, RecurrenceRule::End::count(5));
     EXPECT_FALSE(rule.hasUnsupportedFields);
 
+    // Weekdays of a rule that is not weekly: the model's days cannot say them.
     for (auto tweak : { +[](StoreRecurrence& r) { r.setPositions = { -1 }; }, +[](StoreRecurrence& r) { r.daysOfMonth = { 15 }; },
-             +[](StoreRecurrence& r) { r.hasExtraRules = true; } }) {
+             +[](StoreRecurrence& r) { r.hasExtraRules = true; },
+             +[](StoreRecurrence& r) {
+                 r.daysOfWeek = { StoreWeekday { 2, 0 }, StoreWeekday { 3, 0 }, StoreWeekday { 4, 0 }, StoreWeekday { 5, 0 },
+                     StoreWeekday { 6, 0 } };
+             },
+             +[](StoreRecurrence& r) {
+                 r.frequency = StoreFrequency::monthly;
+                 r.daysOfWeek = { StoreWeekday { 2, 0 } };
+             },
+             +[](StoreRecurrence& r) {
+                 r.frequency = StoreFrequency::yearly;
+                 r.daysOfWeek = { StoreWeekday { 6, 0 } };
+             } }) {
         StoreRecurrence r;
         tweak(r);
         EXPECT_TRUE(EventStoreActor::mapRecurrence(r).hasUnsupportedFields);
@@ -417,6 +430,69 @@ TEST_F(EventStoreActorTest, AnUnchangedRepetitionIsWrittenBackAsStored)
     text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("RRULE:FREQ=WEEKLY;BYDAY=SA,SU"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("RECURRENCE-ID"))) << text.toStdString();
+}
+
+TEST_F(EventStoreActorTest, WeekdaysOfAnotherFrequencyReadFlaggedAndSurviveATitleEdit)
+{
+    grantBoth();
+    const CalendarSummary home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
+    calendars.writeIcs(home.id, false, QStringLiteral("standup.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:standup\nDTSTAMP:20240101T000000Z\nDTSTART:20240603T090000Z\nDTEND:20240603T091500Z\n"
+                       "SUMMARY:Standup\nRRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR\nEND:VEVENT\n"));
+    calendars.writeIcs(home.id, false, QStringLiteral("mondays.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:mondays\nDTSTAMP:20240101T000000Z\nDTSTART:20240603T120000Z\nDTEND:20240603T130000Z\n"
+                       "SUMMARY:Lunch\nRRULE:FREQ=MONTHLY;BYDAY=MO\nEND:VEVENT\n"));
+    // Weekdays only and Mondays only: nothing on the weekend of the 8th.
+    EXPECT_TRUE(awaitTask(actor->events(utc(2024, 6, 8), utc(2024, 6, 10), std::nullopt)).isEmpty());
+    const QList<CalendarEvent> monday = awaitTask(actor->events(utc(2024, 6, 3), utc(2024, 6, 4), std::nullopt));
+    ASSERT_EQ(monday.size(), 2);
+    for (const CalendarEvent& event : monday)
+        EXPECT_TRUE(event.recurrence && event.recurrence->hasUnsupportedFields) << event.title.toStdString();
+    const CalendarEvent standup = monday.at(0);
+    ASSERT_EQ(standup.title, QStringLiteral("Standup"));
+
+    EventDraft retitled = EventDraft::from(standup);
+    retitled.title = QStringLiteral("Daily standup");
+    awaitTask(actor->updateEvent(standup.id, retitled, EventSpan::futureEvents));
+    QDirIterator files(xdg.root(), { QStringLiteral("standup.ics") }, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SUMMARY:Daily standup"))) << text.toStdString();
+}
+
+TEST_F(EventStoreActorTest, ARenamedReminderKeepsARuleTheModelCannotHold)
+{
+    grantBoth();
+    const CalendarSummary list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
+    calendars.writeIcs(list.id, true, QStringLiteral("rent.ics"),
+        QStringLiteral("BEGIN:VTODO\nUID:rent\nDTSTAMP:20240101T000000Z\nDUE;VALUE=DATE:20240628\n"
+                       "SUMMARY:Rent\nRRULE:FREQ=MONTHLY;BYDAY=-1FR\nEND:VTODO\n"));
+    const QList<Reminder> found = awaitTask(actor->fetchReminders(ReminderQuery::all(std::nullopt)));
+    ASSERT_EQ(found.size(), 1);
+    const Reminder rent = found.first();
+    ASSERT_TRUE(rent.recurrence && rent.recurrence->hasUnsupportedFields);
+
+    ReminderDraft renamed = ReminderDraft::from(rent);
+    renamed.title = QStringLiteral("Pay the rent");
+    const Reminder saved = awaitTask(actor->updateReminder(rent.id, renamed));
+    EXPECT_EQ(saved.title, QStringLiteral("Pay the rent"));
+    ASSERT_TRUE(saved.recurrence && saved.recurrence->hasUnsupportedFields);
+    QDirIterator files(xdg.root(), { QStringLiteral("rent.ics") }, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("BYDAY=-1FR"))) << text.toStdString();
+
+    // A changed rule is the draft's.
+    renamed.recurrence = RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, {}, RecurrenceRule::End::never(), false);
+    const Reminder weekly = awaitTask(actor->updateReminder(rent.id, renamed));
+    ASSERT_TRUE(weekly.recurrence.has_value());
+    EXPECT_EQ(weekly.recurrence->frequency, RecurrenceRule::Frequency::weekly);
+    EXPECT_FALSE(weekly.recurrence->hasUnsupportedFields);
 }
 
 TEST_F(EventStoreActorTest, RemindersRoundTripAndListErrors)

@@ -3,6 +3,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
@@ -26,6 +27,11 @@ QDateTime eventEditorSceneTime(int day, int hour, int minute = 0)
 SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene)
 {
     MockCalendarProvider& calendars = fixture.calendars();
+    // A new event gets the user's default alert, as Settings sets it (the
+    // editor reads the user's preferences: the scenes' own config folder).
+    static_cast<void>(UserDefaults::standard().remove(QStringLiteral("calendar.defaultAlertMinutes")));
+    if (scene == QLatin1String("event-editor-new"))
+        UserDefaults::standard().setInteger(QStringLiteral("calendar.defaultAlertMinutes"), 15);
     if (scene == QLatin1String("event-editor-calendar-menu")) {
         test::await(calendars.createCalendar(QStringLiteral("Family")));
         test::await(calendars.createCalendar(QStringLiteral("Work projects and planning")));
@@ -42,6 +48,48 @@ SheetRequest eventEditorSceneRequest(SceneFixture& fixture, const QString& scene
         draft.availability = EventAvailability::tentative;
         const CalendarEvent stored = test::await(calendars.createEvent(draft));
         return SheetRequest::editEvent(stored.id);
+    }
+    if (scene == QLatin1String("event-editor-repeat-custom")) {
+        // Weekdays only: a daily rule naming days, which the editor cannot show.
+        EventDraft draft;
+        draft.title = QStringLiteral("Standup");
+        draft.calendarID = QStringLiteral("mock-personal");
+        draft.start = eventEditorSceneTime(17, 9, 30);
+        draft.end = eventEditorSceneTime(17, 9, 45);
+        draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1,
+            { Weekday::monday, Weekday::tuesday, Weekday::wednesday, Weekday::thursday, Weekday::friday }, RecurrenceRule::End::never(),
+            true);
+        return SheetRequest::editEvent(test::await(calendars.createEvent(draft)).id);
+    }
+    if (scene == QLatin1String("event-editor-attendees")) {
+        EventDraft draft;
+        draft.title = QStringLiteral("Design review");
+        draft.calendarID = QStringLiteral("mock-personal");
+        draft.start = eventEditorSceneTime(17, 11);
+        draft.end = eventEditorSceneTime(17, 12);
+        CalendarEvent event = test::await(calendars.createEvent(draft));
+        auto person = [](const char* name, const char* email, Participant::Status status) {
+            Participant p;
+            if (name)
+                p.name = QString::fromUtf8(name);
+            if (email)
+                p.email = QString::fromUtf8(email);
+            p.status = status;
+            return p;
+        };
+        event.organizer = person("Amara Okonkwo", "amara@example.org", Participant::Status::accepted);
+        event.attendees = {
+            *event.organizer,
+            person("Bartholomew Fitzgerald-Worthington of the Platform Infrastructure Group", nullptr, Participant::Status::declined),
+            person(nullptr, "chen.wei@example.org", Participant::Status::tentative),
+            person("Dana Ruiz", nullptr, Participant::Status::pending),
+            person("Emil Sørensen", nullptr, Participant::Status::delegated),
+            person("Fatima Haddad", nullptr, Participant::Status::completed),
+            person("Gus", nullptr, Participant::Status::inProcess),
+            person(nullptr, nullptr, Participant::Status::unknown),
+        };
+        calendars.storeEvent(event);
+        return SheetRequest::editEvent(event.id);
     }
     if (scene == QLatin1String("event-editor-unloaded"))
         return SheetRequest::editEvent(EventID { QStringLiteral("scene-missing-event"), std::nullopt, std::nullopt });

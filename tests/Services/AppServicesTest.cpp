@@ -2,6 +2,7 @@
 #include "CoreModels/ProviderError.h"
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/QuickAddComposer.h"
+#include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
@@ -468,4 +469,45 @@ TEST_F(AppServicesTest, QuickAddCreatesThroughPerform)
     EXPECT_FALSE(await(
         QuickAddComposer::create(QuickAddKind::reminder, QStringLiteral("Fails"), std::nullopt, *h.services, now, calendar, *h.defaults)));
     EXPECT_TRUE(toast().isError);
+}
+
+TEST_F(AppServicesTest, ACompletionPlaysItsSoundOnlyWhenItWentThroughAndRunsOncePerReminder)
+{
+    const Reminder milk = h.addReminder(QStringLiteral("Milk"));
+    const Reminder bread = h.addReminder(QStringLiteral("Bread"));
+    int sounds = 0;
+    const auto sound = [&sounds] { ++sounds; };
+    const auto settle = [&] {
+        return test::spinUntil([&] {
+            return !ReminderCompletion::isInFlight(*h.services, milk.id.calendarItemIdentifier)
+                && !ReminderCompletion::isInFlight(*h.services, bread.id.calendarItemIdentifier);
+        });
+    };
+
+    // A second call while the first is in flight (a held Space, a double click) is dropped;
+    // another reminder is not held up by it.
+    EXPECT_TRUE(ReminderCompletion::start(*h.services, milk.id, true, true, sound));
+    EXPECT_FALSE(ReminderCompletion::start(*h.services, milk.id, false, true, sound));
+    EXPECT_TRUE(ReminderCompletion::start(*h.services, bread.id, true, false, sound));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(await(h.reminders->reminder(milk.id))->isCompleted);
+    EXPECT_TRUE(await(h.reminders->reminder(bread.id))->isCompleted);
+    EXPECT_EQ(sounds, 1) << "the sound follows only the completion that asked for it";
+
+    // Reopening never plays it.
+    EXPECT_TRUE(ReminderCompletion::start(*h.services, milk.id, false, true, sound));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sounds, 1);
+
+    // A failed completion shows the container's error and no sound; the reminder can be tried again.
+    h.failures->failAlways(QStringLiteral("setCompleted(_:_:)"), ProviderError::readOnlyCalendar());
+    EXPECT_TRUE(ReminderCompletion::start(*h.services, milk.id, true, true, sound));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(toast().isError);
+    EXPECT_TRUE(toast().message.startsWith(QStringLiteral("Couldn't save: ")));
+    EXPECT_EQ(sounds, 1);
+    h.failures->clear(QStringLiteral("setCompleted(_:_:)"));
+    EXPECT_TRUE(ReminderCompletion::start(*h.services, milk.id, true, true, sound));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sounds, 2);
 }

@@ -11,6 +11,8 @@ T.AbstractButton {
 
     property string symbol
     property var diameter: null
+    // The glyph's colour; null keeps the button's own.
+    property var tint: null
 
     readonly property real effectiveDiameter: (diameter === null || diameter === undefined) ? Theme.metrics.rowHeight : diameter
 
@@ -41,7 +43,7 @@ T.AbstractButton {
             anchors.centerIn: parent
             name: root.symbol
             pointSize: Theme.metrics.iconSize * 0.85
-            color: Theme.colors.textSecondary
+            color: (root.tint === null || root.tint === undefined) ? Theme.colors.textSecondary : root.tint
             fill: false
         }
     }

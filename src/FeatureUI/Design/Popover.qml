@@ -45,6 +45,10 @@ T.Popup {
     y: placement.y - (edge === PopoverPlacement.Bottom ? arrowSize : 0)
 
     onAboutToShow: reposition()
+    // Content made as the popover is about to show (a loader started in
+    // aboutToShow) sizes itself before the popup counts as visible: place
+    // it again once it is.
+    onVisibleChanged: if (visible) reposition()
     onImplicitContentWidthChanged: if (visible) reposition()
     onImplicitContentHeightChanged: if (visible) reposition()
     onPreferredEdgeChanged: if (visible) reposition()

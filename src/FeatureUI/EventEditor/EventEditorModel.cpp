@@ -1,10 +1,15 @@
 #include "EventEditorModel.h"
 
+#include "CoreModels/DateText.h"
+#include "EventAlarmRules.h"
+#include "EventControls.h"
 #include "EventDraftValidation.h"
 #include "EventQuickAdd.h"
 #include "EventRepeatRules.h"
 #include "EventTimeEditing.h"
+#include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/ParticipantLook.h"
 #include "FeatureUI/EditorKit/DurationPreset.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/CalendarAppLauncher.h"
@@ -15,11 +20,13 @@
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/CalendarProviding.h"
+#include "RecurrenceEditing.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <qcoro/qcorotimer.h>
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -84,6 +91,11 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
     m_urlText = urlTextOf(m_draft.url);
     const auto* services = m_env.services;
     m_canOpenInCalendar = services && services->calendarApp() && services->calendarApp()->isAvailable();
+    // First, so the lists are current before any view hears of a change.
+    connect(this, &EventEditorModel::changed, this, &EventEditorModel::refreshLists);
+    refreshLists();
+    m_timeZoneOptions = new KeyedListModel(
+        { QStringLiteral("identifier"), QStringLiteral("title"), QStringLiteral("detail"), QStringLiteral("selected") }, this);
 }
 
 EventDraft EventEditorModel::freshDraft(QDateTime start) const
@@ -468,6 +480,320 @@ void EventEditorModel::setFrequency(int frequency)
         return;
     m_draft.recurrence = EventRepeatRules::settingFrequency(m_draft.recurrence, chosen);
     emit changed();
+}
+
+QString EventEditorModel::alertTitle() const
+{
+    return EventAlarmRules::title(m_draft.alarms, m_env.calendar);
+}
+
+QVariantList EventEditorModel::alarmRows() const
+{
+    QVariantList result;
+    result.reserve(m_draft.alarms.size());
+    for (const Alarm& alarm : m_draft.alarms)
+        result << QVariantMap { { QStringLiteral("alarm"), EventControls::toVariant(alarm) },
+            { QStringLiteral("label"), EventAlarmRules::label(alarm, m_env.calendar) } };
+    return result;
+}
+
+QVariantList EventEditorModel::alarmPresets() const
+{
+    QVariantList result;
+    for (const EventAlarmRules::Preset& preset : EventAlarmRules::presets())
+        result << QVariantMap { { QStringLiteral("title"), preset.title },
+            { QStringLiteral("alarm"), EventControls::toVariant(preset.alarm) } };
+    return result;
+}
+
+void EventEditorModel::refreshLists()
+{
+    auto update = [this](QVariantList& shown, QVariantList rows, void (EventEditorModel::*signal)()) {
+        if (rows == shown)
+            return;
+        shown = std::move(rows);
+        emit(this->*signal)();
+    };
+    update(m_shownAlarms, alarmRows(), &EventEditorModel::alarmsChanged);
+    update(m_shownRepeatDays, repeatDayRows(), &EventEditorModel::repeatDaysChanged);
+    update(m_shownAttendees, attendeeRows(), &EventEditorModel::attendeesChanged);
+}
+
+void EventEditorModel::setShowAlertPopover(bool shows)
+{
+    if (shows == m_showAlertPopover)
+        return;
+    m_showAlertPopover = shows;
+    emit changed();
+}
+
+void EventEditorModel::setShowAddAlertPopover(bool shows)
+{
+    if (shows == m_showAddAlertPopover)
+        return;
+    m_showAddAlertPopover = shows;
+    emit changed();
+}
+
+void EventEditorModel::setAlarms(QList<Alarm> alarms)
+{
+    if (alarms == m_draft.alarms)
+        return;
+    m_draft.alarms = std::move(alarms);
+    emit changed();
+}
+
+void EventEditorModel::setPrimaryAlarm(const Alarm& alarm)
+{
+    setAlarms(EventAlarmRules::settingPrimary(m_draft.alarms, alarm));
+}
+
+void EventEditorModel::pickPrimaryAlarm(const QVariant& alarm)
+{
+    if (const auto chosen = EventControls::fromVariant(alarm))
+        setPrimaryAlarm(*chosen);
+    else
+        setAlarms({});
+    setShowAlertPopover(false);
+}
+
+void EventEditorModel::pickAddedAlarm(const QVariant& alarm)
+{
+    if (const auto chosen = EventControls::fromVariant(alarm))
+        setAlarms(EventAlarmRules::adding(m_draft.alarms, *chosen));
+    setShowAddAlertPopover(false);
+}
+
+void EventEditorModel::removeAlarm(const QVariant& alarm)
+{
+    if (const auto chosen = EventControls::fromVariant(alarm))
+        setAlarms(EventAlarmRules::removing(m_draft.alarms, *chosen));
+}
+
+bool EventEditorModel::isPrimaryAlarm(const QVariant& alarm) const
+{
+    const auto value = EventControls::fromVariant(alarm);
+    return value && !m_draft.alarms.isEmpty() && m_draft.alarms.first() == *value;
+}
+
+bool EventEditorModel::hasAlarm(const QVariant& alarm) const
+{
+    const auto value = EventControls::fromVariant(alarm);
+    return value && m_draft.alarms.contains(*value);
+}
+
+QString EventEditorModel::timeZoneTitle() const
+{
+    return TimeZoneCatalog::title(m_draft.timeZoneIdentifier, m_env.now(), QString::fromUtf8(m_env.calendar.timeZone().id()));
+}
+
+void EventEditorModel::setShowTimeZonePopover(bool shows)
+{
+    if (shows == m_showTimeZonePopover)
+        return;
+    m_showTimeZonePopover = shows;
+    emit changed();
+}
+
+void EventEditorModel::setTimeZoneQuery(const QString& query)
+{
+    if (query == m_timeZoneQuery)
+        return;
+    m_timeZoneQuery = query;
+    refreshTimeZoneOptions();
+    emit changed();
+}
+
+QAbstractItemModel* EventEditorModel::timeZoneOptions() const
+{
+    return m_timeZoneOptions;
+}
+
+void EventEditorModel::openTimeZonePopover()
+{
+    // All-day events keep their zone but offer no choice.
+    if (m_draft.isAllDay)
+        return;
+    m_timeZoneQuery.clear();
+    refreshTimeZoneOptions();
+    setShowTimeZonePopover(true);
+    emit changed();
+}
+
+void EventEditorModel::chooseTimeZone(const QString& identifier)
+{
+    std::optional<QString> chosen;
+    if (!identifier.isEmpty())
+        chosen = identifier;
+    if (chosen != m_draft.timeZoneIdentifier) {
+        m_draft.timeZoneIdentifier = chosen;
+        refreshTimeZoneOptions();
+        emit changed();
+    }
+    setShowTimeZonePopover(false);
+}
+
+void EventEditorModel::refreshTimeZoneOptions()
+{
+    if (!m_zones) {
+        m_zones.emplace(m_env.calendar.locale());
+        // Each zone's offset once, at the popover's first opening: a
+        // keystroke then only filters.
+        const QDateTime now = m_env.now();
+        for (const QString& id : m_zones->identifiers())
+            m_zoneOffsets.insert(id, TimeZoneCatalog::offsetLabel(id, now).value_or(QString()));
+    }
+    QList<KeyedListModel::Row> rows;
+    const QStringList shown = m_zones->filtered(m_timeZoneQuery);
+    rows.reserve(shown.size() + 1);
+    // Local time heads the list whatever the search.
+    rows << KeyedListModel::Row { QString(),
+        { { QStringLiteral("identifier"), QString() }, { QStringLiteral("title"), QStringLiteral("Local time (follows this computer)") },
+            { QStringLiteral("detail"), QString() }, { QStringLiteral("selected"), !m_draft.timeZoneIdentifier.has_value() } } };
+    for (const QString& id : shown) {
+        rows << KeyedListModel::Row { id,
+            { { QStringLiteral("identifier"), id }, { QStringLiteral("title"), TimeZoneCatalog::displayName(id) },
+                { QStringLiteral("detail"), m_zoneOffsets.value(id) }, { QStringLiteral("selected"), m_draft.timeZoneIdentifier == id } } };
+    }
+    m_timeZoneOptions->setRows(std::move(rows));
+}
+
+int EventEditorModel::repeatInterval() const
+{
+    return m_draft.recurrence ? static_cast<int>(std::clamp<qint64>(m_draft.recurrence->interval, 1, 99)) : 1;
+}
+
+QString EventEditorModel::repeatUnit() const
+{
+    return m_draft.recurrence ? recurrenceUnitWord(m_draft.recurrence->frequency, m_draft.recurrence->interval) : QString();
+}
+
+QVariantList EventEditorModel::repeatDayRows() const
+{
+    static const std::array<std::pair<const char*, const char*>, 7> names { { { "Su", "Sunday" }, { "Mo", "Monday" }, { "Tu", "Tuesday" },
+        { "We", "Wednesday" }, { "Th", "Thursday" }, { "Fr", "Friday" }, { "Sa", "Saturday" } } };
+    QVariantList result;
+    const auto startDay = EventRepeatRules::startWeekday(m_draft.start, m_env.calendar);
+    for (int day = 1; day <= 7; ++day) {
+        const bool selected
+            = m_draft.recurrence && EventRepeatRules::isDayShownSelected(*m_draft.recurrence, static_cast<Weekday>(day), startDay);
+        result << QVariantMap { { QStringLiteral("day"), day }, { QStringLiteral("text"), QLatin1String(names.at(day - 1).first) },
+            { QStringLiteral("name"), QLatin1String(names.at(day - 1).second) }, { QStringLiteral("selected"), selected } };
+    }
+    return result;
+}
+
+QString EventEditorModel::repeatEndKind() const
+{
+    if (!m_draft.recurrence)
+        return QStringLiteral("never");
+    if (std::holds_alternative<RecurrenceRule::End::Until>(m_draft.recurrence->end.value))
+        return QStringLiteral("until");
+    if (std::holds_alternative<RecurrenceRule::End::Count>(m_draft.recurrence->end.value))
+        return QStringLiteral("count");
+    return QStringLiteral("never");
+}
+
+int EventEditorModel::repeatCount() const
+{
+    if (m_draft.recurrence) {
+        if (const auto* count = std::get_if<RecurrenceRule::End::Count>(&m_draft.recurrence->end.value))
+            return static_cast<int>(std::clamp<qint64>(count->count, 1, 999));
+    }
+    return 1;
+}
+
+QDateTime EventEditorModel::repeatEndDate() const
+{
+    if (m_draft.recurrence) {
+        if (const auto* until = std::get_if<RecurrenceRule::End::Until>(&m_draft.recurrence->end.value))
+            return until->date;
+    }
+    return EventRepeatRules::defaultEndDate(m_draft.start, m_env.calendar);
+}
+
+QString EventEditorModel::repeatEndDateText() const
+{
+    return DateText::format(repeatEndDate(), DateText::Skeleton::yearMonthDay, m_env.calendar);
+}
+
+QString EventEditorModel::repeatEndDateLongText() const
+{
+    return DateText::format(repeatEndDate(), DateText::Skeleton::yearLongMonthDay, m_env.calendar);
+}
+
+QString EventEditorModel::recurrenceEndMessage() const
+{
+    return EventDraftValidation::message(m_draft, EventDraftValidation::Problem::Field::recurrenceEnd);
+}
+
+void EventEditorModel::setShowRecurrenceEndDatePopover(bool shows)
+{
+    if (shows == m_showRecurrenceEndDatePopover)
+        return;
+    m_showRecurrenceEndDatePopover = shows;
+    emit changed();
+}
+
+void EventEditorModel::setRecurrence(std::optional<RecurrenceRule> rule)
+{
+    if (repeatReadOnly() || !m_draft.recurrence || rule == m_draft.recurrence)
+        return;
+    m_draft.recurrence = std::move(rule);
+    emit changed();
+}
+
+void EventEditorModel::setRepeatInterval(int interval)
+{
+    if (m_draft.recurrence)
+        setRecurrence(EventRepeatRules::settingInterval(*m_draft.recurrence, interval));
+}
+
+void EventEditorModel::toggleRepeatDay(int day)
+{
+    if (day < 1 || day > 7 || !m_draft.recurrence)
+        return;
+    setRecurrence(EventRepeatRules::togglingDay(
+        *m_draft.recurrence, static_cast<Weekday>(day), EventRepeatRules::startWeekday(m_draft.start, m_env.calendar)));
+}
+
+void EventEditorModel::chooseRepeatEnd(const QString& kind)
+{
+    if (kind == QLatin1String("never"))
+        setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::never()));
+    else if (kind == QLatin1String("until"))
+        setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::until(repeatEndDate())));
+    else if (kind == QLatin1String("count"))
+        setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::count(repeatCount())));
+}
+
+void EventEditorModel::setRepeatCount(int count)
+{
+    setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::count(count)));
+}
+
+void EventEditorModel::setRepeatEndDate(const QDateTime& date)
+{
+    if (date.isValid())
+        setRecurrence(EventRepeatRules::settingEnd(m_draft.recurrence, RecurrenceRule::End::until(date)));
+}
+
+QVariantList EventEditorModel::attendeeRows() const
+{
+    QVariantList result;
+    if (!m_originalEvent)
+        return result;
+    auto chip = [](const Participant& participant, const QString& label) {
+        return QVariantMap { { QStringLiteral("name"), ParticipantLook::displayName(participant) }, { QStringLiteral("label"), label },
+            { QStringLiteral("symbol"), ParticipantLook::symbol(participant.status) },
+            { QStringLiteral("colorRole"), ParticipantLook::colorRole(participant.status) },
+            { QStringLiteral("statusWord"), ParticipantLook::statusWord(participant.status) } };
+    };
+    if (m_originalEvent->organizer)
+        result << chip(*m_originalEvent->organizer, QStringLiteral("Organizer"));
+    for (const Participant& attendee : m_originalEvent->attendees)
+        result << chip(attendee, QString());
+    return result;
 }
 
 bool EventEditorModel::repeatReadOnly() const

@@ -5,10 +5,13 @@
 #include "CoreModels/CalendarSummary.h"
 #include "CoreModels/EventDraft.h"
 #include "CoreModels/EventSpan.h"
+#include "FeatureUI/EventEditor/TimeZoneCatalog.h"
 #include "FeatureUI/Services/SheetRequest.h"
 
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,6 +24,7 @@
 namespace vantle {
 
 class AppServices;
+class KeyedListModel;
 class NavigationModel;
 class UserDefaults;
 
@@ -87,6 +91,40 @@ class EventEditorModel : public QObject
     Q_PROPERTY(bool repeatReadOnly READ repeatReadOnly NOTIFY changed)
     Q_PROPERTY(QString repeatSummary READ repeatSummary NOTIFY changed)
     Q_PROPERTY(int repeatFrequency READ repeatFrequency NOTIFY changed)
+    // The alerts: the field's text, each alert as { alarm, label } in order
+    // (alarms as EventControls passes them), the pickers' presets as
+    // { title, alarm }, and the two popovers.
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY changed)
+    Q_PROPERTY(QVariantList alarms READ alarms NOTIFY alarmsChanged)
+    Q_PROPERTY(QVariantList alarmPresets READ alarmPresets CONSTANT)
+    Q_PROPERTY(bool showAlertPopover READ showAlertPopover WRITE setShowAlertPopover NOTIFY changed)
+    Q_PROPERTY(bool showAddAlertPopover READ showAddAlertPopover WRITE setShowAddAlertPopover NOTIFY changed)
+    // The time zone: "" is local time. The options are the popover's rows
+    // (key, title, detail, selected), local time first, filtered by the
+    // query as it is typed.
+    Q_PROPERTY(QString timeZoneIdentifier READ timeZoneIdentifier NOTIFY changed)
+    Q_PROPERTY(QString timeZoneTitle READ timeZoneTitle NOTIFY changed)
+    Q_PROPERTY(bool showTimeZonePopover READ showTimeZonePopover WRITE setShowTimeZonePopover NOTIFY changed)
+    Q_PROPERTY(QString timeZoneQuery READ timeZoneQuery WRITE setTimeZoneQuery NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* timeZoneOptions READ timeZoneOptions CONSTANT)
+    // The Advanced Repeat section over the draft's rule: interval and unit,
+    // the seven days (day 1 = Sunday to 7, text, name, selected), the end
+    // ("never", "until" or "count") with the shown count and date, and the
+    // recurrence end's problem.
+    Q_PROPERTY(int repeatInterval READ repeatInterval NOTIFY changed)
+    Q_PROPERTY(QString repeatUnit READ repeatUnit NOTIFY changed)
+    Q_PROPERTY(QVariantList repeatDays READ repeatDays NOTIFY repeatDaysChanged)
+    Q_PROPERTY(QString repeatEndKind READ repeatEndKind NOTIFY changed)
+    Q_PROPERTY(int repeatCount READ repeatCount NOTIFY changed)
+    Q_PROPERTY(QDateTime repeatEndDate READ repeatEndDate NOTIFY changed)
+    Q_PROPERTY(QString repeatEndDateText READ repeatEndDateText NOTIFY changed)
+    Q_PROPERTY(QString repeatEndDateLongText READ repeatEndDateLongText NOTIFY changed)
+    Q_PROPERTY(QString recurrenceEndMessage READ recurrenceEndMessage NOTIFY changed)
+    Q_PROPERTY(bool showRecurrenceEndDatePopover READ showRecurrenceEndDatePopover WRITE setShowRecurrenceEndDatePopover NOTIFY changed)
+    // The loaded event's people, read-only: the organizer first (labelled
+    // "Organizer", and again as an attendee when listed), each as { name,
+    // label, symbol, colorRole, statusWord }.
+    Q_PROPERTY(QVariantList attendees READ attendees NOTIFY attendeesChanged)
 
 public:
     enum class TimeEditTarget { start, end };
@@ -224,6 +262,62 @@ public:
     [[nodiscard]] bool repeatReadOnly() const;
     [[nodiscard]] QString repeatSummary() const;
     [[nodiscard]] int repeatFrequency() const;
+    [[nodiscard]] QString alertTitle() const;
+    // The lists views repeat over have their own signals, sent only when
+    // they differ: a title keystroke rebuilds no row.
+    [[nodiscard]] QVariantList alarms() const { return m_shownAlarms; }
+    [[nodiscard]] QVariantList alarmPresets() const;
+    [[nodiscard]] bool showAlertPopover() const { return m_showAlertPopover; }
+    void setShowAlertPopover(bool shows);
+    [[nodiscard]] bool showAddAlertPopover() const { return m_showAddAlertPopover; }
+    void setShowAddAlertPopover(bool shows);
+    // The alert becomes the first (moved when listed, else replacing it).
+    void setPrimaryAlarm(const Alarm& alarm);
+    // The Alert field's picker: undefined removes every alert, an alarm
+    // becomes the primary one; then the popover closes.
+    Q_INVOKABLE void pickPrimaryAlarm(const QVariant& alarm);
+    // The add picker: appends an alert not yet listed; then the popover closes.
+    Q_INVOKABLE void pickAddedAlarm(const QVariant& alarm);
+    // A row's remove button: every equal alert goes.
+    Q_INVOKABLE void removeAlarm(const QVariant& alarm);
+    Q_INVOKABLE bool isPrimaryAlarm(const QVariant& alarm) const;
+    Q_INVOKABLE bool hasAlarm(const QVariant& alarm) const;
+
+    [[nodiscard]] QString timeZoneIdentifier() const { return m_draft.timeZoneIdentifier.value_or(QString()); }
+    [[nodiscard]] QString timeZoneTitle() const;
+    [[nodiscard]] bool showTimeZonePopover() const { return m_showTimeZonePopover; }
+    void setShowTimeZonePopover(bool shows);
+    [[nodiscard]] QString timeZoneQuery() const { return m_timeZoneQuery; }
+    void setTimeZoneQuery(const QString& query);
+    [[nodiscard]] QAbstractItemModel* timeZoneOptions() const;
+    // The field's button: an empty search over the full list, then the popover.
+    Q_INVOKABLE void openTimeZonePopover();
+    // "" is local time; the popover closes. Start and end stay.
+    Q_INVOKABLE void chooseTimeZone(const QString& identifier);
+
+    [[nodiscard]] int repeatInterval() const;
+    [[nodiscard]] QString repeatUnit() const;
+    [[nodiscard]] QVariantList repeatDays() const { return m_shownRepeatDays; }
+    [[nodiscard]] QString repeatEndKind() const;
+    [[nodiscard]] int repeatCount() const;
+    [[nodiscard]] QDateTime repeatEndDate() const;
+    [[nodiscard]] QString repeatEndDateText() const;
+    [[nodiscard]] QString repeatEndDateLongText() const;
+    [[nodiscard]] QString recurrenceEndMessage() const;
+    [[nodiscard]] bool showRecurrenceEndDatePopover() const { return m_showRecurrenceEndDatePopover; }
+    void setShowRecurrenceEndDatePopover(bool shows);
+    // Each writes the draft's rule and nothing without one (or while the
+    // loaded rule is read-only).
+    Q_INVOKABLE void setRepeatInterval(int interval);
+    // 1 = Sunday to 7 = Saturday.
+    Q_INVOKABLE void toggleRepeatDay(int day);
+    // "never", "until" (the shown date) or "count" (the shown count).
+    Q_INVOKABLE void chooseRepeatEnd(const QString& kind);
+    Q_INVOKABLE void setRepeatCount(int count);
+    Q_INVOKABLE void setRepeatEndDate(const QDateTime& date);
+
+    [[nodiscard]] QVariantList attendees() const { return m_shownAttendees; }
+
     // Ctrl+1/2/3 and the load's focus; the link also reveals its field.
     Q_INVOKABLE void requestFocus(FocusField field);
     // Closes the sheet without saving.
@@ -247,6 +341,9 @@ public:
 
 signals:
     void changed();
+    void alarmsChanged();
+    void repeatDaysChanged();
+    void attendeesChanged();
     void focusRequested();
 
 private:
@@ -255,6 +352,13 @@ private:
     [[nodiscard]] bool isOurSheet() const;
     void editDates(EventDraft draft);
     void closeIfOurs();
+    void setAlarms(QList<Alarm> alarms);
+    void refreshTimeZoneOptions();
+    void setRecurrence(std::optional<RecurrenceRule> rule);
+    [[nodiscard]] QVariantList alarmRows() const;
+    [[nodiscard]] QVariantList repeatDayRows() const;
+    [[nodiscard]] QVariantList attendeeRows() const;
+    void refreshLists();
 
     Environment m_env;
     SheetRequest m_request;
@@ -279,6 +383,18 @@ private:
     bool m_showDeleteConfirmation = false;
     bool m_showDeleteSpanChoice = false;
     bool m_canOpenInCalendar = false;
+    bool m_showAlertPopover = false;
+    bool m_showAddAlertPopover = false;
+    bool m_showTimeZonePopover = false;
+    bool m_showRecurrenceEndDatePopover = false;
+    QString m_timeZoneQuery;
+    // Made with the first search: most sheets never open the popover.
+    std::optional<TimeZoneCatalog> m_zones;
+    QHash<QString, QString> m_zoneOffsets;
+    QVariantList m_shownAlarms;
+    QVariantList m_shownRepeatDays;
+    QVariantList m_shownAttendees;
+    KeyedListModel* m_timeZoneOptions = nullptr;
 };
 
 } // namespace vantle

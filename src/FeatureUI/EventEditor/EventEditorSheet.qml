@@ -20,13 +20,6 @@ Item {
     // The request kind the sheet host hands every sheet.
     property string requestKind
     property EventEditorModel editor: EventEditorModel {}
-    // Fields and sections other views provide: the alert field of the
-    // fields row, the attendees under the notes (shown only while it
-    // has something to show), and the sections of the more-options panel
-    // after Show As. Empty slots take no room.
-    property Component alertField: null
-    property Component attendeesSection: null
-    property list<Component> moreSections
 
     readonly property bool sheetBare: true
     readonly property real outerPadding: 14
@@ -306,12 +299,12 @@ Item {
                             }
                         }
                         EventDetailField {
-                            visible: root.alertField !== null
                             title: qsTr("Alert")
                             Layout.preferredWidth: 1
-                            Loader {
+                            EventAlertField {
+                                objectName: "alertControl"
                                 Layout.fillWidth: true
-                                sourceComponent: root.alertField
+                                editor: root.editor
                             }
                         }
                         EventDetailField {
@@ -343,12 +336,9 @@ Item {
                         onLinkFocusEdited: focused => root.linkFocused = focused
                     }
 
-                    Loader {
-                        objectName: "attendeesSlot"
+                    EventAttendeesSection {
                         Layout.fillWidth: true
-                        active: root.attendeesSection !== null
-                        visible: active && (item as Item) !== null && (item as Item).implicitHeight > 0
-                        sourceComponent: root.attendeesSection
+                        editor: root.editor
                     }
                 }
 
@@ -420,7 +410,6 @@ Item {
                     width: panelCard.width
                     height: panelCard.height
                     editor: root.editor
-                    sections: root.moreSections
                     onHideRequested: root.toggleMoreOptions(false)
                 }
             }

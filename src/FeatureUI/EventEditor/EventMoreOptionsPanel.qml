@@ -8,15 +8,13 @@ import Vantle.EventEditor
 import Vantle.Theming
 
 // The narrow card beside the main card: "More Options" with its close
-// button, the sections that scroll (Show As, then the time zone, alerts and
-// advanced repeat sections the host hands in), and for a loaded event the
+// button, the sections that scroll (Show As, the time zone, alerts and
+// advanced repeat), and for a loaded event the
 // delete button under a separator, which stays in place.
 Item {
     id: root
 
     required property EventEditorModel editor
-    // The sections after Show As, in order; absent ones take no room.
-    property var sections: []
 
     signal hideRequested()
 
@@ -122,13 +120,17 @@ Item {
                     }
                 }
 
-                Repeater {
-                    model: root.sections
-                    delegate: Loader {
-                        required property Component modelData
-                        Layout.fillWidth: true
-                        sourceComponent: modelData
-                    }
+                EventTimeZoneSection {
+                    Layout.fillWidth: true
+                    editor: root.editor
+                }
+                EventAlertsSection {
+                    Layout.fillWidth: true
+                    editor: root.editor
+                }
+                EventAdvancedRepeatSection {
+                    Layout.fillWidth: true
+                    editor: root.editor
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreModels/CalendarEvent.h"
+#include "CoreModels/CalendarHelper.h"
 #include "CoreModels/RecurrenceRule.h"
 
 #include <QString>
@@ -24,6 +25,25 @@ struct EventRepeatRules {
     // the days or the end.
     [[nodiscard]] static QString summary(const std::optional<RecurrenceRule>& rule);
     [[nodiscard]] static QString frequencyName(RecurrenceRule::Frequency frequency);
+
+    // The Advanced Repeat section's rules. Unlike the compact recurrence
+    // editor, days are kept sorted (Sunday first), no days means the start's
+    // weekday, and an end date cannot be picked before the start.
+
+    // The start's weekday in the user's calendar.
+    [[nodiscard]] static std::optional<Weekday> startWeekday(const QDateTime& start, const CalendarHelper& calendar);
+    // Whether a day shows selected: listed, or the start's day when none is.
+    [[nodiscard]] static bool isDayShownSelected(const RecurrenceRule& rule, Weekday day, std::optional<Weekday> startDay);
+    // No days first stand for the start's; a shown day then goes (every
+    // copy), another is added; the days are sorted. The last day may go.
+    [[nodiscard]] static RecurrenceRule togglingDay(RecurrenceRule rule, Weekday day, std::optional<Weekday> startDay);
+    // Below 1 is 1; the stepper holds the top.
+    [[nodiscard]] static RecurrenceRule settingInterval(RecurrenceRule rule, qint64 interval);
+    // One calendar month after the start, on the month's last day when it
+    // is shorter; the start itself when no such date can be formed.
+    [[nodiscard]] static QDateTime defaultEndDate(const QDateTime& start, const CalendarHelper& calendar);
+    // Replaces the end only (a count below 1 is 1); no rule stays none.
+    [[nodiscard]] static std::optional<RecurrenceRule> settingEnd(const std::optional<RecurrenceRule>& rule, RecurrenceRule::End end);
 };
 
 } // namespace vantle

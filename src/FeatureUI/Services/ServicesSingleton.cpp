@@ -10,7 +10,7 @@
 #include "FeatureUI/Services/CelebrationCenter.h"
 #include "FeatureUI/Services/FocusTaskBridge.h"
 #include "FeatureUI/Services/PreferenceKey.h"
-#include "FeatureUI/Services/ReminderCompletionSound.h"
+#include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ToastCenter.h"
 
@@ -104,28 +104,12 @@ void ServicesSingleton::setFocusPageWindow(QWindow* window)
         m_services->setFocusPageWindow(window);
 }
 
-namespace {
-
-QCoro::Task<void> completeReminder(QPointer<AppServices> services, Action action, bool soundAfter, ThemeTokens tokens)
-{
-    QCoro::Task<std::optional<ActionOutcome>> performing = services->perform(std::move(action));
-    // The outcome is the container's to report; the sound follows either way.
-    const std::optional<ActionOutcome> outcome = co_await std::move(performing);
-    Q_UNUSED(outcome);
-    if (soundAfter)
-        ReminderCompletionSound::play(tokens);
-}
-
-} // namespace
-
 void ServicesSingleton::toggleCompleted(const QString& reminderID, bool completed)
 {
     if (!m_services || reminderID.isEmpty())
         return;
-    const bool soundAfter = completed && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound);
-    QCoro::Task<void> completing = completeReminder(m_services,
-        Action::setReminderCompleted(ReminderID { reminderID, std::nullopt }, completed), soundAfter, m_services->theme().tokens());
-    Q_UNUSED(completing);
+    const bool playsSound = completed && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound);
+    ReminderCompletion::start(*m_services, ReminderID { reminderID, std::nullopt }, completed, playsSound);
 }
 
 FocusTaskBoard* ServicesSingleton::makeFocusTaskBoard(QObject* owner)

@@ -88,8 +88,9 @@ public:
     // The focus page's window while the page is shown, null when it goes.
     Q_INVOKABLE void setFocusPageWindow(QWindow* window);
     // Marks the reminder (by calendar item identifier) completed or not
-    // through the container; completing plays the completion sound afterwards
-    // when "reminders.playsCompletionSound" was on at the call.
+    // through ReminderCompletion: completing plays the completion sound after
+    // a completion that went through when "reminders.playsCompletionSound" was
+    // on at the call; a second call while one is in flight does nothing.
     Q_INVOKABLE void toggleCompleted(const QString& reminderID, bool completed);
     // The focus page's tasks over the container's reminders, settings,
     // executor and toasts, owned by `owner` (the page); null without a

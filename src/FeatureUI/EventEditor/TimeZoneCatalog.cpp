@@ -1,0 +1,88 @@
+#include "TimeZoneCatalog.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace vantle {
+
+namespace {
+
+QStringList locations()
+{
+    QStringList result;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        // "Area/Location" only: "UTC+05:30" and "Etc/GMT-5" name offsets, not places.
+        if (id.contains('/') && !id.startsWith("Etc/"))
+            result << QString::fromUtf8(id);
+    }
+    return result;
+}
+
+} // namespace
+
+TimeZoneCatalog::TimeZoneCatalog(QLocale locale)
+    : TimeZoneCatalog(locations(), std::move(locale))
+{ }
+
+TimeZoneCatalog::TimeZoneCatalog(QStringList identifiers, QLocale locale)
+    : m_identifiers(std::move(identifiers))
+    , m_locale(std::move(locale))
+{
+    std::sort(m_identifiers.begin(), m_identifiers.end());
+    m_lowered.reserve(m_identifiers.size());
+    for (const QString& id : std::as_const(m_identifiers))
+        m_lowered << m_locale.toLower(id);
+}
+
+QStringList TimeZoneCatalog::filtered(const QString& query) const
+{
+    const bool blank = std::all_of(query.cbegin(), query.cend(), [](QChar c) { return c == u' ' || c == u'\t'; });
+    if (blank)
+        return m_identifiers;
+    const QString needle = m_locale.toLower(query);
+    QStringList result;
+    for (qsizetype i = 0; i < m_identifiers.size(); ++i) {
+        if (m_lowered.at(i).contains(needle))
+            result << m_identifiers.at(i);
+    }
+    return result;
+}
+
+bool TimeZoneCatalog::isKnown(const QString& identifier)
+{
+    return !identifier.isEmpty() && QTimeZone::isTimeZoneIdAvailable(identifier.toUtf8());
+}
+
+std::optional<QString> TimeZoneCatalog::offsetLabel(const QString& identifier, const QDateTime& now)
+{
+    if (!isKnown(identifier))
+        return std::nullopt;
+    const QTimeZone zone(identifier.toUtf8());
+    if (!zone.isValid())
+        return std::nullopt;
+    const int s = zone.offsetFromUtc(now);
+    const QChar sign = s < 0 ? u'-' : u'+';
+    const int h = std::abs(s) / 3600;
+    const int m = std::abs(s) / 60 % 60;
+    if (m != 0)
+        return QStringLiteral("GMT%1%2:%3").arg(sign).arg(h).arg(m, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("GMT%1%2").arg(sign).arg(h);
+}
+
+QString TimeZoneCatalog::displayName(const QString& identifier)
+{
+    return QString(identifier).replace(u'_', u' ');
+}
+
+QString TimeZoneCatalog::title(const std::optional<QString>& identifier, const QDateTime& now, const QString& localIdentifier)
+{
+    if (!identifier || !isKnown(*identifier))
+        return QStringLiteral("Local time (%1)").arg(displayName(localIdentifier));
+    QString text = displayName(*identifier);
+    if (const auto offset = offsetLabel(*identifier, now))
+        text += QStringLiteral(" (%1)").arg(*offset);
+    return text;
+}
+
+} // namespace vantle

@@ -1,0 +1,577 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.EditorKit
+import Vantle.ItemLinks
+import Vantle.ReminderInspector
+import Vantle.Reminders
+import Vantle.Services
+import Vantle.Theming
+
+// The reminder inspector of the detail column: a progress indicator until a
+// load finds the reminder, then the header (completion, title, flag, edit,
+// delete, close), the property rows, the notes, the subtasks and the linked
+// items. Every edit goes through the model; the fields report their focus.
+Item {
+    id: root
+
+    required property ReminderInspectorModel inspector
+    readonly property color listTint: CategoryGlyph.calendarColorFor(root.inspector.listColorHex, Theme.colors.textTertiary)
+
+    objectName: "reminderInspector"
+    implicitWidth: Theme.layout.detailColumnWidth
+    implicitHeight: root.inspector.hasReminder ? stack.implicitHeight : 120
+
+    Component.onDestruction: root.inspector.flushAll()
+
+    // The rows' popovers and menus, as their faces open them.
+    function openDuePopover() { duePopover.open(); }
+    function openStartPopover() { startPopover.open(); }
+    function openAlertsMenu() { alertsMenu.popup(alertsFace, 0, alertsFace.height); }
+    function openRepeatPopover() { repeatPopover.open(); }
+    function askDelete() { deleteDialog.open(); }
+
+    BusyIndicator {
+        objectName: "inspectorSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.metrics.space(6)
+        visible: !root.inspector.hasReminder
+        running: visible
+    }
+
+    component MenuFace: InspectorFieldLabel {
+        id: face
+        property Menu menu
+        width: parent ? parent.width : 0
+        TapHandler {
+            cursorShape: Qt.PointingHandCursor
+            onTapped: face.menu.popup(face, 0, face.height)
+        }
+    }
+
+    component PillButton: InspectorFieldLabel {
+        id: pill
+        signal clicked()
+        width: parent ? parent.width : 0
+        TapHandler {
+            cursorShape: Qt.PointingHandCursor
+            onTapped: pill.clicked()
+        }
+    }
+
+    Column {
+        id: stack
+        visible: root.inspector.hasReminder
+        width: root.width
+        spacing: Theme.metrics.space(3)
+
+        GlassCard {
+            id: card
+            objectName: "inspectorCard"
+            width: parent.width
+            radius: Theme.metrics.cornerRadiusLarge
+            shadow: true
+
+            Column {
+                width: card.width - 2 * card.effectivePadding
+                spacing: Theme.metrics.space(3)
+
+                Item {
+                    id: header
+                    width: parent.width
+                    implicitHeight: Math.max(titleField.implicitHeight, buttons.implicitHeight)
+
+                    ThemedCheckbox {
+                        id: checkbox
+                        objectName: "completedCheckbox"
+                        anchors.top: parent.top
+                        anchors.topMargin: Theme.metrics.space(1)
+                        isOn: root.inspector.isCompleted
+                        tint: root.listTint
+                        onClicked: root.inspector.toggleCompleted()
+                    }
+                    GrowingTextArea {
+                        id: titleField
+                        objectName: "titleField"
+                        x: checkbox.width + Theme.metrics.space(2)
+                        width: buttons.x - x - Theme.metrics.space(2)
+                        minimumLines: 1
+                        maximumLines: 3
+                        singleParagraph: true
+                        placeholder: qsTr("Title")
+                        accessibleName: qsTr("Title")
+                        area.font: Fonts.weighted(Theme.typography.headline, Font.DemiBold)
+                        area.color: Theme.colors.textPrimary
+                        text: root.inspector.titleText
+                        isFocused: root.inspector.titleFocused
+                        onFocusEdited: focused => root.inspector.titleFocused = focused
+                        area.onTextChanged: if (area.activeFocus) root.inspector.titleText = area.text
+                        area.Keys.onReturnPressed: root.inspector.commitTitleIfNeeded()
+                        area.Keys.onEnterPressed: root.inspector.commitTitleIfNeeded()
+                    }
+                    Row {
+                        id: buttons
+                        anchors.right: parent.right
+                        spacing: Theme.metrics.space(1)
+                        readonly property real diameter: Theme.metrics.rowHeight * 0.8
+                        CircleIconButton {
+                            objectName: "flagButton"
+                            diameter: buttons.diameter
+                            symbol: root.inspector.isFlagged ? "flag.fill" : "flag"
+                            tint: root.inspector.isFlagged ? Theme.palette.color("orange") : null
+                            Accessible.name: root.inspector.isFlagged ? qsTr("Unflag") : qsTr("Flag")
+                            onClicked: root.inspector.toggleFlagged()
+                        }
+                        CircleIconButton {
+                            objectName: "editButton"
+                            diameter: buttons.diameter
+                            symbol: "square.and.pencil"
+                            Accessible.name: qsTr("Edit")
+                            onClicked: root.inspector.edit()
+                        }
+                        CircleIconButton {
+                            objectName: "deleteButton"
+                            diameter: buttons.diameter
+                            symbol: "trash"
+                            Accessible.name: qsTr("Delete")
+                            onClicked: deleteDialog.open()
+                        }
+                        CircleIconButton {
+                            objectName: "closeButton"
+                            diameter: buttons.diameter
+                            symbol: "xmark"
+                            Accessible.name: qsTr("Close")
+                            onClicked: root.inspector.close()
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "parentLine"
+                    visible: root.inspector.parentTitle.length > 0
+                    width: parent.width
+                    text: qsTr("Subtask of %1").arg(root.inspector.parentTitle)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.typography.caption
+                    color: Theme.colors.textSecondary
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "list.bullet"
+                    label: qsTr("List")
+                    MenuFace {
+                        id: listFace
+                        objectName: "listMenu"
+                        enabled: !root.inspector.isSubtask
+                        title: root.inspector.listTitle
+                        systemImage: "circle.fill"
+                        iconTint: root.listTint
+                        menu: listMenu
+                        HoverToolTip {
+                            text: root.inspector.isSubtask ? qsTr("Subtasks live in their parent's list") : qsTr("Change the list")
+                            shown: listFace.isHovered
+                        }
+                    }
+                    Menu {
+                        id: listMenu
+                        ActionGroup { id: listGroup }
+                        Repeater {
+                            model: root.inspector.lists
+                            delegate: MenuItem {
+                                required property var modelData
+                                text: modelData.title
+                                checkable: true
+                                checked: modelData.id === root.inspector.listID
+                                ActionGroup.group: listGroup
+                                onTriggered: root.inspector.chooseList(modelData.id)
+                            }
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "calendar"
+                    label: qsTr("Due")
+                    PillButton {
+                        objectName: "dueRow"
+                        title: root.inspector.duePillTitle
+                        isPlaceholder: !root.inspector.hasDue
+                        Accessible.name: qsTr("Due: %1").arg(root.inspector.duePillTitle)
+                        onClicked: duePopover.open()
+                        InspectorDuePopover {
+                            id: duePopover
+                            inspector: root.inspector
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "clock"
+                    label: qsTr("Start")
+                    PillButton {
+                        objectName: "startRow"
+                        title: root.inspector.startPillTitle
+                        isPlaceholder: !root.inspector.hasTimeSpan
+                        Accessible.name: qsTr("Start: %1").arg(root.inspector.startPillTitle)
+                        onClicked: startPopover.open()
+                        InspectorStartPopover {
+                            id: startPopover
+                            inspector: root.inspector
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "bell"
+                    label: root.inspector.alertRowLabel
+                    MenuFace {
+                        id: alertsFace
+                        objectName: "alertsMenu"
+                        title: root.inspector.alertSummary
+                        isPlaceholder: root.inspector.alarmCount === 0
+                        menu: alertsMenu
+                    }
+                    Menu {
+                        id: alertsMenu
+                        MenuItem {
+                            visible: !root.inspector.hasDue
+                            height: visible ? implicitHeight : 0
+                            enabled: false
+                            text: qsTr("Set a due date to add alerts")
+                        }
+                        MenuSeparator {
+                            visible: !root.inspector.hasDue
+                            height: visible ? implicitHeight : 0
+                        }
+                        Repeater {
+                            model: AlarmFormatting.presets
+                            delegate: MenuItem {
+                                required property var modelData
+                                text: modelData.title
+                                checkable: true
+                                enabled: root.inspector.hasDue
+                                checked: root.inspector.alarmCount >= 0 && root.inspector.hasAlarm(modelData.seconds)
+                                onTriggered: root.inspector.toggleAlarm(modelData.seconds)
+                            }
+                        }
+                        MenuSeparator {
+                            visible: root.inspector.alarmCount > 0
+                            height: visible ? implicitHeight : 0
+                        }
+                        MenuItem {
+                            visible: root.inspector.alarmCount > 0
+                            height: visible ? implicitHeight : 0
+                            text: qsTr("Remove All Alerts")
+                            onTriggered: root.inspector.removeAllAlarms()
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "exclamationmark.circle"
+                    label: qsTr("Priority")
+                    readonly property var names: [qsTr("None"), qsTr("Low"), qsTr("Medium"), qsTr("High")]
+                    readonly property var symbols: ["", "exclamationmark", "exclamationmark.2", "exclamationmark.3"]
+                    readonly property var tints: [null, Theme.colors.textPrimary, Theme.palette.color("orange"), Theme.colors.danger]
+                    id: priorityRow
+                    MenuFace {
+                        objectName: "priorityMenu"
+                        title: priorityRow.names[root.inspector.priority]
+                        systemImage: priorityRow.symbols[root.inspector.priority]
+                        iconTint: priorityRow.tints[root.inspector.priority]
+                        isPlaceholder: root.inspector.priority === 0
+                        menu: priorityMenu
+                    }
+                    Menu {
+                        id: priorityMenu
+                        ActionGroup { id: priorityGroup }
+                        Repeater {
+                            model: 4
+                            delegate: MenuItem {
+                                required property int index
+                                text: priorityRow.names[index]
+                                checkable: true
+                                checked: root.inspector.priority === index
+                                ActionGroup.group: priorityGroup
+                                onTriggered: root.inspector.choosePriority(index)
+                            }
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    id: repeatRow
+                    width: parent.width
+                    symbol: "repeat"
+                    label: qsTr("Repeat")
+                    readonly property var choices: [["never", qsTr("Never")], ["daily", qsTr("Daily")], ["weekly", qsTr("Weekly")],
+                        ["monthly", qsTr("Monthly")], ["yearly", qsTr("Yearly")]]
+                    MenuFace {
+                        objectName: "repeatMenu"
+                        title: root.inspector.repeatSummary
+                        isPlaceholder: root.inspector.repeatChoice === "never"
+                        menu: repeatMenu
+                        InspectorRepeatPopover {
+                            id: repeatPopover
+                            inspector: root.inspector
+                        }
+                    }
+                    Menu {
+                        id: repeatMenu
+                        ActionGroup { id: repeatGroup }
+                        Repeater {
+                            model: repeatRow.choices
+                            delegate: MenuItem {
+                                required property var modelData
+                                text: modelData[1]
+                                checkable: true
+                                checked: root.inspector.repeatChoice === modelData[0]
+                                ActionGroup.group: repeatGroup
+                                onTriggered: root.inspector.chooseRepeat(modelData[0])
+                            }
+                        }
+                        MenuItem {
+                            visible: root.inspector.repeatChoice === "custom"
+                            height: visible ? implicitHeight : 0
+                            text: root.inspector.repeatSummary
+                            checkable: true
+                            checked: visible
+                            ActionGroup.group: repeatGroup
+                        }
+                        MenuSeparator {}
+                        MenuItem {
+                            text: qsTr("Custom…")
+                            onTriggered: repeatPopover.open()
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "hourglass"
+                    label: qsTr("Est. Duration")
+                    MenuFace {
+                        objectName: "durationMenu"
+                        title: root.inspector.durationTitle
+                        menu: durationMenu
+                        Accessible.name: qsTr("Estimated duration: %1").arg(root.inspector.durationTitle)
+                    }
+                    Menu {
+                        id: durationMenu
+                        ActionGroup { id: durationGroup }
+                        Repeater {
+                            model: root.inspector.durationChoices
+                            delegate: MenuItem {
+                                required property int modelData
+                                text: ReminderLabels.durationTitle(modelData)
+                                checkable: true
+                                checked: root.inspector.estimateMinutes === modelData
+                                ActionGroup.group: durationGroup
+                                onTriggered: root.inspector.chooseEstimate(modelData)
+                            }
+                        }
+                    }
+                }
+
+                InspectorPropertyRow {
+                    width: parent.width
+                    symbol: "link"
+                    label: qsTr("URL")
+                    InspectorFieldChrome {
+                        width: parent ? parent.width : 0
+                        isFocused: root.inspector.urlFocused
+                        TextInput {
+                            id: urlField
+                            objectName: "urlField"
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            width: parent ? parent.width - (openLink.visible ? openLink.width + Theme.metrics.space(1) : 0) : 0
+                            clip: true
+                            text: root.inspector.urlText
+                            font: Theme.typography.callout
+                            color: Theme.colors.textPrimary
+                            selectByMouse: true
+                            Accessible.name: qsTr("URL")
+                            onActiveFocusChanged: root.inspector.urlFocused = activeFocus
+                            onTextEdited: root.inspector.urlText = text
+                            onAccepted: root.inspector.commitURLIfNeeded()
+                            Text {
+                                visible: urlField.text.length === 0
+                                text: "https://"
+                                font: urlField.font
+                                color: Theme.colors.textTertiary
+                            }
+                        }
+                        CircleIconButton {
+                            id: openLink
+                            objectName: "openLink"
+                            visible: root.inspector.storedLink.length > 0
+                            anchors.right: parent ? parent.right : undefined
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            diameter: 22
+                            symbol: "arrow.up.forward.app"
+                            Accessible.name: qsTr("Open Link")
+                            onClicked: LinkPolicy.open(root.inspector.storedLink)
+                        }
+                    }
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: Theme.metrics.space(1)
+                    Row {
+                        spacing: Theme.metrics.space(2)
+                        Symbol {
+                            width: Theme.metrics.iconSize
+                            name: "number"
+                            pointSize: Theme.metrics.iconSize * 0.9
+                            color: Theme.colors.textTertiary
+                        }
+                        Text {
+                            text: qsTr("Tags")
+                            font: Theme.typography.caption
+                            color: Theme.colors.textTertiary
+                        }
+                    }
+                    Flow {
+                        objectName: "tagsFlow"
+                        width: parent.width
+                        spacing: Theme.metrics.space(1)
+                        Repeater {
+                            model: root.inspector.tags
+                            delegate: Row {
+                                id: tagPill
+                                required property string modelData
+                                spacing: Theme.metrics.space(1)
+                                TagChip {
+                                    text: "#" + tagPill.modelData
+                                }
+                                PlainHandButton {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Accessible.name: qsTr("Remove tag %1").arg(tagPill.modelData)
+                                    contentItem: Symbol {
+                                        name: "xmark"
+                                        pointSize: 9
+                                        color: Theme.colors.textTertiary
+                                    }
+                                    onClicked: root.inspector.removeTag(tagPill.modelData)
+                                }
+                            }
+                        }
+                        TextInput {
+                            objectName: "tagInput"
+                            width: 70
+                            height: 22
+                            verticalAlignment: TextInput.AlignVCenter
+                            font: Theme.typography.caption
+                            color: Theme.colors.textPrimary
+                            text: root.inspector.tagInput
+                            Accessible.name: qsTr("Add tag")
+                            onTextEdited: root.inspector.tagInput = text
+                            onAccepted: root.inspector.commitTagInput()
+                            Text {
+                                visible: parent.text.length === 0
+                                text: qsTr("+ tag")
+                                font: parent.font
+                                color: Theme.colors.textTertiary
+                            }
+                        }
+                    }
+                }
+
+                InspectorFieldChrome {
+                    width: parent.width
+                    isFocused: root.inspector.notesFocused
+                    implicitHeight: Math.max(30, notesField.implicitHeight + Theme.metrics.space(2))
+                    GrowingTextArea {
+                        id: notesField
+                        objectName: "notesField"
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        width: parent ? parent.width : 0
+                        minimumLines: 1
+                        maximumLines: 6
+                        placeholder: qsTr("Notes")
+                        accessibleName: qsTr("Notes")
+                        area.font: Theme.typography.callout
+                        text: root.inspector.notesText
+                        isFocused: root.inspector.notesFocused
+                        onFocusEdited: focused => root.inspector.notesFocused = focused
+                        area.onTextChanged: if (area.activeFocus) root.inspector.notesText = area.text
+                    }
+                }
+            }
+        }
+
+        GlassCard {
+            id: subtasksCard
+            objectName: "subtasksCard"
+            width: parent.width
+            visible: !root.inspector.isSubtask
+            shadow: true
+            Column {
+                width: subtasksCard.width - 2 * subtasksCard.effectivePadding
+                spacing: Theme.metrics.space(2)
+                CardHeader {
+                    width: parent.width
+                    title: qsTr("Subtasks")
+                    CardHeaderAction {
+                        objectName: "addSubtask"
+                        text: qsTr("Add Subtask")
+                        symbol: "plus"
+                        onClicked: root.inspector.addSubtask()
+                    }
+                }
+                Text {
+                    visible: root.inspector.subtasks.length === 0
+                    text: qsTr("No subtasks")
+                    font: Theme.typography.caption
+                    color: Theme.colors.textTertiary
+                }
+                Repeater {
+                    model: root.inspector.subtasks
+                    delegate: Row {
+                        id: subtaskRow
+                        required property var modelData
+                        spacing: Theme.metrics.space(2)
+                        ThemedCheckbox {
+                            isOn: subtaskRow.modelData.isCompleted
+                            tint: root.listTint
+                            onClicked: root.inspector.toggleSubtaskCompleted(subtaskRow.modelData.id)
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: subtasksCard.width - 2 * subtasksCard.effectivePadding - Theme.metrics.iconSize * 1.2 - Theme.metrics.space(2)
+                            text: subtaskRow.modelData.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.typography.callout
+                            color: subtaskRow.modelData.isCompleted ? Theme.colors.textTertiary : Theme.colors.textPrimary
+                        }
+                    }
+                }
+            }
+        }
+
+        LinkedItemsCard {
+            width: parent.width
+            item: ({ "kind": "reminder", "id": root.inspector.reminderID })
+        }
+    }
+
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "deleteDialog"
+        title: qsTr("Delete this reminder?")
+        buttons: [{ "text": qsTr("Delete"), "role": "destructive" }, { "text": qsTr("Cancel"), "role": "cancel" }]
+        onTriggered: index => {
+            if (index === 0)
+                root.inspector.confirmDelete();
+        }
+    }
+}

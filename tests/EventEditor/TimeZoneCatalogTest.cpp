@@ -1,0 +1,67 @@
+#include "FeatureUI/EventEditor/TimeZoneCatalog.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+namespace {
+
+const QDateTime kWinter(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+
+} // namespace
+
+TEST(TimeZoneCatalogTest, TitlesAndOffsets)
+{
+    const QString local = QStringLiteral("Europe/Berlin");
+    EXPECT_EQ(TimeZoneCatalog::title(std::nullopt, kWinter, local), QStringLiteral("Local time (Europe/Berlin)"));
+    EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("Mars/Olympus_Mons"), kWinter, QStringLiteral("America/Los_Angeles")),
+        QStringLiteral("Local time (America/Los Angeles)"));
+    EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("Asia/Kolkata"), kWinter, local), QStringLiteral("Asia/Kolkata (GMT+5:30)"));
+    EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("Africa/Abidjan"), kWinter, local), QStringLiteral("Africa/Abidjan (GMT+0)"));
+    EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("America/New_York"), kWinter, local), QStringLiteral("America/New York (GMT-5)"));
+
+    const struct {
+        const char* zone;
+        const char* expected;
+    } offsets[] = {
+        { "Asia/Kathmandu", "GMT+5:45" },
+        { "America/St_Johns", "GMT-3:30" }, // a negative half hour keeps its sign
+        { "Pacific/Chatham", "GMT+13:45" }, // summer there
+        { "Europe/London", "GMT+0" },
+    };
+    for (const auto& row : offsets)
+        EXPECT_EQ(TimeZoneCatalog::offsetLabel(QString::fromLatin1(row.zone), kWinter), QString::fromLatin1(row.expected)) << row.zone;
+    EXPECT_EQ(TimeZoneCatalog::offsetLabel(QStringLiteral("Nowhere/Town"), kWinter), std::nullopt);
+    EXPECT_EQ(TimeZoneCatalog::offsetLabel(QString(), kWinter), std::nullopt);
+}
+
+TEST(TimeZoneCatalogTest, TheListHoldsLocationsOnlyAndFilters)
+{
+    const TimeZoneCatalog system(QLocale(QStringLiteral("en_US")));
+    ASSERT_GT(system.identifiers().size(), 300);
+    for (const QString& id : system.identifiers()) {
+        EXPECT_TRUE(id.contains(u'/')) << id.toStdString();
+        EXPECT_FALSE(id.startsWith(QLatin1String("UTC")) || id.startsWith(QLatin1String("Etc/"))) << id.toStdString();
+    }
+    EXPECT_TRUE(std::is_sorted(system.identifiers().cbegin(), system.identifiers().cend()));
+    EXPECT_TRUE(system.identifiers().contains(QStringLiteral("Asia/Tokyo")));
+
+    const TimeZoneCatalog few({ QStringLiteral("Asia/Tokyo"), QStringLiteral("America/Los_Angeles"), QStringLiteral("Europe/Berlin") },
+        QLocale(QStringLiteral("en_US")));
+    const struct {
+        const char* query;
+        QStringList expected;
+    } rows[] = {
+        { "angeles", { QStringLiteral("America/Los_Angeles") } },
+        { "los angeles", {} }, // the system form joins words with "_"
+        { " tokyo", {} }, // untrimmed: no identifier holds the space
+        { "TOKYO", { QStringLiteral("Asia/Tokyo") } },
+        { " \t ", few.identifiers() },
+        { "", few.identifiers() },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(few.filtered(QString::fromLatin1(row.query)), row.expected) << row.query;
+    EXPECT_EQ(few.identifiers().first(), QStringLiteral("America/Los_Angeles"));
+}

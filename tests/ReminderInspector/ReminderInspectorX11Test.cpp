@@ -1,0 +1,254 @@
+// The reminder inspector in the assembled main window (the scene under the
+// app's menu bar) under an X server, driven by real pointer and key input
+// (xdotool), over the mock container's reminders: the reminders section with
+// a reminder selected shows it in the detail column.
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "Persistence/SettingsStore.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPagePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ReminderInspectorPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_EditorKitPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_EventEditorPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ItemLinksPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+class ReminderInspectorX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        harness = std::make_unique<ServicesHarness>();
+        Theme::instance()->setEngine(harness->theme.get());
+        ServicesSingleton::install(harness->services.get());
+        NavigationSingleton::install(&navigation);
+        AppCommands::Actions actions;
+        actions.openWindow = [] {};
+        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
+        AppCommands::install(commands.get());
+        navigation.setSection(SidebarSection::reminders);
+        first = harness->addReminder(QStringLiteral("Call the plumber"));
+        second = harness->addReminder(QStringLiteral("Water the plants"));
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
+                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
+            QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        // The scene loads its page twice as it starts; the first goes at the next deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
+        spinFor(300);
+        navigation.setSelection(ItemSelection::reminder(first.id));
+        ASSERT_TRUE(spinUntil([&] { return inspector() && inspector()->hasReminder() && waitFor("titleField", 100); }, 10000));
+        spinFor(300);
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        window.reset();
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        commands.reset();
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    RemindersFrameModel* frame() const
+    {
+        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
+        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
+    }
+    QQuickItem* named(const QString& name) const
+    {
+        return findItem(window->contentItem(), [&](QQuickItem* item) {
+            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
+        });
+    }
+    QQuickItem* waitFor(const QString& name, int ms = 5000)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
+        return found;
+    }
+    QPointF centreOf(QQuickItem* item) const
+    {
+        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+    bool click(QQuickItem* item, const char* button = "1")
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
+        spinFor(200);
+        return clicked;
+    }
+    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
+    bool type(const QString& text)
+    {
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }) && spinFor(200);
+    }
+    void drag(QQuickItem* item, QPointF by)
+    {
+        const QPointF from = centreOf(item);
+        ASSERT_TRUE(pointerTo(from));
+        spinFor(60);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        spinFor(60);
+        for (int step = 1; step <= 10; ++step) {
+            ASSERT_TRUE(pointerTo(from + by * step / 10));
+            spinFor(25);
+        }
+        spinFor(60);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+        spinFor(400);
+    }
+    ReminderInspectorModel* inspector() const
+    {
+        QQuickItem* view = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "reminderInspector"; });
+        return view ? view->property("inspector").value<ReminderInspectorModel*>() : nullptr;
+    }
+    QQuickItem* menuItem(const QString& text) const
+    {
+        QQuickItem* root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        return findItem(root, [&](QQuickItem* item) {
+            return item->inherits("QQuickMenuItem") && item->property("text").toString() == text && item->isVisible();
+        });
+    }
+    Reminder stored(const Reminder& reminder) { return *await(harness->reminders->reminder(reminder.id)); }
+    int updates() const { return int(harness->reminders->recordedCalls().count(QStringLiteral("updateReminder(_:with:)"))); }
+    void typeIntoTitle(const QString& text)
+    {
+        ASSERT_TRUE(click(waitFor("titleField")));
+        ASSERT_TRUE(keys("End"));
+        ASSERT_TRUE(type(text));
+    }
+    std::optional<CalendarSummary> listNamed(const QString& title)
+    {
+        for (const CalendarSummary& list : await(harness->reminders->lists()))
+            if (list.title == title)
+                return list;
+        return std::nullopt;
+    }
+
+    TemporaryXdg xdg;
+    std::unique_ptr<ServicesHarness> harness;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    Reminder first;
+    Reminder second;
+};
+
+TEST_F(ReminderInspectorX11, ATypedTitleSavesOnceAfterThePause)
+{
+    typeIntoTitle(QStringLiteral(" today"));
+    EXPECT_EQ(updates(), 0);
+    ASSERT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber today"); }, 3000));
+    spinFor(900);
+    EXPECT_EQ(updates(), 1);
+}
+
+TEST_F(ReminderInspectorX11, ReturnSavesAtOnceWithoutANewLine)
+{
+    typeIntoTitle(QStringLiteral(" now"));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber now"); }, 400));
+    spinFor(900);
+    EXPECT_EQ(updates(), 1);
+    EXPECT_FALSE(inspector()->titleText().contains(QLatin1Char('\n')));
+}
+
+TEST_F(ReminderInspectorX11, APriorityChosenRightAfterTypingKeepsBoth)
+{
+    typeIntoTitle(QStringLiteral("!"));
+    ASSERT_TRUE(click(waitFor("priorityMenu")));
+    QQuickItem* high = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (high = menuItem(QStringLiteral("High"))) != nullptr; }, 2000));
+    ASSERT_TRUE(click(high));
+    ASSERT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber!"); }, 3000));
+    spinFor(300);
+    EXPECT_EQ(stored(first).priority, ReminderPriority::high);
+}
+
+TEST_F(ReminderInspectorX11, AnotherReminderSelectedWithTheCaretInTheTitleLeavesItAlone)
+{
+    typeIntoTitle(QStringLiteral(" soon"));
+    navigation.setSelection(ItemSelection::reminder(second.id));
+    ASSERT_TRUE(spinUntil([&] { return inspector()->titleText() == QStringLiteral("Water the plants"); }, 3000));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(click(waitFor("notesField")));
+    spinFor(900);
+    EXPECT_EQ(stored(second).title, QStringLiteral("Water the plants"));
+    EXPECT_EQ(stored(first).title, QStringLiteral("Call the plumber soon"));
+}
+
+TEST_F(ReminderInspectorX11, EditAfterTypingOpensTheEditorOnTheNewTitle)
+{
+    typeIntoTitle(QStringLiteral(" (urgent)"));
+    ASSERT_TRUE(click(waitFor("editButton")));
+    ASSERT_TRUE(navigation.sheet().has_value());
+    EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(first.id));
+    EXPECT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber (urgent)"); }, 1000));
+}
+
+TEST_F(ReminderInspectorX11, DeleteConfirmedClosesTheInspector)
+{
+    ASSERT_TRUE(click(waitFor("deleteButton")));
+    ASSERT_TRUE(click(waitFor("dialogButton0")));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.selection().has_value(); }, 3000));
+    EXPECT_FALSE(await(harness->reminders->reminder(first.id)).has_value());
+    EXPECT_TRUE(spinUntil([&] { return named("reminderInspector") == nullptr; }, 3000));
+}
+
+} // namespace
+} // namespace vantle::test

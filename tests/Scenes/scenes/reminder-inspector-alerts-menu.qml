@@ -1,0 +1,21 @@
+import QtQuick
+import Vantle.Design
+import Vantle.ReminderInspector
+import Vantle.Scenes.ReminderInspector
+
+// The alerts menu: the five presets with two ticked, and Remove All Alerts.
+CanvasBackground {
+    id: root
+
+    implicitWidth: 440
+    implicitHeight: 980
+
+    ReminderInspectorView {
+        id: view
+        x: 40
+        y: 40
+        width: 360
+        inspector: ReminderInspectorScene.inspector
+        Component.onCompleted: { view.openAlertsMenu() }
+    }
+}
