@@ -54,6 +54,9 @@ Item {
             "newEvent": String(Qt.resolvedUrl("EventEditorPage.qml")),
             "editEvent": String(Qt.resolvedUrl("EventEditorPage.qml"))
         })
+        // The event inspector as the event-details card, a file loaded when
+        // the first event is shown.
+        eventDetailsCard: String(Qt.resolvedUrl("EventInspector.qml"))
         timerPill: timerPillComponent
         timerActive: Services.isFocusTimerActive
     }

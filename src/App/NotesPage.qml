@@ -11,6 +11,9 @@ NotesPageView {
     page: NotesPageModel {}
     detailColumn: Component {
         ItemDetailColumn {
+            eventInspector: Component {
+                EventInspector {}
+            }
             noteInspector: Component {
                 NoteInspector {}
             }

@@ -10,6 +10,9 @@ RemindersRootView {
     frame: RemindersFrameModel {}
     detailColumn: Component {
         ItemDetailColumn {
+            eventInspector: Component {
+                EventInspector {}
+            }
             reminderInspector: Component {
                 ReminderInspector {}
             }

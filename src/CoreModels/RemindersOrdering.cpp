@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace vantle::RemindersOrdering {
 namespace {
@@ -35,9 +36,9 @@ const icu::Collator* titleCollator()
     return collator.get();
 }
 
-icu::UnicodeString unicode(const QString& text)
+bool isAscii(const QString& text)
 {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // The due's moment in milliseconds; reminders without one sort last.
@@ -82,46 +83,69 @@ int compareTitles(const QString& a, const QString& b)
     if (!collator)
         return QString::compare(a, b, Qt::CaseInsensitive);
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = collator->compare(unicode(a), unicode(b), status);
+    // Straight over the strings' own UTF-16: a sort calls this thousands of times.
+    const UCollationResult result = collator->compare(
+        reinterpret_cast<const UChar*>(a.utf16()), int32_t(a.size()), reinterpret_cast<const UChar*>(b.utf16()), int32_t(b.size()), status);
     if (U_FAILURE(status))
         return QString::compare(a, b, Qt::CaseInsensitive);
     return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
 }
 
+namespace {
+
+// Sorts by a key worked out once per reminder, then by title: the reminders
+// are ordered as indexes and moved into place once.
+template<class Key, class Less> QList<Reminder> sortedByKey(QList<Reminder> reminders, Key key, Less less)
+{
+    using Value = decltype(key(reminders.front()));
+    std::vector<std::pair<Value, qsizetype>> keyed;
+    keyed.reserve(size_t(reminders.size()));
+    for (qsizetype i = 0; i < reminders.size(); ++i)
+        keyed.emplace_back(key(reminders[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (less(a.first, b.first))
+            return true;
+        if (less(b.first, a.first))
+            return false;
+        return compareTitles(reminders[a.second].title, reminders[b.second].title) < 0;
+    });
+    QList<Reminder> result;
+    result.reserve(reminders.size());
+    for (const auto& entry : keyed)
+        result.append(std::move(reminders[entry.second]));
+    return result;
+}
+
+} // namespace
+
 QList<Reminder> sorted(QList<Reminder> reminders, ReminderSortOption option, const QStringList& manualOrder, const CalendarHelper& calendar)
 {
+    return sorted(std::move(reminders), option, manualOrder, [&calendar](const Reminder& reminder) { return dueKey(reminder, calendar); });
+}
+
+QList<Reminder> sorted(
+    QList<Reminder> reminders, ReminderSortOption option, const QStringList& manualOrder, const std::function<qint64(const Reminder&)>& due)
+{
+    if (reminders.isEmpty())
+        return reminders;
     switch (option) {
-    case ReminderSortOption::dueDate: {
-        QHash<QString, qint64> keys;
-        for (const Reminder& reminder : std::as_const(reminders))
-            keys.insert(reminder.id.calendarItemIdentifier, dueKey(reminder, calendar));
-        std::stable_sort(reminders.begin(), reminders.end(), [&](const Reminder& a, const Reminder& b) {
-            const qint64 left = keys.value(a.id.calendarItemIdentifier);
-            const qint64 right = keys.value(b.id.calendarItemIdentifier);
-            if (left != right)
-                return left < right;
-            return compareTitles(a.title, b.title) < 0;
-        });
-        return reminders;
-    }
+    case ReminderSortOption::dueDate:
+        return sortedByKey(std::move(reminders), due, std::less<qint64>());
     case ReminderSortOption::priority:
-        std::stable_sort(reminders.begin(), reminders.end(), [](const Reminder& a, const Reminder& b) {
-            if (a.priority != b.priority)
-                return int(a.priority) > int(b.priority);
-            return compareTitles(a.title, b.title) < 0;
-        });
-        return reminders;
+        return sortedByKey(
+            std::move(reminders), [](const Reminder& reminder) { return int(reminder.priority); }, std::greater<int>());
     case ReminderSortOption::list:
-        std::stable_sort(reminders.begin(), reminders.end(), [](const Reminder& a, const Reminder& b) {
-            if (a.listID != b.listID)
-                return codePointLess(a.listID, b.listID);
-            return compareTitles(a.title, b.title) < 0;
-        });
-        return reminders;
+        return sortedByKey(
+            std::move(reminders), [](const Reminder& reminder) { return reminder.listID; }, codePointLess);
     case ReminderSortOption::manual:
         return applyManualOrder(reminders, manualOrder);
     }
     return reminders;
+}
+
+qint64 dueSortKey(const Reminder& reminder, const CalendarHelper& calendar)
+{
+    return dueKey(reminder, calendar);
 }
 
 QList<Reminder> applyManualOrder(const QList<Reminder>& reminders, const QStringList& order)
@@ -328,11 +352,17 @@ QList<Reminder> filter(const QList<Reminder>& reminders, const RemindersViewSele
         return result;
     }
     const QString wanted = TextRules::lowercased(*selection.tagName());
+    const bool wantedIsAscii = isAscii(wanted);
+    const auto matches = [&](const QString& tag) {
+        // ASCII against ASCII needs no case mapping (most tags): only the letters A-Z fold.
+        if (wantedIsAscii && isAscii(tag))
+            return QString::compare(tag, wanted, Qt::CaseInsensitive) == 0;
+        return TextRules::lowercased(tag) == wanted;
+    };
     for (const Reminder& reminder : reminders) {
         if (!showCompleted && reminder.isCompleted)
             continue;
-        if (std::any_of(
-                reminder.tags.begin(), reminder.tags.end(), [&](const QString& tag) { return TextRules::lowercased(tag) == wanted; }))
+        if (std::any_of(reminder.tags.begin(), reminder.tags.end(), matches))
             result.append(reminder);
     }
     return result;

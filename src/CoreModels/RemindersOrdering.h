@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace vantle {
@@ -49,6 +50,13 @@ struct Entry {
 // plain string order, then title; manual: applyManualOrder.
 [[nodiscard]] QList<Reminder> sorted(
     QList<Reminder> reminders, ReminderSortOption option, const QStringList& manualOrder, const CalendarHelper& calendar);
+// The same with the due keys given (a caller that keeps them between sorts:
+// working a due's moment out in its zone is the costly part of a sort).
+[[nodiscard]] QList<Reminder> sorted(QList<Reminder> reminders, ReminderSortOption option, const QStringList& manualOrder,
+    const std::function<qint64(const Reminder&)>& due);
+// The key the dueDate order sorts by: the due's reference moment in
+// milliseconds, the largest value without one.
+[[nodiscard]] qint64 dueSortKey(const Reminder& reminder, const CalendarHelper& calendar);
 // The reminders named in the order come first, in its order (a repeated id
 // counts at its first place); the rest follow as they came.
 [[nodiscard]] QList<Reminder> applyManualOrder(const QList<Reminder>& reminders, const QStringList& order);

@@ -321,3 +321,55 @@ TEST_F(MainWindowScene, ThePickerLinksTheChosenHitAndCloses)
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
     EXPECT_EQ(await(harness.services->links()->links(self)).size(), 1);
 }
+
+TEST_F(MainWindowScene, TheEventInspectorsCardLinksThroughThePickerAndShowsTheRow)
+{
+    EventDraft draft;
+    draft.title = QStringLiteral("Planning");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = harness.clock->now().addSecs(3600);
+    draft.end = draft.start.addSecs(3600);
+    const CalendarEvent event = await(harness.calendar->createEvent(draft));
+    const ItemRef self { ItemKind::event, event.id.storageKey() };
+    SearchDocument document;
+    document.item = { ItemKind::note, QStringLiteral("x-note-trip") };
+    document.title = QStringLiteral("Plan the trip");
+    document.updatedAt = harness.clock->now();
+    await(harness.services->searchIndex()->upsert({ document }));
+
+    // The notes page's detail column shows the selected event (room for it
+    // beside the list and the editor).
+    view->setGeometry(40, 30, 1760, 900);
+    navigation.setSection(SidebarSection::notes);
+    navigation.setDetailColumnVisible(true);
+    navigation.setSelection(ItemSelection::event(event.id));
+    QQuickItem* inspector = nullptr;
+    QQuickItem* link = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            inspector = findItemNamed(view->rootObject(), QStringLiteral("eventInspector"));
+            link = inspector ? findItemNamed(inspector, QStringLiteral("linkAction")) : nullptr;
+            return link && link->isVisible() && link->width() > 0;
+        },
+        10000));
+    spinFor(200);
+
+    ASSERT_TRUE(click(link));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] { return (field = findItemNamed(view->contentItem(), QStringLiteral("linkPickerField"))) && field->hasActiveFocus(); }));
+    EXPECT_EQ(navigation.sheet(), SheetRequest::linkTo(self));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("trip") }));
+    ASSERT_TRUE(spinUntil([&] { return findItemNamed(view->contentItem(), QStringLiteral("linkPickerRow_0")) != nullptr; }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Down") }));
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+    const QList<ItemLink> made = await(harness.services->links()->links(self));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.first().otherEnd(self), document.item);
+    // The card of the column, still up, lists the new link.
+    EXPECT_TRUE(spinUntil([&] {
+        QQuickItem* card = findItemNamed(view->rootObject(), QStringLiteral("linkedItemsCard"));
+        return card && findItemNamed(card, QStringLiteral("linkedItemRow_note:x-note-trip")) != nullptr;
+    }));
+}

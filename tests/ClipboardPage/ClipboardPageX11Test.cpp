@@ -16,6 +16,8 @@
 #include "support/ServicesHarness.h"
 #include "support/XdoTool.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -61,6 +63,11 @@ protected:
             if (i < 3)
                 awaitTask(rig.store->setPinned(true, id));
         }
+        // The history reads the real X clipboard, where another client copies;
+        // it starts out as our own empty one, whatever an earlier test left.
+        QGuiApplication::clipboard()->clear();
+        spinFor(100);
+        rig.history = std::make_unique<ClipboardHistory>(rig.store, clipboard, rig.defaults, nullptr, rig.app, rig.clock);
         rig.history->start();
         ASSERT_TRUE(spinUntil([&] { return rig.history->hasLoaded() && rig.history->items().size() == 40; }, 5000));
         history = rig.history.get();
@@ -108,6 +115,24 @@ protected:
         spinFor(150);
         return clicked;
     }
+    // The visible item of that name once it is laid out and has kept its
+    // place (the same item, at the same point) for a tenth of a second.
+    QQuickItem* settled(const QString& name) const
+    {
+        QQuickItem* item = nullptr;
+        const bool found = spinUntil(
+            [&] {
+                QQuickItem* before = named(name);
+                if (!before || before->width() <= 0 || before->mapToScene(QPointF()).y() <= 0)
+                    return false;
+                const QPointF at = centreOf(before);
+                spinFor(100);
+                item = named(name);
+                return item == before && centreOf(item) == at;
+            },
+            5000);
+        return found ? item : nullptr;
+    }
     ClipboardPageModel* page() const
     {
         QQuickItem* item = named(QStringLiteral("clipboardSegments"));
@@ -124,6 +149,7 @@ protected:
     }
 
     TemporaryXdg xdg;
+    QtClipboardSource clipboard;
     ClipboardRig rig;
     std::unique_ptr<ServicesHarness> harness;
     ClipboardHistory* history = nullptr;
@@ -141,23 +167,14 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     const qint64 newest = history->items().at(0).id;
     const qint64 second = history->items().at(1).id;
 
-    // Ctrl-click two cards: "2 selected"; Escape clears.
-    QQuickItem* first = nullptr;
-    ASSERT_TRUE(spinUntil([&] {
-        first = named(QStringLiteral("clipCard-%1").arg(newest));
-        return first && first->width() > 0 && first->mapToScene(QPointF()).y() > 0;
-    }));
-    spinFor(300);
+    // Ctrl-click two cards: "2 selected"; Escape clears. The grid may still
+    // regroup its rows (new delegates) while the page settles, so each card
+    // is found again, at rest, just before it is clicked.
     ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("Control_L") }));
-    ASSERT_TRUE(click(first));
-    ASSERT_TRUE(click(named(QStringLiteral("clipCard-%1").arg(second))));
+    ASSERT_TRUE(click(settled(QStringLiteral("clipCard-%1").arg(newest))));
+    ASSERT_TRUE(click(settled(QStringLiteral("clipCard-%1").arg(second))));
     ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("Control_L") }));
-    ASSERT_TRUE(spinUntil([&] { return model->selectedCount() == 2; }))
-        << model->selectedCount() << " sheet "
-        << findItem(view->contentItem(), [](QQuickItem* item) { return item->objectName() == QLatin1String("clipboardEditorHost"); })
-               ->property("presented")
-               .toBool()
-        << " card at " << centreOf(first).x() << "," << centreOf(first).y();
+    ASSERT_TRUE(spinUntil([&] { return model->selectedCount() == 2; })) << model->selectedCount();
     QQuickItem* count = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (count = named(QStringLiteral("clipboardSelectedCount"))) != nullptr; }));
     EXPECT_EQ(count->property("text").toString(), QStringLiteral("2 selected"));
@@ -193,19 +210,31 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return pinned() == QList<qint64> { before[1], before[2], before[0] }; }, 5000));
 
-    // A new copy lands first in the gallery.
+    // Scrolled down the gallery, a text copied by another X client comes
+    // first and scrolls the gallery back to it.
     ASSERT_TRUE(click(named(QStringLiteral("clipboardFilter_all"))));
-    rig.offerText(QStringLiteral("A text from another program"));
-    history->poll();
-    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 41; }, 5000));
-    EXPECT_EQ(model->displayedID(0), double(history->items().at(0).id));
+    QQuickItem* gallery = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (gallery = named(QStringLiteral("clipboardGallery"))) != nullptr; }));
+    ASSERT_TRUE(pointerTo(centreOf(gallery)));
+    spinFor(80);
+    for (int notch = 0; notch < 12; ++notch)
+        ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("5") }));
+    ASSERT_TRUE(spinUntil([&] { return !gallery->property("atYBeginning").toBool() && !gallery->property("moving").toBool(); }, 5000));
+    rig.clock->advance(60000);
+    ASSERT_TRUE(xclipOffer("A text from another program", QStringLiteral("UTF8_STRING")));
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 41; }, 10000));
+    const qint64 copied = history->items().at(0).id;
+    EXPECT_EQ(history->items().at(0).text, QStringLiteral("A text from another program"));
+    EXPECT_EQ(model->displayedID(0), double(copied));
+    ASSERT_TRUE(spinUntil([&] { return gallery->property("atYBeginning").toBool(); }, 5000))
+        << "contentY " << gallery->property("contentY").toDouble() << ", originY " << gallery->property("originY").toDouble();
+    QQuickItem* shown = settled(QStringLiteral("clipCard-%1").arg(copied));
+    ASSERT_TRUE(shown);
+    EXPECT_GE(gallery->mapFromItem(shown, QPointF()).y(), 0);
 
     // Right-click → Delete asks first.
     const qint64 doomed = history->items().at(0).id;
-    QQuickItem* card = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (card = named(QStringLiteral("clipCard-%1").arg(doomed))) != nullptr; }));
-    spinFor(200);
-    ASSERT_TRUE(click(card, "3"));
+    ASSERT_TRUE(click(settled(QStringLiteral("clipCard-%1").arg(doomed)), "3"));
     QQuickItem* remove = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (remove = named(QStringLiteral("clipMenuDelete"))) != nullptr; }));
     ASSERT_TRUE(click(remove));

@@ -1,4 +1,5 @@
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "CoreModels/RemindersViewSelection.h"
 
@@ -234,4 +235,61 @@ TEST(RemindersOrdering, PlainOrdersByCodePoint)
 }
 
 } // namespace
+} // namespace vantle
+
+namespace vantle {
+namespace {
+
+ReminderID rid(const char* id)
+{
+    return { QString::fromLatin1(id), std::nullopt };
+}
+
+QString idsOf(const ReminderMultiSelection& selection)
+{
+    QStringList names;
+    for (const ReminderID& id : selection.ids)
+        names << id.calendarItemIdentifier;
+    return names.join(QLatin1Char(',')) + QStringLiteral(" @") + (selection.anchor ? selection.anchor->calendarItemIdentifier : QString());
+}
+
+} // namespace
+
+TEST(ReminderMultiSelection, ClicksFollowTheWorkedExampleAndItsEdges)
+{
+    const QList<ReminderID> order { rid("A"), rid("B"), rid("C"), rid("D"), rid("E") };
+    // Plain click on B (the page's part: no ids, anchor B), then Shift-click D seeded by B.
+    ReminderMultiSelection selection { {}, rid("B") };
+    selection.extend(rid("D"), order, false, rid("B"));
+    EXPECT_EQ(idsOf(selection), QStringLiteral("B,C,D @B"));
+    selection.toggle(rid("C"), std::nullopt);
+    EXPECT_EQ(idsOf(selection), QStringLiteral("B,D @C"));
+    selection.extend(rid("E"), order, true, std::nullopt);
+    EXPECT_EQ(idsOf(selection), QStringLiteral("B,D,C,E @C"));
+    // Upwards, replacing the others.
+    selection.extend(rid("A"), order, false, std::nullopt);
+    EXPECT_EQ(idsOf(selection), QStringLiteral("A,B,C @C"));
+
+    // Ctrl-click on the singly selected row: the seed joins and leaves again.
+    ReminderMultiSelection seeded;
+    seeded.toggle(rid("B"), rid("B"));
+    EXPECT_EQ(idsOf(seeded), QStringLiteral(" @B"));
+    seeded = {};
+    seeded.toggle(rid("D"), rid("B"));
+    EXPECT_EQ(idsOf(seeded), QStringLiteral("B,D @D"));
+
+    // Shift-click with nothing before, and with an anchor that is not shown.
+    ReminderMultiSelection fresh;
+    fresh.extend(rid("C"), order, false, std::nullopt);
+    EXPECT_EQ(idsOf(fresh), QStringLiteral("C @C"));
+    ReminderMultiSelection hidden { { rid("A") }, rid("Z") };
+    hidden.extend(rid("C"), order, true, std::nullopt);
+    EXPECT_EQ(idsOf(hidden), QStringLiteral("A,C @C"));
+
+    // Rows that leave the list leave the selection, the anchor too.
+    ReminderMultiSelection kept { { rid("A"), rid("C"), rid("E") }, rid("C") };
+    kept.retain({ QStringLiteral("A"), QStringLiteral("E") });
+    EXPECT_EQ(idsOf(kept), QStringLiteral("A,E @"));
+}
+
 } // namespace vantle

@@ -1,5 +1,6 @@
 #include "FeatureUI/ItemLinks/LinkedItemsPageModel.h"
 
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Persistence/LinkStore.h"
 #include "support/ServicesHarness.h"
@@ -167,6 +168,45 @@ TEST_F(LinkedItemsPage, AnOlderReloadFinishingLastPublishesNothing)
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(page.resolvedLinks().size(), 1);
     EXPECT_EQ(page.links().size(), 1);
+}
+
+// A reload keeps the rows of links that resolved as before (no change
+// reported) and gives a renamed end its new title; a filter shows each kept
+// link's own row.
+TEST_F(LinkedItemsPage, AReloadRefreshesOnlyTheRowsWhoseEndsChanged)
+{
+    const Reminder milk = harness.addReminder(QStringLiteral("Milk"));
+    const Reminder bread = harness.addReminder(QStringLiteral("Bread"));
+    const ItemRef note { ItemKind::note, QStringLiteral("x-gone") };
+    link(note, { ItemKind::reminder, milk.id.calendarItemIdentifier }, 20);
+    link({ ItemKind::event, QStringLiteral("ev-gone") }, { ItemKind::reminder, bread.id.calendarItemIdentifier }, 10);
+    await(page.reload());
+    KeyedListModel& rows = *page.rows();
+    ASSERT_EQ(rows.count(), 2);
+    const auto title
+        = [&](int row) { return rows.data(rows.index(row), rows.role(QStringLiteral("b"))).toMap().value("title").toString(); };
+    EXPECT_EQ(title(0), QStringLiteral("Bread"));
+
+    QList<int> changed;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        for (int row = from.row(); row <= to.row(); ++row)
+            changed.append(row);
+    });
+    await(page.reload());
+    EXPECT_TRUE(changed.isEmpty());
+
+    ReminderDraft draft = ReminderDraft::from(milk);
+    draft.title = QStringLiteral("Oat milk");
+    await(harness.reminders->updateReminder(milk.id, draft));
+    await(page.reload());
+    EXPECT_EQ(changed, QList<int> { 1 });
+    EXPECT_EQ(title(0), QStringLiteral("Bread"));
+    EXPECT_EQ(title(1), QStringLiteral("Oat milk"));
+
+    page.setTypeFilterText(QStringLiteral("note"));
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.data(rows.index(0), rows.role(QStringLiteral("key"))).toString(), QString::number(page.filtered().first().link.id));
+    EXPECT_EQ(title(0), QStringLiteral("Oat milk"));
 }
 
 TEST(LinkedItemsPageTexts, SubtitleSaysWhatThePageHolds)

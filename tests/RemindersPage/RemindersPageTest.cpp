@@ -1,11 +1,15 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
+#include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
+#include "FeatureUI/Services/SheetRequest.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
@@ -136,6 +140,24 @@ struct Rig {
                 performed.push_back(action);
                 std::optional<ActionOutcome> answer = outcome;
                 co_return answer;
+            });
+    }
+    std::vector<std::pair<QString, bool>> completions;
+    bool completionInFlight = false;
+    std::unique_ptr<RemindersPageModel> makePage(RemindersFrameModel& frame)
+    {
+        return std::make_unique<RemindersPageModel>(
+            &frame, &navigation,
+            [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+                performed.push_back(action);
+                std::optional<ActionOutcome> answer = outcome;
+                co_return answer;
+            },
+            [this](const Reminder& reminder, bool completed) {
+                if (completionInFlight)
+                    return false;
+                completions.emplace_back(reminder.id.calendarItemIdentifier, completed);
+                return true;
             });
     }
 };
@@ -471,4 +493,247 @@ TEST(RemindersFrameModel, DropLooks)
 }
 
 } // namespace
+} // namespace vantle
+
+namespace vantle {
+namespace {
+
+// A page over the frame with every reminder shown (the All view).
+struct PageRig : Rig {
+    std::unique_ptr<RemindersFrameModel> frame;
+    std::unique_ptr<RemindersPageModel> page;
+
+    explicit PageRig(QList<Reminder> reminders, QList<CalendarSummary> lists = { list("a", "Errands") })
+    {
+        provider->lists_ = std::move(lists);
+        provider->reminders_ = std::move(reminders);
+        frame = makeFrame();
+        frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+        test::await(frame->model()->reload());
+        page = makePage(*frame);
+    }
+    QString shown() const
+    {
+        QStringList ids;
+        for (const ReminderEntry& entry : page->filteredEntries())
+            ids << entry.reminder.id.calendarItemIdentifier + (entry.depth > 0 ? QStringLiteral("^") : QString());
+        return ids.join(QLatin1Char(','));
+    }
+    QVariant value(const QString& id, const char* role) const
+    {
+        const int at = page->rows()->indexOf(id);
+        return at < 0 ? QVariant() : page->rows()->rows().at(at).values.value(QString::fromLatin1(role));
+    }
+    QString selected() const
+    {
+        QStringList ids;
+        for (const KeyedListModel::Row& row : page->rows()->rows()) {
+            if (row.values.value(QStringLiteral("isSelected")).toBool())
+                ids << row.key;
+        }
+        const std::optional<ItemSelection>& single = navigation.selection();
+        const ReminderID* id = single ? single->asReminder() : nullptr;
+        return ids.join(QLatin1Char(',')) + QStringLiteral(" single:") + (id ? id->calendarItemIdentifier : QString());
+    }
+};
+
+QList<Reminder> lettered()
+{
+    QList<Reminder> made;
+    for (const char* id : { "A", "B", "C", "D", "E" })
+        made << reminder(QString::fromLatin1(id), "a");
+    return made;
+}
+
+} // namespace
+
+TEST(RemindersPageModel, ClicksSelectAndEscapeClearsInTurn)
+{
+    PageRig rig(lettered());
+    ASSERT_EQ(rig.shown(), "A,B,C,D,E");
+    QAbstractItemModelTester tester(rig.page->rows(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy changed(rig.page->rows(), &QAbstractItemModel::dataChanged);
+
+    // The worked example: click B, Shift D, Ctrl C, Ctrl+Shift E.
+    rig.page->handleRowClick("B", Qt::NoModifier);
+    EXPECT_EQ(rig.selected(), "B single:B");
+    EXPECT_EQ(changed.count(), 1) << "only the row whose mark flipped is told";
+    rig.page->handleRowClick("D", Qt::ShiftModifier);
+    EXPECT_EQ(rig.selected(), "B,C,D single:");
+    rig.page->handleRowClick("C", Qt::ControlModifier);
+    EXPECT_EQ(rig.page->multiSelectionIDs(), QStringList({ "B", "D" }));
+    rig.page->handleRowClick("E", Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rig.page->multiSelectionIDs(), QStringList({ "B", "D", "C", "E" }));
+
+    // A plain click (Alt and Meta do not count) starts over; a second one deselects.
+    rig.page->handleRowClick("A", Qt::AltModifier | Qt::MetaModifier);
+    EXPECT_EQ(rig.selected(), "A single:A");
+    rig.page->handleRowClick("A", Qt::NoModifier);
+    EXPECT_EQ(rig.selected(), " single:");
+    // Ctrl-click seeded by the single selection; on the selected row itself nothing is left.
+    rig.page->handleRowClick("B", Qt::NoModifier);
+    rig.page->handleRowClick("D", Qt::ControlModifier);
+    EXPECT_EQ(rig.page->multiSelectionIDs(), QStringList({ "B", "D" }));
+    rig.page->handleEscape();
+    rig.page->handleRowClick("B", Qt::NoModifier);
+    rig.page->handleRowClick("B", Qt::ControlModifier);
+    EXPECT_EQ(rig.selected(), " single:");
+
+    // Escape: the multiple selection, then the single one, then it passes on.
+    rig.page->handleRowClick("E", Qt::NoModifier);
+    rig.page->handleRowClick("A", Qt::ShiftModifier);
+    rig.navigation.setSelection(ItemSelection::reminder({ QStringLiteral("C"), std::nullopt }));
+    EXPECT_EQ(rig.page->multiSelectionCount(), 5);
+    EXPECT_TRUE(rig.page->hasSomethingToClear());
+    EXPECT_TRUE(rig.page->handleEscape());
+    EXPECT_EQ(rig.selected(), "C single:C");
+    EXPECT_TRUE(rig.page->handleEscape());
+    EXPECT_FALSE(rig.page->hasSomethingToClear());
+    EXPECT_FALSE(rig.page->handleEscape());
+
+    // Without room for details every plain click opens the editor and keeps the selection.
+    rig.frame->setPageWidth(1000);
+    rig.page->handleRowClick("B", Qt::NoModifier);
+    EXPECT_EQ(rig.selected(), " single:");
+    ASSERT_TRUE(rig.navigation.sheet());
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder({ QStringLiteral("B"), std::nullopt }));
+
+    // Another selection empties the multiple selection; rows that leave the list leave it too.
+    rig.frame->setPageWidth(1200);
+    rig.page->handleRowClick("A", Qt::NoModifier);
+    rig.page->handleRowClick("C", Qt::ShiftModifier);
+    rig.provider->reminders_.removeAt(1);
+    test::await(rig.frame->model()->reload());
+    EXPECT_EQ(rig.page->multiSelectionIDs(), QStringList({ "A", "C" }));
+    rig.frame->model()->setSelection(RemindersViewSelection::list("a"));
+    EXPECT_EQ(rig.page->multiSelectionCount(), 0);
+}
+
+TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)
+{
+    QList<Reminder> tree { reminder("P", "a"), reminder("s1", "a"), reminder("s2", "a"), reminder("s3", "a"), reminder("Q", "a"),
+        reminder("q1", "a") };
+    tree[0].priority = ReminderPriority::medium;
+    for (int i : { 1, 2, 3 })
+        tree[i].parentID = tree[0].id;
+    tree[2].priority = ReminderPriority::high;
+    tree[4].priority = ReminderPriority::low;
+    tree[5].parentID = tree[4].id;
+    PageRig rig(tree);
+    EXPECT_EQ(rig.shown(), "P,s1^,s2^,s3^,Q,q1^");
+    EXPECT_EQ(rig.page->childCount("P"), 3);
+    EXPECT_EQ(rig.value("P", "subtaskProgress"), QVariantMap({ { "completed", 0 }, { "total", 3 } }));
+
+    // The filter runs after nesting: the matching subtask stands alone at depth 1.
+    rig.frame->setPriorityFilter("high");
+    EXPECT_EQ(rig.shown(), "s2^");
+    EXPECT_EQ(rig.page->childCount("P"), 1);
+    // A parent whose subtasks all fail the filter has no disclosure, but its menu still collapses.
+    rig.frame->setPriorityFilter("low");
+    EXPECT_EQ(rig.shown(), "Q");
+    EXPECT_FALSE(rig.value("Q", "hasDisclosure").toBool());
+    EXPECT_EQ(rig.page->rowMenuItems("Q").at(3).toMap().value("text"), "Collapse Subtasks");
+
+    rig.frame->setPriorityFilter("all");
+    rig.page->toggleCollapsed("P");
+    EXPECT_EQ(rig.shown(), "P,Q,q1^");
+    EXPECT_TRUE(rig.value("P", "isCollapsed").toBool());
+    EXPECT_TRUE(rig.value("P", "hasDisclosure").toBool());
+    EXPECT_EQ(rig.value("P", "collapsedCount"), 3);
+    EXPECT_EQ(rig.value("Q", "collapsedCount"), 0);
+    EXPECT_EQ(rig.page->rowMenuItems("P").at(3).toMap().value("text"), "Expand Subtasks");
+    EXPECT_EQ(rig.page->rowMenuItems("q1").size(), 4) << "a subtask row has no collapse item";
+}
+
+TEST(RemindersPageModel, RowValues)
+{
+    QList<Reminder> reminders { reminder("r1", "a", ReminderDue::date({ 2026, 3, 11 })), reminder("r2", "gone"), reminder("r3", "black"),
+        reminder("r4", "bad") };
+    reminders[0].title = QStringLiteral("Plain");
+    reminders[1].title = QStringLiteral("Buy milk");
+    reminders[0].priority = ReminderPriority::high;
+    reminders[2].priority = ReminderPriority::low;
+    QList<CalendarSummary> lists { list("a", "Groceries"), list("black", "Black"), list("bad", "Bad") };
+    lists[1].colorHex = QStringLiteral("#000000");
+    lists[2].colorHex = QStringLiteral("blue");
+    PageRig rig(reminders, lists);
+    // The list's title before the due text in a smart view; the due text alone in a list.
+    EXPECT_EQ(rig.value("r1", "subtitle"), QString::fromUtf8("Groceries \u2022 Today"));
+    EXPECT_EQ(rig.value("r2", "subtitle"), "") << "a missing list names nothing";
+    EXPECT_EQ(rig.value("r2", "tint"), "");
+    EXPECT_EQ(rig.value("r3", "tint"), "#000000");
+    EXPECT_EQ(rig.value("r4", "tint"), "") << "an unreadable colour takes the tertiary tint";
+    EXPECT_EQ(rig.value("r1", "priorityMark"), "!!!");
+    EXPECT_EQ(rig.value("r3", "priorityMark"), "!");
+    EXPECT_EQ(rig.value("r4", "priorityMark"), "");
+    // The reminder's own keyword wins over its list's.
+    EXPECT_EQ(rig.value("r2", "glyphSymbol"), CategoryGlyph::glyph("Buy milk", CategoryGlyph::listGlyph("x")).symbol);
+    EXPECT_EQ(rig.value("r1", "glyphSymbol"), CategoryGlyph::listGlyph("Groceries").symbol);
+    rig.frame->model()->setSelection(RemindersViewSelection::list("a"));
+    EXPECT_EQ(rig.value("r1", "subtitle"), "Today");
+
+    // "Today" follows the clock past midnight.
+    rig.clock->set(berlin(12, 0, 1));
+    rig.frame->model()->tick();
+    EXPECT_NE(rig.value("r1", "subtitle"), "Today");
+    EXPECT_TRUE(rig.value("r1", "isOverdue").toBool());
+}
+
+TEST(RemindersPageModel, SingleReminderActions)
+{
+    QList<Reminder> reminders { reminder("r1", "a"), reminder("r2", "a") };
+    reminders[0].title = QStringLiteral("Buy milk");
+    reminders[0].notes = QStringLiteral("two litres");
+    reminders[0].tags = { QStringLiteral("home") };
+    reminders[1].priority = ReminderPriority::low;
+    PageRig rig(reminders);
+
+    // Space passes on without a shown single selection; held, it completes once.
+    EXPECT_FALSE(rig.page->handleSpace(false));
+    EXPECT_FALSE(rig.page->handleReturn());
+    rig.page->handleRowClick("r1", Qt::NoModifier);
+    EXPECT_TRUE(rig.page->handleSpace(false));
+    EXPECT_TRUE(rig.page->handleSpace(true));
+    EXPECT_TRUE(rig.page->handleSpace(true));
+    ASSERT_EQ(rig.completions.size(), 1u);
+    EXPECT_EQ(rig.completions[0], std::make_pair(QStringLiteral("r1"), true));
+    EXPECT_TRUE(rig.page->handleReturn());
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder({ QStringLiteral("r1"), std::nullopt }));
+    // Hidden by the filter: no selected reminder, Space passes on. The same
+    // calendar item id with another external id selects the same reminder.
+    rig.frame->setPriorityFilter("low");
+    EXPECT_FALSE(rig.page->selectedReminder());
+    EXPECT_FALSE(rig.page->handleSpace(false));
+    rig.frame->setPriorityFilter("all");
+    rig.navigation.setSelection(ItemSelection::reminder({ QStringLiteral("r1"), QStringLiteral("x-other") }));
+    ASSERT_TRUE(rig.page->selectedReminder());
+    EXPECT_EQ(rig.page->selectedReminderID(), "r1");
+
+    // Flag: the reminder's own draft with the flag inverted.
+    rig.page->toggleFlagged("r1");
+    ASSERT_EQ(rig.performed.size(), 1u);
+    ReminderDraft expected = ReminderDraft::from(reminders[0]);
+    expected.isFlagged = true;
+    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[0].id, expected));
+
+    // Delete: the dialog's title, cleared at once on Delete, Cancel performs nothing.
+    EXPECT_EQ(rig.page->deleteTitle(), "Delete reminder?");
+    rig.page->requestDelete("r1");
+    EXPECT_EQ(rig.page->deleteTitle(), "Delete Buy milk?");
+    rig.page->cancelDelete();
+    EXPECT_FALSE(rig.page->hasPendingDelete());
+    EXPECT_EQ(rig.performed.size(), 1u);
+    rig.page->requestDelete("r1");
+    rig.outcome = std::nullopt;
+    rig.page->confirmDelete();
+    EXPECT_FALSE(rig.page->hasPendingDelete());
+    ASSERT_EQ(rig.performed.size(), 2u);
+    EXPECT_EQ(rig.performed[1], Action::deleteReminder(reminders[0].id));
+
+    // A completion of a reminder already in flight is dropped by the shared function.
+    rig.completionInFlight = true;
+    rig.page->toggleCompleted("r2");
+    EXPECT_EQ(rig.completions.size(), 1u);
+}
+
 } // namespace vantle

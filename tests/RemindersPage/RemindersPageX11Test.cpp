@@ -7,9 +7,11 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
@@ -92,6 +94,27 @@ protected:
     {
         QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
         return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
+    }
+    RemindersPageModel* page() const
+    {
+        QQuickItem* root = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
+        return root ? root->property("page").value<RemindersPageModel*>() : nullptr;
+    }
+    // Three reminders in the All view, their rows on screen.
+    QList<Reminder> showThree()
+    {
+        QList<Reminder> added { harness->addReminder(QStringLiteral("Alpha")), harness->addReminder(QStringLiteral("Bravo")),
+            harness->addReminder(QStringLiteral("Charlie")) };
+        frame()->model()->selectSmart(QStringLiteral("all"));
+        await(frame()->model()->reload());
+        for (const Reminder& reminder : added)
+            EXPECT_TRUE(waitFor(QStringLiteral("reminderRow_") + reminder.id.calendarItemIdentifier));
+        return added;
+    }
+    QString singleSelection() const
+    {
+        const ReminderID* id = navigation.selection() ? navigation.selection()->asReminder() : nullptr;
+        return id ? id->calendarItemIdentifier : QString();
     }
     QQuickItem* named(const QString& name) const
     {
@@ -229,6 +252,79 @@ TEST_F(RemindersPageX11, MenuNewReminderAsksForTheSelectedTag)
     const auto* request = std::get_if<SheetRequest::NewReminder>(&navigation.sheet()->value);
     ASSERT_TRUE(request && request->prefill);
     EXPECT_EQ(request->prefill->tags, QStringList({ "errand" }));
+}
+
+TEST_F(RemindersPageX11, RowClicksSelectAndEscapeClearsInTurn)
+{
+    const QList<Reminder> three = showThree();
+    const auto row = [&](int i) { return waitFor(QStringLiteral("reminderRow_") + three[i].id.calendarItemIdentifier); };
+    ASSERT_TRUE(click(row(0)));
+    EXPECT_EQ(singleSelection(), three[0].id.calendarItemIdentifier);
+    EXPECT_TRUE(waitFor("detailPane"));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") }));
+    ASSERT_TRUE(click(row(2)));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") }));
+    EXPECT_EQ(page()->multiSelectionCount(), 2);
+    EXPECT_TRUE(singleSelection().isEmpty());
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("shift") }));
+    ASSERT_TRUE(click(row(0)));
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("shift") }));
+    EXPECT_EQ(page()->multiSelectionCount(), 3);
+
+    navigation.setSelection(ItemSelection::reminder(three[1].id));
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_EQ(page()->multiSelectionCount(), 0);
+    EXPECT_EQ(singleSelection(), three[1].id.calendarItemIdentifier);
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_FALSE(navigation.selection());
+    EXPECT_FALSE(page()->hasSomethingToClear());
+
+    // In a narrow window a row click opens the editor sheet instead.
+    window->resize(1000, 860);
+    ASSERT_TRUE(spinUntil([&] { return !frame()->hasRoomForDetail(); }, 3000));
+    ASSERT_TRUE(click(row(1)));
+    ASSERT_TRUE(navigation.sheet());
+    EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
+}
+
+TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
+{
+    const QList<Reminder> three = showThree();
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier)));
+    // Held for most of a second: the key repeats, the reminder completes once.
+    ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("space") }));
+    spinFor(900);
+    ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("space") }));
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(three[1].id))->isCompleted; }, 5000));
+    spinFor(500);
+    EXPECT_TRUE(await(harness->reminders->reminder(three[1].id))->isCompleted) << "no second toggle reopened it";
+    int completions = 0;
+    for (const ActivityEntry& entry : await(harness->log->recent(20)))
+        completions
+            += entry.actionType == QLatin1String("completeReminder") || entry.actionType == QLatin1String("uncompleteReminder") ? 1 : 0;
+    EXPECT_EQ(completions, 1);
+
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(navigation.sheet());
+    EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
+}
+
+TEST_F(RemindersPageX11, RowMenuFlagsAndDeletesAfterTheDialog)
+{
+    const QList<Reminder> three = showThree();
+    const QString name = QStringLiteral("reminderRow_") + three[0].id.calendarItemIdentifier;
+    ASSERT_TRUE(click(waitFor(name), "3"));
+    ASSERT_TRUE(click(waitFor("rowMenu_flag")));
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(three[0].id))->isFlagged; }, 5000));
+
+    await(frame()->model()->reload());
+    ASSERT_TRUE(click(waitFor(name), "3"));
+    ASSERT_TRUE(click(waitFor("rowMenu_delete")));
+    ASSERT_TRUE(spinUntil([&] { return page()->hasPendingDelete(); }, 3000));
+    EXPECT_EQ(page()->deleteTitle(), "Delete Alpha?");
+    ASSERT_TRUE(click(waitFor("dialogButton0")));
+    ASSERT_TRUE(spinUntil([&] { return !await(harness->reminders->reminder(three[0].id)).has_value(); }, 5000));
+    EXPECT_FALSE(page()->hasPendingDelete());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "Persistence/AppDatabase.h"
@@ -29,6 +30,7 @@ class RemindersPageScene : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(vantle::RemindersFrameModel* frame READ frame CONSTANT FINAL)
+    Q_PROPERTY(vantle::RemindersPageModel* page READ page CONSTANT FINAL)
 
 public:
     RemindersPageScene(SceneFixture& fixture, const QString& scene)
@@ -56,8 +58,26 @@ public:
         Reminder done = sceneReminder("done", "Book the ferry", due(-48), "trip");
         done.isCompleted = true;
         done.completionDate = now.addDays(-1);
-        m_provider = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess, lists,
-            QList<Reminder> { milk, report, call, bags, done }, QStringLiteral("tasks"), fixture.clock(), calendar);
+        QList<Reminder> reminders { milk, report, call, bags, done };
+        const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete");
+        if (pageScene) {
+            // A parent with three subtasks (one done), priorities of every kind, a list that is gone.
+            report.priority = ReminderPriority::high;
+            call.priority = ReminderPriority::medium;
+            milk.priority = ReminderPriority::low;
+            Reminder party = sceneReminder("party", "Plan the birthday party for the whole family and the neighbours", due(26), "home");
+            Reminder cake = sceneReminder("cake", "Order the cake", due(20), "home");
+            Reminder invites = sceneReminder("invites", "Send invitations", due(22), "home");
+            invites.isCompleted = true;
+            Reminder music = sceneReminder("music", "Make a playlist", due(0), "home");
+            music.due.reset();
+            for (Reminder* child : { &cake, &invites, &music })
+                child->parentID = party.id;
+            Reminder stray = sceneReminder("stray", "Return the library books", due(72), "archived");
+            reminders = { milk, report, call, bags, done, party, cake, invites, music, stray };
+        }
+        m_provider = std::make_shared<MockRemindersProvider>(
+            ProviderAuthorization::fullAccess, lists, reminders, QStringLiteral("tasks"), fixture.clock(), calendar);
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath("defaults.json"));
         if (scene == QLatin1String("reminders-lists-strip") || scene == QLatin1String("reminders-list-options-menu"))
             m_defaults->setString("reminders.listsLayout", scene == QLatin1String("reminders-lists-strip") ? "row" : "sidebar");
@@ -66,7 +86,8 @@ public:
         auto model = std::make_unique<RemindersModel>(
             m_provider, m_settings, *m_defaults, calendar, RemindersModel::Seams { fixture.clock(), false, nullptr });
         test::await(model->reload());
-        model->setSelection(RemindersViewSelection::list(QStringLiteral("groceries")));
+        model->setSelection(
+            pageScene ? RemindersViewSelection::smart(ReminderSmartView::all) : RemindersViewSelection::list(QStringLiteral("groceries")));
         if (scene == QLatin1String("reminders-list-menu"))
             model->setIcon(ListIcon::emoji(QString::fromUtf8("\u26F5")), QStringLiteral("trip"));
         NavigationModel* navigation = NavigationSingleton::instance()->model();
@@ -90,9 +111,21 @@ public:
         }
         if (scene == QLatin1String("reminders-detail-pane"))
             navigation->setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("milk"), std::nullopt }));
+        const auto nothing = [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; };
+        m_page = std::make_unique<RemindersPageModel>(m_frame.get(), navigation, nothing, [](const Reminder&, bool) { return true; });
+        QQmlEngine::setObjectOwnership(m_page.get(), QQmlEngine::CppOwnership);
+        if (scene == QLatin1String("reminders-page") || scene == QLatin1String("reminders-page-narrow"))
+            m_page->handleRowClick(QStringLiteral("call"), Qt::NoModifier);
+        if (scene == QLatin1String("reminders-page-multiselect")) {
+            m_page->handleRowClick(QStringLiteral("call"), Qt::NoModifier);
+            m_page->handleRowClick(QStringLiteral("report"), Qt::ShiftModifier);
+        }
+        if (scene == QLatin1String("reminders-delete"))
+            m_page->requestDelete(QStringLiteral("milk"));
     }
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame.get(); }
+    [[nodiscard]] RemindersPageModel* page() const { return m_page.get(); }
 
 private:
     QTemporaryDir m_folder;
@@ -101,6 +134,7 @@ private:
     std::shared_ptr<MockRemindersProvider> m_provider;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<RemindersFrameModel> m_frame;
+    std::unique_ptr<RemindersPageModel> m_page;
 };
 
 const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const QString& scene) {
@@ -111,7 +145,8 @@ const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const 
     }
     if (!scene.startsWith(QLatin1String("reminders-lists")) && !scene.startsWith(QLatin1String("reminders-list-"))
         && !scene.startsWith(QLatin1String("reminders-new-list")) && !scene.startsWith(QLatin1String("reminders-rail"))
-        && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail")))
+        && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail"))
+        && !scene.startsWith(QLatin1String("reminders-page")) && scene != QLatin1String("reminders-delete"))
         return;
     auto holder = std::make_shared<RemindersPageScene>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersPage", 1, 0, "RemindersPageScene", holder.get());

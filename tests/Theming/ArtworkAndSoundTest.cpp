@@ -1,10 +1,15 @@
 #include "ThemeFixture.h"
 
+#include "Platform/Audio/AudioOutput.h"
+#include "Platform/Audio/SoundEngine.h"
 #include "Theming/ArtworkCache.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/ThemeSoundPlayer.h"
 
 #include <QImage>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vantle;
 
@@ -72,4 +77,29 @@ TEST_F(ArtworkAndSoundTest, NamedSounds)
         EXPECT_FALSE(player.soundFile(QString::fromLatin1(name))) << name;
         EXPECT_FALSE(player.play(QString::fromLatin1(name), 1.0));
     }
+}
+
+TEST_F(ArtworkAndSoundTest, SoundsPlayOnTheEngineOnceDecoded)
+{
+    auto fake = std::make_unique<FakeAudioOutput>();
+    FakeAudioOutput* output = fake.get();
+    SoundEngine engine(std::move(fake));
+    ThemeSoundPlayer player(folder(), engine);
+
+    EXPECT_TRUE(player.play(QStringLiteral("complete"), 0.5));
+    EXPECT_EQ(engine.voiceCount(), 1u);
+    // The theme's mono 22,050 Hz cue reaches both sides of the output.
+    const std::vector<qint16> frames = output->pullStereo(2048);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](qint16 sample) { return sample != 0; }));
+
+    // Silence counts as played yet starts no voice.
+    EXPECT_TRUE(player.play(QStringLiteral("complete"), 0.0));
+    EXPECT_TRUE(player.play(QStringLiteral("complete"), std::nan("")));
+    EXPECT_EQ(engine.voiceCount(), 1u);
+
+    // A file that is not a sound plays nothing.
+    write(QStringLiteral("Sounds/broken.wav"), "RIFF....WAVE");
+    EXPECT_FALSE(player.play(QStringLiteral("broken"), 1.0));
+    EXPECT_EQ(engine.voiceCount(), 1u);
 }

@@ -209,11 +209,17 @@ Item {
                 onEditRequested: id => root.openEditor(id)
             }
 
-            // After the grid has regrouped its rows around the new clip.
+            // After the grid has regrouped its rows around the new clip. The
+            // view's own beginning puts the first row flush with the top edge;
+            // the top margin shows too, as when the page opened.
             Timer {
                 id: scrollToTop
                 interval: 0
-                onTriggered: root.isList ? list.positionViewAtBeginning() : gallery.positionViewAtBeginning()
+                onTriggered: {
+                    const view = root.isList ? list : gallery;
+                    view.positionViewAtBeginning();
+                    view.contentY = view.originY - view.topMargin;
+                }
             }
 
             // A new clip that comes first in what is shown scrolls into view.

@@ -118,19 +118,43 @@ int KeyedListModel::indexOf(const QString& key) const
     return -1;
 }
 
+bool KeyedListModel::setValue(int index, const QString& roleName, const QVariant& value)
+{
+    const int number = role(roleName);
+    if (index < 0 || index >= count() || number < 0 || roleName == QLatin1String("key"))
+        return false;
+    QVariantMap& values = m_rows[index].values;
+    if (values.value(roleName) == value && values.contains(roleName))
+        return true;
+    values.insert(roleName, value);
+    const QModelIndex changed = this->index(index);
+    emit dataChanged(changed, changed, { number });
+    return true;
+}
+
 void KeyedListModel::setRows(QList<Row> rows)
 {
+    // The same rows again (a caller that kept its unchanged rows hands over
+    // values sharing their data, so this costs a key comparison a row).
+    if (rows == m_rows) {
+        emit rowsSet();
+        return;
+    }
     {
-        // One row per key: the first wins.
+        // One row per key: the first wins. Rows seldom repeat a key, so a
+        // list shared with the caller is only copied when one does.
         QSet<QString> seen;
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                       [&seen](const Row& row) {
-                           if (seen.contains(row.key))
-                               return true;
-                           seen.insert(row.key);
-                           return false;
-                       }),
-            rows.end());
+        seen.reserve(rows.size());
+        const auto repeats = [&seen](const Row& row) {
+            if (seen.contains(row.key))
+                return true;
+            seen.insert(row.key);
+            return false;
+        };
+        if (std::any_of(std::as_const(rows).begin(), std::as_const(rows).end(), repeats)) {
+            seen.clear();
+            rows.erase(std::remove_if(rows.begin(), rows.end(), repeats), rows.end());
+        }
     }
     const int oldCount = count();
     QHash<QString, int> target;

@@ -41,6 +41,10 @@ public:
 
     // Keys must be unique; a repeated key keeps its first row only.
     void setRows(QList<Row> rows);
+    // One value of the row at `index`, with one dataChanged for that row and
+    // role when it differs (a selection mark flipping on two rows of
+    // thousands); false when the index or role is unknown.
+    bool setValue(int index, const QString& role, const QVariant& value);
     [[nodiscard]] const QList<Row>& rows() const { return m_rows; }
     [[nodiscard]] int count() const { return static_cast<int>(m_rows.size()); }
     [[nodiscard]] int indexOf(const QString& key) const;

@@ -8,6 +8,8 @@
 #include "Persistence/LinkStore.h"
 #include "Platform/CapturedTask.h"
 
+#include <QHash>
+
 namespace vantle {
 
 namespace {
@@ -17,6 +19,18 @@ QVariantMap endValues(const ResolvedItem& item)
     return { { QStringLiteral("title"), item.title }, { QStringLiteral("subtitle"), item.subtitle },
         { QStringLiteral("symbol"), item.symbol }, { QStringLiteral("hue"), rawValue(item.hue) },
         { QStringLiteral("exists"), item.exists } };
+}
+
+// Whether two records of an end look alike: the values its row holds.
+bool looksAlike(const ResolvedItem& one, const ResolvedItem& other)
+{
+    return one.exists == other.exists && one.hue == other.hue && one.title == other.title && one.subtitle == other.subtitle
+        && one.symbol == other.symbol;
+}
+
+KeyedListModel::Row rowOf(const ResolvedLink& link)
+{
+    return { QString::number(link.link.id), { { QStringLiteral("a"), endValues(link.a) }, { QStringLiteral("b"), endValues(link.b) } } };
 }
 
 } // namespace
@@ -176,19 +190,47 @@ QCoro::Task<void> LinkedItemsPageModel::load(QPointer<LinkedItemsPageModel> self
     resolved.reserve(links->size());
     for (qsizetype index = 0; index < links->size(); ++index)
         resolved.append({ (*links)[index], records[2 * index], records[2 * index + 1] });
-    self->m_resolved = std::move(resolved);
-    self->refilter();
+    self->publishResolved(std::move(resolved));
+}
+
+void LinkedItemsPageModel::publishResolved(QList<ResolvedLink> resolved)
+{
+    QHash<qint64, qsizetype> before;
+    before.reserve(m_resolved.size());
+    for (qsizetype index = 0; index < m_resolved.size(); ++index)
+        before.insert(m_resolved[index].link.id, index);
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(resolved.size());
+    for (const ResolvedLink& link : std::as_const(resolved)) {
+        const auto found = before.constFind(link.link.id);
+        const bool alike
+            = found != before.constEnd() && looksAlike(m_resolved[*found].a, link.a) && looksAlike(m_resolved[*found].b, link.b);
+        rows.append(alike ? m_resolvedRows[*found] : rowOf(link));
+    }
+    m_resolved = std::move(resolved);
+    m_resolvedRows = std::move(rows);
+    refilter();
 }
 
 void LinkedItemsPageModel::refilter()
 {
-    m_filtered = LinkedItemsFilter::apply(m_resolved, m_typeFilter, m_query);
-    QList<KeyedListModel::Row> rows;
-    rows.reserve(m_filtered.size());
-    for (const ResolvedLink& link : std::as_const(m_filtered))
-        rows.append(
-            { QString::number(link.link.id), { { QStringLiteral("a"), endValues(link.a) }, { QStringLiteral("b"), endValues(link.b) } } });
-    m_rows->setRows(std::move(rows));
+    const QString trimmed = TextRules::trimmed(m_query);
+    if (!m_typeFilter && trimmed.isEmpty()) {
+        // Nothing to narrow: the shared lists as they are.
+        m_filtered = m_resolved;
+        m_rows->setRows(m_resolvedRows);
+    } else {
+        QList<ResolvedLink> kept;
+        QList<KeyedListModel::Row> rows;
+        for (qsizetype index = 0; index < m_resolved.size(); ++index) {
+            if (LinkedItemsFilter::keep(m_resolved[index], m_typeFilter, trimmed)) {
+                kept.append(m_resolved[index]);
+                rows.append(m_resolvedRows[index]);
+            }
+        }
+        m_filtered = std::move(kept);
+        m_rows->setRows(std::move(rows));
+    }
     emit rowsChanged();
 }
 

@@ -104,6 +104,7 @@ private:
     static QCoro::Task<void> load(QPointer<LinkedItemsPageModel> self);
     static QCoro::Task<void> runUnlink(QPointer<LinkedItemsPageModel> self, AppServices* services, ItemLink link);
     void refilter();
+    void publishResolved(QList<ResolvedLink> resolved);
     [[nodiscard]] const ResolvedLink* find(const QString& rowKey) const;
 
     AppServices& m_services;
@@ -114,6 +115,10 @@ private:
     QString m_query;
     QList<ItemLink> m_links;
     QList<ResolvedLink> m_resolved;
+    // The row of each resolved link, by index; a link that resolved as
+    // before keeps its row, so the list model sees its values unchanged
+    // without comparing them.
+    QList<KeyedListModel::Row> m_resolvedRows;
     QList<ResolvedLink> m_filtered;
     ReloadGeneration m_generation;
     ChangeFollower m_follower;

@@ -29,10 +29,11 @@ Item {
     property Component commandPalette: null
     property Component confetti: null
     // The event-details card (an event inspector, given `itemKey` and
-    // `presentation`), and the editor sheets by request kind ("newEvent",
+    // `presentation`; a component or the address of a file loaded when the
+    // first event is shown), and the editor sheets by request kind ("newEvent",
     // "editEvent", "newReminder", "editReminder", "linkTo"): a component, or
     // the address of a file that loads when the kind is first asked for.
-    property Component eventDetailsCard: null
+    property var eventDetailsCard: null
     property var editorSheets: ({})
     // The components made from sheet files, by address.
     property var sheetFiles: ({})
@@ -240,6 +241,10 @@ Item {
         }
     }
 
+    // The component made from the event-details card's file, once an event
+    // was first shown.
+    property var detailsCardFile: null
+
     function sheetComponent(kind: string): var {
         const sheet = kind === "" ? undefined : root.editorSheets[kind];
         if (typeof sheet !== "string")
@@ -285,9 +290,12 @@ Item {
             defaultLogLevel: LoggingCategory.Info
         }
 
+        // A card that answers Escape itself (the event inspector closes its
+        // own way) says so with `ownsEscape`: two enabled Escape shortcuts
+        // would be ambiguous and neither would fire.
         Shortcut {
             sequence: "Escape"
-            enabled: eventDetails.shown
+            enabled: eventDetails.shown && !card.ownsEscape
             onActivated: windowModel.closeEventDetails()
         }
 
@@ -319,7 +327,9 @@ Item {
             scale: 0.97 + 0.03 * eventDetails.presence * entering
             // Keyed by the event: another event builds another card.
             property string shownKey: ""
-            sourceComponent: root.eventDetailsCard
+            readonly property var shownCard: card.item
+            readonly property bool ownsEscape: shownCard !== null && shownCard.ownsEscape === true
+            sourceComponent: typeof root.eventDetailsCard === "string" ? root.detailsCardFile : root.eventDetailsCard
             active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
             // Takes the clicks it gets, so they never reach the scrim.
             MouseArea {
@@ -350,6 +360,9 @@ Item {
         }
 
         onEventKeyChanged: {
+            if (eventKey !== "" && typeof root.eventDetailsCard === "string"
+                && (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard))
+                root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
             const replacing = card.shownKey !== "" && eventKey !== "";
             card.shownKey = "";
             card.shownKey = eventKey;

@@ -84,6 +84,7 @@ public:
     ~RemindersFrameModel() override;
 
     [[nodiscard]] RemindersModel* model() const { return m_model.get(); }
+    [[nodiscard]] NavigationModel& navigation() const { return m_navigation; }
 
     [[nodiscard]] QString listsLayout() const { return m_listsLayout; }
     // Closes the new-list, rename and icon popovers, then stores the layout.

@@ -193,8 +193,10 @@ QCoro::Task<void> RemindersModel::reload()
     m_access = access;
     if (listsDiffer)
         m_lists = std::move(lists);
-    if (reminders && *reminders != m_reminders)
+    if (reminders && *reminders != m_reminders) {
         m_reminders = std::move(*reminders);
+        m_dueKeys.clear();
+    }
     m_unconfirmed = unconfirmed;
     if (accessDiffers)
         emit accessChanged();
@@ -233,8 +235,10 @@ void RemindersModel::tick()
 {
     if (m_seams.zone) {
         QTimeZone zone = m_seams.zone();
-        if (zone.isValid() && zone != m_calendar.timeZone())
+        if (zone.isValid() && zone != m_calendar.timeZone()) {
             m_calendar = CalendarHelper(std::move(zone), m_calendar.locale(), m_calendar.firstWeekday());
+            m_dueKeys.clear();
+        }
     }
     refresh(kCounts | kRows);
 }
@@ -446,7 +450,17 @@ QList<Reminder> RemindersModel::filteredForSelection() const
 
 QList<ReminderEntry> RemindersModel::entries(const QList<Reminder>& input, const QSet<QString>& collapsed) const
 {
-    QList<Reminder> ordered = RemindersOrdering::sorted(input, m_sortOption, m_manualOrder, m_calendar);
+    // A due's moment in its zone is worked out once per load and zone, not at every sort.
+    if (m_dueKeys.isEmpty() && m_sortOption == ReminderSortOption::dueDate) {
+        m_dueKeys.reserve(m_reminders.size());
+        for (const Reminder& reminder : m_reminders)
+            m_dueKeys.insert(reminder.id.calendarItemIdentifier, RemindersOrdering::dueSortKey(reminder, m_calendar));
+    }
+    const auto due = [this](const Reminder& reminder) {
+        const auto found = m_dueKeys.constFind(reminder.id.calendarItemIdentifier);
+        return found != m_dueKeys.constEnd() ? found.value() : RemindersOrdering::dueSortKey(reminder, m_calendar);
+    };
+    QList<Reminder> ordered = RemindersOrdering::sorted(input, m_sortOption, m_manualOrder, due);
     return RemindersOrdering::nested(RemindersOrdering::completedLast(ordered), collapsed);
 }
 
@@ -783,16 +797,30 @@ void RemindersModel::rebuildRows()
     const LocalDate today = LocalDate::from(at, m_calendar);
     QList<KeyedListModel::Row> rows;
     rows.reserve(displayed.size());
+    // A row whose values are those it had keeps its value map, so the list's
+    // comparison sees the same map and the rebuild allocates only for rows
+    // that changed.
+    QHash<QString, CachedRow> cache;
+    cache.reserve(displayed.size());
     for (const ReminderEntry& entry : std::as_const(displayed)) {
         const Reminder& reminder = entry.reminder;
-        rows.append({ reminder.id.calendarItemIdentifier,
-            { { "reminderID", reminder.id.calendarItemIdentifier }, { "title", reminder.title }, { "depth", entry.depth },
-                { "listID", reminder.listID }, { "isCompleted", reminder.isCompleted }, { "isFlagged", reminder.isFlagged },
-                { "isOverdue",
-                    !reminder.isCompleted && reminder.due
-                        && (reminder.due->asDateTime() ? *reminder.due->asDateTime() < at : *reminder.due->asDate() < today) },
-                { "priority", int(reminder.priority) } } });
+        const bool overdue = !reminder.isCompleted && reminder.due
+            && (reminder.due->asDateTime() ? *reminder.due->asDateTime() < at : *reminder.due->asDate() < today);
+        const QString& key = reminder.id.calendarItemIdentifier;
+        CachedRow row { reminder.title, reminder.listID, entry.depth, int(reminder.priority), reminder.isCompleted, reminder.isFlagged,
+            overdue, {} };
+        const auto earlier = m_rowCache.constFind(key);
+        if (earlier != m_rowCache.constEnd() && earlier->sameValues(row)) {
+            row.values = earlier->values;
+        } else {
+            row.values = { { "reminderID", key }, { "title", reminder.title }, { "depth", entry.depth }, { "listID", reminder.listID },
+                { "isCompleted", reminder.isCompleted }, { "isFlagged", reminder.isFlagged }, { "isOverdue", overdue },
+                { "priority", int(reminder.priority) } };
+        }
+        rows.append({ key, row.values });
+        cache.insert(key, std::move(row));
     }
+    m_rowCache = std::move(cache);
     const bool differs = displayed != m_displayed;
     m_displayed = std::move(displayed);
     m_rows->setRows(std::move(rows));

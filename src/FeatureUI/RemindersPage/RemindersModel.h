@@ -256,6 +256,24 @@ private:
     QHash<ReminderSmartView, int> m_smartCounts;
     QHash<QString, int> m_listCounts;
     QList<ReminderEntry> m_displayed;
+    // What each shown row was built from, and its values.
+    struct CachedRow {
+        QString title;
+        QString listID;
+        int depth = 0;
+        int priority = 0;
+        bool isCompleted = false;
+        bool isFlagged = false;
+        bool isOverdue = false;
+        QVariantMap values;
+        [[nodiscard]] bool sameValues(const CachedRow& other) const
+        {
+            return title == other.title && listID == other.listID && depth == other.depth && priority == other.priority
+                && isCompleted == other.isCompleted && isFlagged == other.isFlagged && isOverdue == other.isOverdue;
+        }
+    };
+    QHash<QString, CachedRow> m_rowCache;
+    mutable QHash<QString, qint64> m_dueKeys;
     std::unique_ptr<KeyedListModel> m_listRows;
     std::unique_ptr<KeyedListModel> m_tagRows;
     std::unique_ptr<KeyedListModel> m_rows;

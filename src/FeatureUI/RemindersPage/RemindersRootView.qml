@@ -14,8 +14,11 @@ Item {
 
     required property RemindersFrameModel frame
     readonly property RemindersModel model: root.frame.model
-    // The main column's content (header, rows, empty state, bulk bar); the
-    // frame's own header with New Reminder until the reminders screen fills it.
+    // The main column's rows, selections and single-reminder actions.
+    property RemindersPageModel page: RemindersPageModel {
+        frame: root.frame
+    }
+    // The main column's content: the header and the rows.
     property Component mainColumn: defaultMainColumn
     // The detail column (the app's ItemDetailColumn with its inspectors).
     property Component detailColumn: null
@@ -60,31 +63,9 @@ Item {
     // Loaded in the main column card, in this file's context.
     Component {
         id: defaultMainColumn
-        Item {
-            Column {
-                x: Theme.metrics.space(5)
-                y: Theme.metrics.space(4)
-                width: parent.width - 2 * Theme.metrics.space(5)
-                spacing: Theme.metrics.space(3)
-                Item {
-                    width: parent.width
-                    height: newButton.implicitHeight
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.frame.selectionTitle // qmllint disable unqualified
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        width: parent.width - newButton.width - Theme.metrics.space(2)
-                        font: Theme.typography.title
-                        color: Theme.colors.textPrimary
-                    }
-                    RemindersNewReminderButton {
-                        id: newButton
-                        anchors.right: parent.right
-                        frame: root.frame // qmllint disable unqualified
-                    }
-                }
-            }
+        RemindersMainColumn {
+            frame: root.frame // qmllint disable unqualified
+            page: root.page // qmllint disable unqualified
         }
     }
 

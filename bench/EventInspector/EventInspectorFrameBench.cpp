@@ -1,0 +1,201 @@
+// The event-details card on screen (run it under scripts/with-x11 so it
+// draws with OpenGL), over the tests' mock container: from its creation to
+// the first frame that shows an event of 40 attendees and 10 KB of notes,
+// beside a glass card holding one text of the same notes, in the same run.
+#include "../BenchRun.h"
+#include "../FrameWait.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/Theme.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ItemLinksPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_EventInspectorPlugin)
+
+using namespace vantle;
+
+namespace {
+
+// `show(true)` the inspector's card, `show(false)` a glass card of one text;
+// `clear()` either.
+const char* const kCards = R"(
+import QtQuick
+import Vantle.Design
+import Vantle.EventInspector
+
+Item {
+    id: root
+    width: 900; height: 900
+    property string itemKey
+    property string notes
+    readonly property Item card: loader.item
+    function show(inspector) {
+        loader.sourceComponent = inspector ? inspectorComponent : textComponent;
+    }
+    function clear() {
+        loader.sourceComponent = null;
+    }
+    Loader {
+        id: loader
+        anchors.centerIn: parent
+    }
+    Component {
+        id: inspectorComponent
+        EventInspectorView {
+            presentation: "sheet"
+            itemKey: root.itemKey
+        }
+    }
+    Component {
+        id: textComponent
+        GlassCard {
+            width: 420
+            height: 560
+            Text {
+                width: 372
+                text: root.notes
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}
+)";
+
+struct CardsOnScreen {
+    test::ServicesHarness harness;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> view;
+
+    CardsOnScreen()
+    {
+        Theme::instance()->setEngine(harness.theme.get());
+        ServicesSingleton::install(harness.services.get());
+        NavigationSingleton::install(&navigation);
+        EventDraft draft;
+        draft.title = QStringLiteral("All-hands planning");
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = harness.clock->now().addSecs(1800);
+        draft.end = draft.start.addSecs(3600);
+        QString notes;
+        while (notes.size() < 10 * 1024)
+            notes += QStringLiteral("Go through the open questions one by one and write down who follows up. ");
+        draft.notes = notes;
+        CalendarEvent event = test::await(harness.calendar->createEvent(draft));
+        Participant organizer;
+        organizer.name = QStringLiteral("Maya Lindqvist");
+        organizer.status = Participant::Status::accepted;
+        event.organizer = organizer;
+        for (int i = 0; i < 40; ++i) {
+            Participant guest;
+            guest.name = QStringLiteral("Guest %1").arg(i + 1);
+            guest.email = QStringLiteral("guest%1@example.com").arg(i + 1);
+            guest.status = Participant::Status(i % 8);
+            event.attendees.append(guest);
+        }
+        harness.calendar->storeEvent(event);
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        QQmlComponent component(&engine);
+        component.setData(kCards, QUrl(QStringLiteral("qrc:/bench/InspectorCards.qml")));
+        view.reset(component.create());
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        if (!item)
+            qFatal("%s", qPrintable(component.errorString()));
+        view->setProperty("itemKey", event.id.storageKey());
+        view->setProperty("notes", notes);
+        item->setParentItem(window.contentItem());
+        window.resize(900, 900);
+        window.show();
+        bench::nextFrame(window);
+        bench::nextFrame(window);
+    }
+    ~CardsOnScreen()
+    {
+        view.reset();
+        NavigationSingleton::install(nullptr);
+        ServicesSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+    [[nodiscard]] QQuickItem* card() const { return view->property("card").value<QQuickItem*>(); }
+    // The shown card is drawn with its content: the inspector's event read.
+    [[nodiscard]] bool ready(bool inspector) const
+    {
+        QQuickItem* shown = card();
+        if (!shown)
+            return false;
+        if (!inspector)
+            return true;
+        QObject* model = shown->property("inspector").value<QObject*>();
+        return model && model->property("hasEvent").toBool();
+    }
+};
+
+std::unique_ptr<CardsOnScreen> cardsHolder;
+
+CardsOnScreen& cards()
+{
+    if (!cardsHolder)
+        cardsHolder = std::make_unique<CardsOnScreen>();
+    return *cardsHolder;
+}
+
+// 0 the glass card of the notes, 1 the inspector's card.
+void BM_EventCardFirstFrame(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server: run under scripts/with-x11");
+        return;
+    }
+    CardsOnScreen& screen = cards();
+    const bool inspector = state.range(0) == 1;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(screen.view.get(), "show", Q_ARG(QVariant, inspector));
+        if (!test::spinUntil([&] { return screen.ready(inspector); }, 5000) || !bench::nextFrame(screen.window)) {
+            state.SkipWithError("no card");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        QMetaObject::invokeMethod(screen.view.get(), "clear");
+        bench::nextFrame(screen.window);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EventCardFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "opengl");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    const int result = bench::runBenchmarks(argc, argv);
+    cardsHolder.reset();
+    return result;
+}

@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Design
+import Vantle.EventInspector
+import Vantle.ItemLinks
+import Vantle.Services
+import Vantle.Theming
+
+// One event in the detail column ("column", on the glass card, as tall as
+// the column) or as the event-details card ("sheet": 420 wide, as tall as
+// its content up to 560, Escape closes it). A spinner until the event is
+// read; then the header with the time chip and Edit, Delete and Close, the
+// title, the date, time, calendar, location and web-address rows, the
+// attendees, the notes, the meeting note, the linked items, Join and Open in
+// Calendar. Every event text is plain: invitations are outside input.
+Item {
+    id: root
+
+    property string itemKey
+    property string presentation: "column"
+    // Over the installed services unless a host hands in its own.
+    property EventInspectorModel inspector: EventInspectorModel {}
+    readonly property bool isSheet: root.presentation === "sheet"
+    // As the event-details card it answers Escape itself (the window's own
+    // Escape stands aside).
+    readonly property bool ownsEscape: isSheet
+    readonly property real inset: isSheet ? Theme.metrics.space(5) : 0
+    readonly property Flickable scrollView: scroller
+
+    objectName: "eventInspector"
+    implicitWidth: isSheet ? 420 : Theme.layout.detailColumnWidth
+    // The column gives the card all its height.
+    implicitHeight: isSheet ? root.inspector.sheetHeight + 2 * inset : 0
+    Accessible.role: isSheet ? Accessible.Dialog : Accessible.Pane
+
+    Binding {
+        target: root.inspector
+        property: "itemKey"
+        value: root.itemKey
+    }
+    Binding {
+        target: root.inspector
+        property: "presentation"
+        value: root.presentation
+    }
+
+    Behavior on implicitHeight {
+        enabled: root.isSheet && root.inspector.animatesHeight
+        NumberAnimation {
+            duration: Motion.duration(Theme.motion.quick)
+            easing: Motion.easing(Theme.motion.quick)
+        }
+    }
+
+    // One window shortcut: the card's while it is up, else the column's.
+    Shortcut {
+        sequence: "Ctrl+E"
+        enabled: root.visible && root.inspector.actionsEnabled && (root.isSheet || !Navigation.hasSheet)
+        onActivated: root.inspector.edit()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.visible && root.isSheet
+        onActivated: root.inspector.close()
+    }
+
+    ShadowRect {
+        visible: root.isSheet
+        anchors.fill: parent
+        radius: Theme.metrics.cornerRadiusXLarge
+        color: Qt.rgba(0, 0, 0, 0.30)
+        blur: 30
+        offsetY: 12
+    }
+    Rectangle {
+        id: sheetFace
+        visible: root.isSheet
+        anchors.fill: parent
+        radius: Theme.metrics.cornerRadiusXLarge
+        color: Theme.colors.background
+        border.color: Theme.colors.cardBorder
+        border.width: Theme.metrics.borderWidth
+    }
+
+    GlassCard {
+        id: columnCard
+        visible: !root.isSheet
+        anchors.fill: parent
+        shadow: true
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "inspectorScroll"
+        readonly property real pad: root.isSheet ? root.inset : columnCard.effectivePadding
+        x: pad
+        y: pad
+        width: root.width - 2 * pad
+        height: Math.max(0, root.height - 2 * pad)
+        clip: true
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        // Bounces only when there is something to scroll.
+        boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        EventInspectorContent {
+            id: content
+            width: scroller.width
+            inspector: root.inspector
+            onImplicitHeightChanged: root.inspector.setContentHeight(implicitHeight)
+            Component.onCompleted: root.inspector.setContentHeight(implicitHeight)
+        }
+    }
+
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "deleteConfirmDialog"
+        title: qsTr("Delete this event?")
+        buttons: [
+            { text: qsTr("Delete"), role: "destructive" },
+            { text: qsTr("Cancel"), role: "cancel" }
+        ]
+        onTriggered: index => index === 0 ? root.inspector.confirmDelete() : root.inspector.dismissDelete()
+        onDismissed: root.inspector.dismissDelete()
+    }
+    ConfirmationDialog {
+        id: spanDialog
+        objectName: "deleteSpanDialog"
+        title: qsTr("This is a recurring event")
+        buttons: [
+            { text: qsTr("This Event Only"), role: "" },
+            { text: qsTr("This and Future Events"), role: "" },
+            { text: qsTr("Cancel"), role: "cancel" }
+        ]
+        onTriggered: index => {
+            if (index === 0)
+                root.inspector.chooseDeleteSpan("thisEvent");
+            else if (index === 1)
+                root.inspector.chooseDeleteSpan("futureEvents");
+            else
+                root.inspector.dismissDeleteSpan();
+        }
+        onDismissed: root.inspector.dismissDeleteSpan()
+    }
+    // The dialogs show exactly while the model asks its questions.
+    function showQuestions() {
+        if (root.inspector.showDeleteConfirm !== deleteDialog.opened)
+            root.inspector.showDeleteConfirm ? deleteDialog.open() : deleteDialog.close();
+        if (root.inspector.pendingDeleteSpan !== spanDialog.opened)
+            root.inspector.pendingDeleteSpan ? spanDialog.open() : spanDialog.close();
+    }
+    Component.onCompleted: root.showQuestions()
+    Connections {
+        target: root.inspector
+        function onDeleteStateChanged() {
+            root.showQuestions();
+        }
+    }
+}

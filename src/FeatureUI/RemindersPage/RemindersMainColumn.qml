@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Design
+import Vantle.RemindersPage
+import Vantle.Theming
+
+// The main column in list mode: the selection's title with New Reminder,
+// then the rows of the page model in one lazy list. A row's left click goes
+// to handleRowClick with its modifiers, a right click opens its menu; Space
+// and Return act on the single selection and otherwise pass on; the page's
+// one Escape clears the multiple selection, then the single one.
+Item {
+    id: root
+
+    required property RemindersFrameModel frame
+    required property RemindersPageModel page
+
+    objectName: "remindersMainColumn"
+
+    Item {
+        id: header
+        x: Theme.metrics.space(5)
+        y: Theme.metrics.space(4)
+        width: root.width - 2 * Theme.metrics.space(5)
+        height: newButton.implicitHeight
+        Text {
+            objectName: "mainColumnTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.frame.selectionTitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            width: parent.width - newButton.width - Theme.metrics.space(2)
+            font: Theme.typography.title
+            color: Theme.colors.textPrimary
+        }
+        RemindersNewReminderButton {
+            id: newButton
+            anchors.right: parent.right
+            frame: root.frame
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "reminderRows"
+        x: Theme.metrics.space(3)
+        y: header.y + header.height + Theme.metrics.space(3)
+        width: root.width - 2 * Theme.metrics.space(3)
+        height: root.height - y - Theme.metrics.space(2)
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        spacing: Theme.metrics.space(1)
+        topMargin: Theme.metrics.space(2)
+        bottomMargin: Theme.metrics.space(2)
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        model: root.page.rows
+
+        Keys.onPressed: event => {
+            if (event.modifiers !== Qt.NoModifier)
+                return;
+            if (event.key === Qt.Key_Space)
+                event.accepted = root.page.handleSpace(event.isAutoRepeat);
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                event.accepted = root.page.handleReturn();
+        }
+
+        delegate: Item {
+            id: delegate
+            required property var model
+            required property string reminderID
+            readonly property int depth: Number(delegate.model.depth ?? 0)
+            width: list.width
+            height: rowView.implicitHeight
+            FocusStage.staged: true
+
+            Item {
+                objectName: "indentGuide"
+                visible: delegate.depth > 0
+                width: Theme.metrics.space(5)
+                height: parent.height
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Theme.metrics.borderWidth
+                    height: Theme.metrics.rowHeight
+                    color: Theme.colors.separator
+                }
+            }
+
+            // Under the row: its checkbox and chevron take their own clicks,
+            // the rest of the row selects (left) or opens its menu (right).
+            MouseArea {
+                anchors.fill: rowView
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: mouse => {
+                    if (mouse.button === Qt.RightButton)
+                        root.openRowMenu(rowView, delegate.reminderID, mouse.x, mouse.y);
+                }
+                onClicked: mouse => {
+                    if (mouse.button !== Qt.LeftButton)
+                        return;
+                    // Space and Return reach the rows once one was clicked.
+                    list.forceActiveFocus(Qt.MouseFocusReason);
+                    root.page.handleRowClick(delegate.reminderID, mouse.modifiers);
+                }
+            }
+
+            ReminderRow {
+                id: rowView
+                objectName: "reminderRow_" + delegate.reminderID
+                x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
+                width: delegate.width - x
+                row: delegate.model
+                onToggle: root.page.toggleCompleted(delegate.reminderID)
+                onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
+
+            }
+        }
+    }
+
+    Shortcut {
+        objectName: "remindersEscape"
+        sequence: "Escape"
+        enabled: root.page.hasSomethingToClear && root.openMenu === null && !deleteDialog.opened
+        onActivated: root.page.handleEscape()
+    }
+
+    function toggleCollapsed(id: string) {
+        root.page.toggleCollapsed(id);
+    }
+
+    Component {
+        id: rowMenuComponent
+        RemindersRowMenu {}
+    }
+    property RemindersRowMenu openMenu: null
+    function openRowMenu(row: Item, id: string, x: real, y: real) {
+        const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
+        menu.closed.connect(() => {
+            if (root.openMenu === menu)
+                root.openMenu = null;
+            menu.destroy();
+        });
+        menu.popup(row, x, y);
+        root.openMenu = menu;
+    }
+
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "reminderDeleteDialog"
+        title: root.page.deleteTitle
+        buttons: [
+            { text: qsTr("Delete"), role: "destructive" },
+            { text: qsTr("Cancel"), role: "cancel" }
+        ]
+        onTriggered: index => index === 0 ? root.page.confirmDelete() : root.page.cancelDelete()
+        onDismissed: root.page.cancelDelete()
+    }
+    // Also when a delete was pending before the column loaded.
+    function showDelete() {
+        if (root.page.hasPendingDelete && !deleteDialog.opened)
+            deleteDialog.open();
+        else if (!root.page.hasPendingDelete && deleteDialog.opened)
+            deleteDialog.close();
+    }
+    Component.onCompleted: root.showDelete()
+    Connections {
+        target: root.page
+        function onPendingDeleteChanged() {
+            root.showDelete();
+        }
+    }
+}

@@ -1,0 +1,590 @@
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
+
+#include "Actions/Action.h"
+#include "Actions/ActionOutcome.h"
+#include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Agenda/EventTiming.h"
+#include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ReminderCompletion.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ThemeColor.h"
+
+namespace vantle {
+namespace {
+
+AppServices* pageServices()
+{
+    return ServicesSingleton::instance() ? ServicesSingleton::instance()->services() : nullptr;
+}
+
+QString readableTint(const std::optional<CalendarSummary>& list)
+{
+    if (!list)
+        return {};
+    try {
+        return ThemeColor::fromHex(list->colorHex).hexString();
+    } catch (...) {
+        return {};
+    }
+}
+
+ReminderID idOf(const QString& id)
+{
+    return { id, std::nullopt };
+}
+
+} // namespace
+
+RemindersPageModel::RemindersPageModel(QObject* parent)
+    : RemindersPageModel(
+        nullptr, nullptr,
+        [](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
+            AppServices* services = pageServices();
+            if (!services)
+                co_return std::nullopt;
+            co_return co_await services->perform(std::move(action));
+        },
+        [](const Reminder& reminder, bool completed) {
+            AppServices* services = pageServices();
+            if (!services)
+                return false;
+            const bool playsSound = completed && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound);
+            return ReminderCompletion::start(*services, reminder.id, completed, playsSound);
+        },
+        parent)
+{ }
+
+RemindersPageModel::RemindersPageModel(
+    RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent)
+    : QObject(parent)
+    , m_navigation(navigation)
+    , m_navigationFromFrame(navigation == nullptr)
+    , m_perform(std::move(perform))
+    , m_complete(std::move(complete))
+    , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
+          "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
+          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
+{
+    followNavigation();
+    setFrame(frame);
+}
+
+RemindersPageModel::~RemindersPageModel() = default;
+
+void RemindersPageModel::followNavigation()
+{
+    disconnect(m_navigationConnection);
+    if (!m_navigation)
+        return;
+    m_navigationConnection = connect(m_navigation, &NavigationModel::selectionChanged, this, [this] {
+        // A reminder chosen as the single selection closes any sheet.
+        if (singleSelectionID())
+            m_navigation->setSheet(std::nullopt);
+        refreshSelectionMarks();
+        emit clearableChanged();
+    });
+}
+
+RemindersModel* RemindersPageModel::model() const
+{
+    return m_frame ? m_frame->model() : nullptr;
+}
+
+void RemindersPageModel::setFrame(RemindersFrameModel* frame)
+{
+    if (frame == m_frame)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_frameConnections))
+        disconnect(connection);
+    m_frameConnections.clear();
+    m_frame = frame;
+    // Made by QML: the page's navigation is the frame's.
+    if (m_frame && m_navigationFromFrame) {
+        m_navigation = &m_frame->navigation();
+        followNavigation();
+    }
+    if (m_frame) {
+        RemindersModel* shown = m_frame->model();
+        // The model republishes its rows at every input change and minute
+        // tick: overdue marks and "Today" follow the clock.
+        m_frameConnections << connect(shown->rows(), &KeyedListModel::rowsSet, this, &RemindersPageModel::rebuild);
+        m_frameConnections << connect(shown, &RemindersModel::listsChanged, this, &RemindersPageModel::rebuild);
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::priorityFilterChanged, this, &RemindersPageModel::rebuild);
+        m_frameConnections << connect(shown, &RemindersModel::selectionChanged, this, [this] {
+            setMultiSelection({});
+            rebuild();
+        });
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
+    }
+    emit frameChanged();
+    rebuild();
+}
+
+bool RemindersPageModel::passesPriority(const Reminder& reminder) const
+{
+    const QString filter = m_frame ? m_frame->priorityFilter() : QStringLiteral("all");
+    if (filter == QLatin1String("high"))
+        return reminder.priority == ReminderPriority::high;
+    if (filter == QLatin1String("medium"))
+        return reminder.priority == ReminderPriority::medium;
+    if (filter == QLatin1String("low"))
+        return reminder.priority == ReminderPriority::low;
+    return true;
+}
+
+QString RemindersPageModel::priorityMark(ReminderPriority priority)
+{
+    switch (priority) {
+    case ReminderPriority::none:
+        return {};
+    case ReminderPriority::low:
+        return QStringLiteral("!");
+    case ReminderPriority::medium:
+        return QStringLiteral("!!");
+    case ReminderPriority::high:
+        return QStringLiteral("!!!");
+    }
+    return {};
+}
+
+QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& dueText)
+{
+    static const QStringList names { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue", "subtitle",
+        "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure", "isCollapsed",
+        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" };
+    const Reminder& reminder = in.reminder;
+    QStringList parts;
+    if (in.showsListName && in.list)
+        parts << in.list->title;
+    if (!dueText.isEmpty())
+        parts << dueText;
+    const CategoryGlyph::Glyph fallback
+        = in.list ? CategoryGlyph::listGlyph(in.list->title) : CategoryGlyph::Glyph { QStringLiteral("list.bullet"), PaletteHue::Indigo };
+    const CategoryGlyph::Glyph glyph = CategoryGlyph::glyph(reminder.title, fallback);
+    const QVariant progress = in.progress
+        ? QVariant(QVariantMap { { QStringLiteral("completed"), in.progress->first }, { QStringLiteral("total"), in.progress->second } })
+        : QVariant();
+    const QVariant values[] = { reminder.id.calendarItemIdentifier, reminder.title, in.depth, in.list ? in.list->title : QString(),
+        readableTint(in.list), glyph.symbol, rawValue(glyph.hue), parts.join(QStringLiteral(" \u2022 ")), in.overdue, reminder.isCompleted,
+        reminder.isFlagged, int(reminder.priority), priorityMark(reminder.priority), in.selected, in.picked, in.children > 0, in.collapsed,
+        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags };
+    QVariantMap map;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        map.insert(names[i], values[i]);
+    return map;
+}
+
+void RemindersPageModel::rebuild()
+{
+    RemindersModel* shown = model();
+    QList<ReminderEntry> entries;
+    QHash<QString, int> counts;
+    if (shown) {
+        for (const ReminderEntry& entry : shown->displayedEntries()) {
+            if (passesPriority(entry.reminder))
+                entries.append(entry);
+        }
+        // Counted whether or not the parent is collapsed: a collapsed parent
+        // keeps its disclosure and shows what it hides.
+        // With nothing collapsed the displayed tree is the uncollapsed one: no second sort.
+        const QList<ReminderEntry> uncollapsed
+            = shown->collapsedParentKeys().isEmpty() ? shown->displayedEntries() : shown->displayedEntriesIgnoringCollapse();
+        for (const ReminderEntry& entry : uncollapsed) {
+            if (entry.depth > 0 && entry.reminder.parentID && passesPriority(entry.reminder))
+                ++counts[entry.reminder.parentID->calendarItemIdentifier];
+        }
+    }
+    const bool idsDiffer = [&] {
+        if (entries.size() != m_entries.size())
+            return true;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (!(entries[i].reminder.id == m_entries[i].reminder.id))
+                return true;
+        }
+        return false;
+    }();
+    m_entries = std::move(entries);
+    m_childCounts = std::move(counts);
+    m_entryIndex.clear();
+    m_entryIndex.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        m_entryIndex.insert(m_entries[i].reminder.id.calendarItemIdentifier, i);
+
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(m_entries.size());
+    if (shown) {
+        QHash<QString, CalendarSummary> lists;
+        for (const CalendarSummary& list : shown->lists()) {
+            if (!lists.contains(list.id))
+                lists.insert(list.id, list);
+        }
+        const bool showsListName = shown->selection().listID() == nullptr;
+        const QDateTime now = shown->now();
+        const CalendarHelper& calendar = shown->calendar();
+        const LocalDate today = LocalDate::from(now, calendar);
+        // Subtask progress for every parent in one pass over the loaded reminders.
+        QHash<QString, std::pair<int, int>> progress;
+        for (const Reminder& reminder : shown->reminders()) {
+            if (reminder.parentID && reminder.parentID->calendarItemIdentifier != reminder.id.calendarItemIdentifier) {
+                auto& [completed, total] = progress[reminder.parentID->calendarItemIdentifier];
+                ++total;
+                completed += reminder.isCompleted ? 1 : 0;
+            }
+        }
+        QHash<QString, CachedRow> cache;
+        cache.reserve(m_entries.size());
+        for (const ReminderEntry& entry : std::as_const(m_entries)) {
+            const Reminder& reminder = entry.reminder;
+            const QString& key = reminder.id.calendarItemIdentifier;
+            const auto found = lists.constFind(reminder.listID);
+            const auto subtasks = progress.constFind(key);
+            RowInputs inputs { reminder, entry.depth, found != lists.constEnd() ? std::optional(found.value()) : std::nullopt,
+                showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multi.contains(reminder.id),
+                entry.depth == 0 ? m_childCounts.value(key) : 0, shown->isCollapsed(reminder.id),
+                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt };
+            // A row built from the same inputs before (in this list or an
+            // earlier filter's) keeps its values: formatting and glyph lookups
+            // run only for rows that changed.
+            const auto earlier = m_rowCache.constFind(key);
+            QVariantMap values = earlier != m_rowCache.constEnd() && earlier->inputs == inputs
+                ? earlier->values
+                : rowValues(inputs, EventTiming::due(reminder, calendar, now).value_or(QString()));
+            rows.append({ key, values });
+            cache.insert(key, { std::move(inputs), std::move(values) });
+        }
+        // Rows of other filters stay cached while their reminders are loaded.
+        for (auto it = m_rowCache.cbegin(); it != m_rowCache.cend(); ++it) {
+            if (!cache.contains(it.key()) && cache.size() < 2 * shown->reminders().size())
+                cache.insert(it.key(), it.value());
+        }
+        m_rowCache = std::move(cache);
+    }
+    // Rows whose values are unchanged keep their maps: the list compares
+    // them cheaply and tells views only of the rows that changed.
+    const QList<KeyedListModel::Row>& before = m_rows->rows();
+    QHash<QString, qsizetype> earlier;
+    earlier.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        earlier.insert(before[i].key, i);
+    for (KeyedListModel::Row& row : rows) {
+        const auto at = earlier.constFind(row.key);
+        if (at != earlier.constEnd() && before[at.value()].values == row.values)
+            row.values = before[at.value()].values;
+    }
+    m_rows->setRows(std::move(rows));
+
+    if (idsDiffer) {
+        // Rows that left the list leave the multiple selection.
+        QSet<QString> shownIDs;
+        shownIDs.reserve(m_entries.size());
+        for (const ReminderEntry& entry : std::as_const(m_entries))
+            shownIDs.insert(entry.reminder.id.calendarItemIdentifier);
+        ReminderMultiSelection kept = m_multi;
+        kept.retain(shownIDs);
+        setMultiSelection(std::move(kept));
+    }
+    const QString selected = selectedReminderID();
+    if (selected != m_lastSelectedShown) {
+        m_lastSelectedShown = selected;
+        emit selectedReminderChanged();
+    }
+}
+
+bool RemindersPageModel::isSelected(const QString& id) const
+{
+    if (m_multi.contains(idOf(id)))
+        return true;
+    const std::optional<ReminderID> single = singleSelectionID();
+    return single && single->calendarItemIdentifier == id;
+}
+
+void RemindersPageModel::refreshSelectionMarks()
+{
+    // Only rows whose mark flips are told: a click costs two rows, not thousands.
+    const QList<KeyedListModel::Row>& rows = m_rows->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString& key = rows[i].key;
+        const bool selected = isSelected(key);
+        if (rows[i].values.value(QStringLiteral("isSelected")).toBool() != selected)
+            m_rows->setValue(i, QStringLiteral("isSelected"), selected);
+        const bool picked = m_multi.contains(idOf(key));
+        if (rows[i].values.value(QStringLiteral("isPicked")).toBool() != picked)
+            m_rows->setValue(i, QStringLiteral("isPicked"), picked);
+    }
+    const QString selected = selectedReminderID();
+    if (selected != m_lastSelectedShown) {
+        m_lastSelectedShown = selected;
+        emit selectedReminderChanged();
+    }
+}
+
+QStringList RemindersPageModel::multiSelectionIDs() const
+{
+    QStringList ids;
+    for (const ReminderID& id : m_multi.ids)
+        ids << id.calendarItemIdentifier;
+    return ids;
+}
+
+void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)
+{
+    if (selection == m_multi)
+        return;
+    const bool countDiffers = selection.ids != m_multi.ids;
+    m_multi = std::move(selection);
+    refreshSelectionMarks();
+    if (countDiffers) {
+        emit multiSelectionChanged();
+        emit clearableChanged();
+    }
+}
+
+std::optional<ReminderID> RemindersPageModel::singleSelectionID() const
+{
+    if (!m_navigation)
+        return std::nullopt;
+    const std::optional<ItemSelection>& selection = m_navigation->selection();
+    if (!selection)
+        return std::nullopt;
+    if (const ReminderID* id = selection->asReminder())
+        return *id;
+    return std::nullopt;
+}
+
+void RemindersPageModel::setSingleSelection(const std::optional<ReminderID>& id)
+{
+    if (!m_navigation)
+        return;
+    if (id)
+        m_navigation->setSelection(ItemSelection::reminder(*id));
+    else if (m_navigation->selection())
+        m_navigation->setSelection(std::nullopt);
+}
+
+bool RemindersPageModel::hasSomethingToClear() const
+{
+    return !m_multi.isEmpty() || (m_navigation && m_navigation->selection().has_value());
+}
+
+const Reminder* RemindersPageModel::shownReminder(const QString& id) const
+{
+    const auto at = m_entryIndex.constFind(id);
+    return at == m_entryIndex.constEnd() ? nullptr : &m_entries[at.value()].reminder;
+}
+
+std::optional<Reminder> RemindersPageModel::selectedReminder() const
+{
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (!id)
+        return std::nullopt;
+    const Reminder* shown = shownReminder(id->calendarItemIdentifier);
+    return shown ? std::optional(*shown) : std::nullopt;
+}
+
+QString RemindersPageModel::selectedReminderID() const
+{
+    const std::optional<Reminder> reminder = selectedReminder();
+    return reminder ? reminder->id.calendarItemIdentifier : QString();
+}
+
+QList<ReminderID> RemindersPageModel::rowOrder() const
+{
+    QList<ReminderID> order;
+    order.reserve(m_entries.size());
+    for (const ReminderEntry& entry : m_entries)
+        order.append(entry.reminder.id);
+    return order;
+}
+
+std::optional<ReminderID> RemindersPageModel::selectionSeed(const QList<ReminderID>& order) const
+{
+    const std::optional<ReminderID> single = singleSelectionID();
+    return single && order.contains(*single) ? single : std::nullopt;
+}
+
+void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
+{
+    const ReminderID clicked = idOf(id);
+    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
+    const bool command = (modifiers & Qt::ControlModifier) != 0;
+    if (!shift && !command) {
+        setMultiSelection({ {}, clicked });
+        toggleSelection(clicked);
+        return;
+    }
+    if (shift) {
+        const QList<ReminderID> order = rowOrder();
+        ReminderMultiSelection extended = m_multi;
+        extended.extend(clicked, order, command, selectionSeed(order));
+        setSingleSelection(std::nullopt);
+        setMultiSelection(std::move(extended));
+        return;
+    }
+    pick(id);
+}
+
+void RemindersPageModel::pick(const QString& id)
+{
+    const QList<ReminderID> order = rowOrder();
+    ReminderMultiSelection toggled = m_multi;
+    toggled.toggle(idOf(id), selectionSeed(order));
+    setSingleSelection(std::nullopt);
+    setMultiSelection(std::move(toggled));
+}
+
+void RemindersPageModel::toggleSelection(const ReminderID& id)
+{
+    if (!m_navigation)
+        return;
+    if (m_frame && !m_frame->hasRoomForDetail()) {
+        m_navigation->setSheet(SheetRequest::editReminder(id));
+        return;
+    }
+    const std::optional<ReminderID> single = singleSelectionID();
+    setSingleSelection(single && *single == id ? std::nullopt : std::optional(id));
+}
+
+bool RemindersPageModel::handleEscape()
+{
+    if (!m_multi.isEmpty()) {
+        setMultiSelection({});
+        return true;
+    }
+    if (m_navigation && m_navigation->selection()) {
+        m_navigation->setSelection(std::nullopt);
+        return true;
+    }
+    return false;
+}
+
+bool RemindersPageModel::handleSpace(bool autoRepeat)
+{
+    const std::optional<Reminder> reminder = selectedReminder();
+    if (!reminder)
+        return false;
+    // A held Space completes once: its repeats are taken and ignored.
+    if (!autoRepeat)
+        m_complete(*reminder, !reminder->isCompleted);
+    return true;
+}
+
+bool RemindersPageModel::handleReturn()
+{
+    const std::optional<Reminder> reminder = selectedReminder();
+    if (!reminder || !m_navigation)
+        return false;
+    m_navigation->setSheet(SheetRequest::editReminder(reminder->id));
+    return true;
+}
+
+void RemindersPageModel::toggleCompleted(const QString& id)
+{
+    if (const Reminder* reminder = shownReminder(id))
+        m_complete(*reminder, !reminder->isCompleted);
+}
+
+void RemindersPageModel::toggleFlagged(const QString& id)
+{
+    const Reminder* reminder = shownReminder(id);
+    if (!reminder)
+        return;
+    ReminderDraft draft = ReminderDraft::from(*reminder);
+    draft.isFlagged = !draft.isFlagged;
+    QCoro::Task<std::optional<ActionOutcome>> flagging = m_perform(Action::updateReminder(reminder->id, std::move(draft)));
+    Q_UNUSED(flagging);
+}
+
+void RemindersPageModel::editReminder(const QString& id)
+{
+    if (m_navigation)
+        m_navigation->setSheet(SheetRequest::editReminder(idOf(id)));
+}
+
+void RemindersPageModel::toggleCollapsed(const QString& id)
+{
+    if (RemindersModel* shown = model())
+        shown->toggleCollapsed(id);
+}
+
+QVariantList RemindersPageModel::rowMenuItems(const QString& id) const
+{
+    const Reminder* reminder = shownReminder(id);
+    RemindersModel* shown = model();
+    if (!reminder || !shown)
+        return {};
+    const auto item = [](const QString& action, const QString& text, bool destructive = false) {
+        return QVariantMap { { "action", action }, { "text", text }, { "destructive", destructive } };
+    };
+    QVariantList items { item(QStringLiteral("edit"), QStringLiteral("Edit")),
+        item(QStringLiteral("pick"), m_multi.contains(reminder->id) ? QStringLiteral("Deselect") : QStringLiteral("Select")),
+        item(QStringLiteral("flag"), reminder->isFlagged ? QStringLiteral("Unflag") : QStringLiteral("Flag")) };
+    const qsizetype at = m_entryIndex.value(id, -1);
+    // By the model's subtasks, not the filtered ones: a parent whose
+    // subtasks the priority filter hides still offers the item.
+    if (at >= 0 && m_entries[at].depth == 0 && shown->subtaskProgress(reminder->id)) {
+        items << item(QStringLiteral("collapse"),
+            shown->isCollapsed(reminder->id) ? QStringLiteral("Expand Subtasks") : QStringLiteral("Collapse Subtasks"));
+    }
+    items << item(QStringLiteral("delete"), QStringLiteral("Delete"), true);
+    return items;
+}
+
+void RemindersPageModel::runRowMenuItem(const QString& id, const QString& action)
+{
+    if (action == QLatin1String("edit"))
+        editReminder(id);
+    else if (action == QLatin1String("pick"))
+        pick(id);
+    else if (action == QLatin1String("flag"))
+        toggleFlagged(id);
+    else if (action == QLatin1String("collapse"))
+        toggleCollapsed(id);
+    else if (action == QLatin1String("delete"))
+        requestDelete(id);
+}
+
+void RemindersPageModel::requestDelete(const QString& id)
+{
+    const Reminder* reminder = shownReminder(id);
+    if (!reminder)
+        return;
+    m_pendingDelete = *reminder;
+    emit pendingDeleteChanged();
+}
+
+void RemindersPageModel::confirmDelete()
+{
+    const std::optional<Reminder> pending = std::exchange(m_pendingDelete, std::nullopt);
+    // Cleared before the deletion ends, so a failure cannot reopen the dialog.
+    if (pending)
+        emit pendingDeleteChanged();
+    if (pending) {
+        QCoro::Task<std::optional<ActionOutcome>> deleting = m_perform(Action::deleteReminder(pending->id));
+        Q_UNUSED(deleting);
+    }
+}
+
+void RemindersPageModel::cancelDelete()
+{
+    if (!m_pendingDelete)
+        return;
+    m_pendingDelete.reset();
+    emit pendingDeleteChanged();
+}
+
+QString RemindersPageModel::deleteTitle() const
+{
+    return QStringLiteral("Delete %1?").arg(m_pendingDelete ? m_pendingDelete->title : QStringLiteral("reminder"));
+}
+
+} // namespace vantle
+
+#include "moc_RemindersPageModel.cpp"

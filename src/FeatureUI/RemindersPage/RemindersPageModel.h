@@ -1,0 +1,175 @@
+#pragma once
+
+#include "CoreModels/CalendarSummary.h"
+#include "CoreModels/LocalDate.h"
+#include "CoreModels/Reminder.h"
+#include "CoreModels/ReminderMultiSelection.h"
+#include "CoreModels/RemindersOrdering.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vantle {
+
+struct Action;
+struct ActionOutcome;
+class NavigationModel;
+class RemindersFrameModel;
+class RemindersModel;
+class UserDefaults;
+
+// The main column of the reminders page over the frame's model: the rows
+// the list shows (the displayed tree through the priority filter) with every
+// value a row draws, the multiple selection beside the navigation's single
+// one, clicks and keys on rows, and the single-reminder actions (complete,
+// flag, delete after a confirmation). Rows are one keyed list rebuilt when
+// its inputs change; a selection change only touches the rows whose mark
+// flips. Main thread only.
+class RemindersPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(vantle::RemindersFrameModel* frame READ frame WRITE setFrame NOTIFY frameChanged FINAL)
+    // Roles: reminderID, title, depth, listTitle, tint ("#RRGGBB[AA]" or
+    // empty for the tertiary tint), glyphSymbol, glyphHue, subtitle,
+    // isOverdue, isCompleted, isFlagged, priority, priorityMark, isSelected,
+    // isPicked, hasDisclosure, isCollapsed, childCount, collapsedCount,
+    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags.
+    // Keyed by the calendar item id.
+    Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int multiSelectionCount READ multiSelectionCount NOTIFY multiSelectionChanged FINAL)
+    Q_PROPERTY(QStringList multiSelectionIDs READ multiSelectionIDs NOTIFY multiSelectionChanged FINAL)
+    // Escape would clear something: a multiple selection or the single one.
+    Q_PROPERTY(bool hasSomethingToClear READ hasSomethingToClear NOTIFY clearableChanged FINAL)
+    // The single selection's reminder when it is shown; empty otherwise.
+    Q_PROPERTY(QString selectedReminderID READ selectedReminderID NOTIFY selectedReminderChanged FINAL)
+    Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
+    Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY pendingDeleteChanged FINAL)
+
+public:
+    using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
+    // Completes or reopens through the container; false when dropped (one of
+    // that reminder is in flight).
+    using Complete = std::function<bool(const Reminder&, bool completed)>;
+
+    // Over the installed services and navigation; the frame comes from QML.
+    explicit RemindersPageModel(QObject* parent = nullptr);
+    RemindersPageModel(
+        RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent = nullptr);
+    ~RemindersPageModel() override;
+
+    [[nodiscard]] RemindersFrameModel* frame() const { return m_frame; }
+    void setFrame(RemindersFrameModel* frame);
+    [[nodiscard]] KeyedListModel* rows() const { return m_rows.get(); }
+
+    // The entries the list shows, in row order; each parent's counted subtasks.
+    [[nodiscard]] const QList<ReminderEntry>& filteredEntries() const { return m_entries; }
+    [[nodiscard]] int childCount(const QString& parentID) const { return m_childCounts.value(parentID); }
+    [[nodiscard]] const ReminderMultiSelection& multiSelection() const { return m_multi; }
+    [[nodiscard]] int multiSelectionCount() const { return int(m_multi.ids.size()); }
+    [[nodiscard]] QStringList multiSelectionIDs() const;
+    [[nodiscard]] bool hasSomethingToClear() const;
+    [[nodiscard]] std::optional<Reminder> selectedReminder() const;
+    [[nodiscard]] QString selectedReminderID() const;
+
+    // A left click on a row: Shift and Ctrl (standing for Command) count,
+    // Alt and Meta do not.
+    Q_INVOKABLE void handleRowClick(const QString& id, int modifiers);
+    Q_INVOKABLE void pick(const QString& id);
+    // Clears the multiple selection, else the single one; false when neither held anything.
+    Q_INVOKABLE bool handleEscape();
+    // Space and Return on the rows: false (pass the key on) without a shown
+    // single selection. An auto-repeated Space is taken and does nothing.
+    Q_INVOKABLE bool handleSpace(bool autoRepeat);
+    Q_INVOKABLE bool handleReturn();
+
+    Q_INVOKABLE void toggleCompleted(const QString& id);
+    Q_INVOKABLE void toggleFlagged(const QString& id);
+    Q_INVOKABLE void editReminder(const QString& id);
+    Q_INVOKABLE void toggleCollapsed(const QString& id);
+    // The row's menu: [{ action, text, destructive }] in order.
+    Q_INVOKABLE QVariantList rowMenuItems(const QString& id) const;
+    Q_INVOKABLE void runRowMenuItem(const QString& id, const QString& action);
+
+    Q_INVOKABLE void requestDelete(const QString& id);
+    Q_INVOKABLE void confirmDelete();
+    Q_INVOKABLE void cancelDelete();
+    [[nodiscard]] bool hasPendingDelete() const { return m_pendingDelete.has_value(); }
+    [[nodiscard]] const std::optional<Reminder>& pendingDelete() const { return m_pendingDelete; }
+    [[nodiscard]] QString deleteTitle() const;
+
+    // The row values' texts, for the rows and their tests.
+    [[nodiscard]] static QString priorityMark(ReminderPriority priority);
+
+signals:
+    void frameChanged();
+    void multiSelectionChanged();
+    void clearableChanged();
+    void selectedReminderChanged();
+    void pendingDeleteChanged();
+
+private:
+    // Everything a row's values are made of.
+    struct RowInputs {
+        Reminder reminder;
+        int depth = 0;
+        std::optional<CalendarSummary> list;
+        bool showsListName = false;
+        LocalDate today;
+        bool overdue = false;
+        bool selected = false;
+        bool picked = false;
+        int children = 0;
+        bool collapsed = false;
+        std::optional<std::pair<int, int>> progress;
+        friend bool operator==(const RowInputs&, const RowInputs&) = default;
+    };
+    struct CachedRow {
+        RowInputs inputs;
+        QVariantMap values;
+    };
+    [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
+
+    void followNavigation();
+    void rebuild();
+    void refreshSelectionMarks();
+    void setMultiSelection(ReminderMultiSelection selection);
+    void setSingleSelection(const std::optional<ReminderID>& id);
+    void toggleSelection(const ReminderID& id);
+    [[nodiscard]] std::optional<ReminderID> singleSelectionID() const;
+    [[nodiscard]] std::optional<ReminderID> selectionSeed(const QList<ReminderID>& order) const;
+    [[nodiscard]] QList<ReminderID> rowOrder() const;
+    [[nodiscard]] const Reminder* shownReminder(const QString& id) const;
+    [[nodiscard]] bool passesPriority(const Reminder& reminder) const;
+    [[nodiscard]] bool isSelected(const QString& id) const;
+    RemindersModel* model() const;
+
+    QPointer<RemindersFrameModel> m_frame;
+    QPointer<NavigationModel> m_navigation;
+    bool m_navigationFromFrame = false;
+    QMetaObject::Connection m_navigationConnection;
+    Perform m_perform;
+    Complete m_complete;
+    std::unique_ptr<KeyedListModel> m_rows;
+    QList<QMetaObject::Connection> m_frameConnections;
+
+    QList<ReminderEntry> m_entries;
+    QHash<QString, qsizetype> m_entryIndex;
+    QHash<QString, int> m_childCounts;
+    ReminderMultiSelection m_multi;
+    std::optional<Reminder> m_pendingDelete;
+    QString m_lastSelectedShown;
+    QHash<QString, CachedRow> m_rowCache;
+};
+
+} // namespace vantle

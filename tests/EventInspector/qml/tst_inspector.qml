@@ -1,0 +1,165 @@
+import QtQuick
+import QtTest
+import Vantle.EventInspector
+
+// The inspector's view: the indicator, the header buttons, the rows and
+// sections that show only with their data, exactly one "Open in Calendar",
+// "Opening…" while a meeting note is made, and Escape only in the sheet.
+Item {
+    id: root
+    width: 480
+    height: 900
+
+TestCase {
+    id: testCase
+    name: "EventInspector"
+    when: windowShown
+
+    Component {
+        id: viewComponent
+        EventInspectorView {
+            width: 420
+            height: 860
+        }
+    }
+
+    function child(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            const found = child(kids[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function visibleNamed(item, name) {
+        let count = 0;
+        const visit = node => {
+            if (!node)
+                return;
+            if (node.objectName === name && node.visible)
+                ++count;
+            const kids = node.children || [];
+            for (let i = 0; i < kids.length; ++i)
+                visit(kids[i]);
+        };
+        visit(item);
+        return count;
+    }
+    function show(spec, properties) {
+        const props = Object.assign({ inspector: fixture.makeInspector(spec.calendarApp !== false) }, properties || {});
+        const view = createTemporaryObject(viewComponent, root, props);
+        verify(view);
+        view.itemKey = spec.key === undefined ? fixture.addEvent(spec) : spec.key;
+        return view;
+    }
+    function init() {
+        fixture.reset();
+    }
+
+    function test_indicatorUntilThereIsAnEvent() {
+        const view = show({ key: "no-such-event" });
+        wait(50);
+        verify(child(view, "inspectorLoading").visible);
+        verify(!child(view, "inspectorSections").visible);
+        // No header, so nothing to delete.
+        compare(visibleNamed(view, "deleteButton"), 0);
+    }
+
+    function test_headerButtons() {
+        const view = show({ title: "Sync" });
+        tryVerify(() => view.inspector.hasEvent);
+        verify(!child(view, "inspectorLoading").visible);
+        compare(child(view, "inspectorTitle").text, "Sync");
+        compare(child(view, "editButton").Accessible.name, "Edit Event");
+        compare(child(view, "deleteButton").Accessible.name, "Delete Event");
+        compare(child(view, "closeButton").Accessible.name, "Close");
+        mouseClick(child(view, "editButton"));
+        verify(fixture.editRequested());
+        mouseClick(child(view, "deleteButton"));
+        verify(view.inspector.showDeleteConfirm);
+        view.inspector.dismissDelete();
+    }
+
+    function test_rowsAndSections_data() {
+        return [
+            { tag: "bare", spec: {}, rows: { locationRow: 0, urlRow: 0, attendeesSection: 0, notesSection: 0, joinButton: 0 } },
+            { tag: "empty location and notes", spec: { location: "", notes: "" }, rows: { locationRow: 0, notesSection: 0 } },
+            { tag: "full", spec: { location: "Room 4", url: "https://example.com/agenda", notes: "Bring slides https://zoom.us/j/42", organizer: true, attendees: 3 },
+              rows: { locationRow: 1, urlRow: 1, attendeesSection: 1, notesSection: 1, joinButton: 1, attendeeRow_2: 1 } },
+            { tag: "attendees without organizer", spec: { attendees: 2 }, rows: { attendeesSection: 0 } },
+            { tag: "organizer without attendees", spec: { organizer: true }, rows: { attendeesSection: 1, organizerRow: 1, attendeeRow_0: 0 } },
+        ];
+    }
+    function test_rowsAndSections(data) {
+        const view = show(data.spec);
+        tryVerify(() => view.inspector.hasEvent);
+        for (const name in data.rows)
+            compare(visibleNamed(view, name), data.rows[name], name);
+        // Exactly one "Open in Calendar", wherever the organizer puts it.
+        compare(visibleNamed(view, "openInCalendarButton"), 1);
+    }
+
+    function test_urlRowIsPlainTextColouredByItsScheme() {
+        const link = show({ url: "https://example.com/a" });
+        tryVerify(() => link.inspector.hasEvent);
+        compare(child(link, "urlText").textFormat, Text.PlainText);
+        verify(link.inspector.urlIsLink);
+        const plain = show({ url: "ftp://example.com/file" });
+        tryVerify(() => plain.inspector.hasEvent);
+        verify(!plain.inspector.urlIsLink);
+        compare(child(plain, "urlText").textFormat, Text.PlainText);
+    }
+
+    function test_noCalendarAppNoButton() {
+        for (const organizer of [false, true]) {
+            const view = show({ organizer: organizer, calendarApp: false });
+            tryVerify(() => view.inspector.hasEvent);
+            compare(visibleNamed(view, "openInCalendarButton"), 0);
+        }
+    }
+
+    function test_openingWhileTheMeetingNoteIsMade() {
+        const view = show({});
+        tryVerify(() => view.inspector.hasEvent);
+        const button = child(view, "meetingNoteButton");
+        compare(button.text, "Create Meeting Note");
+        fixture.holdActions(true);
+        mouseClick(button);
+        compare(button.text, "Opening…");
+        verify(!button.enabled);
+        mouseClick(button);
+        fixture.holdActions(false);
+        tryCompare(button, "text", "Create Meeting Note");
+        compare(fixture.performedCount(), 1);
+    }
+
+    function test_escapeClosesOnlyTheSheet_data() {
+        return [
+            { tag: "sheet", presentation: "sheet", closes: true },
+            { tag: "column", presentation: "column", closes: false },
+        ];
+    }
+    function test_escapeClosesOnlyTheSheet(data) {
+        const key = fixture.addEvent({});
+        const view = show({ key: key }, { presentation: data.presentation });
+        tryVerify(() => view.inspector.hasEvent);
+        fixture.showDetails(key);
+        view.forceActiveFocus();
+        keyClick(Qt.Key_Escape);
+        compare(!fixture.hasSheet(), data.closes);
+    }
+
+    function test_sheetSizesToItsContent() {
+        const view = show({}, { presentation: "sheet" });
+        tryVerify(() => view.inspector.hasEvent);
+        tryVerify(() => view.implicitHeight > 80);
+        verify(view.implicitHeight <= 560 + 2 * 24 + 1);
+        compare(view.implicitWidth, 420);
+    }
+}
+}
