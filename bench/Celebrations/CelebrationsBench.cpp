@@ -1,11 +1,13 @@
 #include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/CometEngine.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "FeatureUI/Celebrations/IslandBloomShape.h"
 #include "FeatureUI/Celebrations/MetaballCanvas.h"
 #include "FeatureUI/Design/ConfettiBurst.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -117,5 +119,34 @@ void BM_MetaballNeckFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MetaballNeckFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the bubble field with nine bubbles, two of them popped,
+// painted over a 1440 × 900 canvas at pixel ratio 2 (goal: within 16.7 ms).
+void BM_BubbleFieldFrame(benchmark::State& state)
+{
+    QRandomGenerator random(3u);
+    double clock = 0;
+    std::unique_ptr<BubbleField> field;
+    // Draw until a field of nine comes up; the count is drawn as for the app.
+    do {
+        field = std::make_unique<BubbleField>(
+            BubbleField::Setup { .origin = QPointF(720, 296), .spread = 238, .now = [&clock] { return clock; }, .random = &random });
+        field->spawn();
+    } while (field->bubbles().size() != 9);
+    clock = 1.2;
+    field->pop(field->bubbles()[0].id);
+    field->pop(field->bubbles()[4].id);
+    QImage image(1440 * 2, 900 * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintBubbles(painter, field->bubbles(), 1.3, [](PaletteHue hue) { return QColor::fromHsv(36 * int(hue), 200, 230); });
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["bubbles"] = double(field->bubbles().size());
+}
+BENCHMARK(BM_BubbleFieldFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "App/FocusCelebrationAdapter.h"
 #include "App/FocusCelebrationWindowController.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/IslandBloomModel.h"
 #include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Focus/FocusCelebrationCenter.h"
+#include "FeatureUI/Focus/FocusFinishHandler.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ToastCenter.h"
@@ -21,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -158,6 +161,43 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
 
     beneath.kill();
     beneath.waitForFinished(2000);
+    compositor.kill();
+    compositor.waitForFinished(2000);
+}
+
+TEST(FocusCelebrationAppX11, TheIslandBloomsItsBubblesPopAndDoneEndsIt)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) << "picom is not installed";
+    QProcess compositor;
+    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
+    ASSERT_TRUE(compositor.waitForStarted(5000));
+    ASSERT_TRUE(test::spinUntil([] { return X11Desktop::instance().hasCompositor(); }));
+
+    CelebrationRig app;
+    UserDefaults::standard().setValue(FocusFinishHandler::styleKey(), "islandBloom");
+    app.finishRun(25);
+    ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
+    const auto island = [&] { return app.controller->panel()->contentItem()->findChild<IslandBloomModel*>(); };
+    ASSERT_TRUE(test::spinUntil([&] { return island() && island()->isLanded() && island()->contentReveal() > 0.99; }, 8000));
+    const std::size_t bubbles = island()->bubbleField()->bubbles().size();
+    ASSERT_GE(bubbles, 6u);
+    // The card and every bubble take clicks; nothing else does.
+    EXPECT_EQ(app.controller->panel()->inputShape().size(), qsizetype(1 + bubbles));
+
+    // Once the bubbles rise slowly, a click on one pops it.
+    ASSERT_TRUE(test::spinUntil([&] { return island()->clockSeconds() > 0; }));
+    QTest::qWait(1200);
+    const FloatingBubble target = island()->bubbleField()->bubbles().back();
+    const QPointF at = target.position(island()->clockSeconds() + 0.05);
+    ASSERT_TRUE(celebrationClick(app.controller->panel()->contentItem()->mapToGlobal(at)));
+    EXPECT_TRUE(test::spinUntil([&] {
+        const auto& now = island()->bubbleField()->bubbles();
+        const auto found = std::find_if(now.begin(), now.end(), [&](const FloatingBubble& b) { return b.id == target.id; });
+        return found == now.end() || found->poppedAt.has_value();
+    }));
+
+    ASSERT_TRUE(celebrationClick(app.buttonCentre(2)));
+    EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 5000));
     compositor.kill();
     compositor.waitForFinished(2000);
 }

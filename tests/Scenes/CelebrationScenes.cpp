@@ -4,11 +4,13 @@
 #include "FeatureUI/Celebrations/CometChoreography.h"
 #include "FeatureUI/Celebrations/DealtCardModel.h"
 #include "FeatureUI/Celebrations/FocusCelebrationStage.h"
+#include "FeatureUI/Celebrations/IslandBloomModel.h"
 #include "FeatureUI/Celebrations/LiquidDropModel.h"
 #include "support/FakeFocusTimeline.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <memory>
@@ -45,6 +47,9 @@ public:
     {
         const qint64 target = m_start + qint64(std::llround(seconds * 1000));
         const QList<CometChoreography*> comets = root->findChildren<CometChoreography*>();
+        // The same bubbles on every render.
+        for (IslandBloomModel* island : root->findChildren<IslandBloomModel*>())
+            island->setRandomSource(&m_random);
         while (m_clock->now() < target) {
             m_clock->advance(std::min<qint64>(16, target - m_clock->now()));
             // The comet's sparks move frame by frame, as its frame clock would.
@@ -58,11 +63,14 @@ public:
             card->tick();
         for (LiquidDropModel* drop : root->findChildren<LiquidDropModel*>())
             drop->tick();
+        for (IslandBloomModel* island : root->findChildren<IslandBloomModel*>())
+            island->tick();
     }
 
 private:
     std::shared_ptr<test::FakeFocusTimeline> m_clock = std::make_shared<test::FakeFocusTimeline>();
     qint64 m_start = m_clock->now();
+    QRandomGenerator m_random { 2024u };
 };
 
 const SceneHookRegistration celebrationScenes([](SceneFixture& fixture, const QString& scene) {

@@ -2,6 +2,7 @@
 
 #include "FeatureUI/Celebrations/CometCelebrationSound.h"
 #include "FeatureUI/Celebrations/DealtCardCelebrationSound.h"
+#include "FeatureUI/Celebrations/IslandBloomCelebrationSound.h"
 #include "FeatureUI/Celebrations/LiquidDropCelebrationSound.h"
 #include "Platform/UserDefaults.h"
 
@@ -23,8 +24,10 @@ void FocusCelebrationView::prepare(FocusCelebrationStyle style, double volume, c
     case FocusCelebrationStyle::liquidDrop:
         LiquidDropCelebrationSound::prepare();
         return;
-    case FocusCelebrationStyle::dealtCard:
     case FocusCelebrationStyle::islandBloom:
+        IslandBloomCelebrationSound::prepare();
+        return;
+    case FocusCelebrationStyle::dealtCard:
         DealtCardCelebrationSound::prepare(volume);
         return;
     case FocusCelebrationStyle::comet:

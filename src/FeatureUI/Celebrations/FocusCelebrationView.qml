@@ -18,7 +18,7 @@ Item {
         objectName: "celebrationStyle"
         anchors.fill: parent
         // The island-bloom style deals the card until it has a view of its own.
-        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : root.stage.style === "comet" ? "CometCelebrationView.qml" : root.stage.style === "liquidDrop" ? "LiquidDropCelebrationView.qml" : "DealtCardCelebrationView.qml"
+        source: root.stage.style === "off" ? "FocusCelebrationNone.qml" : root.stage.style === "comet" ? "CometCelebrationView.qml" : root.stage.style === "liquidDrop" ? "LiquidDropCelebrationView.qml" : root.stage.style === "islandBloom" ? "IslandBloomCelebrationView.qml" : "DealtCardCelebrationView.qml"
         onLoaded: (style.item as FocusCelebrationStyleView).stage = root.stage
     }
 }
