@@ -123,12 +123,13 @@ QByteArray titleSortKey(const QString& title)
     const icu::Collator* collator = titleCollator();
     if (!collator)
         return title.toCaseFolded().toUtf8();
-    const icu::UnicodeString text = unicode(title);
+    const auto* text = reinterpret_cast<const UChar*>(title.utf16());
+    const auto textLength = int32_t(title.size());
     QByteArray key(qsizetype(64), Qt::Uninitialized);
-    int32_t length = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+    int32_t length = collator->getSortKey(text, textLength, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
     if (length > key.size()) {
         key.resize(length);
-        length = collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
+        length = collator->getSortKey(text, textLength, reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()));
     }
     // The key ends in a zero byte, left out so plain byte comparison applies.
     key.resize(std::max<int32_t>(0, length - 1));
