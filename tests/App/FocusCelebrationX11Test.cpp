@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // The other groups of this executable import the theming and design plugins.
 Q_IMPORT_QML_PLUGIN(Vantle_CelebrationsPlugin)
 
@@ -82,6 +84,13 @@ struct CelebrationRig {
         rig.clock->advance(qint64(minutes) * 60 * 1000);
         rig.wakes->fireAll();
     }
+    // A run ends under the stored celebration style, until the overlay shows.
+    bool finishRunShowing(const QString& style)
+    {
+        UserDefaults::standard().setValue(FocusFinishHandler::styleKey(), style.toStdString());
+        finishRun(25);
+        return test::spinUntil([&] { return controller->panel() && controller->panel()->isExposed(); });
+    }
     [[nodiscard]] FocusCelebrationCenter& center() const { return harness.services->focusCelebration(); }
     [[nodiscard]] LiquidDropModel* card() const
     {
@@ -95,15 +104,42 @@ struct CelebrationRig {
     }
 };
 
+// The overlay needs a compositor: picom, until the desktop reports it.
+bool startCompositor(QProcess& compositor)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) {
+        ADD_FAILURE() << "picom is not installed";
+        return false;
+    }
+    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
+    return compositor.waitForStarted(5000) && test::spinUntil([] { return X11Desktop::instance().hasCompositor(); });
+}
+
+// Drags the resting liquid card by `by` with real pointer events, in slow
+// steps so the release carries no toss, then lets go.
+bool dragCard(const CelebrationRig& app, QPointF by)
+{
+    QQuickItem* canvas = app.controller->panel()->contentItem();
+    // Above the buttons, on the card's face.
+    const QPointF grab = canvas->mapToGlobal(app.card()->cardCenter() + QPointF(0, -70));
+    if (!test::pointerTo(grab) || !test::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }))
+        return false;
+    constexpr int steps = 16;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(40);
+        if (!test::pointerTo(grab + by * (double(i) / steps)))
+            return false;
+    }
+    QTest::qWait(120);
+    return test::spinUntil([&] { return app.card()->isDragging(); }) && test::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+}
+
 } // namespace
 
 TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) << "picom is not installed";
     QProcess compositor;
-    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
-    ASSERT_TRUE(compositor.waitForStarted(5000));
-    ASSERT_TRUE(test::spinUntil([] { return X11Desktop::instance().hasCompositor(); }));
+    ASSERT_TRUE(startCompositor(compositor));
     QProcess beneath;
     beneath.start(QStringLiteral("xlogo"), { QStringLiteral("-geometry"), QStringLiteral("200x200+20+600") });
     ASSERT_TRUE(beneath.waitForStarted(5000));
@@ -167,16 +203,11 @@ TEST(FocusCelebrationAppX11, ARunEndsInTheOverlayWhoseCardTakesOnlyItsOwnClicks)
 
 TEST(FocusCelebrationAppX11, TheIslandBloomsItsBubblesPopAndDoneEndsIt)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) << "picom is not installed";
     QProcess compositor;
-    compositor.start(QStringLiteral("picom"), { QStringLiteral("--backend"), QStringLiteral("xrender") });
-    ASSERT_TRUE(compositor.waitForStarted(5000));
-    ASSERT_TRUE(test::spinUntil([] { return X11Desktop::instance().hasCompositor(); }));
+    ASSERT_TRUE(startCompositor(compositor));
 
     CelebrationRig app;
-    UserDefaults::standard().setValue(FocusFinishHandler::styleKey(), "islandBloom");
-    app.finishRun(25);
-    ASSERT_TRUE(test::spinUntil([&] { return app.controller->panel() && app.controller->panel()->isExposed(); }));
+    ASSERT_TRUE(app.finishRunShowing(QStringLiteral("islandBloom")));
     const auto island = [&] { return app.controller->panel()->contentItem()->findChild<IslandBloomModel*>(); };
     ASSERT_TRUE(test::spinUntil([&] { return island() && island()->isLanded() && island()->contentReveal() > 0.99; }, 8000));
     const std::size_t bubbles = island()->bubbleField()->bubbles().size();
@@ -197,6 +228,39 @@ TEST(FocusCelebrationAppX11, TheIslandBloomsItsBubblesPopAndDoneEndsIt)
     }));
 
     ASSERT_TRUE(celebrationClick(app.buttonCentre(2)));
+    EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 5000));
+    compositor.kill();
+    compositor.waitForFinished(2000);
+}
+
+TEST(FocusCelebrationAppX11, TheLiquidCardSpringsBackFromALowReleaseAndLeavesNearTheNotch)
+{
+    QProcess compositor;
+    ASSERT_TRUE(startCompositor(compositor));
+
+    CelebrationRig app;
+    // The defaults outlive a rig, so the style is set even where it is the default.
+    ASSERT_TRUE(app.finishRunShowing(QStringLiteral("liquidDrop")));
+    ASSERT_TRUE(test::spinUntil([&] { return app.resting() && app.card()->contentReveal() > 0.99; }, 8000));
+    const QPointF rest = app.card()->stage()->restingCenter();
+    const QRectF notch = app.card()->stage()->notch();
+    const QPointF notchPoint(notch.center().x(), notch.bottom());
+
+    // Released lower and to the side, far from the notch: the card springs back and stays.
+    ASSERT_TRUE(dragCard(app, QPointF(60, 110)));
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            const QPointF c = app.card()->cardCenter();
+            return app.resting() && std::hypot(c.x() - rest.x(), c.y() - rest.y()) < 1;
+        },
+        4000))
+        << app.card()->cardCenter().x() << "," << app.card()->cardCenter().y();
+    EXPECT_TRUE(app.controller->isShowing());
+    EXPECT_EQ(app.controller->panel()->inputShape().size(), 1);
+
+    // Dragged up until its centre is 120 below the notch: released there, the notch takes it.
+    const QPointF nearNotch = notchPoint + QPointF(0, 120);
+    ASSERT_TRUE(dragCard(app, nearNotch - rest));
     EXPECT_TRUE(test::spinUntil([&] { return !app.controller->isShowing() && !app.center().request(); }, 5000));
     compositor.kill();
     compositor.waitForFinished(2000);
