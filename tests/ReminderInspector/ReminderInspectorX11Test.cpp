@@ -1,8 +1,8 @@
 // The reminder inspector in the assembled main window (the scene under the
 // app's menu bar) under an X server, driven by real pointer and key input
 // (xdotool), over a real reminders store in a temporary folder and the live
-// executor: Reminders chosen in the sidebar, a reminder selected shows it in
-// the detail column, and every save rewrites its .ics file.
+// executor: Reminders clicked in the sidebar, then the list, then a reminder's
+// row shows it in the detail column, and every save rewrites its .ics file.
 #include "../Providers/EventStoreFixture.h"
 #include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
@@ -76,7 +76,6 @@ protected:
         actions.openWindow = [] {};
         commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
         AppCommands::install(commands.get());
-        navigation.setSection(SidebarSection::reminders);
         first = titled(QStringLiteral("Call the plumber"));
         second = titled(QStringLiteral("Water the plants"));
         ASSERT_FALSE(first.id.calendarItemIdentifier.isEmpty());
@@ -94,12 +93,20 @@ protected:
         ASSERT_TRUE(window) << qPrintable(component.errorString());
         window->requestActivate();
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
-        // The scene loads its page twice as it starts; the first goes at the next deferred delete.
+        // The way a user gets there: Reminders in the sidebar, the list, then the reminder's row.
+        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
+        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
+        // The page loads twice as it first shows; the first goes at the next deferred delete.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
         spinFor(300);
-        navigation.setSelection(ItemSelection::reminder(first.id));
+        ASSERT_TRUE(click(waitFor("listRow_" + list.id)));
+        ASSERT_FALSE(navigation.selection().has_value());
+        ASSERT_EQ(named("reminderInspector"), nullptr);
+        ASSERT_TRUE(click(waitFor("reminderRow_" + first.id.calendarItemIdentifier)));
+        ASSERT_TRUE(navigation.selection() == ItemSelection::reminder(first.id));
         ASSERT_TRUE(spinUntil([&] { return inspector() && inspector()->hasReminder() && waitFor("titleField", 100); }, 10000));
+        ASSERT_EQ(inspector()->titleText(), QStringLiteral("Call the plumber"));
         spinFor(300);
         logged = loggedCount();
     }
