@@ -27,6 +27,7 @@ TEST(ReminderEditorLoad, ANewReminderTakesItsListFromTheDefaultsThenTheLastListT
         std::optional<QString> lastList;
         std::optional<QString> prefillList;
         std::optional<QString> expected;
+        bool noProviderDefault = false;
     };
     const Row rows[] = {
         { "last list present", std::nullopt, QStringLiteral("list-2"), std::nullopt, QStringLiteral("list-2") },
@@ -36,6 +37,7 @@ TEST(ReminderEditorLoad, ANewReminderTakesItsListFromTheDefaultsThenTheLastListT
         { "nothing stored", std::nullopt, std::nullopt, std::nullopt, QStringLiteral("list-1") },
         { "the draft's own list", QStringLiteral("elsewhere"), QStringLiteral("list-2"), QStringLiteral("unknown"),
             QStringLiteral("unknown") },
+        { "no provider default (its call fails)", std::nullopt, QStringLiteral("gone"), std::nullopt, std::nullopt, true },
     };
     for (const Row& row : rows) {
         ReminderEditorFixture f;
@@ -44,6 +46,8 @@ TEST(ReminderEditorLoad, ANewReminderTakesItsListFromTheDefaultsThenTheLastListT
             f.harness.defaults->setString(kDefaultList, *row.defaultList);
         if (row.lastList)
             f.harness.defaults->setString(kLastNewList, *row.lastList);
+        if (row.noProviderDefault)
+            f.harness.failures->failAlways(QStringLiteral("defaultListID()"), ProviderError::underlying(QStringLiteral("no default")));
         std::optional<ReminderDraft> prefill;
         if (row.prefillList) {
             prefill = ReminderDraft {};

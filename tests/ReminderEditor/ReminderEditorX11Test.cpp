@@ -1,6 +1,9 @@
 // The reminder sheet in the app's own main window (Main.qml: the menu bar
 // over the command table, whose "New Reminder" holds Ctrl+Shift+R), over the
-// mock providers and the live executor, driven by real keys and clicks.
+// mock providers and the live executor, then over a real reminders store in a
+// temporary folder, driven by real keys and clicks.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -14,6 +17,8 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,16 +34,22 @@ using namespace vantle::test;
 
 namespace {
 
-class ReminderSheetInWindow : public ::testing::Test
-{
-protected:
-    void SetUp() override
+// The app's own main window over a service container, with the helpers
+// that drive the reminder sheet in it by real keys and clicks.
+struct SheetWindow {
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+
+    void start(AppServices& services, ThemeEngine* theme)
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        Theme::instance()->setEngine(harness.theme.get());
-        ServicesSingleton::install(harness.services.get());
+        Theme::instance()->setEngine(theme);
+        ServicesSingleton::install(&services);
         NavigationSingleton::install(&navigation);
-        commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, AppCommands::Actions {});
+        commands = std::make_unique<AppCommands>(services, navigation, opener, AppCommands::Actions {});
         AppCommands::install(commands.get());
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
@@ -52,7 +63,7 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
         ASSERT_TRUE(spinUntil([&] { return window->findChild<QObject*>(QStringLiteral("command.newReminder")) != nullptr; }, 10000));
     }
-    void TearDown() override
+    void stop()
     {
         navigation.setSheet(std::nullopt);
         window.reset();
@@ -64,12 +75,17 @@ protected:
     }
 
     QQuickItem* item(const QString& name) const { return findItemNamed(window->contentItem(), name); }
+    QObject* editor() const { return item(QStringLiteral("reminderEditorSheet"))->property("editor").value<QObject*>(); }
     bool click(QQuickItem* target) const
     {
         const QPointF centre = window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
         return pointerTo(centre) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
-    bool key(const QString& keys) const { return xdotool({ QStringLiteral("key"), keys }); }
+    static bool key(const QString& keys) { return xdotool({ QStringLiteral("key"), keys }); }
+    static bool type(const QString& text)
+    {
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text });
+    }
     // Opens the sheet by its menu key and waits for the loaded, focused title.
     QQuickItem* openByShortcut()
     {
@@ -91,41 +107,83 @@ protected:
         }
         return titleFocused() ? item(QStringLiteral("reminderEditorSheet")) : nullptr;
     }
-    QList<Reminder> titled(const QString& title)
+};
+
+QList<Reminder> titled(RemindersProviding& reminders, const QString& title)
+{
+    QList<Reminder> found;
+    for (const Reminder& reminder : await(reminders.reminders(ReminderQuery::all(std::nullopt)))) {
+        if (reminder.title == title)
+            found.append(reminder);
+    }
+    return found;
+}
+
+class ReminderSheetInWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.start(*harness.services, harness.theme.get())); }
+    void TearDown() override { ui.stop(); }
+
+    QQuickItem* item(const QString& name) const { return ui.item(name); }
+    QList<Reminder> titled(const QString& title) { return ::titled(*harness.reminders, title); }
+
+    TemporaryXdg xdg;
+    ServicesHarness harness;
+    SheetWindow ui;
+    NavigationModel& navigation = ui.navigation;
+};
+
+// The same window over a real reminders store in a temporary folder and the
+// live executor: what the sheet saves is read back from the store's files.
+class ReminderSheetOverAStore : public EventStoreFixture
+{
+protected:
+    void SetUp() override
     {
-        QList<Reminder> found;
-        for (const Reminder& reminder : await(harness.reminders->reminders(ReminderQuery::all(std::nullopt)))) {
-            if (reminder.title == title)
-                found.append(reminder);
+        grantBoth();
+        live = std::make_unique<LiveCalendarServices>(
+            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
+        ASSERT_NO_FATAL_FAILURE(ui.start(*live->services, live->themes.get()));
+    }
+    void TearDown() override
+    {
+        ui.stop();
+        live.reset();
+    }
+
+    // Every file of the store's tree holding `text`.
+    QStringList filesHolding(const QString& text) const
+    {
+        QStringList found;
+        QDirIterator files(xdg.root(), { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
+                found.append(file.fileName());
         }
         return found;
     }
 
-    TemporaryXdg xdg;
-    ServicesHarness harness;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<LiveCalendarServices> live;
+    SheetWindow ui;
 };
 
 } // namespace
 
 TEST_F(ReminderSheetInWindow, CtrlShiftRTypedLineApplyAndReturnTwiceSaveOneReminder)
 {
-    ASSERT_NE(openByShortcut(), nullptr);
+    ASSERT_NE(ui.openByShortcut(), nullptr);
     EXPECT_EQ(navigation.section(), SidebarSection::reminders) << "the command shows the reminders page under the sheet";
-    ASSERT_TRUE(
-        xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("Call mom tomorrow 9am !!") }));
-    QObject* editor = item(QStringLiteral("reminderEditorSheet"))->property("editor").value<QObject*>();
+    ASSERT_TRUE(ui.type(QStringLiteral("Call mom tomorrow 9am !!")));
+    QObject* editor = ui.editor();
     ASSERT_TRUE(spinUntil([&] { return editor->property("title").toString() == QStringLiteral("Call mom tomorrow 9am !!"); }))
         << qPrintable(editor->property("title").toString());
     QQuickItem* apply = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (apply = item(QStringLiteral("applyPreview"))) && apply->isVisible(); }));
     // The preview row lays out on the next frame: Apply moves to its end.
-    spinUntil([&] { return apply->mapToScene(QPointF(0, 0)).x() > window->width() / 2; }, 3000);
-    ASSERT_TRUE(click(apply));
+    spinUntil([&] { return apply->mapToScene(QPointF(0, 0)).x() > ui.window->width() / 2; }, 3000);
+    ASSERT_TRUE(ui.click(apply));
     ASSERT_TRUE(spinUntil([&] { return editor->property("title").toString() == QStringLiteral("Call mom"); }))
         << qPrintable(editor->property("title").toString() + QStringLiteral(" / ") + editor->property("quickAddSummary").toString());
     ASSERT_TRUE(xdotool(
@@ -141,14 +199,59 @@ TEST_F(ReminderSheetInWindow, CtrlShiftRTypedLineApplyAndReturnTwiceSaveOneRemin
 
 TEST_F(ReminderSheetInWindow, EscapeClosesTheDuePopoverThenTheSheet)
 {
-    ASSERT_NE(openByShortcut(), nullptr);
-    ASSERT_TRUE(key(QStringLiteral("ctrl+2")));
+    ASSERT_NE(ui.openByShortcut(), nullptr);
+    ASSERT_TRUE(ui.key(QStringLiteral("ctrl+2")));
     QQuickItem* picker = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (picker = item(QStringLiteral("dueDatePicker"))) && picker->isVisible(); }));
-    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
     ASSERT_TRUE(
         spinUntil([&] { return item(QStringLiteral("dueDatePicker")) == nullptr || !item(QStringLiteral("dueDatePicker"))->isVisible(); }));
     EXPECT_TRUE(navigation.sheet().has_value()) << "only the popover closed";
-    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+}
+
+TEST_F(ReminderSheetOverAStore, AStripDayAndATimeFromTheCustomTileReachTheFile)
+{
+    ASSERT_NE(ui.openByShortcut(), nullptr);
+    ASSERT_TRUE(ui.type(QStringLiteral("Pay rent")));
+    QObject* editor = ui.editor();
+    ASSERT_TRUE(spinUntil([&] { return editor->property("title").toString() == QStringLiteral("Pay rent"); }));
+
+    // The strip's third tile is the day after tomorrow.
+    QQuickItem* scroller = ui.item(QStringLiteral("dayScroller"));
+    ASSERT_NE(scroller, nullptr);
+    QQuickItem* tile = findItem(scroller,
+        [](QQuickItem* candidate) { return candidate->property("isToday").isValid() && candidate->property("index").toInt() == 2; });
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(ui.click(tile));
+    const QDate day = QDate::currentDate().addDays(2);
+    // The strip's tiles are made again for the new selection.
+    ASSERT_TRUE(spinUntil([&] { return editor->property("dueDate").toDateTime().date() == day; }))
+        << qPrintable(editor->property("dueDate").toDateTime().toString(Qt::ISODate));
+
+    ASSERT_TRUE(ui.click(ui.item(QStringLiteral("customDateTile"))));
+    QQuickItem* timePill = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (timePill = ui.item(QStringLiteral("dueTimePill"))) && timePill->isVisible(); }));
+    spinFor(300); // the popover settles before it takes a click
+    ASSERT_TRUE(ui.click(timePill));
+    ASSERT_TRUE(spinUntil([&] { return editor->property("dueHasTime").toBool(); }));
+    ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !editor->property("showDuePopover").toBool(); }));
+    ASSERT_TRUE(ui.click(ui.item(QStringLiteral("saveButton"))));
+    ASSERT_TRUE(spinUntil([&] { return !ui.navigation.sheet().has_value(); }, 10000)) << "the save closes the sheet";
+
+    const QList<Reminder> saved = titled(*live->services->reminders(), QStringLiteral("Pay rent"));
+    ASSERT_EQ(saved.size(), 1);
+    ASSERT_TRUE(saved.first().due.has_value());
+    EXPECT_TRUE(saved.first().due->hasTime());
+    const QStringList files = filesHolding(QStringLiteral("SUMMARY:Pay rent"));
+    ASSERT_EQ(files.size(), 1);
+    QFile file(files.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString dueLine = text.mid(text.indexOf(QStringLiteral("\nDUE")) + 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // "Add time" gives 09:00 in the sheet's zone; the store writes its own (Berlin) wall time.
+    const QString expected = QDateTime(day, QTime(9, 0)).toTimeZone(berlin()).toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+    EXPECT_EQ(dueLine, QStringLiteral("DUE:") + expected) << qPrintable(text);
 }

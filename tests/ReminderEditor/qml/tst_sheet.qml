@@ -16,6 +16,13 @@ Item {
         }
     }
 
+    // The window's sheet host, as the main window presents the sheet.
+    SheetHost {
+        id: host
+        property int dismissRequests: 0
+        onDismissRequested: dismissRequests += 1
+    }
+
     TestCase {
         name: "ReminderEditorSheet"
         when: windowShown
@@ -74,6 +81,24 @@ Item {
             tryVerify(() => sheet.linkFocused);
             keyClick(Qt.Key_1, Qt.ControlModifier);
             tryVerify(() => sheet.titleFocused && !sheet.linkFocused);
+        }
+
+        function test_aSecondEscapeDismissesTheHostedSheet() {
+            editorFixture.openNew();
+            host.dismissRequests = 0;
+            const sheet = host.present(sheetComponent, { "requestKind": "newReminder" });
+            verify(sheet !== null);
+            tryVerify(() => sheet.editor.ready && sheet.titleFocused);
+            keyClick(Qt.Key_2, Qt.ControlModifier);
+            const popover = findChild(sheet, "duePopover");
+            tryVerify(() => popover.opened);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !popover.opened);
+            verify(host.presented, "the first Escape is the popover's");
+            compare(host.dismissRequests, 0);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !host.presented, 1000, "the second closes the sheet");
+            compare(host.dismissRequests, 1);
         }
 
         function test_applyFillsFromTheQuickAddLine() {
