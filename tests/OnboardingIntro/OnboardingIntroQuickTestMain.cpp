@@ -48,6 +48,24 @@ public:
         QQmlEngine::setObjectOwnership(m_models.back().get(), QQmlEngine::CppOwnership);
         return m_models.back().get();
     }
+    // A tour that plays its sounds into the recording audio; what it played
+    // so far is forgotten.
+    Q_INVOKABLE QObject* makeSoundingModel()
+    {
+        m_rig.audio->made.clear();
+        m_models.push_back(m_rig.model(vantle::OnboardingStep::welcome));
+        m_models.back()->setPlaysSound(true);
+        QQmlEngine::setObjectOwnership(m_models.back().get(), QQmlEngine::CppOwnership);
+        return m_models.back().get();
+    }
+    // The effects started so far, by label ("pick 5"), in the order they started.
+    Q_INVOKABLE QStringList playedEffects() const
+    {
+        QStringList labels;
+        for (const QByteArray& label : m_rig.effects())
+            labels.append(QString::fromLatin1(label));
+        return labels;
+    }
     Q_INVOKABLE QObject* makeActions(bool canOpenNotch)
     {
         vantle::OnboardingActions::Handlers handlers;

@@ -51,6 +51,14 @@ private:
     };
 };
 
+// No wake ever fires: the notch step's demonstration never begins, so its
+// scenes show the demo at rest however long the scene takes to settle.
+class HeldWakes final : public WakeScheduler
+{
+public:
+    std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Pending>(); }
+};
+
 // The step each tour scene shows.
 std::optional<OnboardingStep> sceneStep(const QString& scene)
 {
@@ -82,8 +90,11 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     auto permissions = std::make_shared<PermissionCenter>(std::make_shared<UnaskedProbe>());
     OnboardingPresenter::Environment environment;
     const std::shared_ptr<FixedClock> clock = fixture.clock();
-    const std::shared_ptr<WakeScheduler> wakes
-        = scene == QLatin1String("onboarding-transition") ? std::make_shared<PromptWakes>() : WakeScheduler::boottime();
+    std::shared_ptr<WakeScheduler> wakes = WakeScheduler::boottime();
+    if (scene == QLatin1String("onboarding-transition"))
+        wakes = std::make_shared<PromptWakes>();
+    else if (*step == OnboardingStep::notch)
+        wakes = std::make_shared<HeldWakes>();
     environment.modelEnvironment = [clock, wakes] { return OnboardingModel::Environment { wakes, clock, nullptr }; };
     // A notch window exists except in the scene of a session without one.
     if (scene != QLatin1String("onboarding-notch-wayland"))

@@ -59,6 +59,19 @@ Item {
             compare(step.taps, 2);
         }
 
+        // Each tap plays the next pick; the seventh plays pick 7, which the
+        // soundtrack sounds as pick 0.
+        function test_welcomeTapsPlayTheirPicks() {
+            const step = createTemporaryObject(welcome, root, { "model": IntroFixture.makeSoundingModel() });
+            const mark = findChild(step, "brandMarkButton");
+            tryVerify(() => mark.visible && mark.width > 0);
+            for (let i = 1; i <= 7; ++i) {
+                mark.clicked();
+                tryVerify(() => IntroFixture.playedEffects().length === i);
+            }
+            compare(IntroFixture.playedEffects().slice(4), ["pick 5", "pick 6", "pick 7"]);
+        }
+
         function test_notchCardFollowsTheModel() {
             const model = IntroFixture.makeModel();
             const actions = IntroFixture.makeActions(true);
@@ -107,6 +120,15 @@ Item {
             compare(findChild(step, "featureCard3").feature.detail, "Browse, search and edit your notes, tables included.");
             undo.clicked();
             compare(undo.bounces, 1);
+        }
+
+        function test_tourCardsPlayTheirPicks() {
+            const step = createTemporaryObject(tour, root, { "model": IntroFixture.makeSoundingModel(), "actions": IntroFixture.makeActions(true) });
+            findChild(step, "featureCard1").clicked();
+            tryVerify(() => IntroFixture.playedEffects().length === 1);
+            findChild(step, "featureCard7").clicked();
+            tryVerify(() => IntroFixture.playedEffects().length === 2);
+            compare(IntroFixture.playedEffects(), ["pick 1", "pick 7"]);
         }
 
         function test_privacySwitchesRoundTrip() {
