@@ -128,9 +128,13 @@ void BM_BubbleFieldFrame(benchmark::State& state)
     double clock = 0;
     std::unique_ptr<BubbleField> field;
     // Draw until a field of nine comes up; the count is drawn as for the app.
+    BubbleField::Setup setup;
+    setup.origin = QPointF(720, 296);
+    setup.spread = 238;
+    setup.now = [&clock] { return clock; };
+    setup.random = &random;
     do {
-        field = std::make_unique<BubbleField>(
-            BubbleField::Setup { .origin = QPointF(720, 296), .spread = 238, .now = [&clock] { return clock; }, .random = &random });
+        field = std::make_unique<BubbleField>(setup);
         field->spawn();
     } while (field->bubbles().size() != 9);
     clock = 1.2;
