@@ -55,7 +55,25 @@ Item {
         bottomMargin: Theme.metrics.space(2)
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        visible: !root.page.showsEmptyState
         model: root.page.rows
+
+        // A collapse or an expand made inside Transaction.animate fades its
+        // subtask rows and slides the rows below; any other change is at once.
+        add: Transition {
+            enabled: Transaction.active
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Transaction.duration; easing: Transaction.easing }
+        }
+        remove: Transition {
+            enabled: Transaction.active
+            NumberAnimation { property: "opacity"; to: 0; duration: Transaction.duration; easing: Transaction.easing }
+        }
+        displaced: Transition {
+            enabled: Transaction.active
+            NumberAnimation { property: "y"; duration: Transaction.duration; easing: Transaction.easing }
+            // A displaced row that was fading in or out ends whole.
+            NumberAnimation { property: "opacity"; to: 1; duration: Transaction.duration; easing: Transaction.easing }
+        }
 
         Keys.onPressed: event => {
             if (event.modifiers !== Qt.NoModifier)
@@ -71,6 +89,8 @@ Item {
             required property var model
             required property string reminderID
             readonly property int depth: Number(delegate.model.depth ?? 0)
+            // This row's own menu is open: the row is lit.
+            readonly property bool menuOpen: root.openMenu !== null && root.openMenu.reminderID === delegate.reminderID
             width: list.width
             height: rowView.implicitHeight
             FocusStage.staged: true
@@ -114,8 +134,29 @@ Item {
                 row: delegate.model
                 onToggle: root.page.toggleCompleted(delegate.reminderID)
                 onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
-
             }
+
+            ContextMenuTargetHighlight {
+                objectName: "rowMenuHighlight"
+                anchors.fill: rowView
+                z: 1
+                visible: delegate.menuOpen
+                cornerRadius: Theme.metrics.cornerRadiusMedium
+            }
+        }
+    }
+
+    // In place of the rows once the first load found nothing to show; made
+    // afresh each time, so the buddy starts from rest.
+    Repeater {
+        model: root.page.showsEmptyState ? 1 : 0
+        delegate: RemindersEmptyState {
+            x: list.x
+            y: list.y
+            width: list.width
+            height: list.height
+            state: root.page.emptyState
+            onAdd: root.page.addFromEmptyState()
         }
     }
 
@@ -126,8 +167,12 @@ Item {
         onActivated: root.page.handleEscape()
     }
 
+    // Animated with the quick curve only under micro-animations.
     function toggleCollapsed(id: string) {
-        root.page.toggleCollapsed(id);
+        if (Theme.motion.enableMicroAnimations)
+            Transaction.animate(Theme.motion.quick, () => root.page.toggleCollapsed(id));
+        else
+            root.page.toggleCollapsed(id);
     }
 
     Component {
@@ -135,9 +180,15 @@ Item {
         RemindersRowMenu {}
     }
     property RemindersRowMenu openMenu: null
+    property bool goingAway: false
+    Component.onDestruction: root.goingAway = true
     function openRowMenu(row: Item, id: string, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
+        menu.toggleCollapse.connect(() => root.toggleCollapsed(id));
         menu.closed.connect(() => {
+            // Not as the column goes away with the menu open: the menu goes with it.
+            if (root === null || root.goingAway)
+                return;
             if (root.openMenu === menu)
                 root.openMenu = null;
             menu.destroy();
