@@ -327,5 +327,65 @@ TEST_F(RemindersPageX11, RowMenuFlagsAndDeletesAfterTheDialog)
     EXPECT_FALSE(page()->hasPendingDelete());
 }
 
+TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
+{
+    const QList<Reminder> three = showThree();
+    const auto lit = [&] {
+        QStringList rows;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("rowMenuHighlight") && item->isVisible()) {
+                for (QQuickItem* sibling : item->parentItem()->childItems()) {
+                    if (sibling->objectName().startsWith(QLatin1String("reminderRow_")))
+                        rows << sibling->objectName().mid(12);
+                }
+            }
+            return false;
+        });
+        return rows;
+    };
+    EXPECT_TRUE(lit().isEmpty());
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier), "3"));
+    ASSERT_TRUE(waitFor("rowMenu_edit"));
+    EXPECT_EQ(lit(), QStringList { three[1].id.calendarItemIdentifier });
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return lit().isEmpty(); }, 2000));
+    // A left click lights nothing: it selects.
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[2].id.calendarItemIdentifier)));
+    EXPECT_TRUE(lit().isEmpty());
+}
+
+TEST_F(RemindersPageX11, EmptyAllViewsBuddyLeansOnHoverAndCheersOnClick)
+{
+    // Nothing in the store: the All view shows its empty state.
+    QQuickItem* buddy = waitFor("remindersBuddy");
+    ASSERT_TRUE(buddy);
+    QQuickItem* bubble = findItem(buddy, [](QQuickItem* item) { return item->objectName() == "buddyBubble"; });
+    QQuickItem* cheer = findItem(buddy, [](QQuickItem* item) { return item->objectName() == "buddyCheer"; });
+    ASSERT_TRUE(bubble && cheer);
+    EXPECT_LT(bubble->opacity(), 0.01);
+    // Into the frame's empty top-left corner: the whole 220 x 170 frame is the buddy.
+    ASSERT_TRUE(pointerTo(window->mapToGlobal(buddy->mapToScene(QPointF(8, 8)))));
+    ASSERT_TRUE(spinUntil([&] { return bubble->opacity() > 0.99; }, 3000));
+    EXPECT_EQ(cheer->property("text").toString(), "Hi there!");
+    EXPECT_NE(findItemNamed(buddy, "buddyMascot")->rotation(), 0);
+
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return cheer->property("text").toString() == QLatin1String("Wheee!"); }, 2000));
+    const auto bursts = [&] {
+        int count = 0;
+        findItem(buddy, [&](QQuickItem* item) {
+            count += item->objectName() == QLatin1String("confettiBurst") ? 1 : 0;
+            return false;
+        });
+        return count;
+    };
+    EXPECT_EQ(bursts(), harness->theme->tokens().motion.enableMicroAnimations ? 1 : 0);
+    EXPECT_TRUE(spinUntil([&] { return bursts() == 0; }, 3000));
+
+    // Away again: the bubble goes.
+    ASSERT_TRUE(pointerTo(window->mapToGlobal(QPointF(5, window->height() - 5))));
+    EXPECT_TRUE(spinUntil([&] { return bubble->opacity() < 0.01; }, 3000));
+}
+
 } // namespace
 } // namespace vantle::test
