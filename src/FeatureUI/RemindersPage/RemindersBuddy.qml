@@ -256,6 +256,9 @@ Item {
                     anchors.centerIn: parent
                     layer.enabled: true
                     layer.samples: 4
+                    layer.smooth: true
+                    // Drawn at twice its size: the mascot's bounce scales it up.
+                    layer.textureSize: Qt.size(2 * width, 2 * height)
                     ShapePath {
                         strokeColor: Theme.colors.textPrimary
                         strokeWidth: 3.5
