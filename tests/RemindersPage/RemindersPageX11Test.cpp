@@ -354,6 +354,47 @@ TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
     EXPECT_TRUE(lit().isEmpty());
 }
 
+TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
+{
+    const Reminder parent = harness->addReminder(QStringLiteral("Party"));
+    for (const char* title : { "Cake", "Music" }) {
+        ReminderDraft draft;
+        draft.title = QString::fromLatin1(title);
+        draft.listID = QStringLiteral("list-1");
+        draft.parentID = parent.id;
+        await(harness->reminders->createReminder(draft));
+    }
+    frame()->model()->selectSmart(QStringLiteral("all"));
+    await(frame()->model()->reload());
+    const QString parentRow = QStringLiteral("reminderRow_") + parent.id.calendarItemIdentifier;
+    ASSERT_TRUE(waitFor(parentRow));
+    ASSERT_EQ(page()->rows()->count(), 3);
+    QQuickItem* chevron = findItemNamed(waitFor(parentRow), "chevron");
+    ASSERT_TRUE(click(chevron));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
+    EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
+    // Once the animation ends only the parent's row is drawn, whole.
+    spinFor(600);
+    int drawn = 0;
+    findItem(window->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible()) {
+            ++drawn;
+            EXPECT_EQ(item->parentItem()->opacity(), 1.0);
+        }
+        return false;
+    });
+    EXPECT_EQ(drawn, 1);
+    ASSERT_TRUE(click(chevron));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
+    spinFor(600);
+    findItem(window->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->parentItem()->isVisible()) {
+            EXPECT_EQ(item->parentItem()->opacity(), 1.0) << qPrintable(item->objectName());
+        }
+        return false;
+    });
+}
+
 TEST_F(RemindersPageX11, EmptyAllViewsBuddyLeansOnHoverAndCheersOnClick)
 {
     // Nothing in the store: the All view shows its empty state.

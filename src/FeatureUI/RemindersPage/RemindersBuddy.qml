@@ -244,36 +244,37 @@ Item {
                         }
                     }
                 }
-                // The smile's frame, inside a margin the stroke and its round caps draw into.
+                // The smile's frame, inside a margin the stroke and its round
+                // caps draw into; drawn at twice its size and scaled down, so
+                // the bounce's scale-up keeps it smooth.
                 Shape {
                     id: smile
                     objectName: "buddySmile"
                     readonly property real frameWidth: 26 + 8 * root.bouncePose
                     readonly property real frameHeight: 10 + 6 * root.bouncePose
                     readonly property real margin: 4
-                    width: frameWidth + 2 * margin
-                    height: frameHeight + 2 * margin
+                    width: 2 * (frameWidth + 2 * margin)
+                    height: 2 * (frameHeight + 2 * margin)
+                    scale: 0.5
                     anchors.centerIn: parent
                     layer.enabled: true
                     layer.samples: 4
                     layer.smooth: true
-                    // Drawn at twice its size: the mascot's bounce scales it up.
-                    layer.textureSize: Qt.size(2 * width, 2 * height)
                     ShapePath {
                         strokeColor: Theme.colors.textPrimary
-                        strokeWidth: 3.5
+                        strokeWidth: 2 * 3.5
                         fillColor: "transparent"
                         capStyle: ShapePath.RoundCap
                         joinStyle: ShapePath.MiterJoin
                         miterLimit: 10
-                        startX: smile.margin
-                        startY: smile.margin
+                        startX: 2 * smile.margin
+                        startY: 2 * smile.margin
                         // The lowest point of the curve is the frame's bottom edge.
                         PathQuad {
-                            x: smile.margin + smile.frameWidth
-                            y: smile.margin
-                            controlX: smile.margin + smile.frameWidth / 2
-                            controlY: smile.margin + 2 * smile.frameHeight
+                            x: 2 * (smile.margin + smile.frameWidth)
+                            y: 2 * smile.margin
+                            controlX: 2 * (smile.margin + smile.frameWidth / 2)
+                            controlY: 2 * (smile.margin + 2 * smile.frameHeight)
                         }
                     }
                 }

@@ -58,21 +58,20 @@ Item {
         visible: !root.page.showsEmptyState
         model: root.page.rows
 
-        // A collapse or an expand made inside Transaction.animate fades its
-        // subtask rows and slides the rows below; any other change is at once.
+        // A collapse or an expand fades its subtask rows and slides the rows
+        // below; any other change takes no time. The list lays its rows out
+        // at its next polish, after the change, so the curve stays set until
+        // the animation is over.
         add: Transition {
-            enabled: Transaction.active
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Transaction.duration; easing: Transaction.easing }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
         }
         remove: Transition {
-            enabled: Transaction.active
-            NumberAnimation { property: "opacity"; to: 0; duration: Transaction.duration; easing: Transaction.easing }
+            NumberAnimation { property: "opacity"; to: 0; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
         }
         displaced: Transition {
-            enabled: Transaction.active
-            NumberAnimation { property: "y"; duration: Transaction.duration; easing: Transaction.easing }
+            NumberAnimation { property: "y"; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
             // A displaced row that was fading in or out ends whole.
-            NumberAnimation { property: "opacity"; to: 1; duration: Transaction.duration; easing: Transaction.easing }
+            NumberAnimation { property: "opacity"; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
         }
 
         Keys.onPressed: event => {
@@ -94,6 +93,15 @@ Item {
             width: list.width
             height: rowView.implicitHeight
             FocusStage.staged: true
+            // Qt 6.4 pools a row that leaves through the remove transition
+            // without hiding it: the pool's rows stay out of sight themselves.
+            property bool pooled: false
+            visible: !delegate.pooled
+            ListView.onPooled: delegate.pooled = true
+            ListView.onReused: {
+                delegate.pooled = false;
+                delegate.opacity = 1;
+            }
 
             Item {
                 objectName: "indentGuide"
@@ -168,11 +176,20 @@ Item {
     }
 
     // Animated with the quick curve only under micro-animations.
+    property int rowChangeDuration: 0
+    property var rowChangeEasing: Motion.easing(Theme.motion.quick)
     function toggleCollapsed(id: string) {
-        if (Theme.motion.enableMicroAnimations)
-            Transaction.animate(Theme.motion.quick, () => root.page.toggleCollapsed(id));
-        else
-            root.page.toggleCollapsed(id);
+        if (Theme.motion.enableMicroAnimations) {
+            root.rowChangeEasing = Motion.easing(Theme.motion.quick);
+            root.rowChangeDuration = Motion.duration(Theme.motion.quick);
+            rowChangeEnd.restart();
+        }
+        root.page.toggleCollapsed(id);
+    }
+    Timer {
+        id: rowChangeEnd
+        interval: root.rowChangeDuration + 100
+        onTriggered: root.rowChangeDuration = 0
     }
 
     Component {
