@@ -137,7 +137,9 @@ Item {
             Connections {
                 target: popover.popover
                 function onAboutToHide() {
-                    optionsButton.closingByPress = optionsButton.hovered;
+                    // A press that closes it reaches the button in this same
+                    // turn of the event loop; nothing later does.
+                    optionsButton.closingByPress = true;
                     Qt.callLater(() => optionsButton.closingByPress = false);
                 }
             }
