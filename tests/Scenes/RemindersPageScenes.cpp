@@ -8,8 +8,8 @@
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
-#include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/ItemSelection.h"
+#include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
@@ -61,9 +61,10 @@ public:
         done.isCompleted = true;
         done.completionDate = now.addDays(-1);
         QList<Reminder> reminders { milk, report, call, bags, done };
-        const bool listOptions = scene == QLatin1String("reminders-list-options") || scene == QLatin1String("reminders-list-options-completed");
-        const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete") || listOptions
-            || scene == QLatin1String("reminders-access");
+        const bool listOptions
+            = scene == QLatin1String("reminders-list-options") || scene == QLatin1String("reminders-list-options-completed");
+        const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete")
+            || listOptions || scene == QLatin1String("reminders-access");
         if (pageScene) {
             // A parent with three subtasks (one done), priorities of every kind, a list that is gone.
             report.priority = ReminderPriority::high;

@@ -624,7 +624,7 @@ void RemindersFrameModel::deletePendingList()
     m_pendingListDelete.reset();
     emit pendingListDeleteChanged();
     if (const QString* selected = m_model->selection().listID(); selected && *selected == list.id) {
-        const bool calendar = readDefault(m_defaults, PreferenceKey::remindersViewMode) == QLatin1String("calendar");
+        const bool calendar = m_viewMode == RemindersViewMode::calendar;
         m_model->setSelection(RemindersViewSelection::smart(calendar ? ReminderSmartView::thisWeek : ReminderSmartView::today));
     }
     [](RemindersFrameModel* self, std::shared_ptr<bool> alive, QString id) -> QCoro::Task<void> {

@@ -43,7 +43,7 @@ EditorPopoverSurface {
             implicitHeight: 28
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (check.visible ? check.width + Theme.metrics.space(2) : 0)
+                width: parent.width - (option.isSelected ? Theme.typography.callout.pixelSize + Theme.metrics.space(2) : 0)
                 text: option.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -51,7 +51,6 @@ EditorPopoverSurface {
                 color: Theme.colors.textPrimary
             }
             Symbol {
-                id: check
                 objectName: "checkmark"
                 visible: option.isSelected
                 anchors.right: parent.right

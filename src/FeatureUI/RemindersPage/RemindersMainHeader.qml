@@ -140,7 +140,7 @@ Item {
                     // A press that closes it reaches the button in this same
                     // turn of the event loop; nothing later does.
                     optionsButton.closingByPress = true;
-                    Qt.callLater(() => optionsButton.closingByPress = false);
+                    Qt.callLater(() => optionsButton.closingByPress = false); // qmllint disable type
                 }
             }
         }

@@ -81,6 +81,19 @@ Item {
             verify(findChild(page, "reminderRows").visible);
         }
 
+        function test_accessCardOnlyOnceLoaded() {
+            const page = createTemporaryObject(pageComponent, host, { frame: Fixture.makeFrame(false, true), width: 1200, height: 700 });
+            const card = findChild(page, "remindersAccessCard");
+            const columns = findChild(page, "reminderColumns");
+            if (!page.model.hasLoaded) {
+                verify(!card.visible, "denied before the first load: the empty columns");
+                verify(columns.visible);
+            }
+            tryVerify(() => page.model.hasLoaded);
+            verify(card.visible);
+            verify(!columns.visible);
+        }
+
         function test_optionsPopoverByTwoClicks() {
             const page = makePage(1300);
             const header = findChild(page, "remindersMainHeader");
