@@ -7,6 +7,7 @@
 #include "CoreModels/RemindersOrdering.h"
 #include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -133,6 +134,10 @@ public:
     // The empty state's button: the editor sheet with the prefill of the selection current now.
     Q_INVOKABLE void addFromEmptyState();
 
+    // The multi-select tip a Ctrl- or Shift-click ends (the shared one
+    // unless a test set another).
+    void setMultiSelectTip(Tip* tip) { m_tip = tip; }
+
     // The row values' texts, for the rows and their tests.
     [[nodiscard]] static QString priorityMark(ReminderPriority priority);
 
@@ -167,6 +172,7 @@ private:
     [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
 
     void followNavigation();
+    void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
     void refreshEmptyState();
@@ -188,6 +194,7 @@ private:
     Perform m_perform;
     Complete m_complete;
     std::unique_ptr<KeyedListModel> m_rows;
+    QPointer<Tip> m_tip;
     QList<QMetaObject::Connection> m_frameConnections;
 
     QList<ReminderEntry> m_entries;
