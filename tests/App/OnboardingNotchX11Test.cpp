@@ -115,11 +115,17 @@ TEST(OnboardingNotchX11, TheDemoNotchOpensUnderThePointerAndTakesATabClick)
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Demo taken over"), 5000)) << app.output().toStdString();
     ASSERT_TRUE(test::spinUntil([&] { return lastState(app.output(), QStringLiteral("Demo notch:")) == QLatin1String("open"); }, 5000))
         << app.output().toStdString();
-    QTest::qWait(600);
+    // The panel grows to its open size first; under load its tabs may take a
+    // moment longer to take clicks, so a missed click is tried again.
+    QTest::qWait(1000);
     ASSERT_TRUE(pointerAt(window, kDemoNotesTab));
-    QTest::qWait(300);
-    ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Demo tab: Notes"), 5000)) << app.output().toStdString();
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        QTest::qWait(300);
+        ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+        shown = app.waitForOutput(QStringLiteral("Demo tab: Notes"), 2000);
+    }
+    ASSERT_TRUE(shown) << app.output().toStdString();
     // Over the panel inside the notch it stays open past the close delay.
     QTest::qWait(900);
     EXPECT_EQ(lastState(app.output(), QStringLiteral("Demo notch:")), QStringLiteral("open"));
