@@ -64,6 +64,10 @@ protected:
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
         engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void openWindow()
+    {
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
                           "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
@@ -77,6 +81,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
         spinFor(300);
+    }
+    // As the app's next start would: the window and its page models go, the
+    // preferences are read back from their file, and a new window is made
+    // over the same reminders store.
+    void relaunch()
+    {
+        window.reset();
+        deliverPostedWork();
+        UserDefaults::standard().reload();
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
     {
@@ -395,6 +409,64 @@ TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
         }
         return false;
     });
+}
+
+TEST_F(RemindersPageX11, ChevronCollapseAndExpandSurviveARelaunch)
+{
+    const Reminder parent = harness->addReminder(QStringLiteral("Party"));
+    for (const char* title : { "Cake", "Music" }) {
+        ReminderDraft draft;
+        draft.title = QString::fromLatin1(title);
+        draft.listID = QStringLiteral("list-1");
+        draft.parentID = parent.id;
+        await(harness->reminders->createReminder(draft));
+    }
+    const QString parentRow = QStringLiteral("reminderRow_") + parent.id.calendarItemIdentifier;
+    const auto showAll = [&] {
+        frame()->model()->selectSmart(QStringLiteral("all"));
+        await(frame()->model()->reload());
+        return waitFor(parentRow) != nullptr;
+    };
+    // The chevron's look and the rows drawn, as a user sees them.
+    const auto drawnRows = [&] {
+        int drawn = 0;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            drawn += item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible();
+            return false;
+        });
+        return drawn;
+    };
+    const auto chevronRotation = [&] {
+        QQuickItem* symbol = findItem(findItemNamed(waitFor(parentRow), "chevron"),
+            [](QQuickItem* item) { return item->property("name").toString() == QLatin1String("chevron.right"); });
+        return symbol ? symbol->rotation() : -1.0;
+    };
+
+    ASSERT_TRUE(showAll());
+    ASSERT_EQ(page()->rows()->count(), 3);
+    ASSERT_TRUE(click(findItemNamed(waitFor(parentRow), "chevron")));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    ASSERT_TRUE(showAll());
+    spinFor(600);
+    EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
+    EXPECT_EQ(page()->rows()->count(), 1);
+    EXPECT_EQ(drawnRows(), 1);
+    EXPECT_EQ(chevronRotation(), 0.0);
+    EXPECT_EQ(waitFor(parentRow)->property("disclosureText").toString(), QStringLiteral("Expand subtasks"));
+
+    ASSERT_TRUE(click(findItemNamed(waitFor(parentRow), "chevron")));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    ASSERT_TRUE(showAll());
+    spinFor(600);
+    EXPECT_FALSE(frame()->model()->isCollapsed(parent.id));
+    EXPECT_EQ(page()->rows()->count(), 3);
+    EXPECT_EQ(drawnRows(), 3);
+    EXPECT_EQ(chevronRotation(), 90.0);
+    EXPECT_EQ(waitFor(parentRow)->property("disclosureText").toString(), QStringLiteral("Collapse subtasks"));
 }
 
 TEST_F(RemindersPageX11, EmptyAllViewsBuddyLeansOnHoverAndCheersOnClick)
