@@ -267,3 +267,82 @@ TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
     f.controller.setFlight(flight);
     EXPECT_EQ(days.count(), 0);
 }
+
+TEST(RemindersCalendarController, LaneSizing)
+{
+    CalendarFixture f;
+    // Row height 30, spacing step 4: a lane row is 24 high.
+    struct Height {
+        double content;
+        double expected;
+    };
+    for (const Height& c :
+        { Height { 0, 32 }, Height { 3 * 24 + 2 * 4, 88 }, Height { 4 * 24 + 3 * 4, 116 }, Height { 7 * 24 + 6 * 4, 144 } })
+        EXPECT_EQ(f.controller.laneHeight(30, 4, c.content, -1), c.expected) << c.content;
+
+    struct Commit {
+        double dragged;
+        double rows;
+    };
+    for (const Commit& c : { Commit { 100, 3 }, Commit { 102, 4 }, Commit { 300, 5 }, Commit { 20, 1 } }) {
+        f.controller.commitLaneHeight(30, 4, c.dragged);
+        EXPECT_EQ(f.controller.laneCards(), c.rows) << c.dragged;
+        EXPECT_EQ(f.controller.laneHeight(30, 4, 0, -1), f.controller.laneSizing(30, 4).height(c.rows)) << c.dragged;
+    }
+    // A stored negative count (edited by hand) fits the content.
+    f.controller.setLaneCards(-2);
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 3 * 24 + 2 * 4, -1), 88);
+    // While dragging the handle's height counts, clamped.
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 0, 500), 144);
+}
+
+TEST(RemindersCalendarController, MonthCellCapacityAndPinnedChips)
+{
+    // Row height 30, spacing 4: a chip row is 28; the header and insets take 22.5 + 12.
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28, 30, 4), 3);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28 - 0.1, 30, 4), 2);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(3 * 4 + 1.55 * 30, 30, 4), 1); // the minimum row
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(-50, 30, 4), 1);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(100, 0, 0), 1); // no divisor: one chip
+
+    CalendarFixture f;
+    QList<Reminder> day;
+    for (const char* id : { "a", "b", "c", "d", "e" })
+        day.append(calendarReminder(QString::fromLatin1(id), ReminderDue::date(kMarch4)));
+    f.host.setReminders(day);
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "b", "c" }));
+
+    // The dragged reminder and a just-dropped one take the last ordinary places.
+    ReminderFlight flight;
+    flight.reminder = day[4];
+    f.controller.setFlight(flight);
+    f.controller.setLanding(day[3].id, DueLanding { std::nullopt, ReminderDue::date(kMarch4) });
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "e", "d" }));
+    // When every shown chip is pinned, further pinned ones stay hidden.
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 1)), QStringList { "d" });
+}
+
+TEST(RemindersCalendarController, DropTargets)
+{
+    CalendarFixture f;
+    ReminderFlight flight;
+    flight.reminder = calendarReminder("a", ReminderDue::date(kMarch4));
+    flight.hoverDay = kMarch5;
+    flight.hoverDue = ReminderDue::date(kMarch5);
+    f.controller.setFlight(flight);
+    EXPECT_TRUE(f.controller.isDropTarget(QDate(2026, 3, 5)));
+    EXPECT_FALSE(f.controller.isDropTarget(QDate(2026, 3, 4)));
+    // Over a time slot of the hour grid the lane column stays dark.
+    flight.hoverStart = ReminderDue::dateTime(berlin(2026, 3, 5, 9));
+    f.controller.setFlight(flight);
+    EXPECT_FALSE(f.controller.isDropTarget(QDate(2026, 3, 5)));
+    // A block moved into Friday's lane lights Friday until it lands.
+    f.controller.setFlight(std::nullopt);
+    GridMoveOperation move;
+    move.laneDay = LocalDate { 2026, 3, 6 };
+    f.controller.setGridMove(move);
+    EXPECT_TRUE(f.controller.isDropTarget(QDate(2026, 3, 6)));
+    move.isLanded = true;
+    f.controller.setGridMove(move);
+    EXPECT_FALSE(f.controller.isDropTarget(QDate(2026, 3, 6)));
+}

@@ -10,6 +10,8 @@
 #include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
+#include <cmath>
+
 namespace vantle {
 
 namespace {
@@ -365,6 +367,81 @@ int RemindersCalendarController::dayCount(QDate day) const
 {
     const auto found = m_days.constFind(fromQDate(day));
     return found == m_days.cend() ? 0 : static_cast<int>(found->size());
+}
+
+bool RemindersCalendarController::isDropTarget(QDate day) const
+{
+    const LocalDate local = fromQDate(day);
+    if (isDragging() && m_flight->hoverDay == local && m_flight->hoverDue && !m_flight->hoverStart)
+        return true;
+    return isGridMoving() && m_gridMove->laneDay == local;
+}
+
+AllDayLaneSizing RemindersCalendarController::laneSizing(double rowHeight, double space1)
+{
+    return AllDayLaneSizing { 0.8 * rowHeight, space1, space1, 1, 5 };
+}
+
+double RemindersCalendarController::laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const
+{
+    return laneSizing(rowHeight, space1)
+        .height(dragHeight >= 0 ? std::optional<double>(dragHeight) : std::nullopt, laneCards(), std::max(0.0, contentHeight));
+}
+
+void RemindersCalendarController::commitLaneHeight(double rowHeight, double space1, double height)
+{
+    const AllDayLaneSizing sizing = laneSizing(rowHeight, space1);
+    setLaneCards(sizing.rows(sizing.height(height, laneCards(), 0)));
+}
+
+int RemindersCalendarController::monthCellCapacity(double height, double rowHeight, double space1)
+{
+    const double divisor = 0.8 * rowHeight + space1;
+    if (!(divisor > 0))
+        return 1;
+    const double quotient = (height - 0.75 * rowHeight - 3 * space1) / divisor;
+    if (!std::isfinite(quotient) || quotient < 1)
+        return 1;
+    return static_cast<int>(std::min(quotient, 1e6));
+}
+
+QList<Reminder> RemindersCalendarController::keepingFlightVisible(const QList<Reminder>& reminders, int count) const
+{
+    QList<Reminder> result = reminders.mid(0, std::max(0, count));
+    QSet<ReminderID> pinnedIDs;
+    QList<Reminder> pinned;
+    for (const Reminder& reminder : reminders)
+        if ((m_flight && m_flight->reminder.id == reminder.id) || m_landings.contains(reminder.id)) {
+            pinned.append(reminder);
+            pinnedIDs.insert(reminder.id);
+        }
+    for (const Reminder& each : std::as_const(pinned)) {
+        if (std::any_of(result.cbegin(), result.cend(), [&](const Reminder& r) { return r.id == each.id; }))
+            continue;
+        qsizetype place = result.size() - 1;
+        while (place >= 0 && pinnedIDs.contains(result[place].id))
+            --place;
+        if (place < 0)
+            break;
+        result[place] = each;
+    }
+    return result;
+}
+
+QStringList RemindersCalendarController::visibleIDs(QDate day, int count) const
+{
+    const auto found = m_days.constFind(fromQDate(day));
+    if (found == m_days.cend())
+        return {};
+    QStringList ids;
+    // The preview copy is keyed apart from its reminder's own chip, as in the day's model.
+    const CalendarHelper calendar = this->calendar();
+    for (const Reminder& reminder : keepingFlightVisible(*found, count)) {
+        const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
+            && reminder.due == m_flight->hoverDue && RemindersByDay::dueDay(m_flight->reminder.due, calendar) != fromQDate(day);
+        ids.append(isPreview ? previewKey(reminder.id.calendarItemIdentifier) : reminder.id.calendarItemIdentifier);
+    }
+    return ids;
 }
 
 // The day popover.

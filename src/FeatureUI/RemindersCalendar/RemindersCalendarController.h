@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreModels/RemindersViewMode.h"
+#include "FeatureUI/Design/AllDayLaneSizing.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/RemindersCalendar/ReminderDragTracker.h"
 #include "FeatureUI/RemindersCalendar/RemindersByDay.h"
@@ -113,6 +114,26 @@ public:
     Q_INVOKABLE vantle::KeyedListModel* dayModel(QDate day);
     Q_INVOKABLE int dayCount(QDate day) const;
     [[nodiscard]] static QStringList dayRoles();
+
+    // Whether a day lights as the drop target: a held card over it (not over
+    // a time slot), else a moved hour-grid block over its lane column.
+    Q_INVOKABLE bool isDropTarget(QDate day) const;
+
+    // The all-day lane: rows of lane chips (0.8 × the row height), one
+    // spacing step apart and padded by it, 1 to 5 rows.
+    [[nodiscard]] static AllDayLaneSizing laneSizing(double rowHeight, double space1);
+    // The lane's height for the busiest day's chip stack, the stored rows or a handle drag (negative: none).
+    Q_INVOKABLE double laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const;
+    // A handle drag ended at `height`: the whole rows it stands for are stored.
+    Q_INVOKABLE void commitLaneHeight(double rowHeight, double space1, double height);
+
+    // The month cell: how many chips fit a row of `height` (at least one,
+    // also when the row height and spacing are 0), and which reminders show
+    // when `count` do: the dragged and the just-dropped ones take the places
+    // of the last ordinary chips instead of hiding behind the overflow.
+    [[nodiscard]] static int monthCellCapacity(double height, double rowHeight, double space1);
+    [[nodiscard]] QList<Reminder> keepingFlightVisible(const QList<Reminder>& reminders, int count) const;
+    Q_INVOKABLE QStringList visibleIDs(QDate day, int count) const;
 
     // The day popover.
     [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }
