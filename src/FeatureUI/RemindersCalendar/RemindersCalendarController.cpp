@@ -222,7 +222,7 @@ QVariantList RemindersCalendarController::weekDayList() const
     const CalendarHelper calendar = this->calendar();
     QVariantList result;
     for (const QDateTime& day : weekDays())
-        result.append(calendar.localDay(day));
+        result.append(calendar.localDay(day).toString(Qt::ISODate));
     return result;
 }
 
@@ -233,8 +233,8 @@ QVariantList RemindersCalendarController::monthWeekList() const
     for (const QList<CalendarLayout::MonthCell>& week : CalendarLayout::monthGrid(anchor(), calendar)) {
         QVariantList cells;
         for (const CalendarLayout::MonthCell& cell : week)
-            cells.append(QVariantMap {
-                { QStringLiteral("date"), calendar.localDay(cell.date) }, { QStringLiteral("inMonth"), cell.isInCurrentMonth } });
+            cells.append(QVariantMap { { QStringLiteral("date"), calendar.localDay(cell.date).toString(Qt::ISODate) },
+                { QStringLiteral("inMonth"), cell.isInCurrentMonth } });
         weeks.append(QVariant(cells));
     }
     return weeks;
@@ -261,6 +261,13 @@ bool RemindersCalendarController::showsCurrentPeriod() const
     if (range() == RemindersCalendarRange::month)
         return calendar.isSameMonth(anchor(), current);
     return calendar.startOfWeek(anchor()) == calendar.startOfWeek(current);
+}
+
+QString RemindersCalendarController::accessibleDay(const QString& key) const
+{
+    const CalendarHelper calendar = this->calendar();
+    const auto start = calendar.startOfDay(QDate::fromString(key, Qt::ISODate));
+    return start ? DateText::format(*start, DateText::Skeleton::weekdayMonthDay, calendar) : QString();
 }
 
 void RemindersCalendarController::shiftPeriod(int steps)
@@ -327,9 +334,9 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
         QVariant due;
         if (reminder.due) {
             if (const auto* instant = reminder.due->asDateTime())
-                due = calendar.toLocal(*instant);
+                due = calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
             else
-                due = toQDate(*reminder.due->asDate());
+                due = toQDate(*reminder.due->asDate()).toString(Qt::ISODate);
         }
         rows.append({ isPreview ? previewKey(id) : id,
             {
@@ -351,8 +358,9 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
     model.setRows(std::move(rows));
 }
 
-KeyedListModel* RemindersCalendarController::dayModel(QDate day)
+KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (!day.isValid())
         return nullptr;
     auto& slot = m_dayModels[day.toJulianDay()];
@@ -363,14 +371,16 @@ KeyedListModel* RemindersCalendarController::dayModel(QDate day)
     return slot.get();
 }
 
-int RemindersCalendarController::dayCount(QDate day) const
+int RemindersCalendarController::dayCount(const QString& key) const
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     const auto found = m_days.constFind(fromQDate(day));
     return found == m_days.cend() ? 0 : static_cast<int>(found->size());
 }
 
-bool RemindersCalendarController::isDropTarget(QDate day) const
+bool RemindersCalendarController::isDropTarget(const QString& key) const
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     const LocalDate local = fromQDate(day);
     if (isDragging() && m_flight->hoverDay == local && m_flight->hoverDue && !m_flight->hoverStart)
         return true;
@@ -428,8 +438,9 @@ QList<Reminder> RemindersCalendarController::keepingFlightVisible(const QList<Re
     return result;
 }
 
-QStringList RemindersCalendarController::visibleIDs(QDate day, int count) const
+QStringList RemindersCalendarController::visibleIDs(const QString& key, int count) const
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     const auto found = m_days.constFind(fromQDate(day));
     if (found == m_days.cend())
         return {};
@@ -446,16 +457,18 @@ QStringList RemindersCalendarController::visibleIDs(QDate day, int count) const
 
 // The day popover.
 
-void RemindersCalendarController::openDayPopover(QDate day)
+void RemindersCalendarController::openDayPopover(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (m_expandedDay == day)
         return;
     m_expandedDay = day;
     emit expandedDayChanged();
 }
 
-void RemindersCalendarController::closeDayPopover(QDate day)
+void RemindersCalendarController::closeDayPopover(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (m_expandedDay != day || !day.isValid())
         return;
     m_expandedDay = {};
@@ -486,8 +499,9 @@ void RemindersCalendarController::editUnlessJustDropped(const QString& id)
     m_host->edit(found->id);
 }
 
-void RemindersCalendarController::createUnlessJustDropped(QDate day)
+void RemindersCalendarController::createUnlessJustDropped(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (!m_host || !day.isValid() || m_flight || m_gridMove || m_tracker->justDropped())
         return;
     m_host->create(std::nullopt, ReminderDue::date(fromQDate(day)));
