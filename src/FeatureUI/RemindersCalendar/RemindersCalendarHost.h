@@ -17,6 +17,7 @@
 namespace vantle {
 
 class AllDayReminderOrder;
+class UserDefaults;
 
 // What the reminders calendar is given by the screen that shows it. The
 // calendar owns no reminder data and writes nothing: it reads the values
@@ -47,6 +48,9 @@ public:
     // The user's order of each day's date-only reminders, shared with the
     // other views; the calendar reads it when grouping and moves within it.
     [[nodiscard]] virtual AllDayReminderOrder* allDayOrder() const = 0;
+    // Where the calendar's range, lane size, time-slots switch and the
+    // working day's start are stored.
+    [[nodiscard]] virtual UserDefaults& defaults() const = 0;
 
     virtual void edit(const ReminderID& id) = 0;
     virtual void create(const std::optional<ReminderDue>& start, const ReminderDue& due) = 0;
