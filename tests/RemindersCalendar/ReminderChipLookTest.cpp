@@ -70,7 +70,7 @@ TEST(ReminderChipLook, EachStyleHasItsFontsLinesAndControls)
     };
     for (const auto& c : cases) {
         const auto look = ReminderChipLook::of(r, c.style, {}, false, calendar, at(kChipDay, QTime(8, 0)));
-        SCOPED_TRACE(c.style.name().toStdString());
+        SCOPED_TRACE(chipStyleName(c.style).toStdString());
         EXPECT_EQ(look.titleFont, c.font);
         EXPECT_EQ(look.titleWeight, c.weight);
         EXPECT_EQ(look.titleLines, c.lines);

@@ -58,8 +58,8 @@ public:
             r.isCompleted = completed;
             made.append({ r, overdue });
         };
-        add("standup", "Prepare the standup notes", "work", ReminderDue::dateTime(at(QTime(10, 0))),
-            ReminderDue::dateTime(at(QTime(9, 0))), true, false, false);
+        add("standup", "Prepare the standup notes", "work", ReminderDue::dateTime(at(QTime(10, 0))), ReminderDue::dateTime(at(QTime(9, 0))),
+            true, false, false);
         add("plants", "Water the plants", "home", ReminderDue::date(LocalDate { 2026, 3, 10 }), std::nullopt, false, false, false);
         add("invoice", "Pay the invoice", "work", ReminderDue::dateTime(at(QTime(8, 0))), std::nullopt, false, false, true);
         add("dentist", "Call the dentist", "home", ReminderDue::dateTime(at(QTime(11, 30))), std::nullopt, false, true, false);
@@ -68,8 +68,8 @@ public:
 
         for (const Made& m : made) {
             QVariantList row;
-            for (const ReminderChipStyle style :
-                { ReminderChipStyle::line(true), ReminderChipStyle::laneChip(), ReminderChipStyle::block(false), ReminderChipStyle::card() })
+            for (const ReminderChipStyle style : { ReminderChipStyle::line(true), ReminderChipStyle::laneChip(),
+                     ReminderChipStyle::block(false), ReminderChipStyle::card() })
                 row.append(ReminderChipLook::of(m.reminder, style, lists, m.overdue, calendar, now).toVariantMap());
             m_chipRows.append(QVariant(row));
         }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Theming
 import Vantle.Design
+import Vantle.RemindersCalendar
 
 // One reminder on the calendar: the chip's content on its rounded surface,
 // selected, picked up (dimmed, dashed in its list colour) or released
@@ -27,6 +28,14 @@ Item {
     property bool springs: Theme.motion.enableMicroAnimations
     // The item whose coordinates the drags use; the chip's own when unset.
     property Item space: null
+    // Where the drags find this chip's resting frame: its day and reminder
+    // (cards of the week list apart from the other styles).
+    property ReminderDragTracker tracker: null
+    property date day
+    property string reminderID
+    // ReminderDragTracker::Kind: card 2, listCard 3 (its keys are lower case, out of QML's reach).
+    readonly property int trackerKind: look.style === "card" ? 3 : 2
+    property var registered: null
 
     readonly property bool flightLook: draggable && inFlight
     readonly property color tint: look.tint ? look.tint : Theme.colors.accent
@@ -136,6 +145,26 @@ Item {
         text: root.look.title ?? ""
         shown: hover.hovered && !root.inFlight
     }
+
+    function register() {
+        root.unregister();
+        if (!root.tracker || root.reminderID === "")
+            return;
+        root.tracker.registerItem(root.trackerKind, root.day, root.reminderID, root);
+        root.registered = { tracker: root.tracker, kind: root.trackerKind, day: root.day, id: root.reminderID };
+    }
+    function unregister() {
+        const entry = root.registered;
+        if (entry && entry.tracker)
+            entry.tracker.unregisterItem(entry.kind, entry.day, entry.id, root);
+        root.registered = null;
+    }
+    Component.onCompleted: root.register()
+    Component.onDestruction: root.unregister()
+    onTrackerChanged: root.register()
+    onDayChanged: root.register()
+    onReminderIDChanged: root.register()
+    onTrackerKindChanged: root.register()
 
     Accessible.role: Accessible.Button
     Accessible.name: root.look.accessibleName ?? ""

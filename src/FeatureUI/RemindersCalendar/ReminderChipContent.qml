@@ -96,6 +96,7 @@ Item {
     // Block: a title row (checkbox and flag dropped when too narrow), the
     // time range at the bottom of a tall block; cut at the block's edge.
     Item {
+        id: blockArea
         visible: root.style === "block"
         anchors.fill: parent
         anchors.leftMargin: root.hPad
@@ -111,15 +112,15 @@ Item {
             id: blockRow
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.isShort ? undefined : parent.top
-            anchors.verticalCenter: parent.isShort ? parent.verticalCenter : undefined
+            anchors.top: blockArea.isShort ? undefined : parent.top
+            anchors.verticalCenter: blockArea.isShort ? parent.verticalCenter : undefined
             spacing: Theme.metrics.space(1)
 
             Item {
-                visible: parent.parent.roomy && (root.look.showsCheckbox ?? false)
+                visible: blockArea.roomy && (root.look.showsCheckbox ?? false)
                 implicitWidth: 14
                 implicitHeight: 14
-                Layout.alignment: parent.parent.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
                 Check {
                     anchors.centerIn: parent
                     scaleFactor: root.look.checkboxScale ?? 1
@@ -136,13 +137,13 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: root.look.titleLines ?? 2
                 Layout.fillWidth: true
-                Layout.minimumWidth: parent.parent.roomy ? 32 : 0
-                Layout.alignment: parent.parent.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                Layout.minimumWidth: blockArea.roomy ? 32 : 0
+                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
             }
             Flag {
                 id: blockFlag
-                visible: parent.parent.roomy && (root.look.showsFlag ?? false)
-                Layout.alignment: parent.parent.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                visible: blockArea.roomy && (root.look.showsFlag ?? false)
+                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
             }
         }
         Text {
@@ -187,7 +188,8 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 // Always three lines high, so every card of a day is as tall.
-                Layout.preferredHeight: Math.ceil(cardMetrics.lineSpacing * 3)
+                Layout.preferredHeight: Math.ceil(cardMetrics.lineSpacing * 3) + 1
+                Layout.minimumHeight: Layout.preferredHeight
                 verticalAlignment: Text.AlignTop
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop

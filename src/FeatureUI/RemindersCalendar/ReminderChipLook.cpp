@@ -12,16 +12,16 @@
 
 namespace vantle {
 
-QString ReminderChipStyle::name() const
+QString chipStyleName(const ReminderChipStyle& style)
 {
-    switch (kind) {
-    case Kind::line:
+    switch (style.kind) {
+    case ReminderChipStyle::Kind::line:
         return QStringLiteral("line");
-    case Kind::block:
+    case ReminderChipStyle::Kind::block:
         return QStringLiteral("block");
-    case Kind::laneChip:
+    case ReminderChipStyle::Kind::laneChip:
         return QStringLiteral("lane");
-    case Kind::card:
+    case ReminderChipStyle::Kind::card:
         return QStringLiteral("card");
     }
     return {};
@@ -87,7 +87,7 @@ ReminderChipLook ReminderChipLook::of(const Reminder& reminder, ReminderChipStyl
     case Kind::line:
         look.checkboxScale = 0.8;
         look.heightRows = 0.8;
-        look.showsTimeText = style.showsTime && timed;
+        look.showsTimeText = style.flag && timed;
         if (look.showsTimeText)
             look.timeText = startTimeLabel(reminder, calendar);
         break;
@@ -97,9 +97,9 @@ ReminderChipLook ReminderChipLook::of(const Reminder& reminder, ReminderChipStyl
         break;
     case Kind::block:
         look.checkboxScale = 0.7;
-        look.titleLines = style.isShort ? 1 : 2;
-        look.verticalPaddingStep = style.isShort ? 0 : 1;
-        look.showsTimeText = !style.isShort;
+        look.titleLines = style.flag ? 1 : 2;
+        look.verticalPaddingStep = style.flag ? 0 : 1;
+        look.showsTimeText = !style.flag;
         if (look.showsTimeText)
             look.timeText = timeRangeLabel(reminder, calendar);
         break;
@@ -132,7 +132,7 @@ ReminderChipLook ReminderChipLook::of(const Reminder& reminder, ReminderChipStyl
 QVariantMap ReminderChipLook::toVariantMap() const
 {
     return {
-        { QStringLiteral("style"), style.name() },
+        { QStringLiteral("style"), chipStyleName(style) },
         { QStringLiteral("tint"), tint ? QVariant(*tint) : QVariant(QString()) },
         { QStringLiteral("completedFill"), completedFill },
         { QStringLiteral("title"), title },

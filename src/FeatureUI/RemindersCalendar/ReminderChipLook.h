@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarSummary.h"
 #include "CoreModels/Reminder.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarDrag.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -15,30 +16,16 @@ namespace vantle {
 
 class CalendarHelper;
 
-// How a reminder is drawn on the reminders calendar, in one of four styles:
-// a one-line row (month cells, day popover), a block (hour grid), a
-// title-only chip (all-day lane) or a two-row card (week list).
-struct ReminderChipStyle {
-    enum class Kind { line, block, laneChip, card };
-    Kind kind = Kind::line;
-    bool showsTime = false; // line: the start time before the title
-    bool isShort = false; // block: too low for two rows
-
-    [[nodiscard]] static ReminderChipStyle line(bool showsTime) { return { Kind::line, showsTime, false }; }
-    [[nodiscard]] static ReminderChipStyle block(bool isShort) { return { Kind::block, false, isShort }; }
-    [[nodiscard]] static ReminderChipStyle laneChip() { return { Kind::laneChip, false, false }; }
-    [[nodiscard]] static ReminderChipStyle card() { return { Kind::card, false, false }; }
-
-    // "line", "block", "lane" or "card".
-    [[nodiscard]] QString name() const;
-
-    friend bool operator==(const ReminderChipStyle&, const ReminderChipStyle&) = default;
-};
-
 // What one chip shows, decided from the reminder, its list and the style, so
 // the chip view only lays it out: texts, the colour roles of the theme
 // (titles and times in the danger colour when overdue), fonts and line
 // limits, the checkbox and flag, the tint of the list. Pure.
+// The style's name for the chip views: "line", "block", "lane" or "card".
+[[nodiscard]] QString chipStyleName(const ReminderChipStyle& style);
+
+// What one chip shows in one of the four styles: a one-line row (month
+// cells, day popover), a block (hour grid), a title-only chip (all-day lane)
+// or a two-row card (week list).
 struct ReminderChipLook {
     // A month column at least this wide shows the start times of its lines.
     static constexpr double kLineTimeMinimumWidth = 132;

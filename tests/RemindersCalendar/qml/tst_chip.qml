@@ -10,11 +10,16 @@ Item {
     width: 400
     height: 200
 
-    property int backgroundDoubleTaps: 0
+    property int backgroundTaps: 0
 
     // The grid's double-click layer under the chip.
-    TapHandler {
-        onDoubleTapped: root.backgroundDoubleTaps += 1
+    Item {
+        id: background
+        anchors.fill: parent
+        TapHandler {
+            // Every press the layer sees: the chip's clicks must reach none.
+            onTapped: root.backgroundTaps += 1
+        }
     }
 
     ReminderChip {
@@ -39,7 +44,7 @@ Item {
             clicks.clear();
             pickUps.clear();
             menus.clear();
-            root.backgroundDoubleTaps = 0;
+            root.backgroundTaps = 0;
             chip.draggable = true;
             wait(400); // no double click carried between cases
         }
@@ -90,10 +95,12 @@ Item {
         }
 
         function test_a_double_click_on_a_chip_creates_nothing() {
-            mouseDoubleClickSequence(chip, 100, 12);
-            compare(root.backgroundDoubleTaps, 0);
-            mouseDoubleClickSequence(root, 300, 150);
-            compare(root.backgroundDoubleTaps, 1);
+            mouseClick(chip, 100, 12);
+            mouseClick(chip, 100, 12);
+            compare(root.backgroundTaps, 0);
+            compare(clicks.count, 2);
+            mouseClick(background, 300, 150);
+            compare(root.backgroundTaps, 1);
         }
     }
 }
