@@ -1,6 +1,7 @@
 import QtQuick
 import Vantle.Design
 import Vantle.Theming
+import Vantle.OnboardingSetup
 
 // One accent palette as a glossy orb in its swatch colour above the name.
 // Hover grows the orb and its ring; the selected orb's ring takes the

@@ -5,6 +5,7 @@ import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Onboarding
+import Vantle.OnboardingSetup
 
 // The notes library step: three instructions that tick themselves off, a
 // status area that follows the tour's poll (a hint, the countdown, the

@@ -3,6 +3,7 @@ import QtQuick
 import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
+import Vantle.OnboardingSetup
 
 // A miniature of the notes library's permissions window, 470 × 280: the
 // sections at the left, the file's owner, group and others with their

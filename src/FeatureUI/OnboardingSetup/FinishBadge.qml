@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
+import Vantle.OnboardingSetup
 
 // The finish page's badge: a rainbow ring (sharp, with a soft glow) that
 // turns once every 9 s, six stars circling and pulsing around it, and the
@@ -95,7 +96,6 @@ Item {
         }
         Shape {
             anchors.fill: parent
-            preferredRendererType: Shape.CurveRenderer
             ShapePath {
                 strokeWidth: 0
                 strokeColor: "transparent"

@@ -4,6 +4,7 @@ import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Onboarding
+import Vantle.OnboardingSetup
 
 // The last page: the badge, "You're all set", what the tour arranged in
 // three tiles (access, hotkey, look) and where to replay it. A moment after

@@ -2,6 +2,7 @@ import QtQuick
 import Vantle.Design
 import Vantle.Theming
 import Vantle.Settings
+import Vantle.OnboardingSetup
 
 // One appearance mode as a card: a 126 × 84 miniature of the window in that
 // mode (light and dark halves for System) above the name. Hover lifts it;

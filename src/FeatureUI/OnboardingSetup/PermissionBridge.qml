@@ -3,6 +3,7 @@ import QtQuick
 import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
+import Vantle.OnboardingSetup
 
 // Vantle's tile linked to the source's by a lane: dots travel it while the
 // answer is awaited (faster while the request is open), and once answered

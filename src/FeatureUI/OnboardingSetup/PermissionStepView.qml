@@ -4,6 +4,7 @@ import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Onboarding
+import Vantle.OnboardingSetup
 
 // The calendars or reminders step: what the access brings, the bridge
 // showing the consent's live state, and a note that follows it. The footer
