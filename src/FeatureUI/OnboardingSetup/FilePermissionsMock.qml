@@ -136,6 +136,9 @@ Item {
             }
             Text {
                 width: parent.width
+                // Two lines tall, so the owner's switch sits where the
+                // pointer comes to rest.
+                height: Math.max(implicitHeight, 25)
                 text: qsTr("Who may read and change this file.")
                 wrapMode: Text.Wrap
                 font.pixelSize: 9
@@ -210,6 +213,9 @@ Item {
                 name: "cursorarrow"
                 pointSize: 20
                 color: "black"
+                // The table's arrow points up and right; a pointer's tip is
+                // at its top left.
+                transform: Scale { origin.x: 10; xScale: -1 }
             }
         }
     }

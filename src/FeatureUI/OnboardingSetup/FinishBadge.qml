@@ -8,8 +8,9 @@ import Vantle.OnboardingSetup
 
 // The finish page's badge: a rainbow ring (sharp, with a soft glow) that
 // turns once every 9 s, six stars circling and pulsing around it, and the
-// brand tile breathing at the centre. The rings are blurred once into a
-// layer that only turns; nothing is blurred per frame. Under reduce motion
+// brand tile breathing at the centre. Each ring is blurred once into its
+// layer, which the spin only turns (a turn above a layer leaves its texture
+// as it is); nothing is blurred per frame. Under reduce motion
 // all of it stands still. Decorative.
 Item {
     id: root
@@ -37,11 +38,8 @@ Item {
         period: 9
         Item {
             id: rings
-            width: root.width
-            height: root.height
-            // Drawn and blurred once; the spin turns this texture.
-            layer.enabled: true
-            layer.smooth: true
+            implicitWidth: root.width
+            implicitHeight: root.height
             Ring {
                 lineWidth: 6
                 strength: 1

@@ -59,7 +59,7 @@ OnboardingScrollSafe {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, 640)
+                    width: Math.min(implicitWidth, 760)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: qsTr("Vantle is waiting in the notch. Point at it any time, or press your hotkey.")
