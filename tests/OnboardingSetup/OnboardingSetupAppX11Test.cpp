@@ -123,8 +123,8 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     ASSERT_TRUE(key(QStringLiteral("ctrl+alt+k")));
     ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 5000))
         << app.output().toStdString();
-    EXPECT_NE(QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')),
-        -1);
+    EXPECT_NE(
+        QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')), -1);
     test::spinFor(400);
     ASSERT_TRUE(click(card + kPrimary));
     ASSERT_TRUE(reaches(app, QStringLiteral("appearance"))) << app.output().toStdString();

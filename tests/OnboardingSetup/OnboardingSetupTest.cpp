@@ -51,9 +51,10 @@ TEST(PermissionStepTexts, NotesPerPermissionAndState)
         EXPECT_EQ(texts.noteDetail, QString::fromUtf8(c.noteDetail));
         EXPECT_EQ(texts.chipText, QString::fromUtf8(c.chip));
         // The chip's look follows the state, not the request.
-        EXPECT_EQ(texts.chipSymbol, c.state == PermissionState::granted ? "checkmark.circle.fill"
-                : c.note == PermissionStepTexts::Note::off           ? "xmark.circle.fill"
-                                                                     : "circle.dashed");
+        EXPECT_EQ(texts.chipSymbol,
+            c.state == PermissionState::granted            ? "checkmark.circle.fill"
+                : c.note == PermissionStepTexts::Note::off ? "xmark.circle.fill"
+                                                           : "circle.dashed");
         EXPECT_EQ(texts.isSettled, c.note != PermissionStepTexts::Note::hint);
     }
     const auto calendars = PermissionStepTexts::make(Permission::calendars, PermissionState::granted, false);
@@ -205,7 +206,8 @@ TEST(AppearanceLooks, CardsAndOrbsBySelectionAndHover)
         bool selected, hovered;
         double scale, opacity, radius;
     };
-    const Orb orbs[] = { { false, false, 1, 0.25, 4 }, { false, true, 1.12, 0.6, 10 }, { true, false, 1, 0.6, 10 }, { true, true, 1.12, 0.6, 10 } };
+    const Orb orbs[]
+        = { { false, false, 1, 0.25, 4 }, { false, true, 1.12, 0.6, 10 }, { true, false, 1, 0.6, 10 }, { true, true, 1.12, 0.6, 10 } };
     for (const Orb& o : orbs) {
         const OrbLook look = OrbLook::make(o.selected, o.hovered);
         EXPECT_DOUBLE_EQ(look.scale, o.scale);
@@ -218,7 +220,8 @@ TEST(AppearanceLooks, CardsAndOrbsBySelectionAndHover)
 
 TEST(FinishSummary, RowsHotkeyAndLook)
 {
-    const auto onlyNotes = [](Permission p) { return p == Permission::fullDiskAccess ? PermissionState::granted : PermissionState::denied; };
+    const auto onlyNotes
+        = [](Permission p) { return p == Permission::fullDiskAccess ? PermissionState::granted : PermissionState::denied; };
     const FinishSummary summary = FinishSummary::make(onlyNotes, 0, QStringLiteral("Rose"), QStringLiteral("Dark"));
     ASSERT_EQ(summary.access.size(), 3);
     EXPECT_EQ(summary.access[0].name, "Calendars");

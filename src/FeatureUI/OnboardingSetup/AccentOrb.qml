@@ -28,7 +28,6 @@ PlainHandButton {
         spacing: Theme.metrics.space(2)
 
         Item {
-            id: group
             anchors.horizontalCenter: parent.horizontalCenter
             width: 50
             height: 50

@@ -35,7 +35,8 @@ Item {
     }
     TimelineDriver {
         id: switchTicks
-        readonly property bool switchOn: SetupLook.mockCycle(switchTicks.time).switchOn
+        readonly property var cycle: SetupLook.mockCycle(switchTicks.time)
+        readonly property bool switchOn: switchTicks.cycle.switchOn
         kind: TimelineDriver.CycleMarks
         period: 4.2
         marks: [0.42, 0.95]
@@ -205,6 +206,16 @@ Item {
                 height: 30
                 radius: 15
                 color: Qt.alpha(Theme.colors.accent, 0.3)
+            }
+            // A white rim under the black arrow, so it reads on dark panes.
+            Symbol {
+                x: -width / 2 + 6
+                y: -height / 2 + 9
+                scale: root.cycle.pressed ? 0.88 : 1
+                name: "cursorarrow"
+                pointSize: 23
+                color: "white"
+                transform: Scale { origin.x: 11.5; xScale: -1 }
             }
             Symbol {
                 x: -width / 2 + 6

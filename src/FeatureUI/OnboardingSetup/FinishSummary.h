@@ -24,8 +24,8 @@ struct FinishSummary {
     QString lookLine;
 
     // A negative hotkey count reads as none.
-    static FinishSummary make(const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName,
-        const QString& modeName);
+    static FinishSummary make(
+        const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName, const QString& modeName);
 };
 
 // One of the badge's six orbiting stars at timeline time t (held at 0 under

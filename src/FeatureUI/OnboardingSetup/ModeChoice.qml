@@ -41,13 +41,12 @@ PlainHandButton {
                 Behavior on blur { NumberAnimation { duration: Motion.duration(root.hoverSpring) } }
             }
             Item {
-                id: preview
                 anchors.fill: parent
                 layer.enabled: true
                 layer.effect: MaskEffect {
                     maskSource: Rectangle {
-                        width: preview.width
-                        height: preview.height
+                        width: 126
+                        height: 84
                         radius: Theme.metrics.cornerRadiusMedium
                     }
                 }

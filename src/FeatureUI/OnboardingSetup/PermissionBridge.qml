@@ -58,17 +58,25 @@ HoverTilt {
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width
-                            height: root.isGranted ? 6 : 4
-                            radius: height / 2
-                            color: root.isGranted ? "transparent" : Qt.alpha(Theme.colors.textTertiary, 0.18)
-                            gradient: root.isGranted ? grantedTrack : null
-                            Behavior on height { NumberAnimation { duration: 300 } }
+                            height: 4
+                            radius: 2
+                            opacity: root.isGranted ? 0 : 1
+                            color: Qt.alpha(Theme.colors.textTertiary, 0.18)
+                            Behavior on opacity { NumberAnimation { duration: 300 } }
                         }
-                        Gradient {
-                            id: grantedTrack
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Theme.colors.accent }
-                            GradientStop { position: 1; color: Theme.colors.success }
+                        Rectangle {
+                            objectName: "grantedTrack"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 6
+                            radius: 3
+                            opacity: root.isGranted ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: 300 } }
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: Theme.colors.accent }
+                                GradientStop { position: 1; color: Theme.colors.success }
+                            }
                         }
                         Repeater {
                             model: root.isWaiting ? 4 : 0

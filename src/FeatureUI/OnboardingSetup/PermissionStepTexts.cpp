@@ -45,23 +45,24 @@ PermissionStepTexts PermissionStepTexts::make(Permission permission, PermissionS
     texts.fallbackSymbol = QString::fromUtf8(values.fallbackSymbol);
 
     const bool isCalendars = permission == Permission::calendars;
-    texts.eyebrow = isCalendars                     ? QStringLiteral("Access · 1 of 3")
+    texts.eyebrow = isCalendars               ? QStringLiteral("Access · 1 of 3")
         : permission == Permission::reminders ? QStringLiteral("Access · 2 of 3")
                                               : QStringLiteral("Access · 3 of 3");
     // Consent here is Vantle's own record, kept with its settings; the
     // calendars themselves are the folders a sync tool keeps.
     if (isCalendars) {
         texts.title = QStringLiteral("Bring in your calendars");
-        texts.message = QStringLiteral("Vantle shows and edits the events in your calendar folders, including calendars a sync tool keeps from "
-                                       "CalDAV servers. Allow it here; Vantle remembers your answer.");
+        texts.message
+            = QStringLiteral("Vantle shows and edits the events in your calendar folders, including calendars a sync tool keeps from "
+                             "CalDAV servers. Allow it here; Vantle remembers your answer.");
         texts.bullets = { { QStringLiteral("calendar"), QStringLiteral("Calendar and Home"),
                               QStringLiteral("Week, month and agenda, plus today's events on Home.") },
             { QStringLiteral("rectangle.topthird.inset.filled"), QStringLiteral("The notch"),
                 QStringLiteral("What's next, and a countdown to your next meeting.") } };
     } else {
         texts.title = QStringLiteral("Bring in your reminders");
-        texts.message = QStringLiteral(
-            "Vantle shows and edits your reminder lists, with their subtasks, tags and flags. Allow it here; Vantle remembers your answer.");
+        texts.message = QStringLiteral("Vantle shows and edits your reminder lists, with their subtasks, tags and flags. Allow it here; "
+                                       "Vantle remembers your answer.");
         texts.bullets = { { QStringLiteral("checklist"), QStringLiteral("Reminders and Home"),
                               QStringLiteral("Every list and smart view, plus what's due today.") },
             { QStringLiteral("rectangle.topthird.inset.filled"), QStringLiteral("The notch"),

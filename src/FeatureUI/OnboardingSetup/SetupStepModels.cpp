@@ -153,8 +153,7 @@ void DiskAccessStepModel::setModel(OnboardingModel* model)
 
 QVariantMap DiskAccessStepModel::status() const
 {
-    const PermissionState state
-        = m_model && m_model->permissions() ? m_model->permissions()->fullDiskAccess() : PermissionState::unknown;
+    const PermissionState state = m_model && m_model->permissions() ? m_model->permissions()->fullDiskAccess() : PermissionState::unknown;
     const DiskAccessStatus status = m_model
         ? DiskAccessStatus::make(state, m_model->isPollingDiskAccess(), m_model->diskAccessTimedOut(), m_model->returnedWithoutDiskAccess())
         : DiskAccessStatus::make(state, false, false, false);
