@@ -51,8 +51,12 @@ PlainHandButton {
                 width: 42
                 height: 42
                 radius: 21
-                gradient: null
                 color: root.swatch
+                // A pick's own animation carries the swatch into a new mode.
+                Behavior on color {
+                    enabled: Transaction.active
+                    ColorAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: parent.radius

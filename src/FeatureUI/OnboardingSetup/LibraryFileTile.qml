@@ -68,10 +68,21 @@ Item {
             }
         }
         Symbol {
+            id: hand
             anchors.verticalCenter: parent.verticalCenter
             name: "hand.draw.fill"
             pointSize: 15
             color: Theme.colors.accent
+            // A wiggle every 2.5 s invites the drag; still under reduce motion.
+            SequentialAnimation on rotation {
+                running: !Theme.motion.reduceMotion && hand.visible
+                loops: Animation.Infinite
+                NumberAnimation { to: -14; duration: 90; easing.type: Easing.OutQuad }
+                NumberAnimation { to: 12; duration: 140; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: -8; duration: 120; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 0; duration: 110; easing.type: Easing.OutQuad }
+                PauseAnimation { duration: 2500 }
+            }
         }
     }
 

@@ -72,6 +72,11 @@ PlainHandButton {
                 border.width: root.look.borderWidth
                 border.color: root.look.borderRole === "accent" ? Theme.colors.accent : Theme.colors.separator
                 Behavior on border.width { NumberAnimation { duration: Motion.duration(root.selectSpring) } }
+                // A pick's own animation carries the new accent and mode.
+                Behavior on border.color {
+                    enabled: Transaction.active
+                    ColorAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                }
             }
             Item {
                 objectName: "modeCheck"
