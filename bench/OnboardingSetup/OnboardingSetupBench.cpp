@@ -46,6 +46,9 @@ struct FinishTheme {
 // animations run on a stepped clock, one 16 ms frame per grab, and both
 // runs change one hidden point each frame, so the still page is drawn as
 // often as the moving one and the difference is what the motion costs.
+// Under QSG_RENDER_LOOP=basic the render runs on this thread, so the CPU
+// column holds the whole frame's work; the real time of a moving frame also
+// waits for the display's refresh at the swap.
 void finishFrame(benchmark::State& state, bool still)
 {
     const FinishTheme theme(still);
