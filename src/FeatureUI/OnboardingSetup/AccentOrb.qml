@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingSetup
@@ -44,25 +45,30 @@ PlainHandButton {
                 color: Qt.alpha(root.swatch, root.look.shadowOpacity)
                 Behavior on blur { NumberAnimation { duration: Motion.duration(root.hoverSpring) } }
             }
-            Rectangle {
+            Item {
                 objectName: "orb"
                 x: 4
                 y: 4
                 width: 42
                 height: 42
-                radius: 21
-                color: root.swatch
-                // A pick's own animation carries the swatch into a new mode.
-                Behavior on color {
-                    enabled: Transaction.active
-                    ColorAnimation { duration: Transaction.duration; easing: Transaction.easing }
-                }
-                Rectangle {
+                // The swatch brightening toward a light spot up and left of
+                // the centre, under a gloss that fades by the middle.
+                Shape {
                     anchors.fill: parent
-                    radius: parent.radius
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.alpha(Qt.lighter(root.swatch, 1.25), 0.75) }
-                        GradientStop { position: 1; color: "transparent" }
+                    ShapePath {
+                        strokeWidth: 0
+                        strokeColor: "transparent"
+                        fillGradient: RadialGradient {
+                            centerX: 42 * 0.35
+                            centerY: 42 * 0.3
+                            centerRadius: 26
+                            focalX: 42 * 0.35
+                            focalY: 42 * 0.3
+                            focalRadius: 1
+                            GradientStop { position: 0; color: Qt.alpha(root.swatch, 0.75) }
+                            GradientStop { position: 1; color: root.swatch }
+                        }
+                        PathAngleArc { centerX: 21; centerY: 21; radiusX: 21; radiusY: 21; startAngle: 0; sweepAngle: 360 }
                     }
                 }
                 Rectangle {
