@@ -35,10 +35,10 @@ TEST(ReminderDragTracker, FramesByKindDayAndIdCutToTheirViewport)
     arrow.setPosition({ 650, 4 });
     arrow.setSize({ 30, 30 });
 
-    tracker.registerItem(ReminderDragTracker::Kind::day, QDate(2026, 3, 1), {}, &hidden, &viewport);
-    tracker.registerItem(ReminderDragTracker::Kind::day, QDate(2026, 3, 2), {}, &half, &viewport);
-    tracker.registerItem(ReminderDragTracker::Kind::card, QDate(2026, 3, 2), QStringLiteral("r1"), &card);
-    tracker.registerItem(ReminderDragTracker::Kind::chevron, {}, QStringLiteral("1"), &arrow);
+    tracker.registerItem(ReminderDragTracker::Kind::Day, QStringLiteral("2026-03-01"), {}, &hidden, &viewport);
+    tracker.registerItem(ReminderDragTracker::Kind::Day, QStringLiteral("2026-03-02"), {}, &half, &viewport);
+    tracker.registerItem(ReminderDragTracker::Kind::Card, QStringLiteral("2026-03-02"), QStringLiteral("r1"), &card);
+    tracker.registerItem(ReminderDragTracker::Kind::Chevron, QString(), QStringLiteral("1"), &arrow);
 
     const auto days = tracker.dayFrames();
     EXPECT_FALSE(days.contains(LocalDate { 2026, 3, 1 }));
@@ -49,7 +49,7 @@ TEST(ReminderDragTracker, FramesByKindDayAndIdCutToTheirViewport)
     // A delegate destroyed after its replacement registered leaves the replacement.
     QQuickItem replacement(&root);
     replacement.setSize({ 10, 10 });
-    tracker.registerItem(ReminderDragTracker::Kind::card, QDate(2026, 3, 2), QStringLiteral("r1"), &replacement);
-    tracker.unregisterItem(ReminderDragTracker::Kind::card, QDate(2026, 3, 2), QStringLiteral("r1"), &card);
+    tracker.registerItem(ReminderDragTracker::Kind::Card, QStringLiteral("2026-03-02"), QStringLiteral("r1"), &replacement);
+    tracker.unregisterItem(ReminderDragTracker::Kind::Card, QStringLiteral("2026-03-02"), QStringLiteral("r1"), &card);
     EXPECT_EQ(tracker.cardFrames().value(LocalDate { 2026, 3, 2 }).value(QStringLiteral("r1")), QRectF(0, 0, 10, 10));
 }

@@ -143,7 +143,7 @@ TEST(RemindersCalendarController, ClicksWaitAfterADrag)
     f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
     f.controller.tracker()->stampDragEnd();
     f.timeline->advance(300);
-    f.controller.createUnlessJustDropped(QDate(2026, 3, 4));
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
     f.controller.editUnlessJustDropped(QStringLiteral("a"));
     EXPECT_TRUE(f.host.creates.isEmpty());
     EXPECT_TRUE(f.host.edits.isEmpty());
@@ -151,7 +151,7 @@ TEST(RemindersCalendarController, ClicksWaitAfterADrag)
     // The guard runs on the monotonic timeline: a wall clock set back an hour changes nothing.
     f.clock->set(f.clock->now().addSecs(-3600));
     f.timeline->advance(10);
-    f.controller.createUnlessJustDropped(QDate(2026, 3, 4));
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
     f.controller.editUnlessJustDropped(QStringLiteral("a"));
     ASSERT_EQ(f.host.creates.size(), 1);
     EXPECT_FALSE(f.host.creates.first().start);
@@ -163,18 +163,18 @@ TEST(RemindersCalendarController, ClicksWaitAfterADrag)
     flight.reminder = calendarReminder("a", ReminderDue::date(kMarch4));
     flight.isReleased = true;
     f.controller.setFlight(flight);
-    f.controller.createUnlessJustDropped(QDate(2026, 3, 4));
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
     EXPECT_EQ(f.host.creates.size(), 1);
 }
 
 TEST(RemindersCalendarController, DayPopoverClosesOnlyItsDay)
 {
     CalendarFixture f;
-    f.controller.openDayPopover(QDate(2026, 3, 4));
-    f.controller.openDayPopover(QDate(2026, 3, 5));
-    f.controller.closeDayPopover(QDate(2026, 3, 4)); // the first popover closing late
+    f.controller.openDayPopover(QStringLiteral("2026-03-04"));
+    f.controller.openDayPopover(QStringLiteral("2026-03-05"));
+    f.controller.closeDayPopover(QStringLiteral("2026-03-04")); // the first popover closing late
     EXPECT_EQ(f.controller.expandedDay(), QDate(2026, 3, 5));
-    f.controller.closeDayPopover(QDate(2026, 3, 5));
+    f.controller.closeDayPopover(QStringLiteral("2026-03-05"));
     EXPECT_FALSE(f.controller.expandedDay().isValid());
 }
 
@@ -195,7 +195,7 @@ TEST(RemindersCalendarController, ArrivedLandingsAreReleased)
     GridMoveOperation move;
     move.reminder = a;
     f.controller.setGridMove(move);
-    EXPECT_EQ(f.controller.dayCount(QDate(2026, 3, 5)), 3);
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-05")), 3);
 
     // a arrives; b comes back with the new due but another start; gone was deleted elsewhere.
     a.due = toFifth.due;
@@ -220,16 +220,16 @@ TEST(RemindersCalendarController, HidingDropsTheDragOnly)
     f.controller.setFlight(flight);
     f.controller.setGridResize(GridResizeOperation { a.id, GridEdge::due, {}, {}, {}, {}, false });
     f.controller.setLanding(a.id, DueLanding { std::nullopt, ReminderDue::date({ 2026, 3, 5 }) });
-    f.controller.openDayPopover(QDate(2026, 3, 5));
+    f.controller.openDayPopover(QStringLiteral("2026-03-05"));
     f.controller.tracker()->springTask = f.timeline->schedule(f.timeline->now() + 800, [] {});
     EXPECT_TRUE(f.controller.isDragging());
-    EXPECT_EQ(f.controller.dayCount(QDate(2026, 3, 6)), 1);
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-06")), 1);
 
     f.controller.disappeared();
     EXPECT_FALSE(f.controller.flight());
     EXPECT_FALSE(f.controller.isDragging());
     EXPECT_EQ(f.timeline->pending(), 0);
-    EXPECT_EQ(f.controller.dayCount(QDate(2026, 3, 6)), 0);
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-06")), 0);
     EXPECT_TRUE(f.controller.gridResize());
     EXPECT_EQ(f.controller.landings().size(), 1);
     EXPECT_EQ(f.controller.expandedDay(), QDate(2026, 3, 5));
@@ -242,7 +242,7 @@ TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
     const Reminder a = calendarReminder("a", ReminderDue::date(kMarch4));
     f.host.setReminders({ a, calendarReminder("b", ReminderDue::date(kMarch4)) });
     f.host.setSelected(a.id);
-    KeyedListModel* day = f.controller.dayModel(QDate(2026, 3, 4));
+    KeyedListModel* day = f.controller.dayModel(QStringLiteral("2026-03-04"));
     ASSERT_TRUE(day);
     EXPECT_EQ(day->count(), 2);
     EXPECT_EQ(day->rows().first().key, QStringLiteral("a"));
@@ -254,7 +254,7 @@ TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
     flight.hoverDay = kMarch4;
     flight.hoverDue = ReminderDue::date({ 2026, 3, 5 });
     f.controller.setFlight(flight);
-    KeyedListModel* next = f.controller.dayModel(QDate(2026, 3, 5));
+    KeyedListModel* next = f.controller.dayModel(QStringLiteral("2026-03-05"));
     ASSERT_EQ(next->count(), 1);
     EXPECT_EQ(next->rows().first().key, QStringLiteral("preview:a"));
     EXPECT_EQ(next->rows().first().values.value("isPreview"), true);
@@ -266,4 +266,83 @@ TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
     flight.position = QPointF(40, 50);
     f.controller.setFlight(flight);
     EXPECT_EQ(days.count(), 0);
+}
+
+TEST(RemindersCalendarController, LaneSizing)
+{
+    CalendarFixture f;
+    // Row height 30, spacing step 4: a lane row is 24 high.
+    struct Height {
+        double content;
+        double expected;
+    };
+    for (const Height& c :
+        { Height { 0, 32 }, Height { 3 * 24 + 2 * 4, 88 }, Height { 4 * 24 + 3 * 4, 116 }, Height { 7 * 24 + 6 * 4, 144 } })
+        EXPECT_EQ(f.controller.laneHeight(30, 4, c.content, -1), c.expected) << c.content;
+
+    struct Commit {
+        double dragged;
+        double rows;
+    };
+    for (const Commit& c : { Commit { 100, 3 }, Commit { 102, 4 }, Commit { 300, 5 }, Commit { 20, 1 } }) {
+        f.controller.commitLaneHeight(30, 4, c.dragged);
+        EXPECT_EQ(f.controller.laneCards(), c.rows) << c.dragged;
+        EXPECT_EQ(f.controller.laneHeight(30, 4, 0, -1), f.controller.laneSizing(30, 4).height(c.rows)) << c.dragged;
+    }
+    // A stored negative count (edited by hand) fits the content.
+    f.controller.setLaneCards(-2);
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 3 * 24 + 2 * 4, -1), 88);
+    // While dragging the handle's height counts, clamped.
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 0, 500), 144);
+}
+
+TEST(RemindersCalendarController, MonthCellCapacityAndPinnedChips)
+{
+    // Row height 30, spacing 4: a chip row is 28; the header and insets take 22.5 + 12.
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28, 30, 4), 3);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28 - 0.1, 30, 4), 2);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(3 * 4 + 1.55 * 30, 30, 4), 1); // the minimum row
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(-50, 30, 4), 1);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(100, 0, 0), 1); // no divisor: one chip
+
+    CalendarFixture f;
+    QList<Reminder> day;
+    for (const char* id : { "a", "b", "c", "d", "e" })
+        day.append(calendarReminder(QString::fromLatin1(id), ReminderDue::date(kMarch4)));
+    f.host.setReminders(day);
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "b", "c" }));
+
+    // The dragged reminder and a just-dropped one take the last ordinary places.
+    ReminderFlight flight;
+    flight.reminder = day[4];
+    f.controller.setFlight(flight);
+    f.controller.setLanding(day[3].id, DueLanding { std::nullopt, ReminderDue::date(kMarch4) });
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "e", "d" }));
+    // When every shown chip is pinned, further pinned ones stay hidden.
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 1)), QStringList { "d" });
+}
+
+TEST(RemindersCalendarController, DropTargets)
+{
+    CalendarFixture f;
+    ReminderFlight flight;
+    flight.reminder = calendarReminder("a", ReminderDue::date(kMarch4));
+    flight.hoverDay = kMarch5;
+    flight.hoverDue = ReminderDue::date(kMarch5);
+    f.controller.setFlight(flight);
+    EXPECT_TRUE(f.controller.isDropTarget(QStringLiteral("2026-03-05")));
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-04")));
+    // Over a time slot of the hour grid the lane column stays dark.
+    flight.hoverStart = ReminderDue::dateTime(berlin(2026, 3, 5, 9));
+    f.controller.setFlight(flight);
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-05")));
+    // A block moved into Friday's lane lights Friday until it lands.
+    f.controller.setFlight(std::nullopt);
+    GridMoveOperation move;
+    move.laneDay = LocalDate { 2026, 3, 6 };
+    f.controller.setGridMove(move);
+    EXPECT_TRUE(f.controller.isDropTarget(QStringLiteral("2026-03-06")));
+    move.isLanded = true;
+    f.controller.setGridMove(move);
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-06")));
 }

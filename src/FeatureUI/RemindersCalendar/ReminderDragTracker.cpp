@@ -63,17 +63,17 @@ QString ReminderDragTracker::key(Kind kind, QDate day, const QString& id)
     return QStringLiteral("%1|%2|%3").arg(static_cast<int>(kind)).arg(day.isValid() ? day.toString(Qt::ISODate) : QString(), id);
 }
 
-void ReminderDragTracker::registerItem(Kind kind, QDate day, const QString& id, QQuickItem* item, QQuickItem* clip)
+void ReminderDragTracker::registerItem(Kind kind, const QString& day, const QString& id, QQuickItem* item, QQuickItem* clip)
 {
     if (clip)
-        m_registry.setClippedItem(key(kind, day, id), item, clip);
+        m_registry.setClippedItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item, clip);
     else
-        m_registry.setItem(key(kind, day, id), item);
+        m_registry.setItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item);
 }
 
-void ReminderDragTracker::unregisterItem(Kind kind, QDate day, const QString& id, QQuickItem* item)
+void ReminderDragTracker::unregisterItem(Kind kind, const QString& day, const QString& id, QQuickItem* item)
 {
-    m_registry.removeItem(key(kind, day, id), item);
+    m_registry.removeItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item);
 }
 
 QMap<LocalDate, QRectF> ReminderDragTracker::dated(Kind kind) const
@@ -100,20 +100,20 @@ QMap<int, QRectF> ReminderDragTracker::chevronFrames() const
 {
     QMap<int, QRectF> result;
     for (const int direction : { -1, 1 })
-        if (const QRectF frame = m_registry.frame(key(Kind::chevron, {}, QString::number(direction))); !frame.isEmpty())
+        if (const QRectF frame = m_registry.frame(key(Kind::Chevron, {}, QString::number(direction))); !frame.isEmpty())
             result.insert(direction, frame);
     return result;
 }
 
 QRectF ReminderDragTracker::gridViewportFrame() const
 {
-    return m_registry.frame(key(Kind::gridViewport, {}, {}));
+    return m_registry.frame(key(Kind::GridViewport, {}, {}));
 }
 
 void ReminderDragTracker::clearSlots()
 {
     const QStringList keys = m_registry.keys();
-    const QString prefix = QStringLiteral("%1|").arg(static_cast<int>(Kind::slot));
+    const QString prefix = QStringLiteral("%1|").arg(static_cast<int>(Kind::Slot));
     for (const QString& each : keys)
         if (each.startsWith(prefix))
             m_registry.remove(each);

@@ -38,7 +38,7 @@ class ReminderDragTracker : public QObject
 
 public:
     // What a registered item is. `chevron` takes the direction (-1, 1) as its id.
-    enum class Kind { day, slot, card, listCard, chevron, gridDay, gridViewport };
+    enum class Kind { Day, Slot, Card, ListCard, Chevron, GridDay, GridViewport };
     Q_ENUM(Kind)
 
     static constexpr qint64 distantPast = std::numeric_limits<qint64>::min() / 2;
@@ -53,16 +53,17 @@ public:
 
     // `clip` cuts the frame to a scrolling viewport (month cells under the weekday row).
     Q_INVOKABLE void registerItem(
-        vantle::ReminderDragTracker::Kind kind, QDate day, const QString& id, QQuickItem* item, QQuickItem* clip = nullptr);
+        vantle::ReminderDragTracker::Kind kind, const QString& day, const QString& id, QQuickItem* item, QQuickItem* clip = nullptr);
+    // `day` is an ISO date ("2026-03-04"), empty for the arrows and the viewport.
     // Only while `item` is still the one registered under that key.
-    Q_INVOKABLE void unregisterItem(vantle::ReminderDragTracker::Kind kind, QDate day, const QString& id, QQuickItem* item);
+    Q_INVOKABLE void unregisterItem(vantle::ReminderDragTracker::Kind kind, const QString& day, const QString& id, QQuickItem* item);
 
-    [[nodiscard]] QMap<LocalDate, QRectF> dayFrames() const { return dated(Kind::day); }
-    [[nodiscard]] QMap<LocalDate, QRectF> slotFrames() const { return dated(Kind::slot); }
-    [[nodiscard]] QMap<LocalDate, QRectF> gridDayFrames() const { return dated(Kind::gridDay); }
+    [[nodiscard]] QMap<LocalDate, QRectF> dayFrames() const { return dated(Kind::Day); }
+    [[nodiscard]] QMap<LocalDate, QRectF> slotFrames() const { return dated(Kind::Slot); }
+    [[nodiscard]] QMap<LocalDate, QRectF> gridDayFrames() const { return dated(Kind::GridDay); }
     // By day, then by the reminder's calendar item identifier.
-    [[nodiscard]] QMap<LocalDate, QHash<QString, QRectF>> cardFrames() const { return chips(Kind::card); }
-    [[nodiscard]] QMap<LocalDate, QHash<QString, QRectF>> listCardFrames() const { return chips(Kind::listCard); }
+    [[nodiscard]] QMap<LocalDate, QHash<QString, QRectF>> cardFrames() const { return chips(Kind::Card); }
+    [[nodiscard]] QMap<LocalDate, QHash<QString, QRectF>> listCardFrames() const { return chips(Kind::ListCard); }
     [[nodiscard]] QMap<int, QRectF> chevronFrames() const;
     [[nodiscard]] QRectF gridViewportFrame() const;
     // Forgets the registered landing slots (a drag begins).

@@ -10,6 +10,8 @@
 #include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
+#include <cmath>
+
 namespace vantle {
 
 namespace {
@@ -220,7 +222,7 @@ QVariantList RemindersCalendarController::weekDayList() const
     const CalendarHelper calendar = this->calendar();
     QVariantList result;
     for (const QDateTime& day : weekDays())
-        result.append(calendar.localDay(day));
+        result.append(calendar.localDay(day).toString(Qt::ISODate));
     return result;
 }
 
@@ -231,8 +233,8 @@ QVariantList RemindersCalendarController::monthWeekList() const
     for (const QList<CalendarLayout::MonthCell>& week : CalendarLayout::monthGrid(anchor(), calendar)) {
         QVariantList cells;
         for (const CalendarLayout::MonthCell& cell : week)
-            cells.append(QVariantMap {
-                { QStringLiteral("date"), calendar.localDay(cell.date) }, { QStringLiteral("inMonth"), cell.isInCurrentMonth } });
+            cells.append(QVariantMap { { QStringLiteral("date"), calendar.localDay(cell.date).toString(Qt::ISODate) },
+                { QStringLiteral("inMonth"), cell.isInCurrentMonth } });
         weeks.append(QVariant(cells));
     }
     return weeks;
@@ -259,6 +261,13 @@ bool RemindersCalendarController::showsCurrentPeriod() const
     if (range() == RemindersCalendarRange::month)
         return calendar.isSameMonth(anchor(), current);
     return calendar.startOfWeek(anchor()) == calendar.startOfWeek(current);
+}
+
+QString RemindersCalendarController::accessibleDay(const QString& key) const
+{
+    const CalendarHelper calendar = this->calendar();
+    const auto start = calendar.startOfDay(QDate::fromString(key, Qt::ISODate));
+    return start ? DateText::format(*start, DateText::Skeleton::weekdayMonthDay, calendar) : QString();
 }
 
 void RemindersCalendarController::shiftPeriod(int steps)
@@ -325,9 +334,9 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
         QVariant due;
         if (reminder.due) {
             if (const auto* instant = reminder.due->asDateTime())
-                due = calendar.toLocal(*instant);
+                due = calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
             else
-                due = toQDate(*reminder.due->asDate());
+                due = toQDate(*reminder.due->asDate()).toString(Qt::ISODate);
         }
         rows.append({ isPreview ? previewKey(id) : id,
             {
@@ -349,8 +358,9 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
     model.setRows(std::move(rows));
 }
 
-KeyedListModel* RemindersCalendarController::dayModel(QDate day)
+KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (!day.isValid())
         return nullptr;
     auto& slot = m_dayModels[day.toJulianDay()];
@@ -361,24 +371,104 @@ KeyedListModel* RemindersCalendarController::dayModel(QDate day)
     return slot.get();
 }
 
-int RemindersCalendarController::dayCount(QDate day) const
+int RemindersCalendarController::dayCount(const QString& key) const
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     const auto found = m_days.constFind(fromQDate(day));
     return found == m_days.cend() ? 0 : static_cast<int>(found->size());
 }
 
+bool RemindersCalendarController::isDropTarget(const QString& key) const
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const LocalDate local = fromQDate(day);
+    if (isDragging() && m_flight->hoverDay == local && m_flight->hoverDue && !m_flight->hoverStart)
+        return true;
+    return isGridMoving() && m_gridMove->laneDay == local;
+}
+
+AllDayLaneSizing RemindersCalendarController::laneSizing(double rowHeight, double space1)
+{
+    return AllDayLaneSizing { 0.8 * rowHeight, space1, space1, 1, 5 };
+}
+
+double RemindersCalendarController::laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const
+{
+    return laneSizing(rowHeight, space1)
+        .height(dragHeight >= 0 ? std::optional<double>(dragHeight) : std::nullopt, laneCards(), std::max(0.0, contentHeight));
+}
+
+void RemindersCalendarController::commitLaneHeight(double rowHeight, double space1, double height)
+{
+    const AllDayLaneSizing sizing = laneSizing(rowHeight, space1);
+    setLaneCards(sizing.rows(sizing.height(height, laneCards(), 0)));
+}
+
+int RemindersCalendarController::monthCellCapacity(double height, double rowHeight, double space1)
+{
+    const double divisor = 0.8 * rowHeight + space1;
+    if (!(divisor > 0))
+        return 1;
+    const double quotient = (height - 0.75 * rowHeight - 3 * space1) / divisor;
+    if (!std::isfinite(quotient) || quotient < 1)
+        return 1;
+    return static_cast<int>(std::min(quotient, 1e6));
+}
+
+QList<Reminder> RemindersCalendarController::keepingFlightVisible(const QList<Reminder>& reminders, int count) const
+{
+    QList<Reminder> result = reminders.mid(0, std::max(0, count));
+    QSet<ReminderID> pinnedIDs;
+    QList<Reminder> pinned;
+    for (const Reminder& reminder : reminders)
+        if ((m_flight && m_flight->reminder.id == reminder.id) || m_landings.contains(reminder.id)) {
+            pinned.append(reminder);
+            pinnedIDs.insert(reminder.id);
+        }
+    for (const Reminder& each : std::as_const(pinned)) {
+        if (std::any_of(result.cbegin(), result.cend(), [&](const Reminder& r) { return r.id == each.id; }))
+            continue;
+        qsizetype place = result.size() - 1;
+        while (place >= 0 && pinnedIDs.contains(result[place].id))
+            --place;
+        if (place < 0)
+            break;
+        result[place] = each;
+    }
+    return result;
+}
+
+QStringList RemindersCalendarController::visibleIDs(const QString& key, int count) const
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const auto found = m_days.constFind(fromQDate(day));
+    if (found == m_days.cend())
+        return {};
+    QStringList ids;
+    // The preview copy is keyed apart from its reminder's own chip, as in the day's model.
+    const CalendarHelper calendar = this->calendar();
+    for (const Reminder& reminder : keepingFlightVisible(*found, count)) {
+        const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
+            && reminder.due == m_flight->hoverDue && RemindersByDay::dueDay(m_flight->reminder.due, calendar) != fromQDate(day);
+        ids.append(isPreview ? previewKey(reminder.id.calendarItemIdentifier) : reminder.id.calendarItemIdentifier);
+    }
+    return ids;
+}
+
 // The day popover.
 
-void RemindersCalendarController::openDayPopover(QDate day)
+void RemindersCalendarController::openDayPopover(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (m_expandedDay == day)
         return;
     m_expandedDay = day;
     emit expandedDayChanged();
 }
 
-void RemindersCalendarController::closeDayPopover(QDate day)
+void RemindersCalendarController::closeDayPopover(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (m_expandedDay != day || !day.isValid())
         return;
     m_expandedDay = {};
@@ -409,8 +499,9 @@ void RemindersCalendarController::editUnlessJustDropped(const QString& id)
     m_host->edit(found->id);
 }
 
-void RemindersCalendarController::createUnlessJustDropped(QDate day)
+void RemindersCalendarController::createUnlessJustDropped(const QString& key)
 {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
     if (!m_host || !day.isValid() || m_flight || m_gridMove || m_tracker->justDropped())
         return;
     m_host->create(std::nullopt, ReminderDue::date(fromQDate(day)));

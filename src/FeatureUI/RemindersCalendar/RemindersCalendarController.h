@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreModels/RemindersViewMode.h"
+#include "FeatureUI/Design/AllDayLaneSizing.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/RemindersCalendar/ReminderDragTracker.h"
 #include "FeatureUI/RemindersCalendar/RemindersByDay.h"
@@ -53,9 +54,9 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(QVariantList monthWeeks READ monthWeekList NOTIFY periodChanged FINAL)
     Q_PROPERTY(QStringList weekdayTitles READ weekdayTitles NOTIFY periodChanged FINAL)
     Q_PROPERTY(bool showsCurrentPeriod READ showsCurrentPeriod NOTIFY periodChanged FINAL)
-    Q_PROPERTY(QDate today READ today NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QString today READ todayKey NOTIFY periodChanged FINAL)
     Q_PROPERTY(int undatedCount READ undatedCount NOTIFY daysChanged FINAL)
-    Q_PROPERTY(QDate expandedDay READ expandedDay NOTIFY expandedDayChanged FINAL)
+    Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
 
 public:
     struct Inputs {
@@ -102,27 +103,53 @@ public:
     [[nodiscard]] QStringList weekdayTitles() const;
     [[nodiscard]] bool showsCurrentPeriod() const;
     [[nodiscard]] QDate today() const;
+    [[nodiscard]] QString todayKey() const { return today().toString(Qt::ISODate); }
     // The anchor moved by n months or weeks; unchanged when the calendar cannot.
+    // A day as people name it: wide weekday, short month and day ("Wednesday, Mar 4").
+    Q_INVOKABLE QString accessibleDay(const QString& day) const;
     Q_INVOKABLE void shiftPeriod(int steps);
     Q_INVOKABLE void showToday();
 
+    // Days cross into QML as ISO dates ("2026-03-04"), never as JavaScript
+    // dates, whose conversion would move them by the time-zone offset.
     // The days.
     [[nodiscard]] const RemindersByDay::Days& byDay() const { return m_days; }
     [[nodiscard]] int undatedCount() const { return m_undated; }
     // A day's chips (roles below), kept current while the controller lives.
-    Q_INVOKABLE vantle::KeyedListModel* dayModel(QDate day);
-    Q_INVOKABLE int dayCount(QDate day) const;
+    Q_INVOKABLE vantle::KeyedListModel* dayModel(const QString& day);
+    Q_INVOKABLE int dayCount(const QString& day) const;
     [[nodiscard]] static QStringList dayRoles();
+
+    // Whether a day lights as the drop target: a held card over it (not over
+    // a time slot), else a moved hour-grid block over its lane column.
+    Q_INVOKABLE bool isDropTarget(const QString& day) const;
+
+    // The all-day lane: rows of lane chips (0.8 × the row height), one
+    // spacing step apart and padded by it, 1 to 5 rows.
+    [[nodiscard]] static AllDayLaneSizing laneSizing(double rowHeight, double space1);
+    // The lane's height for the busiest day's chip stack, the stored rows or a handle drag (negative: none).
+    Q_INVOKABLE double laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const;
+    // A handle drag ended at `height`: the whole rows it stands for are stored.
+    Q_INVOKABLE void commitLaneHeight(double rowHeight, double space1, double height);
+
+    // The month cell: how many chips fit a row of `height` (at least one,
+    // also when the row height and spacing are 0), and which reminders show
+    // when `count` do: the dragged and the just-dropped ones take the places
+    // of the last ordinary chips instead of hiding behind the overflow.
+    Q_INVOKABLE static int monthCellCapacity(double height, double rowHeight, double space1);
+    [[nodiscard]] QList<Reminder> keepingFlightVisible(const QList<Reminder>& reminders, int count) const;
+    Q_INVOKABLE QStringList visibleIDs(const QString& day, int count) const;
 
     // The day popover.
     [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }
-    Q_INVOKABLE void openDayPopover(QDate day);
+    [[nodiscard]] QString expandedDayKey() const { return m_expandedDay.toString(Qt::ISODate); }
+    Q_INVOKABLE void openDayPopover(const QString& day);
     // Clears only that day: a popover closing late never closes a newer one.
-    Q_INVOKABLE void closeDayPopover(QDate day);
+    Q_INVOKABLE void closeDayPopover(const QString& day);
 
     // Clicks, guarded 0.3 s after a drag ended.
     Q_INVOKABLE void editUnlessJustDropped(const QString& id);
-    Q_INVOKABLE void createUnlessJustDropped(QDate day);
+    Q_INVOKABLE void createUnlessJustDropped(const QString& day);
     Q_INVOKABLE void toggleCompleted(const QString& id);
     Q_INVOKABLE void openContextMenu(const QString& id, QObject* chip, double x, double y);
 

@@ -3,7 +3,7 @@ import QtQuick
 import Vantle.Theming
 import Vantle.Design
 import Vantle.RemindersCalendar
-import Vantle.Scenes.RemindersCalendar
+import Vantle.Scenes.RemindersCalendarDrag
 
 // A week's lane held mid-drag: "Water the plants" picked up on Tuesday and
 // carried to Thursday. Its own chip stays dimmed with a dashed outline,
@@ -15,9 +15,9 @@ CanvasBackground {
     implicitWidth: 820
     implicitHeight: 260
 
-    readonly property RemindersCalendarController controller: RemindersCalendarScene.controller
-    readonly property ReminderDayDrag dayDrag: RemindersCalendarScene.dayDrag
-    readonly property ReminderChipLooks looks: RemindersCalendarScene.looks
+    readonly property RemindersCalendarController controller: RemindersCalendarDragScene.controller
+    readonly property ReminderDayDrag dayDrag: RemindersCalendarDragScene.dayDrag
+    readonly property ReminderChipLooks looks: RemindersCalendarDragScene.looks
     property Item picked: null
 
     function hold() {
