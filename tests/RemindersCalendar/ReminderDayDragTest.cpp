@@ -41,11 +41,11 @@ struct DragFixture {
         const QList<QDateTime> days = controller.weekDays();
         for (int i = 0; i < days.size(); ++i) {
             const QDate day = berlinCalendar().localDay(days[i]);
-            place(ReminderDragTracker::Kind::day, day, {}, QRectF(i * 100, 0, 100, 100));
-            place(ReminderDragTracker::Kind::gridDay, day, {}, QRectF(i * 100, 120, 100, 24 * 54.4));
+            place(ReminderDragTracker::Kind::Day, day, {}, QRectF(i * 100, 0, 100, 100));
+            place(ReminderDragTracker::Kind::GridDay, day, {}, QRectF(i * 100, 120, 100, 24 * 54.4));
         }
-        place(ReminderDragTracker::Kind::gridViewport, {}, {}, QRectF(0, 120, 700, 1320));
-        place(ReminderDragTracker::Kind::chevron, {}, QStringLiteral("1"), QRectF(660, -40, 30, 30));
+        place(ReminderDragTracker::Kind::GridViewport, {}, {}, QRectF(0, 120, 700, 1320));
+        place(ReminderDragTracker::Kind::Chevron, {}, QStringLiteral("1"), QRectF(660, -40, 30, 30));
     }
 
     QQuickItem* place(ReminderDragTracker::Kind kind, QDate day, const QString& id, const QRectF& frame)
@@ -54,7 +54,7 @@ struct DragFixture {
         QQuickItem* item = items.back().get();
         item->setPosition(frame.topLeft());
         item->setSize(frame.size());
-        controller.tracker()->registerItem(kind, day, id, item);
+        controller.tracker()->registerItem(kind, day.isValid() ? day.toString(Qt::ISODate) : QString(), id, item);
         return item;
     }
 
@@ -165,7 +165,7 @@ TEST(ReminderDayDrag, ReleaseOutcomes)
         f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
         f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
         f.drag.updateDrag({ 450, 50 });
-        f.place(ReminderDragTracker::Kind::slot, QDate(2026, 3, 5), {}, QRectF(402, 40, 96, 20));
+        f.place(ReminderDragTracker::Kind::Slot, QDate(2026, 3, 5), {}, QRectF(402, 40, 96, 20));
         f.drag.releaseDrag();
         ASSERT_EQ(f.host.reschedules.size(), 1);
         EXPECT_EQ(f.host.reschedules[0].draft.due, ReminderDue::date(kMarch5));

@@ -380,15 +380,6 @@ void ReminderDayDrag::revertLandingIfUnsaved(const ReminderID& id, const DueLand
     }));
 }
 
-bool ReminderDayDrag::isDropTarget(QDate day) const
-{
-    if (!m_controller || !m_controller->flight())
-        return false;
-    const ReminderFlight& flight = *m_controller->flight();
-    return !flight.isReleased && !flight.hoverStart && flight.hoverDue && flight.hoverDay
-        && *flight.hoverDay == LocalDate { day.year(), day.month(), day.day() };
-}
-
 QVariantMap ReminderDayDrag::card() const
 {
     if (!m_controller || !m_controller->flight())

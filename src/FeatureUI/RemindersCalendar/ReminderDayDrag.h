@@ -67,10 +67,6 @@ public:
     // Escape, deactivation or a taken grab: released over nothing.
     Q_INVOKABLE void cancelDrag();
 
-    // The day a drop would move the card to: lit and given a landing slot.
-    // Over the hour grid the column shows the slot instead, so no day is lit.
-    Q_INVOKABLE bool isDropTarget(QDate day) const;
-
     [[nodiscard]] QVariantMap card() const;
     // The animation the card's last change named.
     [[nodiscard]] QString animation() const { return m_animation; }

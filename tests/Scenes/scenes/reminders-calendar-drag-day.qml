@@ -44,19 +44,19 @@ CanvasBackground {
                 id: column
                 required property var modelData
                 required property int index
-                readonly property date day: modelData
+                readonly property string isoDay: modelData
                 width: 110
                 height: 200
                 color: Theme.colors.surface
                 border.width: Theme.metrics.borderWidth
                 border.color: Theme.colors.separator
 
-                Component.onCompleted: root.controller.tracker.registerItem(0, column.day, "", column)
+                Component.onCompleted: root.controller.tracker.registerItem(ReminderDragTracker.Day, column.isoDay, "", column)
 
                 Text {
                     x: Theme.metrics.space(2)
                     y: Theme.metrics.space(1)
-                    text: Qt.formatDate(column.day, "ddd d")
+                    text: Qt.formatDate(new Date(column.isoDay + "T12:00:00"), "ddd d")
                     font: Theme.typography.caption
                     color: Theme.colors.textSecondary
                 }
@@ -66,7 +66,7 @@ CanvasBackground {
                     width: column.width - 2 * Theme.metrics.space(1)
                     spacing: Theme.metrics.space(1)
                     Repeater {
-                        model: root.controller.dayModel(column.day)
+                        model: root.controller.dayModel(column.isoDay)
                         Item {
                             id: entry
                             required property string reminderID
@@ -78,7 +78,7 @@ CanvasBackground {
                                 anchors.fill: parent
                                 look: root.looks.look(entry.reminderID, "lane", false, root.looks.revision)
                                 tracker: root.controller.tracker
-                                day: column.day
+                                day: column.isoDay
                                 reminderID: entry.isPreview ? "" : entry.reminderID
                                 inFlight: root.dayDrag.card.present === true && root.dayDrag.card.reminderID === entry.reminderID
                                 released: root.dayDrag.card.released === true
@@ -93,7 +93,7 @@ CanvasBackground {
                                 look: root.looks.look(entry.reminderID, "lane", false, root.looks.revision)
                                 Component.onCompleted: {
                                     if (entry.isPreview)
-                                        root.controller.tracker.registerItem(1, column.day, "", this);
+                                        root.controller.tracker.registerItem(ReminderDragTracker.Slot, column.isoDay, "", this);
                                 }
                             }
                         }
@@ -101,7 +101,7 @@ CanvasBackground {
                 }
                 DayDropHighlight {
                     anchors.fill: parent
-                    isTargeted: root.dayDrag.card.present === true && root.dayDrag.isDropTarget(column.day)
+                    isTargeted: root.dayDrag.card.present === true && root.controller.isDropTarget(column.isoDay)
                 }
             }
         }
