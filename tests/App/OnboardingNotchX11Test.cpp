@@ -27,13 +27,16 @@ TEST(OnboardingNotchX11, TheRealNotchTicksOpenTheNotchWithOneBurst)
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Tour: Step: notch"), 10000)) << app.output().toStdString();
     EXPECT_FALSE(app.output().contains(QStringLiteral("Notch checks")));
 
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") }));
-        QTest::qWait(1500);
-        ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
-        QTest::qWait(1500);
-    }
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Notch checks: opened 1, swiped 0"), 5000)) << app.output().toStdString();
+    // The first opening is waited for (a loaded machine can take a while to
+    // answer the hover); the second is the one that must tick nothing more.
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") }));
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Notch checks: opened 1, swiped 0"), 15000)) << app.output().toStdString();
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
+    QTest::qWait(1500);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") }));
+    QTest::qWait(1500);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("700") }));
+    QTest::qWait(1500);
     EXPECT_EQ(app.output().count(QStringLiteral("Tour: Celebration")), 1) << app.output().toStdString();
     EXPECT_EQ(app.output().count(QStringLiteral("Notch checks:")), 1);
     app.terminate();

@@ -5,6 +5,7 @@
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -72,6 +73,7 @@ RemindersPageModel::RemindersPageModel(
     , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
           "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
           "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
+    , m_tip(MultiSelectTips::shared().remindersMultiSelect())
 {
     followNavigation();
     setFrame(frame);
@@ -123,6 +125,13 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
             rebuild();
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
+        // No reminder stays selected on the calendar; either way the
+        // multiple selection starts over.
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::viewModeChanged, this, [this] {
+            setMultiSelection({});
+            if (m_frame->viewMode() == QLatin1String("calendar") && singleSelectionID())
+                setSingleSelection(std::nullopt);
+        });
     }
     emit frameChanged();
     rebuild();
@@ -410,6 +419,13 @@ std::optional<ReminderID> RemindersPageModel::selectionSeed(const QList<Reminder
     return single && order.contains(*single) ? single : std::nullopt;
 }
 
+void RemindersPageModel::endMultiSelectTip()
+{
+    // The user found multiple selection: the tip is not offered again.
+    if (m_tip)
+        m_tip->invalidate();
+}
+
 void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
 {
     const ReminderID clicked = idOf(id);
@@ -420,6 +436,7 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
         toggleSelection(clicked);
         return;
     }
+    endMultiSelectTip();
     if (shift) {
         const QList<ReminderID> order = rowOrder();
         ReminderMultiSelection extended = m_multi;
@@ -433,6 +450,7 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
 
 void RemindersPageModel::pick(const QString& id)
 {
+    endMultiSelectTip();
     const QList<ReminderID> order = rowOrder();
     ReminderMultiSelection toggled = m_multi;
     toggled.toggle(idOf(id), selectionSeed(order));

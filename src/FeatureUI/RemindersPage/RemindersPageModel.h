@@ -6,6 +6,7 @@
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -108,6 +109,10 @@ public:
     [[nodiscard]] const std::optional<Reminder>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] QString deleteTitle() const;
 
+    // The multi-select tip a Ctrl- or Shift-click ends (the shared one
+    // unless a test set another).
+    void setMultiSelectTip(Tip* tip) { m_tip = tip; }
+
     // The row values' texts, for the rows and their tests.
     [[nodiscard]] static QString priorityMark(ReminderPriority priority);
 
@@ -141,6 +146,7 @@ private:
     [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
 
     void followNavigation();
+    void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
     void setMultiSelection(ReminderMultiSelection selection);
@@ -161,6 +167,7 @@ private:
     Perform m_perform;
     Complete m_complete;
     std::unique_ptr<KeyedListModel> m_rows;
+    QPointer<Tip> m_tip;
     QList<QMetaObject::Connection> m_frameConnections;
 
     QList<ReminderEntry> m_entries;
