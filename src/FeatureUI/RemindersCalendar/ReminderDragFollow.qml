@@ -14,7 +14,8 @@ Item {
     // The item whose coordinates the drags use (the calendar's content).
     property Item space: root
 
-    readonly property bool dragging: root.drag.card.present === true && root.drag.card.released !== true
+    readonly property var card: root.drag.card
+    readonly property bool dragging: root.card.present === true && root.card.released !== true
 
     PointHandler {
         id: follow
