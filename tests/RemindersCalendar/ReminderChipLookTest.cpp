@@ -11,7 +11,7 @@ using namespace vantle;
 
 namespace {
 
-CalendarHelper berlin()
+CalendarHelper chipCalendar()
 {
     return CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_GB")), Weekday::monday);
 }
@@ -47,7 +47,7 @@ Reminder reminder(std::optional<ReminderDue> due = std::nullopt, std::optional<R
 
 TEST(ReminderChipLook, EachStyleHasItsFontsLinesAndControls)
 {
-    const auto calendar = berlin();
+    const auto calendar = chipCalendar();
     Reminder r = reminder(ReminderDue::dateTime(at(kChipDay, QTime(10, 0))));
     r.isFlagged = true;
     const struct {
@@ -85,7 +85,7 @@ TEST(ReminderChipLook, EachStyleHasItsFontsLinesAndControls)
 
 TEST(ReminderChipLook, OverdueChangesOnlyTheTextColoursAndCompletedOnlyTheFill)
 {
-    const auto calendar = berlin();
+    const auto calendar = chipCalendar();
     Reminder r = reminder(ReminderDue::dateTime(at(kChipDay, QTime(10, 0))));
     const QList<CalendarSummary> lists { list(QStringLiteral("work"), QStringLiteral("#3366CC")) };
     const auto plain = ReminderChipLook::of(r, ReminderChipStyle::card(), lists, false, calendar, at(kChipDay, QTime(8, 0)));
@@ -118,7 +118,7 @@ TEST(ReminderChipLook, TheTintIsTheListColourElseTheAccent)
 
 TEST(ReminderChipLook, TimesShowTheOwnStartOnlyBeforeTheDueOnItsDay)
 {
-    const auto calendar = berlin();
+    const auto calendar = chipCalendar();
     const ReminderDue due = ReminderDue::dateTime(at(kChipDay, QTime(10, 0)));
     const Reminder ranged = reminder(due, ReminderDue::dateTime(at(kChipDay, QTime(9, 0))));
     EXPECT_EQ(ReminderChipLook::startTimeLabel(ranged, calendar), QStringLiteral("09:00"));
@@ -146,7 +146,7 @@ TEST(ReminderChipLook, MonthLinesShowTimesFrom132Wide)
 
 TEST(ReminderChipLook, TheSpokenLabelReadsTheShownDatesListAndCompletion)
 {
-    const auto calendar = berlin();
+    const auto calendar = chipCalendar();
     Reminder r = reminder(ReminderDue::date(LocalDate { 2026, 3, 10 }));
     r.isCompleted = true;
     const QList<CalendarSummary> lists { list(QStringLiteral("work"), QStringLiteral("#3366CC")) };

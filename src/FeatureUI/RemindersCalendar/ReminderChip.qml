@@ -31,10 +31,9 @@ Item {
     // Where the drags find this chip's resting frame: its day and reminder
     // (cards of the week list apart from the other styles).
     property ReminderDragTracker tracker: null
-    property date day
+    property string day // ISO date: "2026-03-04"
     property string reminderID
-    // ReminderDragTracker::Kind: card 2, listCard 3 (its keys are lower case, out of QML's reach).
-    readonly property int trackerKind: look.style === "card" ? 3 : 2
+    readonly property int trackerKind: look.style === "card" ? ReminderDragTracker.ListCard : ReminderDragTracker.Card
     property var registered: null
 
     readonly property bool flightLook: draggable && inFlight

@@ -3,7 +3,7 @@ import QtQuick
 import Vantle.Theming
 import Vantle.Design
 import Vantle.RemindersCalendar
-import Vantle.Scenes.RemindersCalendar
+import Vantle.Scenes.RemindersCalendarDrag
 
 // Reminder chips in their four styles, one reminder a row: a timed one with
 // its own start and a flag (selected), a date-only one, an overdue one, a
@@ -21,7 +21,7 @@ CanvasBackground {
         spacing: Theme.metrics.space(3)
 
         Repeater {
-            model: RemindersCalendarScene.chipRows
+            model: RemindersCalendarDragScene.chipRows
 
             Row {
                 id: row
