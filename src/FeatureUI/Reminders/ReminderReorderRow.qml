@@ -185,6 +185,9 @@ Item {
         target: null
         enabled: row.draggable
         dragThreshold: 4
+        // Once the row is lifted a scrolling list around it may not take the
+        // pointer away (it would at its own, larger threshold).
+        grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
         function report() {
             lastTranslation = Qt.point(activeTranslation.x, activeTranslation.y);
             lastVelocity = Qt.point(centroid.velocity.x, centroid.velocity.y);

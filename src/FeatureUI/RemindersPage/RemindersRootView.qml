@@ -38,8 +38,8 @@ Item {
             currentKind: picker.info.hasStoredIcon ? picker.info.iconKind : ""
             currentText: picker.info.hasStoredIcon ? picker.info.iconText : ""
             automaticText: picker.info.automaticText ?? ""
-            onPicked: (kind, text) => root.frame.pickIcon(picker.info.listID, kind, text)
-            Component.onCompleted: picker.info = root.model.listInfo(root.frame.iconPickerListID)
+            onPicked: (kind, text) => root.frame.pickIcon(picker.info.listID, kind, text) // qmllint disable unqualified
+            Component.onCompleted: picker.info = root.model.listInfo(root.frame.iconPickerListID) // qmllint disable unqualified
         }
     }
 
