@@ -52,7 +52,7 @@ HomeView {
 )";
 
 // One container: `heavy` adds 500 events across the month (some all-day,
-// with places, notes and attendees) and 300 reminders due in it.
+// with places, notes and attendees) and `reminderCount` reminders due in it.
 struct HomeOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
@@ -61,7 +61,7 @@ struct HomeOnScreen {
     QQmlComponent component { &engine };
     bench::FrameCounter frames { window };
 
-    explicit HomeOnScreen(bool heavy)
+    HomeOnScreen(bool heavy, int reminderCount)
     {
         const QDateTime now(QDate(2026, 12, 18), QTime(10, 0), QTimeZone("Europe/Berlin"));
         harness.clock->set(now);
@@ -86,7 +86,7 @@ struct HomeOnScreen {
                 }
                 harness.calendar->storeEvent(event);
             }
-            for (int i = 0; i < 300; ++i) {
+            for (int i = 0; i < reminderCount; ++i) {
                 Reminder reminder = harness.addReminder(QStringLiteral("Errand %1").arg(i));
                 ReminderDraft draft = ReminderDraft::from(reminder);
                 draft.due = i % 2 ? ReminderDue::date({ 2026, 12, 1 + i % 31 }) : ReminderDue::dateTime(monthStart.addSecs(i * 8000));
@@ -123,12 +123,12 @@ bool onX11(benchmark::State& state)
 }
 
 // From creating the page to the first frame after its agenda has loaded:
-// 0 the empty month, 1 the month of 500 events.
+// 0 the empty month, 1 the month of 500 events, 2 those and 300 reminders.
 void BM_HomePageFirstFrame(benchmark::State& state)
 {
     if (!onX11(state))
         return;
-    HomeOnScreen screen(state.range(0) == 1);
+    HomeOnScreen screen(state.range(0) >= 1, state.range(0) == 2 ? 300 : 0);
     for (auto _ : state) {
         screen.frames.start();
         std::unique_ptr<QObject> page(screen.component.create());
@@ -155,7 +155,7 @@ void BM_HomePageFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HomePageFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HomePageFirstFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
