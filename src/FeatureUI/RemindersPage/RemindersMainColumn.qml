@@ -73,7 +73,7 @@ Item {
     ListView {
         id: list
         objectName: "reminderRows"
-        visible: !root.calendarMode
+        visible: !root.calendarMode && !root.page.showsEmptyState
         x: Theme.metrics.space(3)
         y: tip.visible ? tip.y + tip.height : body.y
         width: root.width - 2 * Theme.metrics.space(3)
@@ -97,6 +97,22 @@ Item {
         reuseItems: true
         model: root.page.rows
 
+        // A collapse or an expand fades its subtask rows and slides the rows
+        // below; any other change takes no time. The list lays its rows out
+        // at its next polish, after the change, so the curve stays set until
+        // the animation is over.
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+        }
+        remove: Transition {
+            NumberAnimation { property: "opacity"; to: 0; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+        }
+        displaced: Transition {
+            NumberAnimation { property: "y"; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+            // A displaced row that was fading in or out ends whole.
+            NumberAnimation { property: "opacity"; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+        }
+
         Keys.onPressed: event => {
             if (event.modifiers !== Qt.NoModifier)
                 return;
@@ -111,9 +127,20 @@ Item {
             required property var model
             required property string reminderID
             readonly property int depth: Number(delegate.model.depth ?? 0)
+            // This row's own menu is open: the row is lit.
+            readonly property bool menuOpen: root.openMenu !== null && root.openMenu.reminderID === delegate.reminderID
             width: list.width
             height: rowView.implicitHeight
             FocusStage.staged: true
+            // Qt 6.4 pools a row that leaves through the remove transition
+            // without hiding it: the pool's rows stay out of sight themselves.
+            property bool pooled: false
+            visible: !delegate.pooled
+            ListView.onPooled: delegate.pooled = true
+            ListView.onReused: {
+                delegate.pooled = false;
+                delegate.opacity = 1;
+            }
 
             Item {
                 objectName: "indentGuide"
@@ -154,8 +181,30 @@ Item {
                 row: delegate.model
                 onToggle: root.page.toggleCompleted(delegate.reminderID)
                 onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
-
             }
+
+            ContextMenuTargetHighlight {
+                objectName: "rowMenuHighlight"
+                anchors.fill: rowView
+                z: 1
+                visible: delegate.menuOpen
+                cornerRadius: Theme.metrics.cornerRadiusMedium
+            }
+        }
+    }
+
+    // In place of the rows once the first load found nothing to show (the
+    // calendar shows even when empty); made afresh each time, so the buddy
+    // starts from rest.
+    Repeater {
+        model: !root.calendarMode && root.page.showsEmptyState ? 1 : 0
+        delegate: RemindersEmptyState {
+            x: body.x
+            y: body.y
+            width: body.width
+            height: body.height
+            state: root.page.emptyState
+            onAdd: root.page.addFromEmptyState()
         }
     }
 
@@ -178,8 +227,21 @@ Item {
         onActivated: root.page.handleEscape()
     }
 
+    // Animated with the quick curve only under micro-animations.
+    property int rowChangeDuration: 0
+    property var rowChangeEasing: Motion.easing(Theme.motion.quick)
     function toggleCollapsed(id: string) {
+        if (Theme.motion.enableMicroAnimations) {
+            root.rowChangeEasing = Motion.easing(Theme.motion.quick);
+            root.rowChangeDuration = Motion.duration(Theme.motion.quick);
+            rowChangeEnd.restart();
+        }
         root.page.toggleCollapsed(id);
+    }
+    Timer {
+        id: rowChangeEnd
+        interval: root.rowChangeDuration + 100
+        onTriggered: root.rowChangeDuration = 0
     }
 
     Component {
@@ -187,9 +249,15 @@ Item {
         RemindersRowMenu {}
     }
     property RemindersRowMenu openMenu: null
+    property bool goingAway: false
+    Component.onDestruction: root.goingAway = true
     function openRowMenu(row: Item, id: string, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
+        menu.toggleCollapse.connect(() => root.toggleCollapsed(id));
         menu.closed.connect(() => {
+            // Not as the column goes away with the menu open: the menu goes with it.
+            if (root === null || root.goingAway)
+                return;
             if (root.openMenu === menu)
                 root.openMenu = null;
             menu.destroy();

@@ -5,6 +5,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
+#include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 
@@ -56,6 +57,12 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(QString selectedReminderID READ selectedReminderID NOTIFY selectedReminderChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY pendingDeleteChanged FINAL)
+    // In place of the rows once the first load is done and nothing passes
+    // the selection and the priority filter.
+    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY emptyStateChanged FINAL)
+    // What it shows: { title, message, badgeSymbol, hue, addTitle } (no
+    // addTitle: no button).
+    Q_PROPERTY(QVariantMap emptyState READ emptyStateValue NOTIFY emptyStateChanged FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -109,6 +116,24 @@ public:
     [[nodiscard]] const std::optional<Reminder>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] QString deleteTitle() const;
 
+    // The empty state's texts for a selection and a priority filter ("all",
+    // "high", "medium", "low"); its button, when it has one, is New Reminder
+    // with the selection's prefill.
+    struct EmptyState {
+        QString title;
+        QString message;
+        QString badgeSymbol;
+        QString hue;
+        QString addTitle;
+        friend bool operator==(const EmptyState&, const EmptyState&) = default;
+    };
+    [[nodiscard]] static EmptyState emptyStateFor(const RemindersViewSelection& selection, const QString& priorityFilter);
+    [[nodiscard]] bool showsEmptyState() const { return m_showsEmptyState; }
+    [[nodiscard]] const EmptyState& emptyState() const { return m_emptyState; }
+    [[nodiscard]] QVariantMap emptyStateValue() const;
+    // The empty state's button: the editor sheet with the prefill of the selection current now.
+    Q_INVOKABLE void addFromEmptyState();
+
     // The multi-select tip a Ctrl- or Shift-click ends (the shared one
     // unless a test set another).
     void setMultiSelectTip(Tip* tip) { m_tip = tip; }
@@ -122,6 +147,7 @@ signals:
     void clearableChanged();
     void selectedReminderChanged();
     void pendingDeleteChanged();
+    void emptyStateChanged();
 
 private:
     // Everything a row's values are made of.
@@ -149,6 +175,7 @@ private:
     void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
+    void refreshEmptyState();
     void setMultiSelection(ReminderMultiSelection selection);
     void setSingleSelection(const std::optional<ReminderID>& id);
     void toggleSelection(const ReminderID& id);
@@ -177,6 +204,8 @@ private:
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;
+    bool m_showsEmptyState = false;
+    EmptyState m_emptyState;
 };
 
 } // namespace vantle
