@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
+import Vantle.Reminders
 import Vantle.RemindersPage
 import Vantle.Theming
 
@@ -40,9 +41,25 @@ Item {
         }
     }
 
+    // The list's one reorder and the tear-off follow the theme.
+    Binding { target: root.page.reorder; property: "spacing"; value: Theme.metrics.space(1) }
+    Binding { target: root.page.reorder; property: "sideStretch"; value: Theme.metrics.space(2) }
+    Binding { target: root.page.reorder; property: "liftInset"; value: 0 }
+    Binding { target: root.page.reorder; property: "reduceMotion"; value: Theme.motion.reduceMotion }
+    Binding { target: root.page.reorder; property: "volume"; value: Theme.sounds.volume }
+    Binding { target: root.page.tearOff; property: "space1"; value: Theme.metrics.space(1); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "space2"; value: Theme.metrics.space(2); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "space5"; value: Theme.metrics.space(5); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "rowHeight"; value: Theme.metrics.rowHeight; when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "reduceMotion"; value: Theme.motion.reduceMotion; when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "volume"; value: Theme.sounds.volume; when: root.page.tearOff !== null }
+
     ListView {
         id: list
         objectName: "reminderRows"
+        // Rows come and go with a spring only while torn-off rows wait as ghosts.
+        readonly property bool animatesRows: (root.frame.listFlight?.ghostKeys.length ?? 0) > 0 && !Theme.motion.reduceMotion
+        readonly property var rowsAnimation: Motion.spring(0.34, 0.86)
         x: Theme.metrics.space(3)
         y: header.y + header.height + Theme.metrics.space(3)
         width: root.width - 2 * Theme.metrics.space(3)
@@ -54,8 +71,36 @@ Item {
         topMargin: Theme.metrics.space(2)
         bottomMargin: Theme.metrics.space(2)
         boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
+        // A press and drag on a row reorders or tears it off; the wheel scrolls.
+        interactive: false
         model: root.page.rows
+
+        Component.onCompleted: {
+            root.page.rowFrames.root = list.contentItem;
+            root.frame.listTargets.setItem("rowsOrigin", list.contentItem);
+        }
+        Component.onDestruction: root.frame.listTargets.removeItem("rowsOrigin", list.contentItem)
+
+        WheelHandler {
+            onWheel: event => {
+                const top = list.originY - list.topMargin;
+                const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height);
+                list.contentY = Math.max(top, Math.min(bottom, list.contentY - event.angleDelta.y / 2));
+            }
+        }
+
+        add: Transition {
+            enabled: list.animatesRows
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+        }
+        remove: Transition {
+            enabled: list.animatesRows
+            NumberAnimation { property: "opacity"; to: 0; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+        }
+        displaced: Transition {
+            enabled: list.animatesRows
+            NumberAnimation { properties: "x,y"; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+        }
 
         Keys.onPressed: event => {
             if (event.modifiers !== Qt.NoModifier)
@@ -66,55 +111,68 @@ Item {
                 event.accepted = root.page.handleReturn();
         }
 
-        delegate: Item {
+        ReminderDropSlot {
+            z: -1
+            reorder: root.page.reorder
+        }
+
+        delegate: ReminderReorderRow {
             id: delegate
             required property var model
             required property string reminderID
             readonly property int depth: Number(delegate.model.depth ?? 0)
+            readonly property bool ghost: Boolean(delegate.model.ghost)
+            objectName: "reminderRowItem_" + delegate.reminderID
+            reorder: root.page.reorder
             width: list.width
-            height: rowView.implicitHeight
+            opacity: delegate.ghost ? 0.35 : 1
             FocusStage.staged: true
 
-            Item {
-                objectName: "indentGuide"
-                visible: delegate.depth > 0
-                width: Theme.metrics.space(5)
-                height: parent.height
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Theme.metrics.borderWidth
-                    height: Theme.metrics.rowHeight
-                    color: Theme.colors.separator
-                }
-            }
+            contentItem: Item {
+                id: content
+                implicitHeight: rowView.implicitHeight
 
-            // Under the row: its checkbox and chevron take their own clicks,
-            // the rest of the row selects (left) or opens its menu (right).
-            MouseArea {
-                anchors.fill: rowView
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressed: mouse => {
-                    if (mouse.button === Qt.RightButton)
-                        root.openRowMenu(rowView, delegate.reminderID, mouse.x, mouse.y);
+                Item {
+                    objectName: "indentGuide"
+                    visible: delegate.depth > 0
+                    width: Theme.metrics.space(5)
+                    height: parent.height
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Theme.metrics.borderWidth
+                        height: Theme.metrics.rowHeight
+                        color: Theme.colors.separator
+                    }
                 }
-                onClicked: mouse => {
-                    if (mouse.button !== Qt.LeftButton)
-                        return;
-                    // Space and Return reach the rows once one was clicked.
-                    list.forceActiveFocus(Qt.MouseFocusReason);
-                    root.page.handleRowClick(delegate.reminderID, mouse.modifiers);
+
+                // The checkbox and chevron take their own clicks; the rest of
+                // the row selects (left) or opens its menu (right). Taps give
+                // way to the row's drag once the pointer moves.
+                TapHandler {
+                    acceptedButtons: Qt.LeftButton
+                    onTapped: {
+                        // Space and Return reach the rows once one was clicked.
+                        list.forceActiveFocus(Qt.MouseFocusReason);
+                        root.page.handleRowClick(delegate.reminderID, point.modifiers);
+                    }
                 }
-            }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onPressedChanged: {
+                        if (pressed)
+                            root.openRowMenu(content, delegate.reminderID, point.position.x, point.position.y);
+                    }
+                }
 
-            ReminderRow {
-                id: rowView
-                objectName: "reminderRow_" + delegate.reminderID
-                x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
-                width: delegate.width - x
-                row: delegate.model
-                onToggle: root.page.toggleCompleted(delegate.reminderID)
-                onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
-
+                ReminderRow {
+                    id: rowView
+                    objectName: "reminderRow_" + delegate.reminderID
+                    x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
+                    width: content.width - x
+                    row: delegate.model
+                    onToggle: root.page.toggleCompleted(delegate.reminderID)
+                    onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
+                }
             }
         }
     }

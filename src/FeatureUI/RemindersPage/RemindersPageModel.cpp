@@ -3,8 +3,10 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
+#include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -14,8 +16,15 @@
 #include "FeatureUI/Services/ReminderCompletion.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
+#include "FeatureUI/Services/Toast.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/DatabaseError.h"
+#include "Persistence/TaskEstimateStore.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
+
+#include <QQuickItem>
 
 namespace vantle {
 namespace {
@@ -39,6 +48,33 @@ QString readableTint(const std::optional<CalendarSummary>& list)
 ReminderID idOf(const QString& id)
 {
     return { id, std::nullopt };
+}
+
+constexpr std::chrono::milliseconds kPageToast { 5000 };
+// SQLite's generic error code, for a database that is not there.
+constexpr int kDatabaseMissing = 1;
+
+// Estimates in the app's database and toasts in its centre, looked up at each use.
+RemindersPageModel::Seams servicesSeams()
+{
+    return {
+        [](const QList<ReminderID>& ids) {
+            AppServices* services = pageServices();
+            if (!services || !services->database())
+                throw DatabaseError(kDatabaseMissing, QStringLiteral("The database is not open"));
+            return TaskEstimateStore(*services->database()).storedMinutes(ids);
+        },
+        [](int minutes, const ReminderID& id) {
+            AppServices* services = pageServices();
+            if (!services || !services->database())
+                throw DatabaseError(kDatabaseMissing, QStringLiteral("The database is not open"));
+            TaskEstimateStore(*services->database()).setMinutes(minutes, id);
+        },
+        [](Toast toast, std::chrono::milliseconds duration) {
+            if (AppServices* services = pageServices())
+                services->toasts().show(std::move(toast), duration);
+        },
+    };
 }
 
 } // namespace
@@ -71,10 +107,29 @@ RemindersPageModel::RemindersPageModel(
     , m_complete(std::move(complete))
     , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
           "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
-          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
+          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags", "ghost" }))
+    , m_seams(servicesSeams())
+    , m_rowFrames(new ReminderRowFrames(this))
+    , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
 {
+    m_reorder->setFrames(m_rowFrames);
+    m_reorder->setCommit([this](const ReminderReorderDrag& drag) { commitReorder(drag); });
+    connect(m_reorder, &ReminderRowReorder::gestureChanged, this, &RemindersPageModel::followGesture);
+    connect(m_reorder, &ReminderRowReorder::gestureEnded, this, [this] {
+        if (m_tearOff)
+            m_tearOff->releaseOverLists();
+    });
+    connect(m_reorder, &ReminderRowReorder::gestureCanceled, this, [this] {
+        if (m_tearOff)
+            m_tearOff->cancel();
+    });
     followNavigation();
     setFrame(frame);
+}
+
+void RemindersPageModel::setSeams(Seams seams)
+{
+    m_seams = std::move(seams);
 }
 
 RemindersPageModel::~RemindersPageModel() = default;
@@ -106,6 +161,21 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         disconnect(connection);
     m_frameConnections.clear();
     m_frame = frame;
+    m_tearOff.reset();
+    if (m_frame) {
+        m_tearOff = std::make_unique<ReminderTearOff>(*m_frame, *m_rowFrames, *m_reorder,
+            ReminderTearOff::Host {
+                [this](const ReminderID& lead) {
+                    if (!m_multi.contains(lead))
+                        return QList<ReminderID> { lead };
+                    QList<ReminderID> ids;
+                    for (const Reminder& reminder : selectedReminders())
+                        ids.append(reminder.id);
+                    return ids;
+                },
+                [this](const QString& listID, const QList<Reminder>& reminders) { return m_moveToList && m_moveToList(listID, reminders); },
+            });
+    }
     // Made by QML: the page's navigation is the frame's.
     if (m_frame && m_navigationFromFrame) {
         m_navigation = &m_frame->navigation();
@@ -123,9 +193,157 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
             rebuild();
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::listFlightChanged, this, &RemindersPageModel::followFlight);
     }
+    followFlight();
     emit frameChanged();
     rebuild();
+}
+
+void RemindersPageModel::followFlight()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_flightConnections))
+        disconnect(connection);
+    m_flightConnections.clear();
+    ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
+    const auto accept = [this, flight] { m_reorder->setAccepting(!flight || !flight->isCarrying()); };
+    if (flight) {
+        m_flightConnections << connect(flight, &ReminderListFlight::ghostsChanged, this, &RemindersPageModel::refreshGhosts);
+        m_flightConnections << connect(flight, &ReminderListFlight::phaseChanged, this, accept);
+        m_flightConnections << connect(flight, &ReminderListFlight::cargoChanged, this, accept);
+    }
+    accept();
+    refreshGhosts();
+}
+
+void RemindersPageModel::refreshGhosts()
+{
+    const ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
+    const QList<KeyedListModel::Row>& rows = m_rows->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const bool ghost = flight && flight->isGhost(rows[i].key);
+        if (rows[i].values.value(QStringLiteral("ghost")).toBool() != ghost)
+            m_rows->setValue(i, QStringLiteral("ghost"), ghost);
+        if (const auto cached = m_rowCache.find(rows[i].key); cached != m_rowCache.end() && cached->inputs.ghost != ghost) {
+            cached->inputs.ghost = ghost;
+            cached->values.insert(QStringLiteral("ghost"), ghost);
+        }
+    }
+}
+
+void RemindersPageModel::commitReorder(const ReminderReorderDrag& drag)
+{
+    // The drawn gap wins unless the pointer went back more than 6 points.
+    if (RemindersModel* shown = model())
+        shown->moveReminder(drag.id, drag.targetSlot(), drag.siblings);
+}
+
+QPointF RemindersPageModel::inColumns(QPointF scene) const
+{
+    const QQuickItem* columns = m_frame ? m_frame->dropTargets().root() : nullptr;
+    return columns ? columns->mapFromScene(scene) : scene;
+}
+
+void RemindersPageModel::followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity)
+{
+    RemindersModel* shown = model();
+    if (!m_tearOff || !shown)
+        return;
+    // The row as the model holds it: a row that is gone carries nothing.
+    if (const std::optional<Reminder> reminder = shown->reminder(idOf(key)))
+        m_tearOff->carryToList(*reminder, inColumns(scene), translation, velocity);
+}
+
+QList<Reminder> RemindersPageModel::selectedReminders() const
+{
+    QList<Reminder> selected;
+    if (m_multi.isEmpty())
+        return selected;
+    for (const ReminderEntry& entry : m_entries) {
+        if (m_multi.contains(entry.reminder.id))
+            selected.append(entry.reminder);
+    }
+    return selected;
+}
+
+QString RemindersPageModel::listTitle(const QString& listID) const
+{
+    if (RemindersModel* shown = model()) {
+        for (const CalendarSummary& list : shown->lists()) {
+            if (list.id == listID)
+                return list.title;
+        }
+    }
+    return {};
+}
+
+QString RemindersPageModel::estimateMessage(int minutes, const QList<Reminder>& reminders)
+{
+    const QString subject = reminders.size() == 1 ? QStringLiteral("'") + reminders.first().title + QStringLiteral("'")
+                                                  : QString::number(reminders.size()) + QStringLiteral(" reminders");
+    return QStringLiteral("Set ") + subject + QStringLiteral(" to ") + ReminderLabels::durationTitle(minutes);
+}
+
+void RemindersPageModel::setEstimate(int minutes, const QStringList& ids)
+{
+    RemindersModel* shown = model();
+    if (!shown)
+        return;
+    QList<Reminder> reminders;
+    for (const QString& id : ids) {
+        if (std::optional<Reminder> reminder = shown->reminder(idOf(id)))
+            reminders.append(std::move(*reminder));
+    }
+    setEstimate(minutes, reminders);
+}
+
+void RemindersPageModel::setEstimate(int minutes, const QList<Reminder>& reminders)
+{
+    if (reminders.isEmpty() || minutes <= 0 || !m_seams.writeEstimate || !m_seams.showToast)
+        return;
+    QList<ReminderID> ids;
+    ids.reserve(reminders.size());
+    for (const Reminder& reminder : reminders)
+        ids.append(reminder.id);
+    // One read for all; a reminder without a stored estimate had the default.
+    // When the read fails nothing is known, so the Undo restores nothing.
+    std::optional<QHash<QString, int>> stored;
+    try {
+        if (m_seams.readEstimates)
+            stored = m_seams.readEstimates(ids);
+    } catch (...) {
+        stored.reset();
+    }
+    QList<std::pair<ReminderID, int>> previous;
+    QString failure;
+    int written = 0;
+    for (const ReminderID& id : std::as_const(ids)) {
+        try {
+            m_seams.writeEstimate(minutes, id);
+            ++written;
+            if (stored)
+                previous.append({ id, stored->value(id.calendarItemIdentifier, TaskEstimateStore::kDefaultMinutes) });
+        } catch (const VantleError& error) {
+            failure = error.errorDescription();
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    if (written == 0) {
+        m_seams.showToast(Toast(QStringLiteral("Couldn't save: ") + failure, std::nullopt, true), kPageToast);
+        return;
+    }
+    const auto write = m_seams.writeEstimate;
+    m_seams.showToast(Toast(estimateMessage(minutes, reminders), ToastUndo::local([write, previous] {
+        for (const auto& [id, before] : previous) {
+            try {
+                write(before, id);
+            } catch (...) {
+                // An estimate that cannot be restored keeps the new value.
+            }
+        }
+    })),
+        kPageToast);
 }
 
 bool RemindersPageModel::passesPriority(const Reminder& reminder) const
@@ -159,7 +377,7 @@ QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& du
 {
     static const QStringList names { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue", "subtitle",
         "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure", "isCollapsed",
-        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" };
+        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags", "ghost" };
     const Reminder& reminder = in.reminder;
     QStringList parts;
     if (in.showsListName && in.list)
@@ -175,7 +393,8 @@ QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& du
     const QVariant values[] = { reminder.id.calendarItemIdentifier, reminder.title, in.depth, in.list ? in.list->title : QString(),
         readableTint(in.list), glyph.symbol, rawValue(glyph.hue), parts.join(QStringLiteral(" \u2022 ")), in.overdue, reminder.isCompleted,
         reminder.isFlagged, int(reminder.priority), priorityMark(reminder.priority), in.selected, in.picked, in.children > 0, in.collapsed,
-        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags };
+        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags,
+        in.ghost };
     QVariantMap map;
     for (qsizetype i = 0; i < names.size(); ++i)
         map.insert(names[i], values[i]);
@@ -218,8 +437,11 @@ void RemindersPageModel::rebuild()
     for (qsizetype i = 0; i < m_entries.size(); ++i)
         m_entryIndex.insert(m_entries[i].reminder.id.calendarItemIdentifier, i);
 
+    m_reorder->setEntries(m_entries);
+
     QList<KeyedListModel::Row> rows;
     rows.reserve(m_entries.size());
+    const ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
     if (shown) {
         QHash<QString, CalendarSummary> lists;
         for (const CalendarSummary& list : shown->lists()) {
@@ -249,7 +471,7 @@ void RemindersPageModel::rebuild()
             RowInputs inputs { reminder, entry.depth, found != lists.constEnd() ? std::optional(found.value()) : std::nullopt,
                 showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multi.contains(reminder.id),
                 entry.depth == 0 ? m_childCounts.value(key) : 0, shown->isCollapsed(reminder.id),
-                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt };
+                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt, flight && flight->isGhost(key) };
             // A row built from the same inputs before (in this list or an
             // earlier filter's) keeps its values: formatting and glyph lookups
             // run only for rows that changed.

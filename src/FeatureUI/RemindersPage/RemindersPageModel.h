@@ -6,6 +6,8 @@
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Reminders/ReminderRowReorder.h"
+#include "FeatureUI/RemindersPage/ReminderTearOff.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -14,6 +16,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +25,7 @@ namespace vantle {
 
 struct Action;
 struct ActionOutcome;
+struct Toast;
 class NavigationModel;
 class RemindersFrameModel;
 class RemindersModel;
@@ -44,8 +48,8 @@ class RemindersPageModel : public QObject
     // empty for the tertiary tint), glyphSymbol, glyphHue, subtitle,
     // isOverdue, isCompleted, isFlagged, priority, priorityMark, isSelected,
     // isPicked, hasDisclosure, isCollapsed, childCount, collapsedCount,
-    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags.
-    // Keyed by the calendar item id.
+    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags,
+    // ghost (torn off and being carried to a list). Keyed by the calendar item id.
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(int multiSelectionCount READ multiSelectionCount NOTIFY multiSelectionChanged FINAL)
     Q_PROPERTY(QStringList multiSelectionIDs READ multiSelectionIDs NOTIFY multiSelectionChanged FINAL)
@@ -55,6 +59,11 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(QString selectedReminderID READ selectedReminderID NOTIFY selectedReminderChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY pendingDeleteChanged FINAL)
+    // The rows' one reorder and their frames (in the list's content item).
+    Q_PROPERTY(vantle::ReminderRowReorder* reorder READ reorder CONSTANT FINAL)
+    Q_PROPERTY(vantle::ReminderRowFrames* rowFrames READ rowFrames CONSTANT FINAL)
+    // Tearing rows off onto lists; made with the frame.
+    Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -67,6 +76,16 @@ public:
     RemindersPageModel(
         RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent = nullptr);
     ~RemindersPageModel() override;
+
+    // What the page writes beside actions: task estimates and its own toasts.
+    struct Seams {
+        // Stored estimates by calendar item id (absent: none stored); throws when unreadable.
+        std::function<QHash<QString, int>(const QList<ReminderID>&)> readEstimates;
+        // Throws when the write fails.
+        std::function<void(int minutes, const ReminderID&)> writeEstimate;
+        std::function<void(Toast, std::chrono::milliseconds)> showToast;
+    };
+    void setSeams(Seams seams);
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame; }
     void setFrame(RemindersFrameModel* frame);
@@ -108,6 +127,23 @@ public:
     [[nodiscard]] const std::optional<Reminder>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] QString deleteTitle() const;
 
+    // The multi-selected reminders the list shows, in display order.
+    [[nodiscard]] QList<Reminder> selectedReminders() const;
+    // Writes the estimate of every reminder and shows a toast whose Undo restores what was read.
+    void setEstimate(int minutes, const QList<Reminder>& reminders);
+    // The bar's handler: the ids as the list shows them now.
+    Q_INVOKABLE void setEstimate(int minutes, const QStringList& ids);
+    [[nodiscard]] Q_INVOKABLE QString listTitle(const QString& listID) const;
+    // "Set 'Buy milk' to 1 hr 30 min", "Set 3 reminders to 45 min".
+    [[nodiscard]] static QString estimateMessage(int minutes, const QList<Reminder>& reminders);
+
+    [[nodiscard]] ReminderRowReorder* reorder() const { return m_reorder; }
+    [[nodiscard]] ReminderRowFrames* rowFrames() const { return m_rowFrames; }
+    [[nodiscard]] ReminderTearOff* tearOff() const { return m_tearOff.get(); }
+    // Moves the reminders into a list for the tear-off; false when nothing changed.
+    using MoveToList = std::function<bool(const QString& listID, const QList<Reminder>& reminders)>;
+    void setMoveToList(MoveToList move) { m_moveToList = std::move(move); }
+
     // The row values' texts, for the rows and their tests.
     [[nodiscard]] static QString priorityMark(ReminderPriority priority);
 
@@ -132,6 +168,7 @@ private:
         int children = 0;
         bool collapsed = false;
         std::optional<std::pair<int, int>> progress;
+        bool ghost = false;
         friend bool operator==(const RowInputs&, const RowInputs&) = default;
     };
     struct CachedRow {
@@ -141,6 +178,11 @@ private:
     [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
 
     void followNavigation();
+    void followFlight();
+    void refreshGhosts();
+    void commitReorder(const ReminderReorderDrag& drag);
+    void followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
+    [[nodiscard]] QPointF inColumns(QPointF scene) const;
     void rebuild();
     void refreshSelectionMarks();
     void setMultiSelection(ReminderMultiSelection selection);
@@ -170,6 +212,13 @@ private:
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;
+
+    Seams m_seams;
+    MoveToList m_moveToList;
+    ReminderRowFrames* m_rowFrames = nullptr;
+    ReminderRowReorder* m_reorder = nullptr;
+    std::unique_ptr<ReminderTearOff> m_tearOff;
+    QList<QMetaObject::Connection> m_flightConnections;
 };
 
 } // namespace vantle

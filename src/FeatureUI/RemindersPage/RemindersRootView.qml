@@ -23,7 +23,7 @@ Item {
     // The detail column (the app's ItemDetailColumn with its inspectors).
     property Component detailColumn: null
     // The carried reminders' card, over the columns.
-    property Component flightOverlay: null
+    property Component flightOverlay: defaultFlightOverlay
     // The list icon picker's popover content.
     property Component iconPicker: null
 
@@ -66,6 +66,13 @@ Item {
         RemindersMainColumn {
             frame: root.frame // qmllint disable unqualified
             page: root.page // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: defaultFlightOverlay
+        ReminderListFlightCard {
+            flight: root.frame.listFlight // qmllint disable unqualified
         }
     }
 
