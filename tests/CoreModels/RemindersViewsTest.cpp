@@ -1,6 +1,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
+#include "CoreModels/RemindersViewMode.h"
 #include "CoreModels/RemindersViewSelection.h"
 
 #include <QTimeZone>
@@ -69,6 +70,34 @@ TEST(ReminderSmartView, RawValuesAndLooks)
     EXPECT_EQ(ReminderSmartViews::hueName(ReminderSmartView::all), ReminderSmartViews::hueName(ReminderSmartView::thisWeek));
     EXPECT_EQ(ReminderSmartViews::symbolName(ReminderSmartView::overdue), "exclamationmark.circle");
     EXPECT_EQ(ReminderListSorts::title(ReminderListSort::nameAscending), QString::fromUtf8("Name (A\u2013Z)"));
+}
+
+TEST(RemindersViewMode, StoredTextsReadExactlyElseTheDefault)
+{
+    using enum RemindersViewMode;
+    EXPECT_EQ(allCases<RemindersViewMode>(), (std::array { list, calendar }));
+    EXPECT_EQ(allCases<RemindersCalendarRange>(), (std::array { RemindersCalendarRange::week, RemindersCalendarRange::month }));
+    struct Case {
+        const char* stored;
+        RemindersViewMode mode;
+        RemindersCalendarRange range;
+    };
+    // Nothing stored, another version's text, or a wrong letter case fall back
+    // to the defaults; exact raw values are read as they are.
+    for (const Case& c : { Case { "", list, RemindersCalendarRange::month }, Case { "Calendar", list, RemindersCalendarRange::month },
+             Case { "calendar", calendar, RemindersCalendarRange::month }, Case { "Week", list, RemindersCalendarRange::month },
+             Case { "week", list, RemindersCalendarRange::week }, Case { "month ", list, RemindersCalendarRange::month } }) {
+        EXPECT_EQ(RemindersViewModes::fromStored(QString::fromLatin1(c.stored)), c.mode) << c.stored;
+        EXPECT_EQ(RemindersCalendarRanges::fromStored(QString::fromLatin1(c.stored)), c.range) << c.stored;
+    }
+    EXPECT_FALSE(fromRawValue<RemindersViewMode>(u"List").has_value());
+    for (RemindersViewMode mode : allCases<RemindersViewMode>())
+        EXPECT_EQ(RemindersViewModes::fromStored(rawValue(mode)), mode);
+    EXPECT_EQ(RemindersViewModes::symbolName(list), "list.bullet.rectangle.portrait");
+    EXPECT_EQ(RemindersViewModes::symbolName(calendar), "calendar");
+    EXPECT_EQ(RemindersViewModes::title(calendar), "Calendar");
+    EXPECT_EQ(RemindersViewModes::accessibilityLabel(list), "List view");
+    EXPECT_EQ(RemindersCalendarRanges::title(RemindersCalendarRange::week), "Week");
 }
 
 TEST(RemindersViewSelection, StorageKeysAndEquality)
