@@ -52,5 +52,37 @@ Item {
             verify(list.add.enabled && list.remove.enabled && list.displaced.enabled);
             compare(page.reorder.accepting, false, "no reorder while carrying");
         }
+    
+        // The row's one drag: downwards it reorders, far to the left it tears off.
+        function test_rowDragReordersOrTearsOff() {
+            const frame = Fixture.makeFrame(false);
+            frame.model.selectSmart("all");
+            const column = createTemporaryObject(viewComponent, host, { frame: frame });
+            const page = column.page;
+            tryVerify(() => findChild(column, "reminderRow_b") !== null);
+            waitForRendering(column);
+            const first = page.rows.count > 0 ? findChild(column, "reminderRow_a") : null;
+            const pitch = first.height + 4;
+            mousePress(first, 200, 10);
+            for (let i = 1; i <= 8; ++i) {
+                mouseMove(first, 200, 10 + i * (pitch + 6) / 8);
+                wait(20);
+            }
+            verify(page.reorder.dragging, "lifted for reordering");
+            mouseRelease(first, 200, 10 + pitch + 6);
+            verify(!page.reorder.dragging);
+            compare(frame.model.sortOption, "manual", "the order became manual");
+
+            const row = findChild(column, "reminderRow_a");
+            mousePress(row, 300, 10);
+            for (let i = 1; i <= 8; ++i) {
+                mouseMove(row, 300 - i * 10, 10);
+                wait(20);
+            }
+            verify(frame.listFlight.isCarrying, "torn off past 56 points");
+            verify(!page.reorder.dragging, "the reorder ended at the tear-off");
+            mouseRelease(row, 220, 10);
+            verify(frame.listFlight.returning, "let go over no list, it flies home");
+        }
     }
 }
