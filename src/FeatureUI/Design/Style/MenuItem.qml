@@ -12,11 +12,14 @@ T.MenuItem {
     id: control
 
     property bool destructive: false
+    // A section's heading (an account's name over its lists): inert, in the
+    // secondary colour, never dimmed or highlighted.
+    property bool heading: false
     // The keys as the menu shows them ("Ctrl+N"); Action.shortcut binds them.
     property string shortcutText: ""
 
     readonly property ThemeView theme: ThemeScope.theme
-    readonly property color foreground: destructive ? theme.colors.danger : theme.colors.textPrimary
+    readonly property color foreground: destructive ? theme.colors.danger : heading ? theme.colors.textSecondary : theme.colors.textPrimary
     // The slot is kept when the menu holds any symbol, so titles line up.
     readonly property bool showsSymbolSlot: icon.name !== "" || String(icon.source) !== "" || checkable || (menu as Menu)?.hasSymbols === true
 
@@ -27,8 +30,8 @@ T.MenuItem {
     topPadding: 0
     bottomPadding: 0
     spacing: theme.metrics.space(2)
-    opacity: enabled ? 1 : 0.45
-    font: theme.typography.body
+    opacity: enabled || heading ? 1 : 0.45
+    font: heading ? Fonts.weighted(theme.typography.caption, Font.DemiBold) : theme.typography.body
     icon.name: (control.subMenu as Menu)?.symbol ?? ""
 
     contentItem: Item { // qmllint disable deferred-property-id
@@ -105,7 +108,7 @@ T.MenuItem {
         implicitWidth: 200
         implicitHeight: control.theme.metrics.rowHeight
         radius: control.theme.metrics.cornerRadiusSmall
-        visible: control.highlighted || control.down
+        visible: !control.heading && (control.highlighted || control.down)
         color: control.destructive ? Qt.rgba(control.theme.colors.danger.r, control.theme.colors.danger.g, control.theme.colors.danger.b, 0.12) : control.theme.colors.accentSoft
     }
 }

@@ -1,0 +1,202 @@
+#include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
+
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/DateText.h"
+#include "CoreModels/Overloaded.h"
+#include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Reminders/AlarmFormatting.h"
+#include "FeatureUI/Reminders/ReminderRescheduling.h"
+
+#include <QSet>
+
+namespace vantle {
+
+namespace {
+
+// A reminder given a due day while it had none keeps its start only as
+// moving a due would keep it: a timed start becomes its own day (none on the
+// due's day), and a start later than the new due goes, since a due must not
+// come before its start.
+void fitStart(ReminderDraft& draft, const CalendarHelper& calendar)
+{
+    if (!draft.start || !draft.due)
+        return;
+    const std::optional<QDateTime> dueReference = draft.due->referenceDate(calendar);
+    if (!dueReference)
+        return;
+    if (const QDateTime* instant = draft.start->asDateTime(); instant && !draft.due->hasTime()) {
+        if (calendar.isSameDay(*instant, *dueReference)) {
+            draft.start.reset();
+            return;
+        }
+        draft.start = ReminderDue::date(LocalDate::from(*instant, calendar));
+    }
+    const std::optional<QDateTime> startReference = draft.start->referenceDate(calendar);
+    if (startReference && *startReference > *dueReference)
+        draft.start.reset();
+}
+
+// The edits that only change fields of a draft.
+void applyTo(const ReminderBulkEdit& edit, ReminderDraft& draft, const CalendarHelper& calendar)
+{
+    std::visit(Overloaded {
+                   [&](const ReminderBulkEdit::Due& due) {
+                       if (due.day) {
+                           draft.moveDue(ReminderDue::date(*due.day), calendar);
+                           return;
+                       }
+                       draft.moveDue(std::nullopt, calendar);
+                       // Without a due an offset from it means nothing (and a stored one is invalid).
+                       draft.alarms.removeIf([](const Alarm& alarm) { return std::holds_alternative<Alarm::Relative>(alarm.value); });
+                   },
+                   [&](const ReminderBulkEdit::Flagged& flagged) { draft.isFlagged = flagged.value; },
+                   [&](const ReminderBulkEdit::Priority& priority) { draft.priority = priority.value; },
+                   [&](const ReminderBulkEdit::AddAlert& add) {
+                       if (draft.due && !draft.alarms.contains(add.alarm))
+                           draft.alarms.append(add.alarm);
+                   },
+                   [&](const ReminderBulkEdit::RemoveAlerts&) { draft.alarms.clear(); },
+                   [](const auto&) {},
+               },
+        edit.value);
+}
+
+std::optional<Action> changed(const ReminderBulkEdit& edit, const Reminder& reminder, const CalendarHelper& calendar)
+{
+    const ReminderDraft before = ReminderDraft::from(reminder);
+    ReminderDraft after = before;
+    applyTo(edit, after, calendar);
+    if (after == before)
+        return std::nullopt;
+    return Action::updateReminder(reminder.id, std::move(after));
+}
+
+std::optional<Action> dueAction(const LocalDate& day, const Reminder& reminder, const CalendarHelper& calendar)
+{
+    if (!reminder.due) {
+        ReminderDraft draft = ReminderDraft::from(reminder);
+        draft.moveDue(ReminderDue::date(day), calendar);
+        fitStart(draft, calendar);
+        return Action::updateReminder(reminder.id, std::move(draft));
+    }
+    const std::optional<QDateTime> dayStart = day.startDate(calendar);
+    if (!dayStart)
+        return std::nullopt;
+    std::optional<ReminderDraft> draft = ReminderRescheduling::draft(reminder, *dayStart, calendar);
+    if (!draft)
+        return std::nullopt;
+    return Action::updateReminder(reminder.id, std::move(*draft));
+}
+
+QString priorityName(ReminderPriority priority)
+{
+    switch (priority) {
+    case ReminderPriority::none:
+        return QStringLiteral("none");
+    case ReminderPriority::low:
+        return QStringLiteral("low");
+    case ReminderPriority::medium:
+        return QStringLiteral("medium");
+    case ReminderPriority::high:
+        return QStringLiteral("high");
+    }
+    return QStringLiteral("none");
+}
+
+} // namespace
+
+QList<Action> ReminderBulkEdit::actions(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const
+{
+    QSet<ReminderID> chosen;
+    for (const Reminder& reminder : selected)
+        chosen.insert(reminder.id);
+    QSet<ReminderID> parents;
+    for (const Reminder& reminder : all) {
+        if (reminder.parentID)
+            parents.insert(*reminder.parentID);
+    }
+
+    QList<Action> result;
+    for (const Reminder& reminder : selected) {
+        std::optional<Action> action
+            = std::visit(Overloaded {
+                             [&](const Due& due) -> std::optional<Action> {
+                                 return due.day ? dueAction(*due.day, reminder, calendar) : changed(*this, reminder, calendar);
+                             },
+                             [&](const List& list) -> std::optional<Action> {
+                                 // A subtask moves with its selected parent (the store carries it along).
+                                 if (reminder.listID == list.listID || (reminder.parentID && chosen.contains(*reminder.parentID)))
+                                     return std::nullopt;
+                                 ReminderDraft draft = ReminderDraft::from(reminder);
+                                 draft.listID = list.listID;
+                                 draft.parentID.reset();
+                                 return Action::updateReminder(reminder.id, std::move(draft));
+                             },
+                             [&](const Parent& parent) -> std::optional<Action> {
+                                 // Nesting stays one level deep: a reminder with subtasks stays on top.
+                                 if (parent.id == reminder.id || reminder.parentID == parent.id || parents.contains(reminder.id))
+                                     return std::nullopt;
+                                 ReminderDraft draft = ReminderDraft::from(reminder);
+                                 draft.parentID = parent.id;
+                                 return Action::updateReminder(reminder.id, std::move(draft));
+                             },
+                             [&](const Completed& completed) -> std::optional<Action> {
+                                 if (reminder.isCompleted == completed.value)
+                                     return std::nullopt;
+                                 return Action::setReminderCompleted(reminder.id, completed.value);
+                             },
+                             [&](const auto&) -> std::optional<Action> { return changed(*this, reminder, calendar); },
+                         },
+                value);
+        if (action)
+            result.append(std::move(*action));
+    }
+    return result;
+}
+
+QString ReminderBulkEdit::summary(
+    int count, const std::optional<QString>& singleTitle, const ListTitle& listTitle, const ParentTitle& parentTitle) const
+{
+    QString subject;
+    if (count == 1)
+        subject = singleTitle ? QLatin1Char('\'') + *singleTitle + QLatin1Char('\'') : QStringLiteral("1 reminder");
+    else
+        subject = QString::number(count) + QStringLiteral(" reminders");
+
+    return std::visit(
+        Overloaded {
+            [&](const Due& due) {
+                if (!due.day)
+                    return QStringLiteral("Removed the due date from ") + subject;
+                // The toast speaks the system's calendar, whatever the edit counted days in.
+                const CalendarHelper system = CalendarHelper::current();
+                const std::optional<QDateTime> start = due.day->startDate(system);
+                const QString date = start ? DateText::format(*start, u"EEEMMMd", system) : QString();
+                return QStringLiteral("Set ") + subject + QStringLiteral(" due ") + date;
+            },
+            [&](const List& list) {
+                const std::optional<QString> title = listTitle ? listTitle(list.listID) : std::nullopt;
+                return QStringLiteral("Moved ") + subject + QStringLiteral(" to ") + title.value_or(QStringLiteral("another list"));
+            },
+            [&](const Parent& parent) {
+                const std::optional<QString> title = parentTitle ? parentTitle(parent.id) : std::nullopt;
+                return QStringLiteral("Moved ") + subject + QStringLiteral(" into '") + title.value_or(QStringLiteral("reminder"))
+                    + QLatin1Char('\'');
+            },
+            [&](const Flagged& flagged) { return (flagged.value ? QStringLiteral("Flagged ") : QStringLiteral("Unflagged ")) + subject; },
+            [&](const Completed& completed) {
+                return (completed.value ? QStringLiteral("Completed ") : QStringLiteral("Reopened ")) + subject;
+            },
+            [&](const Priority& priority) {
+                return QStringLiteral("Set ") + subject + QStringLiteral(" to ") + priorityName(priority.value)
+                    + QStringLiteral(" priority");
+            },
+            [&](const AddAlert& add) {
+                return QStringLiteral("Added alert '") + AlarmFormatting::label(add.alarm) + QStringLiteral("' to ") + subject;
+            },
+            [&](const RemoveAlerts&) { return QStringLiteral("Removed alerts from ") + subject; },
+        },
+        value);
+}
+
+} // namespace vantle
