@@ -1,6 +1,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -1050,6 +1051,9 @@ TEST(RemindersPageModel, EstimatesWithTheirMessagesAndUndo)
             EXPECT_EQ(duration, std::chrono::milliseconds(5000));
             toast = std::move(shown);
         },
+        nullptr,
+        nullptr,
+        nullptr,
     });
     const auto undo = [&] { std::get<ToastUndo::Local>(toast->undo->value).undo(); };
 
@@ -1097,6 +1101,158 @@ TEST(RemindersPageModel, EstimatesWithTheirMessagesAndUndo)
 
     EXPECT_EQ(rig.page->listTitle("a"), "Errands");
     EXPECT_EQ(rig.page->listTitle("missing"), "");
+}
+
+namespace {
+
+// A page whose groups, toasts and sounds are recorded; each group reports
+// `succeeded` of its actions (all of them when negative).
+struct BulkRig : PageRig {
+    explicit BulkRig(QList<Reminder> reminders, QList<CalendarSummary> lists = { list("a", "Errands"), list("b", "Work") })
+        : PageRig(std::move(reminders), std::move(lists))
+    {
+        page->setSeams({
+            nullptr,
+            nullptr,
+            [this](Toast shown, std::chrono::milliseconds) { toasts << shown.message; },
+            [this](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+                groups.push_back({ actions, summary });
+                co_return succeeded < 0 ? int(actions.size()) : succeeded;
+            },
+            nullptr,
+            [this] { ++sounds; },
+        });
+    }
+    bool apply(const ReminderBulkEdit& edit)
+    {
+        const bool started = page->applyBulkEdit(edit, page->selectedReminders());
+        test::spinUntil([] { return false; }, 50);
+        return started;
+    }
+    void select(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids)
+            page->handleRowClick(QString::fromLatin1(id), Qt::ControlModifier);
+    }
+    struct Group {
+        QList<Action> actions;
+        QString summary;
+    };
+    std::vector<Group> groups;
+    QStringList toasts;
+    int sounds = 0;
+    int succeeded = -1;
+};
+
+QStringList titles(const QList<Reminder>& reminders)
+{
+    QStringList made;
+    for (const Reminder& reminder : reminders)
+        made << reminder.title;
+    return made;
+}
+
+} // namespace
+
+TEST(RemindersPageModel, BulkEditsGoOutAsOneGroupOverTheShownSelection)
+{
+    QList<Reminder> reminders = lettered();
+    reminders[1].isFlagged = true;
+    reminders[3].isFlagged = true;
+    reminders[0].title = QStringLiteral("Buy milk");
+    BulkRig rig(reminders);
+    rig.select({ "A", "B", "C", "D", "E" });
+    ASSERT_TRUE(rig.page->hasBulkSelection());
+    EXPECT_EQ(rig.page->bulkMenus()->count(), 5);
+
+    // Five with two flagged: three updates in one group.
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::flagged(true)));
+    ASSERT_EQ(rig.groups.size(), 1u);
+    EXPECT_EQ(rig.groups[0].actions.size(), 3);
+    EXPECT_EQ(rig.groups[0].summary, "Flagged 3 reminders");
+    EXPECT_EQ(rig.page->multiSelectionCount(), 5) << "the selection stays";
+
+    // All flagged already: nothing performed, no sound.
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isFlagged = true;
+    test::await(rig.frame->model()->reload());
+    EXPECT_FALSE(rig.apply(ReminderBulkEdit::flagged(true)));
+    EXPECT_EQ(rig.groups.size(), 1u);
+    EXPECT_EQ(rig.toasts.value(0), "Nothing to change");
+
+    // One reminder changed, however many are selected: named in apostrophes.
+    rig.provider->reminders_[0].isFlagged = false;
+    test::await(rig.frame->model()->reload());
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::flagged(true)));
+    ASSERT_EQ(rig.groups.size(), 2u);
+    EXPECT_EQ(rig.groups[1].summary, "Flagged 'Buy milk'");
+
+    // Completing plays the sound once after the group when some went
+    // through; reopening never does, nor a group of which none went through.
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(true)));
+    EXPECT_EQ(rig.sounds, 1);
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isCompleted = true;
+    test::await(rig.frame->model()->reload());
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(false)));
+    EXPECT_EQ(rig.sounds, 1);
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isCompleted = false;
+    test::await(rig.frame->model()->reload());
+    rig.succeeded = 0;
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(true)));
+    EXPECT_EQ(rig.sounds, 1);
+    rig.succeeded = -1;
+
+    // A list holding every given reminder changes nothing.
+    const size_t before = rig.groups.size();
+    EXPECT_FALSE(rig.apply(ReminderBulkEdit::list("a")));
+    EXPECT_EQ(rig.groups.size(), before);
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::list("b")));
+    EXPECT_EQ(rig.groups.back().summary, "Moved 5 reminders to Work");
+
+    // Hidden by the filter: only the shown ones count; none shown, no bar.
+    rig.provider->reminders_[2].priority = ReminderPriority::high;
+    test::await(rig.frame->model()->reload());
+    rig.frame->setPriorityFilter("high");
+    EXPECT_EQ(titles(rig.page->selectedReminders()), QStringList({ "C" }));
+    EXPECT_EQ(rig.page->bulkMenus()->count(), 1);
+    rig.frame->setPriorityFilter("medium");
+    EXPECT_FALSE(rig.page->hasBulkSelection());
+    rig.frame->setPriorityFilter("all");
+
+    // The bar's clear ends the selection and its anchor.
+    rig.select({ "A", "B" });
+    ASSERT_TRUE(rig.page->hasBulkSelection());
+    rig.page->bulkMenus()->clearSelection();
+    EXPECT_EQ(rig.page->multiSelectionCount(), 0);
+    EXPECT_FALSE(rig.page->multiSelection().anchor);
+}
+
+TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
+{
+    QList<Reminder> reminders { reminder("Pa", "a"), reminder("Qu", "a"), reminder("sub", "a"), reminder("Done", "a", std::nullopt, true),
+        reminder("Re", "a") };
+    reminders[2].parentID = reminders[0].id;
+    BulkRig rig(reminders,
+        { list("a", "Errands"), list("ro", "Shared", "Home", false), list("b", "Work", "Office"), list("c", "Club", "Club", false) });
+    rig.select({ "Qu" });
+
+    QStringList groups;
+    for (const ReminderListGroup& group : rig.page->writableListGroups()) {
+        QStringList ids;
+        for (const CalendarSummary& list : group.lists)
+            ids << list.id;
+        groups << group.accountTitle + ":" + ids.join(',');
+    }
+    EXPECT_EQ(groups, QStringList({ "Home:a", "Office:b" })) << "no read-only list, no account of read-only lists";
+    // No selected reminder, no completed one and no subtask is offered as the parent.
+    EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Pa", "Re" }));
+    EXPECT_EQ(titles(rig.page->bulkMenus()->parentCandidates()), QStringList({ "Pa", "Re" }));
+    // The tear-off moves through the same edit.
+    EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::list("b"), rig.page->selectedReminders()));
+    test::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(rig.groups.back().summary, "Moved 'Qu' to Work");
 }
 
 } // namespace vantle

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
+import Vantle.ReminderBulkBar
 import Vantle.Reminders
 import Vantle.RemindersPage
 import Vantle.Theming
@@ -15,6 +16,9 @@ Item {
 
     required property RemindersFrameModel frame
     required property RemindersPageModel page
+
+    // Rows (true) or the calendar: the bulk bar belongs to the rows.
+    property bool listMode: true
 
     objectName: "remindersMainColumn"
 
@@ -63,7 +67,7 @@ Item {
         x: Theme.metrics.space(3)
         y: header.y + header.height + Theme.metrics.space(3)
         width: root.width - 2 * Theme.metrics.space(3)
-        height: root.height - y - Theme.metrics.space(2)
+        height: root.height - y - Theme.metrics.space(2) - bulkArea.height
         clip: true
         focus: true
         activeFocusOnTab: true
@@ -174,6 +178,28 @@ Item {
                     onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
                 }
             }
+        }
+    }
+
+    // The bulk bar under a divider while shown multi-selected reminders exist.
+    Item {
+        id: bulkArea
+        objectName: "bulkBarArea"
+        visible: root.listMode && root.page.hasBulkSelection
+        y: root.height - height
+        width: root.width
+        height: visible ? divider.height + bulkBar.implicitHeight : 0
+        Rectangle {
+            id: divider
+            width: parent.width
+            height: Theme.metrics.borderWidth
+            color: Theme.colors.separator
+        }
+        ReminderBulkBar {
+            id: bulkBar
+            y: divider.height
+            width: parent.width
+            menus: root.page.bulkMenus
         }
     }
 

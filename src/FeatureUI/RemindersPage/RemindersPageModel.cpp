@@ -14,6 +14,8 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletion.h"
+#include "FeatureUI/Services/ReminderCompletionSound.h"
+#include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
 #include "FeatureUI/Services/Toast.h"
@@ -23,6 +25,7 @@
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
+#include "Theming/ThemeEngine.h"
 
 #include <QQuickItem>
 
@@ -74,6 +77,17 @@ RemindersPageModel::Seams servicesSeams()
             if (AppServices* services = pageServices())
                 services->toasts().show(std::move(toast), duration);
         },
+        [](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+            AppServices* services = pageServices();
+            if (!services)
+                co_return 0;
+            co_return co_await services->performGroup(std::move(actions), std::move(summary));
+        },
+        nullptr,
+        [] {
+            if (AppServices* services = pageServices())
+                ReminderCompletionSound::play(services->theme().tokens());
+        },
     };
 }
 
@@ -111,7 +125,52 @@ RemindersPageModel::RemindersPageModel(
     , m_seams(servicesSeams())
     , m_rowFrames(new ReminderRowFrames(this))
     , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
+    , m_bulkMenus(new ReminderBulkMenus(this))
 {
+    const QPointer<RemindersPageModel> self(this);
+    m_bulkRunner = new ReminderBulkRunner(
+        {
+            [this](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+                if (!m_seams.performGroup)
+                    co_return 0;
+                co_return co_await m_seams.performGroup(std::move(actions), std::move(summary));
+            },
+            [this, self]() -> QCoro::Task<QList<Reminder>> {
+                if (m_seams.fetchReminders)
+                    co_return co_await m_seams.fetchReminders();
+                // The model as the store reports it now: an edit right after
+                // another one builds on its result.
+                QPointer<RemindersModel> shown = model();
+                if (shown)
+                    co_await shown->reload();
+                co_return self&& shown ? shown->reminders() : QList<Reminder>();
+            },
+            [this] {
+                RemindersModel* shown = model();
+                return preferredRemindersCalendar(UserDefaults::standard(), shown ? shown->calendar() : CalendarHelper::current());
+            },
+            [this](const QString& listID) -> std::optional<QString> {
+                return hasList(listID) ? std::optional(listTitle(listID)) : std::nullopt;
+            },
+            [this](QString message) {
+                if (m_seams.showToast)
+                    m_seams.showToast(Toast(std::move(message)), kPageToast);
+            },
+            [this] {
+                if (m_seams.playCompletionSound && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound))
+                    m_seams.playCompletionSound();
+            },
+        },
+        this);
+    m_bulkMenus->setApply([this](const ReminderBulkEdit& edit) { applyBulkEdit(edit, selectedReminders()); });
+    m_bulkMenus->setSetEstimate([this](int minutes) { setEstimate(minutes, selectedReminders()); });
+    m_bulkMenus->setClear([this] { setMultiSelection({}); });
+    m_bulkMenus->setListTitle([this](const QString& listID) -> std::optional<QString> {
+        return hasList(listID) ? std::optional(listTitle(listID)) : std::nullopt;
+    });
+    m_moveToList = [this](const QString& listID, const QList<Reminder>& reminders) {
+        return applyBulkEdit(ReminderBulkEdit::list(listID), reminders);
+    };
     m_reorder->setFrames(m_rowFrames);
     m_reorder->setCommit([this](const ReminderReorderDrag& drag) { commitReorder(drag); });
     connect(m_reorder, &ReminderRowReorder::gestureChanged, this, &RemindersPageModel::followGesture);
@@ -264,6 +323,75 @@ QList<Reminder> RemindersPageModel::selectedReminders() const
             selected.append(entry.reminder);
     }
     return selected;
+}
+
+bool RemindersPageModel::hasList(const QString& listID) const
+{
+    RemindersModel* shown = model();
+    return shown && shown->list(listID).has_value();
+}
+
+QList<ReminderListGroup> RemindersPageModel::writableListGroups() const
+{
+    QList<ReminderListGroup> groups;
+    if (RemindersModel* shown = model()) {
+        for (const ReminderListGroup& group : shown->listGroups()) {
+            ReminderListGroup kept { group.accountTitle, {} };
+            for (const CalendarSummary& list : group.lists) {
+                if (list.allowsContentModifications)
+                    kept.lists.append(list);
+            }
+            if (!kept.lists.isEmpty())
+                groups.append(std::move(kept));
+        }
+    }
+    return groups;
+}
+
+QList<Reminder> RemindersPageModel::bulkParentCandidates() const
+{
+    QList<Reminder> candidates;
+    if (RemindersModel* shown = model()) {
+        for (Reminder& candidate : shown->parentCandidates(std::nullopt)) {
+            if (!m_multi.contains(candidate.id))
+                candidates.append(std::move(candidate));
+        }
+    }
+    return candidates;
+}
+
+bool RemindersPageModel::applyBulkEdit(const ReminderBulkEdit& edit, const QList<Reminder>& reminders)
+{
+    RemindersModel* shown = model();
+    if (!shown)
+        return false;
+    const CalendarHelper calendar = preferredRemindersCalendar(UserDefaults::standard(), shown->calendar());
+    if (edit.actions(reminders, shown->reminders(), calendar).isEmpty()) {
+        if (m_seams.showToast)
+            m_seams.showToast(Toast(QStringLiteral("Nothing to change")), kPageToast);
+        return false;
+    }
+    // The runner performs one group at a time, each from the reminders as they are at its turn.
+    QList<ReminderID> ids;
+    ids.reserve(reminders.size());
+    for (const Reminder& reminder : reminders)
+        ids.append(reminder.id);
+    m_bulkRunner->run(edit, std::move(ids));
+    return true;
+}
+
+void RemindersPageModel::refreshBulk()
+{
+    const QList<Reminder> selected = selectedReminders();
+    m_bulkMenus->setCount(int(selected.size()));
+    if (!selected.isEmpty()) {
+        m_bulkMenus->setListGroups(writableListGroups());
+        m_bulkMenus->setParentCandidates(bulkParentCandidates());
+    }
+    if (m_hasBulkSelection != !selected.isEmpty()) {
+        m_hasBulkSelection = !selected.isEmpty();
+        emit bulkSelectionChanged();
+    }
 }
 
 QString RemindersPageModel::listTitle(const QString& listID) const
@@ -518,6 +646,7 @@ void RemindersPageModel::rebuild()
         m_lastSelectedShown = selected;
         emit selectedReminderChanged();
     }
+    refreshBulk();
 }
 
 bool RemindersPageModel::isSelected(const QString& id) const
@@ -563,6 +692,8 @@ void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)
     const bool countDiffers = selection.ids != m_multi.ids;
     m_multi = std::move(selection);
     refreshSelectionMarks();
+    if (countDiffers)
+        refreshBulk();
     if (countDiffers) {
         emit multiSelectionChanged();
         emit clearableChanged();

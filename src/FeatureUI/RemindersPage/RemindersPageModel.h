@@ -6,6 +6,8 @@
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkRunner.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "FeatureUI/RemindersPage/ReminderTearOff.h"
 
@@ -62,6 +64,10 @@ class RemindersPageModel : public QObject
     // The rows' one reorder and their frames (in the list's content item).
     Q_PROPERTY(vantle::ReminderRowReorder* reorder READ reorder CONSTANT FINAL)
     Q_PROPERTY(vantle::ReminderRowFrames* rowFrames READ rowFrames CONSTANT FINAL)
+    // The bulk bar's menus over the multi-selected reminders the list shows.
+    Q_PROPERTY(vantle::ReminderBulkMenus* bulkMenus READ bulkMenus CONSTANT FINAL)
+    // Some multi-selected reminder is shown: the bar shows (in list mode).
+    Q_PROPERTY(bool hasBulkSelection READ hasBulkSelection NOTIFY bulkSelectionChanged FINAL)
     // Tearing rows off onto lists; made with the frame.
     Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
 
@@ -84,6 +90,12 @@ public:
         // Throws when the write fails.
         std::function<void(int minutes, const ReminderID&)> writeEstimate;
         std::function<void(Toast, std::chrono::milliseconds)> showToast;
+        // One undo group with its toast; how many actions went through.
+        std::function<QCoro::Task<int>(QList<Action>, QString)> performGroup;
+        // Every reminder as the store holds it now.
+        std::function<QCoro::Task<QList<Reminder>>()> fetchReminders;
+        // The completion sound, when the setting wants it.
+        std::function<void()> playCompletionSound;
     };
     void setSeams(Seams seams);
 
@@ -129,6 +141,15 @@ public:
 
     // The multi-selected reminders the list shows, in display order.
     [[nodiscard]] QList<Reminder> selectedReminders() const;
+    [[nodiscard]] bool hasBulkSelection() const { return m_hasBulkSelection; }
+    [[nodiscard]] ReminderBulkMenus* bulkMenus() const { return m_bulkMenus; }
+    // The list groups less their read-only lists (and groups left empty).
+    [[nodiscard]] QList<ReminderListGroup> writableListGroups() const;
+    // Open top-level reminders offered as the selection's parent, less the selection.
+    [[nodiscard]] QList<Reminder> bulkParentCandidates() const;
+    // Starts one undo group for the edit over the reminders and returns at
+    // once; false (after "Nothing to change") when it changes none of them.
+    bool applyBulkEdit(const ReminderBulkEdit& edit, const QList<Reminder>& reminders);
     // Writes the estimate of every reminder and shows a toast whose Undo restores what was read.
     void setEstimate(int minutes, const QList<Reminder>& reminders);
     // The bar's handler: the ids as the list shows them now.
@@ -153,6 +174,7 @@ signals:
     void clearableChanged();
     void selectedReminderChanged();
     void pendingDeleteChanged();
+    void bulkSelectionChanged();
 
 private:
     // Everything a row's values are made of.
@@ -179,6 +201,7 @@ private:
 
     void followNavigation();
     void followFlight();
+    void refreshBulk();
     void refreshGhosts();
     void commitReorder(const ReminderReorderDrag& drag);
     void followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
@@ -192,6 +215,7 @@ private:
     [[nodiscard]] std::optional<ReminderID> selectionSeed(const QList<ReminderID>& order) const;
     [[nodiscard]] QList<ReminderID> rowOrder() const;
     [[nodiscard]] const Reminder* shownReminder(const QString& id) const;
+    [[nodiscard]] bool hasList(const QString& listID) const;
     [[nodiscard]] bool passesPriority(const Reminder& reminder) const;
     [[nodiscard]] bool isSelected(const QString& id) const;
     RemindersModel* model() const;
@@ -218,6 +242,9 @@ private:
     ReminderRowFrames* m_rowFrames = nullptr;
     ReminderRowReorder* m_reorder = nullptr;
     std::unique_ptr<ReminderTearOff> m_tearOff;
+    ReminderBulkMenus* m_bulkMenus = nullptr;
+    ReminderBulkRunner* m_bulkRunner = nullptr;
+    bool m_hasBulkSelection = false;
     QList<QMetaObject::Connection> m_flightConnections;
 };
 

@@ -84,5 +84,26 @@ Item {
             mouseRelease(row, 220, 10);
             verify(frame.listFlight.returning, "let go over no list, it flies home");
         }
+    
+        // The bar shows under its divider for shown multi-selected reminders, in list mode only.
+        function test_bulkBarOnlyInListModeWithASelection() {
+            const frame = Fixture.makeFrame(false);
+            frame.model.selectSmart("all");
+            const view = createTemporaryObject(viewComponent, host, { frame: frame });
+            const column = findChild(view, "remindersMainColumn");
+            const area = findChild(view, "bulkBarArea");
+            verify(!area.visible);
+            view.page.handleRowClick("a", Qt.ControlModifier);
+            view.page.handleRowClick("b", Qt.ControlModifier);
+            verify(area.visible);
+            compare(findChild(view, "bulkCount").text, "2 selected");
+            const list = findChild(view, "reminderRows");
+            verify(list.y + list.height <= area.y, "the rows end above the bar");
+            column.listMode = false;
+            verify(!area.visible);
+            column.listMode = true;
+            frame.model.selectList("tasks");
+            verify(!area.visible, "a selection that leaves the display takes the bar with it");
+        }
     }
 }
