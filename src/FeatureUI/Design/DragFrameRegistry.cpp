@@ -31,18 +31,27 @@ void DragFrameRegistry::setItem(const QString& key, QQuickItem* item)
         return;
     }
     m_items.insert(key, item);
+    m_clips.remove(key);
+}
+
+void DragFrameRegistry::setClippedItem(const QString& key, QQuickItem* item, QQuickItem* clip)
+{
+    setItem(key, item);
+    if (item && clip)
+        m_clips.insert(key, clip);
 }
 
 void DragFrameRegistry::remove(const QString& key)
 {
     m_items.remove(key);
+    m_clips.remove(key);
 }
 
 void DragFrameRegistry::removeItem(const QString& key, QQuickItem* item)
 {
     const auto found = m_items.constFind(key);
     if (found != m_items.cend() && (found->isNull() || found->data() == item))
-        m_items.remove(key);
+        remove(key);
 }
 
 QRectF DragFrameRegistry::frameOf(QQuickItem* item) const
@@ -60,16 +69,27 @@ QRectF DragFrameRegistry::frameOf(QQuickItem* item) const
     return item->mapRectToItem(m_root, QRectF(0, 0, item->width(), item->height()));
 }
 
+QRectF DragFrameRegistry::frameOf(const QString& key, QQuickItem* item) const
+{
+    const QRectF rect = frameOf(item);
+    const auto clip = m_clips.constFind(key);
+    if (rect.isEmpty() || clip == m_clips.cend())
+        return rect;
+    // A clip that is gone or hidden shows nothing of the item.
+    const QRectF visible = rect.intersected(frameOf(clip->data()));
+    return visible.isEmpty() ? QRectF() : visible;
+}
+
 QRectF DragFrameRegistry::frame(const QString& key) const
 {
-    return frameOf(m_items.value(key));
+    return frameOf(key, m_items.value(key));
 }
 
 QHash<QString, QRectF> DragFrameRegistry::frames() const
 {
     QHash<QString, QRectF> result;
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-        if (const QRectF rect = frameOf(it.value()); !rect.isEmpty())
+        if (const QRectF rect = frameOf(it.key(), it.value()); !rect.isEmpty())
             result.insert(it.key(), rect);
     return result;
 }

@@ -34,6 +34,10 @@ public:
 
     // Registers `item` under `key`, replacing what was there; null removes.
     Q_INVOKABLE void setItem(const QString& key, QQuickItem* item);
+    // The same, with the frame cut to `clip` (a scrolling viewport): the part
+    // scrolled out of it is no frame, so a drop never lands on a cell that is
+    // out of sight behind a header.
+    Q_INVOKABLE void setClippedItem(const QString& key, QQuickItem* item, QQuickItem* clip);
     Q_INVOKABLE void remove(const QString& key);
     // Removes `key` only while it still names `item`, so a delegate that is
     // destroyed after its replacement registered does not unregister it.
@@ -49,9 +53,11 @@ signals:
 
 private:
     [[nodiscard]] QRectF frameOf(QQuickItem* item) const;
+    [[nodiscard]] QRectF frameOf(const QString& key, QQuickItem* item) const;
 
     QPointer<QQuickItem> m_root;
     QHash<QString, QPointer<QQuickItem>> m_items;
+    QHash<QString, QPointer<QQuickItem>> m_clips;
 };
 
 } // namespace vantle

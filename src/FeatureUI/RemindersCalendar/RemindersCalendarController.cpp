@@ -1,0 +1,633 @@
+#include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
+
+#include "CoreModels/DateText.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Design/DragPianoSound.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Reminders/AllDayReminderOrder.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "Platform/DefaultsKey.h"
+#include "Platform/UserDefaults.h"
+
+#include <cmath>
+
+namespace vantle {
+
+namespace {
+
+QDate toQDate(const LocalDate& day)
+{
+    return QDate(static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day));
+}
+
+LocalDate fromQDate(QDate day)
+{
+    return { day.year(), day.month(), day.day() };
+}
+
+QString previewKey(const QString& id)
+{
+    return QStringLiteral("preview:") + id;
+}
+
+} // namespace
+
+RemindersCalendarController::RemindersCalendarController(QObject* parent)
+    : RemindersCalendarController(Inputs {}, parent)
+{ }
+
+RemindersCalendarController::RemindersCalendarController(Inputs inputs, QObject* parent)
+    : QObject(parent)
+    , m_inputs(std::move(inputs))
+{
+    if (!m_inputs.clock)
+        m_inputs.clock = MinuteClock::defaultClock();
+    if (!m_inputs.timeline)
+        m_inputs.timeline = FocusTimeline::system();
+    m_tracker = std::make_unique<ReminderDragTracker>(m_inputs.timeline);
+    // Past midnight the today tile and the current period follow the clock.
+    m_minute = std::make_unique<MinuteClock>(m_inputs.clock);
+    connect(m_minute.get(), &MinuteClock::nowChanged, this, &RemindersCalendarController::periodChanged);
+    m_host = m_inputs.host;
+    attach();
+}
+
+RemindersCalendarController::~RemindersCalendarController() = default;
+
+void RemindersCalendarController::setHost(RemindersCalendarHost* host)
+{
+    if (m_host == host)
+        return;
+    m_host = host;
+    attach();
+    emit hostChanged();
+}
+
+void RemindersCalendarController::attach()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_reminders.clear();
+    if (m_host) {
+        m_connections << connect(m_host, &RemindersCalendarHost::changed, this, &RemindersCalendarController::hostValuesChanged);
+        m_connections << connect(&m_host->defaults(), &UserDefaults::changed, this, [this](const QString& key) {
+            if (key != PreferenceKey::remindersCalendarRange.name && key != PreferenceKey::remindersCalendarLaneCards.name
+                && key != PreferenceKey::remindersCalendarTimeSlots.name && key != PreferenceKey::calendarWorkdayStartHour.name)
+                return;
+            const RemindersCalendarRange previous = m_lastRange;
+            m_lastRange = range();
+            emit settingsChanged();
+            if (previous != m_lastRange)
+                onRangeChanged(previous);
+        });
+        if (AllDayReminderOrder* order = m_host->allDayOrder())
+            m_connections << connect(order, &AllDayReminderOrder::orderByDayChanged, this, &RemindersCalendarController::regroup);
+        m_reminders = m_host->reminders();
+        m_lastRange = range();
+    }
+    regroup();
+    emit settingsChanged();
+    emit periodChanged();
+}
+
+void RemindersCalendarController::hostValuesChanged()
+{
+    const QList<Reminder> reminders = m_host->reminders();
+    const bool changed = reminders != m_reminders;
+    m_reminders = reminders;
+    if (changed)
+        releaseArrivedLandings();
+    // Selection, lists or calendar may have changed too: republish the days.
+    regroup();
+    emit periodChanged();
+}
+
+// Settings.
+
+RemindersCalendarRange RemindersCalendarController::range() const
+{
+    if (!m_host)
+        return RemindersCalendarRange::month;
+    return RemindersCalendarRanges::fromStored(readDefault(m_host->defaults(), PreferenceKey::remindersCalendarRange));
+}
+
+void RemindersCalendarController::setRange(RemindersCalendarRange range)
+{
+    if (m_host && range != this->range())
+        m_host->defaults().setString(PreferenceKey::remindersCalendarRange.name, rawValue(range));
+}
+
+QString RemindersCalendarController::rangeName() const
+{
+    return rawValue(range());
+}
+
+void RemindersCalendarController::setRangeName(const QString& name)
+{
+    setRange(RemindersCalendarRanges::fromStored(name));
+}
+
+bool RemindersCalendarController::showsTimeSlots() const
+{
+    return m_host ? readDefault(m_host->defaults(), PreferenceKey::remindersCalendarTimeSlots) : true;
+}
+
+void RemindersCalendarController::setShowsTimeSlots(bool shows)
+{
+    if (m_host && shows != showsTimeSlots())
+        m_host->defaults().setBool(PreferenceKey::remindersCalendarTimeSlots.name, shows);
+}
+
+double RemindersCalendarController::laneCards() const
+{
+    return m_host ? readDefault(m_host->defaults(), PreferenceKey::remindersCalendarLaneCards) : 0;
+}
+
+void RemindersCalendarController::setLaneCards(double cards)
+{
+    if (m_host && cards != laneCards())
+        m_host->defaults().setDouble(PreferenceKey::remindersCalendarLaneCards.name, cards);
+}
+
+int RemindersCalendarController::workdayStartHour() const
+{
+    return m_host ? static_cast<int>(readDefault(m_host->defaults(), PreferenceKey::calendarWorkdayStartHour)) : 9;
+}
+
+void RemindersCalendarController::onRangeChanged(RemindersCalendarRange previous)
+{
+    Q_UNUSED(previous)
+    if (range() != RemindersCalendarRange::week || !m_host)
+        return;
+    // The current week when the current month is shown, else the week of the shown month's first day.
+    const CalendarHelper calendar = this->calendar();
+    const QDateTime current = now();
+    const QDateTime anchor = m_host->anchor();
+    if (calendar.isSameMonth(anchor, current)) {
+        m_host->setAnchor(current);
+        return;
+    }
+    if (const auto month = calendar.monthInterval(anchor))
+        m_host->setAnchor(month->start);
+}
+
+int RemindersCalendarController::litChevron() const
+{
+    if (isDragging() && m_flight->hoverChevron)
+        return *m_flight->hoverChevron;
+    if (isGridMoving() && m_gridMove->hoverChevron)
+        return *m_gridMove->hoverChevron;
+    return 0;
+}
+
+// The period.
+
+CalendarHelper RemindersCalendarController::calendar() const
+{
+    return m_host ? m_host->calendar() : CalendarHelper::current();
+}
+
+QDateTime RemindersCalendarController::now() const
+{
+    return m_inputs.clock->now();
+}
+
+QDateTime RemindersCalendarController::anchor() const
+{
+    return m_host ? m_host->anchor() : now();
+}
+
+QList<QDateTime> RemindersCalendarController::weekDays() const
+{
+    return CalendarLayout::weekDays(anchor(), 7, calendar());
+}
+
+QString RemindersCalendarController::periodTitle() const
+{
+    const CalendarHelper calendar = this->calendar();
+    if (range() == RemindersCalendarRange::month)
+        return DateText::format(anchor(), DateText::Skeleton::monthYear, calendar);
+    const QList<QDateTime> days = weekDays();
+    if (days.isEmpty())
+        return {};
+    return DateText::format(days.first(), DateText::Skeleton::monthDay, calendar) + QStringLiteral(" \u2013 ")
+        + DateText::format(days.last(), DateText::Skeleton::monthDay, calendar) + QStringLiteral(", ")
+        + DateText::format(days.last(), DateText::Skeleton::year, calendar);
+}
+
+QVariantList RemindersCalendarController::weekDayList() const
+{
+    const CalendarHelper calendar = this->calendar();
+    QVariantList result;
+    for (const QDateTime& day : weekDays())
+        result.append(calendar.localDay(day).toString(Qt::ISODate));
+    return result;
+}
+
+QVariantList RemindersCalendarController::monthWeekList() const
+{
+    const CalendarHelper calendar = this->calendar();
+    QVariantList weeks;
+    for (const QList<CalendarLayout::MonthCell>& week : CalendarLayout::monthGrid(anchor(), calendar)) {
+        QVariantList cells;
+        for (const CalendarLayout::MonthCell& cell : week)
+            cells.append(QVariantMap { { QStringLiteral("date"), calendar.localDay(cell.date).toString(Qt::ISODate) },
+                { QStringLiteral("inMonth"), cell.isInCurrentMonth } });
+        weeks.append(QVariant(cells));
+    }
+    return weeks;
+}
+
+QStringList RemindersCalendarController::weekdayTitles() const
+{
+    const CalendarHelper calendar = this->calendar();
+    QStringList titles;
+    for (const QDateTime& day : weekDays())
+        titles.append(DateText::format(day, QStringView(u"EEE"), calendar));
+    return titles;
+}
+
+QDate RemindersCalendarController::today() const
+{
+    return calendar().localDay(m_minute->now().isValid() ? m_minute->now() : now());
+}
+
+bool RemindersCalendarController::showsCurrentPeriod() const
+{
+    const CalendarHelper calendar = this->calendar();
+    const QDateTime current = now();
+    if (range() == RemindersCalendarRange::month)
+        return calendar.isSameMonth(anchor(), current);
+    return calendar.startOfWeek(anchor()) == calendar.startOfWeek(current);
+}
+
+QString RemindersCalendarController::accessibleDay(const QString& key) const
+{
+    const CalendarHelper calendar = this->calendar();
+    const auto start = calendar.startOfDay(QDate::fromString(key, Qt::ISODate));
+    return start ? DateText::format(*start, DateText::Skeleton::weekdayMonthDay, calendar) : QString();
+}
+
+void RemindersCalendarController::shiftPeriod(int steps)
+{
+    if (!m_host)
+        return;
+    const CalendarHelper calendar = this->calendar();
+    const auto moved = range() == RemindersCalendarRange::month ? calendar.addingMonths(steps, m_host->anchor())
+                                                                : calendar.addingDays(7LL * steps, m_host->anchor());
+    if (moved)
+        m_host->setAnchor(*moved);
+}
+
+void RemindersCalendarController::showToday()
+{
+    if (m_host)
+        m_host->setAnchor(now());
+}
+
+// The days.
+
+QStringList RemindersCalendarController::dayRoles()
+{
+    return { QStringLiteral("reminderID"), QStringLiteral("title"), QStringLiteral("isCompleted"), QStringLiteral("hasTime"),
+        QStringLiteral("due"), QStringLiteral("isPreview"), QStringLiteral("isLanding"), QStringLiteral("isSelected"),
+        QStringLiteral("isOverdue"), QStringLiteral("listID"), QStringLiteral("tint"), QStringLiteral("isFlagged"),
+        QStringLiteral("priority") };
+}
+
+void RemindersCalendarController::regroup()
+{
+    const CalendarHelper calendar = this->calendar();
+    m_days = RemindersByDay::group(m_reminders, calendar, m_landings, m_flight, m_host ? m_host->allDayOrder() : nullptr);
+    m_undated = static_cast<int>(std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due; }));
+    for (auto& [julian, model] : m_dayModels) {
+        const QDate day = QDate::fromJulianDay(julian);
+        publishDay(fromQDate(day), *model);
+    }
+    emit daysChanged();
+}
+
+void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListModel& model) const
+{
+    const auto found = m_days.constFind(day);
+    if (found == m_days.cend()) {
+        model.setRows({});
+        return;
+    }
+    QHash<QString, QString> tints;
+    if (m_host)
+        for (const CalendarSummary& list : m_host->lists())
+            tints.insert(list.id, list.colorHex);
+    const std::optional<ReminderID> selected = m_host ? m_host->selectedID() : std::nullopt;
+    const CalendarHelper calendar = this->calendar();
+    // The preview copy is the flight's reminder on a day other than its own entry; the same id twice on one day is the preview.
+    QSet<QString> seen;
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(found->size());
+    for (const Reminder& reminder : *found) {
+        const QString id = reminder.id.calendarItemIdentifier;
+        const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
+            && reminder.due == m_flight->hoverDue && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
+        seen.insert(id);
+        QVariant due;
+        if (reminder.due) {
+            if (const auto* instant = reminder.due->asDateTime())
+                due = calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+            else
+                due = toQDate(*reminder.due->asDate()).toString(Qt::ISODate);
+        }
+        rows.append({ isPreview ? previewKey(id) : id,
+            {
+                { QStringLiteral("reminderID"), id },
+                { QStringLiteral("title"), reminder.title },
+                { QStringLiteral("isCompleted"), reminder.isCompleted },
+                { QStringLiteral("hasTime"), reminder.due && reminder.due->hasTime() },
+                { QStringLiteral("due"), due },
+                { QStringLiteral("isPreview"), isPreview },
+                { QStringLiteral("isLanding"), !isPreview && m_landings.contains(reminder.id) },
+                { QStringLiteral("isSelected"), selected && *selected == reminder.id },
+                { QStringLiteral("isOverdue"), m_host && m_host->isOverdue(reminder) },
+                { QStringLiteral("listID"), reminder.listID },
+                { QStringLiteral("tint"), tints.value(reminder.listID, QStringLiteral("#8E8E93")) },
+                { QStringLiteral("isFlagged"), reminder.isFlagged },
+                { QStringLiteral("priority"), static_cast<int>(reminder.priority) },
+            } });
+    }
+    model.setRows(std::move(rows));
+}
+
+KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    if (!day.isValid())
+        return nullptr;
+    auto& slot = m_dayModels[day.toJulianDay()];
+    if (!slot) {
+        slot = std::make_unique<KeyedListModel>(dayRoles());
+        publishDay(fromQDate(day), *slot);
+    }
+    return slot.get();
+}
+
+int RemindersCalendarController::dayCount(const QString& key) const
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const auto found = m_days.constFind(fromQDate(day));
+    return found == m_days.cend() ? 0 : static_cast<int>(found->size());
+}
+
+bool RemindersCalendarController::isDropTarget(const QString& key) const
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const LocalDate local = fromQDate(day);
+    if (isDragging() && m_flight->hoverDay == local && m_flight->hoverDue && !m_flight->hoverStart)
+        return true;
+    return isGridMoving() && m_gridMove->laneDay == local;
+}
+
+AllDayLaneSizing RemindersCalendarController::laneSizing(double rowHeight, double space1)
+{
+    return AllDayLaneSizing { 0.8 * rowHeight, space1, space1, 1, 5 };
+}
+
+double RemindersCalendarController::laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const
+{
+    return laneSizing(rowHeight, space1)
+        .height(dragHeight >= 0 ? std::optional<double>(dragHeight) : std::nullopt, laneCards(), std::max(0.0, contentHeight));
+}
+
+void RemindersCalendarController::commitLaneHeight(double rowHeight, double space1, double height)
+{
+    const AllDayLaneSizing sizing = laneSizing(rowHeight, space1);
+    setLaneCards(sizing.rows(sizing.height(height, laneCards(), 0)));
+}
+
+int RemindersCalendarController::monthCellCapacity(double height, double rowHeight, double space1)
+{
+    const double divisor = 0.8 * rowHeight + space1;
+    if (!(divisor > 0))
+        return 1;
+    const double quotient = (height - 0.75 * rowHeight - 3 * space1) / divisor;
+    if (!std::isfinite(quotient) || quotient < 1)
+        return 1;
+    return static_cast<int>(std::min(quotient, 1e6));
+}
+
+QList<Reminder> RemindersCalendarController::keepingFlightVisible(const QList<Reminder>& reminders, int count) const
+{
+    QList<Reminder> result = reminders.mid(0, std::max(0, count));
+    QSet<ReminderID> pinnedIDs;
+    QList<Reminder> pinned;
+    for (const Reminder& reminder : reminders)
+        if ((m_flight && m_flight->reminder.id == reminder.id) || m_landings.contains(reminder.id)) {
+            pinned.append(reminder);
+            pinnedIDs.insert(reminder.id);
+        }
+    for (const Reminder& each : std::as_const(pinned)) {
+        if (std::any_of(result.cbegin(), result.cend(), [&](const Reminder& r) { return r.id == each.id; }))
+            continue;
+        qsizetype place = result.size() - 1;
+        while (place >= 0 && pinnedIDs.contains(result[place].id))
+            --place;
+        if (place < 0)
+            break;
+        result[place] = each;
+    }
+    return result;
+}
+
+QStringList RemindersCalendarController::visibleIDs(const QString& key, int count) const
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const auto found = m_days.constFind(fromQDate(day));
+    if (found == m_days.cend())
+        return {};
+    QStringList ids;
+    // The preview copy is keyed apart from its reminder's own chip, as in the day's model.
+    const CalendarHelper calendar = this->calendar();
+    for (const Reminder& reminder : keepingFlightVisible(*found, count)) {
+        const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
+            && reminder.due == m_flight->hoverDue && RemindersByDay::dueDay(m_flight->reminder.due, calendar) != fromQDate(day);
+        ids.append(isPreview ? previewKey(reminder.id.calendarItemIdentifier) : reminder.id.calendarItemIdentifier);
+    }
+    return ids;
+}
+
+// The day popover.
+
+void RemindersCalendarController::openDayPopover(const QString& key)
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    if (m_expandedDay == day)
+        return;
+    m_expandedDay = day;
+    emit expandedDayChanged();
+}
+
+void RemindersCalendarController::closeDayPopover(const QString& key)
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    if (m_expandedDay != day || !day.isValid())
+        return;
+    m_expandedDay = {};
+    emit expandedDayChanged();
+}
+
+// Clicks.
+
+std::optional<Reminder> RemindersCalendarController::reminder(const QString& id) const
+{
+    for (const Reminder& each : m_reminders)
+        if (each.id.calendarItemIdentifier == id)
+            return each;
+    return std::nullopt;
+}
+
+void RemindersCalendarController::editUnlessJustDropped(const QString& id)
+{
+    if (!m_host || m_tracker->justDropped())
+        return;
+    const auto found = reminder(id);
+    if (!found)
+        return;
+    if (m_expandedDay.isValid()) {
+        m_expandedDay = {};
+        emit expandedDayChanged();
+    }
+    m_host->edit(found->id);
+}
+
+void RemindersCalendarController::createUnlessJustDropped(const QString& key)
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    if (!m_host || !day.isValid() || m_flight || m_gridMove || m_tracker->justDropped())
+        return;
+    m_host->create(std::nullopt, ReminderDue::date(fromQDate(day)));
+}
+
+void RemindersCalendarController::toggleCompleted(const QString& id)
+{
+    if (!m_host)
+        return;
+    if (const auto found = reminder(id))
+        m_host->toggleCompleted(*found);
+}
+
+void RemindersCalendarController::openContextMenu(const QString& id, QObject* chip, double x, double y)
+{
+    if (!m_host)
+        return;
+    if (const auto found = reminder(id))
+        m_host->openContextMenu(found->id, chip, x, y);
+}
+
+// Lifecycle.
+
+void RemindersCalendarController::appeared()
+{
+    DragPianoSound::prepare();
+}
+
+void RemindersCalendarController::disappeared()
+{
+    // A drag in progress is dropped without a write; resize, landings and the popover stay.
+    m_tracker->springTask.reset();
+    const bool had = m_flight || m_gridMove;
+    m_flight.reset();
+    m_gridMove.reset();
+    if (had) {
+        regroup();
+        emit dragChanged();
+    }
+}
+
+// Drag state.
+
+void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight)
+{
+    if (m_flight == flight)
+        return;
+    // Only what the grouping reads regroups: the card's position changes every pointer move.
+    const auto grouping = [](const std::optional<ReminderFlight>& f) {
+        return f ? std::optional(std::tuple(f->reminder, f->isReleased, f->hoverDue, f->hoverStart)) : std::nullopt;
+    };
+    const bool regroups = grouping(m_flight) != grouping(flight);
+    const bool flags = isDragging() != (flight && !flight->isReleased) || bool(m_flight) != bool(flight)
+        || (m_flight ? m_flight->hoverChevron : std::nullopt) != (flight ? flight->hoverChevron : std::nullopt);
+    m_flight = std::move(flight);
+    if (regroups)
+        regroup();
+    if (flags || regroups)
+        emit dragChanged();
+}
+
+void RemindersCalendarController::setGridMove(std::optional<GridMoveOperation> move)
+{
+    if (m_gridMove == move)
+        return;
+    m_gridMove = std::move(move);
+    emit dragChanged();
+}
+
+void RemindersCalendarController::setGridResize(std::optional<GridResizeOperation> resize)
+{
+    if (m_gridResize == resize)
+        return;
+    m_gridResize = std::move(resize);
+    emit dragChanged();
+}
+
+void RemindersCalendarController::setHoveredGridID(std::optional<ReminderID> id)
+{
+    if (m_hoveredGridID == id)
+        return;
+    m_hoveredGridID = std::move(id);
+    emit dragChanged();
+}
+
+void RemindersCalendarController::setLanding(const ReminderID& id, const DueLanding& landing)
+{
+    const auto found = m_landings.constFind(id);
+    if (found != m_landings.cend() && *found == landing)
+        return;
+    m_landings.insert(id, landing);
+    regroup();
+}
+
+void RemindersCalendarController::removeLanding(const ReminderID& id)
+{
+    if (m_landings.remove(id))
+        regroup();
+}
+
+void RemindersCalendarController::releaseArrivedLandings()
+{
+    if (m_landings.isEmpty())
+        return;
+    QSet<ReminderID> arrived;
+    for (const Reminder& reminder : std::as_const(m_reminders)) {
+        const auto landing = m_landings.constFind(reminder.id);
+        if (landing != m_landings.cend() && reminder.due == landing->due && reminder.start == landing->start)
+            arrived.insert(reminder.id);
+    }
+    if (arrived.isEmpty())
+        return;
+    for (const ReminderID& id : std::as_const(arrived))
+        m_landings.remove(id);
+    bool drag = false;
+    if (m_gridMove && arrived.contains(m_gridMove->reminder.id)) {
+        m_gridMove.reset();
+        drag = true;
+    }
+    if (m_gridResize && arrived.contains(m_gridResize->reminderID)) {
+        m_gridResize.reset();
+        drag = true;
+    }
+    regroup();
+    if (drag)
+        emit dragChanged();
+}
+
+} // namespace vantle

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "CoreModels/RemindersViewMode.h"
+#include "FeatureUI/Design/AllDayLaneSizing.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/RemindersCalendar/ReminderDragTracker.h"
+#include "FeatureUI/RemindersCalendar/RemindersByDay.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace vantle {
+
+class Clock;
+class FocusTimeline;
+class MinuteClock;
+class UserDefaults;
+
+// The state of one reminders calendar: its four stored settings (shared with
+// every calendar through the user defaults and followed live), the period on
+// show, the open day popover, the drag states and landings, and the reminders
+// grouped by day. The grouping is recomputed when an input changes (the
+// host's values, a landing, the all-day order, or a held card's hovered day
+// and due), never per read, and each day is published as a keyed list so
+// chips keep their delegates. Every change leaves through the host. Main
+// thread only.
+class RemindersCalendarController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(vantle::RemindersCalendarHost* host READ host WRITE setHost NOTIFY hostChanged FINAL)
+    Q_PROPERTY(vantle::ReminderDragTracker* tracker READ tracker CONSTANT FINAL)
+    Q_PROPERTY(QString range READ rangeName WRITE setRangeName NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool showsTimeSlots READ showsTimeSlots WRITE setShowsTimeSlots NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(double laneCards READ laneCards WRITE setLaneCards NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(int workdayStartHour READ workdayStartHour NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool usesHourGrid READ usesHourGrid NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool isDragging READ isDragging NOTIFY dragChanged FINAL)
+    Q_PROPERTY(bool isGridMoving READ isGridMoving NOTIFY dragChanged FINAL)
+    Q_PROPERTY(bool hasDragState READ hasDragState NOTIFY dragChanged FINAL)
+    Q_PROPERTY(int litChevron READ litChevron NOTIFY dragChanged FINAL)
+    Q_PROPERTY(QDateTime anchor READ anchor NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QString periodTitle READ periodTitle NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QVariantList weekDays READ weekDayList NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QVariantList monthWeeks READ monthWeekList NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QStringList weekdayTitles READ weekdayTitles NOTIFY periodChanged FINAL)
+    Q_PROPERTY(bool showsCurrentPeriod READ showsCurrentPeriod NOTIFY periodChanged FINAL)
+    Q_PROPERTY(QString today READ todayKey NOTIFY periodChanged FINAL)
+    Q_PROPERTY(int undatedCount READ undatedCount NOTIFY daysChanged FINAL)
+    Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
+
+public:
+    struct Inputs {
+        RemindersCalendarHost* host = nullptr;
+        std::shared_ptr<Clock> clock; // "now" for today and the current period
+        std::shared_ptr<FocusTimeline> timeline; // the click guards and delayed drag steps
+    };
+
+    explicit RemindersCalendarController(QObject* parent = nullptr);
+    explicit RemindersCalendarController(Inputs inputs, QObject* parent = nullptr);
+    ~RemindersCalendarController() override;
+
+    [[nodiscard]] RemindersCalendarHost* host() const { return m_host; }
+    void setHost(RemindersCalendarHost* host);
+    [[nodiscard]] ReminderDragTracker* tracker() const { return m_tracker.get(); }
+
+    // Stored settings.
+    [[nodiscard]] RemindersCalendarRange range() const;
+    void setRange(RemindersCalendarRange range);
+    [[nodiscard]] QString rangeName() const;
+    void setRangeName(const QString& name);
+    [[nodiscard]] bool showsTimeSlots() const;
+    void setShowsTimeSlots(bool shows);
+    // 0 or less: the lane follows its content.
+    [[nodiscard]] double laneCards() const;
+    void setLaneCards(double cards);
+    [[nodiscard]] int workdayStartHour() const;
+
+    [[nodiscard]] bool usesHourGrid() const { return range() == RemindersCalendarRange::week && showsTimeSlots(); }
+    [[nodiscard]] bool isDragging() const { return m_flight && !m_flight->isReleased; }
+    [[nodiscard]] bool isGridMoving() const { return m_gridMove && !m_gridMove->isLanded; }
+    // A card held or flying, or a block moved or resized: the time-slots switch waits.
+    [[nodiscard]] bool hasDragState() const { return m_flight || m_gridMove || m_gridResize; }
+    // The period arrow a held card or moved block rests on (-1, 1), else 0.
+    [[nodiscard]] int litChevron() const;
+
+    // The period.
+    [[nodiscard]] CalendarHelper calendar() const;
+    [[nodiscard]] QDateTime anchor() const;
+    [[nodiscard]] QString periodTitle() const;
+    [[nodiscard]] QList<QDateTime> weekDays() const;
+    [[nodiscard]] QVariantList weekDayList() const;
+    [[nodiscard]] QVariantList monthWeekList() const;
+    [[nodiscard]] QStringList weekdayTitles() const;
+    [[nodiscard]] bool showsCurrentPeriod() const;
+    [[nodiscard]] QDate today() const;
+    [[nodiscard]] QString todayKey() const { return today().toString(Qt::ISODate); }
+    // The anchor moved by n months or weeks; unchanged when the calendar cannot.
+    // A day as people name it: wide weekday, short month and day ("Wednesday, Mar 4").
+    Q_INVOKABLE QString accessibleDay(const QString& day) const;
+    Q_INVOKABLE void shiftPeriod(int steps);
+    Q_INVOKABLE void showToday();
+
+    // Days cross into QML as ISO dates ("2026-03-04"), never as JavaScript
+    // dates, whose conversion would move them by the time-zone offset.
+    // The days.
+    [[nodiscard]] const RemindersByDay::Days& byDay() const { return m_days; }
+    [[nodiscard]] int undatedCount() const { return m_undated; }
+    // A day's chips (roles below), kept current while the controller lives.
+    Q_INVOKABLE vantle::KeyedListModel* dayModel(const QString& day);
+    Q_INVOKABLE int dayCount(const QString& day) const;
+    [[nodiscard]] static QStringList dayRoles();
+
+    // Whether a day lights as the drop target: a held card over it (not over
+    // a time slot), else a moved hour-grid block over its lane column.
+    Q_INVOKABLE bool isDropTarget(const QString& day) const;
+
+    // The all-day lane: rows of lane chips (0.8 × the row height), one
+    // spacing step apart and padded by it, 1 to 5 rows.
+    [[nodiscard]] static AllDayLaneSizing laneSizing(double rowHeight, double space1);
+    // The lane's height for the busiest day's chip stack, the stored rows or a handle drag (negative: none).
+    Q_INVOKABLE double laneHeight(double rowHeight, double space1, double contentHeight, double dragHeight) const;
+    // A handle drag ended at `height`: the whole rows it stands for are stored.
+    Q_INVOKABLE void commitLaneHeight(double rowHeight, double space1, double height);
+
+    // The month cell: how many chips fit a row of `height` (at least one,
+    // also when the row height and spacing are 0), and which reminders show
+    // when `count` do: the dragged and the just-dropped ones take the places
+    // of the last ordinary chips instead of hiding behind the overflow.
+    Q_INVOKABLE static int monthCellCapacity(double height, double rowHeight, double space1);
+    [[nodiscard]] QList<Reminder> keepingFlightVisible(const QList<Reminder>& reminders, int count) const;
+    Q_INVOKABLE QStringList visibleIDs(const QString& day, int count) const;
+
+    // The day popover.
+    [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }
+    [[nodiscard]] QString expandedDayKey() const { return m_expandedDay.toString(Qt::ISODate); }
+    Q_INVOKABLE void openDayPopover(const QString& day);
+    // Clears only that day: a popover closing late never closes a newer one.
+    Q_INVOKABLE void closeDayPopover(const QString& day);
+
+    // Clicks, guarded 0.3 s after a drag ended.
+    Q_INVOKABLE void editUnlessJustDropped(const QString& id);
+    Q_INVOKABLE void createUnlessJustDropped(const QString& day);
+    Q_INVOKABLE void toggleCompleted(const QString& id);
+    Q_INVOKABLE void openContextMenu(const QString& id, QObject* chip, double x, double y);
+
+    // The calendar came on screen or left it.
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void disappeared();
+
+    // Drag state, driven by the drag logic.
+    [[nodiscard]] const std::optional<ReminderFlight>& flight() const { return m_flight; }
+    void setFlight(std::optional<ReminderFlight> flight);
+    [[nodiscard]] const std::optional<GridMoveOperation>& gridMove() const { return m_gridMove; }
+    void setGridMove(std::optional<GridMoveOperation> move);
+    [[nodiscard]] const std::optional<GridResizeOperation>& gridResize() const { return m_gridResize; }
+    void setGridResize(std::optional<GridResizeOperation> resize);
+    [[nodiscard]] const std::optional<ReminderID>& hoveredGridID() const { return m_hoveredGridID; }
+    void setHoveredGridID(std::optional<ReminderID> id);
+    [[nodiscard]] const RemindersByDay::Landings& landings() const { return m_landings; }
+    void setLanding(const ReminderID& id, const DueLanding& landing);
+    void removeLanding(const ReminderID& id);
+    // Drops the landings whose dates the host's reminders now show, ending a
+    // grid move or resize of those reminders.
+    void releaseArrivedLandings();
+
+    // A reminder of the host's by its identifier.
+    [[nodiscard]] std::optional<Reminder> reminder(const QString& id) const;
+
+signals:
+    void hostChanged();
+    void settingsChanged();
+    void dragChanged();
+    void periodChanged();
+    void daysChanged();
+    void expandedDayChanged();
+
+private:
+    void attach();
+    void hostValuesChanged();
+    void regroup();
+    void publishDay(const LocalDate& day, KeyedListModel& model) const;
+    [[nodiscard]] QDateTime now() const;
+    void onRangeChanged(RemindersCalendarRange previous);
+
+    Inputs m_inputs;
+    QPointer<RemindersCalendarHost> m_host;
+    std::unique_ptr<ReminderDragTracker> m_tracker;
+    std::unique_ptr<MinuteClock> m_minute;
+    QList<QMetaObject::Connection> m_connections;
+    RemindersCalendarRange m_lastRange = RemindersCalendarRange::month;
+
+    QList<Reminder> m_reminders;
+    RemindersByDay::Days m_days;
+    int m_undated = 0;
+    std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
+
+    QDate m_expandedDay;
+    RemindersByDay::Landings m_landings;
+    std::optional<ReminderFlight> m_flight;
+    std::optional<GridMoveOperation> m_gridMove;
+    std::optional<GridResizeOperation> m_gridResize;
+    std::optional<ReminderID> m_hoveredGridID;
+};
+
+} // namespace vantle

@@ -1,0 +1,1 @@
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"

@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Theming
+import Vantle.RemindersCalendar
+
+// One day of the all-day lane: its date-only chips, scrolling when the lane
+// is lower than they are, the whole column taking the double-click.
+Item {
+    id: root
+
+    required property RemindersCalendarController controller
+    property Component chipComponent
+    property string day
+    readonly property real s: Theme.metrics.space(1)
+    readonly property real stackHeight: stack.implicitHeight
+
+    objectName: "laneColumn-" + day
+    Accessible.name: controller.accessibleDay(day)
+
+    Component.onCompleted: controller.tracker.registerItem(ReminderDragTracker.Day, day, "", root)
+    Component.onDestruction: controller.tracker.unregisterItem(ReminderDragTracker.Day, day, "", root)
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.leftMargin: root.s
+        anchors.rightMargin: root.s
+        interactive: false
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: Math.max(height, stack.implicitHeight + 2 * root.s)
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2;
+                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, scroller.contentY - step));
+            }
+        }
+        Item {
+            width: scroller.width
+            height: scroller.contentHeight
+            MouseArea {
+                objectName: "freeSpace"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                onDoubleClicked: root.controller.createUnlessJustDropped(root.day)
+            }
+        }
+        Column {
+            id: stack
+            y: root.s
+            width: scroller.width
+            spacing: root.s
+
+            Repeater {
+                model: root.controller.dayModel(root.day)
+                delegate: Loader {
+                    required property string key
+                    required property var model
+                    readonly property string day: root.day
+                    readonly property bool showsTime: false
+                    width: stack.width
+                    visible: !model.hasTime
+                    active: visible
+                    sourceComponent: root.chipComponent
+                }
+            }
+        }
+    }
+
+    // The hairline at the column's leading edge.
+    Rectangle {
+        width: Theme.metrics.borderWidth
+        height: parent.height
+        color: Theme.colors.separator
+        Accessible.ignored: true
+    }
+}

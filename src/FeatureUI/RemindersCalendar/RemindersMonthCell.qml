@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Design
+import Vantle.Theming
+import Vantle.RemindersCalendar
+
+// One day of the month: its number (today on the accent tile), as many
+// chips as the height holds and "+N more" (or "+N" where that does not fit)
+// opening the day's popover of all its reminders.
+Rectangle {
+    id: root
+
+    required property RemindersCalendarController controller
+    property Component chipComponent
+    // The month body's viewport: the cell's frame for drops stops at its edge.
+    property Item viewport
+    property string day
+    property bool inMonth: true
+    property bool showsTime: false
+
+    readonly property real s: Theme.metrics.space(1)
+    readonly property real r: Theme.metrics.rowHeight
+    readonly property bool isToday: day === controller.today
+    readonly property var dayModel: controller.dayModel(day)
+    readonly property int total: dayModel ? dayModel.count : 0
+    readonly property int shown: Math.min(controller.monthCellCapacity(height, r, s), total)
+    readonly property int hidden: total - shown
+    readonly property var visibleIDs: {
+        root.controller.daysChanged; // recomputed with the days
+        return root.controller.visibleIDs(root.day, root.shown);
+    }
+
+    objectName: "monthCell-" + day
+    color: inMonth ? Theme.colors.surface : Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0.5)
+    Accessible.role: Accessible.Cell
+    Accessible.name: root.controller.accessibleDay(root.day)
+
+    Component.onCompleted: controller.tracker.registerItem(ReminderDragTracker.Day, day, "", root, viewport)
+    Component.onDestruction: controller.tracker.unregisterItem(ReminderDragTracker.Day, day, "", root)
+    onDayChanged: controller.tracker.registerItem(ReminderDragTracker.Day, day, "", root, viewport)
+
+    MouseArea {
+        objectName: "freeSpace"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        onDoubleClicked: root.controller.createUnlessJustDropped(root.day)
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: root.s
+        spacing: root.s
+
+        Item {
+            width: parent.width
+            height: 0.75 * root.r
+
+            Item {
+                id: number
+                objectName: "dayNumber"
+                width: Math.max(0.75 * root.r, numberText.implicitWidth + 2 * root.s)
+                height: 0.75 * root.r
+
+                TodayTileBackground {
+                    objectName: "todayTile"
+                    anchors.fill: parent
+                    visible: root.isToday
+                }
+                Text {
+                    id: numberText
+                    anchors.centerIn: parent
+                    text: String(Number(root.day.slice(8, 10)))
+                    font: Fonts.weighted(Theme.typography.callout, root.isToday ? Font.Bold : Font.Normal)
+                    color: root.isToday ? Theme.colors.accent : root.inMonth ? Theme.colors.textPrimary : Theme.colors.textTertiary
+                }
+            }
+
+            PlainHandButton {
+                id: overflow
+                objectName: "overflowButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.hidden >= 1
+                readonly property real room: Math.max(0, parent.width - number.width - root.s)
+                text: longText.width + 2 * root.s <= room ? longText.text : shortText.text
+                font: Fonts.weighted(Theme.typography.caption, Font.Medium)
+                leftPadding: root.s
+                rightPadding: root.s
+                Accessible.name: qsTr("%1 more").arg(root.hidden)
+                onClicked: root.controller.openDayPopover(root.day)
+
+                contentItem: Text {
+                    text: overflow.text
+                    font: overflow.font
+                    color: Theme.colors.textSecondary
+                    maximumLineCount: 1
+                }
+
+                TextMetrics {
+                    id: longText
+                    font: overflow.font
+                    text: qsTr("+%1 more").arg(root.hidden)
+                }
+                TextMetrics {
+                    id: shortText
+                    font: overflow.font
+                    text: qsTr("+%1").arg(root.hidden)
+                }
+
+                RemindersDayPopover {
+                    objectName: "dayPopoverAnchor"
+                    controller: root.controller
+                    chipComponent: root.chipComponent
+                    day: root.day
+                    isOpen: root.controller.expandedDay === root.day && overflow.visible
+                }
+            }
+        }
+
+        Repeater {
+            model: root.dayModel
+            delegate: Loader {
+                id: chip
+                required property string key
+                required property var model
+                readonly property string day: root.day
+                readonly property bool showsTime: root.showsTime
+                width: parent ? parent.width : 0
+                visible: root.visibleIDs.indexOf(key) >= 0
+                active: visible
+                sourceComponent: root.chipComponent
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Theming
+import Vantle.RemindersCalendar
+
+// The month body: the weekday row and the weeks, separated by gaps of the
+// border width over the calendar's separator fill. Rows share the height
+// but never go below room for one chip, and then the weeks scroll.
+Column {
+    id: root
+
+    required property RemindersCalendarController controller
+    property Component chipComponent
+
+    readonly property real gap: Theme.metrics.borderWidth
+    readonly property real s: Theme.metrics.space(1)
+    readonly property real r: Theme.metrics.rowHeight
+    readonly property var weeks: controller.monthWeeks
+    readonly property int rowCount: Math.max(1, weeks.length)
+    readonly property real minimumRowHeight: 3 * s + 0.75 * r + 0.8 * r
+
+    spacing: gap
+
+    Row {
+        id: weekdays
+        width: root.width
+        spacing: root.gap
+
+        Repeater {
+            model: root.controller.weekdayTitles
+            delegate: Rectangle {
+                required property string modelData
+                width: (root.width - 6 * root.gap) / 7
+                height: title.implicitHeight + 2 * root.s
+                color: Theme.colors.surfaceMuted
+
+                Text {
+                    id: title
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    font: Theme.typography.caption
+                    color: Theme.colors.textSecondary
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: body
+        objectName: "monthBody"
+        width: root.width
+        height: root.height - weekdays.height - root.gap
+        clip: true
+        // Scrolling follows the wheel only: a drag on the grid is a chip's.
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: weeksColumn.height
+
+        readonly property real rowHeight: Math.max(root.minimumRowHeight, (height - (root.rowCount - 1) * root.gap) / root.rowCount)
+        readonly property real columnWidth: Math.max(0, (width - 6 * root.gap) / 7)
+        readonly property bool showsTime: columnWidth >= 132
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2;
+                body.contentY = Math.max(0, Math.min(body.contentHeight - body.height, body.contentY - step));
+            }
+        }
+
+        Column {
+            id: weeksColumn
+            spacing: root.gap
+
+            Repeater {
+                model: root.weeks
+                delegate: Row {
+                    id: week
+                    required property var modelData
+                    spacing: root.gap
+
+                    Repeater {
+                        model: week.modelData
+                        delegate: RemindersMonthCell {
+                            required property var modelData
+                            controller: root.controller
+                            chipComponent: root.chipComponent
+                            viewport: body
+                            day: modelData.date
+                            inMonth: modelData.inMonth
+                            width: body.columnWidth
+                            height: body.rowHeight
+                            showsTime: body.showsTime
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,348 @@
+#include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
+#include "CalendarTestData.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "support/FakeFocusTimeline.h"
+#include "support/RecordingCalendarHost.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+struct CalendarFixture {
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(berlin(2026, 3, 4, 10));
+    std::shared_ptr<FakeFocusTimeline> timeline = std::make_shared<FakeFocusTimeline>();
+    RecordingCalendarHost host { berlinCalendar(), berlin(2026, 3, 4, 10) };
+    RemindersCalendarController controller { { &host, clock, timeline } };
+
+    void setRange(const char* range) { host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QString::fromLatin1(range)); }
+};
+
+} // namespace
+
+TEST(RemindersCalendarController, FirstLaunchDefaults)
+{
+    CalendarFixture f;
+    EXPECT_EQ(f.controller.range(), RemindersCalendarRange::month);
+    EXPECT_TRUE(f.controller.showsTimeSlots());
+    EXPECT_EQ(f.controller.workdayStartHour(), 9);
+    EXPECT_EQ(f.controller.laneCards(), 0);
+    EXPECT_FALSE(f.controller.usesHourGrid()); // the month never has hours
+
+    f.setRange("week");
+    EXPECT_TRUE(f.controller.usesHourGrid());
+    f.controller.setShowsTimeSlots(false);
+    EXPECT_FALSE(f.controller.usesHourGrid());
+    EXPECT_EQ(f.host.defaults().value(PreferenceKey::remindersCalendarTimeSlots.name), false);
+}
+
+TEST(RemindersCalendarController, SwitchingToWeekReAnchors)
+{
+    struct Case {
+        const char* name;
+        QDateTime anchor;
+        QDateTime expected;
+    };
+    const Case cases[] = {
+        { "this month: now", berlin(2026, 3, 20), berlin(2026, 3, 4, 10) },
+        { "another month: its first day", berlin(2026, 5, 20), berlin(2026, 5, 1, 0) },
+    };
+    for (const Case& c : cases) {
+        CalendarFixture f;
+        f.host.setAnchor(c.anchor);
+        f.setRange("week");
+        EXPECT_EQ(f.host.anchor(), c.expected) << c.name;
+        // Back to the month leaves the anchor.
+        f.setRange("month");
+        EXPECT_EQ(f.host.anchor(), c.expected) << c.name;
+    }
+}
+
+TEST(RemindersCalendarController, PeriodTitles)
+{
+    struct Case {
+        const char* name;
+        QDateTime anchor;
+        Weekday first;
+        const char* range;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "week in one month", berlin(2026, 3, 4), Weekday::sunday, "week", QStringLiteral("Mar 1 \u2013 Mar 7, 2026") },
+        { "week over the new year", berlin(2025, 12, 31), Weekday::sunday, "week", QStringLiteral("Dec 28 \u2013 Jan 3, 2026") },
+        { "Monday first", berlin(2025, 12, 31), Weekday::monday, "week", QStringLiteral("Dec 29 \u2013 Jan 4, 2026") },
+        { "month", berlin(2026, 3, 4), Weekday::sunday, "month", QStringLiteral("March 2026") },
+    };
+    for (const Case& c : cases) {
+        CalendarFixture f;
+        f.host.setCalendar(berlinCalendar(c.first));
+        f.setRange(c.range);
+        f.host.setAnchor(c.anchor);
+        EXPECT_EQ(f.controller.periodTitle(), c.expected) << c.name;
+    }
+}
+
+TEST(RemindersCalendarController, UndatedCountsCompletedToo)
+{
+    CalendarFixture f;
+    QSignalSpy days(&f.controller, &RemindersCalendarController::daysChanged);
+    f.host.setReminders({ calendarReminder("a", std::nullopt), calendarReminder("b", std::nullopt, true),
+        calendarReminder("c", ReminderDue::date(kMarch4)) });
+    EXPECT_EQ(f.controller.undatedCount(), 2);
+    EXPECT_GE(days.count(), 1);
+}
+
+TEST(RemindersCalendarController, TodayAndPaging)
+{
+    CalendarFixture f;
+    EXPECT_TRUE(f.controller.showsCurrentPeriod());
+    f.controller.shiftPeriod(1);
+    EXPECT_FALSE(f.controller.showsCurrentPeriod());
+    f.controller.showToday();
+    EXPECT_EQ(f.host.anchor(), f.clock->now());
+    EXPECT_TRUE(f.controller.showsCurrentPeriod());
+
+    // Another day of the current week still is the current week.
+    f.setRange("week");
+    f.host.setAnchor(berlin(2026, 3, 7));
+    EXPECT_TRUE(f.controller.showsCurrentPeriod());
+
+    // Months keep the day, or the month's last; weeks keep the weekday and wall-clock time over a clock change.
+    f.setRange("month");
+    f.host.setAnchor(berlin(2026, 1, 31, 10));
+    f.controller.shiftPeriod(1);
+    EXPECT_EQ(f.host.anchor(), berlin(2026, 2, 28, 10));
+    f.controller.shiftPeriod(1);
+    EXPECT_EQ(f.host.anchor(), berlin(2026, 3, 28, 10));
+    f.setRange("week");
+    f.host.setAnchor(berlin(2026, 4, 1, 10));
+    f.controller.shiftPeriod(-1);
+    EXPECT_EQ(f.host.anchor(), berlin(2026, 3, 25, 10));
+}
+
+TEST(RemindersCalendarController, TodayFollowsMidnight)
+{
+    CalendarFixture f;
+    f.clock->set(berlin(2026, 3, 4, 23, 59).addSecs(59).addMSecs(950));
+    RemindersCalendarController controller({ &f.host, f.clock, f.timeline });
+    EXPECT_EQ(controller.today(), QDate(2026, 3, 4));
+    QSignalSpy period(&controller, &RemindersCalendarController::periodChanged);
+    f.clock->set(berlin(2026, 3, 5, 0, 0).addMSecs(20));
+    ASSERT_TRUE(period.wait(2000));
+    EXPECT_EQ(controller.today(), QDate(2026, 3, 5));
+}
+
+TEST(RemindersCalendarController, ClicksWaitAfterADrag)
+{
+    CalendarFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.controller.tracker()->stampDragEnd();
+    f.timeline->advance(300);
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
+    f.controller.editUnlessJustDropped(QStringLiteral("a"));
+    EXPECT_TRUE(f.host.creates.isEmpty());
+    EXPECT_TRUE(f.host.edits.isEmpty());
+
+    // The guard runs on the monotonic timeline: a wall clock set back an hour changes nothing.
+    f.clock->set(f.clock->now().addSecs(-3600));
+    f.timeline->advance(10);
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
+    f.controller.editUnlessJustDropped(QStringLiteral("a"));
+    ASSERT_EQ(f.host.creates.size(), 1);
+    EXPECT_FALSE(f.host.creates.first().start);
+    EXPECT_EQ(f.host.creates.first().due, ReminderDue::date(kMarch4));
+    ASSERT_EQ(f.host.edits.size(), 1);
+
+    // Nothing is created while a card is held or flying.
+    ReminderFlight flight;
+    flight.reminder = calendarReminder("a", ReminderDue::date(kMarch4));
+    flight.isReleased = true;
+    f.controller.setFlight(flight);
+    f.controller.createUnlessJustDropped(QStringLiteral("2026-03-04"));
+    EXPECT_EQ(f.host.creates.size(), 1);
+}
+
+TEST(RemindersCalendarController, DayPopoverClosesOnlyItsDay)
+{
+    CalendarFixture f;
+    f.controller.openDayPopover(QStringLiteral("2026-03-04"));
+    f.controller.openDayPopover(QStringLiteral("2026-03-05"));
+    f.controller.closeDayPopover(QStringLiteral("2026-03-04")); // the first popover closing late
+    EXPECT_EQ(f.controller.expandedDay(), QDate(2026, 3, 5));
+    f.controller.closeDayPopover(QStringLiteral("2026-03-05"));
+    EXPECT_FALSE(f.controller.expandedDay().isValid());
+}
+
+TEST(RemindersCalendarController, ArrivedLandingsAreReleased)
+{
+    CalendarFixture f;
+    Reminder a = calendarReminder("a", ReminderDue::date(kMarch4));
+    Reminder b = calendarReminder("b", ReminderDue::date(kMarch4));
+    const Reminder gone = calendarReminder("gone", ReminderDue::date(kMarch4));
+    f.host.setReminders({ a, b, gone });
+    const DueLanding toFifth { std::nullopt, ReminderDue::date({ 2026, 3, 5 }) };
+    f.controller.setLanding(a.id, toFifth);
+    f.controller.setLanding(b.id, toFifth);
+    f.controller.setLanding(gone.id, toFifth);
+    GridResizeOperation resize;
+    resize.reminderID = b.id;
+    f.controller.setGridResize(resize);
+    GridMoveOperation move;
+    move.reminder = a;
+    f.controller.setGridMove(move);
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-05")), 3);
+
+    // a arrives; b comes back with the new due but another start; gone was deleted elsewhere.
+    a.due = toFifth.due;
+    b.due = toFifth.due;
+    b.start = ReminderDue::date(kMarch4);
+    f.host.setReminders({ a, b });
+    EXPECT_EQ(f.controller.landings().keys().size(), 2);
+    EXPECT_FALSE(f.controller.landings().contains(a.id));
+    EXPECT_FALSE(f.controller.gridMove()); // the move of the arrived reminder ends
+    EXPECT_TRUE(f.controller.gridResize()); // the other one's resize goes on
+}
+
+TEST(RemindersCalendarController, HidingDropsTheDragOnly)
+{
+    CalendarFixture f;
+    const Reminder a = calendarReminder("a", ReminderDue::date(kMarch4));
+    f.host.setReminders({ a });
+    ReminderFlight flight;
+    flight.reminder = a;
+    flight.hoverDay = LocalDate { 2026, 3, 6 };
+    flight.hoverDue = ReminderDue::date({ 2026, 3, 6 });
+    f.controller.setFlight(flight);
+    f.controller.setGridResize(GridResizeOperation { a.id, GridEdge::due, {}, {}, {}, {}, false });
+    f.controller.setLanding(a.id, DueLanding { std::nullopt, ReminderDue::date({ 2026, 3, 5 }) });
+    f.controller.openDayPopover(QStringLiteral("2026-03-05"));
+    f.controller.tracker()->springTask = f.timeline->schedule(f.timeline->now() + 800, [] {});
+    EXPECT_TRUE(f.controller.isDragging());
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-06")), 1);
+
+    f.controller.disappeared();
+    EXPECT_FALSE(f.controller.flight());
+    EXPECT_FALSE(f.controller.isDragging());
+    EXPECT_EQ(f.timeline->pending(), 0);
+    EXPECT_EQ(f.controller.dayCount(QStringLiteral("2026-03-06")), 0);
+    EXPECT_TRUE(f.controller.gridResize());
+    EXPECT_EQ(f.controller.landings().size(), 1);
+    EXPECT_EQ(f.controller.expandedDay(), QDate(2026, 3, 5));
+    EXPECT_TRUE(f.host.reschedules.isEmpty());
+}
+
+TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
+{
+    CalendarFixture f;
+    const Reminder a = calendarReminder("a", ReminderDue::date(kMarch4));
+    f.host.setReminders({ a, calendarReminder("b", ReminderDue::date(kMarch4)) });
+    f.host.setSelected(a.id);
+    KeyedListModel* day = f.controller.dayModel(QStringLiteral("2026-03-04"));
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->count(), 2);
+    EXPECT_EQ(day->rows().first().key, QStringLiteral("a"));
+    EXPECT_EQ(day->rows().first().values.value("isSelected"), true);
+
+    // A card of a dragged over its own day's neighbour: the preview is keyed apart from a's own chip.
+    ReminderFlight flight;
+    flight.reminder = a;
+    flight.hoverDay = kMarch4;
+    flight.hoverDue = ReminderDue::date({ 2026, 3, 5 });
+    f.controller.setFlight(flight);
+    KeyedListModel* next = f.controller.dayModel(QStringLiteral("2026-03-05"));
+    ASSERT_EQ(next->count(), 1);
+    EXPECT_EQ(next->rows().first().key, QStringLiteral("preview:a"));
+    EXPECT_EQ(next->rows().first().values.value("isPreview"), true);
+    EXPECT_EQ(day->count(), 2);
+    EXPECT_EQ(day->rows().first().values.value("isPreview"), false);
+
+    // Moving the card without a new hover regroups nothing.
+    QSignalSpy days(&f.controller, &RemindersCalendarController::daysChanged);
+    flight.position = QPointF(40, 50);
+    f.controller.setFlight(flight);
+    EXPECT_EQ(days.count(), 0);
+}
+
+TEST(RemindersCalendarController, LaneSizing)
+{
+    CalendarFixture f;
+    // Row height 30, spacing step 4: a lane row is 24 high.
+    struct Height {
+        double content;
+        double expected;
+    };
+    for (const Height& c :
+        { Height { 0, 32 }, Height { 3 * 24 + 2 * 4, 88 }, Height { 4 * 24 + 3 * 4, 116 }, Height { 7 * 24 + 6 * 4, 144 } })
+        EXPECT_EQ(f.controller.laneHeight(30, 4, c.content, -1), c.expected) << c.content;
+
+    struct Commit {
+        double dragged;
+        double rows;
+    };
+    for (const Commit& c : { Commit { 100, 3 }, Commit { 102, 4 }, Commit { 300, 5 }, Commit { 20, 1 } }) {
+        f.controller.commitLaneHeight(30, 4, c.dragged);
+        EXPECT_EQ(f.controller.laneCards(), c.rows) << c.dragged;
+        EXPECT_EQ(f.controller.laneHeight(30, 4, 0, -1), f.controller.laneSizing(30, 4).height(c.rows)) << c.dragged;
+    }
+    // A stored negative count (edited by hand) fits the content.
+    f.controller.setLaneCards(-2);
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 3 * 24 + 2 * 4, -1), 88);
+    // While dragging the handle's height counts, clamped.
+    EXPECT_EQ(f.controller.laneHeight(30, 4, 0, 500), 144);
+}
+
+TEST(RemindersCalendarController, MonthCellCapacityAndPinnedChips)
+{
+    // Row height 30, spacing 4: a chip row is 28; the header and insets take 22.5 + 12.
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28, 30, 4), 3);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(34.5 + 3 * 28 - 0.1, 30, 4), 2);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(3 * 4 + 1.55 * 30, 30, 4), 1); // the minimum row
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(-50, 30, 4), 1);
+    EXPECT_EQ(RemindersCalendarController::monthCellCapacity(100, 0, 0), 1); // no divisor: one chip
+
+    CalendarFixture f;
+    QList<Reminder> day;
+    for (const char* id : { "a", "b", "c", "d", "e" })
+        day.append(calendarReminder(QString::fromLatin1(id), ReminderDue::date(kMarch4)));
+    f.host.setReminders(day);
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "b", "c" }));
+
+    // The dragged reminder and a just-dropped one take the last ordinary places.
+    ReminderFlight flight;
+    flight.reminder = day[4];
+    f.controller.setFlight(flight);
+    f.controller.setLanding(day[3].id, DueLanding { std::nullopt, ReminderDue::date(kMarch4) });
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 3)), (QStringList { "a", "e", "d" }));
+    // When every shown chip is pinned, further pinned ones stay hidden.
+    EXPECT_EQ(titlesOf(f.controller.keepingFlightVisible(day, 1)), QStringList { "d" });
+}
+
+TEST(RemindersCalendarController, DropTargets)
+{
+    CalendarFixture f;
+    ReminderFlight flight;
+    flight.reminder = calendarReminder("a", ReminderDue::date(kMarch4));
+    flight.hoverDay = kMarch5;
+    flight.hoverDue = ReminderDue::date(kMarch5);
+    f.controller.setFlight(flight);
+    EXPECT_TRUE(f.controller.isDropTarget(QStringLiteral("2026-03-05")));
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-04")));
+    // Over a time slot of the hour grid the lane column stays dark.
+    flight.hoverStart = ReminderDue::dateTime(berlin(2026, 3, 5, 9));
+    f.controller.setFlight(flight);
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-05")));
+    // A block moved into Friday's lane lights Friday until it lands.
+    f.controller.setFlight(std::nullopt);
+    GridMoveOperation move;
+    move.laneDay = LocalDate { 2026, 3, 6 };
+    f.controller.setGridMove(move);
+    EXPECT_TRUE(f.controller.isDropTarget(QStringLiteral("2026-03-06")));
+    move.isLanded = true;
+    f.controller.setGridMove(move);
+    EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-06")));
+}

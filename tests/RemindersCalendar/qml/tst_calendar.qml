@@ -1,0 +1,147 @@
+import QtQuick
+import QtTest
+import Vantle.Theming
+import Vantle.RemindersCalendar
+import Vantle.Tests.RemindersCalendar
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    // A stand-in chip of one row: a click edits through the controller.
+    Component {
+        id: testChip
+        Rectangle {
+            id: chip
+            objectName: "testChip"
+            height: Theme.metrics.rowHeight * 0.8
+            color: "#CCE"
+            TapHandler {
+                onTapped: view.controller.editUnlessJustDropped((chip.parent as Loader).key)
+            }
+        }
+    }
+
+    property RemindersCalendarView view: null
+
+    Component {
+        id: calendar
+        RemindersCalendarView {
+            chipComponent: testChip
+        }
+    }
+
+    TestCase {
+        name: "RemindersCalendarViews"
+        when: windowShown
+
+        function make(range, timeSlots, perDay, width, height) {
+            const host = Fixture.makeHost(range, timeSlots, perDay, 12);
+            root.view = createTemporaryObject(calendar, root, { host: host, width: width || 1000, height: height || 700 });
+            waitForRendering(root.view);
+            return host;
+        }
+
+        function test_weekHeaderKeepsTheGutterOnlyWithTimeSlots() {
+            make("week", true, 0);
+            const gutter = Theme.metrics.space(7) + Theme.metrics.space(1);
+            const first = findChild(view, "weekHeaderCell-2026-03-01");
+            fuzzyCompare(first.mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, gutter, 0.5);
+            view.controller.showsTimeSlots = false;
+            waitForRendering(view);
+            compare(findChild(view, "weekHeaderCell-2026-03-01").mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, 0);
+        }
+
+        function test_todayTileOnlyOnToday() {
+            make("week", true, 0);
+            verify(findChild(findChild(view, "weekHeaderCell-2026-03-04"), "todayTile").visible);
+            verify(!findChild(findChild(view, "weekHeaderCell-2026-03-05"), "todayTile").visible);
+            view.controller.range = "month";
+            waitForRendering(view);
+            verify(findChild(findChild(view, "monthCell-2026-03-04"), "todayTile").visible);
+            verify(!findChild(findChild(view, "monthCell-2026-03-03"), "todayTile").visible);
+        }
+
+        function test_overflowTextFollowsTheCellWidth_data() {
+            return [{ tag: "wide", width: 1000, text: "more" }, { tag: "narrow", width: 300, text: "short" }];
+        }
+        function test_overflowTextFollowsTheCellWidth(data) {
+            // A row with room for three chips at 700 high: five reminders hide two.
+            make("month", true, 5, data.width, 900);
+            const cell = findChild(view, "monthCell-2026-03-04");
+            const overflow = findChild(cell, "overflowButton");
+            verify(overflow.visible);
+            compare(cell.hidden, cell.total - cell.shown);
+            const expected = data.text === "more" ? "+" + cell.hidden + " more" : "+" + cell.hidden;
+            compare(overflow.text, expected);
+        }
+
+        function test_dayPopoverWidthCapAndClicks() {
+            const host = make("month", true, 30, 1000, 500);
+            const cell = findChild(view, "monthCell-2026-03-04");
+            mouseClick(findChild(cell, "overflowButton"));
+            compare(view.controller.expandedDay, "2026-03-04");
+            const anchor = findChild(cell, "dayPopoverAnchor");
+            tryVerify(() => anchor.opened && anchor.contentItem !== null);
+            const popover = anchor.contentItem;
+            compare(popover.width, 260);
+            compare(findChild(popover, "dayPopoverList").height, 320);
+
+            // Within 0.3 s of a drop a chip click does nothing; later it edits and closes.
+            Fixture.dropCard(view.controller);
+            const chip = findChild(findChild(popover, "dayPopoverList"), "testChip");
+            mouseClick(chip);
+            compare(Fixture.editCount(host), 0);
+            wait(320);
+            mouseClick(chip);
+            compare(Fixture.editCount(host), 1);
+            compare(view.controller.expandedDay, "");
+        }
+
+        function test_narrowBarKeepsTimeSlotsWhole() {
+            make("week", true, 0, 560, 500);
+            const title = findChild(view, "periodTitle");
+            verify(title.truncated || title.width <= title.implicitWidth);
+            const slots = findChild(view, "timeSlotsToggle");
+            verify(slots.visible);
+            compare(slots.width, slots.implicitWidth);
+            const bar = findChild(view, "periodBarRow");
+            verify(title.x + title.width <= slots.mapToItem(bar, 0, 0).x);
+        }
+
+        function test_timeSlotsSwitchWaitsForTheDrag() {
+            make("week", true, 1);
+            const slots = findChild(view, "timeSlotsToggle");
+            verify(slots.enabled);
+            Fixture.holdCard(view.controller, 0, false);
+            verify(!slots.enabled);
+            Fixture.holdCard(view.controller, 0, true); // still flying home
+            verify(!slots.enabled);
+            Fixture.dropCard(view.controller);
+            verify(slots.enabled);
+            view.controller.range = "month";
+            verify(!slots.visible);
+        }
+
+        function test_arrowLightsUnderAHeldCard() {
+            make("month", true, 1);
+            const next = findChild(findChild(view, "nextPeriod"), "litRing");
+            const previous = findChild(findChild(view, "previousPeriod"), "litRing");
+            verify(!next.visible);
+            Fixture.holdCard(view.controller, 1, false);
+            verify(next.visible);
+            verify(!previous.visible);
+            Fixture.holdCard(view.controller, 1, true); // a released card lights nothing
+            verify(!next.visible);
+        }
+
+        function test_weekListColumnTakesDoubleClicksToItsBottom() {
+            const host = make("week", false, 1);
+            const column = findChild(view, "weekListColumn-2026-03-05");
+            mouseDoubleClickSequence(column, column.width / 2, column.height - 4);
+            compare(Fixture.createCount(host), 1);
+            compare(Fixture.createdDay(host), "2026-03-05");
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "SceneFixture.h"
+#include "SceneHooks.h"
+#include "support/RecordingCalendarHost.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QTimeZone>
+
+namespace vantle {
+
+namespace {
+
+// The reminders calendar over a recording host: a December with today
+// (Wednesday 16), days outside the month, undated reminders, long titles
+// and a day fuller than its cell.
+class RemindersCalendarScene : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(vantle::RemindersCalendarHost* host READ host CONSTANT FINAL)
+
+public:
+    RemindersCalendarScene(const QDateTime& now, const QString& range, bool timeSlots)
+        : m_host(CalendarHelper(QTimeZone(QByteArrayLiteral("Europe/Berlin")), QLocale(QStringLiteral("en_US")), Weekday::sunday), now)
+    {
+        m_host.defaults().setString(PreferenceKey::remindersCalendarRange.name, range);
+        m_host.defaults().setBool(PreferenceKey::remindersCalendarTimeSlots.name, timeSlots);
+        const auto list = [](const char* id, const char* title, const char* colour) {
+            CalendarSummary summary;
+            summary.id = QString::fromLatin1(id);
+            summary.title = QString::fromLatin1(title);
+            summary.colorHex = QString::fromLatin1(colour);
+            return summary;
+        };
+        m_host.setLists({ list("home", "Home", "#0A84FF"), list("work", "Work", "#FF9F0A"), list("errands", "Errands", "#30D158") });
+        const QTimeZone zone(QByteArrayLiteral("Europe/Berlin"));
+        int serial = 0;
+        QList<Reminder> reminders;
+        const auto add = [&](const QString& title, const char* listID, std::optional<ReminderDue> due, bool completed = false) {
+            Reminder reminder;
+            reminder.id = { QStringLiteral("r%1").arg(++serial), std::nullopt };
+            reminder.title = title;
+            reminder.listID = QString::fromLatin1(listID);
+            reminder.due = std::move(due);
+            reminder.isCompleted = completed;
+            reminders.append(reminder);
+        };
+        const auto day = [](int month, int d) { return ReminderDue::date({ 2026, month, d }); };
+        const auto at = [&](int month, int d, int hour, int minute) {
+            return ReminderDue::dateTime(QDateTime(QDate(2026, month, d), QTime(hour, minute), zone).toUTC());
+        };
+        add(QStringLiteral("Water the plants"), "home", day(12, 16));
+        add(QStringLiteral("Call the dentist about moving Tuesday's appointment to the week after next"), "home", at(12, 16, 9, 30));
+        add(QStringLiteral("Send the quarterly report"), "work", at(12, 16, 14, 0));
+        add(QStringLiteral("Book train tickets"), "errands", day(12, 16));
+        add(QStringLiteral("Pick up the dry cleaning"), "errands", day(12, 16), true);
+        add(QStringLiteral("Team retro"), "work", at(12, 14, 11, 0));
+        add(QStringLiteral("Renew the passport before the trip in January"), "home", day(12, 18));
+        add(QStringLiteral("Buy a gift for Anna"), "errands", day(12, 19));
+        add(QStringLiteral("Pay rent"), "home", day(12, 1));
+        add(QStringLiteral("Plan next year's budget"), "work", day(12, 31));
+        add(QStringLiteral("Return the library books"), "errands", day(11, 30));
+        add(QStringLiteral("Order new ink"), "work", day(1, 2));
+        add(QStringLiteral("Sort the photos"), "home", std::nullopt);
+        add(QStringLiteral("Learn a few words of Portuguese"), "home", std::nullopt, true);
+        m_host.setReminders(reminders);
+        m_host.overdueIDs = { QStringLiteral("r11") };
+    }
+
+    [[nodiscard]] RemindersCalendarHost* host() { return &m_host; }
+
+private:
+    test::RecordingCalendarHost m_host;
+};
+
+const SceneHookRegistration remindersCalendarScenes([](SceneFixture& fixture, const QString& scene) {
+    if (!scene.startsWith(QLatin1String("reminders-calendar-")))
+        return;
+    MinuteClock::setDefaultClock(fixture.clock());
+    const bool week = scene.startsWith(QLatin1String("reminders-calendar-week"));
+    auto holder = std::make_shared<RemindersCalendarScene>(fixture.clock()->now(), week ? QStringLiteral("week") : QStringLiteral("month"),
+        scene != QLatin1String("reminders-calendar-week-list"));
+    qmlRegisterSingletonInstance("Vantle.Scenes.RemindersCalendar", 1, 0, "CalendarScene", holder.get());
+    fixture.keep(holder);
+});
+
+} // namespace
+
+} // namespace vantle
+
+#include "RemindersCalendarScenes.moc"

@@ -1,0 +1,16 @@
+import QtQuick
+import Vantle.Design
+import Vantle.RemindersCalendar
+import Vantle.Scenes.RemindersCalendar
+
+// The reminders calendar (month-popover) over a recording host, today Wednesday 16 December.
+CanvasBackground {
+    implicitWidth: 1000
+    implicitHeight: 700
+
+    RemindersCalendarView {
+        anchors.fill: parent
+        host: CalendarScene.host
+        Component.onCompleted: controller.openDayPopover("2026-12-16")
+    }
+}
