@@ -4,6 +4,7 @@
 #include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -1253,6 +1254,102 @@ TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
     EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::list("b"), rig.page->selectedReminders()));
     test::spinUntil([] { return false; }, 50);
     EXPECT_EQ(rig.groups.back().summary, "Moved 'Qu' to Work");
+}
+
+TEST(RemindersPageModel, CalendarModeHandsTheCalendarItsRemindersAndActions)
+{
+    QList<Reminder> reminders { reminder("P", "a", ReminderDue::date({ 2026, 3, 20 })), reminder("s", "a"), reminder("plain", "a"),
+        reminder("done", "a", std::nullopt, true) };
+    reminders[0].priority = ReminderPriority::low;
+    reminders[1].parentID = reminders[0].id;
+    reminders[1].priority = ReminderPriority::high;
+    reminders[3].isFlagged = true;
+    reminders[3].completionDate = berlin(10, 9);
+    PageRig rig(reminders);
+    const auto ids = [&] {
+        QStringList made;
+        for (const Reminder& reminder : rig.page->calendarReminders())
+            made << reminder.id.calendarItemIdentifier;
+        made.sort();
+        return made.join(',');
+    };
+
+    // The view mode follows its setting, whoever writes it.
+    EXPECT_FALSE(rig.page->calendarMode());
+    rig.page->setDefaults(rig.defaults.get());
+    rig.defaults->setValue("reminders.viewMode", "calendar");
+    EXPECT_TRUE(rig.page->calendarMode());
+    rig.page->setCalendarMode(false);
+    EXPECT_EQ(rig.defaults->stringValue("reminders.viewMode").value, std::optional<QString>("list"));
+
+    // Each reminder passes the priority filter by its own priority.
+    rig.frame->setPriorityFilter("high");
+    EXPECT_EQ(ids(), "s");
+    rig.frame->setPriorityFilter("all");
+    // Today hands over every loaded reminder, not only today's; Completed its own.
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::today));
+    EXPECT_EQ(ids(), "P,done,plain,s");
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
+    EXPECT_EQ(ids(), "done");
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+
+    // Durations: one read for the calendar's reminders, 30 when none is stored or the read fails.
+    int reads = 0;
+    bool fails = false;
+    rig.page->setSeams({ [&](const QList<ReminderID>& asked) {
+                            ++reads;
+                            EXPECT_EQ(asked.size(), rig.page->calendarReminders().size());
+                            if (fails)
+                                throw DatabaseError(1, QStringLiteral("disk I/O error"));
+                            return QHash<QString, int> { { "P", 45 } };
+                        },
+        nullptr, nullptr, nullptr, nullptr, nullptr });
+    RemindersCalendarHost& host = *rig.page->calendarHost();
+    EXPECT_EQ(host.durationMinutes(reminders[0].id), 45);
+    EXPECT_EQ(host.durationMinutes(reminders[2].id), 30);
+    EXPECT_EQ(reads, 1);
+    fails = true;
+    rig.provider->reminders_[2].title = QStringLiteral("plain, renamed");
+    test::await(rig.frame->model()->reload());
+    EXPECT_EQ(host.durationMinutes(reminders[0].id), 30);
+    EXPECT_EQ(reads, 2);
+
+    // The chip's menu acts on its reminder alone.
+    QStringList texts;
+    for (const QVariant& item : rig.page->chipMenuItems("done"))
+        texts << item.toMap().value("text").toString();
+    EXPECT_EQ(texts, QStringList({ "Edit", "Unflag", "Delete" }));
+    EXPECT_EQ(rig.page->chipMenuItems("plain").at(1).toMap().value("text"), "Flag");
+    rig.page->runChipMenuItem("plain", "flag");
+    ASSERT_EQ(rig.performed.size(), 1u);
+    ReminderDraft flagged = ReminderDraft::from(rig.provider->reminders_[2]);
+    flagged.isFlagged = true;
+    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[2].id, flagged));
+    rig.page->runChipMenuItem("plain", "delete");
+    EXPECT_EQ(rig.page->deleteTitle(), "Delete plain, renamed?");
+    EXPECT_EQ(rig.performed.size(), 1u) << "only the dialog's Delete deletes";
+    rig.page->cancelDelete();
+    rig.page->runChipMenuItem("plain", "edit");
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder(reminders[2].id));
+
+    // Space and Return act on the selected reminder among the calendar's, else pass on.
+    EXPECT_FALSE(rig.page->handleCalendarSpace());
+    EXPECT_FALSE(rig.page->handleCalendarReturn());
+    rig.navigation.setSelection(ItemSelection::reminder(reminders[3].id));
+    EXPECT_TRUE(rig.page->handleCalendarSpace());
+    ASSERT_EQ(rig.completions.size(), 1u);
+    EXPECT_EQ(rig.completions[0], std::make_pair(QStringLiteral("done"), false)) << "reopened, so no sound";
+    EXPECT_TRUE(rig.page->handleCalendarReturn());
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder(reminders[3].id));
+    rig.frame->setPriorityFilter("high");
+    EXPECT_FALSE(rig.page->handleCalendarSpace()) << "a selected reminder the filter hides passes the key on";
+
+    // The calendar's own changes come back as actions and sheets.
+    host.reschedule(reminders[2].id, flagged);
+    EXPECT_EQ(rig.performed.back(), Action::updateReminder(reminders[2].id, flagged));
+    host.setAnchor(berlin(1, 12));
+    EXPECT_EQ(host.anchor(), berlin(1, 12));
+    EXPECT_EQ(host.selectedID(), std::optional<ReminderID>(reminders[3].id));
 }
 
 } // namespace vantle

@@ -4,6 +4,7 @@ import Vantle.Design
 import Vantle.ReminderBulkBar
 import Vantle.Reminders
 import Vantle.RemindersPage
+import Vantle.Style
 import Vantle.Theming
 
 // The main column in list mode: the selection's title with New Reminder,
@@ -18,7 +19,7 @@ Item {
     required property RemindersPageModel page
 
     // Rows (true) or the calendar: the bulk bar belongs to the rows.
-    property bool listMode: true
+    readonly property bool listMode: !root.page.calendarMode
 
     objectName: "remindersMainColumn"
 
@@ -58,9 +59,48 @@ Item {
     Binding { target: root.page.tearOff; property: "reduceMotion"; value: Theme.motion.reduceMotion; when: root.page.tearOff !== null }
     Binding { target: root.page.tearOff; property: "volume"; value: Theme.sounds.volume; when: root.page.tearOff !== null }
 
+    // Calendar mode: the page's reminders on a week or month, with Space and
+    // Return on the selected reminder; no empty state.
+    Loader {
+        id: calendarLoader
+        objectName: "reminderCalendarLoader"
+        active: !root.listMode
+        visible: active
+        x: Theme.metrics.space(3)
+        y: header.y + header.height + Theme.metrics.space(3)
+        width: root.width - 2 * Theme.metrics.space(3)
+        height: root.height - y - Theme.metrics.space(3)
+        focus: active
+        // From its own file: a component of this bound file cannot be made by the loader.
+        source: active ? "RemindersCalendarPane.qml" : ""
+        onLoaded: (item as RemindersCalendarPane).page = root.page
+    }
+
+    Component {
+        id: chipMenuComponent
+        RemindersChipMenu {}
+    }
+    Connections {
+        target: root.page
+        function onChipMenuRequested(id: string, chip: QtObject, x: real, y: real) {
+            const anchor = chip as Item;
+            if (!anchor)
+                return;
+            const menu = chipMenuComponent.createObject(anchor, { page: root.page, reminderID: id }) as RemindersChipMenu;
+            menu.closed.connect(() => {
+                if (root.openMenu === menu)
+                    root.openMenu = null;
+                menu.destroy();
+            });
+            menu.popup(anchor, x, y);
+            root.openMenu = menu;
+        }
+    }
+
     ListView {
         id: list
         objectName: "reminderRows"
+        visible: root.listMode
         // Rows come and go with a spring only while torn-off rows wait as ghosts.
         readonly property bool animatesRows: (root.frame.listFlight?.ghostKeys.length ?? 0) > 0 && !Theme.motion.reduceMotion
         readonly property var rowsAnimation: Motion.spring(0.34, 0.86)
@@ -218,7 +258,7 @@ Item {
         id: rowMenuComponent
         RemindersRowMenu {}
     }
-    property RemindersRowMenu openMenu: null
+    property Menu openMenu: null
     function openRowMenu(row: Item, id: string, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
         menu.closed.connect(() => {

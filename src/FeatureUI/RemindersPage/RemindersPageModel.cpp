@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
+#include "CoreModels/RemindersViewMode.h"
 #include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
@@ -24,6 +25,7 @@
 #include "Persistence/DatabaseError.h"
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/UserDefaults.h"
+#include "Theming/RawEnum.h"
 #include "Theming/ThemeColor.h"
 #include "Theming/ThemeEngine.h"
 
@@ -52,6 +54,36 @@ ReminderID idOf(const QString& id)
 {
     return { id, std::nullopt };
 }
+
+// The calendar's view of the page: every answer and every change is the page's.
+class PageCalendarHost final : public RemindersCalendarHost
+{
+public:
+    explicit PageCalendarHost(RemindersPageModel& page)
+        : m_page(page)
+    {
+        connect(&page, &RemindersPageModel::calendarInputsChanged, this, &RemindersCalendarHost::changed);
+    }
+
+    QList<Reminder> reminders() const override { return m_page.reminders(); }
+    QList<CalendarSummary> lists() const override { return m_page.lists(); }
+    CalendarHelper calendar() const override { return m_page.calendar(); }
+    std::optional<ReminderID> selectedID() const override { return m_page.selectedID(); }
+    QDateTime anchor() const override { return m_page.anchor(); }
+    void setAnchor(const QDateTime& anchor) override { m_page.setAnchor(anchor); }
+    bool isOverdue(const Reminder& reminder) const override { return m_page.isOverdue(reminder); }
+    int durationMinutes(const ReminderID& id) const override { return m_page.durationMinutes(id); }
+    AllDayReminderOrder* allDayOrder() const override { return m_page.allDayOrder(); }
+    UserDefaults& defaults() const override { return m_page.defaults(); }
+    void edit(const ReminderID& id) override { m_page.edit(id); }
+    void create(const std::optional<ReminderDue>& start, const ReminderDue& due) override { m_page.create(start, due); }
+    void toggleCompleted(const Reminder& reminder) override { m_page.toggleCompleted(reminder); }
+    void reschedule(const ReminderID& id, const ReminderDraft& draft) override { m_page.reschedule(id, draft); }
+    void openContextMenu(const ReminderID& id, QObject* chip, double x, double y) override { m_page.openContextMenu(id, chip, x, y); }
+
+private:
+    RemindersPageModel& m_page;
+};
 
 constexpr std::chrono::milliseconds kPageToast { 5000 };
 // SQLite's generic error code, for a database that is not there.
@@ -182,13 +214,200 @@ RemindersPageModel::RemindersPageModel(
         if (m_tearOff)
             m_tearOff->cancel();
     });
+    m_calendarHost = std::make_unique<PageCalendarHost>(*this);
     followNavigation();
+    setDefaults(nullptr);
     setFrame(frame);
 }
 
 void RemindersPageModel::setSeams(Seams seams)
 {
     m_seams = std::move(seams);
+    m_durations.reset();
+}
+
+void RemindersPageModel::setDefaults(UserDefaults* defaults)
+{
+    disconnect(m_defaultsConnection);
+    m_defaults = defaults;
+    const auto read = [this] {
+        const bool calendar
+            = RemindersViewModes::fromStored(this->defaults().stringValue(QStringLiteral("reminders.viewMode")).value.value_or(QString()))
+            == RemindersViewMode::calendar;
+        if (calendar != m_calendarMode) {
+            m_calendarMode = calendar;
+            emit calendarModeChanged();
+        }
+    };
+    // A choice made elsewhere (the header, another window) reaches the page at once.
+    m_defaultsConnection = connect(&this->defaults(), &UserDefaults::changed, this, [read](const QString& key) {
+        if (key == QLatin1String("reminders.viewMode"))
+            read();
+    });
+    read();
+}
+
+UserDefaults& RemindersPageModel::defaults() const
+{
+    return m_defaults ? *m_defaults : UserDefaults::standard();
+}
+
+void RemindersPageModel::setCalendarMode(bool calendar)
+{
+    defaults().setValue(
+        QStringLiteral("reminders.viewMode"), rawValue(calendar ? RemindersViewMode::calendar : RemindersViewMode::list).toStdString());
+}
+
+QList<Reminder> RemindersPageModel::calendarReminders() const
+{
+    QList<Reminder> shown;
+    if (RemindersModel* held = model()) {
+        // Each reminder by its own priority, a subtask whatever its parent's.
+        for (const ReminderEntry& entry : held->calendarEntries()) {
+            if (passesPriority(entry.reminder))
+                shown.append(entry.reminder);
+        }
+    }
+    return shown;
+}
+
+QList<CalendarSummary> RemindersPageModel::lists() const
+{
+    RemindersModel* held = model();
+    return held ? held->lists() : QList<CalendarSummary>();
+}
+
+CalendarHelper RemindersPageModel::calendar() const
+{
+    RemindersModel* held = model();
+    return preferredRemindersCalendar(UserDefaults::standard(), held ? held->calendar() : CalendarHelper::current());
+}
+
+void RemindersPageModel::setAnchor(const QDateTime& anchor)
+{
+    if (anchor == m_calendarAnchor)
+        return;
+    m_calendarAnchor = anchor;
+    emit calendarInputsChanged();
+}
+
+bool RemindersPageModel::isOverdue(const Reminder& reminder) const
+{
+    RemindersModel* held = model();
+    return held && held->isOverdue(reminder);
+}
+
+int RemindersPageModel::durationMinutes(const ReminderID& id) const
+{
+    if (!m_durations) {
+        QList<ReminderID> ids;
+        for (const Reminder& reminder : calendarReminders())
+            ids.append(reminder.id);
+        try {
+            m_durations = m_seams.readEstimates ? m_seams.readEstimates(ids) : QHash<QString, int>();
+        } catch (...) {
+            // Unreadable estimates count as the default; nothing is reported.
+            m_durations = QHash<QString, int>();
+        }
+    }
+    return m_durations->value(id.calendarItemIdentifier, TaskEstimateStore::kDefaultMinutes);
+}
+
+AllDayReminderOrder* RemindersPageModel::allDayOrder() const
+{
+    if (m_allDayOrder)
+        return m_allDayOrder;
+    AppServices* services = pageServices();
+    return services ? &services->allDayReminderOrder() : nullptr;
+}
+
+void RemindersPageModel::edit(const ReminderID& id)
+{
+    if (m_navigation)
+        m_navigation->setSheet(SheetRequest::editReminder(id));
+}
+
+void RemindersPageModel::create(const std::optional<ReminderDue>& start, const ReminderDue& due)
+{
+    if (m_frame)
+        m_frame->openNewReminder(start, due);
+}
+
+void RemindersPageModel::toggleCompleted(const Reminder& reminder)
+{
+    m_complete(reminder, !reminder.isCompleted);
+}
+
+void RemindersPageModel::reschedule(const ReminderID& id, const ReminderDraft& draft)
+{
+    QCoro::Task<std::optional<ActionOutcome>> rescheduling = m_perform(Action::updateReminder(id, draft));
+    Q_UNUSED(rescheduling);
+}
+
+void RemindersPageModel::openContextMenu(const ReminderID& id, QObject* chip, double x, double y)
+{
+    emit chipMenuRequested(id.calendarItemIdentifier, chip, x, y);
+}
+
+QVariantList RemindersPageModel::chipMenuItems(const QString& id) const
+{
+    RemindersModel* held = model();
+    const std::optional<Reminder> reminder = held ? held->reminder(idOf(id)) : std::nullopt;
+    if (!reminder)
+        return {};
+    const auto item = [](const QString& action, const QString& text, bool destructive = false) {
+        return QVariantMap { { "action", action }, { "text", text }, { "destructive", destructive } };
+    };
+    return { item(QStringLiteral("edit"), QStringLiteral("Edit")),
+        item(QStringLiteral("flag"), reminder->isFlagged ? QStringLiteral("Unflag") : QStringLiteral("Flag")),
+        item(QStringLiteral("delete"), QStringLiteral("Delete"), true) };
+}
+
+void RemindersPageModel::runChipMenuItem(const QString& id, const QString& action)
+{
+    RemindersModel* held = model();
+    const std::optional<Reminder> reminder = held ? held->reminder(idOf(id)) : std::nullopt;
+    if (!reminder)
+        return;
+    if (action == QLatin1String("edit")) {
+        edit(reminder->id);
+    } else if (action == QLatin1String("flag")) {
+        ReminderDraft draft = ReminderDraft::from(*reminder);
+        draft.isFlagged = !draft.isFlagged;
+        QCoro::Task<std::optional<ActionOutcome>> flagging = m_perform(Action::updateReminder(reminder->id, std::move(draft)));
+        Q_UNUSED(flagging);
+    } else if (action == QLatin1String("delete")) {
+        m_pendingDelete = *reminder;
+        emit pendingDeleteChanged();
+    }
+}
+
+bool RemindersPageModel::handleCalendarSpace()
+{
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (!id)
+        return false;
+    for (const Reminder& reminder : calendarReminders()) {
+        if (reminder.id == *id) {
+            m_complete(reminder, !reminder.isCompleted);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RemindersPageModel::handleCalendarReturn()
+{
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (!id || !m_navigation)
+        return false;
+    for (const Reminder& reminder : calendarReminders()) {
+        if (reminder.id == *id) {
+            m_navigation->setSheet(SheetRequest::editReminder(reminder.id));
+            return true;
+        }
+    }
+    return false;
 }
 
 RemindersPageModel::~RemindersPageModel() = default;
@@ -204,6 +423,7 @@ void RemindersPageModel::followNavigation()
             m_navigation->setSheet(std::nullopt);
         refreshSelectionMarks();
         emit clearableChanged();
+        emit calendarInputsChanged();
     });
 }
 
@@ -566,6 +786,8 @@ void RemindersPageModel::rebuild()
         m_entryIndex.insert(m_entries[i].reminder.id.calendarItemIdentifier, i);
 
     m_reorder->setEntries(m_entries);
+    m_durations.reset();
+    emit calendarInputsChanged();
 
     QList<KeyedListModel::Row> rows;
     rows.reserve(m_entries.size());

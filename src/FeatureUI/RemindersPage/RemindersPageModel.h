@@ -9,6 +9,7 @@
 #include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkRunner.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/ReminderTearOff.h"
 
 #include <QCoroTask>
@@ -39,7 +40,7 @@ class UserDefaults;
 // one, clicks and keys on rows, and the single-reminder actions (complete,
 // flag, delete after a confirmation). Rows are one keyed list rebuilt when
 // its inputs change; a selection change only touches the rows whose mark
-// flips. Main thread only.
+// flips. In calendar mode it hosts the reminders calendar. Main thread only.
 class RemindersPageModel : public QObject
 {
     Q_OBJECT
@@ -68,6 +69,10 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(vantle::ReminderBulkMenus* bulkMenus READ bulkMenus CONSTANT FINAL)
     // Some multi-selected reminder is shown: the bar shows (in list mode).
     Q_PROPERTY(bool hasBulkSelection READ hasBulkSelection NOTIFY bulkSelectionChanged FINAL)
+    // What the reminders calendar is handed: this page's reminders, selection and actions.
+    Q_PROPERTY(vantle::RemindersCalendarHost* calendarHost READ calendarHost CONSTANT FINAL)
+    // The calendar shows in place of the rows ("reminders.viewMode").
+    Q_PROPERTY(bool calendarMode READ calendarMode WRITE setCalendarMode NOTIFY calendarModeChanged FINAL)
     // Tearing rows off onto lists; made with the frame.
     Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
 
@@ -98,6 +103,39 @@ public:
         std::function<void()> playCompletionSound;
     };
     void setSeams(Seams seams);
+    // Where the view mode and the calendar's settings are stored (the standard defaults unless set).
+    void setDefaults(UserDefaults* defaults);
+    void setAllDayOrder(AllDayReminderOrder* order) { m_allDayOrder = order; }
+
+    [[nodiscard]] bool calendarMode() const { return m_calendarMode; }
+    void setCalendarMode(bool calendar);
+    // The calendar's reminders: the model's calendar entries through the priority filter.
+    [[nodiscard]] QList<Reminder> calendarReminders() const;
+    // The chip's menu: [{ action, text, destructive }] (Edit, Flag or Unflag, Delete).
+    Q_INVOKABLE QVariantList chipMenuItems(const QString& id) const;
+    Q_INVOKABLE void runChipMenuItem(const QString& id, const QString& action);
+    // Space and Return on the calendar: false (pass on) without a shown selected reminder.
+    Q_INVOKABLE bool handleCalendarSpace();
+    Q_INVOKABLE bool handleCalendarReturn();
+
+    // The calendar's host, answering with the members below.
+    [[nodiscard]] RemindersCalendarHost* calendarHost() const { return m_calendarHost.get(); }
+    [[nodiscard]] QList<Reminder> reminders() const { return calendarReminders(); }
+    [[nodiscard]] QList<CalendarSummary> lists() const;
+    [[nodiscard]] CalendarHelper calendar() const;
+    [[nodiscard]] std::optional<ReminderID> selectedID() const { return singleSelectionID(); }
+    [[nodiscard]] QDateTime anchor() const { return m_calendarAnchor; }
+    void setAnchor(const QDateTime& anchor);
+    [[nodiscard]] bool isOverdue(const Reminder& reminder) const;
+    // The stored estimate, 30 when none is stored or the read fails; one read per change of the reminders.
+    [[nodiscard]] int durationMinutes(const ReminderID& id) const;
+    [[nodiscard]] AllDayReminderOrder* allDayOrder() const;
+    [[nodiscard]] UserDefaults& defaults() const;
+    void edit(const ReminderID& id);
+    void create(const std::optional<ReminderDue>& start, const ReminderDue& due);
+    void toggleCompleted(const Reminder& reminder);
+    void reschedule(const ReminderID& id, const ReminderDraft& draft);
+    void openContextMenu(const ReminderID& id, QObject* chip, double x, double y);
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame; }
     void setFrame(RemindersFrameModel* frame);
@@ -175,6 +213,11 @@ signals:
     void selectedReminderChanged();
     void pendingDeleteChanged();
     void bulkSelectionChanged();
+    void calendarModeChanged();
+    // Anything the calendar is handed changed.
+    void calendarInputsChanged();
+    // A chip asked for its menu at a point of `chip`.
+    void chipMenuRequested(const QString& id, QObject* chip, double x, double y);
 
 private:
     // Everything a row's values are made of.
@@ -245,6 +288,14 @@ private:
     ReminderBulkMenus* m_bulkMenus = nullptr;
     ReminderBulkRunner* m_bulkRunner = nullptr;
     bool m_hasBulkSelection = false;
+    UserDefaults* m_defaults = nullptr;
+    QMetaObject::Connection m_defaultsConnection;
+    AllDayReminderOrder* m_allDayOrder = nullptr;
+    bool m_calendarMode = false;
+    QDateTime m_calendarAnchor = QDateTime::currentDateTime();
+    // The calendar's estimates, read at once for its reminders after each change.
+    mutable std::optional<QHash<QString, int>> m_durations;
+    std::unique_ptr<RemindersCalendarHost> m_calendarHost;
     QList<QMetaObject::Connection> m_flightConnections;
 };
 

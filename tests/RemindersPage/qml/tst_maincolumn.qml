@@ -37,6 +37,7 @@ Item {
             frame.model.selectSmart("all");
             const column = createTemporaryObject(viewComponent, host, { frame: frame });
             const page = column.page;
+            page.calendarMode = false;
             const list = findChild(column, "reminderRows");
             tryVerify(() => findChild(column, "reminderRowItem_a") !== null);
             const a = findChild(column, "reminderRowItem_a");
@@ -59,6 +60,7 @@ Item {
             frame.model.selectSmart("all");
             const column = createTemporaryObject(viewComponent, host, { frame: frame });
             const page = column.page;
+            page.calendarMode = false;
             tryVerify(() => findChild(column, "reminderRow_b") !== null);
             waitForRendering(column);
             const first = page.rows.count > 0 ? findChild(column, "reminderRow_a") : null;
@@ -90,6 +92,7 @@ Item {
             const frame = Fixture.makeFrame(false);
             frame.model.selectSmart("all");
             const view = createTemporaryObject(viewComponent, host, { frame: frame });
+            view.page.calendarMode = false;
             const column = findChild(view, "remindersMainColumn");
             const area = findChild(view, "bulkBarArea");
             verify(!area.visible);
@@ -99,11 +102,42 @@ Item {
             compare(findChild(view, "bulkCount").text, "2 selected");
             const list = findChild(view, "reminderRows");
             verify(list.y + list.height <= area.y, "the rows end above the bar");
-            column.listMode = false;
+            view.page.calendarMode = true;
             verify(!area.visible);
-            column.listMode = true;
+            view.page.calendarMode = false;
             frame.model.selectList("tasks");
             verify(!area.visible, "a selection that leaves the display takes the bar with it");
+        }
+    
+        Component {
+            id: chipMenuComponent
+            RemindersChipMenu {}
+        }
+
+        // Calendar mode puts the calendar in the rows' place; a chip's menu
+        // offers Edit, Flag or Unflag, and Delete.
+        function test_calendarModeAndTheChipMenu() {
+            const frame = Fixture.makeFrame(false);
+            frame.model.selectSmart("all");
+            const view = createTemporaryObject(viewComponent, host, { frame: frame });
+            view.page.calendarMode = false;
+            const loader = findChild(view, "reminderCalendarLoader");
+            verify(!loader.active);
+            view.page.calendarMode = true;
+            tryVerify(() => loader.status === Loader.Ready);
+            verify(!findChild(view, "reminderRows").visible);
+            verify(!findChild(view, "bulkBarArea").visible);
+            compare(loader.item.host, view.page.calendarHost);
+            view.page.calendarMode = false;
+            verify(!loader.active);
+
+            const menu = createTemporaryObject(chipMenuComponent, host, { page: view.page, reminderID: "a" });
+            menu.open();
+            tryVerify(() => menu.opened);
+            compare(menu.itemAt(0).text, "Edit");
+            compare(menu.itemAt(1).text, "Flag");
+            compare(menu.itemAt(3).text, "Delete");
+            menu.close();
         }
     }
 }
