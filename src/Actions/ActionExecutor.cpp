@@ -176,7 +176,7 @@ QCoro::Task<ActionOutcome> ActionExecutor::performEvent(Action action, Tail tail
         rec.item = ActionItemRefs::event(before->id);
         rec.summary = quoted(QString::fromUtf8("Deleted "), before->title);
         // Undo must know which occurrences went: one occurrence of a series
-        // comes back as that occurrence alone, never as a second series.
+        // goes back into its series, never into a second one.
         try {
             nlohmann::json json = encodeJson(*before, JsonCoding::iso8601());
             json["deletedSpan"] = rawValue(deletion.span).toStdString();

@@ -213,10 +213,28 @@ QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
         }
     }
     EventDraft draft = EventDraft::from(before);
-    // One occurrence of a series comes back as that occurrence on its own;
-    // re-creating the rule would add a second series beside the first.
-    if (before.isRecurring() && span == EventSpan::thisEvent)
+    if (before.isRecurring() && span == EventSpan::thisEvent) {
+        // One occurrence of a series goes back into its series: its exclusion
+        // is taken away and nothing else. A change made to that occurrence
+        // alone went with it and is written back.
+        std::optional<CalendarEvent> restored;
+        try {
+            restored = co_await m_calendarWriting->restoreOccurrence(before.id);
+        } catch (const ProviderError& error) {
+            if (error.kind() != ProviderError::Kind::notFound)
+                throw;
+        }
+        if (restored) {
+            if (before.isDetached)
+                restored = co_await m_calendarWriting->updateEvent(restored->id, draft, EventSpan::thisEvent);
+            if (restored->id != before.id)
+                co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(restored->id));
+            co_return;
+        }
+        // The series or its exclusion is gone: the occurrence comes back on
+        // its own, as re-creating the rule would add a second series.
         draft.recurrence.reset();
+    }
     const CalendarEvent created = co_await m_calendarWriting->createEvent(draft);
     co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(created.id));
 }

@@ -69,6 +69,13 @@ QCoro::Task<void> FailingCalendarProvider::deleteEvent(EventID id, EventSpan spa
     co_await m_writing->deleteEvent(std::move(id), span);
 }
 
+QCoro::Task<CalendarEvent> FailingCalendarProvider::restoreOccurrence(EventID id)
+{
+    m_failures->check(QStringLiteral("restoreOccurrence(_:)"));
+    auto result = co_await m_writing->restoreOccurrence(std::move(id));
+    co_return result;
+}
+
 QCoro::Task<CalendarSummary> FailingCalendarProvider::createCalendar(QString title)
 {
     m_failures->check(QStringLiteral("createCalendar(named:)"));

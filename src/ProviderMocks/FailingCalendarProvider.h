@@ -31,6 +31,7 @@ public:
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft) override;
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) override;
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span) override;
+    QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) override;
     QCoro::Task<CalendarSummary> createCalendar(QString title) override;
 
 private:

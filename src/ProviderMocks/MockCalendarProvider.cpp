@@ -232,16 +232,38 @@ QCoro::Task<void> MockCalendarProvider::deleteEvent(EventID id, EventSpan span)
     requireWritableCalendarOf(*stored);
 
     if (span == EventSpan::thisEvent) {
+        if (stored->isRecurring() && id.occurrenceStart)
+            m_excludedByKey.insert(key, *stored);
         m_eventsByKey.remove(key);
     } else {
-        m_eventsByKey.removeIf([&](const QMap<QString, CalendarEvent>::iterator& it) {
-            if (it->id.calendarItemIdentifier != id.calendarItemIdentifier)
+        const auto inSpan = [&](const CalendarEvent& event) {
+            if (event.id.calendarItemIdentifier != id.calendarItemIdentifier)
                 return false;
-            return !id.occurrenceStart || startsAtOrAfter(it->id.occurrenceStart, *id.occurrenceStart);
-        });
+            return !id.occurrenceStart || startsAtOrAfter(event.id.occurrenceStart, *id.occurrenceStart);
+        };
+        m_eventsByKey.removeIf([&](const QMap<QString, CalendarEvent>::iterator& it) { return inSpan(*it); });
+        m_excludedByKey.removeIf([&](const QHash<QString, CalendarEvent>::iterator& it) { return inSpan(*it); });
     }
     m_broadcaster.emitChange();
     co_return;
+}
+
+QCoro::Task<CalendarEvent> MockCalendarProvider::restoreOccurrence(EventID id)
+{
+    std::lock_guard lock(m_mutex);
+    record("restoreOccurrence(_:)");
+    const QString key = id.storageKey();
+    const auto excluded = m_excludedByKey.constFind(key);
+    const bool seriesLasts = std::any_of(m_eventsByKey.cbegin(), m_eventsByKey.cend(),
+        [&](const CalendarEvent& event) { return event.id.calendarItemIdentifier == id.calendarItemIdentifier; });
+    if (excluded == m_excludedByKey.constEnd() || !seriesLasts)
+        throw ProviderError::notFound();
+    const CalendarEvent restored = *excluded;
+    requireWritableCalendarOf(restored);
+    m_excludedByKey.erase(excluded);
+    m_eventsByKey.insert(key, restored);
+    m_broadcaster.emitChange();
+    co_return restored;
 }
 
 QCoro::Task<CalendarSummary> MockCalendarProvider::createCalendar(QString title)

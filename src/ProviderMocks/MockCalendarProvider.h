@@ -54,6 +54,8 @@ public:
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft) override;
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) override;
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span) override;
+    // Brings back the occurrence exactly as its deleteEvent(thisEvent) found it.
+    QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) override;
     QCoro::Task<CalendarSummary> createCalendar(QString title) override;
 
 private:
@@ -65,6 +67,9 @@ private:
     // Ordered, so events that start together come back in the same order on
     // every read, as a real store's do (a hash's order changes per process).
     QMap<QString, CalendarEvent> m_eventsByKey;
+    // Occurrences of a series deleted one at a time, by storage key: what
+    // restoreOccurrence brings back while the series lasts.
+    QHash<QString, CalendarEvent> m_excludedByKey;
     std::optional<QString> m_defaultCalendarID;
 };
 

@@ -26,6 +26,10 @@ public:
     virtual QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) = 0;
     // Deletes the occurrence, or it and every later occurrence.
     virtual QCoro::Task<void> deleteEvent(EventID id, EventSpan span) = 0;
+    // Takes back a deleteEvent(thisEvent) of an occurrence of a series: the
+    // series yields it again, as it was before any change made only to it.
+    // Returns it; notFound when the series or its exclusion is gone.
+    virtual QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) = 0;
     // Creates an event calendar.
     virtual QCoro::Task<CalendarSummary> createCalendar(QString title) = 0;
 

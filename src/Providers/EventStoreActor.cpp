@@ -556,6 +556,12 @@ QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
     co_await mapped(m_store.deleteEvent(refOf(id), storeSpan(span)));
 }
 
+QCoro::Task<CalendarEvent> EventStoreActor::restoreOccurrence(EventID id)
+{
+    const StoreEvent restored = co_await mapped(m_store.restoreOccurrence(refOf(id)));
+    co_return mapEvent(restored);
+}
+
 CalendarEvent EventStoreActor::mapEvent(const StoreEvent& e)
 {
     CalendarEvent event = mapOwnParts(e);

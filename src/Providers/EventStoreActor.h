@@ -101,6 +101,7 @@ public:
     QCoro::Task<CalendarEvent> createEvent(EventDraft draft);
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span);
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span);
+    QCoro::Task<CalendarEvent> restoreOccurrence(EventID id);
 
     QCoro::Task<QList<Reminder>> fetchReminders(ReminderQuery query);
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID id);

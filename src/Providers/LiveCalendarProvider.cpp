@@ -86,6 +86,12 @@ QCoro::Task<void> LiveCalendarProvider::deleteEvent(EventID id, EventSpan span)
     co_await m_store.deleteEvent(std::move(id), span);
 }
 
+QCoro::Task<CalendarEvent> LiveCalendarProvider::restoreOccurrence(EventID id)
+{
+    CalendarEvent restored = co_await m_store.restoreOccurrence(std::move(id));
+    co_return restored;
+}
+
 QCoro::Task<CalendarSummary> LiveCalendarProvider::createCalendar(QString title)
 {
     CalendarSummary made = co_await m_store.createCalendar(std::move(title), CalendarEntity::event, std::nullopt, std::nullopt);

@@ -223,7 +223,9 @@ TEST_F(Executor, EventCreateAndDeleteAreUndoneAndWordedByTitle)
     EXPECT_EQ(events.first().title, QStringLiteral("Lunch"));
 }
 
-TEST_F(Executor, UndoingADeletedOccurrenceBringsBackThatOccurrenceNotASecondSeries)
+// One deleted occurrence goes back into its series; with the rest of the
+// series gone too it comes back alone, never as a second series.
+TEST_F(Executor, UndoingADeletedOccurrenceReturnsItToItsSeriesOrAloneWithoutOne)
 {
     RecurrenceRule weekly;
     weekly.frequency = RecurrenceRule::Frequency::weekly;
@@ -237,17 +239,25 @@ TEST_F(Executor, UndoingADeletedOccurrenceBringsBackThatOccurrenceNotASecondSeri
     CalendarEvent second = first;
     second.id.occurrenceStart = second.start = utc(2025, 3, 10, 9, 0);
     second.end = utc(2025, 3, 10, 9, 15);
-    calendar = std::make_shared<MockCalendarProvider>(
-        ProviderAuthorization::fullAccess, await(calendar->calendars()), QList<CalendarEvent> { first, second }, std::nullopt, clock);
-    executor = std::make_unique<ActionExecutor>(calendar, reminders, notes, log, links, settings, [c = clock] { return c->now(); });
+    for (const bool seriesGone : { false, true }) {
+        SCOPED_TRACE(seriesGone ? "series gone" : "series kept");
+        calendar = std::make_shared<MockCalendarProvider>(
+            ProviderAuthorization::fullAccess, await(calendar->calendars()), QList<CalendarEvent> { first, second }, std::nullopt, clock);
+        executor = std::make_unique<ActionExecutor>(calendar, reminders, notes, log, links, settings, [c = clock] { return c->now(); });
 
-    const ActionOutcome deleted = perform(Action::deleteEvent(first.id, EventSpan::thisEvent));
-    undo(*deleted.logID);
-    const auto events = await(calendar->events(utc(2025, 3, 1, 0, 0), utc(2025, 3, 20, 0, 0), std::nullopt));
-    ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events[0].start, first.start);
-    EXPECT_FALSE(events[0].isRecurring());
-    EXPECT_EQ(events[1].id, second.id);
+        const ActionOutcome deleted = perform(Action::deleteEvent(first.id, EventSpan::thisEvent));
+        if (seriesGone)
+            await(calendar->deleteEvent(second.id, EventSpan::futureEvents));
+        undo(*deleted.logID);
+        const auto events = await(calendar->events(utc(2025, 3, 1, 0, 0), utc(2025, 3, 20, 0, 0), std::nullopt));
+        ASSERT_EQ(events.size(), seriesGone ? 1 : 2);
+        EXPECT_EQ(events[0].start, first.start);
+        EXPECT_EQ(events[0].isRecurring(), !seriesGone);
+        if (!seriesGone) {
+            EXPECT_EQ(events[0], first);
+            EXPECT_EQ(events[1].id, second.id);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -141,7 +141,12 @@ TEST_F(AppleScriptBridgeTest, KeepsACompileFailure)
 TEST_F(AppleScriptBridgeTest, ATimedOutHandlerIsToldAndRollsBack)
 {
     const AppleScriptBridge bridge(kScript, host);
-    const Result result = callNow(bridge, QStringLiteral("slowAdd"), { V::string(QStringLiteral("draft")) }, 30ms);
+    // Compiled first, and time enough to start on a loaded machine: a call
+    // whose time runs out while still queued never runs (the test below),
+    // and this one is about a handler abandoned inside its work.
+    EXPECT_EQ(callNow(bridge, QStringLiteral("nothing")).value, V::null());
+    const Result result = callNow(bridge, QStringLiteral("slowAdd"), { V::string(QStringLiteral("draft")) }, 300ms);
+    EXPECT_EQ(app.started(), 1);
     ASSERT_TRUE(result.error.has_value());
     EXPECT_TRUE(*result.error == AppleScriptError::timeout());
     // The caller has its answer; the queue stays usable and runs the next

@@ -110,6 +110,22 @@ protected:
         spinFor(120);
         return clicked;
     }
+    // Clicks a text field until it holds the keys. Under a loaded Xvfb the
+    // window manager now and then keeps the X focus for itself after a click
+    // (the window then drops its activation a moment later); activating the
+    // window again and repeating the click is what a user would do.
+    bool focusByClick(QQuickItem* field)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!click(field))
+                return false;
+            if (spinUntil([&] { return field->hasActiveFocus() && view->isActive(); }, 1500))
+                return true;
+            view->requestActivate();
+            spinUntil([&] { return view->isActive(); }, 3000);
+        }
+        return false;
+    }
     // The contacts whose cards are on screen, once each.
     QStringList shownCards() const
     {
@@ -148,9 +164,9 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     ASSERT_TRUE(contacts);
 
     // Typing narrows the list to the matches.
-    ASSERT_TRUE(click(named(QStringLiteral("contactsSearchField"))));
+    ASSERT_TRUE(focusByClick(named(QStringLiteral("contactsSearchField"))));
     ASSERT_TRUE(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("ann") }));
-    ASSERT_TRUE(spinUntil([&] { return contacts->searchText() == QLatin1String("ann"); }));
+    ASSERT_TRUE(spinUntil([&] { return contacts->searchText() == QLatin1String("ann"); })) << contacts->searchText().toStdString();
     QStringList matching;
     for (const Contact& contact : ContactText::filter(contactsSampleBook(), QStringLiteral("ann")))
         matching << contact.id;

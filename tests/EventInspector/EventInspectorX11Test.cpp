@@ -2,7 +2,7 @@
 // in a temporary folder and the live executor, driven by real pointer and key
 // events (xdotool): a week-grid click opens its card, Escape closes it,
 // Ctrl+E asks for the editor, and deleting one occurrence of a series writes
-// an EXDATE; the toast's Undo brings the occurrence back.
+// an EXDATE; the toast's Undo takes it away again.
 #include "../Providers/EventStoreFixture.h"
 #include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/Design/MinuteClock.h"
@@ -199,12 +199,13 @@ TEST_F(EventInspectorX11, DeletingThisOccurrenceWritesAnExdateAndUndoBringsItBac
     ASSERT_TRUE(spinUntil([&] { return live->services->toasts().current() && live->services->toasts().current()->undo; }));
     const ToastUndo undo = *live->services->toasts().current()->undo;
     awaitTask(live->services->undo(undo));
-    // The occurrence comes back on its own (the series keeps its EXDATE: the
-    // undo of one deleted occurrence never makes a second series).
+    // The occurrence goes back into its series: the EXDATE is gone again.
     EXPECT_TRUE(spinUntil(
         [&] {
+            if (folderText().contains(QLatin1String("EXDATE")))
+                return false;
             for (const CalendarEvent& event : awaitTask(actor->events(inspectorBerlin(16, 0), inspectorBerlin(17, 0), std::nullopt)))
-                if (event.title == QLatin1String("Sync") && event.start == inspectorBerlin(16, 10))
+                if (event.title == QLatin1String("Sync") && event.start == inspectorBerlin(16, 10) && event.isRecurring())
                     return true;
             return false;
         },

@@ -39,6 +39,12 @@ public:
         }
         return added.id.calendarItemIdentifier;
     }
+    // A reminder in a new list of that colour text (stored as given), its identifier.
+    Q_INVOKABLE QString addReminderInList(const QString& title, const QString& colorHex)
+    {
+        const CalendarSummary list = test::await(m_harness.reminders->createList(QStringLiteral("Coloured"), colorHex, std::nullopt));
+        return m_harness.addReminder(title, list.id).id.calendarItemIdentifier;
+    }
     Q_INVOKABLE void setThemeMode(const QString& mode) { m_harness.theme->setModeText(mode); }
 
 private:

@@ -41,7 +41,8 @@ class RemindersPageFixture : public QObject
     Q_OBJECT
 
 public:
-    Q_INVOKABLE vantle::RemindersFrameModel* makeFrame(bool withTags)
+    // `denied`: reminders access is denied and nothing is loaded yet.
+    Q_INVOKABLE vantle::RemindersFrameModel* makeFrame(bool withTags, bool denied = false)
     {
         const auto list = [](const QString& id, const QString& title, const QString& account) {
             CalendarSummary summary;
@@ -61,7 +62,7 @@ public:
                 made.tags = std::move(tags);
             return made;
         };
-        auto provider = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
+        auto provider = std::make_shared<MockRemindersProvider>(denied ? ProviderAuthorization::denied : ProviderAuthorization::fullAccess,
             QList<CalendarSummary> {
                 list("errands", "Errands", "Home"), list("tasks", "Tasks", "Home"), list("projects", "Projects", "Work") },
             QList<Reminder> { reminder("a", "errands", { "errand" }), reminder("b", "projects", { "Work" }) }, QStringLiteral("tasks"),
@@ -69,7 +70,8 @@ public:
         m_defaults.push_back(std::make_unique<UserDefaults>(m_folder.filePath(QStringLiteral("d%1.json").arg(m_defaults.size()))));
         auto model = std::make_unique<RemindersModel>(
             provider, m_settings, *m_defaults.back(), CalendarHelper::current(), RemindersModel::Seams { m_clock, false, nullptr });
-        test::await(model->reload());
+        if (!denied)
+            test::await(model->reload());
         auto* frame = new RemindersFrameModel(std::move(model), m_navigation, *m_defaults.back(),
             [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; });
         QQmlEngine::setObjectOwnership(frame, QQmlEngine::JavaScriptOwnership);

@@ -2,6 +2,7 @@
 #include "Actions/ActionOutcome.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
@@ -408,6 +409,120 @@ TEST(RemindersFrameModel, GeometryDetailWidthHelpAndPrefill)
     EXPECT_FALSE(rig.navigation.newReminderPrefill().has_value());
 }
 
+TEST(RemindersFrameModel, HeaderTitlesDateLineAndAccessButtons)
+{
+    Rig rig;
+    rig.provider->lists_ = { list("a", "Errands") };
+    auto frame = rig.makeFrame();
+    RemindersModel* model = frame->model();
+    test::await(model->reload());
+
+    struct Case {
+        RemindersViewSelection selection;
+        const char* title;
+        bool dated;
+    };
+    for (const Case& c : { Case { RemindersViewSelection::smart(ReminderSmartView::today), "Today", true },
+             Case { RemindersViewSelection::smart(ReminderSmartView::thisWeek), "This Week", false },
+             Case { RemindersViewSelection::list("a"), "Errands", false },
+             Case { RemindersViewSelection::list("deleted"), "Reminders", false },
+             Case { RemindersViewSelection::tag("Work Stuff"), "#Work Stuff", false } }) {
+        model->setSelection(c.selection);
+        EXPECT_EQ(frame->selectionTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(frame->dateLine().isEmpty(), !c.dated) << c.title;
+        EXPECT_EQ(frame->isCompletedView(), false);
+    }
+    model->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
+    EXPECT_TRUE(frame->isCompletedView());
+
+    // The date line follows the minute ticks past midnight.
+    model->setSelection(RemindersViewSelection::smart(ReminderSmartView::today));
+    EXPECT_EQ(frame->dateLine(), "Wed, Mar 11, 2026");
+    QSignalSpy dated(frame.get(), &RemindersFrameModel::dateLineChanged);
+    rig.clock->set(berlin(12, 0, 0));
+    model->tick();
+    EXPECT_GE(dated.count(), 1);
+    EXPECT_EQ(frame->dateLine(), "Thu, Mar 12, 2026");
+
+    frame->openPermissionSettings();
+    EXPECT_EQ(rig.navigation.section(), SidebarSection::settings);
+    EXPECT_EQ(rig.navigation.pendingSettingsSection(), QStringLiteral("permissions"));
+    int relaunches = 0;
+    frame->setRelaunch([&] { ++relaunches; });
+    frame->restart();
+    EXPECT_EQ(relaunches, 1);
+}
+
+TEST(RemindersFrameModel, ViewModeAndShowCompletedFollowTheirSettings)
+{
+    // Nothing, a wrong letter case, or another version's text open the list on Today.
+    for (const char* stored : { "", "Calendar", "grid" }) {
+        Rig rig;
+        if (*stored)
+            rig.defaults->setString("reminders.viewMode", QString::fromLatin1(stored));
+        auto frame = rig.makeFrame();
+        EXPECT_EQ(frame->viewMode(), "list") << stored;
+        EXPECT_EQ(frame->model()->selection(), RemindersViewSelection::smart(ReminderSmartView::today)) << stored;
+    }
+    Rig rig;
+    rig.defaults->setString("reminders.viewMode", "calendar");
+    rig.defaults->setBool("reminders.showCompleted", false);
+    auto frame = rig.makeFrame();
+    EXPECT_EQ(frame->viewMode(), "calendar");
+    EXPECT_EQ(frame->model()->selection(), RemindersViewSelection::smart(ReminderSmartView::thisWeek));
+    EXPECT_FALSE(frame->model()->showCompleted());
+
+    QSignalSpy modes(frame.get(), &RemindersFrameModel::viewModeChanged);
+    frame->setViewMode("list");
+    EXPECT_EQ(rig.defaults->stringValue("reminders.viewMode").value, QStringLiteral("list"));
+    EXPECT_EQ(modes.count(), 1);
+    frame->setViewMode("list");
+    EXPECT_EQ(modes.count(), 1) << "an unchanged mode is not announced";
+    // A change made elsewhere (the settings page, another window) reaches the page.
+    rig.defaults->setString("reminders.viewMode", "calendar");
+    EXPECT_EQ(frame->viewMode(), "calendar");
+    rig.defaults->setBool("reminders.showCompleted", true);
+    EXPECT_TRUE(frame->model()->showCompleted());
+    frame->setShowCompleted(false);
+    EXPECT_FALSE(frame->model()->showCompleted());
+    EXPECT_EQ(rig.defaults->boolValue("reminders.showCompleted").value, false);
+    EXPECT_EQ(RemindersFrameModel::viewModeOptions().at(0).toMap(),
+        QVariantMap(
+            { { "value", "list" }, { "symbol", "list.bullet.rectangle.portrait" }, { "title", "List" }, { "label", "List view" } }));
+}
+
+TEST(RemindersFrameModel, ListOptionsSortRows)
+{
+    Rig rig;
+    auto frame = rig.makeFrame();
+    frame->model()->setSelection(RemindersViewSelection::list("a"));
+    auto checked = [&] {
+        QStringList titles;
+        QStringList marked;
+        for (const QVariant& item : frame->sortItems()) {
+            titles << item.toMap().value("title").toString();
+            if (item.toMap().value("checked").toBool())
+                marked << item.toMap().value("raw").toString();
+        }
+        EXPECT_EQ(titles, QStringList({ "Due Date", "Priority", "List", "Manual" }));
+        return marked.join(',');
+    };
+    EXPECT_EQ(checked(), "dueDate");
+    QSignalSpy items(frame.get(), &RemindersFrameModel::sortItemsChanged);
+    frame->chooseSort("priority");
+    EXPECT_EQ(checked(), "priority");
+    EXPECT_EQ(rig.settings->value<QString>("reminders.sort.list.a"), QStringLiteral("priority"));
+    // The checked option again stores it again and changes nothing on screen.
+    rig.settings->set(QStringLiteral("dueDate"), "reminders.sort.list.a");
+    const int before = items.count();
+    frame->chooseSort("priority");
+    EXPECT_EQ(items.count(), before);
+    EXPECT_EQ(rig.settings->value<QString>("reminders.sort.list.a"), QStringLiteral("priority"));
+    // Each selection keeps its own option.
+    frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::flagged));
+    EXPECT_EQ(checked(), "dueDate");
+}
+
 TEST(RemindersFrameModel, ListManagement)
 {
     Rig rig;
@@ -682,6 +797,37 @@ TEST(RemindersPageModel, ClicksSelectAndEscapeClearsInTurn)
     EXPECT_EQ(rig.page->multiSelectionIDs(), QStringList({ "A", "C" }));
     rig.frame->model()->setSelection(RemindersViewSelection::list("a"));
     EXPECT_EQ(rig.page->multiSelectionCount(), 0);
+}
+
+TEST(RemindersPageModel, ViewModeClearsSelectionsAndModifiedClicksEndTheTip)
+{
+    PageRig rig(lettered());
+    rig.page->handleRowClick("B", Qt::NoModifier);
+    rig.page->handleRowClick("C", Qt::ControlModifier);
+    rig.navigation.setSelection(ItemSelection::reminder({ QStringLiteral("D"), std::nullopt }));
+    ASSERT_EQ(rig.page->multiSelectionCount(), 2);
+    rig.frame->setViewMode("calendar");
+    EXPECT_EQ(rig.selected(), " single:");
+    EXPECT_FALSE(rig.navigation.selection().has_value());
+    // Back to the list only the multiple selection starts over.
+    rig.page->handleRowClick("A", Qt::ControlModifier);
+    rig.navigation.setSelection(ItemSelection::reminder({ QStringLiteral("D"), std::nullopt }));
+    rig.frame->setViewMode("list");
+    EXPECT_EQ(rig.page->multiSelectionCount(), 0);
+    EXPECT_EQ(rig.selected(), "D single:D");
+
+    TipStore store(*rig.defaults);
+    Tip tip("remindersMultiSelect", "remindersListOpened", "Select several", "Ctrl-click", "checklist");
+    tip.setStore(&store);
+    tip.donatePageOpened();
+    tip.donatePageOpened();
+    ASSERT_TRUE(tip.shows());
+    rig.page->setMultiSelectTip(&tip);
+    rig.page->handleRowClick("A", Qt::NoModifier);
+    EXPECT_TRUE(tip.shows()) << "a plain click teaches nothing";
+    rig.page->handleRowClick("C", Qt::ShiftModifier);
+    EXPECT_FALSE(tip.shows());
+    EXPECT_TRUE(store.isInvalidated("remindersMultiSelect"));
 }
 
 TEST(RemindersPageModel, PriorityFilterChildCountsAndCollapse)
@@ -1274,13 +1420,8 @@ TEST(RemindersPageModel, CalendarModeHandsTheCalendarItsRemindersAndActions)
         return made.join(',');
     };
 
-    // The view mode follows its setting, whoever writes it.
-    EXPECT_FALSE(rig.page->calendarMode());
     rig.page->setDefaults(rig.defaults.get());
-    rig.defaults->setValue("reminders.viewMode", "calendar");
-    EXPECT_TRUE(rig.page->calendarMode());
-    rig.page->setCalendarMode(false);
-    EXPECT_EQ(rig.defaults->stringValue("reminders.viewMode").value, std::optional<QString>("list"));
+    EXPECT_EQ(&rig.page->calendarHost()->defaults(), rig.defaults.get());
 
     // Each reminder passes the priority filter by its own priority.
     rig.frame->setPriorityFilter("high");

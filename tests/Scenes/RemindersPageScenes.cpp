@@ -3,10 +3,12 @@
 
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "Persistence/AppDatabase.h"
@@ -59,7 +61,10 @@ public:
         done.isCompleted = true;
         done.completionDate = now.addDays(-1);
         QList<Reminder> reminders { milk, report, call, bags, done };
-        const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete");
+        const bool listOptions
+            = scene == QLatin1String("reminders-list-options") || scene == QLatin1String("reminders-list-options-completed");
+        const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete")
+            || listOptions || scene == QLatin1String("reminders-access");
         if (pageScene) {
             // A parent with three subtasks (one done), priorities of every kind, a list that is gone.
             report.priority = ReminderPriority::high;
@@ -76,8 +81,10 @@ public:
             Reminder stray = sceneReminder("stray", "Return the library books", due(72), "archived");
             reminders = { milk, report, call, bags, done, party, cake, invites, music, stray };
         }
-        m_provider = std::make_shared<MockRemindersProvider>(
-            ProviderAuthorization::fullAccess, lists, reminders, QStringLiteral("tasks"), fixture.clock(), calendar);
+        // Denied before the first load: the access card once it has loaded.
+        const ProviderAuthorization access
+            = scene == QLatin1String("reminders-access") ? ProviderAuthorization::denied : ProviderAuthorization::fullAccess;
+        m_provider = std::make_shared<MockRemindersProvider>(access, lists, reminders, QStringLiteral("tasks"), fixture.clock(), calendar);
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath("defaults.json"));
         if (scene == QLatin1String("reminders-lists-strip") || scene == QLatin1String("reminders-list-options-menu"))
             m_defaults->setString("reminders.listsLayout", scene == QLatin1String("reminders-lists-strip") ? "row" : "sidebar");
@@ -88,6 +95,8 @@ public:
         test::await(model->reload());
         model->setSelection(
             pageScene ? RemindersViewSelection::smart(ReminderSmartView::all) : RemindersViewSelection::list(QStringLiteral("groceries")));
+        if (scene == QLatin1String("reminders-list-options-completed"))
+            model->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
         if (scene == QLatin1String("reminders-list-menu"))
             model->setIcon(ListIcon::emoji(QString::fromUtf8("\u26F5")), QStringLiteral("trip"));
         NavigationModel* navigation = NavigationSingleton::instance()->model();
@@ -138,15 +147,30 @@ private:
 };
 
 const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const QString& scene) {
-    if (scene == QLatin1String("main-window-reminders")) {
-        if (NavigationModel* navigation = NavigationSingleton::instance()->model())
-            navigation->setSection(SidebarSection::reminders);
+    if (scene == QLatin1String("main-window-reminders") || scene == QLatin1String("main-window-reminders-selected")) {
+        NavigationModel* navigation = NavigationSingleton::instance()->model();
+        if (!navigation)
+            return;
+        navigation->setSection(SidebarSection::reminders);
+        if (scene == QLatin1String("main-window-reminders-selected")) {
+            // One reminder due later today, open in the detail column under Today.
+            const std::shared_ptr<MockRemindersProvider>& provider = fixture.sharedReminders();
+            const QList<CalendarSummary> lists = test::await(provider->lists());
+            ReminderDraft draft;
+            draft.title = QStringLiteral("Pick up the dry cleaning");
+            draft.listID = lists.isEmpty() ? QString() : lists.first().id;
+            draft.due = ReminderDue::dateTime(fixture.clock()->now().addSecs(2 * 3600));
+            draft.priority = ReminderPriority::medium;
+            const Reminder made = test::await(provider->createReminder(draft));
+            navigation->setSelection(ItemSelection::reminder(made.id));
+        }
         return;
     }
     if (!scene.startsWith(QLatin1String("reminders-lists")) && !scene.startsWith(QLatin1String("reminders-list-"))
         && !scene.startsWith(QLatin1String("reminders-new-list")) && !scene.startsWith(QLatin1String("reminders-rail"))
         && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail"))
-        && !scene.startsWith(QLatin1String("reminders-page")) && scene != QLatin1String("reminders-delete"))
+        && !scene.startsWith(QLatin1String("reminders-page")) && scene != QLatin1String("reminders-delete")
+        && scene != QLatin1String("reminders-access"))
         return;
     auto holder = std::make_shared<RemindersPageScene>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersPage", 1, 0, "RemindersPageScene", holder.get());

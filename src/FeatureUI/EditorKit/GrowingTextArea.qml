@@ -31,7 +31,10 @@ Flickable {
     // A title's plain Return, which it takes and drops: the host's default action.
     signal returnPressed()
 
-    readonly property real lineHeight: metrics.lineSpacing
+    // The laid-out lines' own height where there is text: the layout rounds
+    // each line, so the font's spacing alone would cut the last shown line.
+    readonly property real lineHeight: area.lineCount > 0 ? Math.max(metrics.lineSpacing, area.contentHeight / area.lineCount)
+        : metrics.lineSpacing
     implicitWidth: 200
     implicitHeight: Math.min(Math.max(area.implicitHeight, minimumLines * lineHeight + area.topPadding + area.bottomPadding),
         maximumLines * lineHeight + area.topPadding + area.bottomPadding)

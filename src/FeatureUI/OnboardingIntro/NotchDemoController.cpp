@@ -5,6 +5,7 @@
 #include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Onboarding/OnboardingModel.h"
 #include "Platform/Clock.h"
+#include "Platform/Logging.h"
 
 #include <QEasingCurve>
 
@@ -13,6 +14,9 @@
 namespace vantle {
 
 namespace {
+
+// What the demo shows, for the record of a run (off unless debug is on).
+VANTLE_DEFINE_LOG(lcNotchDemo, "OnboardingIntro.Demo")
 
 // The demonstration's steps: open, one tab on, one tab back, close.
 constexpr int kOpenStep = 0;
@@ -188,6 +192,7 @@ void NotchDemoController::setOpen(bool open)
         return;
     const QString before = hint();
     m_isOpen = open;
+    qCDebug(lcNotchDemo, "Demo notch: %s", open ? "open" : "closed");
     emit isOpenChanged();
     if (hint() != before)
         emit hintChanged();
@@ -215,6 +220,7 @@ void NotchDemoController::select(int next)
             if (m_tab == target)
                 return;
             m_tab = target;
+            qCDebug(lcNotchDemo, "Demo tab: %s", qUtf8Printable(title(target)));
             emit tabChanged();
         },
         Qt::QueuedConnection);
@@ -230,6 +236,7 @@ void NotchDemoController::takeOver()
     if (m_userTookOver)
         return;
     m_userTookOver = true;
+    qCDebug(lcNotchDemo, "Demo taken over");
     m_demoWake.reset();
     emit userTookOverChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
+#include "CoreModels/DateText.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -10,10 +11,12 @@
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "PermissionCenter/PermissionCenter.h"
 #include "Platform/UserDefaults.h"
 
 #include <QQmlEngine>
 
+#include <array>
 #include <cmath>
 
 namespace vantle {
@@ -51,7 +54,9 @@ RemindersFrameModel::RemindersFrameModel(QObject* parent)
     : RemindersFrameModel(
         installedModel(installedServices()), installedNavigation(), UserDefaults::standard(),
         [](Action action) { return installedServices().perform(std::move(action)); }, parent)
-{ }
+{
+    m_relaunch = [] { installedServices().permissions().relaunchApp(); };
+}
 
 RemindersFrameModel::RemindersFrameModel(
     std::unique_ptr<RemindersModel> model, NavigationModel& navigation, UserDefaults& defaults, Perform perform, QObject* parent)
@@ -67,8 +72,17 @@ RemindersFrameModel::RemindersFrameModel(
     m_listsExpanded = readDefault(m_defaults, PreferenceKey::remindersListsExpanded);
     const double stored = readDefault(m_defaults, PreferenceKey::remindersDetailWidth);
     m_detailWidthPref = std::isfinite(stored) ? stored : 0;
-    if (readDefault(m_defaults, PreferenceKey::remindersViewMode) == QLatin1String("calendar"))
+    m_viewMode = RemindersViewModes::fromStored(readDefault(m_defaults, PreferenceKey::remindersViewMode));
+    if (m_viewMode == RemindersViewMode::calendar)
         m_model->setSelection(RemindersViewSelection::smart(ReminderSmartView::thisWeek));
+    m_model->setShowCompleted(showCompleted());
+    connect(&m_defaults, &UserDefaults::changed, this, &RemindersFrameModel::followDefault);
+    // The model republishes its rows at each minute tick: the date line
+    // follows midnight with them.
+    connect(m_model->rows(), &KeyedListModel::rowsSet, this, &RemindersFrameModel::dateLineChanged);
+    connect(m_model.get(), &RemindersModel::selectionChanged, this, &RemindersFrameModel::dateLineChanged);
+    for (auto signal : { &RemindersModel::selectionChanged, &RemindersModel::sortOptionChanged })
+        connect(m_model.get(), signal, this, &RemindersFrameModel::sortItemsChanged);
 
     for (auto signal : { &RemindersModel::selectionChanged, &RemindersModel::countsChanged, &RemindersModel::listsChanged })
         connect(m_model.get(), signal, this, &RemindersFrameModel::filtersChanged);
@@ -272,9 +286,109 @@ QString RemindersFrameModel::selectionTitle() const
         return ReminderSmartViews::title(*view);
     if (const QString* id = selection.listID()) {
         const std::optional<CalendarSummary> list = m_model->list(*id);
-        return list ? list->title : QString();
+        return list ? list->title : tr("Reminders");
     }
     return QStringLiteral("#") + *selection.tagName();
+}
+
+QString RemindersFrameModel::dateLine() const
+{
+    const ReminderSmartView* view = m_model->selection().smartView();
+    if (!view || *view != ReminderSmartView::today)
+        return {};
+    return DateText::format(m_model->now(), u"EEEdMMMy", m_model->calendar());
+}
+
+bool RemindersFrameModel::isCompletedView() const
+{
+    const ReminderSmartView* view = m_model->selection().smartView();
+    return view && *view == ReminderSmartView::completed;
+}
+
+QString RemindersFrameModel::viewMode() const
+{
+    return rawValue(m_viewMode);
+}
+
+void RemindersFrameModel::setViewMode(const QString& mode)
+{
+    const RemindersViewMode chosen = RemindersViewModes::fromStored(mode);
+    writeDefault(m_defaults, PreferenceKey::remindersViewMode, rawValue(chosen));
+    // Also when the defaults did not announce it (an unchanged file).
+    followDefault(PreferenceKey::remindersViewMode.name);
+}
+
+QVariantList RemindersFrameModel::viewModeOptions()
+{
+    QVariantList options;
+    for (RemindersViewMode mode : allCases<RemindersViewMode>())
+        options.append(QVariantMap { { "value", rawValue(mode) }, { "symbol", RemindersViewModes::symbolName(mode) },
+            { "title", RemindersViewModes::title(mode) }, { "label", RemindersViewModes::accessibilityLabel(mode) } });
+    return options;
+}
+
+QVariantList RemindersFrameModel::priorityOptions()
+{
+    return { QVariantMap { { "value", "all" }, { "title", tr("All") } }, QVariantMap { { "value", "high" }, { "title", tr("High") } },
+        QVariantMap { { "value", "medium" }, { "title", tr("Medium") } }, QVariantMap { { "value", "low" }, { "title", tr("Low") } } };
+}
+
+bool RemindersFrameModel::showCompleted() const
+{
+    return readDefault(m_defaults, PreferenceKey::remindersShowCompleted);
+}
+
+void RemindersFrameModel::setShowCompleted(bool show)
+{
+    writeDefault(m_defaults, PreferenceKey::remindersShowCompleted, show);
+    followDefault(PreferenceKey::remindersShowCompleted.name);
+}
+
+void RemindersFrameModel::followDefault(const QString& key)
+{
+    if (key == PreferenceKey::remindersViewMode.name) {
+        const RemindersViewMode mode = RemindersViewModes::fromStored(readDefault(m_defaults, PreferenceKey::remindersViewMode));
+        if (mode == m_viewMode)
+            return;
+        m_viewMode = mode;
+        emit viewModeChanged();
+    } else if (key == PreferenceKey::remindersShowCompleted.name) {
+        const bool show = showCompleted();
+        if (show == m_model->showCompleted())
+            return;
+        m_model->setShowCompleted(show);
+        emit showCompletedChanged();
+    }
+}
+
+QVariantList RemindersFrameModel::sortItems() const
+{
+    static const std::array titles { QT_TR_NOOP("Due Date"), QT_TR_NOOP("Priority"), QT_TR_NOOP("List"), QT_TR_NOOP("Manual") };
+    QVariantList items;
+    for (ReminderSortOption option :
+        { ReminderSortOption::dueDate, ReminderSortOption::priority, ReminderSortOption::list, ReminderSortOption::manual }) {
+        items.append(QVariantMap { { "raw", RemindersOrdering::rawValue(option) }, { "title", tr(titles[std::size_t(option)]) },
+            { "checked", option == m_model->sortOption() } });
+    }
+    return items;
+}
+
+void RemindersFrameModel::chooseSort(const QString& raw)
+{
+    if (const std::optional<ReminderSortOption> option = RemindersOrdering::sortOptionFromRawValue(raw))
+        m_model->setSortOption(*option);
+}
+
+void RemindersFrameModel::openPermissionSettings()
+{
+    m_navigation.setPendingSettingsSection(QStringLiteral("permissions"));
+    m_navigation.setSection(SidebarSection::settings);
+}
+
+void RemindersFrameModel::restart()
+{
+    if (m_relaunch)
+        m_relaunch();
 }
 
 void RemindersFrameModel::chooseSmartView(const QString& raw)
@@ -510,7 +624,7 @@ void RemindersFrameModel::deletePendingList()
     m_pendingListDelete.reset();
     emit pendingListDeleteChanged();
     if (const QString* selected = m_model->selection().listID(); selected && *selected == list.id) {
-        const bool calendar = readDefault(m_defaults, PreferenceKey::remindersViewMode) == QLatin1String("calendar");
+        const bool calendar = m_viewMode == RemindersViewMode::calendar;
         m_model->setSelection(RemindersViewSelection::smart(calendar ? ReminderSmartView::thisWeek : ReminderSmartView::today));
     }
     [](RemindersFrameModel* self, std::shared_ptr<bool> alive, QString id) -> QCoro::Task<void> {

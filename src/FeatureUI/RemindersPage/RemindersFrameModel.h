@@ -3,6 +3,7 @@
 #include "CoreModels/CalendarSummary.h"
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
+#include "CoreModels/RemindersViewMode.h"
 #include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
@@ -58,8 +59,24 @@ class RemindersFrameModel : public QObject
     Q_PROPERTY(bool railOwnsShortcut READ railOwnsShortcut NOTIFY toggleChanged FINAL)
     Q_PROPERTY(QVariantList filterItems READ filterItems NOTIFY filtersChanged FINAL)
     Q_PROPERTY(QString activeSmartViewLabel READ activeSmartViewLabel NOTIFY filtersChanged FINAL)
-    // The selection's name: the smart view's title, the list's or "#" and the tag.
+    // The selection's name: the smart view's title, the list's ("Reminders"
+    // when it is not loaded) or "#" and the tag.
     Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY filtersChanged FINAL)
+    // Under Today the current date ("Sat, Mar 14, 2026"), following the
+    // minute ticks past midnight; empty under every other selection.
+    Q_PROPERTY(QString dateLine READ dateLine NOTIFY dateLineChanged FINAL)
+    Q_PROPERTY(bool isCompletedView READ isCompletedView NOTIFY filtersChanged FINAL)
+    // "list" or "calendar", the setting "reminders.viewMode"; an unknown
+    // stored text reads as "list".
+    Q_PROPERTY(QString viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged FINAL)
+    // The setting "reminders.showCompleted", copied into the model.
+    Q_PROPERTY(bool showCompleted READ showCompleted WRITE setShowCompleted NOTIFY showCompletedChanged FINAL)
+    // The view switch's options: { value, symbol, title, label }.
+    Q_PROPERTY(QVariantList viewModeOptions READ viewModeOptions CONSTANT FINAL)
+    // The priority filter's options: { value, title }.
+    Q_PROPERTY(QVariantList priorityOptions READ priorityOptions CONSTANT FINAL)
+    // The list options' sort rows: { raw, title, checked }, one checked.
+    Q_PROPERTY(QVariantList sortItems READ sortItems NOTIFY sortItemsChanged FINAL)
     Q_PROPERTY(QVariantList listSortItems READ listSortItems CONSTANT FINAL)
     // "all", "high", "medium" or "low": the main column's priority filter.
     Q_PROPERTY(QString priorityFilter READ priorityFilter WRITE setPriorityFilter NOTIFY priorityFilterChanged FINAL)
@@ -133,6 +150,24 @@ public:
     [[nodiscard]] QVariantList listSortItems() const;
     [[nodiscard]] QString priorityFilter() const { return m_priorityFilter; }
     void setPriorityFilter(const QString& filter);
+    [[nodiscard]] static QVariantList priorityOptions();
+
+    [[nodiscard]] QString dateLine() const;
+    [[nodiscard]] bool isCompletedView() const;
+    [[nodiscard]] QString viewMode() const;
+    void setViewMode(const QString& mode);
+    [[nodiscard]] static QVariantList viewModeOptions();
+    [[nodiscard]] bool showCompleted() const;
+    void setShowCompleted(bool show);
+    [[nodiscard]] QVariantList sortItems() const;
+    // Stores the current selection's sort option, also when it is unchanged.
+    Q_INVOKABLE void chooseSort(const QString& raw);
+
+    // The access card's buttons: Vantle's own permission settings, and a
+    // relaunch (the permission center's unless a test set another).
+    Q_INVOKABLE void openPermissionSettings();
+    Q_INVOKABLE void restart();
+    void setRelaunch(std::function<void()> relaunch) { m_relaunch = std::move(relaunch); }
 
     [[nodiscard]] std::optional<ReminderDraft> newReminderPrefill() const;
     Q_INVOKABLE void newReminder();
@@ -185,6 +220,10 @@ signals:
     void toggleChanged();
     void filtersChanged();
     void priorityFilterChanged();
+    void dateLineChanged();
+    void viewModeChanged();
+    void showCompletedChanged();
+    void sortItemsChanged();
     void popoversChanged();
     void pendingListDeleteChanged();
     void listFlightChanged();
@@ -194,6 +233,7 @@ signals:
 
 private:
     void closePopovers();
+    void followDefault(const QString& key);
     void setRailVisibleFrom(bool before);
     [[nodiscard]] ReminderDraft emptyDraft() const;
 
@@ -203,6 +243,7 @@ private:
     QPointer<NavigationModel> m_navigationAlive;
     UserDefaults& m_defaults;
     Perform m_perform;
+    std::function<void()> m_relaunch;
     // Tasks check it after each await: a page gone touches nothing.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
@@ -218,6 +259,7 @@ private:
     std::optional<double> m_detailDragWidth;
     std::optional<double> m_detailDragStartWidth;
     QString m_priorityFilter = QStringLiteral("all");
+    RemindersViewMode m_viewMode = RemindersViewMode::list;
     bool m_showsNewList = false;
     QString m_renamingListID;
     QString m_iconPickerListID;

@@ -7,43 +7,71 @@ import Vantle.RemindersPage
 import Vantle.Style
 import Vantle.Theming
 
-// The main column in list mode: the selection's title with New Reminder,
-// then the rows of the page model in one lazy list. A row's left click goes
-// to handleRowClick with its modifiers, a right click opens its menu; Space
-// and Return act on the single selection and otherwise pass on; the page's
-// one Escape clears the multiple selection, then the single one.
+// The main column: the header, a divider, then the body (the calendar in
+// calendar mode, otherwise the multi-select tip over the rows of the page
+// model in one lazy list) and, under Completed, "Show older than 90 days".
+// A row's left click goes to handleRowClick with its modifiers, a right
+// click opens its menu; Space and Return act on the single selection and
+// otherwise pass on; the page's one Escape clears the multiple selection,
+// then the single one.
 Item {
     id: root
 
     required property RemindersFrameModel frame
     required property RemindersPageModel page
-
-    // Rows (true) or the calendar: the bulk bar belongs to the rows.
-    readonly property bool listMode: !root.page.calendarMode
+    // The calendar presentation, shown in place of the rows.
+    property Component calendarView: null
+    readonly property bool calendarMode: root.frame.viewMode === "calendar"
+    // The bulk bar belongs to the rows.
+    readonly property bool listMode: !root.calendarMode
 
     objectName: "remindersMainColumn"
 
-    Item {
+    RemindersMainHeader {
         id: header
-        x: Theme.metrics.space(5)
+        x: Theme.metrics.space(4)
         y: Theme.metrics.space(4)
-        width: root.width - 2 * Theme.metrics.space(5)
-        height: newButton.implicitHeight
-        Text {
-            objectName: "mainColumnTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.frame.selectionTitle
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            width: parent.width - newButton.width - Theme.metrics.space(2)
-            font: Theme.typography.title
-            color: Theme.colors.textPrimary
-        }
-        RemindersNewReminderButton {
-            id: newButton
-            anchors.right: parent.right
-            frame: root.frame
-        }
+        width: root.width - 2 * Theme.metrics.space(4)
+        height: implicitHeight
+        frame: root.frame
+    }
+
+    Rectangle {
+        id: divider
+        objectName: "mainColumnDivider"
+        y: header.y + header.height + Theme.metrics.space(4)
+        width: root.width
+        height: Theme.metrics.borderWidth
+        color: Theme.colors.separator
+    }
+
+    // The body's area, between the divider and the footer.
+    Item {
+        id: body
+        objectName: "mainColumnBody"
+        y: divider.y + divider.height
+        width: root.width
+        height: (olderToggle.visible ? olderToggle.y : root.height) - y
+    }
+
+    Loader {
+        objectName: "remindersCalendarSlot"
+        active: root.calendarMode && root.calendarView !== null
+        x: body.x
+        y: body.y
+        width: body.width
+        height: body.height
+        sourceComponent: root.calendarView
+    }
+
+    ThemedTipView {
+        id: tip
+        objectName: "multiSelectTip"
+        x: Theme.metrics.space(3)
+        y: body.y + Theme.metrics.space(2)
+        width: root.width - 2 * Theme.metrics.space(3)
+        height: visible ? implicitHeight : 0
+        tip: !root.calendarMode && root.page.rows.count >= 2 ? Tips.remindersMultiSelect : null
     }
 
     // The list's one reorder and the tear-off follow the theme.
@@ -59,27 +87,11 @@ Item {
     Binding { target: root.page.tearOff; property: "reduceMotion"; value: Theme.motion.reduceMotion; when: root.page.tearOff !== null }
     Binding { target: root.page.tearOff; property: "volume"; value: Theme.sounds.volume; when: root.page.tearOff !== null }
 
-    // Calendar mode: the page's reminders on a week or month, with Space and
-    // Return on the selected reminder; no empty state.
-    Loader {
-        id: calendarLoader
-        objectName: "reminderCalendarLoader"
-        active: !root.listMode
-        visible: active
-        x: Theme.metrics.space(3)
-        y: header.y + header.height + Theme.metrics.space(3)
-        width: root.width - 2 * Theme.metrics.space(3)
-        height: root.height - y - Theme.metrics.space(3)
-        focus: active
-        // From its own file: a component of this bound file cannot be made by the loader.
-        source: active ? "RemindersCalendarPane.qml" : ""
-        onLoaded: (item as RemindersCalendarPane).page = root.page
-    }
-
     Component {
         id: chipMenuComponent
         RemindersChipMenu {}
     }
+    // A calendar chip's menu, for its reminder alone.
     Connections {
         target: root.page
         function onChipMenuRequested(id: string, chip: QtObject, x: real, y: real) {
@@ -100,15 +112,24 @@ Item {
     ListView {
         id: list
         objectName: "reminderRows"
-        visible: root.listMode
+        visible: !root.calendarMode
+        x: Theme.metrics.space(3)
+        y: tip.visible ? tip.y + tip.height : body.y
+        width: root.width - 2 * Theme.metrics.space(3)
+        height: body.y + body.height - y - bulkArea.height
         // Rows come and go with a spring only while torn-off rows wait as ghosts.
         readonly property bool animatesRows: (root.frame.listFlight?.ghostKeys.length ?? 0) > 0 && !Theme.motion.reduceMotion
         readonly property var rowsAnimation: Motion.spring(0.34, 0.86)
-        x: Theme.metrics.space(3)
-        y: header.y + header.height + Theme.metrics.space(3)
-        width: root.width - 2 * Theme.metrics.space(3)
-        height: root.height - y - Theme.metrics.space(2) - bulkArea.height
         clip: true
+        // The tip counts each appearance of the rows.
+        onVisibleChanged: {
+            if (visible)
+                Tips.remindersMultiSelect.donatePageOpened();
+        }
+        Component.onCompleted: {
+            if (visible)
+                Tips.remindersMultiSelect.donatePageOpened();
+        }
         focus: true
         activeFocusOnTab: true
         spacing: Theme.metrics.space(1)
@@ -221,12 +242,24 @@ Item {
         }
     }
 
+    CheckBox {
+        id: olderToggle
+        objectName: "showOlderCompleted"
+        visible: root.frame.isCompletedView
+        x: Theme.metrics.space(3)
+        y: root.height - height - Theme.metrics.space(3)
+        text: qsTr("Show older than 90 days")
+        font: Theme.typography.caption
+        checked: root.frame.model.showOlderCompleted
+        onToggled: root.frame.model.showOlderCompleted = olderToggle.checked
+    }
+
     // The bulk bar under a divider while shown multi-selected reminders exist.
     Item {
         id: bulkArea
         objectName: "bulkBarArea"
         visible: root.listMode && root.page.hasBulkSelection
-        y: root.height - height
+        y: body.y + body.height - height
         width: root.width
         height: visible ? divider.height + bulkBar.implicitHeight : 0
         Rectangle {
@@ -243,10 +276,22 @@ Item {
         }
     }
 
+    CheckBox {
+        id: olderToggle
+        objectName: "showOlderCompleted"
+        visible: root.frame.isCompletedView
+        x: Theme.metrics.space(3)
+        y: root.height - height - Theme.metrics.space(3)
+        text: qsTr("Show older than 90 days")
+        font: Theme.typography.caption
+        checked: root.frame.model.showOlderCompleted
+        onToggled: root.frame.model.showOlderCompleted = olderToggle.checked
+    }
+
     Shortcut {
         objectName: "remindersEscape"
         sequence: "Escape"
-        enabled: root.page.hasSomethingToClear && root.openMenu === null && !deleteDialog.opened
+        enabled: root.page.hasSomethingToClear && root.openMenu === null && !deleteDialog.opened && !header.showListOptions
         onActivated: root.page.handleEscape()
     }
 

@@ -3,11 +3,11 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
-#include "CoreModels/RemindersViewMode.h"
 #include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Reminders/ReminderLabels.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -25,7 +25,6 @@
 #include "Persistence/DatabaseError.h"
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/UserDefaults.h"
-#include "Theming/RawEnum.h"
 #include "Theming/ThemeColor.h"
 #include "Theming/ThemeEngine.h"
 
@@ -158,6 +157,8 @@ RemindersPageModel::RemindersPageModel(
     , m_rowFrames(new ReminderRowFrames(this))
     , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
     , m_bulkMenus(new ReminderBulkMenus(this))
+          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
+    , m_tip(MultiSelectTips::shared().remindersMultiSelect())
 {
     const QPointer<RemindersPageModel> self(this);
     m_bulkRunner = new ReminderBulkRunner(
@@ -216,7 +217,6 @@ RemindersPageModel::RemindersPageModel(
     });
     m_calendarHost = std::make_unique<PageCalendarHost>(*this);
     followNavigation();
-    setDefaults(nullptr);
     setFrame(frame);
 }
 
@@ -228,34 +228,12 @@ void RemindersPageModel::setSeams(Seams seams)
 
 void RemindersPageModel::setDefaults(UserDefaults* defaults)
 {
-    disconnect(m_defaultsConnection);
     m_defaults = defaults;
-    const auto read = [this] {
-        const bool calendar
-            = RemindersViewModes::fromStored(this->defaults().stringValue(QStringLiteral("reminders.viewMode")).value.value_or(QString()))
-            == RemindersViewMode::calendar;
-        if (calendar != m_calendarMode) {
-            m_calendarMode = calendar;
-            emit calendarModeChanged();
-        }
-    };
-    // A choice made elsewhere (the header, another window) reaches the page at once.
-    m_defaultsConnection = connect(&this->defaults(), &UserDefaults::changed, this, [read](const QString& key) {
-        if (key == QLatin1String("reminders.viewMode"))
-            read();
-    });
-    read();
 }
 
 UserDefaults& RemindersPageModel::defaults() const
 {
     return m_defaults ? *m_defaults : UserDefaults::standard();
-}
-
-void RemindersPageModel::setCalendarMode(bool calendar)
-{
-    defaults().setValue(
-        QStringLiteral("reminders.viewMode"), rawValue(calendar ? RemindersViewMode::calendar : RemindersViewMode::list).toStdString());
 }
 
 QList<Reminder> RemindersPageModel::calendarReminders() const
@@ -473,6 +451,13 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
         m_frameConnections << connect(m_frame, &RemindersFrameModel::listFlightChanged, this, &RemindersPageModel::followFlight);
+        // No reminder stays selected on the calendar; either way the
+        // multiple selection starts over.
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::viewModeChanged, this, [this] {
+            setMultiSelection({});
+            if (m_frame->viewMode() == QLatin1String("calendar") && singleSelectionID())
+                setSingleSelection(std::nullopt);
+        });
     }
     followFlight();
     emit frameChanged();
@@ -985,6 +970,13 @@ std::optional<ReminderID> RemindersPageModel::selectionSeed(const QList<Reminder
     return single && order.contains(*single) ? single : std::nullopt;
 }
 
+void RemindersPageModel::endMultiSelectTip()
+{
+    // The user found multiple selection: the tip is not offered again.
+    if (m_tip)
+        m_tip->invalidate();
+}
+
 void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
 {
     const ReminderID clicked = idOf(id);
@@ -995,6 +987,7 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
         toggleSelection(clicked);
         return;
     }
+    endMultiSelectTip();
     if (shift) {
         const QList<ReminderID> order = rowOrder();
         ReminderMultiSelection extended = m_multi;
@@ -1008,6 +1001,7 @@ void RemindersPageModel::handleRowClick(const QString& id, int modifiers)
 
 void RemindersPageModel::pick(const QString& id)
 {
+    endMultiSelectTip();
     const QList<ReminderID> order = rowOrder();
     ReminderMultiSelection toggled = m_multi;
     toggled.toggle(idOf(id), selectionSeed(order));

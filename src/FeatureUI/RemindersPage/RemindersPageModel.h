@@ -11,6 +11,7 @@
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/ReminderTearOff.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -71,8 +72,6 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(bool hasBulkSelection READ hasBulkSelection NOTIFY bulkSelectionChanged FINAL)
     // What the reminders calendar is handed: this page's reminders, selection and actions.
     Q_PROPERTY(vantle::RemindersCalendarHost* calendarHost READ calendarHost CONSTANT FINAL)
-    // The calendar shows in place of the rows ("reminders.viewMode").
-    Q_PROPERTY(bool calendarMode READ calendarMode WRITE setCalendarMode NOTIFY calendarModeChanged FINAL)
     // Tearing rows off onto lists; made with the frame.
     Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
 
@@ -103,12 +102,10 @@ public:
         std::function<void()> playCompletionSound;
     };
     void setSeams(Seams seams);
-    // Where the view mode and the calendar's settings are stored (the standard defaults unless set).
+    // Where the calendar's settings are stored (the standard defaults unless set).
     void setDefaults(UserDefaults* defaults);
     void setAllDayOrder(AllDayReminderOrder* order) { m_allDayOrder = order; }
 
-    [[nodiscard]] bool calendarMode() const { return m_calendarMode; }
-    void setCalendarMode(bool calendar);
     // The calendar's reminders: the model's calendar entries through the priority filter.
     [[nodiscard]] QList<Reminder> calendarReminders() const;
     // The chip's menu: [{ action, text, destructive }] (Edit, Flag or Unflag, Delete).
@@ -202,6 +199,9 @@ public:
     // Moves the reminders into a list for the tear-off; false when nothing changed.
     using MoveToList = std::function<bool(const QString& listID, const QList<Reminder>& reminders)>;
     void setMoveToList(MoveToList move) { m_moveToList = std::move(move); }
+    // The multi-select tip a Ctrl- or Shift-click ends (the shared one
+    // unless a test set another).
+    void setMultiSelectTip(Tip* tip) { m_tip = tip; }
 
     // The row values' texts, for the rows and their tests.
     [[nodiscard]] static QString priorityMark(ReminderPriority priority);
@@ -213,7 +213,6 @@ signals:
     void selectedReminderChanged();
     void pendingDeleteChanged();
     void bulkSelectionChanged();
-    void calendarModeChanged();
     // Anything the calendar is handed changed.
     void calendarInputsChanged();
     // A chip asked for its menu at a point of `chip`.
@@ -249,6 +248,7 @@ private:
     void commitReorder(const ReminderReorderDrag& drag);
     void followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
     [[nodiscard]] QPointF inColumns(QPointF scene) const;
+    void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
     void setMultiSelection(ReminderMultiSelection selection);
@@ -270,6 +270,7 @@ private:
     Perform m_perform;
     Complete m_complete;
     std::unique_ptr<KeyedListModel> m_rows;
+    QPointer<Tip> m_tip;
     QList<QMetaObject::Connection> m_frameConnections;
 
     QList<ReminderEntry> m_entries;
@@ -289,9 +290,7 @@ private:
     ReminderBulkRunner* m_bulkRunner = nullptr;
     bool m_hasBulkSelection = false;
     UserDefaults* m_defaults = nullptr;
-    QMetaObject::Connection m_defaultsConnection;
     AllDayReminderOrder* m_allDayOrder = nullptr;
-    bool m_calendarMode = false;
     QDateTime m_calendarAnchor = QDateTime::currentDateTime();
     // The calendar's estimates, read at once for its reminders after each change.
     mutable std::optional<QHash<QString, int>> m_durations;

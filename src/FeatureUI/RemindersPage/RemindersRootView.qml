@@ -20,6 +20,8 @@ Item {
     }
     // The main column's content: the header and the rows.
     property Component mainColumn: defaultMainColumn
+    // The calendar presentation of the main column (the reminders calendar).
+    property Component calendarView: defaultCalendarView
     // The detail column (the app's ItemDetailColumn with its inspectors).
     property Component detailColumn: null
     // The carried reminders' card, over the columns.
@@ -66,6 +68,14 @@ Item {
         RemindersMainColumn {
             frame: root.frame // qmllint disable unqualified
             page: root.page // qmllint disable unqualified
+            calendarView: root.calendarView // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: defaultCalendarView
+        RemindersCalendarPane {
+            page: root.page // qmllint disable unqualified
         }
     }
 
@@ -85,6 +95,8 @@ Item {
         message: qsTr("Grant Reminders access to see and edit your lists.")
         state: root.model.access
         grant: () => root.model.requestAccessFromView()
+        openSettings: () => root.frame.openPermissionSettings()
+        restart: () => root.frame.restart()
     }
 
     Item {

@@ -182,6 +182,14 @@ QCoro::Task<void> CalendarStore::deleteEvent(StoreEventRef ref, StoreSpan span)
     m_watcher.trigger();
 }
 
+QCoro::Task<StoreEvent> CalendarStore::restoreOccurrence(StoreEventRef ref)
+{
+    auto pending = onQueue([=, this] { return m_engine->restoreOccurrence(ref); });
+    auto result = co_await pending;
+    m_watcher.trigger();
+    co_return result;
+}
+
 QCoro::Task<QList<StoreReminder>> CalendarStore::reminders(StoreReminderQuery query)
 {
     auto pending = onQueue([=, this] { return m_engine->reminders(query); });

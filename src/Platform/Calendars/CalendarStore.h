@@ -97,6 +97,8 @@ public:
     QCoro::Task<StoreEvent> createEvent(StoreEventDraft draft);
     QCoro::Task<StoreEvent> updateEvent(StoreEventRef ref, StoreEventDraft draft, StoreSpan span);
     QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);
+    // Brings back an occurrence deleteEvent(thisEvent) removed from its series.
+    QCoro::Task<StoreEvent> restoreOccurrence(StoreEventRef ref);
 
     QCoro::Task<QList<StoreReminder>> reminders(StoreReminderQuery query);
     QCoro::Task<std::optional<StoreReminder>> reminder(QString identifier);

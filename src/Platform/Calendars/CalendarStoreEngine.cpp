@@ -1306,6 +1306,26 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     write(*copy, located->collection, located->path);
 }
 
+StoreEvent CalendarStoreEngine::restoreOccurrence(const StoreEventRef& ref)
+{
+    requireAccess(StoreEntity::events);
+    auto located = locate(ref.identifier, StoreEntity::events);
+    if (!located || !ref.occurrenceStart || !located->item->isRecurring())
+        throw CalendarStoreError::notFound();
+    if (located->collection.readOnly)
+        throw CalendarStoreError::readOnly();
+    const QDateTime occurrence = ical::wholeSeconds(*ref.occurrenceStart);
+    auto copy = located->item->clone();
+    if (!copy->includeOccurrence(occurrence, m_local))
+        throw CalendarStoreError::notFound();
+    copy->stamp(copy->master(), now());
+    const QString path = write(*copy, located->collection, located->path);
+    const auto restored = findOccurrence(Located { path, located->collection, load(path) }, occurrence);
+    if (!restored)
+        throw CalendarStoreError::notFound();
+    return *restored;
+}
+
 // ---- reminders ----
 
 StoreReminder CalendarStoreEngine::reminderFor(const Located& located)

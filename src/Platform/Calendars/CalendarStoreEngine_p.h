@@ -72,6 +72,10 @@ public:
     StoreEvent createEvent(const StoreEventDraft& draft);
     StoreEvent updateEvent(const StoreEventRef& ref, const StoreEventDraft& draft, StoreSpan span);
     void deleteEvent(const StoreEventRef& ref, StoreSpan span);
+    // Takes back a deleteEvent(thisEvent): the occurrence's EXDATE goes and
+    // the series yields it again; returns it. notFound when the series or
+    // its exclusion is gone.
+    StoreEvent restoreOccurrence(const StoreEventRef& ref);
 
     [[nodiscard]] QList<StoreReminder> reminders(const StoreReminderQuery& query);
     [[nodiscard]] std::optional<StoreReminder> reminder(const QString& identifier);

@@ -1289,6 +1289,21 @@ void ICalItem::excludeOccurrence(const QDateTime& occurrence, const QTimeZone& l
     icalcomponent_add_property(main, timeLike(ICAL_EXDATE_PROPERTY, pattern, occurrence, m_calendar.get(), local));
 }
 
+bool ICalItem::includeOccurrence(const QDateTime& occurrence, const QTimeZone& local)
+{
+    const TimeContext ctx = context(local);
+    icalcomponent* main = master();
+    bool removed = false;
+    for (icalproperty* p : properties(main, ICAL_EXDATE_PROPERTY)) {
+        if (ctx.instant(propertyTime(p)) == occurrence) {
+            icalcomponent_remove_property(main, p);
+            icalproperty_free(p);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
 void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);

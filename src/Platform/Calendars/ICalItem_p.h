@@ -120,6 +120,9 @@ public:
     icalcomponent* overrideFor(const QDateTime& occurrence, const QTimeZone& local);
     // Adds an EXDATE for the occurrence and drops its override.
     void excludeOccurrence(const QDateTime& occurrence, const QTimeZone& local);
+    // Removes the EXDATE for the occurrence, so the rule yields it again;
+    // false when no EXDATE names it.
+    bool includeOccurrence(const QDateTime& occurrence, const QTimeZone& local);
     // Ends the series before `occurrence`: UNTIL on every rule, and drops the
     // RDATEs, EXDATEs and overrides from then on.
     void truncateBefore(const QDateTime& occurrence, const QTimeZone& local);

@@ -78,9 +78,38 @@ Item {
         }
     }
 
+    Component {
+        id: growingArea
+        GrowingTextArea {
+            width: 190
+            maximumLines: 3
+            area.font: Fonts.weighted(Theme.typography.headline, Font.DemiBold)
+        }
+    }
+
     TestCase {
         name: "EditorViews"
         when: windowShown
+
+        // Capped or not, the area is as tall as its shown lines as laid out:
+        // the last shown line's descenders are never cut.
+        function test_growingAreaShowsWholeLines_data() {
+            return [
+                { tag: "one line", text: "Short", shown: 1 },
+                { tag: "two lines", text: "Ring the landlord about the heating", shown: 2 },
+                { tag: "capped at three", text: "Ring the landlord about the heating in the back bedroom, the leaking tap in the kitchen and the door", shown: 3 }
+            ];
+        }
+        function test_growingAreaShowsWholeLines(data) {
+            const field = createTemporaryObject(growingArea, root, { text: data.text });
+            tryVerify(() => field.area.lineCount > 0);
+            verify(field.area.lineCount >= data.shown);
+            if (data.shown < 3)
+                compare(field.area.lineCount, data.shown);
+            const laidOut = field.area.contentHeight / field.area.lineCount;
+            verify(field.height >= data.shown * laidOut - 0.01, field.height + " for " + data.shown + " lines of " + laidOut);
+            verify(field.height <= data.shown * laidOut + 0.01, "no part of a further line shows");
+        }
 
         function cleanup() {
             testDesktop.setReduceMotion(false);

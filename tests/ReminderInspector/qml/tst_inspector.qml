@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Vantle.Theming
 import Vantle.ReminderInspector
+import Vantle.Reminders
 import Vantle.ReminderInspectorTests
 
 Item {
@@ -56,6 +57,58 @@ Item {
             view.inspector.reminderID = InspectorTest.addReminder("Plain one", false);
             tryCompare(flag, "symbol", "flag");
             compare(flag.tint, null);
+        }
+
+        // The list's colour tints the checkbox and the list row's dot; a
+        // colour that does not read falls back to the tertiary text colour.
+        function test_listColourOrItsFallback_data() {
+            return [
+                { tag: "a colour", hex: "#FF3B30", expected: "#FF3B30" },
+                { tag: "not a colour", hex: "blue-ish", expected: "" },
+                { tag: "too short", hex: "#12", expected: "" },
+                { tag: "empty", hex: "", expected: "" }
+            ];
+        }
+        function test_listColourOrItsFallback(data) {
+            const view = createTemporaryObject(inspectorView, root);
+            view.inspector.reminderID = InspectorTest.addReminderInList("Tinted", data.hex);
+            tryVerify(() => view.inspector.hasReminder);
+            const expected = data.expected === "" ? Theme.colors.textTertiary : data.expected;
+            verify(Qt.colorEqual(view.listTint, expected), "tint " + view.listTint);
+            verify(Qt.colorEqual(findChild(view, "completedCheckbox").tint, expected));
+            verify(Qt.colorEqual(findChild(view, "listMenu").iconTint, expected));
+        }
+
+        // Without a due date the alerts menu leads with a disabled hint and its
+        // presets cannot be toggled; with one the hint is gone and a preset adds
+        // its alert.
+        function test_alertsMenuWantsADueDate() {
+            const view = createTemporaryObject(inspectorView, root);
+            view.inspector.reminderID = InspectorTest.addReminder("No due", false);
+            tryVerify(() => view.inspector.hasReminder);
+            verify(!view.inspector.hasDue);
+            const menu = findChild(view, "alertsMenu").menu;
+            view.openAlertsMenu();
+            tryVerify(() => menu.opened);
+            const hint = menu.itemAt(0);
+            compare(hint.text, "Set a due date to add alerts");
+            verify(hint.visible && !hint.enabled);
+            const preset = menu.itemAt(2);
+            compare(preset.text, AlarmFormatting.presets[0].title);
+            verify(!preset.enabled, "no alert without a due date");
+            menu.close();
+            tryVerify(() => !menu.visible);
+
+            view.inspector.pickDueDay(new Date(2031, 4, 6));
+            tryVerify(() => view.inspector.hasDue);
+            view.openAlertsMenu();
+            tryVerify(() => menu.opened);
+            verify(!hint.visible);
+            compare(hint.height, 0);
+            verify(preset.enabled);
+            mouseClick(preset);
+            tryVerify(() => view.inspector.alarmCount === 1);
+            verify(view.inspector.hasAlarm(AlarmFormatting.presets[0].seconds));
         }
 
         function test_chromeInBothAppearances_data() {

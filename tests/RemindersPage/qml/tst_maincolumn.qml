@@ -28,6 +28,11 @@ Item {
                     anchors.fill: parent
                     frame: view.frame
                     page: view.page
+                    calendarView: Component {
+                        RemindersCalendarPane {
+                            page: view.page
+                        }
+                    }
                 }
             }
         }
@@ -37,7 +42,7 @@ Item {
             frame.model.selectSmart("all");
             const column = createTemporaryObject(viewComponent, host, { frame: frame });
             const page = column.page;
-            page.calendarMode = false;
+            frame.viewMode = "list";
             const list = findChild(column, "reminderRows");
             tryVerify(() => findChild(column, "reminderRowItem_a") !== null);
             const a = findChild(column, "reminderRowItem_a");
@@ -60,7 +65,7 @@ Item {
             frame.model.selectSmart("all");
             const column = createTemporaryObject(viewComponent, host, { frame: frame });
             const page = column.page;
-            page.calendarMode = false;
+            frame.viewMode = "list";
             tryVerify(() => findChild(column, "reminderRow_b") !== null);
             waitForRendering(column);
             const first = page.rows.count > 0 ? findChild(column, "reminderRow_a") : null;
@@ -92,7 +97,7 @@ Item {
             const frame = Fixture.makeFrame(false);
             frame.model.selectSmart("all");
             const view = createTemporaryObject(viewComponent, host, { frame: frame });
-            view.page.calendarMode = false;
+            frame.viewMode = "list";
             const column = findChild(view, "remindersMainColumn");
             const area = findChild(view, "bulkBarArea");
             verify(!area.visible);
@@ -102,9 +107,9 @@ Item {
             compare(findChild(view, "bulkCount").text, "2 selected");
             const list = findChild(view, "reminderRows");
             verify(list.y + list.height <= area.y, "the rows end above the bar");
-            view.page.calendarMode = true;
+            frame.viewMode = "calendar";
             verify(!area.visible);
-            view.page.calendarMode = false;
+            frame.viewMode = "list";
             frame.model.selectList("tasks");
             verify(!area.visible, "a selection that leaves the display takes the bar with it");
         }
@@ -120,15 +125,15 @@ Item {
             const frame = Fixture.makeFrame(false);
             frame.model.selectSmart("all");
             const view = createTemporaryObject(viewComponent, host, { frame: frame });
-            view.page.calendarMode = false;
-            const loader = findChild(view, "reminderCalendarLoader");
+            frame.viewMode = "list";
+            const loader = findChild(view, "remindersCalendarSlot");
             verify(!loader.active);
-            view.page.calendarMode = true;
+            frame.viewMode = "calendar";
             tryVerify(() => loader.status === Loader.Ready);
             verify(!findChild(view, "reminderRows").visible);
             verify(!findChild(view, "bulkBarArea").visible);
-            compare(loader.item.host, view.page.calendarHost);
-            view.page.calendarMode = false;
+            
+            frame.viewMode = "list";
             verify(!loader.active);
 
             const menu = createTemporaryObject(chipMenuComponent, host, { page: view.page, reminderID: "a" });

@@ -1,0 +1,156 @@
+// The executor over the live calendar provider and a real event store in a
+// temporary folder: what an undo writes to the .ics files.
+#include "../Providers/EventStoreFixture.h"
+
+#include "Actions/ActionError.h"
+#include "Actions/ActionExecutor.h"
+#include "CoreModels/ProviderError.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/LinkStore.h"
+#include "Persistence/SettingsStore.h"
+#include "ProviderMocks/MockNotesProvider.h"
+#include "ProviderMocks/MockRemindersProvider.h"
+#include "Providers/LiveCalendarProvider.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+class ExecutorOverAStore : public EventStoreFixture
+{
+protected:
+    ExecutorOverAStore()
+        : database(AppDatabase::inMemory())
+        , log(std::make_shared<ActivityLogStore>(*database))
+    {
+        auto provider = std::make_shared<LiveCalendarProvider>(*actor);
+        auto reminders = std::make_shared<MockRemindersProvider>(
+            ProviderAuthorization::fullAccess, QList<CalendarSummary> {}, QList<Reminder> {}, std::nullopt, clock);
+        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> {}, QList<NoteFolder> {}, QList<MockNotesProvider::Note> {},
+            QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
+        executor = std::make_unique<ActionExecutor>(provider, reminders, notes, log, std::make_shared<LinkStore>(*database),
+            std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
+    }
+
+    void SetUp() override
+    {
+        grantBoth();
+        EventDraft daily;
+        daily.title = QStringLiteral("Stand-up");
+        daily.start = utc(2024, 6, 3, 7);
+        daily.end = daily.start.addSecs(900);
+        daily.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1, {}, RecurrenceRule::End::count(5), false);
+        series = awaitTask(actor->createEvent(daily));
+    }
+
+    EventID occurrenceOn(int day) const { return { series.id.calendarItemIdentifier, utc(2024, 6, day, 7), std::nullopt }; }
+
+    QList<CalendarEvent> week() { return awaitTask(actor->events(utc(2024, 6, 1), utc(2024, 6, 10), std::nullopt)); }
+
+    // Every stored .ics file of the event calendar, by name.
+    QStringList files() const
+    {
+        QStringList texts;
+        const QDir folder(calendars.folderOf(series.calendarID, false));
+        for (const QString& name : folder.entryList({ QStringLiteral("*.ics") }, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(file.readAll());
+        }
+        return texts;
+    }
+
+    qint64 deleteOnly(const EventID& id)
+    {
+        const ActionOutcome outcome
+            = awaitTask(executor->perform(Action::deleteEvent(id, EventSpan::thisEvent), ActivityEntry::Origin::ui, std::nullopt));
+        return *outcome.logID;
+    }
+
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<ActivityLogStore> log;
+    std::unique_ptr<ActionExecutor> executor;
+    CalendarEvent series;
+};
+
+} // namespace
+
+// The undo takes away the one EXDATE the delete wrote: the occurrence is back
+// in its series under its own identity, another exclusion stays, and no second
+// item appears.
+TEST_F(ExecutorOverAStore, UndoingADeletedOccurrenceTakesAwayItsExdateOnly)
+{
+    const qint64 entry = deleteOnly(occurrenceOn(4));
+    awaitTask(actor->deleteEvent(occurrenceOn(6), EventSpan::thisEvent));
+    ASSERT_EQ(files().size(), 1);
+    ASSERT_EQ(files().first().count(QLatin1String("EXDATE")), 2) << files().first().toStdString();
+    ASSERT_EQ(week().size(), 3);
+
+    awaitTask(executor->undo(entry, false));
+    const QStringList after = files();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after.first().count(QLatin1String("EXDATE")), 1) << after.first().toStdString();
+    EXPECT_TRUE(after.first().contains(QLatin1String("20240606"))) << after.first().toStdString();
+    EXPECT_FALSE(after.first().contains(QLatin1String("20240604"))) << after.first().toStdString();
+
+    const QList<CalendarEvent> events = week();
+    ASSERT_EQ(events.size(), 4);
+    EXPECT_EQ(events[1].id, occurrenceOn(4));
+    EXPECT_TRUE(events[1].isRecurring());
+    EXPECT_FALSE(events[1].isDetached);
+    EXPECT_EQ(events[1].title, QStringLiteral("Stand-up"));
+    // A second undo of the entry is refused and writes nothing.
+    EXPECT_THROW(awaitTask(executor->undo(entry, false)), ActionError);
+    // An occurrence no EXDATE names is not the store's to bring back.
+    try {
+        awaitTask(actor->restoreOccurrence(occurrenceOn(5)));
+        ADD_FAILURE() << "restored an occurrence that was never deleted";
+    } catch (const ProviderError& error) {
+        EXPECT_EQ(error.kind(), ProviderError::Kind::notFound);
+    }
+    EXPECT_EQ(files(), after);
+}
+
+// An occurrence changed on its own comes back into the series with its change.
+TEST_F(ExecutorOverAStore, UndoingADeletedChangedOccurrenceBringsBackItsChange)
+{
+    EventDraft moved = EventDraft::from(*awaitTask(actor->event(occurrenceOn(5))));
+    moved.title = QStringLiteral("Stand-up, other room");
+    moved.start = utc(2024, 6, 5, 9);
+    moved.end = moved.start.addSecs(900);
+    const CalendarEvent changed = awaitTask(actor->updateEvent(occurrenceOn(5), moved, EventSpan::thisEvent));
+    ASSERT_TRUE(changed.isDetached);
+
+    awaitTask(executor->undo(deleteOnly(changed.id), false));
+    const QStringList after = files();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_FALSE(after.first().contains(QLatin1String("EXDATE"))) << after.first().toStdString();
+    const QList<CalendarEvent> events = week();
+    ASSERT_EQ(events.size(), 5);
+    EXPECT_EQ(events[2].title, moved.title);
+    EXPECT_EQ(events[2].start, moved.start);
+    EXPECT_TRUE(events[2].isDetached);
+    EXPECT_TRUE(events[2].isRecurring());
+    EXPECT_EQ(events[2].id.calendarItemIdentifier, series.id.calendarItemIdentifier);
+}
+
+// With the series itself gone there is nothing to take the exclusion from:
+// the occurrence comes back on its own, never as a second series.
+TEST_F(ExecutorOverAStore, AnOccurrenceWhoseSeriesIsGoneComesBackAlone)
+{
+    const qint64 entry = deleteOnly(occurrenceOn(4));
+    awaitTask(actor->deleteEvent(series.id, EventSpan::futureEvents));
+    ASSERT_TRUE(week().isEmpty());
+
+    awaitTask(executor->undo(entry, false));
+    const QList<CalendarEvent> events = week();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.first().start, utc(2024, 6, 4, 7));
+    EXPECT_FALSE(events.first().isRecurring());
+}
