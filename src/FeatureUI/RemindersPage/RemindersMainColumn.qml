@@ -126,10 +126,6 @@ Item {
             if (visible)
                 Tips.remindersMultiSelect.donatePageOpened();
         }
-        Component.onCompleted: {
-            if (visible)
-                Tips.remindersMultiSelect.donatePageOpened();
-        }
         focus: true
         activeFocusOnTab: true
         spacing: Theme.metrics.space(1)
@@ -143,6 +139,8 @@ Item {
         Component.onCompleted: {
             root.page.rowFrames.root = list.contentItem;
             root.frame.listTargets.setItem("rowsOrigin", list.contentItem);
+            if (visible)
+                Tips.remindersMultiSelect.donatePageOpened();
         }
         Component.onDestruction: root.frame.listTargets.removeItem("rowsOrigin", list.contentItem)
 
@@ -261,31 +259,19 @@ Item {
         visible: root.listMode && root.page.hasBulkSelection
         y: body.y + body.height - height
         width: root.width
-        height: visible ? divider.height + bulkBar.implicitHeight : 0
+        height: visible ? bulkDivider.height + bulkBar.implicitHeight : 0
         Rectangle {
-            id: divider
+            id: bulkDivider
             width: parent.width
             height: Theme.metrics.borderWidth
             color: Theme.colors.separator
         }
         ReminderBulkBar {
             id: bulkBar
-            y: divider.height
+            y: bulkDivider.height
             width: parent.width
             menus: root.page.bulkMenus
         }
-    }
-
-    CheckBox {
-        id: olderToggle
-        objectName: "showOlderCompleted"
-        visible: root.frame.isCompletedView
-        x: Theme.metrics.space(3)
-        y: root.height - height - Theme.metrics.space(3)
-        text: qsTr("Show older than 90 days")
-        font: Theme.typography.caption
-        checked: root.frame.model.showOlderCompleted
-        onToggled: root.frame.model.showOlderCompleted = olderToggle.checked
     }
 
     Shortcut {

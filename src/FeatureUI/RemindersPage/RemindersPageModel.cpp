@@ -6,8 +6,8 @@
 #include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
-#include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -153,12 +153,11 @@ RemindersPageModel::RemindersPageModel(
     , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
           "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
           "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags", "ghost" }))
+    , m_tip(MultiSelectTips::shared().remindersMultiSelect())
     , m_seams(servicesSeams())
     , m_rowFrames(new ReminderRowFrames(this))
     , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
     , m_bulkMenus(new ReminderBulkMenus(this))
-          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
-    , m_tip(MultiSelectTips::shared().remindersMultiSelect())
 {
     const QPointer<RemindersPageModel> self(this);
     m_bulkRunner = new ReminderBulkRunner(

@@ -6,12 +6,12 @@
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkRunner.h"
 #include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/ReminderTearOff.h"
-#include "FeatureUI/Design/MultiSelectTips.h"
 
 #include <QCoroTask>
 #include <QHash>
