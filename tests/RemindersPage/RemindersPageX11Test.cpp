@@ -383,47 +383,49 @@ TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNoth
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(600);
     EXPECT_EQ(listOf(three[1]), "list-1");
-    TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
-    {
-        const QList<Reminder> added = showThree();
-        ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + added[1].id.calendarItemIdentifier)));
-        ASSERT_EQ(singleSelection(), added[1].id.calendarItemIdentifier);
+}
 
-        // The calendar segment: stored, rows gone and no reminder left selected.
-        QQuickItem* views = waitFor("viewModeSwitch");
-        ASSERT_TRUE(views);
-        ASSERT_TRUE(click(findItemNamed(views, "iconSegment1")));
-        EXPECT_EQ(frame()->viewMode(), "calendar");
-        EXPECT_EQ(UserDefaults::standard().stringValue("reminders.viewMode").value, QStringLiteral("calendar"));
-        EXPECT_TRUE(singleSelection().isEmpty());
-        EXPECT_FALSE(named("reminderRows"));
-        ASSERT_TRUE(click(findItemNamed(views, "iconSegment0")));
-        EXPECT_EQ(frame()->viewMode(), "list");
-        EXPECT_TRUE(waitFor("reminderRows"));
+TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
+{
+    const QList<Reminder> added = showThree();
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + added[1].id.calendarItemIdentifier)));
+    ASSERT_EQ(singleSelection(), added[1].id.calendarItemIdentifier);
 
-        // The ellipsis opens the popover; a choice keeps it open; the button again closes it.
-        QQuickItem* button = waitFor("listOptionsPopoverButton");
-        ASSERT_TRUE(click(button));
-        ASSERT_TRUE(waitFor("listOptionsPopover"));
-        ASSERT_TRUE(click(waitFor("sort_priority")));
-        EXPECT_EQ(frame()->model()->sortOptionText(), "priority");
-        EXPECT_TRUE(named("listOptionsPopover"));
-        ASSERT_TRUE(click(findItemNamed(named("listOptionsPopover"), "showCompletedSwitch")));
-        EXPECT_FALSE(frame()->model()->showCompleted());
-        EXPECT_FALSE(UserDefaults::standard().boolValue("reminders.showCompleted").value.value_or(true));
-        ASSERT_TRUE(click(button));
-        EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000)) << "a second click closes it";
-        spinFor(300);
-        EXPECT_FALSE(named("listOptionsPopover")) << "and it stays closed";
+    // The calendar segment: stored, rows gone and no reminder left selected.
+    QQuickItem* views = waitFor("viewModeSwitch");
+    ASSERT_TRUE(views);
+    ASSERT_TRUE(click(findItemNamed(views, "iconSegment1")));
+    EXPECT_EQ(frame()->viewMode(), "calendar");
+    EXPECT_EQ(UserDefaults::standard().stringValue("reminders.viewMode").value, QStringLiteral("calendar"));
+    EXPECT_TRUE(singleSelection().isEmpty());
+    EXPECT_FALSE(named("reminderRows"));
+    ASSERT_TRUE(click(findItemNamed(views, "iconSegment0")));
+    EXPECT_EQ(frame()->viewMode(), "list");
+    EXPECT_TRUE(waitFor("reminderRows"));
 
-        // Escape closes an open popover only; the selection stays.
-        ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + added[0].id.calendarItemIdentifier)));
-        ASSERT_TRUE(click(button));
-        ASSERT_TRUE(waitFor("listOptionsPopover"));
-        ASSERT_TRUE(keys("Escape"));
-        EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000));
-        EXPECT_EQ(singleSelection(), added[0].id.calendarItemIdentifier);
-    }
+    // The ellipsis opens the popover; a choice keeps it open; the button again closes it.
+    QQuickItem* button = waitFor("listOptionsPopoverButton");
+    ASSERT_TRUE(click(button));
+    ASSERT_TRUE(waitFor("listOptionsPopover"));
+    ASSERT_TRUE(click(waitFor("sort_priority")));
+    EXPECT_EQ(frame()->model()->sortOptionText(), "priority");
+    EXPECT_TRUE(named("listOptionsPopover"));
+    ASSERT_TRUE(click(findItemNamed(named("listOptionsPopover"), "showCompletedSwitch")));
+    EXPECT_FALSE(frame()->model()->showCompleted());
+    EXPECT_FALSE(UserDefaults::standard().boolValue("reminders.showCompleted").value.value_or(true));
+    ASSERT_TRUE(click(button));
+    EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000)) << "a second click closes it";
+    spinFor(300);
+    EXPECT_FALSE(named("listOptionsPopover")) << "and it stays closed";
+
+    // Escape closes an open popover only; the selection stays.
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + added[0].id.calendarItemIdentifier)));
+    ASSERT_TRUE(click(button));
+    ASSERT_TRUE(waitFor("listOptionsPopover"));
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000));
+    EXPECT_EQ(singleSelection(), added[0].id.calendarItemIdentifier);
+}
 
 } // namespace
 } // namespace vantle::test
