@@ -178,6 +178,55 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
+// The floor of the keystroke figure on this display: one key typed into a
+// bare text field, alone in a plain window of the same size, to the frame
+// that shows it (a letter and a backspace in turn).
+void BM_BareTextFieldKeystrokeToFrame(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    SheetOnScreen& screen = sheetScreen();
+    QQuickWindow window;
+    bench::FrameCounter frames { window };
+    QQmlComponent component(&screen.engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+TextField {
+    x: 40; y: 40
+    width: 380
+    text: "Lunch tomorrow at 1pm"
+}
+)",
+        QUrl(QStringLiteral("qrc:/bench/BareField.qml")));
+    std::unique_ptr<QObject> field(component.create());
+    auto* item = qobject_cast<QQuickItem*>(field.get());
+    if (!item) {
+        state.SkipWithError("no text field");
+        return;
+    }
+    item->setParentItem(window.contentItem());
+    window.resize(1240, 900);
+    window.show();
+    bench::nextFrame(window);
+    item->forceActiveFocus();
+    bench::nextFrame(window);
+    bool add = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
+        frames.start();
+        QCoreApplication::sendEvent(item, &press);
+        const qint64 ns = frames.waitForFrame();
+        if (ns == 0) {
+            state.SkipWithError("no frame after the keystroke");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        add = !add;
+    }
+}
+BENCHMARK(BM_BareTextFieldKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
 // One key typed into the time-zone search over the full list (a letter of
 // "america" typed or taken back in turn), to the frame that shows the
 // filtered list.

@@ -34,8 +34,10 @@ using namespace vantle;
 
 namespace {
 
-// `show(true)` the inspector's card, `show(false)` a glass card of one text;
-// `clear()` either.
+// `show(1)` the inspector's card, `show(0)` a glass card of one text,
+// `show(2)` that card with 41 plain rows of a symbol and a name above the
+// text (the floor of the attendee list: the same rows made of the shared
+// controls alone); `clear()` any.
 const char* const kCards = R"(
 import QtQuick
 import Vantle.Design
@@ -47,8 +49,8 @@ Item {
     property string itemKey
     property string notes
     readonly property Item card: loader.item
-    function show(inspector) {
-        loader.sourceComponent = inspector ? inspectorComponent : textComponent;
+    function show(kind) {
+        loader.sourceComponent = kind === 1 ? inspectorComponent : kind === 2 ? rowsComponent : textComponent;
     }
     function clear() {
         loader.sourceComponent = null;
@@ -74,6 +76,38 @@ Item {
                 text: root.notes
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+            }
+        }
+    }
+    Component {
+        id: rowsComponent
+        GlassCard {
+            width: 420
+            height: 560
+            Column {
+                width: 372
+                Repeater {
+                    model: 41
+                    delegate: Row {
+                        id: guestRow
+                        required property int index
+                        spacing: 8
+                        Symbol {
+                            name: "checkmark.circle.fill"
+                            pointSize: 16
+                        }
+                        Text {
+                            text: "Guest " + guestRow.index
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Text {
+                    width: 372
+                    text: root.notes
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }
@@ -161,7 +195,8 @@ CardsOnScreen& cards()
     return *cardsHolder;
 }
 
-// 0 the glass card of the notes, 1 the inspector's card.
+// 0 the glass card of the notes, 1 the inspector's card, 2 the glass card of
+// the notes under 41 plain rows.
 void BM_EventCardFirstFrame(benchmark::State& state)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -169,11 +204,12 @@ void BM_EventCardFirstFrame(benchmark::State& state)
         return;
     }
     CardsOnScreen& screen = cards();
-    const bool inspector = state.range(0) == 1;
+    const int kind = static_cast<int>(state.range(0));
+    const bool inspector = kind == 1;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(screen.view.get(), "show", Q_ARG(QVariant, inspector));
+        QMetaObject::invokeMethod(screen.view.get(), "show", Q_ARG(QVariant, kind));
         if (!test::spinUntil([&] { return screen.ready(inspector); }, 5000) || !bench::nextFrame(screen.window)) {
             state.SkipWithError("no card");
             break;
@@ -185,7 +221,7 @@ void BM_EventCardFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EventCardFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EventCardFirstFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

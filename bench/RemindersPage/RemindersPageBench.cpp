@@ -5,6 +5,8 @@
 #include "../Platform/CalendarBenchTree.h"
 #include "../ProcessTime.h"
 
+#include "RemindersBenchStore.h"
+
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -30,58 +32,12 @@
 namespace {
 
 using namespace vantle;
-
-struct Store {
-    QTemporaryDir folder;
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(10, 0), Qt::UTC));
-    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
-    std::shared_ptr<SettingsStore> settings = std::make_shared<SettingsStore>(database->writer());
-    std::unique_ptr<UserDefaults> defaults = std::make_unique<UserDefaults>(folder.filePath("preferences.json"));
-    std::unique_ptr<RemindersModel> model;
-
-    Store()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
-        QList<CalendarSummary> lists;
-        for (int l = 0; l < 40; ++l) {
-            CalendarSummary list;
-            list.id = QStringLiteral("list-%1").arg(l);
-            list.title = QStringLiteral("List %1").arg((l * 17) % 40);
-            list.colorHex = QStringLiteral("#3B82F6");
-            list.source = { QStringLiteral("a%1").arg(l % 3), QStringLiteral("Account %1").arg(l % 3) };
-            list.allowsContentModifications = true;
-            lists.append(list);
-        }
-        QList<Reminder> reminders;
-        const QDateTime now = clock->now();
-        for (int i = 0; i < 2000; ++i) {
-            Reminder reminder;
-            reminder.id = { QStringLiteral("r-%1").arg(i), std::nullopt };
-            reminder.title = QStringLiteral("Task %1").arg((i * 7919) % 2000);
-            reminder.listID = lists.at(i % 40).id;
-            if (i % 5 != 0)
-                reminder.due = ReminderDue::dateTime(now.addSecs(qint64((i * 104729) % 1209600) - 604800));
-            reminder.isCompleted = i % 4 == 0;
-            if (reminder.isCompleted)
-                reminder.completionDate = now.addDays(-(i % 120));
-            reminder.isFlagged = i % 7 == 0;
-            reminder.priority = static_cast<ReminderPriority>(i % 4);
-            reminder.tags = { QStringLiteral("tag%1").arg(i % 200), QStringLiteral("Tag%1").arg((i * 3) % 200) };
-            if (i % 10 == 1)
-                reminder.parentID = ReminderID { QStringLiteral("r-%1").arg(i - 1), std::nullopt };
-            reminders.append(reminder);
-        }
-        auto provider = std::make_shared<MockRemindersProvider>(
-            ProviderAuthorization::fullAccess, lists, reminders, QStringLiteral("list-0"), clock, calendar);
-        model = std::make_unique<RemindersModel>(provider, settings, *defaults, calendar, RemindersModel::Seams { clock, false, nullptr });
-        test::await(model->reload());
-    }
-};
+using bench::RemindersBenchPage;
+using bench::RemindersBenchStore;
 
 void BM_RemindersDisplayedAfterASelectionChange(benchmark::State& state)
 {
-    Store store;
+    RemindersBenchStore store;
     bool flip = false;
     for (auto _ : state) {
         store.model->setSelection(flip ? RemindersViewSelection::smart(ReminderSmartView::all) : RemindersViewSelection::tag("tag3"));
@@ -93,7 +49,7 @@ BENCHMARK(BM_RemindersDisplayedAfterASelectionChange)->Unit(benchmark::kMillisec
 
 void BM_RemindersCountsAndRowsAfterAMinuteTick(benchmark::State& state)
 {
-    Store store;
+    RemindersBenchStore store;
     store.model->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
     for (auto _ : state) {
         store.clock->advance(60'000);
@@ -105,7 +61,7 @@ BENCHMARK(BM_RemindersCountsAndRowsAfterAMinuteTick)->Unit(benchmark::kMilliseco
 
 void BM_RemindersListGroupsAndTagsAfterMoves(benchmark::State& state)
 {
-    Store store;
+    RemindersBenchStore store;
     int step = 0;
     for (auto _ : state) {
         store.model->moveList(QStringLiteral("list-%1").arg(step % 40), step % 13);
@@ -116,28 +72,11 @@ void BM_RemindersListGroupsAndTagsAfterMoves(benchmark::State& state)
 }
 BENCHMARK(BM_RemindersListGroupsAndTagsAfterMoves)->Unit(benchmark::kMillisecond);
 
-// The main column over the same store in the All view (about 1,500 rows):
-// the page's frame and main column model, performing nothing.
-struct Page {
-    Store store;
-    NavigationModel navigation;
-    std::unique_ptr<RemindersFrameModel> frame;
-    std::unique_ptr<RemindersPageModel> page;
-
-    Page()
-    {
-        const auto perform = [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; };
-        store.model->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
-        frame = std::make_unique<RemindersFrameModel>(std::move(store.model), navigation, *store.defaults, perform);
-        page = std::make_unique<RemindersPageModel>(frame.get(), &navigation, perform, [](const Reminder&, bool) { return true; });
-    }
-};
-
 // Rows rebuilt after the priority filter changes, between high (a quarter
 // of the rows) and all.
 void BM_RemindersPageRowsAfterAPriorityChange(benchmark::State& state)
 {
-    Page page;
+    RemindersBenchPage page;
     bool flip = false;
     for (auto _ : state) {
         page.frame->setPriorityFilter(flip ? QStringLiteral("all") : QStringLiteral("high"));
@@ -151,7 +90,7 @@ BENCHMARK(BM_RemindersPageRowsAfterAPriorityChange)->Unit(benchmark::kMillisecon
 // A plain click moving the single selection between two rows of the long list.
 void BM_RemindersPageRowsAfterAPlainClick(benchmark::State& state)
 {
-    Page page;
+    RemindersBenchPage page;
     const QString first = page.page->rows()->rows().at(10).key;
     const QString second = page.page->rows()->rows().at(1200).key;
     bool flip = false;

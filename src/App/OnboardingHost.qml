@@ -12,7 +12,13 @@ OnboardingView {
         "welcome": "qrc:/Vantle/OnboardingIntro/WelcomeStepView.qml",
         "notch": "qrc:/Vantle/OnboardingIntro/NotchStepView.qml",
         "tour": "qrc:/Vantle/OnboardingIntro/TourStepView.qml",
-        "privacy": "qrc:/Vantle/OnboardingIntro/PrivacyStepView.qml"
+        "privacy": "qrc:/Vantle/OnboardingIntro/PrivacyStepView.qml",
+        "calendars": "qrc:/Vantle/OnboardingSetup/CalendarsStepView.qml",
+        "reminders": "qrc:/Vantle/OnboardingSetup/RemindersStepView.qml",
+        "fullDiskAccess": "qrc:/Vantle/OnboardingSetup/DiskAccessStepView.qml",
+        "hotkeys": "qrc:/Vantle/OnboardingSetup/HotkeysStepView.qml",
+        "appearance": "qrc:/Vantle/OnboardingSetup/AppearanceStepView.qml",
+        "finish": "qrc:/Vantle/OnboardingSetup/FinishStepView.qml"
     })
 
     Component.onCompleted: {

@@ -204,8 +204,7 @@ TEST(WeekDragGeometry, BlockFramesAcrossDaysAndDaylightSaving)
     for (const auto& c : dst) {
         const QDateTime start = cal.startOfDay(*cal.startOfDay(c.date));
         const QDateTime ten = QDateTime(c.date, QTime(10, 0), kWeekZone).toUTC();
-        frame
-            = WeekDragGeometry::blockFrame(ten, ten.addSecs(3600), start, WeekDragGeometry::nextDay(start, cal), { 0, 1 }, 100, 0, metrics);
+        frame = WeekDragGeometry::blockFrame(ten, ten.addSecs(3600), start, CalendarLayout::nextDay(start, cal), { 0, 1 }, 100, 0, metrics);
         EXPECT_EQ(frame.y, c.top) << c.date.toString().toStdString();
     }
     EXPECT_EQ(WeekDragGeometry::gripHeight(30, 12), 10);

@@ -1,5 +1,6 @@
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "CalendarTestData.h"
+#include "FeatureUI/RemindersCalendar/FloatingCopyLook.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
 #include "support/FakeFocusTimeline.h"
@@ -345,4 +346,40 @@ TEST(RemindersCalendarController, DropTargets)
     move.isLanded = true;
     f.controller.setGridMove(move);
     EXPECT_FALSE(f.controller.isDropTarget(QStringLiteral("2026-03-06")));
+}
+
+TEST(FloatingCopyLook, ShrinksOverAnArrowAndDropsItsShadowWhenLetGo)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> chevron;
+        bool released;
+        FloatingCopyLook expected;
+    };
+    // A card held at scale 1.05, tilted 3 degrees, at opacity 0.9.
+    const Case cards[] = {
+        { "held", std::nullopt, false, { 0.35, 22, 14, 1.05, 3, 0.9, false } },
+        { "over an arrow", 1, false, { 0.35, 22, 14, 1.05 * 0.8, 3, 0.55 * 0.9, false } },
+        { "released over an arrow", 1, true, { 0.35 * 0.35, 22 * 0.35, 14 * 0.35, 1.05, 3, 0.9, false } },
+    };
+    for (const Case& c : cards) {
+        ReminderFlight flight;
+        flight.scale = 1.05;
+        flight.tilt = 3;
+        flight.opacity = 0.9;
+        flight.hoverChevron = c.chevron;
+        flight.isReleased = c.released;
+        EXPECT_EQ(FloatingCopyLook::of(flight), c.expected) << c.name;
+    }
+
+    GridMoveOperation move;
+    move.scale = 1.02;
+    move.opacity = 0.8;
+    EXPECT_EQ(FloatingCopyLook::of(move), (FloatingCopyLook { 0.3, 14, 8, 1.02, 0, 0.8, true }));
+    // Over an arrow the block is drawn at 0.55 whatever its own opacity.
+    move.hoverChevron = -1;
+    EXPECT_EQ(FloatingCopyLook::of(move), (FloatingCopyLook { 0.3, 14, 8, 0.8, 0, 0.55, true }));
+    move.hoverChevron.reset();
+    move.isLanded = true;
+    EXPECT_EQ(FloatingCopyLook::of(move), (FloatingCopyLook { 0.3 * 0.3, 14 * 0.3, 8 * 0.3, 1.02, 0, 0.8, false }));
 }

@@ -616,7 +616,6 @@ TEST(RemindersFrameModel, DropLooks)
 }
 
 } // namespace
-} // namespace vantle
 
 namespace vantle {
 namespace {
@@ -1491,6 +1490,87 @@ TEST(RemindersPageModel, CalendarModeHandsTheCalendarItsRemindersAndActions)
     host.setAnchor(berlin(1, 12));
     EXPECT_EQ(host.anchor(), berlin(1, 12));
     EXPECT_EQ(host.selectedID(), std::optional<ReminderID>(reminders[3].id));
+}
+
+} // namespace vantle
+
+TEST(RemindersPageModel, EmptyStateForEverySelectionAndFilter)
+{
+    using S = RemindersViewSelection;
+    struct Case {
+        S selection;
+        QString filter;
+        QString title, message, badge, hue;
+        bool button;
+    };
+    const QString breakTime = "No reminders here. Time for a little break.";
+    const QString another = "Try another priority, or pick All to see everything here.";
+    const std::vector<Case> cases {
+        { S::smart(ReminderSmartView::all), "all", "All clear!", breakTime, "checkmark", "green", true },
+        { S::smart(ReminderSmartView::today), "all", "Nothing due today", "Your day is wide open. Enjoy it, or plan something fun.",
+            "sun.max.fill", "red", true },
+        { S::smart(ReminderSmartView::thisWeek), "all", "A breezy week", "Nothing is due this week yet.", "calendar", "blue", true },
+        { S::smart(ReminderSmartView::overdue), "all", "All caught up", "Nothing is past its due date.", "checkmark", "pink", false },
+        { S::smart(ReminderSmartView::flagged), "all", "No flags flying",
+            "Flag the reminders that matter most and they'll wait for you here.", "flag.fill", "orange", true },
+        { S::smart(ReminderSmartView::completed), "all", "Nothing completed yet", "Tick something off and it will show up here.",
+            "checkmark", "purple", false },
+        { S::smart(ReminderSmartView::noDate), "all", "All clear!", breakTime, "checkmark", "green", true },
+        { S::list("a"), "all", "This list is empty", "Add a reminder to get it started.", "list.bullet", "teal", true },
+        { S::list("a"), "high", "No high priority reminders", another, "list.bullet", "teal", false },
+        { S::tag(" Home Office"), "all", "Nothing tagged # Home Office", "Reminders with this tag will gather here.", "number", "pink",
+            true },
+        { S::smart(ReminderSmartView::flagged), "medium", "No medium priority reminders", another, "flag.fill", "orange", false },
+        { S::smart(ReminderSmartView::overdue), "low", "No low priority reminders", another, "checkmark", "pink", false },
+    };
+    for (const Case& c : cases) {
+        const RemindersPageModel::EmptyState state = RemindersPageModel::emptyStateFor(c.selection, c.filter);
+        EXPECT_EQ(state.title, c.title);
+        EXPECT_EQ(state.message, c.message) << c.title.toStdString();
+        EXPECT_EQ(state.badgeSymbol, c.badge) << c.title.toStdString();
+        EXPECT_EQ(state.hue, c.hue) << c.title.toStdString();
+        EXPECT_EQ(state.addTitle, c.button ? "New Reminder" : "") << c.title.toStdString();
+    }
+}
+
+TEST(RemindersPageModel, EmptyStateShowsAfterTheFirstLoadAndItsButtonOpensTheEditor)
+{
+    Rig rig;
+    rig.provider->lists_ = { list("a", "Errands") };
+    rig.provider->reminders_ = { reminder("r1", "a") };
+    rig.provider->holding = true;
+    auto frame = rig.makeFrame();
+    frame->model()->setSelection(RemindersViewSelection::list("a"));
+    auto page = rig.makePage(*frame);
+    QSignalSpy changes(page.get(), &RemindersPageModel::emptyStateChanged);
+    auto loading = frame->model()->reload();
+    // Nothing to list yet, but no empty state while loading.
+    EXPECT_TRUE(page->filteredEntries().isEmpty());
+    EXPECT_FALSE(page->showsEmptyState());
+    rig.provider->holding = false;
+    rig.provider->releaseFirst();
+    test::await(std::move(loading));
+    EXPECT_FALSE(page->showsEmptyState());
+
+    // A filter that hides everything, then back to All: the texts follow.
+    frame->setPriorityFilter("high");
+    EXPECT_TRUE(page->showsEmptyState());
+    EXPECT_EQ(page->emptyStateValue().value("title"), "No high priority reminders");
+    EXPECT_EQ(page->emptyStateValue().value("addTitle"), "");
+    page->addFromEmptyState();
+    EXPECT_FALSE(rig.navigation.sheet());
+    frame->setPriorityFilter("all");
+    EXPECT_FALSE(page->showsEmptyState());
+
+    rig.defaults->setString("reminders.defaultListID", "a");
+    frame->model()->setSelection(RemindersViewSelection::tag("Work"));
+    EXPECT_TRUE(page->showsEmptyState());
+    EXPECT_EQ(page->emptyState().title, "Nothing tagged #Work");
+    page->addFromEmptyState();
+    ASSERT_TRUE(rig.navigation.sheet());
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::newReminder(frame->newReminderPrefill()));
+    EXPECT_EQ(frame->newReminderPrefill()->listID, "a");
+    EXPECT_GE(changes.count(), 3);
 }
 
 } // namespace vantle

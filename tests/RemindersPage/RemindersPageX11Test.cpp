@@ -65,6 +65,10 @@ protected:
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
         engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void openWindow()
+    {
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
                           "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
@@ -78,6 +82,16 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
         spinFor(300);
+    }
+    // As the app's next start would: the window and its page models go, the
+    // preferences are read back from their file, and a new window is made
+    // over the same reminders store.
+    void relaunch()
+    {
+        window.reset();
+        deliverPostedWork();
+        UserDefaults::standard().reload();
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
     {
@@ -383,6 +397,165 @@ TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNoth
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(600);
     EXPECT_EQ(listOf(three[1]), "list-1");
+}
+
+TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
+{
+    const QList<Reminder> three = showThree();
+    const auto lit = [&] {
+        QStringList rows;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("rowMenuHighlight") && item->isVisible()) {
+                for (QQuickItem* sibling : item->parentItem()->childItems()) {
+                    if (sibling->objectName().startsWith(QLatin1String("reminderRow_")))
+                        rows << sibling->objectName().mid(12);
+                }
+            }
+            return false;
+        });
+        return rows;
+    };
+    EXPECT_TRUE(lit().isEmpty());
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier), "3"));
+    ASSERT_TRUE(waitFor("rowMenu_edit"));
+    EXPECT_EQ(lit(), QStringList { three[1].id.calendarItemIdentifier });
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return lit().isEmpty(); }, 2000));
+    // A left click lights nothing: it selects.
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[2].id.calendarItemIdentifier)));
+    EXPECT_TRUE(lit().isEmpty());
+}
+
+TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
+{
+    const Reminder parent = harness->addReminder(QStringLiteral("Party"));
+    for (const char* title : { "Cake", "Music" }) {
+        ReminderDraft draft;
+        draft.title = QString::fromLatin1(title);
+        draft.listID = QStringLiteral("list-1");
+        draft.parentID = parent.id;
+        await(harness->reminders->createReminder(draft));
+    }
+    frame()->model()->selectSmart(QStringLiteral("all"));
+    await(frame()->model()->reload());
+    const QString parentRow = QStringLiteral("reminderRow_") + parent.id.calendarItemIdentifier;
+    ASSERT_TRUE(waitFor(parentRow));
+    ASSERT_EQ(page()->rows()->count(), 3);
+    QQuickItem* chevron = findItemNamed(waitFor(parentRow), "chevron");
+    ASSERT_TRUE(click(chevron));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
+    EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
+    // Once the animation ends only the parent's row is drawn, whole.
+    spinFor(600);
+    int drawn = 0;
+    findItem(window->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible()) {
+            ++drawn;
+            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
+        }
+        return false;
+    });
+    EXPECT_EQ(drawn, 1);
+    ASSERT_TRUE(click(chevron));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
+    spinFor(600);
+    findItem(window->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->parentItem()->isVisible()) {
+            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0) << qPrintable(item->objectName());
+        }
+        return false;
+    });
+}
+
+TEST_F(RemindersPageX11, ChevronCollapseAndExpandSurviveARelaunch)
+{
+    const Reminder parent = harness->addReminder(QStringLiteral("Party"));
+    for (const char* title : { "Cake", "Music" }) {
+        ReminderDraft draft;
+        draft.title = QString::fromLatin1(title);
+        draft.listID = QStringLiteral("list-1");
+        draft.parentID = parent.id;
+        await(harness->reminders->createReminder(draft));
+    }
+    const QString parentRow = QStringLiteral("reminderRow_") + parent.id.calendarItemIdentifier;
+    const auto showAll = [&] {
+        frame()->model()->selectSmart(QStringLiteral("all"));
+        await(frame()->model()->reload());
+        return waitFor(parentRow) != nullptr;
+    };
+    // The chevron's look and the rows drawn, as a user sees them.
+    const auto drawnRows = [&] {
+        int drawn = 0;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            drawn += item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible();
+            return false;
+        });
+        return drawn;
+    };
+    const auto chevronRotation = [&] {
+        QQuickItem* symbol = findItem(findItemNamed(waitFor(parentRow), "chevron"),
+            [](QQuickItem* item) { return item->property("name").toString() == QLatin1String("chevron.right"); });
+        return symbol ? symbol->rotation() : -1.0;
+    };
+
+    ASSERT_TRUE(showAll());
+    ASSERT_EQ(page()->rows()->count(), 3);
+    ASSERT_TRUE(click(findItemNamed(waitFor(parentRow), "chevron")));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    ASSERT_TRUE(showAll());
+    spinFor(600);
+    EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
+    EXPECT_EQ(page()->rows()->count(), 1);
+    EXPECT_EQ(drawnRows(), 1);
+    EXPECT_EQ(chevronRotation(), 0.0);
+    EXPECT_EQ(waitFor(parentRow)->property("disclosureText").toString(), QStringLiteral("Expand subtasks"));
+
+    ASSERT_TRUE(click(findItemNamed(waitFor(parentRow), "chevron")));
+    ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    ASSERT_TRUE(showAll());
+    spinFor(600);
+    EXPECT_FALSE(frame()->model()->isCollapsed(parent.id));
+    EXPECT_EQ(page()->rows()->count(), 3);
+    EXPECT_EQ(drawnRows(), 3);
+    EXPECT_EQ(chevronRotation(), 90.0);
+    EXPECT_EQ(waitFor(parentRow)->property("disclosureText").toString(), QStringLiteral("Collapse subtasks"));
+}
+
+TEST_F(RemindersPageX11, EmptyAllViewsBuddyLeansOnHoverAndCheersOnClick)
+{
+    // Nothing in the store: the All view shows its empty state.
+    QQuickItem* buddy = waitFor("remindersBuddy");
+    ASSERT_TRUE(buddy);
+    QQuickItem* bubble = findItem(buddy, [](QQuickItem* item) { return item->objectName() == "buddyBubble"; });
+    QQuickItem* cheer = findItem(buddy, [](QQuickItem* item) { return item->objectName() == "buddyCheer"; });
+    ASSERT_TRUE(bubble && cheer);
+    EXPECT_LT(bubble->opacity(), 0.01);
+    // Into the frame's empty top-left corner: the whole 220 x 170 frame is the buddy.
+    ASSERT_TRUE(pointerTo(window->mapToGlobal(buddy->mapToScene(QPointF(8, 8)))));
+    ASSERT_TRUE(spinUntil([&] { return bubble->opacity() > 0.99; }, 3000));
+    EXPECT_EQ(cheer->property("text").toString(), "Hi there!");
+    EXPECT_NE(findItemNamed(buddy, "buddyMascot")->rotation(), 0);
+
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return cheer->property("text").toString() == QLatin1String("Wheee!"); }, 2000));
+    const auto bursts = [&] {
+        int count = 0;
+        findItem(buddy, [&](QQuickItem* item) {
+            count += item->objectName() == QLatin1String("confettiBurst") ? 1 : 0;
+            return false;
+        });
+        return count;
+    };
+    EXPECT_EQ(bursts(), harness->theme->tokens().motion.enableMicroAnimations ? 1 : 0);
+    EXPECT_TRUE(spinUntil([&] { return bursts() == 0; }, 3000));
+
+    // Away again: the bubble goes.
+    ASSERT_TRUE(pointerTo(window->mapToGlobal(QPointF(5, window->height() - 5))));
+    EXPECT_TRUE(spinUntil([&] { return bubble->opacity() < 0.01; }, 3000));
 }
 
 TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)

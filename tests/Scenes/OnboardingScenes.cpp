@@ -5,6 +5,7 @@
 #include "PermissionCenter/PermissionCenter.h"
 #include "PermissionCenter/PermissionProbing.h"
 #include "Platform/WakeScheduler.h"
+#include "Theming/ThemeEngine.h"
 
 #include <QHash>
 #include <QTimer>
@@ -14,15 +15,18 @@ namespace vantle {
 namespace {
 
 // Consent not asked yet, the notes library not readable: the access steps
-// show their requests.
+// show their requests. A scene may set the consent and the library's state.
 class UnaskedProbe final : public PermissionProbing
 {
 public:
-    PermissionState calendarsStatus() override { return PermissionState::notDetermined; }
-    PermissionState remindersStatus() override { return PermissionState::notDetermined; }
+    PermissionState consent = PermissionState::notDetermined;
+    PermissionState library = PermissionState::denied;
+
+    PermissionState calendarsStatus() override { return consent; }
+    PermissionState remindersStatus() override { return consent; }
     PermissionState contactsStatus() override { return PermissionState::notDetermined; }
     PermissionState microphoneStatus() override { return PermissionState::notDetermined; }
-    PermissionState fullDiskAccessStatus() override { return PermissionState::denied; }
+    PermissionState fullDiskAccessStatus() override { return library; }
     PermissionState notesAutomationStatus(PermissionState) override { return PermissionState::notDetermined; }
     QCoro::Task<PermissionState> requestCalendars() override { co_return PermissionState::granted; }
     QCoro::Task<PermissionState> requestReminders() override { co_return PermissionState::granted; }
@@ -59,6 +63,30 @@ public:
     std::unique_ptr<Pending> after(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Pending>(); }
 };
 
+// Only the wakes of one delay come, at once; every other is held. The
+// disk access scenes see the return check without the poll running on.
+class OneDelayWakes final : public WakeScheduler
+{
+public:
+    explicit OneDelayWakes(std::chrono::milliseconds delay)
+        : m_delay(delay)
+    { }
+
+    std::unique_ptr<Pending> after(std::chrono::milliseconds delay, std::function<void()> wake) override
+    {
+        auto pending = std::make_unique<Prompt>();
+        if (delay == m_delay)
+            QTimer::singleShot(0, pending->guard.get(), std::move(wake));
+        return pending;
+    }
+
+private:
+    struct Prompt final : Pending {
+        std::unique_ptr<QObject> guard = std::make_unique<QObject>();
+    };
+    std::chrono::milliseconds m_delay;
+};
+
 // The step each tour scene shows.
 std::optional<OnboardingStep> sceneStep(const QString& scene)
 {
@@ -78,6 +106,18 @@ std::optional<OnboardingStep> sceneStep(const QString& scene)
         return OnboardingStep::tour;
     if (scene == QLatin1String("onboarding-privacy"))
         return OnboardingStep::privacy;
+    if (scene.startsWith(QLatin1String("onboarding-calendars")))
+        return OnboardingStep::calendars;
+    if (scene.startsWith(QLatin1String("onboarding-reminders")))
+        return OnboardingStep::reminders;
+    if (scene.startsWith(QLatin1String("onboarding-disk-access")))
+        return OnboardingStep::fullDiskAccess;
+    if (scene == QLatin1String("onboarding-hotkeys-step"))
+        return OnboardingStep::hotkeys;
+    if (scene.startsWith(QLatin1String("onboarding-appearance")))
+        return OnboardingStep::appearance;
+    if (scene.startsWith(QLatin1String("onboarding-finish")) || scene == QLatin1String("main-window-onboarding-finish"))
+        return OnboardingStep::finish;
     return std::nullopt;
 }
 
@@ -87,13 +127,24 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     const std::optional<OnboardingStep> step = sceneStep(scene);
     if (!step)
         return;
-    auto permissions = std::make_shared<PermissionCenter>(std::make_shared<UnaskedProbe>());
+    auto probe = std::make_shared<UnaskedProbe>();
+    const bool finishedEverything = scene == QLatin1String("onboarding-finish") || scene == QLatin1String("main-window-onboarding-finish");
+    if (scene == QLatin1String("onboarding-calendars-granted") || finishedEverything)
+        probe->consent = PermissionState::granted;
+    if (scene == QLatin1String("onboarding-reminders-denied"))
+        probe->consent = PermissionState::denied;
+    if (finishedEverything)
+        probe->library = PermissionState::granted;
+    auto permissions = std::make_shared<PermissionCenter>(probe);
     OnboardingPresenter::Environment environment;
     const std::shared_ptr<FixedClock> clock = fixture.clock();
     std::shared_ptr<WakeScheduler> wakes = WakeScheduler::boottime();
     if (scene == QLatin1String("onboarding-transition"))
         wakes = std::make_shared<PromptWakes>();
-    else if (*step == OnboardingStep::notch)
+    else if (scene == QLatin1String("onboarding-disk-access-restart"))
+        wakes = std::make_shared<OneDelayWakes>(OnboardingModel::kReturnCheckDelay);
+    // The finish page's celebration never comes: no confetti over it.
+    else if (*step == OnboardingStep::notch || *step == OnboardingStep::finish || *step == OnboardingStep::fullDiskAccess)
         wakes = std::make_shared<HeldWakes>();
     environment.modelEnvironment = [clock, wakes] { return OnboardingModel::Environment { wakes, clock, nullptr }; };
     // A notch window exists except in the scene of a session without one.
@@ -106,6 +157,13 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
             { QStringLiteral("createMeetingNote"), QStringLiteral("Ctrl+Shift+N") }, { QStringLiteral("undo"), QStringLiteral("Ctrl+Z") } };
         return keys.value(id);
     };
+    environment.assignedHotkeyCount = [finishedEverything] { return finishedEverything ? 1 : 0; };
+    // The finish page sums up Rose in the run's own mode; the look step's
+    // dark scene has Dark and Rose picked in both runs.
+    if (scene == QLatin1String("onboarding-appearance-dark") || finishedEverything)
+        fixture.theme().setAccent(AccentPaletteID::Rose);
+    if (scene == QLatin1String("onboarding-appearance-dark"))
+        fixture.theme().setMode(AppearanceMode::Dark);
     auto presenter = std::make_shared<OnboardingPresenter>(*permissions, fixture.defaults(), std::move(environment));
     presenter->replay();
     presenter->model()->setPlaysSound(false);
@@ -115,6 +173,10 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
         presenter->model()->notchDidSwipeTabs();
     }
     presenter->model()->go(*step);
+    if (scene == QLatin1String("onboarding-disk-access-polling") || scene == QLatin1String("onboarding-disk-access-restart"))
+        presenter->model()->startDiskAccessPolling();
+    if (scene == QLatin1String("onboarding-disk-access-restart"))
+        presenter->model()->applicationStateChanged(Qt::ApplicationActive);
     OnboardingPresenter::install(presenter.get());
     fixture.keep(std::shared_ptr<void>(nullptr, [](void*) { OnboardingPresenter::install(nullptr); }));
     fixture.keep(presenter);

@@ -5,6 +5,7 @@
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
+#include "FeatureUI/RemindersPage/BuddyAnimator.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -19,10 +20,12 @@
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 #include "SceneItems.h"
+#include "support/FakeFocusTimeline.h"
 #include "support/TestSupport.h"
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace vantle {
@@ -33,6 +36,8 @@ class RemindersPageScene : public QObject
     Q_OBJECT
     Q_PROPERTY(vantle::RemindersFrameModel* frame READ frame CONSTANT FINAL)
     Q_PROPERTY(vantle::RemindersPageModel* page READ page CONSTANT FINAL)
+    // A buddy on a clock that stays put, with the same draws every render.
+    Q_PROPERTY(vantle::BuddyAnimator* buddy READ buddy CONSTANT FINAL)
 
 public:
     RemindersPageScene(SceneFixture& fixture, const QString& scene)
@@ -64,7 +69,7 @@ public:
         const bool listOptions
             = scene == QLatin1String("reminders-list-options") || scene == QLatin1String("reminders-list-options-completed");
         const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete")
-            || listOptions || scene == QLatin1String("reminders-access");
+            || listOptions || scene == QLatin1String("reminders-access") || scene == QLatin1String("reminders-row-menu");
         if (pageScene) {
             // A parent with three subtasks (one done), priorities of every kind, a list that is gone.
             report.priority = ReminderPriority::high;
@@ -97,6 +102,13 @@ public:
             pageScene ? RemindersViewSelection::smart(ReminderSmartView::all) : RemindersViewSelection::list(QStringLiteral("groceries")));
         if (scene == QLatin1String("reminders-list-options-completed"))
             model->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
+        // Nothing to list: an empty list, a tag whose reminders are gone, a filter no reminder passes.
+        if (scene == QLatin1String("reminders-empty"))
+            model->setSelection(RemindersViewSelection::list(QStringLiteral("tasks")));
+        if (scene == QLatin1String("reminders-empty-tag"))
+            model->setSelection(RemindersViewSelection::tag(QStringLiteral("Garden")));
+        if (scene == QLatin1String("reminders-empty-filtered"))
+            model->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
         if (scene == QLatin1String("reminders-list-menu"))
             model->setIcon(ListIcon::emoji(QString::fromUtf8("\u26F5")), QStringLiteral("trip"));
         NavigationModel* navigation = NavigationSingleton::instance()->model();
@@ -131,10 +143,18 @@ public:
         }
         if (scene == QLatin1String("reminders-delete"))
             m_page->requestDelete(QStringLiteral("milk"));
+        if (scene == QLatin1String("reminders-empty-filtered"))
+            m_frame->setPriorityFilter(QStringLiteral("high"));
+        if (scene == QLatin1String("reminders-row-menu"))
+            m_page->handleRowClick(QStringLiteral("call"), Qt::NoModifier);
+        m_buddy = std::make_unique<BuddyAnimator>(
+            m_timeline, [this](double low, double high) { return low + (high - low) * m_random.generateDouble(); });
+        QQmlEngine::setObjectOwnership(m_buddy.get(), QQmlEngine::CppOwnership);
     }
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame.get(); }
     [[nodiscard]] RemindersPageModel* page() const { return m_page.get(); }
+    [[nodiscard]] BuddyAnimator* buddy() const { return m_buddy.get(); }
 
 private:
     QTemporaryDir m_folder;
@@ -144,6 +164,9 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<RemindersFrameModel> m_frame;
     std::unique_ptr<RemindersPageModel> m_page;
+    std::shared_ptr<test::FakeFocusTimeline> m_timeline = std::make_shared<test::FakeFocusTimeline>();
+    QRandomGenerator m_random { 17u };
+    std::unique_ptr<BuddyAnimator> m_buddy;
 };
 
 const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const QString& scene) {
@@ -170,7 +193,8 @@ const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const 
         && !scene.startsWith(QLatin1String("reminders-new-list")) && !scene.startsWith(QLatin1String("reminders-rail"))
         && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail"))
         && !scene.startsWith(QLatin1String("reminders-page")) && scene != QLatin1String("reminders-delete")
-        && scene != QLatin1String("reminders-access"))
+        && scene != QLatin1String("reminders-access") && !scene.startsWith(QLatin1String("reminders-empty"))
+        && !scene.startsWith(QLatin1String("reminders-buddy")) && scene != QLatin1String("reminders-row-menu"))
         return;
     auto holder = std::make_shared<RemindersPageScene>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersPage", 1, 0, "RemindersPageScene", holder.get());

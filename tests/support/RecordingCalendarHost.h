@@ -45,7 +45,7 @@ public:
     {
         return overdueIDs.contains(reminder.id.calendarItemIdentifier);
     }
-    [[nodiscard]] int durationMinutes(const ReminderID&) const override { return 30; }
+    [[nodiscard]] int durationMinutes(const ReminderID&) const override { return estimateMinutes; }
     [[nodiscard]] AllDayReminderOrder* allDayOrder() const override { return order; }
     [[nodiscard]] UserDefaults& defaults() const override { return *m_defaults; }
 
@@ -78,6 +78,7 @@ public:
 
     AllDayReminderOrder* order = nullptr;
     QStringList overdueIDs;
+    int estimateMinutes = 30;
     QList<QDateTime> anchors;
     QList<ReminderID> edits;
     QList<Create> creates;

@@ -127,6 +127,23 @@ QDateTime CalendarLayout::snapped(const QDateTime& date, int minutes, const Cale
     return origin.addMSecs(static_cast<qint64>(std::llround(steps * step * 1000.0)));
 }
 
+double CalendarLayout::y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight)
+{
+    return double(dayStart.msecsTo(instant)) / 3600000.0 * hourHeight;
+}
+
+QDateTime CalendarLayout::time(double y, const QDateTime& dayStart, double hourHeight)
+{
+    if (hourHeight <= 0)
+        return dayStart;
+    return dayStart.addMSecs(static_cast<qint64>(std::llround(y / hourHeight * 3600000.0)));
+}
+
+QDateTime CalendarLayout::nextDay(const QDateTime& dayStart, const CalendarHelper& calendar)
+{
+    return calendar.addingDays(1, dayStart).value_or(dayStart.addSecs(86400));
+}
+
 CalendarLayout::TimeRange CalendarLayout::moved(
     const QDateTime& start, const QDateTime& end, double deltaSeconds, int snapMinutes, const CalendarHelper& calendar)
 {

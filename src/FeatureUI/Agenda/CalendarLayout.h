@@ -93,6 +93,13 @@ public:
     // The nearest step of `minutes` counted from the day's midnight (halves
     // go later); a step below one minute returns the date.
     [[nodiscard]] static QDateTime snapped(const QDateTime& date, int minutes, const CalendarHelper& calendar);
+    // Vertical positions in a day column count the time elapsed since the
+    // start of its day, so a day of 23 or 25 hours is as tall as its hours.
+    [[nodiscard]] static double y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight);
+    // The time at a position; the day's start for a height of zero or less.
+    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight);
+    // The start of the day after `dayStart`, or `dayStart` + 24 h when the calendar cannot add one.
+    [[nodiscard]] static QDateTime nextDay(const QDateTime& dayStart, const CalendarHelper& calendar);
     // Moved by the seconds and snapped; the duration stays exact.
     [[nodiscard]] static TimeRange moved(
         const QDateTime& start, const QDateTime& end, double deltaSeconds, int snapMinutes, const CalendarHelper& calendar);

@@ -94,7 +94,7 @@ void WeekDragController::finishDrag(const CalendarEvent& event)
                            if (allDay.column < 0 || allDay.column >= days.size())
                                return;
                            start = calendar.startOfDay(days[allDay.column]);
-                           end = WeekDragGeometry::nextDay(start, calendar).addSecs(-1);
+                           end = CalendarLayout::nextDay(start, calendar).addSecs(-1);
                            isAllDay = true;
                        },
                    },

@@ -10,23 +10,6 @@ QDateTime WeekDragGeometry::snapped(const QDateTime& instant, const CalendarHelp
     return CalendarLayout::snapped(instant, kSnapMinutes, calendar);
 }
 
-double WeekDragGeometry::y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight)
-{
-    return double(dayStart.msecsTo(instant)) / 3600000.0 * hourHeight;
-}
-
-QDateTime WeekDragGeometry::time(double y, const QDateTime& dayStart, double hourHeight)
-{
-    if (hourHeight <= 0)
-        return dayStart;
-    return dayStart.addMSecs(static_cast<qint64>(std::llround(y / hourHeight * 3600000.0)));
-}
-
-QDateTime WeekDragGeometry::nextDay(const QDateTime& dayStart, const CalendarHelper& calendar)
-{
-    return calendar.addingDays(1, dayStart).value_or(dayStart.addSecs(86400));
-}
-
 int WeekDragGeometry::dayOffset(
     double translation, double dayWidth, const QDateTime& from, const QList<QDateTime>& days, const CalendarHelper& calendar)
 {
@@ -70,16 +53,16 @@ std::optional<DragOperation::Conversion> WeekDragGeometry::timedConversion(const
     const int count = static_cast<int>(days.size());
     const int index = column(point.x(), frames.gridColumns, count);
     const QDateTime dayStart = calendar.startOfDay(days[index]);
-    const QDateTime next = nextDay(dayStart, calendar);
-    const QDateTime t = snapped(time(point.y() - frames.gridColumns.top(), dayStart, metrics.hourHeight), calendar);
+    const QDateTime next = CalendarLayout::nextDay(dayStart, calendar);
+    const QDateTime t = snapped(CalendarLayout::time(point.y() - frames.gridColumns.top(), dayStart, metrics.hourHeight), calendar);
     const auto duration = static_cast<qint64>(std::llround(durationSeconds * 1000.0));
     // Ends by midnight when it can; longer than the day, it starts at the day's start.
     QDateTime start = std::min(t, next.addMSecs(-duration));
     start = std::max(start, dayStart);
     const QDateTime end = start.addMSecs(duration);
     const double columnWidth = frames.gridColumns.width() / count;
-    const double top = y(start, dayStart, metrics.hourHeight);
-    const double bottom = y(end, dayStart, metrics.hourHeight);
+    const double top = CalendarLayout::y(start, dayStart, metrics.hourHeight);
+    const double bottom = CalendarLayout::y(end, dayStart, metrics.hourHeight);
     const QRectF frame(frames.gridColumns.left() + index * columnWidth, frames.gridColumns.top() + top,
         std::max(0.0, columnWidth - metrics.space1), std::max(bottom - top, metrics.space3));
     return DragOperation::Conversion { DragOperation::Conversion::Timed { index, start, end }, frame };
@@ -122,10 +105,11 @@ DragOperation WeekDragGeometry::resized(const CalendarEvent& event, bool topEdge
     operation.currentStart = event.start;
     operation.currentEnd = event.end;
     if (topEdge) {
-        const QDateTime raw = time(y(event.start, dayStart, hourHeight) + translationY, dayStart, hourHeight);
+        const QDateTime raw
+            = CalendarLayout::time(CalendarLayout::y(event.start, dayStart, hourHeight) + translationY, dayStart, hourHeight);
         operation.currentStart = CalendarLayout::resizedStart(raw, event.end, kSnapMinutes, kMinimumMinutes, calendar);
     } else {
-        const QDateTime raw = time(y(event.end, dayStart, hourHeight) + translationY, dayStart, hourHeight);
+        const QDateTime raw = CalendarLayout::time(CalendarLayout::y(event.end, dayStart, hourHeight) + translationY, dayStart, hourHeight);
         operation.currentEnd = CalendarLayout::resized(event.start, raw, kSnapMinutes, kMinimumMinutes, calendar);
     }
     return operation;
@@ -157,8 +141,8 @@ WeekDragGeometry::BlockFrame WeekDragGeometry::blockFrame(const QDateTime& shown
 {
     const QDateTime visibleStart = std::max(shownStart, dayStart);
     const QDateTime visibleEnd = std::min(shownEnd, dayEnd);
-    const double top = y(visibleStart, dayStart, metrics.hourHeight);
-    const double bottom = y(visibleEnd, dayStart, metrics.hourHeight);
+    const double top = CalendarLayout::y(visibleStart, dayStart, metrics.hourHeight);
+    const double bottom = CalendarLayout::y(visibleEnd, dayStart, metrics.hourHeight);
     const int count = std::max(position.columnCount, 1);
     const double columnWidth = dayWidth / count;
     BlockFrame frame;

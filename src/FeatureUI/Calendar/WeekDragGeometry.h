@@ -25,11 +25,10 @@ struct SectionFrames {
     friend bool operator==(const SectionFrames&, const SectionFrames&) = default;
 };
 
-// The geometry of the week grid's drags: quarter-hour snapping, times and
-// vertical positions, whole days from a distance, the column under a
+// The geometry of the week grid's drags: quarter-hour snapping, whole days
+// from a distance, the column under a
 // point, the conversions between the lanes and the timeline, and the frame
-// of a timed block. Positions in a day column count elapsed seconds from
-// the start of its day, so a day of 23 or 25 hours is as tall as its hours.
+// of a timed block. Times and vertical positions are CalendarLayout's.
 // Pure: the calendar, the days and the sizes are arguments.
 class WeekDragGeometry
 {
@@ -47,10 +46,6 @@ public:
     };
 
     [[nodiscard]] static QDateTime snapped(const QDateTime& instant, const CalendarHelper& calendar);
-    [[nodiscard]] static double y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight);
-    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight);
-    // The start of the day after `dayStart`, or `dayStart` + 24 h when the calendar cannot add one.
-    [[nodiscard]] static QDateTime nextDay(const QDateTime& dayStart, const CalendarHelper& calendar);
 
     // Whole day widths in a distance (halves away from zero), kept among the days shown.
     [[nodiscard]] static int dayOffset(

@@ -148,7 +148,7 @@ QList<CalendarEvent> WeekViewModel::timedEvents(const QDateTime& day) const
         return result;
     const CalendarHelper cal = calendar();
     const QDateTime dayStart = cal.startOfDay(day);
-    const QDateTime dayEnd = WeekDragGeometry::nextDay(dayStart, cal);
+    const QDateTime dayEnd = CalendarLayout::nextDay(dayStart, cal);
     for (const CalendarEvent& event : m_inputs.model->events()) {
         if (!event.isAllDay && event.start < dayEnd && event.end > dayStart)
             result.append(event);
@@ -271,7 +271,7 @@ void WeekViewModel::rebuild()
     m_looks.begin(cal);
     for (int column = 0; column < m_days.size(); ++column) {
         const QDateTime dayStart = cal.startOfDay(m_days[column]);
-        const QDateTime dayEnd = WeekDragGeometry::nextDay(dayStart, cal);
+        const QDateTime dayEnd = CalendarLayout::nextDay(dayStart, cal);
         const QList<CalendarEvent> events = timedEvents(dayStart);
         QList<CalendarLayout::Interval<EventID>> intervals;
         for (const CalendarEvent& event : events)
@@ -475,7 +475,7 @@ void WeekViewModel::doubleClickEmpty(int column, double y)
     const CalendarHelper cal = calendar();
     const QDateTime dayStart = cal.startOfDay(m_days[column]);
     EventDraft draft;
-    draft.start = WeekDragGeometry::snapped(WeekDragGeometry::time(y, dayStart, m_metrics.hourHeight), cal);
+    draft.start = WeekDragGeometry::snapped(CalendarLayout::time(y, dayStart, m_metrics.hourHeight), cal);
     draft.end = draft.start.addMSecs(static_cast<qint64>(DraftDefaults::eventDuration(*m_inputs.defaults) * 1000.0));
     draft = DraftDefaults::applying(std::move(draft), *m_inputs.defaults);
     m_inputs.navigation->setSheet(SheetRequest::newEvent(std::move(draft)));

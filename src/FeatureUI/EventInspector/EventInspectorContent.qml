@@ -75,7 +75,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, Math.min(implicitWidth,
                 participantRow.width - Theme.metrics.iconSize - participantRow.spacing
-                    - (organizerText.visible ? organizerText.implicitWidth + participantRow.spacing : 0)))
+                    - (participantRow.isOrganizer ? organizerText.implicitWidth + participantRow.spacing : 0)))
             text: String(participantRow.participant.name || "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -87,7 +87,8 @@ Item {
             id: organizerText
             anchors.verticalCenter: parent.verticalCenter
             visible: participantRow.isOrganizer
-            text: qsTr("Organizer")
+            // Laid out only where it shows: a list of attendees holds many rows.
+            text: participantRow.isOrganizer ? qsTr("Organizer") : ""
             font: Theme.typography.caption
             color: Theme.colors.textTertiary
             Accessible.ignored: true

@@ -114,42 +114,58 @@ Item {
         }
     }
 
-    ConfirmationDialog {
-        id: deleteDialog
-        objectName: "deleteConfirmDialog"
-        title: qsTr("Delete this event?")
-        buttons: [
-            { text: qsTr("Delete"), role: "destructive" },
-            { text: qsTr("Cancel"), role: "cancel" }
-        ]
-        onTriggered: index => index === 0 ? root.inspector.confirmDelete() : root.inspector.dismissDelete()
-        onDismissed: root.inspector.dismissDelete()
-    }
-    ConfirmationDialog {
-        id: spanDialog
-        objectName: "deleteSpanDialog"
-        title: qsTr("This is a recurring event")
-        buttons: [
-            { text: qsTr("This Event Only"), role: "" },
-            { text: qsTr("This and Future Events"), role: "" },
-            { text: qsTr("Cancel"), role: "cancel" }
-        ]
-        onTriggered: index => {
-            if (index === 0)
-                root.inspector.chooseDeleteSpan("thisEvent");
-            else if (index === 1)
-                root.inspector.chooseDeleteSpan("futureEvents");
-            else
-                root.inspector.dismissDeleteSpan();
+    // The questions, each made the first time it is asked: most cards never
+    // ask one, and a dialog is a popup with its buttons made up front.
+    property var dialogs: ({})
+    Component {
+        id: deleteDialogComponent
+        ConfirmationDialog {
+            objectName: "deleteConfirmDialog"
+            title: qsTr("Delete this event?")
+            buttons: [
+                { text: qsTr("Delete"), role: "destructive" },
+                { text: qsTr("Cancel"), role: "cancel" }
+            ]
+            onTriggered: index => index === 0 ? root.inspector.confirmDelete() : root.inspector.dismissDelete()
+            onDismissed: root.inspector.dismissDelete()
         }
-        onDismissed: root.inspector.dismissDeleteSpan()
+    }
+    Component {
+        id: spanDialogComponent
+        ConfirmationDialog {
+            objectName: "deleteSpanDialog"
+            title: qsTr("This is a recurring event")
+            buttons: [
+                { text: qsTr("This Event Only"), role: "" },
+                { text: qsTr("This and Future Events"), role: "" },
+                { text: qsTr("Cancel"), role: "cancel" }
+            ]
+            onTriggered: index => {
+                if (index === 0)
+                    root.inspector.chooseDeleteSpan("thisEvent");
+                else if (index === 1)
+                    root.inspector.chooseDeleteSpan("futureEvents");
+                else
+                    root.inspector.dismissDeleteSpan();
+            }
+            onDismissed: root.inspector.dismissDeleteSpan()
+        }
+    }
+    function showDialog(name: string, component: Component, wanted: bool) {
+        if (wanted && !root.dialogs[name])
+            root.dialogs[name] = component.createObject(root);
+        const dialog = root.dialogs[name] as ConfirmationDialog;
+        if (!dialog || wanted === dialog.opened)
+            return;
+        if (wanted)
+            dialog.open();
+        else
+            dialog.close();
     }
     // The dialogs show exactly while the model asks its questions.
     function showQuestions() {
-        if (root.inspector.showDeleteConfirm !== deleteDialog.opened)
-            root.inspector.showDeleteConfirm ? deleteDialog.open() : deleteDialog.close();
-        if (root.inspector.pendingDeleteSpan !== spanDialog.opened)
-            root.inspector.pendingDeleteSpan ? spanDialog.open() : spanDialog.close();
+        root.showDialog("delete", deleteDialogComponent, root.inspector.showDeleteConfirm);
+        root.showDialog("span", spanDialogComponent, root.inspector.pendingDeleteSpan);
     }
     Component.onCompleted: root.showQuestions()
     Connections {

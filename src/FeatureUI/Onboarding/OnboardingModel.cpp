@@ -349,6 +349,16 @@ void OnboardingModel::startDiskAccessPolling()
     });
 }
 
+void OnboardingModel::restartHere()
+{
+    // Stored first: should the relaunch fail, the next launch still
+    // resumes here.
+    if (m_defaults)
+        writeDefault(*m_defaults, PreferenceKey::onboardingResumeStep, std::optional<QString>(stepId()));
+    if (m_permissions)
+        m_permissions->relaunchApp();
+}
+
 void OnboardingModel::pollOnce()
 {
     if (!m_permissions)

@@ -44,6 +44,8 @@ class OnboardingModel : public QObject
     Q_PROPERTY(QString requesting READ requestingName NOTIFY requestingChanged FINAL)
     Q_PROPERTY(QString celebrationID READ celebrationID WRITE setCelebrationID NOTIFY celebrationIDChanged FINAL)
     Q_PROPERTY(bool isPollingDiskAccess READ isPollingDiskAccess NOTIFY diskAccessPollChanged FINAL)
+    // When the running disk access poll began; invalid while none runs.
+    Q_PROPERTY(QDateTime diskAccessPollStart READ diskAccessPollStart NOTIFY diskAccessPollChanged FINAL)
     Q_PROPERTY(bool diskAccessTimedOut READ diskAccessTimedOut NOTIFY diskAccessTimedOutChanged FINAL)
     Q_PROPERTY(bool returnedWithoutDiskAccess READ returnedWithoutDiskAccess NOTIFY returnedWithoutDiskAccessChanged FINAL)
     Q_PROPERTY(bool playsSound READ playsSound WRITE setPlaysSound NOTIFY playsSoundChanged FINAL)
@@ -90,6 +92,7 @@ public:
     void setCelebrationID(const QString& id);
     [[nodiscard]] std::optional<QDateTime> diskAccessPollStartedAt() const { return m_pollStartedAt; }
     [[nodiscard]] bool isPollingDiskAccess() const { return m_pollStartedAt.has_value(); }
+    [[nodiscard]] QDateTime diskAccessPollStart() const { return m_pollStartedAt.value_or(QDateTime()); }
     [[nodiscard]] bool diskAccessTimedOut() const { return m_timedOut; }
     [[nodiscard]] bool returnedWithoutDiskAccess() const { return m_returnedWithout; }
     [[nodiscard]] bool playsSound() const { return m_playsSound; }
@@ -120,6 +123,10 @@ public:
     void grant(Permission permission);
     Q_INVOKABLE void grant(const QString& permissionName);
     Q_INVOKABLE void startDiskAccessPolling();
+    // Remembers the current step for the next launch, then restarts the
+    // application through the permission center (which quits this process
+    // once the helper that reopens it has started).
+    Q_INVOKABLE void restartHere();
 
     Q_INVOKABLE void notchDidOpen();
     Q_INVOKABLE void notchDidSwipeTabs();

@@ -29,6 +29,17 @@ Item {
             root.showsParentPicker = false;
     }
 
+    // The control of that name in the row that shows.
+    function findControl(name: string): Item {
+        const row = root.showsTitles ? titled : symbols;
+        for (let index = 0; index < row.children.length; ++index) {
+            const control = row.children[index] as ReminderBulkControl;
+            if (control && control.name === name)
+                return control;
+        }
+        return null;
+    }
+
     objectName: "reminderBulkBar"
     implicitWidth: 2 * Theme.metrics.space(3) + countText.implicitWidth + symbols.implicitWidth + clear.width + 2 * Theme.metrics.space(2)
     implicitHeight: Math.max(countText.implicitHeight, titled.implicitHeight, clear.height) + 2 * Theme.metrics.space(2)

@@ -61,31 +61,31 @@ void applyTo(const ReminderBulkEdit& edit, ReminderDraft& draft, const CalendarH
         edit.value);
 }
 
-std::optional<Action> changed(const ReminderBulkEdit& edit, const Reminder& reminder, const CalendarHelper& calendar)
+// The drafts below are the whole reminder as loaded with the edit written in;
+// none when the edit changes nothing.
+std::optional<ReminderDraft> changed(const ReminderBulkEdit& edit, const Reminder& reminder, const CalendarHelper& calendar)
 {
     const ReminderDraft before = ReminderDraft::from(reminder);
-    ReminderDraft after = before;
-    applyTo(edit, after, calendar);
-    if (after == before)
+    std::optional<ReminderDraft> after = before;
+    applyTo(edit, *after, calendar);
+    if (*after == before)
         return std::nullopt;
-    return Action::updateReminder(reminder.id, std::move(after));
+    return after;
 }
 
-std::optional<Action> dueAction(const LocalDate& day, const Reminder& reminder, const CalendarHelper& calendar)
+// `dayStart` is the day's first moment in the calendar, formed once per edit.
+std::optional<ReminderDraft> dueDraft(
+    const LocalDate& day, const std::optional<QDateTime>& dayStart, const Reminder& reminder, const CalendarHelper& calendar)
 {
     if (!reminder.due) {
-        ReminderDraft draft = ReminderDraft::from(reminder);
-        draft.moveDue(ReminderDue::date(day), calendar);
-        fitStart(draft, calendar);
-        return Action::updateReminder(reminder.id, std::move(draft));
+        std::optional<ReminderDraft> draft = ReminderDraft::from(reminder);
+        draft->moveDue(ReminderDue::date(day), calendar);
+        fitStart(*draft, calendar);
+        return draft;
     }
-    const std::optional<QDateTime> dayStart = day.startDate(calendar);
     if (!dayStart)
         return std::nullopt;
-    std::optional<ReminderDraft> draft = ReminderRescheduling::draft(reminder, *dayStart, calendar);
-    if (!draft)
-        return std::nullopt;
-    return Action::updateReminder(reminder.id, std::move(*draft));
+    return ReminderRescheduling::draft(reminder, *dayStart, calendar);
 }
 
 QString priorityName(ReminderPriority priority)
@@ -107,49 +107,58 @@ QString priorityName(ReminderPriority priority)
 
 QList<Action> ReminderBulkEdit::actions(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const
 {
+    // Who is selected matters to a list move, who has subtasks to a new parent.
     QSet<ReminderID> chosen;
-    for (const Reminder& reminder : selected)
-        chosen.insert(reminder.id);
-    QSet<ReminderID> parents;
-    for (const Reminder& reminder : all) {
-        if (reminder.parentID)
-            parents.insert(*reminder.parentID);
+    if (std::holds_alternative<List>(value)) {
+        chosen.reserve(selected.size());
+        for (const Reminder& reminder : selected)
+            chosen.insert(reminder.id);
     }
+    QSet<ReminderID> parents;
+    if (std::holds_alternative<Parent>(value)) {
+        for (const Reminder& reminder : all) {
+            if (reminder.parentID)
+                parents.insert(*reminder.parentID);
+        }
+    }
+    const auto* dueEdit = std::get_if<Due>(&value);
+    const std::optional<QDateTime> dayStart = dueEdit && dueEdit->day ? dueEdit->day->startDate(calendar) : std::nullopt;
 
     QList<Action> result;
+    result.reserve(selected.size());
     for (const Reminder& reminder : selected) {
-        std::optional<Action> action
+        if (const auto* completed = std::get_if<Completed>(&value)) {
+            if (reminder.isCompleted != completed->value)
+                result.append(Action::setReminderCompleted(reminder.id, completed->value));
+            continue;
+        }
+        std::optional<ReminderDraft> draft
             = std::visit(Overloaded {
-                             [&](const Due& due) -> std::optional<Action> {
-                                 return due.day ? dueAction(*due.day, reminder, calendar) : changed(*this, reminder, calendar);
+                             [&](const Due& due) -> std::optional<ReminderDraft> {
+                                 return due.day ? dueDraft(*due.day, dayStart, reminder, calendar) : changed(*this, reminder, calendar);
                              },
-                             [&](const List& list) -> std::optional<Action> {
+                             [&](const List& list) -> std::optional<ReminderDraft> {
                                  // A subtask moves with its selected parent (the store carries it along).
                                  if (reminder.listID == list.listID || (reminder.parentID && chosen.contains(*reminder.parentID)))
                                      return std::nullopt;
-                                 ReminderDraft draft = ReminderDraft::from(reminder);
-                                 draft.listID = list.listID;
-                                 draft.parentID.reset();
-                                 return Action::updateReminder(reminder.id, std::move(draft));
+                                 std::optional<ReminderDraft> moved = ReminderDraft::from(reminder);
+                                 moved->listID = list.listID;
+                                 moved->parentID.reset();
+                                 return moved;
                              },
-                             [&](const Parent& parent) -> std::optional<Action> {
+                             [&](const Parent& parent) -> std::optional<ReminderDraft> {
                                  // Nesting stays one level deep: a reminder with subtasks stays on top.
                                  if (parent.id == reminder.id || reminder.parentID == parent.id || parents.contains(reminder.id))
                                      return std::nullopt;
-                                 ReminderDraft draft = ReminderDraft::from(reminder);
-                                 draft.parentID = parent.id;
-                                 return Action::updateReminder(reminder.id, std::move(draft));
+                                 std::optional<ReminderDraft> nested = ReminderDraft::from(reminder);
+                                 nested->parentID = parent.id;
+                                 return nested;
                              },
-                             [&](const Completed& completed) -> std::optional<Action> {
-                                 if (reminder.isCompleted == completed.value)
-                                     return std::nullopt;
-                                 return Action::setReminderCompleted(reminder.id, completed.value);
-                             },
-                             [&](const auto&) -> std::optional<Action> { return changed(*this, reminder, calendar); },
+                             [&](const auto&) -> std::optional<ReminderDraft> { return changed(*this, reminder, calendar); },
                          },
                 value);
-        if (action)
-            result.append(std::move(*action));
+        if (draft)
+            result.append(Action::updateReminder(reminder.id, std::move(*draft)));
     }
     return result;
 }

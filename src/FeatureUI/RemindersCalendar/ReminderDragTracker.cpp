@@ -26,6 +26,16 @@ std::optional<ParsedKey> parse(const QString& key)
         key.mid(second + 1) };
 }
 
+// A day from QML: an ISO text, or a date (a JavaScript date at local midnight).
+QDate dayOf(const QVariant& day)
+{
+    if (day.typeId() == QMetaType::QString)
+        return QDate::fromString(day.toString(), Qt::ISODate);
+    if (day.typeId() == QMetaType::QDateTime)
+        return day.toDateTime().toLocalTime().date();
+    return day.toDate();
+}
+
 LocalDate localDate(QDate day)
 {
     return { day.year(), day.month(), day.day() };
@@ -63,17 +73,17 @@ QString ReminderDragTracker::key(Kind kind, QDate day, const QString& id)
     return QStringLiteral("%1|%2|%3").arg(static_cast<int>(kind)).arg(day.isValid() ? day.toString(Qt::ISODate) : QString(), id);
 }
 
-void ReminderDragTracker::registerItem(Kind kind, const QString& day, const QString& id, QQuickItem* item, QQuickItem* clip)
+void ReminderDragTracker::registerItem(Kind kind, const QVariant& day, const QString& id, QQuickItem* item, QQuickItem* clip)
 {
     if (clip)
-        m_registry.setClippedItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item, clip);
+        m_registry.setClippedItem(key(kind, dayOf(day), id), item, clip);
     else
-        m_registry.setItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item);
+        m_registry.setItem(key(kind, dayOf(day), id), item);
 }
 
-void ReminderDragTracker::unregisterItem(Kind kind, const QString& day, const QString& id, QQuickItem* item)
+void ReminderDragTracker::unregisterItem(Kind kind, const QVariant& day, const QString& id, QQuickItem* item)
 {
-    m_registry.removeItem(key(kind, QDate::fromString(day, Qt::ISODate), id), item);
+    m_registry.removeItem(key(kind, dayOf(day), id), item);
 }
 
 QMap<LocalDate, QRectF> ReminderDragTracker::dated(Kind kind) const

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <limits>
@@ -53,10 +54,10 @@ public:
 
     // `clip` cuts the frame to a scrolling viewport (month cells under the weekday row).
     Q_INVOKABLE void registerItem(
-        vantle::ReminderDragTracker::Kind kind, const QString& day, const QString& id, QQuickItem* item, QQuickItem* clip = nullptr);
-    // `day` is an ISO date ("2026-03-04"), empty for the arrows and the viewport.
+        vantle::ReminderDragTracker::Kind kind, const QVariant& day, const QString& id, QQuickItem* item, QQuickItem* clip = nullptr);
+    // `day` is an ISO date ("2026-03-04") or a date, empty for the arrows and the viewport.
     // Only while `item` is still the one registered under that key.
-    Q_INVOKABLE void unregisterItem(vantle::ReminderDragTracker::Kind kind, const QString& day, const QString& id, QQuickItem* item);
+    Q_INVOKABLE void unregisterItem(vantle::ReminderDragTracker::Kind kind, const QVariant& day, const QString& id, QQuickItem* item);
 
     [[nodiscard]] QMap<LocalDate, QRectF> dayFrames() const { return dated(Kind::Day); }
     [[nodiscard]] QMap<LocalDate, QRectF> slotFrames() const { return dated(Kind::Slot); }

@@ -11,7 +11,6 @@ Rectangle {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
 
     readonly property real s: Theme.metrics.space(1)
     readonly property real r: Theme.metrics.rowHeight
@@ -61,7 +60,6 @@ Rectangle {
             delegate: RemindersLaneColumn {
                 required property string modelData
                 controller: root.controller
-                chipComponent: root.chipComponent
                 day: modelData
                 width: (root.width - root.gutterWidth) / 7
                 height: root.height

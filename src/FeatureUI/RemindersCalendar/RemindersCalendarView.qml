@@ -15,9 +15,6 @@ Item {
 
     property alias host: calendarController.host
     readonly property alias controller: calendarController
-    // The chip drawn for each reminder; the loader it goes into carries
-    // `key`, `model` (the day's roles), `day` and `showsTime`.
-    property Component chipComponent
     // The week's hour grid, below the all-day lane.
     property Component hourGridComponent
 
@@ -81,7 +78,6 @@ Item {
             anchors.fill: parent
             visible: calendarController.range === "month"
             controller: calendarController
-            chipComponent: root.chipComponent
         }
 
         Column {
@@ -99,14 +95,12 @@ Item {
                 width: week.width
                 height: visible ? week.height - header.height : 0
                 controller: calendarController
-                chipComponent: root.chipComponent
             }
             RemindersAllDayLane {
                 id: lane
                 visible: calendarController.showsTimeSlots
                 width: week.width
                 controller: calendarController
-                chipComponent: root.chipComponent
             }
             Rectangle {
                 visible: calendarController.showsTimeSlots

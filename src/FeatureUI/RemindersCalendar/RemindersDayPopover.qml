@@ -12,7 +12,6 @@ StablePopover {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
     property string day
     property bool isOpen: false
 
@@ -51,14 +50,16 @@ StablePopover {
                 spacing: Theme.metrics.space(1)
                 clip: true
                 model: root.controller.dayModel(root.day) // qmllint disable unqualified
-                delegate: Loader {
+                delegate: RemindersCalendarChip {
                     required property string key
                     required property var model
-                    readonly property string day: root.day // qmllint disable unqualified
-                    readonly property bool showsTime: true
-                    readonly property bool inPopover: true
+                    controller: root.controller // qmllint disable unqualified
+                    row: model
+                    day: root.day // qmllint disable unqualified
+                    chipStyle: "line"
+                    showsTime: true
+                    draggable: false
                     width: list.width // qmllint disable unqualified
-                    sourceComponent: root.chipComponent // qmllint disable unqualified
                 }
             }
         }

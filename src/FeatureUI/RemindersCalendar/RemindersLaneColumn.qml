@@ -9,7 +9,6 @@ Item {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
     property string day
     readonly property real s: Theme.metrics.space(1)
     readonly property real stackHeight: stack.implicitHeight
@@ -56,15 +55,17 @@ Item {
 
             Repeater {
                 model: root.controller.dayModel(root.day)
-                delegate: Loader {
+                delegate: RemindersCalendarChip {
                     required property string key
                     required property var model
-                    readonly property string day: root.day
-                    readonly property bool showsTime: false
+                    controller: root.controller
+                    row: model
+                    day: root.day
+                    chipStyle: "lane"
+                    showsTime: false
+                    draggable: true
                     width: stack.width
                     visible: !model.hasTime
-                    active: visible
-                    sourceComponent: root.chipComponent
                 }
             }
         }

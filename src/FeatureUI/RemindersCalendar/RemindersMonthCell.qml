@@ -11,7 +11,6 @@ Rectangle {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
     // The month body's viewport: the cell's frame for drops stops at its edge.
     property Item viewport
     property string day
@@ -110,7 +109,6 @@ Rectangle {
                 RemindersDayPopover {
                     objectName: "dayPopoverAnchor"
                     controller: root.controller
-                    chipComponent: root.chipComponent
                     day: root.day
                     isOpen: root.controller.expandedDay === root.day && overflow.visible
                 }
@@ -119,16 +117,17 @@ Rectangle {
 
         Repeater {
             model: root.dayModel
-            delegate: Loader {
-                id: chip
+            delegate: RemindersCalendarChip {
                 required property string key
                 required property var model
-                readonly property string day: root.day
-                readonly property bool showsTime: root.showsTime
+                controller: root.controller
+                row: model
+                day: root.day
+                chipStyle: "line"
+                showsTime: root.showsTime
+                draggable: true
                 width: parent ? parent.width : 0
                 visible: root.visibleIDs.indexOf(key) >= 0
-                active: visible
-                sourceComponent: root.chipComponent
             }
         }
     }

@@ -10,7 +10,6 @@ Column {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
 
     readonly property real gap: Theme.metrics.borderWidth
     readonly property real s: Theme.metrics.space(1)
@@ -85,7 +84,6 @@ Column {
                         delegate: RemindersMonthCell {
                             required property var modelData
                             controller: root.controller
-                            chipComponent: root.chipComponent
                             viewport: body
                             day: modelData.date
                             inMonth: modelData.inMonth

@@ -10,7 +10,6 @@ Rectangle {
     id: root
 
     required property RemindersCalendarController controller
-    property Component chipComponent
     readonly property real s: Theme.metrics.space(1)
 
     color: Theme.colors.surface
@@ -71,13 +70,16 @@ Rectangle {
 
                         Repeater {
                             model: root.controller.dayModel(column.modelData)
-                            delegate: Loader {
+                            delegate: RemindersCalendarChip {
                                 required property string key
                                 required property var model
-                                readonly property string day: column.modelData
-                                readonly property bool showsTime: true
+                                controller: root.controller
+                                row: model
+                                day: column.modelData
+                                chipStyle: "card"
+                                showsTime: true
+                                draggable: true
                                 width: cards.width
-                                sourceComponent: root.chipComponent
                             }
                         }
                     }

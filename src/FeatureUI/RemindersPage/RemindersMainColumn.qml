@@ -100,6 +100,8 @@ Item {
                 return;
             const menu = chipMenuComponent.createObject(anchor, { page: root.page, reminderID: id }) as RemindersChipMenu;
             menu.closed.connect(() => {
+                if (root === null || root.goingAway)
+                    return;
                 if (root.openMenu === menu)
                     root.openMenu = null;
                 menu.destroy();
@@ -112,7 +114,7 @@ Item {
     ListView {
         id: list
         objectName: "reminderRows"
-        visible: !root.calendarMode
+        visible: !root.calendarMode && !root.page.showsEmptyState
         x: Theme.metrics.space(3)
         y: tip.visible ? tip.y + tip.height : body.y
         width: root.width - 2 * Theme.metrics.space(3)
@@ -152,17 +154,26 @@ Item {
             }
         }
 
+        // While torn-off rows wait as ghosts, rows come and go with a spring.
+        // Otherwise a collapse or an expand fades its subtask rows and slides
+        // the rows below; any other change takes no time. The list lays its
+        // rows out at its next polish, after the change, so the curve stays
+        // set until the animation is over.
+        readonly property int rowsDuration: list.animatesRows ? Motion.duration(list.rowsAnimation) : root.rowChangeDuration
+        readonly property var rowsEasing: list.animatesRows ? Motion.easing(list.rowsAnimation) : root.rowChangeEasing
         add: Transition {
-            enabled: list.animatesRows
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: list.rowsDuration; easing: list.rowsEasing }
         }
         remove: Transition {
-            enabled: list.animatesRows
-            NumberAnimation { property: "opacity"; to: 0; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { property: "opacity"; to: 0; duration: list.rowsDuration; easing: list.rowsEasing }
         }
         displaced: Transition {
-            enabled: list.animatesRows
-            NumberAnimation { properties: "x,y"; duration: Motion.duration(list.rowsAnimation); easing: Motion.easing(list.rowsAnimation) }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { properties: "x,y"; duration: list.rowsDuration; easing: list.rowsEasing }
+            // A displaced row that was fading in or out ends whole.
+            NumberAnimation { property: "opacity"; to: 1; duration: list.rowsDuration; easing: list.rowsEasing }
         }
 
         Keys.onPressed: event => {
@@ -185,15 +196,27 @@ Item {
             required property string reminderID
             readonly property int depth: Number(delegate.model.depth ?? 0)
             readonly property bool ghost: Boolean(delegate.model.ghost)
+            // This row's own menu is open: the row is lit.
+            readonly property bool menuOpen: (root.openMenu as RemindersRowMenu)?.reminderID === delegate.reminderID
             objectName: "reminderRowItem_" + delegate.reminderID
             reorder: root.page.reorder
             width: list.width
-            opacity: delegate.ghost ? 0.35 : 1
             FocusStage.staged: true
+            // Qt 6.4 pools a row that leaves through the remove transition
+            // without hiding it: the pool's rows stay out of sight themselves.
+            property bool pooled: false
+            visible: !delegate.pooled
+            ListView.onPooled: delegate.pooled = true
+            ListView.onReused: {
+                delegate.pooled = false;
+                delegate.opacity = 1;
+            }
 
             contentItem: Item {
                 id: content
                 implicitHeight: rowView.implicitHeight
+                // A torn-off row waits faint; the list's transitions own the row's own opacity.
+                opacity: delegate.ghost ? 0.35 : 1
 
                 Item {
                     objectName: "indentGuide"
@@ -236,7 +259,30 @@ Item {
                     onToggle: root.page.toggleCompleted(delegate.reminderID)
                     onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
                 }
+
+                ContextMenuTargetHighlight {
+                    objectName: "rowMenuHighlight"
+                    anchors.fill: rowView
+                    z: 1
+                    visible: delegate.menuOpen
+                    cornerRadius: Theme.metrics.cornerRadiusMedium
+                }
             }
+        }
+    }
+
+    // In place of the rows once the first load found nothing to show (the
+    // calendar shows even when empty); made afresh each time, so the buddy
+    // starts from rest.
+    Repeater {
+        model: !root.calendarMode && root.page.showsEmptyState ? 1 : 0
+        delegate: RemindersEmptyState {
+            x: body.x
+            y: body.y
+            width: body.width
+            height: body.height
+            state: root.page.emptyState
+            onAdd: root.page.addFromEmptyState()
         }
     }
 
@@ -281,8 +327,21 @@ Item {
         onActivated: root.page.handleEscape()
     }
 
+    // Animated with the quick curve only under micro-animations.
+    property int rowChangeDuration: 0
+    property var rowChangeEasing: Motion.easing(Theme.motion.quick)
     function toggleCollapsed(id: string) {
+        if (Theme.motion.enableMicroAnimations) {
+            root.rowChangeEasing = Motion.easing(Theme.motion.quick);
+            root.rowChangeDuration = Motion.duration(Theme.motion.quick);
+            rowChangeEnd.restart();
+        }
         root.page.toggleCollapsed(id);
+    }
+    Timer {
+        id: rowChangeEnd
+        interval: root.rowChangeDuration + 100
+        onTriggered: root.rowChangeDuration = 0
     }
 
     Component {
@@ -290,9 +349,15 @@ Item {
         RemindersRowMenu {}
     }
     property Menu openMenu: null
+    property bool goingAway: false
+    Component.onDestruction: root.goingAway = true
     function openRowMenu(row: Item, id: string, x: real, y: real) {
         const menu = rowMenuComponent.createObject(row, { page: root.page, reminderID: id }) as RemindersRowMenu;
+        menu.toggleCollapse.connect(() => root.toggleCollapsed(id));
         menu.closed.connect(() => {
+            // Not as the column goes away with the menu open: the menu goes with it.
+            if (root === null || root.goingAway)
+                return;
             if (root.openMenu === menu)
                 root.openMenu = null;
             menu.destroy();

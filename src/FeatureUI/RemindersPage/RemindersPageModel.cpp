@@ -450,6 +450,7 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
         m_frameConnections << connect(m_frame, &RemindersFrameModel::listFlightChanged, this, &RemindersPageModel::followFlight);
+        m_frameConnections << connect(shown, &RemindersModel::hasLoadedChanged, this, &RemindersPageModel::refreshEmptyState);
         // No reminder stays selected on the calendar; either way the
         // multiple selection starts over.
         m_frameConnections << connect(m_frame, &RemindersFrameModel::viewModeChanged, this, [this] {
@@ -853,6 +854,86 @@ void RemindersPageModel::rebuild()
         emit selectedReminderChanged();
     }
     refreshBulk();
+    refreshEmptyState();
+}
+
+RemindersPageModel::EmptyState RemindersPageModel::emptyStateFor(const RemindersViewSelection& selection, const QString& priorityFilter)
+{
+    EmptyState state;
+    bool offersButton = true;
+    if (selection.listID()) {
+        state = { QStringLiteral("This list is empty"), QStringLiteral("Add a reminder to get it started."), QStringLiteral("list.bullet"),
+            QStringLiteral("teal"), {} };
+    } else if (const QString* tag = selection.tagName()) {
+        state = { QStringLiteral("Nothing tagged #") + *tag, QStringLiteral("Reminders with this tag will gather here."),
+            QStringLiteral("number"), QStringLiteral("pink"), {} };
+    } else {
+        switch (*selection.smartView()) {
+        case ReminderSmartView::today:
+            state = { QStringLiteral("Nothing due today"), QStringLiteral("Your day is wide open. Enjoy it, or plan something fun."),
+                QStringLiteral("sun.max.fill"), QStringLiteral("red"), {} };
+            break;
+        case ReminderSmartView::thisWeek:
+            state = { QStringLiteral("A breezy week"), QStringLiteral("Nothing is due this week yet."), QStringLiteral("calendar"),
+                QStringLiteral("blue"), {} };
+            break;
+        case ReminderSmartView::overdue:
+            state = { QStringLiteral("All caught up"), QStringLiteral("Nothing is past its due date."), QStringLiteral("checkmark"),
+                QStringLiteral("pink"), {} };
+            offersButton = false;
+            break;
+        case ReminderSmartView::flagged:
+            state
+                = { QStringLiteral("No flags flying"), QStringLiteral("Flag the reminders that matter most and they'll wait for you here."),
+                      QStringLiteral("flag.fill"), QStringLiteral("orange"), {} };
+            break;
+        case ReminderSmartView::completed:
+            state = { QStringLiteral("Nothing completed yet"), QStringLiteral("Tick something off and it will show up here."),
+                QStringLiteral("checkmark"), QStringLiteral("purple"), {} };
+            offersButton = false;
+            break;
+        case ReminderSmartView::all:
+        case ReminderSmartView::noDate:
+            state = { QStringLiteral("All clear!"), QStringLiteral("No reminders here. Time for a little break."),
+                QStringLiteral("checkmark"), QStringLiteral("green"), {} };
+            break;
+        }
+    }
+    static const QHash<QString, QString> words { { QStringLiteral("high"), QStringLiteral("High") },
+        { QStringLiteral("medium"), QStringLiteral("Medium") }, { QStringLiteral("low"), QStringLiteral("Low") } };
+    if (const auto word = words.constFind(priorityFilter); word != words.constEnd()) {
+        state.title = QStringLiteral("No ") + word->toLower() + QStringLiteral(" priority reminders");
+        state.message = QStringLiteral("Try another priority, or pick All to see everything here.");
+        offersButton = false;
+    }
+    if (offersButton)
+        state.addTitle = QStringLiteral("New Reminder");
+    return state;
+}
+
+void RemindersPageModel::refreshEmptyState()
+{
+    RemindersModel* shown = model();
+    const bool shows = shown && shown->hasLoaded() && m_entries.isEmpty();
+    EmptyState state = shown ? emptyStateFor(shown->selection(), m_frame->priorityFilter()) : EmptyState {};
+    if (shows == m_showsEmptyState && state == m_emptyState)
+        return;
+    m_showsEmptyState = shows;
+    m_emptyState = std::move(state);
+    emit emptyStateChanged();
+}
+
+QVariantMap RemindersPageModel::emptyStateValue() const
+{
+    return { { QStringLiteral("title"), m_emptyState.title }, { QStringLiteral("message"), m_emptyState.message },
+        { QStringLiteral("badgeSymbol"), m_emptyState.badgeSymbol }, { QStringLiteral("hue"), m_emptyState.hue },
+        { QStringLiteral("addTitle"), m_emptyState.addTitle } };
+}
+
+void RemindersPageModel::addFromEmptyState()
+{
+    if (m_frame && !m_emptyState.addTitle.isEmpty())
+        m_frame->newReminder();
 }
 
 bool RemindersPageModel::isSelected(const QString& id) const

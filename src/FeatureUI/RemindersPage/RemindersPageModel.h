@@ -5,6 +5,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderMultiSelection.h"
 #include "CoreModels/RemindersOrdering.h"
+#include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
@@ -74,6 +75,12 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(vantle::RemindersCalendarHost* calendarHost READ calendarHost CONSTANT FINAL)
     // Tearing rows off onto lists; made with the frame.
     Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
+    // In place of the rows once the first load is done and nothing passes
+    // the selection and the priority filter.
+    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY emptyStateChanged FINAL)
+    // What it shows: { title, message, badgeSymbol, hue, addTitle } (no
+    // addTitle: no button).
+    Q_PROPERTY(QVariantMap emptyState READ emptyStateValue NOTIFY emptyStateChanged FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -199,6 +206,24 @@ public:
     // Moves the reminders into a list for the tear-off; false when nothing changed.
     using MoveToList = std::function<bool(const QString& listID, const QList<Reminder>& reminders)>;
     void setMoveToList(MoveToList move) { m_moveToList = std::move(move); }
+    // The empty state's texts for a selection and a priority filter ("all",
+    // "high", "medium", "low"); its button, when it has one, is New Reminder
+    // with the selection's prefill.
+    struct EmptyState {
+        QString title;
+        QString message;
+        QString badgeSymbol;
+        QString hue;
+        QString addTitle;
+        friend bool operator==(const EmptyState&, const EmptyState&) = default;
+    };
+    [[nodiscard]] static EmptyState emptyStateFor(const RemindersViewSelection& selection, const QString& priorityFilter);
+    [[nodiscard]] bool showsEmptyState() const { return m_showsEmptyState; }
+    [[nodiscard]] const EmptyState& emptyState() const { return m_emptyState; }
+    [[nodiscard]] QVariantMap emptyStateValue() const;
+    // The empty state's button: the editor sheet with the prefill of the selection current now.
+    Q_INVOKABLE void addFromEmptyState();
+
     // The multi-select tip a Ctrl- or Shift-click ends (the shared one
     // unless a test set another).
     void setMultiSelectTip(Tip* tip) { m_tip = tip; }
@@ -217,6 +242,7 @@ signals:
     void calendarInputsChanged();
     // A chip asked for its menu at a point of `chip`.
     void chipMenuRequested(const QString& id, QObject* chip, double x, double y);
+    void emptyStateChanged();
 
 private:
     // Everything a row's values are made of.
@@ -251,6 +277,7 @@ private:
     void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
+    void refreshEmptyState();
     void setMultiSelection(ReminderMultiSelection selection);
     void setSingleSelection(const std::optional<ReminderID>& id);
     void toggleSelection(const ReminderID& id);
@@ -296,6 +323,8 @@ private:
     mutable std::optional<QHash<QString, int>> m_durations;
     std::unique_ptr<RemindersCalendarHost> m_calendarHost;
     QList<QMetaObject::Connection> m_flightConnections;
+    bool m_showsEmptyState = false;
+    EmptyState m_emptyState;
 };
 
 } // namespace vantle

@@ -17,6 +17,9 @@ Menu {
         return found;
     }
 
+    // Collapse or Expand Subtasks: the column animates it.
+    signal toggleCollapse
+
     objectName: "reminderRowMenu"
 
     MenuItem {
@@ -39,7 +42,7 @@ Menu {
         visible: root.entries.collapse !== undefined
         height: visible ? implicitHeight : 0
         text: root.entries.collapse !== undefined ? root.entries.collapse.text : ""
-        onTriggered: root.page.runRowMenuItem(root.reminderID, "collapse")
+        onTriggered: root.toggleCollapse()
     }
     MenuSeparator {}
     MenuItem {

@@ -9,27 +9,11 @@ Item {
     width: 1000
     height: 700
 
-    // A stand-in chip of one row: a click edits through the controller.
-    Component {
-        id: testChip
-        Rectangle {
-            id: chip
-            objectName: "testChip"
-            height: Theme.metrics.rowHeight * 0.8
-            color: "#CCE"
-            TapHandler {
-                onTapped: view.controller.editUnlessJustDropped((chip.parent as Loader).key)
-            }
-        }
-    }
-
     property RemindersCalendarView view: null
 
     Component {
         id: calendar
-        RemindersCalendarView {
-            chipComponent: testChip
-        }
+        RemindersCalendarView {}
     }
 
     TestCase {
@@ -90,7 +74,8 @@ Item {
 
             // Within 0.3 s of a drop a chip click does nothing; later it edits and closes.
             Fixture.dropCard(view.controller);
-            const chip = findChild(findChild(popover, "dayPopoverList"), "testChip");
+            const chip = findChild(findChild(popover, "dayPopoverList"), "calendarChip-r0");
+            verify(chip !== null);
             mouseClick(chip);
             compare(Fixture.editCount(host), 0);
             wait(320);

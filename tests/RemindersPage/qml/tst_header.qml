@@ -74,10 +74,17 @@ Item {
             page.frame.viewMode = "calendar";
             verify(older.visible, "and under the calendar");
             verify(!findChild(page, "reminderRows").visible);
+            compare(findChild(page, "remindersEmptyState"), null, "the calendar shows even when empty");
             compare(tip.tip, null);
             mouseClick(older);
             verify(page.model.showOlderCompleted);
             page.frame.viewMode = "list";
+            // Nothing completed: the empty state in place of the rows, the toggle under it.
+            const empty = findChild(page, "remindersEmptyState");
+            verify(empty !== null && empty.visible);
+            verify(!findChild(page, "reminderRows").visible);
+            verify(empty.mapToItem(page, 0, empty.height).y <= older.mapToItem(page, 0, 0).y);
+            page.model.selectSmart("all");
             verify(findChild(page, "reminderRows").visible);
         }
 

@@ -48,13 +48,13 @@ Item {
             const a = findChild(column, "reminderRowItem_a");
             tryVerify(() => findChild(column, "reminderRowItem_b") !== null, 1000, "rows: " + page.rows.count);
             const b = findChild(column, "reminderRowItem_b");
-            compare(a.opacity, 1);
+            compare(a.contentItem.opacity, 1);
             verify(!list.add.enabled && !list.remove.enabled && !list.displaced.enabled, "no ghosts, no row animation");
 
             Fixture.carry(page, "a");
             verify(frame.listFlight.isCarrying);
-            compare(a.opacity, 0.35);
-            compare(b.opacity, 1);
+            compare(a.contentItem.opacity, 0.35);
+            compare(b.contentItem.opacity, 1);
             verify(list.add.enabled && list.remove.enabled && list.displaced.enabled);
             compare(page.reorder.accepting, false, "no reorder while carrying");
         }

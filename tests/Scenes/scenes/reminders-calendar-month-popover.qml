@@ -9,8 +9,14 @@ CanvasBackground {
     implicitHeight: 700
 
     RemindersCalendarView {
+        id: view
         anchors.fill: parent
         host: CalendarScene.host
-        Component.onCompleted: controller.openDayPopover("2026-12-16")
+    }
+    // Opened once the grid is laid out, as a click would.
+    Timer {
+        interval: 30
+        running: true
+        onTriggered: view.controller.openDayPopover("2026-12-16")
     }
 }

@@ -16,13 +16,13 @@ namespace {
 // The reminders calendar over a recording host: a December with today
 // (Wednesday 16), days outside the month, undated reminders, long titles
 // and a day fuller than its cell.
-class RemindersCalendarScene : public QObject
+class RemindersCalendarViewScene : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(vantle::RemindersCalendarHost* host READ host CONSTANT FINAL)
 
 public:
-    RemindersCalendarScene(const QDateTime& now, const QString& range, bool timeSlots)
+    RemindersCalendarViewScene(const QDateTime& now, const QString& range, bool timeSlots)
         : m_host(CalendarHelper(QTimeZone(QByteArrayLiteral("Europe/Berlin")), QLocale(QStringLiteral("en_US")), Weekday::sunday), now)
     {
         m_host.defaults().setString(PreferenceKey::remindersCalendarRange.name, range);
@@ -75,13 +75,16 @@ private:
     test::RecordingCalendarHost m_host;
 };
 
-const SceneHookRegistration remindersCalendarScenes([](SceneFixture& fixture, const QString& scene) {
-    if (!scene.startsWith(QLatin1String("reminders-calendar-")))
+const SceneHookRegistration remindersCalendarViewScenes([](SceneFixture& fixture, const QString& scene) {
+    static const QStringList views { QStringLiteral("reminders-calendar-month"), QStringLiteral("reminders-calendar-month-popover"),
+        QStringLiteral("reminders-calendar-month-narrow"), QStringLiteral("reminders-calendar-week"),
+        QStringLiteral("reminders-calendar-week-list") };
+    if (!views.contains(scene))
         return;
     MinuteClock::setDefaultClock(fixture.clock());
     const bool week = scene.startsWith(QLatin1String("reminders-calendar-week"));
-    auto holder = std::make_shared<RemindersCalendarScene>(fixture.clock()->now(), week ? QStringLiteral("week") : QStringLiteral("month"),
-        scene != QLatin1String("reminders-calendar-week-list"));
+    auto holder = std::make_shared<RemindersCalendarViewScene>(fixture.clock()->now(),
+        week ? QStringLiteral("week") : QStringLiteral("month"), scene != QLatin1String("reminders-calendar-week-list"));
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersCalendar", 1, 0, "CalendarScene", holder.get());
     fixture.keep(holder);
 });
@@ -90,4 +93,4 @@ const SceneHookRegistration remindersCalendarScenes([](SceneFixture& fixture, co
 
 } // namespace vantle
 
-#include "RemindersCalendarScenes.moc"
+#include "RemindersCalendarViewScenes.moc"

@@ -1,0 +1,97 @@
+#include "FeatureUI/Design/SteppingAnimationDriver.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/Theme.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
+#include "Theming/ThemeResources.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Vantle_OnboardingSetupPlugin)
+
+namespace {
+
+// The real light theme; reduce motion stands the badge still.
+struct FinishTheme {
+    explicit FinishTheme(bool reduceMotion)
+    {
+        defaults = std::make_unique<vantle::UserDefaults>(folder.filePath(QStringLiteral("preferences.json")));
+        engine = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *defaults, nullptr);
+        engine->setModeText(QStringLiteral("light"));
+        vantle::AccessibilityOverrides overrides;
+        overrides.reduceMotion = reduceMotion;
+        engine->applyAccessibilityOverridesForTesting(overrides);
+        vantle::Theme::instance()->setEngine(engine.get());
+    }
+    ~FinishTheme() { vantle::Theme::instance()->setEngine(nullptr); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<vantle::UserDefaults> defaults;
+    std::unique_ptr<vantle::ThemeEngine> engine;
+};
+
+// One frame of the finish page once its entrances are over: bindings, the
+// scene graph and the render. With motion the rings turn (their blurred
+// layers are not redrawn), the six stars move and the tile breathes. The
+// animations run on a stepped clock, one 16 ms frame per grab, and both
+// runs change one hidden point each frame, so the still page is drawn as
+// often as the moving one and the difference is what the motion costs.
+// Under QSG_RENDER_LOOP=basic the render runs on this thread, so the CPU
+// column holds the whole frame's work; the real time of a moving frame also
+// waits for the display's refresh at the swap.
+void finishFrame(benchmark::State& state, bool still)
+{
+    const FinishTheme theme(still);
+    vantle::SteppingAnimationDriver clock;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    vantle::SymbolImageProvider::install(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vantle.OnboardingSetup\n"
+                      "Window { property int beat: 0; width: 1040; height: 560; visible: true\n"
+                      "  FinishStepView { anchors.fill: parent }\n"
+                      "  Rectangle { x: parent.beat % 2; width: 1; height: 1; opacity: 0.01 }\n}\n",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    for (int i = 0; i < 20; ++i) {
+        clock.run(100);
+        QCoreApplication::processEvents();
+    }
+    int beat = 0;
+    for (auto _ : state) {
+        window->setProperty("beat", ++beat);
+        clock.step(16);
+        QCoreApplication::processEvents();
+        QImage frame = window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+
+} // namespace
+
+static void BM_FinishFrameBadgeMoving(benchmark::State& state)
+{
+    finishFrame(state, false);
+}
+BENCHMARK(BM_FinishFrameBadgeMoving)->Unit(benchmark::kMillisecond);
+
+static void BM_FinishFrameBadgeStill(benchmark::State& state)
+{
+    finishFrame(state, true);
+}
+BENCHMARK(BM_FinishFrameBadgeStill)->Unit(benchmark::kMillisecond);

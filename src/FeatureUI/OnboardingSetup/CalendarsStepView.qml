@@ -1,0 +1,6 @@
+import QtQuick
+
+// The page table's calendars step.
+PermissionStepView {
+    permission: "calendars"
+}

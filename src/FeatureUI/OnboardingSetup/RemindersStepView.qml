@@ -1,0 +1,6 @@
+import QtQuick
+
+// The page table's reminders step.
+PermissionStepView {
+    permission: "reminders"
+}

@@ -1,0 +1,172 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.Theming
+import Vantle.Design
+import Vantle.RemindersCalendar
+
+// One reminder on the calendar: the chip's content on its rounded surface,
+// selected, picked up (dimmed, dashed in its list colour) or released
+// (hidden while the flying card stands in). The chip itself stays where its
+// day lays it out (its frame is what the drags read); a reorder offset
+// moves only the body. A click asks to edit, a right click for the menu,
+// a pull of 4 points picks it up: the rest of a drag (its moves, release
+// and cancel) belongs to the calendar, so a chip that goes away during a
+// drag ends nothing.
+Item {
+    id: root
+
+    property var look: ({})
+    property bool selected: false
+    property bool draggable: true
+    // Its reminder is the one being dragged, and whether the drag was released.
+    property bool inFlight: false
+    property bool released: false
+    // The menu opened by this chip is showing.
+    property bool menuOpen: false
+    // How far the day's reorder moves the body, and whether with a spring.
+    property real reorderOffset: 0
+    property bool springs: Theme.motion.enableMicroAnimations
+    // The item whose coordinates the drags use; the chip's own when unset.
+    property Item space: null
+    // Where the drags find this chip's resting frame: its day and reminder
+    // (cards of the week list apart from the other styles).
+    property ReminderDragTracker tracker: null
+    property string day // ISO date: "2026-03-04"
+    property string reminderID
+    readonly property int trackerKind: look.style === "card" ? ReminderDragTracker.ListCard : ReminderDragTracker.Card
+    property var registered: null
+
+    readonly property bool flightLook: draggable && inFlight
+    readonly property color tint: look.tint ? look.tint : Theme.colors.accent
+    readonly property color fill: (look.completedFill ?? false) ? Theme.palette.color("green") : tint
+    readonly property alias body: body
+
+    // A single click (never one that ended a drag: the calendar decides).
+    signal clicked()
+    signal contextMenuRequested(real x, real y)
+    // The chip's frame and the press point, in `space`.
+    signal pickedUp(rect frame, point at)
+    signal toggleRequested()
+
+    implicitWidth: content.implicitWidth
+    implicitHeight: content.implicitHeight
+
+    Item {
+        id: body
+        objectName: "chipBody"
+        width: root.width
+        height: root.height
+        y: root.reorderOffset
+
+        Behavior on y {
+            NumberAnimation {
+                duration: root.springs ? Motion.duration(Motion.spring(0.3, 0.86)) : 160
+                easing: root.springs ? Motion.easing(Motion.spring(0.3, 0.86)) : Motion.easing(Motion.easeOut(0.16))
+            }
+        }
+
+        Item {
+            id: surfaced
+            anchors.fill: parent
+            opacity: root.flightLook ? (root.released ? 0 : 0.35) : 1
+
+            Rectangle {
+                objectName: "chipSurface"
+                anchors.fill: parent
+                radius: Theme.metrics.cornerRadiusSmall
+                color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.selected && !root.flightLook ? 0.28 : 0.14))
+                antialiasing: true
+            }
+            ReminderChipContent {
+                id: content
+                anchors.fill: parent
+                look: root.look
+                onToggleRequested: root.toggleRequested()
+            }
+            Rectangle {
+                objectName: "chipSelection"
+                anchors.fill: parent
+                visible: root.selected && !root.flightLook
+                radius: Theme.metrics.cornerRadiusSmall
+                color: "transparent"
+                border.width: 1.5
+                border.color: Theme.colors.accent
+                antialiasing: true
+            }
+        }
+        DashedRoundedRect {
+            objectName: "chipFlightOutline"
+            anchors.fill: parent
+            visible: root.flightLook && !root.released
+            radius: Theme.metrics.cornerRadiusSmall
+            strokeColor: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * 0.8)
+            strokeWidth: 1.5
+            dash: [5, 4]
+        }
+        ContextMenuTargetHighlight {
+            anchors.fill: parent
+            visible: root.menuOpen
+            cornerRadius: Theme.metrics.cornerRadiusSmall
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: root.draggable ? Qt.OpenHandCursor : Qt.ArrowCursor
+    }
+    TapHandler {
+        objectName: "chipTap"
+        acceptedButtons: Qt.LeftButton
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: root.clicked()
+    }
+    // Right button only: Ctrl with the left button is a plain click here.
+    TapHandler {
+        objectName: "chipMenuTap"
+        acceptedButtons: Qt.RightButton
+        onTapped: (point) => root.contextMenuRequested(point.position.x, point.position.y)
+    }
+    DragHandler {
+        objectName: "chipPickUp"
+        target: null
+        enabled: root.draggable
+        dragThreshold: 4
+        onActiveChanged: {
+            if (!active)
+                return;
+            const space = root.space ?? root;
+            const origin = root.mapToItem(space, 0, 0);
+            const press = root.mapToItem(space, centroid.pressPosition.x, centroid.pressPosition.y);
+            root.pickedUp(Qt.rect(origin.x, origin.y, root.width, root.height), Qt.point(press.x, press.y));
+        }
+    }
+    HoverToolTip {
+        text: root.look.title ?? ""
+        shown: hover.hovered && !root.inFlight
+    }
+
+    function register() {
+        root.unregister();
+        if (!root.tracker || root.reminderID === "")
+            return;
+        root.tracker.registerItem(root.trackerKind, root.day, root.reminderID, root);
+        root.registered = { tracker: root.tracker, kind: root.trackerKind, day: root.day, id: root.reminderID };
+    }
+    function unregister() {
+        const entry = root.registered;
+        if (entry && entry.tracker)
+            entry.tracker.unregisterItem(entry.kind, entry.day, entry.id, root);
+        root.registered = null;
+    }
+    Component.onCompleted: root.register()
+    Component.onDestruction: root.unregister()
+    onTrackerChanged: root.register()
+    onDayChanged: root.register()
+    onReminderIDChanged: root.register()
+    onTrackerKindChanged: root.register()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.look.accessibleName ?? ""
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+}

@@ -1,0 +1,50 @@
+#include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
+
+#include "FeatureUI/RemindersCalendar/ReminderChipLook.h"
+
+namespace vantle {
+
+void ReminderChipLooks::setController(RemindersCalendarController* controller)
+{
+    if (m_controller == controller)
+        return;
+    disconnect(m_connection);
+    m_controller = controller;
+    if (controller)
+        m_connection = connect(controller, &RemindersCalendarController::daysChanged, this, [this] {
+            ++m_revision;
+            emit revisionChanged();
+        });
+    emit controllerChanged();
+    ++m_revision;
+    emit revisionChanged();
+}
+
+QVariantMap ReminderChipLooks::look(const QString& id, const QString& style, bool flag, int /*revision*/) const
+{
+    if (!m_controller || !m_controller->host())
+        return {};
+    const std::optional<Reminder> reminder = m_controller->reminder(id);
+    if (!reminder)
+        return {};
+    ReminderChipStyle chipStyle = ReminderChipStyle::line(flag);
+    if (style == QLatin1String("block"))
+        chipStyle = ReminderChipStyle::block(flag);
+    else if (style == QLatin1String("lane"))
+        chipStyle = ReminderChipStyle::laneChip();
+    else if (style == QLatin1String("card"))
+        chipStyle = ReminderChipStyle::card();
+    RemindersCalendarHost* host = m_controller->host();
+    const CalendarHelper calendar = m_controller->calendar();
+    const RemindersByDay::Landings& landings = m_controller->landings();
+    // The shown dates decide the texts too: a pending drop stands at its landing.
+    Reminder shown = *reminder;
+    shown.due = RemindersByDay::homeDue(*reminder, landings);
+    shown.start = RemindersByDay::homeStart(*reminder, landings);
+    const std::optional<QDateTime> today = calendar.startOfDay(m_controller->today());
+    return ReminderChipLook::of(shown, chipStyle, host->lists(), host->isOverdue(*reminder), shown.due, shown.start, calendar,
+        today.value_or(QDateTime::currentDateTime()))
+        .toVariantMap();
+}
+
+} // namespace vantle

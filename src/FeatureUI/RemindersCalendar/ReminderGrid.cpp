@@ -1,0 +1,78 @@
+#include "FeatureUI/RemindersCalendar/ReminderGrid.h"
+
+#include "CoreModels/DateText.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
+
+#include <algorithm>
+
+namespace vantle {
+
+double ReminderGrid::y(const QDateTime& date, const QDateTime& dayStart, double hourHeight)
+{
+    return CalendarLayout::y(date, dayStart, hourHeight);
+}
+
+QDateTime ReminderGrid::time(double y, const QDateTime& dayStart, double hourHeight)
+{
+    return CalendarLayout::time(y, dayStart, hourHeight);
+}
+
+QDateTime ReminderGrid::lastMinute(const QDateTime& day, const CalendarHelper& calendar)
+{
+    return calendar.addingDays(1, day).value_or(day).addSecs(-60);
+}
+
+QDateTime ReminderGrid::snapped(const QDateTime& time, const CalendarHelper& calendar)
+{
+    return CalendarLayout::snapped(time, kSnapMinutes, calendar);
+}
+
+ReminderGrid::Span ReminderGrid::slot(const QDateTime& start, int minutes, const CalendarHelper& calendar)
+{
+    const QDateTime end = start.addSecs(qint64(minutes) * 60);
+    const QDateTime due = std::min(end, lastMinute(calendar.startOfDay(start), calendar));
+    const QDateTime earliest = due.addSecs(-qint64(kShortestSlotMinutes) * 60);
+    return { std::min(earliest, start), due };
+}
+
+std::optional<ReminderGrid::Span> ReminderGrid::span(const Reminder& reminder, const CalendarHelper& calendar)
+{
+    const QDateTime* due = reminder.due ? reminder.due->asDateTime() : nullptr;
+    if (!due)
+        return std::nullopt;
+    if (const std::optional<Reminder::TimeSpan> own = reminder.timeSpan(calendar))
+        return Span { own->start, own->end };
+    return Span { due->addSecs(-kUntimedStartSeconds), *due };
+}
+
+int ReminderGrid::initialHour(
+    int workdayStartHour, const QList<QDateTime>& days, const QList<QList<Reminder>>& remindersOfDays, const CalendarHelper& calendar)
+{
+    int hour = std::clamp(workdayStartHour, 0, 23);
+    for (qsizetype index = 0; index < days.size() && index < remindersOfDays.size(); ++index) {
+        const QDateTime dayStart = calendar.startOfDay(days[index]);
+        for (const Reminder& reminder : remindersOfDays[index]) {
+            if (const std::optional<Span> found = span(reminder, calendar))
+                hour = std::min(hour, calendar.toLocal(std::max(dayStart, found->start)).time().hour());
+        }
+    }
+    return hour;
+}
+
+QString ReminderGrid::hourLabel(int hour, const QDateTime& anchor, const CalendarHelper& calendar)
+{
+    const std::optional<QDateTime> at = calendar.settingTime(calendar.startOfDay(anchor), hour, 0, 0);
+    return at ? DateText::format(*at, u"j", calendar) : QString();
+}
+
+QList<Reminder> ReminderGrid::timedReminders(const QList<Reminder>& reminders)
+{
+    QList<Reminder> timed;
+    for (const Reminder& reminder : reminders) {
+        if (reminder.due && reminder.due->hasTime())
+            timed.append(reminder);
+    }
+    return timed;
+}
+
+} // namespace vantle

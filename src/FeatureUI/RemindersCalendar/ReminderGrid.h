@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CoreModels/CalendarHelper.h"
+#include "CoreModels/Reminder.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vantle {
+
+// The measures of the reminders calendar's hour grid, shared by its blocks,
+// its landing slot, the day drag's hover and drop, the move and the resize:
+// an hour is 1.7 rows high, a position counts the time elapsed since the
+// start of its day (CalendarLayout's rule, so a day with a clock change is
+// as tall as its hours), times snap to the quarter hour. Pure.
+class ReminderGrid
+{
+public:
+    ReminderGrid() = delete;
+
+    static constexpr double kHourRows = 1.7;
+    static constexpr int kSnapMinutes = 15;
+    static constexpr int kShortestSlotMinutes = 15;
+    static constexpr qint64 kUntimedStartSeconds = 1800;
+    static constexpr int kDoubleClickMinutes = 60;
+
+    // A start and a due in the grid.
+    struct Span {
+        QDateTime start;
+        QDateTime due;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+
+    [[nodiscard]] static double hourHeight(double rowHeight) { return rowHeight * kHourRows; }
+    [[nodiscard]] static double minBlockHeight(double hourHeight) { return hourHeight * 0.5; }
+
+    // Neither clamps nor snaps: a time before the day gives a negative y.
+    [[nodiscard]] static double y(const QDateTime& date, const QDateTime& dayStart, double hourHeight);
+    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight);
+    // 23:59 of the day that starts at `day` (one day on, less a minute; the
+    // date itself less a minute when the calendar cannot add the day).
+    [[nodiscard]] static QDateTime lastMinute(const QDateTime& day, const CalendarHelper& calendar);
+    // The nearest quarter hour counted from the start of the time's day.
+    [[nodiscard]] static QDateTime snapped(const QDateTime& time, const CalendarHelper& calendar);
+
+    // `minutes` from the start, cut back to 23:59 of its day, and at least
+    // a quarter hour long: a cut slot or a short one starts earlier instead.
+    [[nodiscard]] static Span slot(const QDateTime& start, int minutes, const CalendarHelper& calendar);
+    // The reminder's own start to due on one day, else the half hour before
+    // a timed due; none for a reminder without a timed due.
+    [[nodiscard]] static std::optional<Span> span(const Reminder& reminder, const CalendarHelper& calendar);
+
+    // The hour at the grid's top: the working day's start (kept in 0…23),
+    // earlier when a timed reminder of the days starts earlier (counted
+    // from its day's start when its span begins the day before).
+    // `remindersOfDays` holds each day's reminders, in the order of `days`.
+    [[nodiscard]] static int initialHour(
+        int workdayStartHour, const QList<QDateTime>& days, const QList<QList<Reminder>>& remindersOfDays, const CalendarHelper& calendar);
+    // The hour alone in the locale's clock, on the anchor's day; "" when the
+    // calendar cannot form that hour.
+    [[nodiscard]] static QString hourLabel(int hour, const QDateTime& anchor, const CalendarHelper& calendar);
+    // The reminders whose due has a time, in order.
+    [[nodiscard]] static QList<Reminder> timedReminders(const QList<Reminder>& reminders);
+};
+
+} // namespace vantle

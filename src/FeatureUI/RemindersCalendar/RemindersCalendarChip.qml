@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vantle.RemindersCalendar
+
+// A reminder of a day's keyed list as the calendar draws it: its look in
+// the given style, clicks, completion and the menu through the controller;
+// the preview of a dragged reminder on another day is its landing slot.
+Item {
+    id: root
+
+    required property RemindersCalendarController controller
+    // The day model's roles of this row.
+    property var row: ({})
+    // ISO date of the day it stands on.
+    property string day
+    // "line", "lane" or "card".
+    property string chipStyle: "line"
+    property bool showsTime: false
+    property bool draggable: true
+
+    readonly property string reminderID: row.reminderID ?? ""
+    readonly property bool isPreview: row.isPreview ?? false
+    readonly property var look: looks.look(root.reminderID, root.chipStyle, root.showsTime, looks.revision)
+
+    objectName: "calendarChip-" + reminderID
+    implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
+
+    ReminderChipLooks {
+        id: looks
+        controller: root.controller
+    }
+
+    ReminderChip {
+        id: chip
+        anchors.fill: parent
+        visible: !root.isPreview
+        look: root.look
+        selected: root.row.isSelected ?? false
+        draggable: root.draggable
+        tracker: root.isPreview ? null : root.controller.tracker
+        // Local midnight of the day, which the tracker reads back as that day.
+        day: new Date(Number(root.day.slice(0, 4)), Number(root.day.slice(5, 7)) - 1, Number(root.day.slice(8, 10)))
+        reminderID: root.isPreview ? "" : root.reminderID
+        onClicked: root.controller.editUnlessJustDropped(root.reminderID)
+        onToggleRequested: root.controller.toggleCompleted(root.reminderID)
+        onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
+    }
+    ReminderLandingSlot {
+        id: slot
+        anchors.fill: parent
+        visible: root.isPreview
+        look: root.look
+    }
+}

@@ -1,0 +1,275 @@
+#include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
+#include "CalendarTestData.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "Platform/Clock.h"
+#include "support/FakeFocusTimeline.h"
+#include "support/RecordingCalendarHost.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+// A week (Sunday 1 to Saturday 7 March 2026) 700 wide: a lane of day frames
+// 100 wide from y 0 to 100, the hour grid below it, all 24 hours in view
+// from y 120, the period arrows above. Hours are 54.4 high (rows of 32).
+struct DragFixture {
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(berlin(2026, 3, 4, 10));
+    std::shared_ptr<FakeFocusTimeline> timeline = std::make_shared<FakeFocusTimeline>();
+    RecordingCalendarHost host { berlinCalendar(), berlin(2026, 3, 4, 10) };
+    RemindersCalendarController controller { { &host, clock, timeline } };
+    ReminderDayDrag drag;
+    QQuickItem root;
+    std::vector<std::unique_ptr<QQuickItem>> items;
+    QList<DragPianoSound::Cue> cues;
+
+    explicit DragFixture(Weekday first = Weekday::sunday, QDateTime anchor = berlin(2026, 3, 4, 10))
+    {
+        host.setCalendar(berlinCalendar(first));
+        host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QStringLiteral("week"));
+        host.setAnchor(anchor);
+        drag.setController(&controller);
+        drag.setMetrics(32, 4, true);
+        drag.setCuePlayer([this](DragPianoSound::Cue cue, double) { cues.append(cue); });
+        root.setSize({ 700, 1500 });
+        controller.tracker()->setRoot(&root);
+        controller.tracker()->setBounds({ 700, 1500 });
+        const QList<QDateTime> days = controller.weekDays();
+        for (int i = 0; i < days.size(); ++i) {
+            const QDate day = berlinCalendar().localDay(days[i]);
+            place(ReminderDragTracker::Kind::Day, day, {}, QRectF(i * 100, 0, 100, 100));
+            place(ReminderDragTracker::Kind::GridDay, day, {}, QRectF(i * 100, 120, 100, 24 * 54.4));
+        }
+        place(ReminderDragTracker::Kind::GridViewport, {}, {}, QRectF(0, 120, 700, 1320));
+        place(ReminderDragTracker::Kind::Chevron, {}, QStringLiteral("1"), QRectF(660, -40, 30, 30));
+    }
+
+    QQuickItem* place(ReminderDragTracker::Kind kind, QDate day, const QString& id, const QRectF& frame)
+    {
+        items.push_back(std::make_unique<QQuickItem>(&root));
+        QQuickItem* item = items.back().get();
+        item->setPosition(frame.topLeft());
+        item->setSize(frame.size());
+        controller.tracker()->registerItem(kind, day.isValid() ? day.toString(Qt::ISODate) : QString(), id, item);
+        return item;
+    }
+
+    // The point at a time of a day's grid column (0 = Sunday).
+    static QPointF gridPoint(int column, int hour, int minute, int second = 0)
+    {
+        return { column * 100 + 50.0, 120 + (hour + minute / 60.0 + second / 3600.0) * 54.4 };
+    }
+
+    const ReminderFlight& flight() const { return *controller.flight(); }
+};
+
+Reminder timed(const QString& id, const QDateTime& due, std::optional<QDateTime> start = std::nullopt)
+{
+    Reminder r = calendarReminder(id, ReminderDue::dateTime(due));
+    if (start)
+        r.start = ReminderDue::dateTime(*start);
+    return r;
+}
+
+} // namespace
+
+TEST(ReminderDayDrag, TheCardKeepsItsGrabbedSpotAndStaysInside)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    ASSERT_TRUE(f.controller.flight());
+    EXPECT_EQ(f.flight().position, QPointF(350, 20));
+    EXPECT_DOUBLE_EQ(f.flight().scale, ReminderDayDrag::kLiftScale);
+    EXPECT_EQ(f.cues, QList { DragPianoSound::Cue::pickUp });
+    f.timeline->advance(16);
+    f.drag.updateDrag({ 350, 15 });
+    EXPECT_EQ(f.flight().position, QPointF(380, 20));
+    // Past the right edge the centre stops half a card in; the target keeps following.
+    f.drag.updateDrag({ 2000, 15 });
+    EXPECT_EQ(f.flight().position.x(), 660);
+    // A second pick-up while the card exists is ignored.
+    f.drag.beginDrag("a", "lane", false, QRectF(0, 0, 10, 10), QPointF(5, 5));
+    EXPECT_EQ(f.flight().homeFrame, QRectF(310, 10, 80, 20));
+    EXPECT_EQ(ReminderDayDrag::clamped({ 5, 5 }, { 80, 20 }, { 0, 600 }), QPointF(5, 5));
+    EXPECT_EQ(ReminderDayDrag::clamped({ 5, 5 }, { 800, 20 }, { 700, 600 }), QPointF(350, 10));
+}
+
+TEST(ReminderDayDrag, GridHoverSnapsToQuarterHoursAndCarriesTheEstimate)
+{
+    const struct {
+        int estimate;
+        int hour, minute;
+        QTime start, due;
+    } cases[] = {
+        { 10, 14, 0, QTime(14, 0), QTime(14, 15) },
+        { 60, 14, 0, QTime(14, 0), QTime(15, 0) },
+        { 60, 14, 7, QTime(14, 0), QTime(15, 0) },
+        { 60, 14, 8, QTime(14, 15), QTime(15, 15) },
+        { 60, 23, 30, QTime(23, 30), QTime(23, 59) },
+    };
+    for (const auto& c : cases) {
+        DragFixture f;
+        f.host.estimateMinutes = c.estimate;
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag(DragFixture::gridPoint(4, c.hour, c.minute));
+        SCOPED_TRACE(c.start.toString().toStdString());
+        ASSERT_TRUE(f.flight().hoverStart);
+        EXPECT_EQ(*f.flight().hoverStart->asDateTime(), berlin(2026, 3, 5, c.start.hour(), c.start.minute()));
+        EXPECT_EQ(*f.flight().hoverDue->asDateTime(), berlin(2026, 3, 5, c.due.hour(), c.due.minute()));
+        EXPECT_EQ(f.flight().hoverDay, kMarch5);
+    }
+}
+
+TEST(ReminderDayDrag, EachNewDayIsAnnouncedOnceAndTheTiltIsBounded)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    const auto moves = [&] { return f.cues.count(DragPianoSound::Cue::moveDay); };
+    f.drag.updateDrag({ 330, 50 }); // own day: already announced
+    EXPECT_EQ(moves(), 0);
+    EXPECT_FALSE(f.flight().hoverDue); // no target on its own day
+    f.drag.updateDrag({ 420, 50 });
+    f.drag.updateDrag({ 430, 50 });
+    EXPECT_EQ(moves(), 1);
+    EXPECT_EQ(f.flight().hoverDue, ReminderDue::date(kMarch5));
+    f.drag.updateDrag({ 330, 50 }); // back home plays again
+    EXPECT_EQ(moves(), 2);
+    f.drag.updateDrag({ 330, 110 }); // between the lane and the grid: nothing
+    EXPECT_EQ(moves(), 2);
+    EXPECT_FALSE(f.flight().hoverDay);
+    // The right edge of a day belongs to the next one (half-open frames).
+    f.drag.updateDrag({ 400, 50 });
+    EXPECT_EQ(f.flight().hoverDay, kMarch5);
+
+    // A flick: at most 9 degrees; 1 ms apart counts as 1/120 s.
+    for (int i = 0; i < 20; ++i) {
+        f.timeline->advance(1);
+        f.drag.updateDrag({ 100.0 + i * 30, 50 });
+        EXPECT_LE(std::abs(f.flight().tilt), ReminderDayDrag::kMaxTilt);
+    }
+    EXPECT_GT(f.flight().tilt, 8);
+}
+
+TEST(ReminderDayDrag, ReleaseOutcomes)
+{
+    {
+        // Over another day: the due moves by days, the card flies to the slot, the landing shows it there.
+        DragFixture f;
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag({ 450, 50 });
+        f.place(ReminderDragTracker::Kind::Slot, QDate(2026, 3, 5), {}, QRectF(402, 40, 96, 20));
+        f.drag.releaseDrag();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        EXPECT_EQ(f.host.reschedules[0].draft.due, ReminderDue::date(kMarch5));
+        EXPECT_TRUE(f.flight().isReleased);
+        EXPECT_EQ(f.flight().position, QPointF(450, 50));
+        EXPECT_EQ(f.controller.landings().value(f.flight().reminder.id).due, ReminderDue::date(kMarch5));
+        EXPECT_TRUE(f.controller.tracker()->justDropped());
+        // A second release does nothing.
+        f.drag.releaseDrag();
+        EXPECT_EQ(f.host.reschedules.size(), 1);
+        // The settle pulse, then the card goes.
+        f.timeline->advance(380);
+        EXPECT_DOUBLE_EQ(f.flight().scale, 1.08);
+        f.timeline->advance(300);
+        EXPECT_FALSE(f.controller.flight());
+        // The store never confirmed it: after 3 s the landing is withdrawn.
+        f.timeline->advance(3000);
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+    }
+    {
+        // Over a grid time: start and due of the slot, absolute alarms moved by the due's shift, the card takes the block's place.
+        DragFixture f;
+        Reminder r = timed("a", berlin(2026, 3, 4, 10));
+        r.alarms = { Alarm::absolute(berlin(2026, 3, 4, 9)), Alarm::relative(-600) };
+        f.host.setReminders({ r });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag(DragFixture::gridPoint(3, 14, 0));
+        f.drag.releaseDrag();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        const ReminderDraft& draft = f.host.reschedules[0].draft;
+        EXPECT_EQ(draft.start, ReminderDue::dateTime(berlin(2026, 3, 4, 14)));
+        EXPECT_EQ(draft.due, ReminderDue::dateTime(berlin(2026, 3, 4, 14, 30)));
+        EXPECT_EQ(draft.alarms, (QList { Alarm::absolute(berlin(2026, 3, 4, 13, 30)), Alarm::relative(-600) }));
+        EXPECT_EQ(f.flight().style, ReminderChipStyle::block(true)); // half an hour is lower than 0.6 of an hour
+        EXPECT_NEAR(f.flight().size.height(), 27.2, 1e-9);
+        EXPECT_NEAR(f.flight().position.y(), 120 + 14.25 * 54.4, 1e-9);
+    }
+    {
+        // Over its own day or nothing: nothing saved, home; when home left the screen, shrinks away.
+        DragFixture f;
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag({ 330, 50 });
+        f.drag.releaseDrag();
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        EXPECT_EQ(f.flight().position, QPointF(350, 20));
+        f.timeline->advance(380);
+        EXPECT_FALSE(f.controller.flight());
+
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.controller.shiftPeriod(1);
+        f.drag.releaseDrag();
+        EXPECT_DOUBLE_EQ(f.flight().opacity, 0);
+        EXPECT_DOUBLE_EQ(f.flight().scale, 0.6);
+    }
+}
+
+TEST(ReminderDayDrag, AnOldRemovalSparesANewDrag)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    f.drag.releaseDrag();
+    f.controller.setFlight(std::nullopt); // the calendar left the screen
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    f.timeline->advance(1000);
+    ASSERT_TRUE(f.controller.flight());
+    EXPECT_FALSE(f.flight().isReleased);
+}
+
+// Mend: a day target is a move by whole days even when the reminder has a
+// timed start; it is lit and previewed as a day, and absolute alarms move by
+// calendar days (here over the spring clock change), not by seconds.
+TEST(ReminderDayDrag, ADayTargetWithATimedStartMovesByWholeDays)
+{
+    DragFixture f(Weekday::monday, berlin(2026, 3, 26));
+    Reminder r = timed("a", berlin(2026, 3, 28, 10), berlin(2026, 3, 28, 9));
+    r.alarms = { Alarm::absolute(berlin(2026, 3, 28, 8)) };
+    f.host.setReminders({ r });
+    f.drag.beginDrag("a", "lane", false, QRectF(510, 10, 80, 20), QPointF(520, 15));
+    f.drag.updateDrag({ 650, 50 }); // Sunday 29 March
+    EXPECT_EQ(f.flight().hoverDay, (LocalDate { 2026, 3, 29 }));
+    EXPECT_FALSE(f.flight().hoverStart);
+    EXPECT_EQ(f.flight().hoverDue, ReminderDue::dateTime(berlin(2026, 3, 29, 10)));
+    // The day lists the preview copy.
+    EXPECT_EQ(f.controller.byDay().value(LocalDate { 2026, 3, 29 }).size(), 1);
+    f.drag.releaseDrag();
+    ASSERT_EQ(f.host.reschedules.size(), 1);
+    const ReminderDraft& draft = f.host.reschedules[0].draft;
+    EXPECT_EQ(draft.start, ReminderDue::dateTime(berlin(2026, 3, 29, 9)));
+    EXPECT_EQ(draft.alarms, QList { Alarm::absolute(berlin(2026, 3, 29, 8)) });
+}
+
+// Mend: a cancel ends the drag as a release over nothing.
+TEST(ReminderDayDrag, ACancelSavesNothingAndFliesHome)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    f.drag.updateDrag({ 450, 50 });
+    f.drag.cancelDrag();
+    EXPECT_TRUE(f.host.reschedules.isEmpty());
+    EXPECT_TRUE(f.controller.landings().isEmpty());
+    EXPECT_EQ(f.flight().position, QPointF(350, 20));
+    f.timeline->advance(380);
+    EXPECT_FALSE(f.controller.flight());
+}

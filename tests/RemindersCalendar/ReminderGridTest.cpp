@@ -1,0 +1,133 @@
+#include "FeatureUI/RemindersCalendar/ReminderGrid.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace vantle;
+
+namespace {
+
+CalendarHelper calendarIn(const char* zone, const char* locale = "en_US")
+{
+    return CalendarHelper(QTimeZone(QByteArray(zone)), QLocale(QString::fromLatin1(locale)), Weekday::sunday);
+}
+
+QDateTime at(const CalendarHelper& calendar, QDate day, QTime time)
+{
+    return QDateTime(day, time, calendar.timeZone()).toUTC();
+}
+
+Reminder reminderWith(std::optional<ReminderDue> due, std::optional<ReminderDue> start = std::nullopt)
+{
+    Reminder reminder;
+    reminder.id = { QStringLiteral("r"), std::nullopt };
+    reminder.title = QStringLiteral("Call");
+    reminder.due = std::move(due);
+    reminder.start = std::move(start);
+    return reminder;
+}
+
+const QDate kDay(2026, 3, 10);
+
+} // namespace
+
+TEST(ReminderGrid, PositionsCountTheTimeSinceTheDayStarted)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const double hour = ReminderGrid::hourHeight(32);
+    EXPECT_DOUBLE_EQ(hour, 54.4);
+    EXPECT_DOUBLE_EQ(ReminderGrid::minBlockHeight(hour), 27.2);
+    const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
+    EXPECT_NEAR(ReminderGrid::y(at(calendar, kDay, QTime(14, 0)), dayStart, hour), 761.6, 1e-9);
+    EXPECT_NEAR(ReminderGrid::y(dayStart.addSecs(-1800), dayStart, hour), -27.2, 1e-9); // not clamped
+    EXPECT_EQ(ReminderGrid::time(761.6, dayStart, hour), at(calendar, kDay, QTime(14, 0)));
+    EXPECT_EQ(ReminderGrid::time(10, dayStart, 0), dayStart);
+
+    // The spring-forward day: 04:00 stands three hours down.
+    const QDateTime shortDay = at(calendar, QDate(2026, 3, 29), QTime(0, 0));
+    EXPECT_NEAR(ReminderGrid::y(at(calendar, QDate(2026, 3, 29), QTime(4, 0)), shortDay, hour), 3 * hour, 1e-9);
+    EXPECT_EQ(ReminderGrid::lastMinute(shortDay, calendar), at(calendar, QDate(2026, 3, 29), QTime(23, 59)));
+}
+
+TEST(ReminderGrid, SlotsStayOnTheirDayAndLastAQuarterHour)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const struct {
+        QDate day;
+        QTime start;
+        int minutes;
+        QDate startDay;
+        QTime from;
+        QTime to;
+    } cases[] = {
+        { kDay, QTime(9, 0), 60, kDay, QTime(9, 0), QTime(10, 0) },
+        { kDay, QTime(23, 30), 60, kDay, QTime(23, 30), QTime(23, 59) },
+        { kDay, QTime(23, 50), 60, kDay, QTime(23, 44), QTime(23, 59) },
+        { kDay, QTime(10, 0), 10, kDay, QTime(9, 55), QTime(10, 10) },
+        { kDay, QTime(0, 0), 5, kDay.addDays(-1), QTime(23, 50), QTime(0, 5) },
+    };
+    for (const auto& c : cases) {
+        const ReminderGrid::Span slot = ReminderGrid::slot(at(calendar, c.day, c.start), c.minutes, calendar);
+        EXPECT_EQ(slot.start, at(calendar, c.startDay, c.from)) << c.start.toString().toStdString();
+        EXPECT_EQ(slot.due, at(calendar, c.day, c.to)) << c.start.toString().toStdString();
+    }
+}
+
+TEST(ReminderGrid, ADoubleClickSnapsToTheQuarterHourAndMakesAnHour)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const double hour = ReminderGrid::hourHeight(32);
+    const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
+    const auto clicked = [&](QTime time) {
+        const double y = ReminderGrid::y(at(calendar, kDay, time), dayStart, hour);
+        return ReminderGrid::slot(
+            ReminderGrid::snapped(ReminderGrid::time(y, dayStart, hour), calendar), ReminderGrid::kDoubleClickMinutes, calendar);
+    };
+    EXPECT_EQ(clicked(QTime(10, 7, 29)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 0)), at(calendar, kDay, QTime(11, 0)) }));
+    EXPECT_EQ(clicked(QTime(10, 7, 30)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 15)), at(calendar, kDay, QTime(11, 15)) }));
+    EXPECT_EQ(clicked(QTime(23, 50)), (ReminderGrid::Span { at(calendar, kDay, QTime(23, 44)), at(calendar, kDay, QTime(23, 59)) }));
+    const QDate next = kDay.addDays(1);
+    EXPECT_EQ(clicked(QTime(23, 52, 30)), (ReminderGrid::Span { at(calendar, next, QTime(0, 0)), at(calendar, next, QTime(1, 0)) }));
+}
+
+TEST(ReminderGrid, SpansUseAnOwnStartOnlyWhenItIsEarlierTheSameDay)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const QDateTime due = at(calendar, kDay, QTime(14, 30));
+    const ReminderGrid::Span halfHour { at(calendar, kDay, QTime(14, 0)), due };
+    const ReminderDue timedDue = ReminderDue::dateTime(due);
+    EXPECT_EQ(ReminderGrid::span(reminderWith(timedDue, ReminderDue::dateTime(at(calendar, kDay, QTime(13, 0)))), calendar),
+        (ReminderGrid::Span { at(calendar, kDay, QTime(13, 0)), due }));
+    for (const std::optional<ReminderDue>& start : { std::optional(ReminderDue::dateTime(at(calendar, kDay, QTime(15, 0)))),
+             std::optional(timedDue), std::optional(ReminderDue::dateTime(at(calendar, kDay.addDays(-1), QTime(13, 0)))),
+             std::optional(ReminderDue::date(LocalDate { 2026, 3, 10 })), std::optional<ReminderDue>() })
+        EXPECT_EQ(ReminderGrid::span(reminderWith(timedDue, start), calendar), halfHour);
+    EXPECT_FALSE(ReminderGrid::span(reminderWith(ReminderDue::date(LocalDate { 2026, 3, 10 })), calendar));
+    EXPECT_FALSE(ReminderGrid::span(reminderWith(std::nullopt), calendar));
+    // Ten past midnight reaches back into the day before.
+    EXPECT_EQ(ReminderGrid::span(reminderWith(ReminderDue::dateTime(at(calendar, kDay, QTime(0, 10)))), calendar)->start,
+        at(calendar, kDay.addDays(-1), QTime(23, 40)));
+}
+
+TEST(ReminderGrid, OpensAtTheWorkdayOrAnEarlierReminder)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const QList<QDateTime> days { at(calendar, kDay, QTime(0, 0)), at(calendar, kDay.addDays(1), QTime(0, 0)) };
+    const auto timed = [&](QDate day, QTime time) { return reminderWith(ReminderDue::dateTime(at(calendar, day, time))); };
+    EXPECT_EQ(ReminderGrid::initialHour(-2, days, {}, calendar), 0);
+    EXPECT_EQ(ReminderGrid::initialHour(30, days, {}, calendar), 23);
+    EXPECT_EQ(ReminderGrid::initialHour(9, days, { {}, { timed(kDay.addDays(1), QTime(8, 10)) } }, calendar), 7); // span from 07:40
+    EXPECT_EQ(ReminderGrid::initialHour(9, days, { { timed(kDay, QTime(11, 0)) }, {} }, calendar), 9);
+    // A span from the day before counts from midnight; a date-only due not at all.
+    EXPECT_EQ(ReminderGrid::initialHour(9, days, { { timed(kDay, QTime(0, 10)) }, {} }, calendar), 0);
+    EXPECT_EQ(ReminderGrid::initialHour(9, days, { { reminderWith(ReminderDue::date(LocalDate { 2026, 3, 10 })) }, {} }, calendar), 9);
+}
+
+TEST(ReminderGrid, HourLabelsFollowTheLocaleClock)
+{
+    const QDateTime anchor = QDateTime(kDay, QTime(12, 0), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_US")), QStringLiteral(u"1\u202FPM"));
+    EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_GB")), QStringLiteral("13"));
+    EXPECT_EQ(ReminderGrid::hourLabel(24, anchor, calendarIn("Europe/Berlin")), QString());
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Vantle.Design
+import Vantle.ReminderBulkBar
+import Vantle.Scenes.ReminderBulkBar
+import Vantle.Theming
+
+// The bulk bar under a divider, wide enough for the titled controls.
+CanvasBackground {
+    implicitWidth: 1160
+    implicitHeight: 120
+
+    Rectangle {
+        y: 40
+        width: parent.width
+        height: Theme.metrics.borderWidth
+        color: Theme.colors.separator
+    }
+    ReminderBulkBar {
+        y: 41
+        width: parent.width
+        menus: ReminderBulkBarScene.menus
+    }
+}
