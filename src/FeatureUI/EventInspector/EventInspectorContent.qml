@@ -16,8 +16,8 @@ Item {
     // The part of the content on screen (the scroll view's), in the
     // content's own coordinates: an attendee row is made the first time it
     // comes into it (a long guest list is mostly below the fold).
-    property real viewTop: 0
-    property real viewHeight: Number.POSITIVE_INFINITY
+    required property real viewTop
+    required property real viewHeight
 
     implicitHeight: root.inspector.hasEvent ? sections.implicitHeight + 2 * Theme.metrics.space(1)
                                             : spinner.height + 2 * Theme.metrics.space(4)
