@@ -124,55 +124,56 @@ Item {
                                 EmptyStateView {
                                     objectName: "eventsEmpty"
                                     anchors.fill: parent
-                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count === 0
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventRows.count === 0
                                     symbol: "calendar"
                                     message: root.page.eventsEmptyMessage
                                 }
+                                // One delegate per event, the first of each day
+                                // under its day's title: the list makes only the
+                                // rows in view.
                                 ListView {
                                     objectName: "eventsList"
                                     anchors.fill: parent
-                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count > 0
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventRows.count > 0
                                     clip: true
                                     topMargin: Theme.metrics.space(1)
                                     bottomMargin: Theme.metrics.space(1)
                                     spacing: Theme.metrics.space(3)
                                     boundsBehavior: Flickable.StopAtBounds
-                                    model: root.agenda.eventDays
+                                    model: root.agenda.eventRows
+                                    // Rows past the fold are made as they scroll in.
+                                    cacheBuffer: 0
 
                                     delegate: Column {
-                                        id: section
+                                        id: entry
 
+                                        required property var model
+                                        required property string eventKey
                                         required property var day
-                                        required property var events
+                                        required property bool firstOfDay
 
                                         width: ListView.view.width
                                         spacing: Theme.metrics.space(3)
 
                                         Text {
-                                            visible: root.page.showsDayHeaders
+                                            visible: entry.firstOfDay && root.page.showsDayHeaders
                                             topPadding: Theme.metrics.space(1)
-                                            text: root.page.dayTitle(section.day)
+                                            text: entry.firstOfDay ? root.page.dayTitle(entry.day) : ""
                                             textFormat: Text.PlainText
                                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                            color: root.page.isToday(section.day) ? Theme.colors.accent : Theme.colors.textSecondary
+                                            color: root.page.isToday(entry.day) ? Theme.colors.accent : Theme.colors.textSecondary
                                             Accessible.role: Accessible.Heading
                                             FocusStage.staged: true
                                         }
-                                        Repeater {
-                                            model: section.events
-                                            HomeEventRow {
-                                                id: eventRow
-                                                required property var model
-                                                required property string key
-                                                objectName: "eventRow"
-                                                width: section.width
-                                                row: eventRow.model ?? ({})
-                                                now: root.page.now
-                                                usesCalendarColors: root.page.usesCalendarColors
-                                                FocusStage.staged: true
-                                                TapHandler {
-                                                    onTapped: root.page.showEvent(eventRow.key)
-                                                }
+                                        HomeEventRow {
+                                            objectName: "eventRow"
+                                            width: entry.width
+                                            row: entry.model ?? ({})
+                                            now: root.page.now
+                                            usesCalendarColors: root.page.usesCalendarColors
+                                            FocusStage.staged: true
+                                            TapHandler {
+                                                onTapped: root.page.showEvent(entry.eventKey)
                                             }
                                         }
                                     }
