@@ -203,53 +203,100 @@ Item {
                                     symbol: "checkmark.circle"
                                     message: root.page.remindersEmptyMessage
                                 }
-                                Flickable {
+                                // Both sections in one list, each section's
+                                // title over its first row: the list makes only
+                                // the rows in view. The rows' frames and the
+                                // drags are measured in its content item.
+                                ListView {
+                                    id: reminderList
                                     objectName: "remindersList"
                                     anchors.fill: parent
                                     anchors.margins: -Theme.metrics.space(2)
                                     visible: root.agenda.hasLoaded && root.agenda.remindersAccess === "fullAccess" && parent.listed
                                     clip: true
-                                    contentHeight: reminderColumn.height + 2 * (Theme.metrics.space(1) + Theme.metrics.space(2))
+                                    topMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
+                                    bottomMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
                                     boundsBehavior: Flickable.StopAtBounds
+                                    cacheBuffer: 0
+                                    model: root.page.reminderRows
+                                    Component.onCompleted: root.page.reminderFrames.root = reminderList.contentItem
+                                    Component.onDestruction: {
+                                        if (root.page.reminderFrames.root === reminderList.contentItem)
+                                            root.page.reminderFrames.root = null;
+                                    }
 
-                                    // The rows' frames and the drags are measured in this column ("reminderRows").
-                                    Column {
-                                        id: reminderColumn
-                                        objectName: "reminderRows"
-                                        y: Theme.metrics.space(1) + Theme.metrics.space(2)
-                                        width: parent.width
-                                        Component.onCompleted: root.page.reminderFrames.root = reminderColumn
-                                        Component.onDestruction: {
-                                            if (root.page.reminderFrames.root === reminderColumn)
-                                                root.page.reminderFrames.root = null;
-                                        }
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "liftInset"
+                                        value: Theme.metrics.space(4)
+                                    }
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "reduceMotion"
+                                        value: Theme.motion.reduceMotion
+                                    }
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "volume"
+                                        value: Theme.sounds.volume
+                                    }
 
-                                        Binding {
-                                            target: root.page.reminderReorder
-                                            property: "liftInset"
-                                            value: Theme.metrics.space(4)
-                                        }
-                                        Binding {
-                                            target: root.page.reminderReorder
-                                            property: "reduceMotion"
-                                            value: Theme.motion.reduceMotion
-                                        }
-                                        Binding {
-                                            target: root.page.reminderReorder
-                                            property: "volume"
-                                            value: Theme.sounds.volume
-                                        }
+                                    delegate: Column {
+                                        id: reminderEntry
+                                        required property var model
+                                        required property string key
+                                        required property bool draggable
+                                        required property bool isOverdue
+                                        required property bool firstOfSection
+                                        required property bool lastOfSection
+                                        width: ListView.view.width
+                                        // The lifted row draws above the rows around it.
+                                        z: reorderRow.lifted ? 1 : 0
 
-                                        ReminderSection {
-                                            rows: root.page.overdueRows
-                                            header: root.page.overdueHeader
-                                            headerColor: Theme.palette.color("red")
-                                            isOverdue: true
+                                        Text {
+                                            visible: reminderEntry.firstOfSection
+                                            leftPadding: Theme.metrics.space(2)
+                                            topPadding: Theme.metrics.space(2)
+                                            bottomPadding: Theme.metrics.space(1)
+                                            text: reminderEntry.firstOfSection
+                                                ? (reminderEntry.isOverdue ? root.page.overdueHeader : root.page.dueHeader) : ""
+                                            textFormat: Text.PlainText
+                                            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+                                            color: reminderEntry.isOverdue ? Theme.palette.color("red") : Theme.colors.textSecondary
+                                            Accessible.role: Accessible.Heading
+                                            FocusStage.staged: true
                                         }
-                                        ReminderSection {
-                                            rows: root.page.dueRows
-                                            header: root.page.dueHeader
-                                            headerColor: Theme.colors.textSecondary
+                                        ReminderReorderRow {
+                                            id: reorderRow
+                                            objectName: "reminderReorderRow"
+                                            reorder: root.page.reminderReorder
+                                            key: reminderEntry.key
+                                            draggable: reminderEntry.draggable
+                                            width: parent.width
+                                            height: implicitHeight
+                                            contentItem: Item {
+                                                implicitHeight: reminderRow.implicitHeight
+                                                HomeReminderRow {
+                                                    id: reminderRow
+                                                    objectName: "reminderRow"
+                                                    x: Theme.metrics.space(2)
+                                                    width: parent.width - 2 * x
+                                                    row: reminderEntry.model ?? ({})
+                                                    isOverdue: reminderEntry.isOverdue
+                                                    FocusStage.staged: true
+                                                    onToggle: root.page.toggleReminder(reminderEntry.key)
+                                                    TapHandler {
+                                                        onTapped: root.page.editReminder(reminderEntry.key)
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Rectangle {
+                                            visible: !reminderEntry.lastOfSection
+                                            x: Theme.metrics.space(2)
+                                            width: parent.width - 2 * Theme.metrics.space(2)
+                                            height: 1
+                                            color: Theme.colors.separator
                                         }
                                     }
                                 }
@@ -314,73 +361,4 @@ Item {
             running: true
         }
     }
-
-    component ReminderSection: Column {
-        id: reminderSection
-        property var rows: null
-        property string header
-        property color headerColor
-        property bool isOverdue: false
-        visible: reminderSection.rows !== null && reminderSection.rows.count > 0
-        width: parent ? parent.width : 0
-
-        Text {
-            leftPadding: Theme.metrics.space(2)
-            topPadding: Theme.metrics.space(2)
-            bottomPadding: Theme.metrics.space(1)
-            text: reminderSection.header
-            textFormat: Text.PlainText
-            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-            color: reminderSection.headerColor
-            Accessible.role: Accessible.Heading
-            FocusStage.staged: true
-        }
-        Repeater {
-            model: reminderSection.rows
-            Column {
-                id: reminderEntry
-                required property var model
-                required property string key
-                required property int index
-                required property bool draggable
-                width: reminderSection.width
-                // The lifted row draws above the rows around it.
-                z: reorderRow.lifted ? 1 : 0
-
-                ReminderReorderRow {
-                    id: reorderRow
-                    objectName: "reminderReorderRow"
-                    reorder: root.page.reminderReorder
-                    key: reminderEntry.key
-                    draggable: reminderEntry.draggable
-                    width: parent.width
-                    height: implicitHeight
-                    contentItem: Item {
-                        implicitHeight: reminderRow.implicitHeight
-                        HomeReminderRow {
-                            id: reminderRow
-                            objectName: "reminderRow"
-                            x: Theme.metrics.space(2)
-                            width: parent.width - 2 * x
-                            row: reminderEntry.model ?? ({})
-                            isOverdue: reminderSection.isOverdue
-                            FocusStage.staged: true
-                            onToggle: root.page.toggleReminder(reminderEntry.key)
-                            TapHandler {
-                                onTapped: root.page.editReminder(reminderEntry.key)
-                            }
-                        }
-                    }
-                }
-                Rectangle {
-                    visible: reminderEntry.index < reminderSection.rows.count - 1
-                    x: Theme.metrics.space(2)
-                    width: parent.width - 2 * Theme.metrics.space(2)
-                    height: 1
-                    color: Theme.colors.separator
-                }
-            }
-        }
-    }
-
 }
