@@ -600,5 +600,49 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
     EXPECT_EQ(singleSelection(), added[0].id.calendarItemIdentifier);
 }
 
+// The page in calendar mode, a month, with "Dentist" due today: a chip
+// carried to tomorrow's cell moves the due there; one carried and then
+// abandoned with Escape saves nothing.
+TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSavesNothing)
+{
+    const QDate today = QDate::currentDate();
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Dentist");
+    draft.listID = QStringLiteral("list-1");
+    draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
+    const Reminder dentist = await(harness->reminders->createReminder(draft));
+    UserDefaults::standard().setString(QStringLiteral("reminders.calendarRange"), QStringLiteral("month"));
+    frame()->setViewMode(QStringLiteral("calendar"));
+    await(frame()->model()->reload());
+    const auto dueDay = [&] {
+        const std::optional<ReminderDue> due = await(harness->reminders->reminder(dentist.id))->due;
+        const LocalDate* day = due ? due->asDate() : nullptr;
+        return day ? QDate(int(day->year), int(day->month), int(day->day)) : QDate();
+    };
+
+    QQuickItem* chip = waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier);
+    ASSERT_TRUE(chip);
+    QQuickItem* tomorrow = waitFor(QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+    ASSERT_TRUE(tomorrow);
+    QQuickItem* card = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "floatingCard"; });
+    ASSERT_TRUE(card);
+
+    // Escape mid-drag: the card flies home and the release after it saves nothing.
+    hold(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    spinFor(300);
+    EXPECT_EQ(dueDay(), today);
+
+    chip = waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier);
+    ASSERT_TRUE(chip);
+    drag(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    ASSERT_TRUE(spinUntil([&] { return dueDay() == today.addDays(1); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    EXPECT_TRUE(waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier));
+}
+
 } // namespace
 } // namespace vantle::test
