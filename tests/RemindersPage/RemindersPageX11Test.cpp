@@ -614,17 +614,31 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSave
     UserDefaults::standard().setString(QStringLiteral("reminders.calendarRange"), QStringLiteral("month"));
     frame()->setViewMode(QStringLiteral("calendar"));
     await(frame()->model()->reload());
+    spinFor(500); // the new calendar's rows and cells are laid out by the next frames
     const auto dueDay = [&] {
         const std::optional<ReminderDue> due = await(harness->reminders->reminder(dentist.id))->due;
         const LocalDate* day = due ? due->asDate() : nullptr;
         return day ? QDate(int(day->year), int(day->month), int(day->day)) : QDate();
     };
+    // Only items on screen: a page replaced as the mode changes lingers until its deferred delete.
+    const auto shown = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                found = findItem(window->contentItem(),
+                    [&](QQuickItem* item) { return item->objectName() == name && item->window() == window.get() && item->isVisible(); });
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    };
+    const QString chipName = QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier;
 
-    QQuickItem* chip = waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier);
+    QQuickItem* chip = shown(chipName);
     ASSERT_TRUE(chip);
-    QQuickItem* tomorrow = waitFor(QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+    QQuickItem* tomorrow = shown(QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
     ASSERT_TRUE(tomorrow);
-    QQuickItem* card = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "floatingCard"; });
+    QQuickItem* card = shown(QStringLiteral("remindersCalendar"))->findChild<QQuickItem*>(QStringLiteral("floatingCard"));
     ASSERT_TRUE(card);
 
     // Escape mid-drag: the card flies home and the release after it saves nothing.
@@ -636,12 +650,14 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSave
     spinFor(300);
     EXPECT_EQ(dueDay(), today);
 
-    chip = waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier);
+    chip = shown(chipName);
     ASSERT_TRUE(chip);
     drag(chip, centreOf(tomorrow) - centreOf(chip), 12);
     ASSERT_TRUE(spinUntil([&] { return dueDay() == today.addDays(1); }, 3000));
     ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
-    EXPECT_TRUE(waitFor(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier));
+    chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->parentItem()->parentItem()->objectName(), QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
 }
 
 } // namespace

@@ -306,6 +306,7 @@ void RemindersCalendarController::regroup()
         const QDate day = QDate::fromJulianDay(julian);
         publishDay(fromQDate(day), *model);
     }
+    m_daysRevision += 1;
     emit daysChanged();
 }
 

@@ -63,6 +63,8 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(bool showsCurrentPeriod READ showsCurrentPeriod NOTIFY periodChanged FINAL)
     Q_PROPERTY(QString today READ todayKey NOTIFY periodChanged FINAL)
     Q_PROPERTY(int undatedCount READ undatedCount NOTIFY daysChanged FINAL)
+    // Grows with every regroup, for bindings over what the days hold.
+    Q_PROPERTY(int daysRevision READ daysRevision NOTIFY daysChanged FINAL)
     Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
 
 public:
@@ -166,6 +168,7 @@ public:
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
 
+    [[nodiscard]] int daysRevision() const { return m_daysRevision; }
     [[nodiscard]] int reorderRevision() const { return m_reorderRevision; }
     // How far a chip of `day` (ISO text) stands from its place while a
     // date-only reminder of that day is reordered: the gap for the dragged
@@ -227,6 +230,7 @@ private:
     QList<Reminder> m_reminders;
     RemindersByDay::Days m_days;
     int m_reorderRevision = 0;
+    int m_daysRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
 

@@ -25,8 +25,10 @@ Rectangle {
     readonly property int shown: Math.min(controller.monthCellCapacity(height, r, s), total)
     readonly property int hidden: total - shown
     readonly property var visibleIDs: {
-        root.controller.daysChanged; // recomputed with the days
-        return root.controller.visibleIDs(root.day, root.shown);
+        // Recomputed with the days: a preview turning into the dropped chip keeps the count.
+        // (Read into the result: a bare read may be compiled away.)
+        const revision = root.controller.daysRevision;
+        return revision >= 0 ? root.controller.visibleIDs(root.day, root.shown) : [];
     }
 
     objectName: "monthCell-" + day

@@ -157,6 +157,9 @@ Item {
             compare(Fixture.rescheduledDay(host), "2026-03-12");
             verify(!view.controller.isDragging);
             tryVerify(() => !card.visible, 2000);
+            // The landing shows the chip on its new day (not the preview it replaced).
+            const moved = findChild(findChild(view, "monthCell-2026-03-12"), "calendarChip-r0");
+            verify(moved !== null && moved.visible && !moved.isPreview);
             // The release ended the drag, so the chip's click does nothing yet.
             compare(Fixture.editCount(host), 0);
         }
