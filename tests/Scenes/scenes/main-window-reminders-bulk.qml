@@ -12,15 +12,15 @@ MainWindowScene {
     function rowIDs(item, found) {
         if (item.objectName.startsWith("reminderRowItem_"))
             found.push(item.objectName.substring(16));
-        for (const child of item.children)
-            found = scene.rowIDs(child, found);
+        for (let i = 0; i < item.children.length; ++i)
+            found = scene.rowIDs(item.children[i], found);
         return found;
     }
     function rootView(item) {
         if (item.objectName === "remindersRootView")
             return item;
-        for (const child of item.children) {
-            const found = scene.rootView(child);
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = scene.rootView(item.children[i]);
             if (found)
                 return found;
         }
