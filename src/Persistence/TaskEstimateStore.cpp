@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace vantle {
 
 TaskEstimateStore::TaskEstimateStore(const AppDatabase& database)
@@ -19,6 +21,33 @@ int TaskEstimateStore::minutes(const ReminderID& reminder) const
             = db.queryOne(QStringLiteral("SELECT minutes FROM task_estimates WHERE reminder_id = ?"), { reminder.calendarItemIdentifier });
         return row ? int(row->integer(QStringLiteral("minutes"))) : kDefaultMinutes;
     });
+}
+
+QHash<QString, int> TaskEstimateStore::storedMinutes(const QList<ReminderID>& reminders) const
+{
+    // Bound in chunks well under SQLite's limit on one statement's parameters.
+    constexpr qsizetype kChunk = 400;
+    QHash<QString, int> found;
+    if (reminders.isEmpty())
+        return found;
+    found.reserve(reminders.size());
+    m_writer->read([&](DatabaseConnection& db) {
+        for (qsizetype from = 0; from < reminders.size(); from += kChunk) {
+            const qsizetype count = std::min(kChunk, reminders.size() - from);
+            QList<SqlValue> arguments;
+            arguments.reserve(count);
+            for (qsizetype i = from; i < from + count; ++i)
+                arguments.append(reminders[i].calendarItemIdentifier);
+            QString marks = QStringLiteral("?");
+            for (qsizetype i = 1; i < count; ++i)
+                marks += QStringLiteral(", ?");
+            const std::vector<DatabaseRow> rows = db.query(
+                QStringLiteral("SELECT reminder_id, minutes FROM task_estimates WHERE reminder_id IN (%1)").arg(marks), arguments);
+            for (const DatabaseRow& row : rows)
+                found.insert(row.text(QStringLiteral("reminder_id")), int(row.integer(QStringLiteral("minutes"))));
+        }
+    });
+    return found;
 }
 
 void TaskEstimateStore::setMinutes(int minutes, const ReminderID& reminder)

@@ -2,6 +2,10 @@
 
 #include "CoreModels/ReminderID.h"
 
+#include <QHash>
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 namespace vantle {
@@ -19,6 +23,9 @@ public:
     explicit TaskEstimateStore(const AppDatabase& database);
 
     [[nodiscard]] int minutes(const ReminderID& reminder) const;
+    // The stored estimates of many reminders in one read, by calendar item
+    // identifier; reminders without one are absent. Throws DatabaseError.
+    [[nodiscard]] QHash<QString, int> storedMinutes(const QList<ReminderID>& reminders) const;
     // Refuses minutes below 1 (throws DatabaseError) without touching the table.
     void setMinutes(int minutes, const ReminderID& reminder);
     void removeEstimate(const ReminderID& reminder);

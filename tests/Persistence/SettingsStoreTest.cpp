@@ -81,3 +81,20 @@ TEST(TaskEstimateStore, DefaultsSharesByIdentifierAndRefusesNonPositive)
     estimates.removeEstimate(reminder);
     EXPECT_EQ(estimates.minutes(reminder), 30);
 }
+
+TEST(TaskEstimateStore, ReadsManyEstimatesAtOnce)
+{
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    TaskEstimateStore store(*database);
+    QList<ReminderID> ids;
+    for (int i = 0; i < 900; ++i) {
+        ids.append({ QStringLiteral("r%1").arg(i), std::nullopt });
+        if (i % 3 == 0)
+            store.setMinutes(i + 1, ids.last());
+    }
+    const QHash<QString, int> found = store.storedMinutes(ids);
+    EXPECT_EQ(found.size(), 300) << "across the statement chunks";
+    EXPECT_EQ(found.value("r897"), 898);
+    EXPECT_FALSE(found.contains("r1"));
+    EXPECT_TRUE(store.storedMinutes({}).isEmpty());
+}

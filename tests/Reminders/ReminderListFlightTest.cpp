@@ -95,6 +95,19 @@ TEST(ReminderListDropTargets, HitTestsOnlyTheShownListsHalfOpen)
     EXPECT_FALSE(t.targets.frame("work", true));
     EXPECT_EQ(t.targets.listAt({ 10, 80 }, false, { "work" }), "work");
 
+    // The strip's hidden chip, made after the column's row, takes nothing
+    // from it; with the column hidden, the shown chip is the target.
+    QQuickItem* chip = targetChild(&t.root, { 0, 200, 80, 30 });
+    chip->setVisible(false);
+    t.targets.setItem(ReminderListDropTargets::stripKey("home"), chip);
+    EXPECT_EQ(t.targets.list({ 10, 50 }, false, both), "home");
+    chip->setVisible(true);
+    t.home->setVisible(false);
+    EXPECT_EQ(t.targets.list({ 10, 210 }, false, both), "home");
+    EXPECT_FALSE(t.targets.list({ 10, 50 }, false, both));
+    chip->setVisible(false);
+    t.home->setVisible(true);
+
     // A hidden (collapsed) or deleted list's row catches nothing.
     t.home->setVisible(false);
     EXPECT_FALSE(t.targets.list({ 10, 50 }, false, both));

@@ -6,6 +6,7 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
@@ -75,6 +76,14 @@ public:
             [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; });
         QQmlEngine::setObjectOwnership(frame, QQmlEngine::JavaScriptOwnership);
         return frame;
+    }
+
+    // Tears the reminder off as a leftward drag would, so its row is a ghost.
+    Q_INVOKABLE void carry(vantle::RemindersPageModel* page, const QString& id)
+    {
+        const std::optional<Reminder> reminder = page->frame()->model()->reminder({ id, std::nullopt });
+        if (reminder && page->tearOff())
+            page->tearOff()->carryToList(*reminder, { 100, 100 }, { -100, 0 }, {});
     }
 
 private:

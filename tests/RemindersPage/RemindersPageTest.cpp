@@ -2,8 +2,10 @@
 #include "Actions/ActionOutcome.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/Reminders/ReminderStoredOrder.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -11,13 +13,19 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/SheetRequest.h"
+#include "FeatureUI/Services/Toast.h"
 #include "Persistence/AppDatabase.h"
+#include "Persistence/DatabaseError.h"
 #include "Persistence/SettingsStore.h"
+#include "Persistence/TaskEstimateStore.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/ChangeBroadcaster.h"
 #include "Providers/RemindersProviding.h"
+#include "support/FakeFocusTimeline.h"
 #include "support/TestSupport.h"
+
+#include <QQuickItem>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -659,6 +667,73 @@ QList<Reminder> lettered()
     return made;
 }
 
+QQuickItem* child(QQuickItem* parent, QRectF geometry)
+{
+    auto* item = new QQuickItem(parent);
+    item->setPosition(geometry.topLeft());
+    item->setSize(geometry.size());
+    return item;
+}
+
+using Cue = DragPianoSound::Cue;
+
+// The page laid out without a window: the lists area at x 0–200 with the
+// column rows of "a" (y 40–70), "b" (y 70–100) and the read-only "r"
+// (y 100–130), and the rail's "a" at y 0–30; the rows' content item at
+// (240, 60), each row 30 high with 4 between. Carried reminders fly on a
+// fake timeline; cues and list moves are recorded.
+struct TearRig : PageRig {
+    explicit TearRig(QList<Reminder> reminders)
+        : PageRig(std::move(reminders), { list("a", "Errands"), list("b", "Work"), list("r", "Shared", "Club", false) })
+    {
+        frame->setListFlight(&flight);
+        flight.setCuePlayer([this](Cue cue, double) { cues.push_back(cue); });
+        ReminderListDropTargets& targets = frame->dropTargets();
+        targets.setRoot(&columns);
+        targets.setItem(ReminderListDropTargets::kSidebarKey, child(&columns, { 0, 0, 200, 400 }));
+        for (const auto& [id, y] : std::vector<std::pair<QString, double>> { { "a", 40 }, { "b", 70 }, { "r", 100 } })
+            targets.setItem(ReminderListDropTargets::columnKey(id), child(&columns, { 0, y, 200, 30 }));
+        targets.setItem(ReminderListDropTargets::railKey("a"), child(&columns, { 0, 0, 60, 30 }));
+        rowsItem = child(&columns, { 240, 60, 400, 600 });
+        targets.setItem(ReminderListDropTargets::kRowsOriginKey, rowsItem);
+        page->rowFrames()->setRoot(rowsItem);
+        layOut();
+        page->reorder()->setCuePlayer([this](Cue cue, double) { cues.push_back(cue); });
+        page->reorder()->setSpacing(4);
+        page->tearOff()->setCuePlayer([this](Cue cue, double) { cues.push_back(cue); });
+        page->setMoveToList([this](const QString& listID, const QList<Reminder>& reminders) {
+            QStringList ids;
+            for (const Reminder& reminder : reminders)
+                ids << reminder.id.calendarItemIdentifier;
+            moves << listID + QStringLiteral(":") + ids.join(QLatin1Char(','));
+            return moveAnswer;
+        });
+    }
+    // One item per displayed row, as the list's delegates register themselves.
+    void layOut()
+    {
+        qDeleteAll(rowsItem->childItems());
+        int at = 0;
+        for (const ReminderEntry& entry : page->filteredEntries())
+            page->rowFrames()->setItem(entry.reminder.id.calendarItemIdentifier, child(rowsItem, { 0, at++ * 34.0, 400, 30 }));
+    }
+    // A gesture on a row, in the columns item: from the row's middle by `by`.
+    void drag(const QString& key, QPointF by)
+    {
+        const QRectF row = page->rowFrames()->frame(key).translated(rowsItem->position());
+        page->reorder()->change(key, { 30, 15 }, by, {}, row.center() + by);
+    }
+    Reminder held(const QString& id) const { return *frame->model()->reminder({ id, std::nullopt }); }
+
+    QQuickItem columns;
+    QQuickItem* rowsItem = nullptr;
+    std::shared_ptr<test::FakeFocusTimeline> timeline = std::make_shared<test::FakeFocusTimeline>();
+    ReminderListFlight flight { timeline };
+    std::vector<Cue> cues;
+    QStringList moves;
+    bool moveAnswer = true;
+};
+
 } // namespace
 
 TEST(RemindersPageModel, ClicksSelectAndEscapeClearsInTurn)
@@ -879,6 +954,542 @@ TEST(RemindersPageModel, SingleReminderActions)
     rig.completionInFlight = true;
     rig.page->toggleCompleted("r2");
     EXPECT_EQ(rig.completions.size(), 1u);
+}
+
+} // namespace vantle
+
+namespace vantle {
+
+TEST(RemindersPageModel, ReorderStoresTheManualOrderOnlyWhenTheSlotChanges)
+{
+    TearRig rig(lettered());
+    RemindersModel& model = *rig.frame->model();
+    model.setSelection(RemindersViewSelection::list("a"));
+    rig.layOut();
+    ASSERT_EQ(rig.shown(), "A,B,C,D,E");
+    ASSERT_NE(model.sortOption(), ReminderSortOption::manual);
+    const QString orderKey = QStringLiteral("reminders.manualOrder.list.a");
+
+    // Released on its own slot: nothing is written.
+    rig.drag("B", { 0, 6 });
+    ASSERT_TRUE(rig.page->reorder()->dragging());
+    rig.page->reorder()->end("B", {});
+    EXPECT_FALSE(rig.settings->jsonText(orderKey));
+    EXPECT_NE(model.sortOption(), ReminderSortOption::manual);
+
+    // The drawn gap wins unless the pointer went back more than 6 points.
+    struct Case {
+        double back;
+        const char* order;
+    };
+    for (const Case& c : { Case { 3, "A,C,B,D,E" }, Case { 10, "A,B,C,D,E" } }) {
+        // Finds where the slot after C begins, then goes past it and back.
+        rig.drag("B", { 0, 4 });
+        const ReminderReorderDrag begun = *rig.page->reorder()->drag();
+        double edge = 0;
+        while (begun.slot(edge) < 2)
+            edge += 0.5;
+        rig.drag("B", { 0, edge + 1 });
+        rig.drag("B", { 0, edge + 1 - c.back });
+        rig.page->reorder()->end("B", {});
+        rig.layOut();
+        const bool moved = QString::fromLatin1(c.order) != QStringLiteral("A,B,C,D,E");
+        EXPECT_EQ(rig.shown(), c.order) << c.back;
+        if (moved) {
+            // A view sorted by due date turns manual and keeps the order.
+            EXPECT_EQ(model.sortOption(), ReminderSortOption::manual);
+            EXPECT_TRUE(rig.settings->jsonText(orderKey));
+            model.moveReminder({ "B", std::nullopt }, 1,
+                { { "A", std::nullopt }, { "C", std::nullopt }, { "B", std::nullopt }, { "D", std::nullopt }, { "E", std::nullopt } });
+            rig.layOut();
+        }
+    }
+    EXPECT_TRUE(rig.performed.empty()) << "an order is no action";
+
+    // While reminders are carried no reorder begins, and the carried rows are ghosts.
+    rig.drag("D", { -60, 0 });
+    ASSERT_TRUE(rig.flight.isCarrying());
+    EXPECT_FALSE(rig.page->reorder()->dragging());
+    EXPECT_TRUE(rig.value("D", "ghost").toBool());
+    EXPECT_FALSE(rig.value("A", "ghost").toBool());
+    rig.drag("A", { 0, 40 });
+    EXPECT_FALSE(rig.page->reorder()->dragging());
+}
+
+TEST(ReminderTearOff, WhenARowComesOffAndWhatItCarries)
+{
+    QList<Reminder> reminders = lettered();
+    reminders << reminder("X", "b") << reminder("Y", "gone");
+    reminders.last().title = QStringLiteral("zzqx");
+    TearRig rig(reminders);
+    ReminderTearOff& tear = *rig.page->tearOff();
+
+    // Leftwards: 56 points is not enough, 57 is.
+    rig.drag("B", { -56, 0 });
+    EXPECT_FALSE(rig.flight.isCarrying());
+    EXPECT_TRUE(rig.page->reorder()->dragging()) << "the row is lifted for reordering meanwhile";
+    rig.drag("B", { -57, 3 });
+    ASSERT_TRUE(rig.flight.isCarrying());
+    // Out of a reorder: from where the row was drawn, at 1.02, without a pick-up cue.
+    EXPECT_FALSE(rig.page->reorder()->dragging());
+    EXPECT_EQ(rig.flight.scale(), ReminderTearOff::kHandOverScale);
+    EXPECT_EQ(std::count(rig.cues.begin(), rig.cues.end(), Cue::pickUp), 1) << "only the reorder's own pick-up";
+    const ReminderListFlight::Cargo cargo = *rig.flight.cargo();
+    EXPECT_EQ(cargo.ids, QList<ReminderID>({ { "B", std::nullopt } }));
+    EXPECT_EQ(cargo.homeFrame, QRectF(240, 94, 400, 30));
+    EXPECT_EQ(cargo.listColorHex, std::optional<QString>("#3B82F6"));
+    EXPECT_EQ(cargo.accepting, QSet<QString>({ "b" })) << "not its own list, not a read-only one";
+    rig.page->reorder()->end("B", {});
+    EXPECT_TRUE(rig.flight.returning()) << "released over nothing, the card flies home";
+    EXPECT_TRUE(rig.moves.isEmpty());
+    rig.timeline->advance(2000);
+
+    // Down or right, a row comes off only once the pointer is in the lists area.
+    rig.drag("C", { 30, 40 });
+    EXPECT_FALSE(rig.flight.isCarrying());
+    rig.page->reorder()->cancel("C");
+    rig.cues.clear();
+    tear.carryToList(rig.held("C"), { 150, 50 }, { 20, 40 }, {});
+    ASSERT_TRUE(rig.flight.isCarrying());
+    EXPECT_EQ(rig.cues, std::vector<Cue> { Cue::pickUp }) << "a fresh tear-off picks up with a cue";
+    EXPECT_EQ(rig.flight.scale(), 1);
+    tear.cancel();
+    rig.timeline->advance(2000);
+
+    // Three selected rows travel in display order; an unselected row alone.
+    for (const char* id : { "E", "A", "C" })
+        rig.page->handleRowClick(QString::fromLatin1(id), Qt::ControlModifier);
+    tear.carryToList(rig.held("C"), { 100, 300 }, { -80, 0 }, {});
+    EXPECT_EQ(rig.flight.cargo()->ids, QList<ReminderID>({ { "A", std::nullopt }, { "C", std::nullopt }, { "E", std::nullopt } }));
+    tear.cancel();
+    rig.timeline->advance(2000);
+    tear.carryToList(rig.held("D"), { 100, 300 }, { -80, 0 }, {});
+    EXPECT_EQ(rig.flight.cargo()->ids, QList<ReminderID>({ { "D", std::nullopt } }));
+    tear.cancel();
+    rig.timeline->advance(2000);
+
+    // A row without a frame, of a list that is not loaded: the 280 fallback,
+    // no list colour, the title's glyph falling back to the list bullet.
+    rig.page->rowFrames()->remove("Y");
+    tear.carryToList(rig.held("Y"), { 300, 200 }, { -60, 0 }, {});
+    const ReminderListFlight::Cargo lost = *rig.flight.cargo();
+    EXPECT_EQ(lost.homeFrame, QRectF(360 - 20, 200 - 14, 280, 28));
+    EXPECT_FALSE(lost.listColorHex);
+    EXPECT_EQ(lost.glyph, (CategoryGlyph::Glyph { QStringLiteral("list.bullet"), PaletteHue::Indigo }));
+    EXPECT_EQ(lost.accepting, QSet<QString>({ "a", "b" }));
+    tear.cancel();
+    rig.timeline->advance(2000);
+
+    // Reduced motion: no lag, scale 1, even out of a reorder.
+    tear.setReduceMotion(true);
+    rig.drag("A", { 0, 8 });
+    rig.drag("A", { -70, 8 });
+    EXPECT_EQ(rig.flight.lag(), QSizeF(0, 0));
+    EXPECT_EQ(rig.flight.scale(), 1);
+}
+
+TEST(ReminderTearOff, OnlyAReleaseOverAnAcceptingListMovesAndLands)
+{
+    QList<Reminder> reminders = lettered();
+    reminders << reminder("X", "b");
+    TearRig rig(reminders);
+    ReminderTearOff& tear = *rig.page->tearOff();
+    rig.page->handleRowClick("A", Qt::ControlModifier);
+    rig.page->handleRowClick("X", Qt::ControlModifier);
+
+    // Lists a and b both accept a mixed cargo; the drop hands both to the move.
+    tear.carryToList(rig.held("X"), { 100, 300 }, { -80, 0 }, {});
+    EXPECT_EQ(rig.flight.cargo()->accepting, QSet<QString>({ "a", "b" }));
+    tear.carryToList(rig.held("X"), { 100, 55 }, { -180, -200 }, {});
+    EXPECT_EQ(rig.flight.targetListID(), "a");
+    tear.carryToList(rig.held("X"), { 100, 115 }, { -180, -200 }, {});
+    EXPECT_FALSE(rig.flight.hasTarget()) << "a read-only list never becomes the target";
+    tear.carryToList(rig.held("X"), { 100, 55 }, { -180, -200 }, {});
+    tear.releaseOverLists();
+    EXPECT_EQ(rig.moves, QStringList({ "a:A,X" }));
+    ASSERT_EQ(rig.flight.landingListID(), "a");
+    // In the full column the card lands past the icon's inset, at mid height.
+    const double rowHeight = rig.page->tearOff()->rowHeight();
+    EXPECT_EQ(rig.flight.pointer() + rig.flight.lagPoint(), QPointF(0 + 4 + (rowHeight - 8) / 2, 55));
+    // The All view keeps the rows: the ghosts go at the landing.
+    rig.timeline->advance(300);
+    EXPECT_TRUE(rig.flight.ghostIDs().isEmpty());
+
+    // In a list the moved rows leave: the ghosts stay until the list reloads.
+    rig.frame->model()->setSelection(RemindersViewSelection::list("a"));
+    rig.layOut();
+    tear.carryToList(rig.held("B"), { 100, 300 }, { -80, 0 }, {});
+    tear.carryToList(rig.held("B"), { 100, 85 }, { -80, 0 }, {});
+    tear.releaseOverLists();
+    rig.timeline->advance(300);
+    EXPECT_FALSE(rig.flight.ghostIDs().isEmpty());
+    rig.timeline->advance(3000);
+
+    // In the rail it lands in the middle of the list's row.
+    rig.frame->toggleListsColumn();
+    ASSERT_TRUE(rig.frame->isRailVisible());
+    tear.carryToList(rig.held("X"), { 100, 300 }, { -80, 0 }, {});
+    tear.carryToList(rig.held("X"), { 20, 10 }, { -80, 0 }, {});
+    tear.releaseOverLists();
+    EXPECT_EQ(rig.flight.pointer() + rig.flight.lagPoint(), QPointF(30, 15));
+    rig.timeline->advance(3000);
+    rig.frame->toggleListsColumn();
+
+    // The move changed nothing after all: the card flies home.
+    rig.moveAnswer = false;
+    tear.carryToList(rig.held("C"), { 100, 300 }, { -80, 0 }, {});
+    tear.carryToList(rig.held("C"), { 100, 85 }, { -80, 0 }, {});
+    tear.releaseOverLists();
+    EXPECT_TRUE(rig.flight.returning());
+    rig.timeline->advance(3000);
+
+    // A cancelled grab over a target sends the card home and moves nothing.
+    rig.moves.clear();
+    rig.moveAnswer = true;
+    rig.drag("C", { -80, 0 });
+    tear.carryToList(rig.held("C"), { 100, 85 }, { -80, 0 }, {});
+    ASSERT_EQ(rig.flight.targetListID(), "b");
+    rig.page->reorder()->cancel("C");
+    EXPECT_TRUE(rig.flight.returning());
+    rig.page->reorder()->end("C", {});
+    EXPECT_TRUE(rig.moves.isEmpty());
+    rig.timeline->advance(3000);
+
+    // Where two list rows overlap, the first in the lists' order wins.
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+    rig.layOut();
+    rig.page->handleRowClick("A", Qt::ControlModifier);
+    rig.page->handleRowClick("X", Qt::ControlModifier);
+    rig.frame->dropTargets().setItem(ReminderListDropTargets::columnKey("b"), child(&rig.columns, { 0, 40, 200, 60 }));
+    for (int round = 0; round < 3; ++round) {
+        tear.carryToList(rig.held("X"), { 100, 300 }, { -80, 0 }, {});
+        tear.carryToList(rig.held("X"), { 100, 50 }, { -80, 0 }, {});
+        EXPECT_EQ(rig.flight.cargo()->accepting, QSet<QString>({ "a", "b" }));
+        EXPECT_EQ(rig.flight.targetListID(), "a");
+        tear.cancel();
+        rig.timeline->advance(3000);
+    }
+}
+
+TEST(RemindersPageModel, EstimatesWithTheirMessagesAndUndo)
+{
+    QList<Reminder> reminders = lettered();
+    reminders[0].title = QStringLiteral("Buy milk");
+    PageRig rig(reminders);
+    QHash<QString, int> stored { { "B", 15 } };
+    std::optional<Toast> toast;
+    int reads = 0;
+    bool failRead = false;
+    QSet<QString> failWrites;
+    rig.page->setSeams({
+        [&](const QList<ReminderID>&) {
+            ++reads;
+            if (failRead)
+                throw DatabaseError(1, QStringLiteral("disk I/O error"));
+            return stored;
+        },
+        [&](int minutes, const ReminderID& id) {
+            if (failWrites.contains(id.calendarItemIdentifier))
+                throw DatabaseError(1, QStringLiteral("database is locked"));
+            stored.insert(id.calendarItemIdentifier, minutes);
+        },
+        [&](Toast shown, std::chrono::milliseconds duration) {
+            EXPECT_EQ(duration, std::chrono::milliseconds(5000));
+            toast = std::move(shown);
+        },
+        nullptr,
+        nullptr,
+        nullptr,
+    });
+    const auto undo = [&] { std::get<ToastUndo::Local>(toast->undo->value).undo(); };
+
+    struct Case {
+        int minutes;
+        QStringList ids;
+        const char* message;
+    };
+    for (const Case& c : { Case { 90, { "A" }, "Set 'Buy milk' to 1 hr 30 min" },
+             Case { 45, { "A", "B", "C" }, "Set 3 reminders to 45 min" }, Case { 120, { "A", "B", "C" }, "Set 3 reminders to 2 hr" } }) {
+        rig.page->setEstimate(c.minutes, c.ids);
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->message, c.message);
+        EXPECT_FALSE(toast->isError);
+        EXPECT_EQ(stored.value("C"), c.ids.contains("C") ? c.minutes : 0);
+    }
+    EXPECT_EQ(reads, 3) << "one read for all the reminders";
+    // Undo restores what was read; a reminder without an estimate gets the default.
+    undo();
+    EXPECT_EQ(stored, (QHash<QString, int> { { "A", 45 }, { "B", 45 }, { "C", 45 } }));
+    stored = { { "B", 15 } };
+    rig.page->setEstimate(60, QStringList { "A", "B" });
+    undo();
+    EXPECT_EQ(stored, (QHash<QString, int> { { "A", TaskEstimateStore::kDefaultMinutes }, { "B", 15 } }));
+
+    // A failed read leaves the Undo nothing to write over the real estimates.
+    failRead = true;
+    rig.page->setEstimate(10, QStringList { "A", "B" });
+    EXPECT_EQ(toast->message, "Set 2 reminders to 10 min");
+    stored.insert("B", 50);
+    undo();
+    EXPECT_EQ(stored.value("B"), 50);
+    failRead = false;
+
+    // One write failing is skipped; all failing is an error without Undo.
+    failWrites = { "A" };
+    rig.page->setEstimate(20, QStringList { "A", "B" });
+    EXPECT_EQ(toast->message, "Set 2 reminders to 20 min");
+    EXPECT_EQ(stored.value("B"), 20);
+    failWrites = { "A", "B" };
+    rig.page->setEstimate(30, QStringList { "A", "B" });
+    EXPECT_TRUE(toast->isError);
+    EXPECT_EQ(toast->message, "Couldn't save: database is locked");
+    EXPECT_FALSE(toast->undo);
+
+    EXPECT_EQ(rig.page->listTitle("a"), "Errands");
+    EXPECT_EQ(rig.page->listTitle("missing"), "");
+}
+
+namespace {
+
+// A page whose groups, toasts and sounds are recorded; each group reports
+// `succeeded` of its actions (all of them when negative).
+struct BulkRig : PageRig {
+    explicit BulkRig(QList<Reminder> reminders, QList<CalendarSummary> lists = { list("a", "Errands"), list("b", "Work") })
+        : PageRig(std::move(reminders), std::move(lists))
+    {
+        page->setSeams({
+            nullptr,
+            nullptr,
+            [this](Toast shown, std::chrono::milliseconds) { toasts << shown.message; },
+            [this](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+                groups.push_back({ actions, summary });
+                co_return succeeded < 0 ? int(actions.size()) : succeeded;
+            },
+            nullptr,
+            [this] { ++sounds; },
+        });
+    }
+    bool apply(const ReminderBulkEdit& edit)
+    {
+        const bool started = page->applyBulkEdit(edit, page->selectedReminders());
+        test::spinUntil([] { return false; }, 50);
+        return started;
+    }
+    void select(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids)
+            page->handleRowClick(QString::fromLatin1(id), Qt::ControlModifier);
+    }
+    struct Group {
+        QList<Action> actions;
+        QString summary;
+    };
+    std::vector<Group> groups;
+    QStringList toasts;
+    int sounds = 0;
+    int succeeded = -1;
+};
+
+QStringList titles(const QList<Reminder>& reminders)
+{
+    QStringList made;
+    for (const Reminder& reminder : reminders)
+        made << reminder.title;
+    return made;
+}
+
+} // namespace
+
+TEST(RemindersPageModel, BulkEditsGoOutAsOneGroupOverTheShownSelection)
+{
+    QList<Reminder> reminders = lettered();
+    reminders[1].isFlagged = true;
+    reminders[3].isFlagged = true;
+    reminders[0].title = QStringLiteral("Buy milk");
+    BulkRig rig(reminders);
+    rig.select({ "A", "B", "C", "D", "E" });
+    ASSERT_TRUE(rig.page->hasBulkSelection());
+    EXPECT_EQ(rig.page->bulkMenus()->count(), 5);
+
+    // Five with two flagged: three updates in one group.
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::flagged(true)));
+    ASSERT_EQ(rig.groups.size(), 1u);
+    EXPECT_EQ(rig.groups[0].actions.size(), 3);
+    EXPECT_EQ(rig.groups[0].summary, "Flagged 3 reminders");
+    EXPECT_EQ(rig.page->multiSelectionCount(), 5) << "the selection stays";
+
+    // All flagged already: nothing performed, no sound.
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isFlagged = true;
+    test::await(rig.frame->model()->reload());
+    EXPECT_FALSE(rig.apply(ReminderBulkEdit::flagged(true)));
+    EXPECT_EQ(rig.groups.size(), 1u);
+    EXPECT_EQ(rig.toasts.value(0), "Nothing to change");
+
+    // One reminder changed, however many are selected: named in apostrophes.
+    rig.provider->reminders_[0].isFlagged = false;
+    test::await(rig.frame->model()->reload());
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::flagged(true)));
+    ASSERT_EQ(rig.groups.size(), 2u);
+    EXPECT_EQ(rig.groups[1].summary, "Flagged 'Buy milk'");
+
+    // Completing plays the sound once after the group when some went
+    // through; reopening never does, nor a group of which none went through.
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(true)));
+    EXPECT_EQ(rig.sounds, 1);
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isCompleted = true;
+    test::await(rig.frame->model()->reload());
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(false)));
+    EXPECT_EQ(rig.sounds, 1);
+    for (Reminder& reminder : rig.provider->reminders_)
+        reminder.isCompleted = false;
+    test::await(rig.frame->model()->reload());
+    rig.succeeded = 0;
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::completed(true)));
+    EXPECT_EQ(rig.sounds, 1);
+    rig.succeeded = -1;
+
+    // A list holding every given reminder changes nothing.
+    const size_t before = rig.groups.size();
+    EXPECT_FALSE(rig.apply(ReminderBulkEdit::list("a")));
+    EXPECT_EQ(rig.groups.size(), before);
+    EXPECT_TRUE(rig.apply(ReminderBulkEdit::list("b")));
+    EXPECT_EQ(rig.groups.back().summary, "Moved 5 reminders to Work");
+
+    // Hidden by the filter: only the shown ones count; none shown, no bar.
+    rig.provider->reminders_[2].priority = ReminderPriority::high;
+    test::await(rig.frame->model()->reload());
+    rig.frame->setPriorityFilter("high");
+    EXPECT_EQ(titles(rig.page->selectedReminders()), QStringList({ "C" }));
+    EXPECT_EQ(rig.page->bulkMenus()->count(), 1);
+    rig.frame->setPriorityFilter("medium");
+    EXPECT_FALSE(rig.page->hasBulkSelection());
+    rig.frame->setPriorityFilter("all");
+
+    // The bar's clear ends the selection and its anchor.
+    rig.select({ "A", "B" });
+    ASSERT_TRUE(rig.page->hasBulkSelection());
+    rig.page->bulkMenus()->clearSelection();
+    EXPECT_EQ(rig.page->multiSelectionCount(), 0);
+    EXPECT_FALSE(rig.page->multiSelection().anchor);
+}
+
+TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
+{
+    QList<Reminder> reminders { reminder("Pa", "a"), reminder("Qu", "a"), reminder("sub", "a"), reminder("Done", "a", std::nullopt, true),
+        reminder("Re", "a") };
+    reminders[2].parentID = reminders[0].id;
+    BulkRig rig(reminders,
+        { list("a", "Errands"), list("ro", "Shared", "Home", false), list("b", "Work", "Office"), list("c", "Club", "Club", false) });
+    rig.select({ "Qu" });
+
+    QStringList groups;
+    for (const ReminderListGroup& group : rig.page->writableListGroups()) {
+        QStringList ids;
+        for (const CalendarSummary& list : group.lists)
+            ids << list.id;
+        groups << group.accountTitle + ":" + ids.join(',');
+    }
+    EXPECT_EQ(groups, QStringList({ "Home:a", "Office:b" })) << "no read-only list, no account of read-only lists";
+    // No selected reminder, no completed one and no subtask is offered as the parent.
+    EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Pa", "Re" }));
+    EXPECT_EQ(titles(rig.page->bulkMenus()->parentCandidates()), QStringList({ "Pa", "Re" }));
+    // The tear-off moves through the same edit.
+    EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::list("b"), rig.page->selectedReminders()));
+    test::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(rig.groups.back().summary, "Moved 'Qu' to Work");
+}
+
+TEST(RemindersPageModel, CalendarModeHandsTheCalendarItsRemindersAndActions)
+{
+    QList<Reminder> reminders { reminder("P", "a", ReminderDue::date({ 2026, 3, 20 })), reminder("s", "a"), reminder("plain", "a"),
+        reminder("done", "a", std::nullopt, true) };
+    reminders[0].priority = ReminderPriority::low;
+    reminders[1].parentID = reminders[0].id;
+    reminders[1].priority = ReminderPriority::high;
+    reminders[3].isFlagged = true;
+    reminders[3].completionDate = berlin(10, 9);
+    PageRig rig(reminders);
+    const auto ids = [&] {
+        QStringList made;
+        for (const Reminder& reminder : rig.page->calendarReminders())
+            made << reminder.id.calendarItemIdentifier;
+        made.sort();
+        return made.join(',');
+    };
+
+    rig.page->setDefaults(rig.defaults.get());
+    EXPECT_EQ(&rig.page->calendarHost()->defaults(), rig.defaults.get());
+
+    // Each reminder passes the priority filter by its own priority.
+    rig.frame->setPriorityFilter("high");
+    EXPECT_EQ(ids(), "s");
+    rig.frame->setPriorityFilter("all");
+    // Today hands over every loaded reminder, not only today's; Completed its own.
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::today));
+    EXPECT_EQ(ids(), "P,done,plain,s");
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
+    EXPECT_EQ(ids(), "done");
+    rig.frame->model()->setSelection(RemindersViewSelection::smart(ReminderSmartView::all));
+
+    // Durations: one read for the calendar's reminders, 30 when none is stored or the read fails.
+    int reads = 0;
+    bool fails = false;
+    rig.page->setSeams({ [&](const QList<ReminderID>& asked) {
+                            ++reads;
+                            EXPECT_EQ(asked.size(), rig.page->calendarReminders().size());
+                            if (fails)
+                                throw DatabaseError(1, QStringLiteral("disk I/O error"));
+                            return QHash<QString, int> { { "P", 45 } };
+                        },
+        nullptr, nullptr, nullptr, nullptr, nullptr });
+    RemindersCalendarHost& host = *rig.page->calendarHost();
+    EXPECT_EQ(host.durationMinutes(reminders[0].id), 45);
+    EXPECT_EQ(host.durationMinutes(reminders[2].id), 30);
+    EXPECT_EQ(reads, 1);
+    fails = true;
+    rig.provider->reminders_[2].title = QStringLiteral("plain, renamed");
+    test::await(rig.frame->model()->reload());
+    EXPECT_EQ(host.durationMinutes(reminders[0].id), 30);
+    EXPECT_EQ(reads, 2);
+
+    // The chip's menu acts on its reminder alone.
+    QStringList texts;
+    for (const QVariant& item : rig.page->chipMenuItems("done"))
+        texts << item.toMap().value("text").toString();
+    EXPECT_EQ(texts, QStringList({ "Edit", "Unflag", "Delete" }));
+    EXPECT_EQ(rig.page->chipMenuItems("plain").at(1).toMap().value("text"), "Flag");
+    rig.page->runChipMenuItem("plain", "flag");
+    ASSERT_EQ(rig.performed.size(), 1u);
+    ReminderDraft flagged = ReminderDraft::from(rig.provider->reminders_[2]);
+    flagged.isFlagged = true;
+    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[2].id, flagged));
+    rig.page->runChipMenuItem("plain", "delete");
+    EXPECT_EQ(rig.page->deleteTitle(), "Delete plain, renamed?");
+    EXPECT_EQ(rig.performed.size(), 1u) << "only the dialog's Delete deletes";
+    rig.page->cancelDelete();
+    rig.page->runChipMenuItem("plain", "edit");
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder(reminders[2].id));
+
+    // Space and Return act on the selected reminder among the calendar's, else pass on.
+    EXPECT_FALSE(rig.page->handleCalendarSpace());
+    EXPECT_FALSE(rig.page->handleCalendarReturn());
+    rig.navigation.setSelection(ItemSelection::reminder(reminders[3].id));
+    EXPECT_TRUE(rig.page->handleCalendarSpace());
+    ASSERT_EQ(rig.completions.size(), 1u);
+    EXPECT_EQ(rig.completions[0], std::make_pair(QStringLiteral("done"), false)) << "reopened, so no sound";
+    EXPECT_TRUE(rig.page->handleCalendarReturn());
+    EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::editReminder(reminders[3].id));
+    rig.frame->setPriorityFilter("high");
+    EXPECT_FALSE(rig.page->handleCalendarSpace()) << "a selected reminder the filter hides passes the key on";
+
+    // The calendar's own changes come back as actions and sheets.
+    host.reschedule(reminders[2].id, flagged);
+    EXPECT_EQ(rig.performed.back(), Action::updateReminder(reminders[2].id, flagged));
+    host.setAnchor(berlin(1, 12));
+    EXPECT_EQ(host.anchor(), berlin(1, 12));
+    EXPECT_EQ(host.selectedID(), std::optional<ReminderID>(reminders[3].id));
 }
 
 } // namespace vantle

@@ -5,6 +5,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -28,6 +29,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -142,8 +144,12 @@ protected:
         spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
         return found;
     }
+    // Where the item is drawn: positioners (the header's rows) place their
+    // children at the window's next polish, so a layout a click just changed
+    // is read once that polish has run, as a user sees it in the next frame.
     QPointF centreOf(QQuickItem* item) const
     {
+        QQuickTest::qWaitForPolish(window.get(), 2000);
         return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
     bool click(QQuickItem* item, const char* button = "1")
@@ -160,21 +166,27 @@ protected:
     {
         return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }) && spinFor(200);
     }
-    void drag(QQuickItem* item, QPointF by)
+    // Presses on the item and moves by `by` in steps, still held.
+    void hold(QQuickItem* item, QPointF by, int steps = 10)
     {
         const QPointF from = centreOf(item);
         ASSERT_TRUE(pointerTo(from));
         spinFor(60);
         ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
         spinFor(60);
-        for (int step = 1; step <= 10; ++step) {
-            ASSERT_TRUE(pointerTo(from + by * step / 10));
+        for (int step = 1; step <= steps; ++step) {
+            ASSERT_TRUE(pointerTo(from + by * step / steps));
             spinFor(25);
         }
         spinFor(60);
+    }
+    void drag(QQuickItem* item, QPointF by, int steps = 10)
+    {
+        hold(item, by, steps);
         ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
         spinFor(400);
     }
+    QString listOf(const Reminder& reminder) { return await(harness->reminders->reminder(reminder.id))->listID; }
     std::optional<CalendarSummary> listNamed(const QString& title)
     {
         for (const CalendarSummary& list : await(harness->reminders->lists()))
@@ -375,6 +387,55 @@ TEST_F(RemindersPageX11, RowMenuFlagsAndDeletesAfterTheDialog)
     EXPECT_FALSE(page()->hasPendingDelete());
 }
 
+TEST_F(RemindersPageX11, VerticalRowDragStoresTheManualOrder)
+{
+    const QList<Reminder> three = showThree();
+    QQuickItem* alpha = waitFor(QStringLiteral("reminderRow_") + three[0].id.calendarItemIdentifier);
+    ASSERT_TRUE(alpha);
+    const double pitch = alpha->height() + 4;
+    drag(alpha, QPointF(0, 2 * pitch + 6), 14);
+    ASSERT_TRUE(spinUntil([&] { return frame()->model()->sortOption() == ReminderSortOption::manual; }, 3000));
+    QStringList shown;
+    for (const ReminderEntry& entry : page()->filteredEntries())
+        shown << entry.reminder.title;
+    EXPECT_EQ(shown.indexOf("Alpha"), 2) << shown.join(", ").toStdString();
+    EXPECT_TRUE(harness->services->settings()->jsonText(QStringLiteral("reminders.manualOrder.smart.all")).has_value());
+}
+
+TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNothing)
+{
+    const QList<Reminder> three = showThree();
+    QQuickItem* bravo = waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier);
+    ASSERT_TRUE(bravo);
+    ReminderListFlight* flight = frame()->listFlight();
+
+    // Torn off leftwards and let go inside the main column: back home, nothing moved.
+    hold(bravo, QPointF(-90, 0));
+    ASSERT_TRUE(flight->isCarrying());
+    const int row = page()->rows()->indexOf(three[1].id.calendarItemIdentifier);
+    EXPECT_TRUE(page()->rows()->rows().at(row).values.value("ghost").toBool());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return !flight->hasCargo(); }, 3000));
+    EXPECT_EQ(listOf(three[1]), "list-1");
+
+    // Carried over Errands, then the window loses the focus: home again, and
+    // the release afterwards moves nothing.
+    QQuickItem* errands = waitFor("listRow_list-2");
+    ASSERT_TRUE(errands);
+    hold(bravo, centreOf(errands) - centreOf(bravo), 16);
+    ASSERT_TRUE(flight->isCarrying());
+    EXPECT_EQ(flight->targetListID(), "list-2");
+    QQuickWindow other;
+    other.setGeometry(1600, 40, 120, 80);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return !window->isActive(); }, 3000));
+    EXPECT_FALSE(flight->isCarrying());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(600);
+    EXPECT_EQ(listOf(three[1]), "list-1");
+}
+
 TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
 {
     const QList<Reminder> three = showThree();
@@ -427,7 +488,7 @@ TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
     findItem(window->contentItem(), [&](QQuickItem* item) {
         if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible()) {
             ++drawn;
-            EXPECT_EQ(item->parentItem()->opacity(), 1.0);
+            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
         }
         return false;
     });
@@ -437,7 +498,7 @@ TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
     spinFor(600);
     findItem(window->contentItem(), [&](QQuickItem* item) {
         if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->parentItem()->isVisible()) {
-            EXPECT_EQ(item->parentItem()->opacity(), 1.0) << qPrintable(item->objectName());
+            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0) << qPrintable(item->objectName());
         }
         return false;
     });

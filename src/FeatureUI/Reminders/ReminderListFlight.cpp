@@ -33,7 +33,9 @@ QString ReminderListDropTargets::listAt(QPointF at, bool railVisible, const QStr
 
 std::optional<QRectF> ReminderListDropTargets::frame(const QString& listID, bool railVisible) const
 {
-    const QRectF row = frame(railVisible ? railKey(listID) : columnKey(listID));
+    QRectF row = frame(railVisible ? railKey(listID) : columnKey(listID));
+    if (row.isEmpty() && !railVisible)
+        row = frame(stripKey(listID));
     if (row.isEmpty())
         return std::nullopt;
     return row;

@@ -27,7 +27,8 @@ class UserDefaults;
 // Where the lists area and each list's row are, in the columns item
 // ("reminderColumns"), and which accepting list lies under a point. The
 // lists UI registers the area under "sidebar", each list's row under
-// columnKey(id) or railKey(id), and the reminders column its rows' origin
+// columnKey(id), railKey(id) or, in the strip, stripKey(id), and the
+// reminders column its rows' origin
 // under "rowsOrigin". Frames are read when asked, so a list row that is
 // hidden (a collapsed group) or destroyed (a deleted list) has none and
 // catches no drop.
@@ -43,6 +44,9 @@ public:
     static const QString kRowsOriginKey; // "rowsOrigin"
     [[nodiscard]] Q_INVOKABLE static QString columnKey(const QString& listID) { return QStringLiteral("column/") + listID; }
     [[nodiscard]] Q_INVOKABLE static QString railKey(const QString& listID) { return QStringLiteral("rail/") + listID; }
+    // The strip and the column exist side by side, one of them hidden: each
+    // keeps its own key, so neither takes the other's place.
+    [[nodiscard]] Q_INVOKABLE static QString stripKey(const QString& listID) { return QStringLiteral("strip/") + listID; }
 
     // The lists area; empty when not shown.
     [[nodiscard]] Q_INVOKABLE QRectF sidebar() const { return frame(kSidebarKey); }

@@ -127,12 +127,15 @@ double ReminderRowReorder::maxTiltFor(double width, double anchorX)
 
 void ReminderRowReorder::change(const QString& key, QPointF press, QPointF translation, QPointF velocity, QPointF scene)
 {
+    // The tear-off follows the gesture whether or not a reorder runs: it may
+    // have ended the reorder, or none may be allowed while reminders are carried.
     if (!m_drag) {
-        if (!m_accepting)
+        std::optional<ReminderReorderDrag> begun
+            = m_accepting ? beginDrag(ReminderID { key, std::nullopt }) : std::optional<ReminderReorderDrag>();
+        if (!begun) {
+            emit gestureChanged(key, scene, translation, velocity);
             return;
-        std::optional<ReminderReorderDrag> begun = beginDrag(ReminderID { key, std::nullopt });
-        if (!begun)
-            return;
+        }
         m_drag = std::move(begun);
         m_liftAnimation = m_reduceMotion ? ease() : Motion::spring(0.26, 0.68);
         pickUp(press);
@@ -237,7 +240,11 @@ void ReminderRowReorder::putDown(const QVariantMap& animation)
 
 void ReminderRowReorder::end(const QString& key, QPointF velocity, QPointF scene, QPointF translation)
 {
-    if (!m_drag || m_drag->id.calendarItemIdentifier != key)
+    if (!m_drag) {
+        emit gestureEnded(key, scene, translation, velocity);
+        return;
+    }
+    if (m_drag->id.calendarItemIdentifier != key)
         return;
     const ReminderReorderDrag released = *m_drag;
     const QVariantMap animation = dropAnimation(released, velocity.y(), m_reduceMotion);
@@ -257,8 +264,13 @@ void ReminderRowReorder::end(const QString& key, QPointF velocity, QPointF scene
 
 void ReminderRowReorder::cancel(const QString& key)
 {
-    if (!m_drag || m_drag->id.calendarItemIdentifier != key)
+    if (!m_drag) {
+        emit gestureCanceled(key);
         return;
+    }
+    if (m_drag->id.calendarItemIdentifier != key)
+        return;
+    emit gestureCanceled(key);
     putDown(m_reduceMotion ? ease() : Motion::spring(0.38, 0.8));
 }
 

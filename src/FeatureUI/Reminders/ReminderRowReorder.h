@@ -182,6 +182,8 @@ signals:
     // Every change and the end of the grabbed row's gesture, for the tear-off.
     void gestureChanged(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
     void gestureEnded(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
+    // The row's gesture was cancelled (grab taken, window left): nothing may move.
+    void gestureCanceled(const QString& key);
 
 private:
     struct Sway {

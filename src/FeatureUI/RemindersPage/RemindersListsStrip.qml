@@ -122,8 +122,8 @@ GlassCard {
                             active: root.active
                             onClicked: root.model.selectList(chipEntry.listID)
                             onMenuRequested: (x, y) => root.listMenuRequested(chip, chipEntry.listID, x, y)
-                            Component.onCompleted: root.targets.setItem("column/" + chipEntry.listID, chip)
-                            Component.onDestruction: root.targets.removeItem("column/" + chipEntry.listID, chip)
+                            Component.onCompleted: root.targets.setItem("strip/" + chipEntry.listID, chip)
+                            Component.onDestruction: root.targets.removeItem("strip/" + chipEntry.listID, chip)
                         }
                     }
                 }

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
+import Vantle.ReminderBulkBar
+import Vantle.Reminders
 import Vantle.RemindersPage
 import Vantle.Style
 import Vantle.Theming
@@ -20,6 +22,8 @@ Item {
     // The calendar presentation, shown in place of the rows.
     property Component calendarView: null
     readonly property bool calendarMode: root.frame.viewMode === "calendar"
+    // The bulk bar belongs to the rows.
+    readonly property bool listMode: !root.calendarMode
 
     objectName: "remindersMainColumn"
 
@@ -70,6 +74,43 @@ Item {
         tip: !root.calendarMode && root.page.rows.count >= 2 ? Tips.remindersMultiSelect : null
     }
 
+    // The list's one reorder and the tear-off follow the theme.
+    Binding { target: root.page.reorder; property: "spacing"; value: Theme.metrics.space(1) }
+    Binding { target: root.page.reorder; property: "sideStretch"; value: Theme.metrics.space(2) }
+    Binding { target: root.page.reorder; property: "liftInset"; value: 0 }
+    Binding { target: root.page.reorder; property: "reduceMotion"; value: Theme.motion.reduceMotion }
+    Binding { target: root.page.reorder; property: "volume"; value: Theme.sounds.volume }
+    Binding { target: root.page.tearOff; property: "space1"; value: Theme.metrics.space(1); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "space2"; value: Theme.metrics.space(2); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "space5"; value: Theme.metrics.space(5); when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "rowHeight"; value: Theme.metrics.rowHeight; when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "reduceMotion"; value: Theme.motion.reduceMotion; when: root.page.tearOff !== null }
+    Binding { target: root.page.tearOff; property: "volume"; value: Theme.sounds.volume; when: root.page.tearOff !== null }
+
+    Component {
+        id: chipMenuComponent
+        RemindersChipMenu {}
+    }
+    // A calendar chip's menu, for its reminder alone.
+    Connections {
+        target: root.page
+        function onChipMenuRequested(id: string, chip: QtObject, x: real, y: real) {
+            const anchor = chip as Item;
+            if (!anchor)
+                return;
+            const menu = chipMenuComponent.createObject(anchor, { page: root.page, reminderID: id }) as RemindersChipMenu;
+            menu.closed.connect(() => {
+                if (root === null || root.goingAway)
+                    return;
+                if (root.openMenu === menu)
+                    root.openMenu = null;
+                menu.destroy();
+            });
+            menu.popup(anchor, x, y);
+            root.openMenu = menu;
+        }
+    }
+
     ListView {
         id: list
         objectName: "reminderRows"
@@ -77,14 +118,13 @@ Item {
         x: Theme.metrics.space(3)
         y: tip.visible ? tip.y + tip.height : body.y
         width: root.width - 2 * Theme.metrics.space(3)
-        height: body.y + body.height - y
+        height: body.y + body.height - y - bulkArea.height
+        // Rows come and go with a spring only while torn-off rows wait as ghosts.
+        readonly property bool animatesRows: (root.frame.listFlight?.ghostKeys.length ?? 0) > 0 && !Theme.motion.reduceMotion
+        readonly property var rowsAnimation: Motion.spring(0.34, 0.86)
         clip: true
         // The tip counts each appearance of the rows.
         onVisibleChanged: {
-            if (visible)
-                Tips.remindersMultiSelect.donatePageOpened();
-        }
-        Component.onCompleted: {
             if (visible)
                 Tips.remindersMultiSelect.donatePageOpened();
         }
@@ -94,23 +134,46 @@ Item {
         topMargin: Theme.metrics.space(2)
         bottomMargin: Theme.metrics.space(2)
         boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
+        // A press and drag on a row reorders or tears it off; the wheel scrolls.
+        interactive: false
         model: root.page.rows
 
-        // A collapse or an expand fades its subtask rows and slides the rows
-        // below; any other change takes no time. The list lays its rows out
-        // at its next polish, after the change, so the curve stays set until
-        // the animation is over.
+        Component.onCompleted: {
+            root.page.rowFrames.root = list.contentItem;
+            root.frame.listTargets.setItem("rowsOrigin", list.contentItem);
+            if (visible)
+                Tips.remindersMultiSelect.donatePageOpened();
+        }
+        Component.onDestruction: root.frame.listTargets.removeItem("rowsOrigin", list.contentItem)
+
+        WheelHandler {
+            onWheel: event => {
+                const top = list.originY - list.topMargin;
+                const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height);
+                list.contentY = Math.max(top, Math.min(bottom, list.contentY - event.angleDelta.y / 2));
+            }
+        }
+
+        // While torn-off rows wait as ghosts, rows come and go with a spring.
+        // Otherwise a collapse or an expand fades its subtask rows and slides
+        // the rows below; any other change takes no time. The list lays its
+        // rows out at its next polish, after the change, so the curve stays
+        // set until the animation is over.
+        readonly property int rowsDuration: list.animatesRows ? Motion.duration(list.rowsAnimation) : root.rowChangeDuration
+        readonly property var rowsEasing: list.animatesRows ? Motion.easing(list.rowsAnimation) : root.rowChangeEasing
         add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: list.rowsDuration; easing: list.rowsEasing }
         }
         remove: Transition {
-            NumberAnimation { property: "opacity"; to: 0; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { property: "opacity"; to: 0; duration: list.rowsDuration; easing: list.rowsEasing }
         }
         displaced: Transition {
-            NumberAnimation { property: "y"; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+            enabled: list.rowsDuration > 0
+            NumberAnimation { properties: "x,y"; duration: list.rowsDuration; easing: list.rowsEasing }
             // A displaced row that was fading in or out ends whole.
-            NumberAnimation { property: "opacity"; to: 1; duration: root.rowChangeDuration; easing: root.rowChangeEasing }
+            NumberAnimation { property: "opacity"; to: 1; duration: list.rowsDuration; easing: list.rowsEasing }
         }
 
         Keys.onPressed: event => {
@@ -122,15 +185,22 @@ Item {
                 event.accepted = root.page.handleReturn();
         }
 
-        delegate: Item {
+        ReminderDropSlot {
+            z: -1
+            reorder: root.page.reorder
+        }
+
+        delegate: ReminderReorderRow {
             id: delegate
             required property var model
             required property string reminderID
             readonly property int depth: Number(delegate.model.depth ?? 0)
+            readonly property bool ghost: Boolean(delegate.model.ghost)
             // This row's own menu is open: the row is lit.
-            readonly property bool menuOpen: root.openMenu !== null && root.openMenu.reminderID === delegate.reminderID
+            readonly property bool menuOpen: (root.openMenu as RemindersRowMenu)?.reminderID === delegate.reminderID
+            objectName: "reminderRowItem_" + delegate.reminderID
+            reorder: root.page.reorder
             width: list.width
-            height: rowView.implicitHeight
             FocusStage.staged: true
             // Qt 6.4 pools a row that leaves through the remove transition
             // without hiding it: the pool's rows stay out of sight themselves.
@@ -142,53 +212,61 @@ Item {
                 delegate.opacity = 1;
             }
 
-            Item {
-                objectName: "indentGuide"
-                visible: delegate.depth > 0
-                width: Theme.metrics.space(5)
-                height: parent.height
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Theme.metrics.borderWidth
-                    height: Theme.metrics.rowHeight
-                    color: Theme.colors.separator
-                }
-            }
+            contentItem: Item {
+                id: content
+                implicitHeight: rowView.implicitHeight
+                // A torn-off row waits faint; the list's transitions own the row's own opacity.
+                opacity: delegate.ghost ? 0.35 : 1
 
-            // Under the row: its checkbox and chevron take their own clicks,
-            // the rest of the row selects (left) or opens its menu (right).
-            MouseArea {
-                anchors.fill: rowView
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressed: mouse => {
-                    if (mouse.button === Qt.RightButton)
-                        root.openRowMenu(rowView, delegate.reminderID, mouse.x, mouse.y);
+                Item {
+                    objectName: "indentGuide"
+                    visible: delegate.depth > 0
+                    width: Theme.metrics.space(5)
+                    height: parent.height
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Theme.metrics.borderWidth
+                        height: Theme.metrics.rowHeight
+                        color: Theme.colors.separator
+                    }
                 }
-                onClicked: mouse => {
-                    if (mouse.button !== Qt.LeftButton)
-                        return;
-                    // Space and Return reach the rows once one was clicked.
-                    list.forceActiveFocus(Qt.MouseFocusReason);
-                    root.page.handleRowClick(delegate.reminderID, mouse.modifiers);
+
+                // The checkbox and chevron take their own clicks; the rest of
+                // the row selects (left) or opens its menu (right). Taps give
+                // way to the row's drag once the pointer moves.
+                TapHandler {
+                    acceptedButtons: Qt.LeftButton
+                    onTapped: {
+                        // Space and Return reach the rows once one was clicked.
+                        list.forceActiveFocus(Qt.MouseFocusReason);
+                        root.page.handleRowClick(delegate.reminderID, point.modifiers);
+                    }
                 }
-            }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onPressedChanged: {
+                        if (pressed)
+                            root.openRowMenu(content, delegate.reminderID, point.position.x, point.position.y);
+                    }
+                }
 
-            ReminderRow {
-                id: rowView
-                objectName: "reminderRow_" + delegate.reminderID
-                x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
-                width: delegate.width - x
-                row: delegate.model
-                onToggle: root.page.toggleCompleted(delegate.reminderID)
-                onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
-            }
+                ReminderRow {
+                    id: rowView
+                    objectName: "reminderRow_" + delegate.reminderID
+                    x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
+                    width: content.width - x
+                    row: delegate.model
+                    onToggle: root.page.toggleCompleted(delegate.reminderID)
+                    onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
+                }
 
-            ContextMenuTargetHighlight {
-                objectName: "rowMenuHighlight"
-                anchors.fill: rowView
-                z: 1
-                visible: delegate.menuOpen
-                cornerRadius: Theme.metrics.cornerRadiusMedium
+                ContextMenuTargetHighlight {
+                    objectName: "rowMenuHighlight"
+                    anchors.fill: rowView
+                    z: 1
+                    visible: delegate.menuOpen
+                    cornerRadius: Theme.metrics.cornerRadiusMedium
+                }
             }
         }
     }
@@ -220,6 +298,28 @@ Item {
         onToggled: root.frame.model.showOlderCompleted = olderToggle.checked
     }
 
+    // The bulk bar under a divider while shown multi-selected reminders exist.
+    Item {
+        id: bulkArea
+        objectName: "bulkBarArea"
+        visible: root.listMode && root.page.hasBulkSelection
+        y: body.y + body.height - height
+        width: root.width
+        height: visible ? bulkDivider.height + bulkBar.implicitHeight : 0
+        Rectangle {
+            id: bulkDivider
+            width: parent.width
+            height: Theme.metrics.borderWidth
+            color: Theme.colors.separator
+        }
+        ReminderBulkBar {
+            id: bulkBar
+            y: bulkDivider.height
+            width: parent.width
+            menus: root.page.bulkMenus
+        }
+    }
+
     Shortcut {
         objectName: "remindersEscape"
         sequence: "Escape"
@@ -248,7 +348,7 @@ Item {
         id: rowMenuComponent
         RemindersRowMenu {}
     }
-    property RemindersRowMenu openMenu: null
+    property Menu openMenu: null
     property bool goingAway: false
     Component.onDestruction: root.goingAway = true
     function openRowMenu(row: Item, id: string, x: real, y: real) {

@@ -3,9 +3,11 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
+#include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -13,10 +15,20 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ReminderCompletion.h"
+#include "FeatureUI/Services/ReminderCompletionSound.h"
+#include "FeatureUI/Services/RemindersCalendar.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
+#include "FeatureUI/Services/Toast.h"
+#include "FeatureUI/Services/ToastCenter.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/DatabaseError.h"
+#include "Persistence/TaskEstimateStore.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
+#include "Theming/ThemeEngine.h"
+
+#include <QQuickItem>
 
 namespace vantle {
 namespace {
@@ -40,6 +52,74 @@ QString readableTint(const std::optional<CalendarSummary>& list)
 ReminderID idOf(const QString& id)
 {
     return { id, std::nullopt };
+}
+
+// The calendar's view of the page: every answer and every change is the page's.
+class PageCalendarHost final : public RemindersCalendarHost
+{
+public:
+    explicit PageCalendarHost(RemindersPageModel& page)
+        : m_page(page)
+    {
+        connect(&page, &RemindersPageModel::calendarInputsChanged, this, &RemindersCalendarHost::changed);
+    }
+
+    QList<Reminder> reminders() const override { return m_page.reminders(); }
+    QList<CalendarSummary> lists() const override { return m_page.lists(); }
+    CalendarHelper calendar() const override { return m_page.calendar(); }
+    std::optional<ReminderID> selectedID() const override { return m_page.selectedID(); }
+    QDateTime anchor() const override { return m_page.anchor(); }
+    void setAnchor(const QDateTime& anchor) override { m_page.setAnchor(anchor); }
+    bool isOverdue(const Reminder& reminder) const override { return m_page.isOverdue(reminder); }
+    int durationMinutes(const ReminderID& id) const override { return m_page.durationMinutes(id); }
+    AllDayReminderOrder* allDayOrder() const override { return m_page.allDayOrder(); }
+    UserDefaults& defaults() const override { return m_page.defaults(); }
+    void edit(const ReminderID& id) override { m_page.edit(id); }
+    void create(const std::optional<ReminderDue>& start, const ReminderDue& due) override { m_page.create(start, due); }
+    void toggleCompleted(const Reminder& reminder) override { m_page.toggleCompleted(reminder); }
+    void reschedule(const ReminderID& id, const ReminderDraft& draft) override { m_page.reschedule(id, draft); }
+    void openContextMenu(const ReminderID& id, QObject* chip, double x, double y) override { m_page.openContextMenu(id, chip, x, y); }
+
+private:
+    RemindersPageModel& m_page;
+};
+
+constexpr std::chrono::milliseconds kPageToast { 5000 };
+// SQLite's generic error code, for a database that is not there.
+constexpr int kDatabaseMissing = 1;
+
+// Estimates in the app's database and toasts in its centre, looked up at each use.
+RemindersPageModel::Seams servicesSeams()
+{
+    return {
+        [](const QList<ReminderID>& ids) {
+            AppServices* services = pageServices();
+            if (!services || !services->database())
+                throw DatabaseError(kDatabaseMissing, QStringLiteral("The database is not open"));
+            return TaskEstimateStore(*services->database()).storedMinutes(ids);
+        },
+        [](int minutes, const ReminderID& id) {
+            AppServices* services = pageServices();
+            if (!services || !services->database())
+                throw DatabaseError(kDatabaseMissing, QStringLiteral("The database is not open"));
+            TaskEstimateStore(*services->database()).setMinutes(minutes, id);
+        },
+        [](Toast toast, std::chrono::milliseconds duration) {
+            if (AppServices* services = pageServices())
+                services->toasts().show(std::move(toast), duration);
+        },
+        [](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+            AppServices* services = pageServices();
+            if (!services)
+                co_return 0;
+            co_return co_await services->performGroup(std::move(actions), std::move(summary));
+        },
+        nullptr,
+        [] {
+            if (AppServices* services = pageServices())
+                ReminderCompletionSound::play(services->theme().tokens());
+        },
+    };
 }
 
 } // namespace
@@ -72,11 +152,239 @@ RemindersPageModel::RemindersPageModel(
     , m_complete(std::move(complete))
     , m_rows(std::make_unique<KeyedListModel>(QStringList { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue",
           "subtitle", "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure",
-          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" }))
+          "isCollapsed", "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags", "ghost" }))
     , m_tip(MultiSelectTips::shared().remindersMultiSelect())
+    , m_seams(servicesSeams())
+    , m_rowFrames(new ReminderRowFrames(this))
+    , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
+    , m_bulkMenus(new ReminderBulkMenus(this))
 {
+    const QPointer<RemindersPageModel> self(this);
+    m_bulkRunner = new ReminderBulkRunner(
+        {
+            [this](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+                if (!m_seams.performGroup)
+                    co_return 0;
+                co_return co_await m_seams.performGroup(std::move(actions), std::move(summary));
+            },
+            [this, self]() -> QCoro::Task<QList<Reminder>> {
+                if (m_seams.fetchReminders)
+                    co_return co_await m_seams.fetchReminders();
+                // The model as the store reports it now: an edit right after
+                // another one builds on its result.
+                QPointer<RemindersModel> shown = model();
+                if (shown)
+                    co_await shown->reload();
+                co_return self&& shown ? shown->reminders() : QList<Reminder>();
+            },
+            [this] {
+                RemindersModel* shown = model();
+                return preferredRemindersCalendar(UserDefaults::standard(), shown ? shown->calendar() : CalendarHelper::current());
+            },
+            [this](const QString& listID) -> std::optional<QString> {
+                return hasList(listID) ? std::optional(listTitle(listID)) : std::nullopt;
+            },
+            [this](QString message) {
+                if (m_seams.showToast)
+                    m_seams.showToast(Toast(std::move(message)), kPageToast);
+            },
+            [this] {
+                if (m_seams.playCompletionSound && readDefault(UserDefaults::standard(), PreferenceKey::remindersPlaysCompletionSound))
+                    m_seams.playCompletionSound();
+            },
+        },
+        this);
+    m_bulkMenus->setApply([this](const ReminderBulkEdit& edit) { applyBulkEdit(edit, selectedReminders()); });
+    m_bulkMenus->setSetEstimate([this](int minutes) { setEstimate(minutes, selectedReminders()); });
+    m_bulkMenus->setClear([this] { setMultiSelection({}); });
+    m_bulkMenus->setListTitle([this](const QString& listID) -> std::optional<QString> {
+        return hasList(listID) ? std::optional(listTitle(listID)) : std::nullopt;
+    });
+    m_moveToList = [this](const QString& listID, const QList<Reminder>& reminders) {
+        return applyBulkEdit(ReminderBulkEdit::list(listID), reminders);
+    };
+    m_reorder->setFrames(m_rowFrames);
+    m_reorder->setCommit([this](const ReminderReorderDrag& drag) { commitReorder(drag); });
+    connect(m_reorder, &ReminderRowReorder::gestureChanged, this, &RemindersPageModel::followGesture);
+    connect(m_reorder, &ReminderRowReorder::gestureEnded, this, [this] {
+        if (m_tearOff)
+            m_tearOff->releaseOverLists();
+    });
+    connect(m_reorder, &ReminderRowReorder::gestureCanceled, this, [this] {
+        if (m_tearOff)
+            m_tearOff->cancel();
+    });
+    m_calendarHost = std::make_unique<PageCalendarHost>(*this);
     followNavigation();
     setFrame(frame);
+}
+
+void RemindersPageModel::setSeams(Seams seams)
+{
+    m_seams = std::move(seams);
+    m_durations.reset();
+}
+
+void RemindersPageModel::setDefaults(UserDefaults* defaults)
+{
+    m_defaults = defaults;
+}
+
+UserDefaults& RemindersPageModel::defaults() const
+{
+    return m_defaults ? *m_defaults : UserDefaults::standard();
+}
+
+QList<Reminder> RemindersPageModel::calendarReminders() const
+{
+    QList<Reminder> shown;
+    if (RemindersModel* held = model()) {
+        // Each reminder by its own priority, a subtask whatever its parent's.
+        for (const ReminderEntry& entry : held->calendarEntries()) {
+            if (passesPriority(entry.reminder))
+                shown.append(entry.reminder);
+        }
+    }
+    return shown;
+}
+
+QList<CalendarSummary> RemindersPageModel::lists() const
+{
+    RemindersModel* held = model();
+    return held ? held->lists() : QList<CalendarSummary>();
+}
+
+CalendarHelper RemindersPageModel::calendar() const
+{
+    RemindersModel* held = model();
+    return preferredRemindersCalendar(UserDefaults::standard(), held ? held->calendar() : CalendarHelper::current());
+}
+
+void RemindersPageModel::setAnchor(const QDateTime& anchor)
+{
+    if (anchor == m_calendarAnchor)
+        return;
+    m_calendarAnchor = anchor;
+    emit calendarInputsChanged();
+}
+
+bool RemindersPageModel::isOverdue(const Reminder& reminder) const
+{
+    RemindersModel* held = model();
+    return held && held->isOverdue(reminder);
+}
+
+int RemindersPageModel::durationMinutes(const ReminderID& id) const
+{
+    if (!m_durations) {
+        QList<ReminderID> ids;
+        for (const Reminder& reminder : calendarReminders())
+            ids.append(reminder.id);
+        try {
+            m_durations = m_seams.readEstimates ? m_seams.readEstimates(ids) : QHash<QString, int>();
+        } catch (...) {
+            // Unreadable estimates count as the default; nothing is reported.
+            m_durations = QHash<QString, int>();
+        }
+    }
+    return m_durations->value(id.calendarItemIdentifier, TaskEstimateStore::kDefaultMinutes);
+}
+
+AllDayReminderOrder* RemindersPageModel::allDayOrder() const
+{
+    if (m_allDayOrder)
+        return m_allDayOrder;
+    AppServices* services = pageServices();
+    return services ? &services->allDayReminderOrder() : nullptr;
+}
+
+void RemindersPageModel::edit(const ReminderID& id)
+{
+    if (m_navigation)
+        m_navigation->setSheet(SheetRequest::editReminder(id));
+}
+
+void RemindersPageModel::create(const std::optional<ReminderDue>& start, const ReminderDue& due)
+{
+    if (m_frame)
+        m_frame->openNewReminder(start, due);
+}
+
+void RemindersPageModel::toggleCompleted(const Reminder& reminder)
+{
+    m_complete(reminder, !reminder.isCompleted);
+}
+
+void RemindersPageModel::reschedule(const ReminderID& id, const ReminderDraft& draft)
+{
+    QCoro::Task<std::optional<ActionOutcome>> rescheduling = m_perform(Action::updateReminder(id, draft));
+    Q_UNUSED(rescheduling);
+}
+
+void RemindersPageModel::openContextMenu(const ReminderID& id, QObject* chip, double x, double y)
+{
+    emit chipMenuRequested(id.calendarItemIdentifier, chip, x, y);
+}
+
+QVariantList RemindersPageModel::chipMenuItems(const QString& id) const
+{
+    RemindersModel* held = model();
+    const std::optional<Reminder> reminder = held ? held->reminder(idOf(id)) : std::nullopt;
+    if (!reminder)
+        return {};
+    const auto item = [](const QString& action, const QString& text, bool destructive = false) {
+        return QVariantMap { { "action", action }, { "text", text }, { "destructive", destructive } };
+    };
+    return { item(QStringLiteral("edit"), QStringLiteral("Edit")),
+        item(QStringLiteral("flag"), reminder->isFlagged ? QStringLiteral("Unflag") : QStringLiteral("Flag")),
+        item(QStringLiteral("delete"), QStringLiteral("Delete"), true) };
+}
+
+void RemindersPageModel::runChipMenuItem(const QString& id, const QString& action)
+{
+    RemindersModel* held = model();
+    const std::optional<Reminder> reminder = held ? held->reminder(idOf(id)) : std::nullopt;
+    if (!reminder)
+        return;
+    if (action == QLatin1String("edit")) {
+        edit(reminder->id);
+    } else if (action == QLatin1String("flag")) {
+        ReminderDraft draft = ReminderDraft::from(*reminder);
+        draft.isFlagged = !draft.isFlagged;
+        QCoro::Task<std::optional<ActionOutcome>> flagging = m_perform(Action::updateReminder(reminder->id, std::move(draft)));
+        Q_UNUSED(flagging);
+    } else if (action == QLatin1String("delete")) {
+        m_pendingDelete = *reminder;
+        emit pendingDeleteChanged();
+    }
+}
+
+bool RemindersPageModel::handleCalendarSpace()
+{
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (!id)
+        return false;
+    for (const Reminder& reminder : calendarReminders()) {
+        if (reminder.id == *id) {
+            m_complete(reminder, !reminder.isCompleted);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RemindersPageModel::handleCalendarReturn()
+{
+    const std::optional<ReminderID> id = singleSelectionID();
+    if (!id || !m_navigation)
+        return false;
+    for (const Reminder& reminder : calendarReminders()) {
+        if (reminder.id == *id) {
+            m_navigation->setSheet(SheetRequest::editReminder(reminder.id));
+            return true;
+        }
+    }
+    return false;
 }
 
 RemindersPageModel::~RemindersPageModel() = default;
@@ -92,6 +400,7 @@ void RemindersPageModel::followNavigation()
             m_navigation->setSheet(std::nullopt);
         refreshSelectionMarks();
         emit clearableChanged();
+        emit calendarInputsChanged();
     });
 }
 
@@ -108,6 +417,21 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         disconnect(connection);
     m_frameConnections.clear();
     m_frame = frame;
+    m_tearOff.reset();
+    if (m_frame) {
+        m_tearOff = std::make_unique<ReminderTearOff>(*m_frame, *m_rowFrames, *m_reorder,
+            ReminderTearOff::Host {
+                [this](const ReminderID& lead) {
+                    if (!m_multi.contains(lead))
+                        return QList<ReminderID> { lead };
+                    QList<ReminderID> ids;
+                    for (const Reminder& reminder : selectedReminders())
+                        ids.append(reminder.id);
+                    return ids;
+                },
+                [this](const QString& listID, const QList<Reminder>& reminders) { return m_moveToList && m_moveToList(listID, reminders); },
+            });
+    }
     // Made by QML: the page's navigation is the frame's.
     if (m_frame && m_navigationFromFrame) {
         m_navigation = &m_frame->navigation();
@@ -125,6 +449,7 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
             rebuild();
         });
         m_frameConnections << connect(m_frame, &RemindersFrameModel::geometryChanged, this, &RemindersPageModel::clearableChanged);
+        m_frameConnections << connect(m_frame, &RemindersFrameModel::listFlightChanged, this, &RemindersPageModel::followFlight);
         m_frameConnections << connect(shown, &RemindersModel::hasLoadedChanged, this, &RemindersPageModel::refreshEmptyState);
         // No reminder stays selected on the calendar; either way the
         // multiple selection starts over.
@@ -134,8 +459,224 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
                 setSingleSelection(std::nullopt);
         });
     }
+    followFlight();
     emit frameChanged();
     rebuild();
+}
+
+void RemindersPageModel::followFlight()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_flightConnections))
+        disconnect(connection);
+    m_flightConnections.clear();
+    ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
+    const auto accept = [this, flight] { m_reorder->setAccepting(!flight || !flight->isCarrying()); };
+    if (flight) {
+        m_flightConnections << connect(flight, &ReminderListFlight::ghostsChanged, this, &RemindersPageModel::refreshGhosts);
+        m_flightConnections << connect(flight, &ReminderListFlight::phaseChanged, this, accept);
+        m_flightConnections << connect(flight, &ReminderListFlight::cargoChanged, this, accept);
+    }
+    accept();
+    refreshGhosts();
+}
+
+void RemindersPageModel::refreshGhosts()
+{
+    const ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
+    const QList<KeyedListModel::Row>& rows = m_rows->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const bool ghost = flight && flight->isGhost(rows[i].key);
+        if (rows[i].values.value(QStringLiteral("ghost")).toBool() != ghost)
+            m_rows->setValue(i, QStringLiteral("ghost"), ghost);
+        if (const auto cached = m_rowCache.find(rows[i].key); cached != m_rowCache.end() && cached->inputs.ghost != ghost) {
+            cached->inputs.ghost = ghost;
+            cached->values.insert(QStringLiteral("ghost"), ghost);
+        }
+    }
+}
+
+void RemindersPageModel::commitReorder(const ReminderReorderDrag& drag)
+{
+    // The drawn gap wins unless the pointer went back more than 6 points.
+    if (RemindersModel* shown = model())
+        shown->moveReminder(drag.id, drag.targetSlot(), drag.siblings);
+}
+
+QPointF RemindersPageModel::inColumns(QPointF scene) const
+{
+    const QQuickItem* columns = m_frame ? m_frame->dropTargets().root() : nullptr;
+    return columns ? columns->mapFromScene(scene) : scene;
+}
+
+void RemindersPageModel::followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity)
+{
+    RemindersModel* shown = model();
+    if (!m_tearOff || !shown)
+        return;
+    // The row as the model holds it: a row that is gone carries nothing.
+    if (const std::optional<Reminder> reminder = shown->reminder(idOf(key)))
+        m_tearOff->carryToList(*reminder, inColumns(scene), translation, velocity);
+}
+
+QList<Reminder> RemindersPageModel::selectedReminders() const
+{
+    QList<Reminder> selected;
+    if (m_multi.isEmpty())
+        return selected;
+    for (const ReminderEntry& entry : m_entries) {
+        if (m_multi.contains(entry.reminder.id))
+            selected.append(entry.reminder);
+    }
+    return selected;
+}
+
+bool RemindersPageModel::hasList(const QString& listID) const
+{
+    RemindersModel* shown = model();
+    return shown && shown->list(listID).has_value();
+}
+
+QList<ReminderListGroup> RemindersPageModel::writableListGroups() const
+{
+    QList<ReminderListGroup> groups;
+    if (RemindersModel* shown = model()) {
+        for (const ReminderListGroup& group : shown->listGroups()) {
+            ReminderListGroup kept { group.accountTitle, {} };
+            for (const CalendarSummary& list : group.lists) {
+                if (list.allowsContentModifications)
+                    kept.lists.append(list);
+            }
+            if (!kept.lists.isEmpty())
+                groups.append(std::move(kept));
+        }
+    }
+    return groups;
+}
+
+QList<Reminder> RemindersPageModel::bulkParentCandidates() const
+{
+    QList<Reminder> candidates;
+    if (RemindersModel* shown = model()) {
+        for (Reminder& candidate : shown->parentCandidates(std::nullopt)) {
+            if (!m_multi.contains(candidate.id))
+                candidates.append(std::move(candidate));
+        }
+    }
+    return candidates;
+}
+
+bool RemindersPageModel::applyBulkEdit(const ReminderBulkEdit& edit, const QList<Reminder>& reminders)
+{
+    RemindersModel* shown = model();
+    if (!shown)
+        return false;
+    const CalendarHelper calendar = preferredRemindersCalendar(UserDefaults::standard(), shown->calendar());
+    if (edit.actions(reminders, shown->reminders(), calendar).isEmpty()) {
+        if (m_seams.showToast)
+            m_seams.showToast(Toast(QStringLiteral("Nothing to change")), kPageToast);
+        return false;
+    }
+    // The runner performs one group at a time, each from the reminders as they are at its turn.
+    QList<ReminderID> ids;
+    ids.reserve(reminders.size());
+    for (const Reminder& reminder : reminders)
+        ids.append(reminder.id);
+    m_bulkRunner->run(edit, std::move(ids));
+    return true;
+}
+
+void RemindersPageModel::refreshBulk()
+{
+    const QList<Reminder> selected = selectedReminders();
+    m_bulkMenus->setCount(int(selected.size()));
+    if (!selected.isEmpty()) {
+        m_bulkMenus->setListGroups(writableListGroups());
+        m_bulkMenus->setParentCandidates(bulkParentCandidates());
+    }
+    if (m_hasBulkSelection != !selected.isEmpty()) {
+        m_hasBulkSelection = !selected.isEmpty();
+        emit bulkSelectionChanged();
+    }
+}
+
+QString RemindersPageModel::listTitle(const QString& listID) const
+{
+    if (RemindersModel* shown = model()) {
+        for (const CalendarSummary& list : shown->lists()) {
+            if (list.id == listID)
+                return list.title;
+        }
+    }
+    return {};
+}
+
+QString RemindersPageModel::estimateMessage(int minutes, const QList<Reminder>& reminders)
+{
+    const QString subject = reminders.size() == 1 ? QStringLiteral("'") + reminders.first().title + QStringLiteral("'")
+                                                  : QString::number(reminders.size()) + QStringLiteral(" reminders");
+    return QStringLiteral("Set ") + subject + QStringLiteral(" to ") + ReminderLabels::durationTitle(minutes);
+}
+
+void RemindersPageModel::setEstimate(int minutes, const QStringList& ids)
+{
+    RemindersModel* shown = model();
+    if (!shown)
+        return;
+    QList<Reminder> reminders;
+    for (const QString& id : ids) {
+        if (std::optional<Reminder> reminder = shown->reminder(idOf(id)))
+            reminders.append(std::move(*reminder));
+    }
+    setEstimate(minutes, reminders);
+}
+
+void RemindersPageModel::setEstimate(int minutes, const QList<Reminder>& reminders)
+{
+    if (reminders.isEmpty() || minutes <= 0 || !m_seams.writeEstimate || !m_seams.showToast)
+        return;
+    QList<ReminderID> ids;
+    ids.reserve(reminders.size());
+    for (const Reminder& reminder : reminders)
+        ids.append(reminder.id);
+    // One read for all; a reminder without a stored estimate had the default.
+    // When the read fails nothing is known, so the Undo restores nothing.
+    std::optional<QHash<QString, int>> stored;
+    try {
+        if (m_seams.readEstimates)
+            stored = m_seams.readEstimates(ids);
+    } catch (...) {
+        stored.reset();
+    }
+    QList<std::pair<ReminderID, int>> previous;
+    QString failure;
+    int written = 0;
+    for (const ReminderID& id : std::as_const(ids)) {
+        try {
+            m_seams.writeEstimate(minutes, id);
+            ++written;
+            if (stored)
+                previous.append({ id, stored->value(id.calendarItemIdentifier, TaskEstimateStore::kDefaultMinutes) });
+        } catch (const VantleError& error) {
+            failure = error.errorDescription();
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    if (written == 0) {
+        m_seams.showToast(Toast(QStringLiteral("Couldn't save: ") + failure, std::nullopt, true), kPageToast);
+        return;
+    }
+    const auto write = m_seams.writeEstimate;
+    m_seams.showToast(Toast(estimateMessage(minutes, reminders), ToastUndo::local([write, previous] {
+        for (const auto& [id, before] : previous) {
+            try {
+                write(before, id);
+            } catch (...) {
+                // An estimate that cannot be restored keeps the new value.
+            }
+        }
+    })),
+        kPageToast);
 }
 
 bool RemindersPageModel::passesPriority(const Reminder& reminder) const
@@ -169,7 +710,7 @@ QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& du
 {
     static const QStringList names { "reminderID", "title", "depth", "listTitle", "tint", "glyphSymbol", "glyphHue", "subtitle",
         "isOverdue", "isCompleted", "isFlagged", "priority", "priorityMark", "isSelected", "isPicked", "hasDisclosure", "isCollapsed",
-        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags" };
+        "childCount", "collapsedCount", "subtaskProgress", "hasSubtasks", "tags", "ghost" };
     const Reminder& reminder = in.reminder;
     QStringList parts;
     if (in.showsListName && in.list)
@@ -185,7 +726,8 @@ QVariantMap RemindersPageModel::rowValues(const RowInputs& in, const QString& du
     const QVariant values[] = { reminder.id.calendarItemIdentifier, reminder.title, in.depth, in.list ? in.list->title : QString(),
         readableTint(in.list), glyph.symbol, rawValue(glyph.hue), parts.join(QStringLiteral(" \u2022 ")), in.overdue, reminder.isCompleted,
         reminder.isFlagged, int(reminder.priority), priorityMark(reminder.priority), in.selected, in.picked, in.children > 0, in.collapsed,
-        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags };
+        in.children, in.children > 0 && in.collapsed ? in.children : 0, progress, in.depth == 0 && in.progress.has_value(), reminder.tags,
+        in.ghost };
     QVariantMap map;
     for (qsizetype i = 0; i < names.size(); ++i)
         map.insert(names[i], values[i]);
@@ -228,8 +770,13 @@ void RemindersPageModel::rebuild()
     for (qsizetype i = 0; i < m_entries.size(); ++i)
         m_entryIndex.insert(m_entries[i].reminder.id.calendarItemIdentifier, i);
 
+    m_reorder->setEntries(m_entries);
+    m_durations.reset();
+    emit calendarInputsChanged();
+
     QList<KeyedListModel::Row> rows;
     rows.reserve(m_entries.size());
+    const ReminderListFlight* flight = m_frame ? m_frame->listFlight() : nullptr;
     if (shown) {
         QHash<QString, CalendarSummary> lists;
         for (const CalendarSummary& list : shown->lists()) {
@@ -259,7 +806,7 @@ void RemindersPageModel::rebuild()
             RowInputs inputs { reminder, entry.depth, found != lists.constEnd() ? std::optional(found.value()) : std::nullopt,
                 showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multi.contains(reminder.id),
                 entry.depth == 0 ? m_childCounts.value(key) : 0, shown->isCollapsed(reminder.id),
-                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt };
+                subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt, flight && flight->isGhost(key) };
             // A row built from the same inputs before (in this list or an
             // earlier filter's) keeps its values: formatting and glyph lookups
             // run only for rows that changed.
@@ -306,6 +853,7 @@ void RemindersPageModel::rebuild()
         m_lastSelectedShown = selected;
         emit selectedReminderChanged();
     }
+    refreshBulk();
     refreshEmptyState();
 }
 
@@ -431,6 +979,8 @@ void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)
     const bool countDiffers = selection.ids != m_multi.ids;
     m_multi = std::move(selection);
     refreshSelectionMarks();
+    if (countDiffers)
+        refreshBulk();
     if (countDiffers) {
         emit multiSelectionChanged();
         emit clearableChanged();

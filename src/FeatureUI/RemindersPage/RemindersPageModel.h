@@ -8,6 +8,11 @@
 #include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkRunner.h"
+#include "FeatureUI/Reminders/ReminderRowReorder.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
+#include "FeatureUI/RemindersPage/ReminderTearOff.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -16,6 +21,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +30,7 @@ namespace vantle {
 
 struct Action;
 struct ActionOutcome;
+struct Toast;
 class NavigationModel;
 class RemindersFrameModel;
 class RemindersModel;
@@ -35,7 +42,7 @@ class UserDefaults;
 // one, clicks and keys on rows, and the single-reminder actions (complete,
 // flag, delete after a confirmation). Rows are one keyed list rebuilt when
 // its inputs change; a selection change only touches the rows whose mark
-// flips. Main thread only.
+// flips. In calendar mode it hosts the reminders calendar. Main thread only.
 class RemindersPageModel : public QObject
 {
     Q_OBJECT
@@ -46,8 +53,8 @@ class RemindersPageModel : public QObject
     // empty for the tertiary tint), glyphSymbol, glyphHue, subtitle,
     // isOverdue, isCompleted, isFlagged, priority, priorityMark, isSelected,
     // isPicked, hasDisclosure, isCollapsed, childCount, collapsedCount,
-    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags.
-    // Keyed by the calendar item id.
+    // subtaskProgress ({completed, total} or undefined), hasSubtasks, tags,
+    // ghost (torn off and being carried to a list). Keyed by the calendar item id.
     Q_PROPERTY(vantle::KeyedListModel* rows READ rows CONSTANT FINAL)
     Q_PROPERTY(int multiSelectionCount READ multiSelectionCount NOTIFY multiSelectionChanged FINAL)
     Q_PROPERTY(QStringList multiSelectionIDs READ multiSelectionIDs NOTIFY multiSelectionChanged FINAL)
@@ -57,6 +64,17 @@ class RemindersPageModel : public QObject
     Q_PROPERTY(QString selectedReminderID READ selectedReminderID NOTIFY selectedReminderChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY pendingDeleteChanged FINAL)
+    // The rows' one reorder and their frames (in the list's content item).
+    Q_PROPERTY(vantle::ReminderRowReorder* reorder READ reorder CONSTANT FINAL)
+    Q_PROPERTY(vantle::ReminderRowFrames* rowFrames READ rowFrames CONSTANT FINAL)
+    // The bulk bar's menus over the multi-selected reminders the list shows.
+    Q_PROPERTY(vantle::ReminderBulkMenus* bulkMenus READ bulkMenus CONSTANT FINAL)
+    // Some multi-selected reminder is shown: the bar shows (in list mode).
+    Q_PROPERTY(bool hasBulkSelection READ hasBulkSelection NOTIFY bulkSelectionChanged FINAL)
+    // What the reminders calendar is handed: this page's reminders, selection and actions.
+    Q_PROPERTY(vantle::RemindersCalendarHost* calendarHost READ calendarHost CONSTANT FINAL)
+    // Tearing rows off onto lists; made with the frame.
+    Q_PROPERTY(vantle::ReminderTearOff* tearOff READ tearOff NOTIFY frameChanged FINAL)
     // In place of the rows once the first load is done and nothing passes
     // the selection and the priority filter.
     Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY emptyStateChanged FINAL)
@@ -75,6 +93,53 @@ public:
     RemindersPageModel(
         RemindersFrameModel* frame, NavigationModel* navigation, Perform perform, Complete complete, QObject* parent = nullptr);
     ~RemindersPageModel() override;
+
+    // What the page writes beside actions: task estimates and its own toasts.
+    struct Seams {
+        // Stored estimates by calendar item id (absent: none stored); throws when unreadable.
+        std::function<QHash<QString, int>(const QList<ReminderID>&)> readEstimates;
+        // Throws when the write fails.
+        std::function<void(int minutes, const ReminderID&)> writeEstimate;
+        std::function<void(Toast, std::chrono::milliseconds)> showToast;
+        // One undo group with its toast; how many actions went through.
+        std::function<QCoro::Task<int>(QList<Action>, QString)> performGroup;
+        // Every reminder as the store holds it now.
+        std::function<QCoro::Task<QList<Reminder>>()> fetchReminders;
+        // The completion sound, when the setting wants it.
+        std::function<void()> playCompletionSound;
+    };
+    void setSeams(Seams seams);
+    // Where the calendar's settings are stored (the standard defaults unless set).
+    void setDefaults(UserDefaults* defaults);
+    void setAllDayOrder(AllDayReminderOrder* order) { m_allDayOrder = order; }
+
+    // The calendar's reminders: the model's calendar entries through the priority filter.
+    [[nodiscard]] QList<Reminder> calendarReminders() const;
+    // The chip's menu: [{ action, text, destructive }] (Edit, Flag or Unflag, Delete).
+    Q_INVOKABLE QVariantList chipMenuItems(const QString& id) const;
+    Q_INVOKABLE void runChipMenuItem(const QString& id, const QString& action);
+    // Space and Return on the calendar: false (pass on) without a shown selected reminder.
+    Q_INVOKABLE bool handleCalendarSpace();
+    Q_INVOKABLE bool handleCalendarReturn();
+
+    // The calendar's host, answering with the members below.
+    [[nodiscard]] RemindersCalendarHost* calendarHost() const { return m_calendarHost.get(); }
+    [[nodiscard]] QList<Reminder> reminders() const { return calendarReminders(); }
+    [[nodiscard]] QList<CalendarSummary> lists() const;
+    [[nodiscard]] CalendarHelper calendar() const;
+    [[nodiscard]] std::optional<ReminderID> selectedID() const { return singleSelectionID(); }
+    [[nodiscard]] QDateTime anchor() const { return m_calendarAnchor; }
+    void setAnchor(const QDateTime& anchor);
+    [[nodiscard]] bool isOverdue(const Reminder& reminder) const;
+    // The stored estimate, 30 when none is stored or the read fails; one read per change of the reminders.
+    [[nodiscard]] int durationMinutes(const ReminderID& id) const;
+    [[nodiscard]] AllDayReminderOrder* allDayOrder() const;
+    [[nodiscard]] UserDefaults& defaults() const;
+    void edit(const ReminderID& id);
+    void create(const std::optional<ReminderDue>& start, const ReminderDue& due);
+    void toggleCompleted(const Reminder& reminder);
+    void reschedule(const ReminderID& id, const ReminderDraft& draft);
+    void openContextMenu(const ReminderID& id, QObject* chip, double x, double y);
 
     [[nodiscard]] RemindersFrameModel* frame() const { return m_frame; }
     void setFrame(RemindersFrameModel* frame);
@@ -116,6 +181,31 @@ public:
     [[nodiscard]] const std::optional<Reminder>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] QString deleteTitle() const;
 
+    // The multi-selected reminders the list shows, in display order.
+    [[nodiscard]] QList<Reminder> selectedReminders() const;
+    [[nodiscard]] bool hasBulkSelection() const { return m_hasBulkSelection; }
+    [[nodiscard]] ReminderBulkMenus* bulkMenus() const { return m_bulkMenus; }
+    // The list groups less their read-only lists (and groups left empty).
+    [[nodiscard]] QList<ReminderListGroup> writableListGroups() const;
+    // Open top-level reminders offered as the selection's parent, less the selection.
+    [[nodiscard]] QList<Reminder> bulkParentCandidates() const;
+    // Starts one undo group for the edit over the reminders and returns at
+    // once; false (after "Nothing to change") when it changes none of them.
+    bool applyBulkEdit(const ReminderBulkEdit& edit, const QList<Reminder>& reminders);
+    // Writes the estimate of every reminder and shows a toast whose Undo restores what was read.
+    void setEstimate(int minutes, const QList<Reminder>& reminders);
+    // The bar's handler: the ids as the list shows them now.
+    Q_INVOKABLE void setEstimate(int minutes, const QStringList& ids);
+    [[nodiscard]] Q_INVOKABLE QString listTitle(const QString& listID) const;
+    // "Set 'Buy milk' to 1 hr 30 min", "Set 3 reminders to 45 min".
+    [[nodiscard]] static QString estimateMessage(int minutes, const QList<Reminder>& reminders);
+
+    [[nodiscard]] ReminderRowReorder* reorder() const { return m_reorder; }
+    [[nodiscard]] ReminderRowFrames* rowFrames() const { return m_rowFrames; }
+    [[nodiscard]] ReminderTearOff* tearOff() const { return m_tearOff.get(); }
+    // Moves the reminders into a list for the tear-off; false when nothing changed.
+    using MoveToList = std::function<bool(const QString& listID, const QList<Reminder>& reminders)>;
+    void setMoveToList(MoveToList move) { m_moveToList = std::move(move); }
     // The empty state's texts for a selection and a priority filter ("all",
     // "high", "medium", "low"); its button, when it has one, is New Reminder
     // with the selection's prefill.
@@ -147,6 +237,11 @@ signals:
     void clearableChanged();
     void selectedReminderChanged();
     void pendingDeleteChanged();
+    void bulkSelectionChanged();
+    // Anything the calendar is handed changed.
+    void calendarInputsChanged();
+    // A chip asked for its menu at a point of `chip`.
+    void chipMenuRequested(const QString& id, QObject* chip, double x, double y);
     void emptyStateChanged();
 
 private:
@@ -163,6 +258,7 @@ private:
         int children = 0;
         bool collapsed = false;
         std::optional<std::pair<int, int>> progress;
+        bool ghost = false;
         friend bool operator==(const RowInputs&, const RowInputs&) = default;
     };
     struct CachedRow {
@@ -172,6 +268,12 @@ private:
     [[nodiscard]] static QVariantMap rowValues(const RowInputs& inputs, const QString& dueText);
 
     void followNavigation();
+    void followFlight();
+    void refreshBulk();
+    void refreshGhosts();
+    void commitReorder(const ReminderReorderDrag& drag);
+    void followGesture(const QString& key, QPointF scene, QPointF translation, QPointF velocity);
+    [[nodiscard]] QPointF inColumns(QPointF scene) const;
     void endMultiSelectTip();
     void rebuild();
     void refreshSelectionMarks();
@@ -183,6 +285,7 @@ private:
     [[nodiscard]] std::optional<ReminderID> selectionSeed(const QList<ReminderID>& order) const;
     [[nodiscard]] QList<ReminderID> rowOrder() const;
     [[nodiscard]] const Reminder* shownReminder(const QString& id) const;
+    [[nodiscard]] bool hasList(const QString& listID) const;
     [[nodiscard]] bool passesPriority(const Reminder& reminder) const;
     [[nodiscard]] bool isSelected(const QString& id) const;
     RemindersModel* model() const;
@@ -204,6 +307,22 @@ private:
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;
+
+    Seams m_seams;
+    MoveToList m_moveToList;
+    ReminderRowFrames* m_rowFrames = nullptr;
+    ReminderRowReorder* m_reorder = nullptr;
+    std::unique_ptr<ReminderTearOff> m_tearOff;
+    ReminderBulkMenus* m_bulkMenus = nullptr;
+    ReminderBulkRunner* m_bulkRunner = nullptr;
+    bool m_hasBulkSelection = false;
+    UserDefaults* m_defaults = nullptr;
+    AllDayReminderOrder* m_allDayOrder = nullptr;
+    QDateTime m_calendarAnchor = QDateTime::currentDateTime();
+    // The calendar's estimates, read at once for its reminders after each change.
+    mutable std::optional<QHash<QString, int>> m_durations;
+    std::unique_ptr<RemindersCalendarHost> m_calendarHost;
+    QList<QMetaObject::Connection> m_flightConnections;
     bool m_showsEmptyState = false;
     EmptyState m_emptyState;
 };

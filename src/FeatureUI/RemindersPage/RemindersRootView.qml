@@ -21,11 +21,11 @@ Item {
     // The main column's content: the header and the rows.
     property Component mainColumn: defaultMainColumn
     // The calendar presentation of the main column (the reminders calendar).
-    property Component calendarView: null
+    property Component calendarView: defaultCalendarView
     // The detail column (the app's ItemDetailColumn with its inspectors).
     property Component detailColumn: null
     // The carried reminders' card, over the columns.
-    property Component flightOverlay: null
+    property Component flightOverlay: defaultFlightOverlay
     // The list icon picker's popover content, for the list the frame names;
     // a pick stores the icon and closes the popover.
     property Component iconPicker: Component {
@@ -83,6 +83,20 @@ Item {
             frame: root.frame // qmllint disable unqualified
             page: root.page // qmllint disable unqualified
             calendarView: root.calendarView // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: defaultCalendarView
+        RemindersCalendarPane {
+            page: root.page // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: defaultFlightOverlay
+        ReminderListFlightCard {
+            flight: root.frame.listFlight // qmllint disable unqualified
         }
     }
 
