@@ -157,9 +157,10 @@ double cpuSeconds(qint64 pid)
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// A focus timer that runs for the next hour, as the timer keeps it in the
-// preferences: the app starts with it counting down in the top bar.
-void storeRunningFocusTimer(const QString& root)
+// The preferences of a user past the first-run tour (which, shown, animates
+// without pause), with a focus timer that runs for the next hour when asked,
+// as the timer keeps it: the app then starts with it counting down in the top bar.
+void storePreferences(const QString& root, bool focusTimer)
 {
     const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
     QDir().mkpath(folder);
@@ -167,9 +168,9 @@ void storeRunningFocusTimer(const QString& root)
     if (!preferences.open(QIODevice::WriteOnly))
         return;
     const double endsAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 3600;
-    preferences.write(QStringLiteral(R"({"focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1})")
-                          .arg(endsAt, 0, 'f', 3)
-                          .toUtf8());
+    const QString timer = QStringLiteral(R"(, "focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1)")
+                              .arg(endsAt, 0, 'f', 3);
+    preferences.write(QStringLiteral(R"({"onboarding.completed": true%1})").arg(focusTimer ? timer : QString()).toUtf8());
 }
 
 void stop(QProcess& process)
@@ -188,8 +189,7 @@ void appIdle(benchmark::State& state, bool focusTimer)
     for (auto _ : state) {
         QTemporaryDir root;
         QTemporaryDir floorRoot;
-        if (focusTimer)
-            storeRunningFocusTimer(root.path());
+        storePreferences(root.path(), focusTimer);
         QProcess process;
         process.setProcessEnvironment(isolatedEnvironment(root.path()));
         process.start(QStringLiteral(VANTLE_APP_BINARY), {});

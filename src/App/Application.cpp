@@ -223,6 +223,14 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
 int run(int argc, char* argv[])
 {
     applyPlatformRule();
+    // Each window's atlas of small images is allocated whole at the next
+    // power of two of the window's size: 8 MiB for the main window. The
+    // symbols and thumbnails it holds fill a fraction of 512 x 512 (images
+    // over 256 pixels get textures of their own size).
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantle"));

@@ -7,7 +7,9 @@ import Vantle.Theming
 // rules decided (EventBlockLook), `timeline` fills the frame it is given with
 // the glyph tile, the texts and, when they fit, the attendees and the join
 // chip; `compact` is one line as tall as its text. Passive: no input, no
-// hover. Clipped to its rounded rectangle without a layer of its own.
+// hover. Clipped to its rounded rectangle without a layer of its own, and
+// only when its content does not fit: a clip breaks the renderer's batches,
+// so a week of blocks that all clip draws each one on its own.
 Item {
     id: root
 
@@ -37,7 +39,8 @@ Item {
         anchors.fill: parent
         radius: root.radius
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * Theme.colors.eventFillOpacity)
-        clip: true
+        clip: (tile.visible && (tile.x + tile.width > fill.width || tile.y + tile.height > fill.height))
+            || (trailing.visible && trailing.y + trailing.height > fill.height) || texts.y + texts.height > fill.height + 0.5
 
         Rectangle {
             id: tile
@@ -74,7 +77,9 @@ Item {
             implicitWidth: root.twoLines ? Math.max(title.implicitWidth, time.implicitWidth) : title.implicitWidth + root.space + time.implicitWidth
             readonly property real rowHeight: Math.max(title.implicitHeight, time.implicitHeight)
             implicitHeight: root.twoLines ? title.implicitHeight + time.implicitHeight : texts.rowHeight
-            clip: true
+            // Elided texts fit their width unless it is narrower than the ellipsis.
+            clip: texts.width < titleMetrics.advanceWidth("\u2026")
+                || texts.height + 0.5 < (root.twoLines ? title.height + (time.visible ? time.height : 0) : texts.rowHeight)
 
             FontMetrics {
                 id: titleMetrics

@@ -356,9 +356,12 @@ Item {
     }
 
     component Spinner: Item {
+        id: spinner
         BusyIndicator {
             anchors.centerIn: parent
-            running: true
+            // A hidden indicator that runs keeps its spin animation going, and
+            // with it a new frame of the whole window, for as long as it exists.
+            running: spinner.visible
         }
     }
 }
