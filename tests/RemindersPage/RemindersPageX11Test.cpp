@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -465,6 +466,43 @@ TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNoth
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     spinFor(600);
     EXPECT_EQ(listOf(three[1]), "list-1");
+}
+
+TEST_F(RemindersPageX11, RowCarriedOntoAListLandsThereAndTheListsIconBounces)
+{
+    const QList<Reminder> three = showThree();
+    QQuickItem* bravo = waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier);
+    QQuickItem* errands = waitFor("listRow_list-2");
+    ASSERT_TRUE(bravo && errands);
+    // The list's icon as drawn now (a reload may make the row anew).
+    const auto bounce = [&]() -> QQuickItem* {
+        QQuickItem* row = named("listRow_list-2");
+        return row ? findItemNamed(row, QStringLiteral("dropIconBounce")) : nullptr;
+    };
+    ASSERT_TRUE(bounce());
+    ReminderListFlight* flight = frame()->listFlight();
+
+    hold(bravo, centreOf(errands) - centreOf(bravo), 16);
+    ASSERT_TRUE(flight->isCarrying());
+    EXPECT_EQ(flight->targetListID(), "list-2");
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    // The landing plays the icon's bounce: it swells past its size, then settles.
+    double largest = 1;
+    QElapsedTimer sinceArrival;
+    spinUntil(
+        [&] {
+            if (QQuickItem* icon = bounce())
+                largest = std::max(largest, icon->scale());
+            if (!sinceArrival.isValid() && flight->arrivalsFor("list-2") > 0)
+                sinceArrival.start();
+            return sinceArrival.isValid() && sinceArrival.elapsed() > 300;
+        },
+        3000);
+    EXPECT_GT(largest, 1.2);
+    EXPECT_EQ(flight->arrivalsFor("list-2"), 1);
+    ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == "list-2"; }, 5000));
+    EXPECT_EQ(listOf(three[0]), "list-1");
+    EXPECT_TRUE(spinUntil([&] { return !flight->hasCargo() && bounce() && bounce()->scale() == 1; }, 3000));
 }
 
 TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
