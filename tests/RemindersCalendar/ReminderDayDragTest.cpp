@@ -339,3 +339,73 @@ TEST(ReminderDayDrag, NoReorderInTheMonthOrForATimedReminder)
     ASSERT_TRUE(f.controller.flight());
     EXPECT_FALSE(f.flight().reorder);
 }
+
+// Resting on a period arrow turns the page every 0.8 s while the card stays
+// there; leaving, moving to the other arrow or dropping ends the wait, and a
+// turn clears the old page's target so a drop lands on the new page.
+TEST(ReminderDayDrag, RestingOnAnArrowTurnsThePage)
+{
+    const QPointF next(675, -25), previous(25, -25), day(450, 50);
+    const auto weekOf = [](const DragFixture& f) { return berlinCalendar().localDay(f.controller.weekDays().front()); };
+    {
+        DragFixture f;
+        f.place(ReminderDragTracker::Kind::Chevron, {}, QStringLiteral("-1"), QRectF(10, -40, 30, 30));
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag(day);
+        ASSERT_TRUE(f.flight().hoverDay);
+        f.drag.updateDrag(next);
+        EXPECT_EQ(f.controller.litChevron(), 1);
+        f.timeline->advance(799);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 1));
+        f.timeline->advance(1);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 8));
+        EXPECT_FALSE(f.flight().hoverDay);
+        EXPECT_FALSE(f.flight().hoverDue);
+        EXPECT_EQ(f.controller.litChevron(), 1);
+        f.timeline->advance(800);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
+
+        // Leaving before 0.8 s turns nothing; entering again starts the wait over.
+        f.drag.updateDrag(day);
+        f.timeline->advance(2000);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
+        f.drag.updateDrag(next);
+        f.timeline->advance(500);
+        f.drag.updateDrag(day);
+        f.timeline->advance(500);
+        f.drag.updateDrag(next);
+        f.timeline->advance(500);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
+
+        // Straight onto the other arrow: the first wait ends, the other begins.
+        f.drag.updateDrag(previous);
+        EXPECT_EQ(f.controller.litChevron(), -1);
+        f.timeline->advance(500);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
+        f.timeline->advance(300);
+        EXPECT_EQ(weekOf(f), QDate(2026, 3, 8));
+
+        // Onto a day of the new page and dropped there.
+        f.place(ReminderDragTracker::Kind::Day, QDate(2026, 3, 12), {}, QRectF(400, 0, 100, 100));
+        f.drag.updateDrag(day);
+        f.drag.releaseDrag();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        EXPECT_EQ(f.host.reschedules[0].draft.due, ReminderDue::date(LocalDate { 2026, 3, 12 }));
+    }
+    {
+        // Dropped on the arrow in the month: the wait ends with the drag.
+        DragFixture f;
+        f.controller.setRange(RemindersCalendarRange::month);
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        f.drag.beginDrag("a", "line", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag(next);
+        f.timeline->advance(800);
+        EXPECT_EQ(f.host.anchor().date().month(), 4);
+        f.drag.releaseDrag();
+        EXPECT_FALSE(f.controller.tracker()->springTask);
+        f.timeline->advance(2000);
+        EXPECT_EQ(f.host.anchor().date().month(), 4);
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+    }
+}

@@ -759,6 +759,49 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSave
     EXPECT_EQ(chip->parentItem()->parentItem()->objectName(), QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
 }
 
+// A month chip held on "Next month": two pages turn, the card leaves the arrow
+// and is dropped on a day of the page it reached.
+TEST_F(RemindersPageX11, CalendarChipRestingOnNextMonthTurnsTwoPagesAndDropsThere)
+{
+    const QDate today = QDate::currentDate();
+    const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
+    showCalendar(QStringLiteral("month"), true);
+    // Past the 14th, no day of that month shows on the page before it.
+    const QDate target = QDate(today.year(), today.month(), 1).addMonths(2).addDays(14);
+    const auto dueDay = [&] {
+        const std::optional<ReminderDue> due = await(harness->reminders->reminder(dentist.id))->due;
+        const LocalDate* day = due ? due->asDate() : nullptr;
+        return day ? QDate(int(day->year), int(day->month), int(day->day)) : QDate();
+    };
+    QQuickItem* chip = onScreen(QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier);
+    QQuickItem* next = onScreen(QStringLiteral("nextPeriod"));
+    QQuickItem* title = onScreen(QStringLiteral("periodTitle"));
+    ASSERT_TRUE(chip && next && title);
+    const QPointF arrow = centreOf(next);
+    const QPointF aside = centreOf(title);
+
+    hold(chip, arrow - centreOf(chip), 12);
+    const QString cellName = QStringLiteral("monthCell-") + target.toString(Qt::ISODate);
+    const auto targetCell = [&] {
+        return findItem(window->contentItem(),
+            [&](QQuickItem* item) { return item->objectName() == cellName && item->window() == window.get() && item->isVisible(); });
+    };
+    // The second turn shows the target's month; leaving the arrow then stops further turns.
+    ASSERT_TRUE(spinUntil([&] { return targetCell() != nullptr; }, 4000));
+    ASSERT_TRUE(pointerTo(aside));
+    spinFor(500); // the new page's cells are laid out by the next frames
+    QQuickItem* cell = targetCell();
+    ASSERT_TRUE(cell);
+    const QPointF to = centreOf(cell);
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(pointerTo(aside + (to - aside) * step / 6));
+        spinFor(25);
+    }
+    spinFor(100);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    EXPECT_TRUE(spinUntil([&] { return dueDay() == target; }, 3000)) << qPrintable(dueDay().toString(Qt::ISODate));
+}
+
 // The week list, three cards due today: the first carried below the third
 // stands last, and still does after a relaunch.
 TEST_F(RemindersPageX11, WeekListReorderSurvivesARelaunch)

@@ -190,7 +190,9 @@ void ReminderDayDrag::updateDrag(const QPointF& point)
             chevron = it.key();
     if (chevron != flight.hoverChevron) {
         flight.hoverChevron = chevron;
-        if (!chevron)
+        if (chevron)
+            m_controller->startSpring(*chevron);
+        else
             tracker->springTask.reset();
     }
 

@@ -281,6 +281,43 @@ void RemindersCalendarController::shiftPeriod(int steps)
         m_host->setAnchor(*moved);
 }
 
+void RemindersCalendarController::startSpring(int direction)
+{
+    m_tracker->springTask.reset();
+    scheduleFlip(direction);
+}
+
+void RemindersCalendarController::scheduleFlip(int direction)
+{
+    const std::shared_ptr<FocusTimeline>& timeline = m_tracker->timeline();
+    m_tracker->springTask = timeline->schedule(timeline->now() + kFlipIntervalMs, [this, direction] { flip(direction); });
+}
+
+void RemindersCalendarController::flip(int direction)
+{
+    // The arrow may have lost its drag since the wait began (a drop, a cancel).
+    if (litChevron() != direction) {
+        m_tracker->springTask.reset();
+        return;
+    }
+    // Haptics have no Linux counterpart; the page turns without its own animation.
+    shiftPeriod(direction);
+    // The old page's targets are gone; the next pointer step finds the new page's.
+    if (m_flight) {
+        ReminderFlight flight = *m_flight;
+        flight.hoverDay.reset();
+        flight.hoverDue.reset();
+        flight.hoverStart.reset();
+        setFlight(std::move(flight));
+    }
+    if (m_gridMove) {
+        GridMoveOperation move = *m_gridMove;
+        move.hoverDay.reset();
+        setGridMove(std::move(move));
+    }
+    scheduleFlip(direction);
+}
+
 void RemindersCalendarController::showToday()
 {
     if (m_host)

@@ -119,6 +119,12 @@ public:
     // A day as people name it: wide weekday, short month and day ("Wednesday, Mar 4").
     Q_INVOKABLE QString accessibleDay(const QString& day) const;
     Q_INVOKABLE void shiftPeriod(int steps);
+    // A held card or moved block came to rest on the period arrow of
+    // `direction` (-1, 1): the page turns that way every 0.8 s while the
+    // arrow stays targeted, each turn clearing the old page's drop targets.
+    // Replaces any earlier flip; resetting the tracker's `springTask` ends it.
+    static constexpr qint64 kFlipIntervalMs = 800;
+    void startSpring(int direction);
     Q_INVOKABLE void showToday();
 
     // Days cross into QML as ISO dates ("2026-03-04"), never as JavaScript
@@ -219,6 +225,8 @@ private:
     void publishDay(const LocalDate& day, KeyedListModel& model) const;
     [[nodiscard]] QDateTime now() const;
     void onRangeChanged(RemindersCalendarRange previous);
+    void scheduleFlip(int direction);
+    void flip(int direction);
 
     Inputs m_inputs;
     QPointer<RemindersCalendarHost> m_host;
