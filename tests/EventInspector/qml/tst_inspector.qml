@@ -23,6 +23,12 @@ TestCase {
         }
     }
 
+    // As the window holds the card: its own size.
+    Component {
+        id: sheetComponent
+        EventInspectorView {}
+    }
+
     function child(item, name) {
         if (!item)
             return null;
@@ -182,6 +188,33 @@ TestCase {
         tryVerify(() => view.implicitHeight > 80);
         verify(view.implicitHeight <= 560 + 2 * 24 + 1);
         compare(view.implicitWidth, 420);
+    }
+
+    // The card opens at its settled height: every frame drawn with the event
+    // shows the final height (a tall card's layout reports part-way heights
+    // first, which must not start the animation).
+    function test_sheetOpensAtItsSettledHeight() {
+        const heights = [];
+        let view = null;
+        const record = () => {
+            if (view && view.inspector.hasEvent)
+                heights.push(view.implicitHeight);
+        };
+        root.Window.window.frameSwapped.connect(record);
+        try {
+            const notes = "Go through the open questions one by one and write down who follows up. ".repeat(140);
+            const props = { inspector: fixture.makeInspector(true), presentation: "sheet" };
+            view = createTemporaryObject(sheetComponent, root, props);
+            const key = fixture.addEvent({ organizer: true, attendees: 40, notes: notes });
+            waitForRendering(view); // the indicator first, as when the card opens
+            view.itemKey = key;
+            tryVerify(() => heights.length >= 3);
+            wait(600); // longer than the quick animation
+            compare(view.implicitHeight, 560 + 2 * view.inset);
+            verify(heights.every(h => h === view.implicitHeight), "heights drawn: " + heights.join(", "));
+        } finally {
+            root.Window.window.frameSwapped.disconnect(record);
+        }
     }
 }
 }
