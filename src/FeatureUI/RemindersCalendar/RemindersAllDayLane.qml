@@ -14,7 +14,7 @@ Rectangle {
 
     readonly property real s: Theme.metrics.space(1)
     readonly property real r: Theme.metrics.rowHeight
-    readonly property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+    required property real gutterWidth
     // The tallest day's chip stack, as a binding over the seven columns.
     readonly property real contentHeight: {
         let tallest = 0;

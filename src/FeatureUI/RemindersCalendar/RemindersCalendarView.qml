@@ -17,6 +17,11 @@ Item {
     readonly property alias controller: calendarController
     // The week's hour grid, below the all-day lane.
     property Component hourGridComponent
+    // The time gutter left of the week's day columns, kept free by the header
+    // and filled by the lane's "All Day": the theme's spacing steps 7 and 1,
+    // widened where those steps are too small for the label on one line.
+    readonly property real gridGutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1),
+        Math.ceil(allDayMetrics.advanceWidth) + 2 * Theme.metrics.space(2))
 
     // The pointer of a drag in the calendar's coordinates, and its end.
     signal dragPointerMoved(real x, real y)
@@ -39,6 +44,12 @@ Item {
     onVisibleChanged: visible ? calendarController.appeared() : calendarController.disappeared()
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
+
+    TextMetrics {
+        id: allDayMetrics
+        font: Theme.typography.caption
+        text: qsTr("All Day")
+    }
 
     PointHandler {
         id: follower
@@ -88,6 +99,7 @@ Item {
                 id: header
                 width: week.width
                 controller: calendarController
+                gutterWidth: root.gridGutterWidth
             }
             RemindersWeekList {
                 objectName: "weekList"
@@ -101,6 +113,7 @@ Item {
                 visible: calendarController.showsTimeSlots
                 width: week.width
                 controller: calendarController
+                gutterWidth: root.gridGutterWidth
             }
             Rectangle {
                 visible: calendarController.showsTimeSlots

@@ -11,7 +11,7 @@ Rectangle {
     id: root
 
     required property RemindersCalendarController controller
-    readonly property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+    required property real gutterWidth
     readonly property real dayWidth: (width - (controller.showsTimeSlots ? gutterWidth : 0)) / 7
 
     color: Theme.colors.surface

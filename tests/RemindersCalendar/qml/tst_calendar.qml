@@ -29,9 +29,15 @@ Item {
 
         function test_weekHeaderKeepsTheGutterOnlyWithTimeSlots() {
             make("week", true, 0);
-            const gutter = Theme.metrics.space(7) + Theme.metrics.space(1);
+            // At least the theme's steps, and "All Day" whole on one line within it (right of it the lane's first day).
+            const gutter = view.gridGutterWidth;
+            verify(gutter >= Theme.metrics.space(7) + Theme.metrics.space(1));
+            const label = findChild(view, "allDayLabel");
+            verify(label.implicitWidth <= label.width, label.implicitWidth + " > " + label.width);
+            verify(label.mapToItem(findChild(view, "calendarGridArea"), 0, 0).x + label.width - label.implicitWidth >= 0);
             const first = findChild(view, "weekHeaderCell-2026-03-01");
             fuzzyCompare(first.mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, gutter, 0.5);
+            fuzzyCompare(findChild(view, "laneColumn-2026-03-01").mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, gutter, 0.5);
             view.controller.showsTimeSlots = false;
             waitForRendering(view);
             compare(findChild(view, "weekHeaderCell-2026-03-01").mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, 0);
