@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,12 @@ protected:
         spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
         return found;
     }
+    // Where the item is drawn: positioners (the header's rows) place their
+    // children at the window's next polish, so a layout a click just changed
+    // is read once that polish has run, as a user sees it in the next frame.
     QPointF centreOf(QQuickItem* item) const
     {
+        QQuickTest::qWaitForPolish(window.get(), 2000);
         return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
     bool click(QQuickItem* item, const char* button = "1")
