@@ -191,6 +191,8 @@ private:
     void publishDay(const LocalDate& day, KeyedListModel& model) const;
     [[nodiscard]] QDateTime now() const;
     void onRangeChanged(RemindersCalendarRange previous);
+    [[nodiscard]] QString periodStamp() const;
+    void notePeriod();
 
     Inputs m_inputs;
     QPointer<RemindersCalendarHost> m_host;
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<MinuteClock> m_minute;
     QList<QMetaObject::Connection> m_connections;
     RemindersCalendarRange m_lastRange = RemindersCalendarRange::month;
+    QString m_periodStamp;
 
     QList<Reminder> m_reminders;
     RemindersByDay::Days m_days;
