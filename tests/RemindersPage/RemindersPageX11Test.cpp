@@ -217,6 +217,38 @@ TEST_F(RemindersPageX11, ListDragStoresTheOrder)
     EXPECT_EQ(frame()->model()->listIDsOfAccount(frame()->model()->listGroups().value(0).accountTitle).value(0), QStringLiteral("list-1"));
 }
 
+TEST_F(RemindersPageX11, IconPickerSearchesPicksAndResets)
+{
+    const auto iconButton = [&] {
+        QQuickItem* row = waitFor("listRow_list-1");
+        return row ? findItem(row, [](QQuickItem* item) { return item->objectName() == "rowIconButton" && item->isVisible(); }) : nullptr;
+    };
+    ASSERT_TRUE(click(iconButton()));
+    QQuickItem* picker = waitFor("listIconPicker");
+    ASSERT_TRUE(picker);
+    // Typing goes straight into the search; a word of a symbol's name keeps it.
+    ASSERT_TRUE(type("cart"));
+    EXPECT_EQ(picker->property("model").value<QObject*>()->property("query").toString(), "cart");
+    QQuickItem* cart = waitFor("iconCell_cart.fill");
+    ASSERT_TRUE(cart);
+    // The cell shows its name on hover.
+    ASSERT_TRUE(pointerTo(centreOf(cart)));
+    ASSERT_TRUE(spinUntil([&] { return cart->property("hovered").toBool(); }, 2000));
+    ASSERT_TRUE(click(cart));
+    ASSERT_TRUE(spinUntil([&] { return frame()->iconPickerListID().isEmpty(); }, 3000)) << "a pick closes the popover";
+    QVariantMap info = frame()->model()->listInfo("list-1");
+    EXPECT_TRUE(info["hasStoredIcon"].toBool());
+    EXPECT_EQ(info["iconText"].toString(), "cart.fill");
+
+    // Reopened, Reset goes back to the automatic icon.
+    ASSERT_TRUE(spinUntil([&] { return named("listIconPicker") == nullptr; }, 3000));
+    ASSERT_TRUE(click(iconButton()));
+    ASSERT_TRUE(waitFor("listIconPicker"));
+    ASSERT_TRUE(click(waitFor("pickerReset")));
+    ASSERT_TRUE(spinUntil([&] { return !frame()->model()->listInfo("list-1")["hasStoredIcon"].toBool(); }, 3000));
+    EXPECT_TRUE(frame()->iconPickerListID().isEmpty());
+}
+
 TEST_F(RemindersPageX11, RightClickRenamesWithReturn)
 {
     ASSERT_TRUE(click(waitFor("listRow_list-2"), "3"));

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vantle.Design
+import Vantle.Reminders
 import Vantle.Theming
 
 // The cards of the filter, side by side when each gets 260 points (sharing
@@ -210,10 +211,33 @@ Item {
                                     contentHeight: reminderColumn.height + 2 * (Theme.metrics.space(1) + Theme.metrics.space(2))
                                     boundsBehavior: Flickable.StopAtBounds
 
+                                    // The rows' frames and the drags are measured in this column ("reminderRows").
                                     Column {
                                         id: reminderColumn
+                                        objectName: "reminderRows"
                                         y: Theme.metrics.space(1) + Theme.metrics.space(2)
                                         width: parent.width
+                                        Component.onCompleted: root.page.reminderFrames.root = reminderColumn
+                                        Component.onDestruction: {
+                                            if (root.page.reminderFrames.root === reminderColumn)
+                                                root.page.reminderFrames.root = null;
+                                        }
+
+                                        Binding {
+                                            target: root.page.reminderReorder
+                                            property: "liftInset"
+                                            value: Theme.metrics.space(4)
+                                        }
+                                        Binding {
+                                            target: root.page.reminderReorder
+                                            property: "reduceMotion"
+                                            value: Theme.motion.reduceMotion
+                                        }
+                                        Binding {
+                                            target: root.page.reminderReorder
+                                            property: "volume"
+                                            value: Theme.sounds.volume
+                                        }
 
                                         ReminderSection {
                                             rows: root.page.overdueRows
@@ -317,18 +341,34 @@ Item {
                 required property var model
                 required property string key
                 required property int index
+                required property bool draggable
                 width: reminderSection.width
+                // The lifted row draws above the rows around it.
+                z: reorderRow.lifted ? 1 : 0
 
-                HomeReminderRow {
-                    objectName: "reminderRow"
-                    x: Theme.metrics.space(2)
-                    width: parent.width - 2 * Theme.metrics.space(2)
-                    row: reminderEntry.model ?? ({})
-                    isOverdue: reminderSection.isOverdue
-                    FocusStage.staged: true
-                    onToggle: root.page.toggleReminder(reminderEntry.key)
-                    TapHandler {
-                        onTapped: root.page.editReminder(reminderEntry.key)
+                ReminderReorderRow {
+                    id: reorderRow
+                    objectName: "reminderReorderRow"
+                    reorder: root.page.reminderReorder
+                    key: reminderEntry.key
+                    draggable: reminderEntry.draggable
+                    width: parent.width
+                    height: implicitHeight
+                    contentItem: Item {
+                        implicitHeight: reminderRow.implicitHeight
+                        HomeReminderRow {
+                            id: reminderRow
+                            objectName: "reminderRow"
+                            x: Theme.metrics.space(2)
+                            width: parent.width - 2 * x
+                            row: reminderEntry.model ?? ({})
+                            isOverdue: reminderSection.isOverdue
+                            FocusStage.staged: true
+                            onToggle: root.page.toggleReminder(reminderEntry.key)
+                            TapHandler {
+                                onTapped: root.page.editReminder(reminderEntry.key)
+                            }
+                        }
                     }
                 }
                 Rectangle {

@@ -117,7 +117,14 @@ HomePageModel::HomePageModel(AppServices& services, NavigationModel& navigation,
     , m_overdueRows(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
     , m_notes(std::make_unique<KeyedListModel>(noteRoles()))
     , m_days(std::make_unique<KeyedListModel>(dayRoles()))
+    , m_frames(std::make_unique<ReminderRowFrames>())
+    , m_reorder(std::make_unique<ReminderRowReorder>())
 {
+    m_reorder->setFrames(m_frames.get());
+    m_reorder->setSpacing(1);
+    m_reorder->setDefaults(&m_defaults);
+    m_reorder->setBegin([this](const ReminderID& id) { return beginReminderDrag(id); });
+    m_reorder->setCommit([this](const ReminderReorderDrag& drag) { commitReminderDrag(drag); });
     if (!m_completionSound) {
         QPointer<AppServices> owner(&services);
         m_completionSound = [owner] {
@@ -564,6 +571,29 @@ void HomePageModel::rebuildReminders()
     }
     if (changed)
         emit remindersChanged();
+}
+
+std::optional<ReminderReorderDrag> HomePageModel::beginReminderDrag(const ReminderID& id) const
+{
+    for (const QList<Reminder>* section : { &m_lists.overdue, &m_lists.due }) {
+        const QList<Reminder> siblings = HomeReminderLists::dragSiblings(*section, id);
+        if (siblings.isEmpty())
+            continue;
+        QList<ReminderEntry> entries;
+        entries.reserve(siblings.size());
+        for (const Reminder& reminder : siblings)
+            entries.append({ reminder, 0 });
+        return ReminderReorderDrag::begin(id, entries, m_frames->frames(), 1);
+    }
+    return std::nullopt;
+}
+
+void HomePageModel::commitReminderDrag(const ReminderReorderDrag& drag)
+{
+    const Reminder* reminder = findReminder(drag.id.calendarItemIdentifier);
+    const LocalDate* day = reminder && reminder->due ? reminder->due->asDate() : nullptr;
+    if (day)
+        m_services.allDayReminderOrder().move(drag.id, drag.targetSlot(), drag.siblings, *day);
 }
 
 void HomePageModel::rebuildDays()
