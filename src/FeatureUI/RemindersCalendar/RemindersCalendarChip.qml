@@ -25,7 +25,7 @@ Item {
     // would make every chip's look again for one moved reminder.
     readonly property string lookInputs: [row.title, row.isCompleted, row.due, row.start, row.isLanding, row.isOverdue, row.listID, row.tint,
         row.isFlagged, row.priority, controller.today].join("|")
-    readonly property var look: looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length)
+    readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
 
     objectName: "calendarChip-" + reminderID
     implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
