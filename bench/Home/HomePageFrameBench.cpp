@@ -40,6 +40,7 @@ using namespace vantle;
 
 namespace {
 
+// %1: the filter ("all" shows every card).
 const char* const kHomePage = R"(
 import QtQuick
 import Vantle.Home
@@ -47,7 +48,7 @@ import Vantle.Home
 HomeView {
     width: 1280
     height: 820
-    page: HomePageModel { range: "month" }
+    page: HomePageModel { range: "month"; filter: "%1" }
 }
 )";
 
@@ -61,7 +62,7 @@ struct HomeOnScreen {
     QQmlComponent component { &engine };
     bench::FrameCounter frames { window };
 
-    HomeOnScreen(bool heavy, int reminderCount)
+    HomeOnScreen(bool heavy, int reminderCount, const QString& filter = QStringLiteral("all"))
     {
         const QDateTime now(QDate(2026, 12, 18), QTime(10, 0), QTimeZone("Europe/Berlin"));
         harness.clock->set(now);
@@ -100,7 +101,7 @@ struct HomeOnScreen {
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
         engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        component.setData(kHomePage, QUrl(QStringLiteral("qrc:/bench/HomePage.qml")));
+        component.setData(QString::fromLatin1(kHomePage).arg(filter).toUtf8(), QUrl(QStringLiteral("qrc:/bench/HomePage.qml")));
         window.resize(1280, 820);
         window.show();
         bench::nextFrame(window);
@@ -123,12 +124,15 @@ bool onX11(benchmark::State& state)
 }
 
 // From creating the page to the first frame after its agenda has loaded:
-// 0 the empty month, 1 the month of 500 events, 2 those and 300 reminders.
+// 0 the empty month, 1 the month of 500 events, 2 those and 300 reminders,
+// 3 the 500 events loaded under the notes filter (the load without the
+// events card's rows: the floor of case 1).
 void BM_HomePageFirstFrame(benchmark::State& state)
 {
     if (!onX11(state))
         return;
-    HomeOnScreen screen(state.range(0) >= 1, state.range(0) == 2 ? 300 : 0);
+    const int kind = static_cast<int>(state.range(0));
+    HomeOnScreen screen(kind >= 1, kind == 2 ? 300 : 0, kind == 3 ? QStringLiteral("notes") : QStringLiteral("all"));
     for (auto _ : state) {
         screen.frames.start();
         std::unique_ptr<QObject> page(screen.component.create());
@@ -155,7 +159,7 @@ void BM_HomePageFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HomePageFirstFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_HomePageFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

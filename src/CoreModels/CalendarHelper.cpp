@@ -1,6 +1,11 @@
 #include "CoreModels/CalendarHelper.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <limits>
+#include <mutex>
+#include <vector>
 
 namespace vantle {
 
@@ -22,6 +27,131 @@ qint64 floorDiv(qint64 a, qint64 b)
     if ((a % b != 0) && ((a < 0) != (b < 0)))
         --q;
     return q;
+}
+
+constexpr qint64 msPerDay = 86'400'000;
+// Instants within some two centuries of 1970 take the quick way.
+constexpr qint64 quickRange = 7'000'000'000'000;
+// No clock change within two days: one offset holds around the instant, so a
+// wall-clock time there names exactly one instant (offsets differ by at most 26 hours).
+constexpr qint64 changeMargin = 2 * msPerDay;
+constexpr qint64 unbounded = std::numeric_limits<qint64>::max() / 4;
+const qint64 epochJulianDay = QDate(1970, 1, 1).toJulianDay();
+
+// The spans of constant offset of one zone met so far. The zone's own
+// conversions recompute its rules at each call (and allocate), which a batch
+// of thousands of reminders feels; a span is read once and then looked up.
+class ZoneOffsets
+{
+public:
+    struct Span {
+        qint64 from; // UTC milliseconds, inclusive
+        qint64 to; // exclusive
+        int offsetMs;
+    };
+
+    explicit ZoneOffsets(QTimeZone zone)
+        : m_zone(std::move(zone))
+    { }
+
+    // The spans of the zone, kept for every calendar in it.
+    static ZoneOffsets* of(const QTimeZone& zone)
+    {
+        if (!zone.isValid())
+            return nullptr;
+        // Copies of a zone compare cheaply; most calls come from one calendar.
+        thread_local QTimeZone lastZone;
+        thread_local ZoneOffsets* lastOffsets = nullptr;
+        if (lastOffsets && lastZone == zone)
+            return lastOffsets;
+        static std::mutex registryLock;
+        // Never freed: a program meets only a few zones.
+        static QHash<QByteArray, ZoneOffsets*> registry;
+        const std::lock_guard lock(registryLock);
+        ZoneOffsets*& found = registry[zone.id()];
+        if (!found)
+            found = new ZoneOffsets(zone);
+        lastZone = zone;
+        lastOffsets = found;
+        return found;
+    }
+
+    std::optional<Span> spanAt(qint64 utc)
+    {
+        const std::lock_guard lock(m_lock);
+        const auto after
+            = std::upper_bound(m_spans.cbegin(), m_spans.cend(), utc, [](qint64 at, const Span& span) { return at < span.from; });
+        if (after != m_spans.cbegin() && utc < std::prev(after)->to)
+            return *std::prev(after);
+        const std::optional<Span> span = read(utc);
+        if (span) {
+            // Bounded: far more spans than any use visits.
+            if (m_spans.size() >= 512)
+                m_spans.clear();
+            m_spans.insert(
+                std::upper_bound(m_spans.begin(), m_spans.end(), span->from, [](qint64 at, const Span& other) { return at < other.from; }),
+                *span);
+        }
+        return span;
+    }
+
+private:
+    std::optional<Span> read(qint64 utc) const
+    {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC);
+        const int offset = m_zone.offsetFromUtc(at);
+        if (!m_zone.hasTransitions())
+            return Span { -unbounded, unbounded, offset * 1000 };
+        const QTimeZone::OffsetData before = m_zone.previousTransition(at);
+        const QTimeZone::OffsetData next = m_zone.nextTransition(at);
+        // The span must be the one the zone itself reports for the instant
+        // (an instant right on a change belongs to the later span).
+        if (before.atUtc.isValid() && before.offsetFromUtc != offset)
+            return std::nullopt;
+        const qint64 from = before.atUtc.isValid() ? before.atUtc.toMSecsSinceEpoch() : -unbounded;
+        const qint64 to = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : unbounded;
+        if (from > utc || to <= utc)
+            return std::nullopt;
+        return Span { from, to, offset * 1000 };
+    }
+
+    std::mutex m_lock;
+    QTimeZone m_zone;
+    std::vector<Span> m_spans;
+};
+
+// The wall-clock milliseconds of an instant in the zone, and back; absent
+// where the zone's offsets are not known quickly or a clock change is near,
+// and then the zone's own conversions answer.
+std::optional<qint64> wallClock(const QTimeZone& zone, const QDateTime& instant)
+{
+    ZoneOffsets* offsets = ZoneOffsets::of(zone);
+    if (!offsets || !instant.isValid())
+        return std::nullopt;
+    const qint64 utc = instant.toMSecsSinceEpoch();
+    if (utc < -quickRange || utc > quickRange)
+        return std::nullopt;
+    const auto span = offsets->spanAt(utc);
+    if (!span)
+        return std::nullopt;
+    return utc + span->offsetMs;
+}
+
+std::optional<QDateTime> fromWallClock(const QTimeZone& zone, qint64 wall)
+{
+    ZoneOffsets* offsets = ZoneOffsets::of(zone);
+    if (!offsets || wall < -quickRange || wall > quickRange)
+        return std::nullopt;
+    const auto guess = offsets->spanAt(wall);
+    if (!guess)
+        return std::nullopt;
+    const auto span = offsets->spanAt(wall - guess->offsetMs);
+    if (!span)
+        return std::nullopt;
+    const qint64 utc = wall - span->offsetMs;
+    if (utc - changeMargin < span->from || utc + changeMargin >= span->to)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC);
 }
 
 } // namespace
@@ -53,6 +183,8 @@ QDateTime CalendarHelper::toLocal(const QDateTime& instant) const
 
 QDate CalendarHelper::localDay(const QDateTime& instant) const
 {
+    if (const auto wall = wallClock(m_timeZone, instant))
+        return QDate::fromJulianDay(epochJulianDay + floorDiv(*wall, msPerDay));
     return toLocal(instant).date();
 }
 
@@ -60,6 +192,8 @@ std::optional<QDateTime> CalendarHelper::startOfDay(const QDate& day) const
 {
     if (!day.isValid())
         return std::nullopt;
+    if (const auto start = fromWallClock(m_timeZone, (day.toJulianDay() - epochJulianDay) * msPerDay))
+        return start;
     const QDateTime start = day.startOfDay(m_timeZone);
     if (!start.isValid())
         return std::nullopt;
@@ -114,6 +248,11 @@ std::optional<QDateTime> CalendarHelper::addingDays(qint64 days, const QDateTime
 {
     if (!instant.isValid() || days < -maximumDayShift || days > maximumDayShift)
         return std::nullopt;
+    if (const auto wall = wallClock(m_timeZone, instant)) {
+        const qint64 day = floorDiv(*wall, msPerDay);
+        if (const auto moved = fromWallClock(m_timeZone, (day + days) * msPerDay + (*wall - day * msPerDay)))
+            return moved;
+    }
     const QDateTime local = toLocal(instant);
     const QDate day = local.date().addDays(days);
     if (!day.isValid())
@@ -138,6 +277,8 @@ std::optional<QDateTime> CalendarHelper::settingTime(const QDateTime& day, int h
     const QDateTime wallAsUtc(localDay(day), QTime(hour, minute, second), Qt::UTC);
     if (!wallAsUtc.isValid())
         return std::nullopt;
+    if (const auto quick = fromWallClock(m_timeZone, wallAsUtc.toMSecsSinceEpoch()))
+        return quick;
     // The offsets in force a day either side bracket any change on this day;
     // a reading of the wall time is real when the zone agrees with its offset.
     const int before = m_timeZone.offsetFromUtc(wallAsUtc.addDays(-1));

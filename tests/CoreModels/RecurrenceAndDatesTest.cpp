@@ -4,6 +4,8 @@
 #include "CoreModels/RecurrenceRule.h"
 #include "CoreModelsTestSupport.h"
 
+#include <tuple>
+
 using namespace vantle;
 using namespace vantle::test;
 using Kind = DecodingError::Kind;
@@ -129,4 +131,32 @@ TEST(CalendarHelper, DaysInTheCalendarsZone)
     EXPECT_EQ(berlin.daysBetween(utc(2025, 3, 29, 12), utc(2025, 3, 30, 10, 59)), 0);
     EXPECT_EQ(berlin.addingDays(1, utc(2025, 3, 29, 11)), utc(2025, 3, 30, 10));
     EXPECT_EQ(berlin.addingDays(std::numeric_limits<qint64>::max(), utc(2025, 3, 29, 11)), std::nullopt);
+}
+
+// The calendar keeps a zone's offsets span by span for speed: its days, day
+// starts and whole-day moves agree with the zone's own conversions at any
+// instant, clock changes included (a half-hour change, midnight skipped, a
+// whole day skipped).
+TEST(CalendarHelper, DayArithmeticAgreesWithTheZoneAroundEveryChange)
+{
+    for (const char* id :
+        { "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "America/Sao_Paulo", "Pacific/Apia", "Asia/Kolkata" }) {
+        const QTimeZone zone(id);
+        ASSERT_TRUE(zone.isValid()) << id;
+        const CalendarHelper calendar(zone, QLocale::c(), Weekday::monday);
+        // Coarse steps over Samoa's skipped day, fine ones (every repeated hour met) over a season.
+        for (const auto& [from, to, step] : { std::tuple { utc(2011, 9, 1), utc(2012, 5, 1), 7 * 3600 + 13 * 60 },
+                 std::tuple { utc(2018, 10, 1), utc(2019, 4, 10), 47 * 60 } }) {
+            for (QDateTime instant = from; instant < to; instant = instant.addSecs(step)) {
+                const QDateTime local = instant.toTimeZone(zone);
+                ASSERT_EQ(calendar.localDay(instant), local.date()) << id << " " << qPrintable(instant.toString(Qt::ISODate));
+                ASSERT_EQ(calendar.startOfDay(local.date()), local.date().startOfDay(zone).toUTC())
+                    << id << " " << qPrintable(local.date().toString(Qt::ISODate));
+                const QDateTime tomorrow(local.date().addDays(1), local.time(), zone);
+                if (tomorrow.isValid()) {
+                    ASSERT_EQ(calendar.addingDays(1, instant), tomorrow.toUTC()) << id << " " << qPrintable(instant.toString(Qt::ISODate));
+                }
+            }
+        }
+    }
 }

@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -147,6 +148,37 @@ protected:
     // Where the item is drawn: positioners (the header's rows) place their
     // children at the window's next polish, so a layout a click just changed
     // is read once that polish has run, as a user sees it in the next frame.
+    // Only an item of this window's scene: a page replaced as the mode changes lingers until its deferred delete.
+    QQuickItem* onScreen(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                found = findItem(window->contentItem(),
+                    [&](QQuickItem* item) { return item->objectName() == name && item->window() == window.get() && item->isVisible(); });
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    }
+    // Calendar mode over `range`, with time slots or the week list, once laid out.
+    void showCalendar(const QString& range, bool timeSlots)
+    {
+        UserDefaults::standard().setString(QStringLiteral("reminders.calendarRange"), range);
+        UserDefaults::standard().setBool(QStringLiteral("reminders.calendarTimeSlots"), timeSlots);
+        frame()->setViewMode(QStringLiteral("calendar"));
+        await(frame()->model()->reload());
+        spinFor(500); // the new calendar's rows and cells are laid out by the next frames
+    }
+    Reminder addDueToday(const QString& title)
+    {
+        const QDate today = QDate::currentDate();
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = QStringLiteral("list-1");
+        draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
+        return await(harness->reminders->createReminder(draft));
+    }
     QPointF centreOf(QQuickItem* item) const
     {
         QQuickTest::qWaitForPolish(window.get(), 2000);
@@ -436,6 +468,43 @@ TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNoth
     EXPECT_EQ(listOf(three[1]), "list-1");
 }
 
+TEST_F(RemindersPageX11, RowCarriedOntoAListLandsThereAndTheListsIconBounces)
+{
+    const QList<Reminder> three = showThree();
+    QQuickItem* bravo = waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier);
+    QQuickItem* errands = waitFor("listRow_list-2");
+    ASSERT_TRUE(bravo && errands);
+    // The list's icon as drawn now (a reload may make the row anew).
+    const auto bounce = [&]() -> QQuickItem* {
+        QQuickItem* row = named("listRow_list-2");
+        return row ? findItemNamed(row, QStringLiteral("dropIconBounce")) : nullptr;
+    };
+    ASSERT_TRUE(bounce());
+    ReminderListFlight* flight = frame()->listFlight();
+
+    hold(bravo, centreOf(errands) - centreOf(bravo), 16);
+    ASSERT_TRUE(flight->isCarrying());
+    EXPECT_EQ(flight->targetListID(), "list-2");
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    // The landing plays the icon's bounce: it swells past its size, then settles.
+    double largest = 1;
+    QElapsedTimer sinceArrival;
+    spinUntil(
+        [&] {
+            if (QQuickItem* icon = bounce())
+                largest = std::max(largest, icon->scale());
+            if (!sinceArrival.isValid() && flight->arrivalsFor("list-2") > 0)
+                sinceArrival.start();
+            return sinceArrival.isValid() && sinceArrival.elapsed() > 300;
+        },
+        3000);
+    EXPECT_GT(largest, 1.2);
+    EXPECT_EQ(flight->arrivalsFor("list-2"), 1);
+    ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == "list-2"; }, 5000));
+    EXPECT_EQ(listOf(three[0]), "list-1");
+    EXPECT_TRUE(spinUntil([&] { return !flight->hasCargo() && bounce() && bounce()->scale() == 1; }, 3000));
+}
+
 TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)
 {
     const QList<Reminder> three = showThree();
@@ -635,6 +704,95 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
     ASSERT_TRUE(keys("Escape"));
     EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000));
     EXPECT_EQ(singleSelection(), added[0].id.calendarItemIdentifier);
+}
+
+// The page in calendar mode, a month, with "Dentist" due today: a chip
+// carried to tomorrow's cell moves the due there; one carried and then
+// abandoned with Escape saves nothing.
+TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSavesNothing)
+{
+    const QDate today = QDate::currentDate();
+    const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
+    showCalendar(QStringLiteral("month"), true);
+    const auto dueDay = [&] {
+        const std::optional<ReminderDue> due = await(harness->reminders->reminder(dentist.id))->due;
+        const LocalDate* day = due ? due->asDate() : nullptr;
+        return day ? QDate(int(day->year), int(day->month), int(day->day)) : QDate();
+    };
+    // Only items on screen: a page replaced as the mode changes lingers until its deferred delete.
+    const auto shown = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                found = findItem(window->contentItem(),
+                    [&](QQuickItem* item) { return item->objectName() == name && item->window() == window.get() && item->isVisible(); });
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    };
+    const QString chipName = QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier;
+
+    QQuickItem* chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    QQuickItem* tomorrow = shown(QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+    ASSERT_TRUE(tomorrow);
+    QQuickItem* card = shown(QStringLiteral("remindersCalendar"))->findChild<QQuickItem*>(QStringLiteral("floatingCard"));
+    ASSERT_TRUE(card);
+
+    // Escape mid-drag: the card flies home and the release after it saves nothing.
+    hold(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    spinFor(300);
+    EXPECT_EQ(dueDay(), today);
+
+    chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    drag(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    ASSERT_TRUE(spinUntil([&] { return dueDay() == today.addDays(1); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->parentItem()->parentItem()->objectName(), QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+}
+
+// The week list, three cards due today: the first carried below the third
+// stands last, and still does after a relaunch.
+TEST_F(RemindersPageX11, WeekListReorderSurvivesARelaunch)
+{
+    const QList<Reminder> three { addDueToday(QStringLiteral("Alpha")), addDueToday(QStringLiteral("Bravo")),
+        addDueToday(QStringLiteral("Charlie")) };
+    showCalendar(QStringLiteral("week"), false);
+    const auto card = [&](int i) { return onScreen(QStringLiteral("calendarChip-") + three[i].id.calendarItemIdentifier); };
+    const auto order = [&] {
+        QList<std::pair<double, QString>> placed;
+        for (int i = 0; i < 3; ++i)
+            if (QQuickItem* item = card(i))
+                placed.append({ item->mapToScene({ 0, 0 }).y(), three[i].title });
+        std::sort(placed.begin(), placed.end());
+        QStringList titles;
+        for (const auto& [y, title] : placed)
+            titles << title;
+        return titles;
+    };
+    ASSERT_TRUE(card(0) && card(2));
+    const QStringList before = order();
+    ASSERT_EQ(before.size(), 3);
+    QQuickItem* first
+        = card(three.indexOf(*std::find_if(three.cbegin(), three.cend(), [&](const Reminder& r) { return r.title == before[0]; })));
+    QQuickItem* last
+        = card(three.indexOf(*std::find_if(three.cbegin(), three.cend(), [&](const Reminder& r) { return r.title == before[2]; })));
+    drag(first, centreOf(last) - centreOf(first) + QPointF(0, last->height() / 2 + 2), 14);
+    spinFor(600);
+    const QStringList after { before[1], before[2], before[0] };
+    EXPECT_EQ(order(), after);
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    showCalendar(QStringLiteral("week"), false);
+    EXPECT_EQ(order(), after);
 }
 
 } // namespace

@@ -170,7 +170,8 @@ private:
 };
 
 const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const QString& scene) {
-    if (scene == QLatin1String("main-window-reminders") || scene == QLatin1String("main-window-reminders-selected")) {
+    if (scene == QLatin1String("main-window-reminders") || scene == QLatin1String("main-window-reminders-selected")
+        || scene == QLatin1String("main-window-reminders-bulk")) {
         NavigationModel* navigation = NavigationSingleton::instance()->model();
         if (!navigation)
             return;
@@ -186,6 +187,19 @@ const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const 
             draft.priority = ReminderPriority::medium;
             const Reminder made = test::await(provider->createReminder(draft));
             navigation->setSelection(ItemSelection::reminder(made.id));
+        }
+        if (scene == QLatin1String("main-window-reminders-bulk")) {
+            // Three reminders due today, which the scene picks.
+            const std::shared_ptr<MockRemindersProvider>& provider = fixture.sharedReminders();
+            const QList<CalendarSummary> lists = test::await(provider->lists());
+            int hours = 1;
+            for (const char* title : { "Pick up the dry cleaning", "Renew the parking permit", "Call the dentist" }) {
+                ReminderDraft draft;
+                draft.title = QString::fromLatin1(title);
+                draft.listID = lists.isEmpty() ? QString() : lists.first().id;
+                draft.due = ReminderDue::dateTime(fixture.clock()->now().addSecs(hours++ * 3600));
+                test::await(provider->createReminder(draft));
+            }
         }
         return;
     }

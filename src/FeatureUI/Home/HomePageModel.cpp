@@ -115,6 +115,8 @@ HomePageModel::HomePageModel(AppServices& services, NavigationModel& navigation,
     , m_minute(m_clock)
     , m_dueRows(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
     , m_overdueRows(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
+    , m_reminderRows(std::make_unique<KeyedListModel>(
+          HomeRowText::reminderRoles() + QStringList { QStringLiteral("firstOfSection"), QStringLiteral("lastOfSection") }))
     , m_notes(std::make_unique<KeyedListModel>(noteRoles()))
     , m_days(std::make_unique<KeyedListModel>(dayRoles()))
     , m_frames(std::make_unique<ReminderRowFrames>())
@@ -564,8 +566,21 @@ void HomePageModel::rebuildReminders()
     // The rows' due texts change only with the day: a minute that moves no
     // reminder between the lists rewrites nothing.
     if (changed || day != m_rowsDay || !m_rowsFresh) {
-        m_dueRows->setRows(HomeRowText::reminderRows(m_lists.due, false, home, instant));
-        m_overdueRows->setRows(HomeRowText::reminderRows(m_lists.overdue, true, home, instant));
+        QList<KeyedListModel::Row> overdue = HomeRowText::reminderRows(m_lists.overdue, true, home, instant);
+        QList<KeyedListModel::Row> due = HomeRowText::reminderRows(m_lists.due, false, home, instant);
+        QList<KeyedListModel::Row> both;
+        both.reserve(overdue.size() + due.size());
+        for (const QList<KeyedListModel::Row>* section : { &overdue, &due }) {
+            for (qsizetype i = 0; i < section->size(); ++i) {
+                KeyedListModel::Row row = section->at(i);
+                row.values.insert(QStringLiteral("firstOfSection"), i == 0);
+                row.values.insert(QStringLiteral("lastOfSection"), i == section->size() - 1);
+                both.append(std::move(row));
+            }
+        }
+        m_overdueRows->setRows(std::move(overdue));
+        m_dueRows->setRows(std::move(due));
+        m_reminderRows->setRows(std::move(both));
         m_rowsDay = day;
         m_rowsFresh = true;
     }

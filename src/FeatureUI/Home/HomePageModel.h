@@ -84,6 +84,10 @@ class HomePageModel : public QObject
     // HomeRowText's reminder values plus "isOverdue", keyed by reminder.
     Q_PROPERTY(vantle::KeyedListModel* dueRows READ dueRows CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* overdueRows READ overdueRows CONSTANT FINAL)
+    // Both sections in one list for the card, overdue first, each row with
+    // "firstOfSection" and "lastOfSection": one flat list lets the card make
+    // only the rows it shows.
+    Q_PROPERTY(vantle::KeyedListModel* reminderRows READ reminderRows CONSTANT FINAL)
     // The card's row drag: both sections' rows in one frame registry, each
     // date-only row dragged among its section's same-day, same-state rows;
     // a drop stores the day's order.
@@ -150,6 +154,7 @@ public:
 
     [[nodiscard]] KeyedListModel* dueRows() const { return m_dueRows.get(); }
     [[nodiscard]] KeyedListModel* overdueRows() const { return m_overdueRows.get(); }
+    [[nodiscard]] KeyedListModel* reminderRows() const { return m_reminderRows.get(); }
     [[nodiscard]] KeyedListModel* notes() const { return m_notes.get(); }
     [[nodiscard]] KeyedListModel* days() const { return m_days.get(); }
     [[nodiscard]] int selectedDayIndex() const { return m_selectedDayIndex; }
@@ -263,6 +268,7 @@ private:
 
     std::unique_ptr<KeyedListModel> m_dueRows;
     std::unique_ptr<KeyedListModel> m_overdueRows;
+    std::unique_ptr<KeyedListModel> m_reminderRows;
     std::unique_ptr<KeyedListModel> m_notes;
     std::unique_ptr<KeyedListModel> m_days;
     std::unique_ptr<ReminderRowFrames> m_frames;

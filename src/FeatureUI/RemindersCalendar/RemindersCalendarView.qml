@@ -15,13 +15,14 @@ Item {
 
     property alias host: calendarController.host
     readonly property alias controller: calendarController
+    readonly property alias dayDrag: dayDrag
     // The week's hour grid, below the all-day lane.
     property Component hourGridComponent
-    // The time gutter left of the week's day columns, kept free by the header
-    // and filled by the lane's "All Day": the theme's spacing steps 7 and 1,
-    // widened where those steps are too small for the label on one line.
-    readonly property real gridGutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1),
-        Math.ceil(allDayMetrics.advanceWidth) + 2 * Theme.metrics.space(2))
+
+    // The week's gutter of hour labels: wide enough for "All Day" in its
+    // caption type with a step to spare on the left.
+    readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1),
+        Math.ceil(allDayMetrics.advanceWidth) + Theme.metrics.space(2) + Theme.metrics.space(1))
 
     // The pointer of a drag in the calendar's coordinates, and its end.
     signal dragPointerMoved(real x, real y)
@@ -30,8 +31,26 @@ Item {
     objectName: "remindersCalendar"
     clip: true
 
+    TextMetrics {
+        id: allDayMetrics
+        font: Theme.typography.caption
+        text: qsTr("All Day")
+    }
     RemindersCalendarController {
         id: calendarController
+        onPickUpRequested: (id, style, flag, frame, point) => dayDrag.beginDrag(id, style, flag, frame, point)
+    }
+    ReminderDayDrag {
+        id: dayDrag
+        controller: calendarController
+        rowHeight: Theme.metrics.rowHeight
+        space1: Theme.metrics.space(1)
+        microAnimations: Theme.motion.enableMicroAnimations
+        volume: Theme.sounds.volume
+    }
+    ReminderChipLooks {
+        id: cardLooks
+        controller: calendarController
     }
 
     Component.onCompleted: {
@@ -45,17 +64,18 @@ Item {
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
 
-    TextMetrics {
-        id: allDayMetrics
-        font: Theme.typography.caption
-        text: qsTr("All Day")
+    // Escape belongs to the drag only while one runs; the page's own is off then.
+    Shortcut {
+        sequence: "Escape"
+        enabled: calendarController.isDragging
+        onActivated: dayDrag.cancelDrag()
     }
-
-    PointHandler {
-        id: follower
-        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onPointChanged: if (active) root.dragPointerMoved(point.position.x, point.position.y)
-        onActiveChanged: if (!active) root.dragPointerReleased()
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.Window.window && !root.Window.window.active)
+                dayDrag.cancelDrag();
+        }
     }
 
     RemindersPeriodBar {
@@ -98,8 +118,8 @@ Item {
             RemindersWeekHeader {
                 id: header
                 width: week.width
+                gutterWidth: root.gutterWidth
                 controller: calendarController
-                gutterWidth: root.gridGutterWidth
             }
             RemindersWeekList {
                 objectName: "weekList"
@@ -112,8 +132,8 @@ Item {
                 id: lane
                 visible: calendarController.showsTimeSlots
                 width: week.width
+                gutterWidth: root.gutterWidth
                 controller: calendarController
-                gutterWidth: root.gridGutterWidth
             }
             Rectangle {
                 visible: calendarController.showsTimeSlots
@@ -136,5 +156,37 @@ Item {
                 }
             }
         }
+    }
+
+    // Over everything, taking no input: its point handler watches every
+    // press from the top before the chips and cells below see it, so it
+    // follows a drag whatever item holds the grab.
+    Item {
+        objectName: "dragFollowLayer"
+        anchors.fill: parent
+        PointHandler {
+            id: follower
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+            onPointChanged: {
+                if (!active)
+                    return;
+                root.dragPointerMoved(point.position.x, point.position.y);
+                dayDrag.updateDrag(point.position);
+            }
+            onActiveChanged: {
+                if (active)
+                    return;
+                root.dragPointerReleased();
+                dayDrag.releaseDrag();
+            }
+            // A grab taken away ends the drag as a release over nothing.
+            onCanceled: dayDrag.cancelDrag()
+        }
+    }
+    // Above everything: the card a dragged chip lifts into.
+    ReminderFloatingCard {
+        objectName: "floatingCard"
+        drag: dayDrag
+        looks: cardLooks
     }
 }

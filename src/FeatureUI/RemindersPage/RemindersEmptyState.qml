@@ -48,15 +48,25 @@ Item {
                 color: Theme.colors.textPrimary
             }
             Text {
+                id: message
+                // As many lines as the widest measure needs, each about as
+                // long, so that no word is left alone on the last line.
+                readonly property real widest: Math.min(300, parent.width)
+                readonly property int lines: Math.max(1, Math.ceil(messageMetrics.advanceWidth / widest))
                 objectName: "emptyStateMessage"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, parent.width)
+                width: Math.min(widest, Math.ceil(messageMetrics.advanceWidth / lines) + Theme.metrics.space(6))
                 text: String(root.state.message ?? "")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 font: Theme.typography.body
                 color: Theme.colors.textSecondary
+            }
+            TextMetrics {
+                id: messageMetrics
+                font: message.font
+                text: message.text
             }
         }
 
