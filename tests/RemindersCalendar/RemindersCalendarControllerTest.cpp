@@ -126,6 +126,28 @@ TEST(RemindersCalendarController, TodayAndPaging)
     EXPECT_EQ(f.host.anchor(), berlin(2026, 3, 25, 10));
 }
 
+// The grids make every cell again on a period change: new reminders, a new
+// selection or the minute ticking on are none; the range and paging are.
+TEST(RemindersCalendarController, PeriodChangesOnlyWhenThePeriodDoes)
+{
+    CalendarFixture f;
+    QSignalSpy period(&f.controller, &RemindersCalendarController::periodChanged);
+    QSignalSpy days(&f.controller, &RemindersCalendarController::daysChanged);
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    f.host.setSelected(ReminderID { QStringLiteral("a"), std::nullopt });
+    f.clock->set(berlin(2026, 3, 4, 10, 5));
+    EXPECT_EQ(period.size(), 0);
+    EXPECT_GE(days.size(), 2);
+    f.setRange("week");
+    ASSERT_EQ(period.size(), 1);
+    EXPECT_EQ(f.controller.periodTitle(), "Mar 1 – Mar 7, 2026");
+    f.setRange("month");
+    ASSERT_EQ(period.size(), 2) << "back to the month, with the anchor unchanged";
+    EXPECT_EQ(f.controller.periodTitle(), "March 2026");
+    f.controller.shiftPeriod(1);
+    EXPECT_EQ(period.size(), 3);
+}
+
 TEST(RemindersCalendarController, TodayFollowsMidnight)
 {
     CalendarFixture f;

@@ -1,9 +1,15 @@
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "ProviderMocks/MockRemindersProvider.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 #include "support/RecordingCalendarHost.h"
+#include "support/TestSupport.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -87,6 +93,45 @@ const SceneHookRegistration remindersCalendarViewScenes([](SceneFixture& fixture
         week ? QStringLiteral("week") : QStringLiteral("month"), scene != QLatin1String("reminders-calendar-week-list"));
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersCalendar", 1, 0, "CalendarScene", holder.get());
     fixture.keep(holder);
+});
+
+// The assembled main window on the reminders page in calendar mode: this
+// month over the shared store, a full day, timed and date-only reminders, one
+// without a due.
+const SceneHookRegistration mainWindowCalendarScene([](SceneFixture& fixture, const QString& scene) {
+    if (scene != QLatin1String("main-window-reminders-calendar"))
+        return;
+    NavigationModel* navigation = NavigationSingleton::instance()->model();
+    if (!navigation)
+        return;
+    MinuteClock::setDefaultClock(fixture.clock());
+    UserDefaults::standard().setString(PreferenceKey::remindersViewMode.name, QStringLiteral("calendar"));
+    const std::shared_ptr<MockRemindersProvider>& provider = fixture.sharedReminders();
+    const QList<CalendarSummary> lists = test::await(provider->lists());
+    const QDateTime now = fixture.clock()->now();
+    const auto add = [&](const QString& title, std::optional<ReminderDue> due, int listIndex) {
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = lists.isEmpty() ? QString() : lists.at(listIndex % lists.size()).id;
+        draft.due = std::move(due);
+        static_cast<void>(test::await(provider->createReminder(draft)));
+    };
+    const auto day = [&](int offset) {
+        const QDate date = now.date().addDays(offset);
+        return ReminderDue::date({ date.year(), date.month(), date.day() });
+    };
+    const auto at = [&](int offset, int hours) { return ReminderDue::dateTime(now.addDays(offset).addSecs(hours * 3600)); };
+    add(QStringLiteral("Water the plants"), day(0), 0);
+    add(QStringLiteral("Send the quarterly report to the whole finance team"), at(0, 4), 1);
+    add(QStringLiteral("Book train tickets"), day(0), 1);
+    add(QStringLiteral("Call the dentist"), at(0, 6), 0);
+    add(QStringLiteral("Buy a gift for Anna"), day(0), 1);
+    add(QStringLiteral("Team retro"), at(-2, 1), 0);
+    add(QStringLiteral("Renew the passport"), day(2), 0);
+    add(QStringLiteral("Pay rent"), day(-15), 1);
+    add(QStringLiteral("Plan next year's budget"), day(15), 0);
+    add(QStringLiteral("Sort the photos"), std::nullopt, 0);
+    navigation->setSection(SidebarSection::reminders);
 });
 
 } // namespace

@@ -21,7 +21,12 @@ Item {
 
     readonly property string reminderID: row.reminderID ?? ""
     readonly property bool isPreview: row.isPreview ?? false
-    readonly property var look: looks.look(root.reminderID, root.chipStyle, root.showsTime, looks.revision)
+    // What the look is made from: the row's values, which a regroup rewrites
+    // only where they changed, and the day. Asking again on every regroup
+    // would make every chip's look again for one moved reminder.
+    readonly property string lookInputs: [row.title, row.isCompleted, row.due, row.start, row.isLanding, row.isOverdue, row.listID, row.tint,
+        row.isFlagged, row.priority, controller.today].join("|")
+    readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
 
     objectName: "calendarChip-" + reminderID
     implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight

@@ -48,7 +48,7 @@ RemindersCalendarController::RemindersCalendarController(Inputs inputs, QObject*
     m_tracker = std::make_unique<ReminderDragTracker>(m_inputs.timeline);
     // Past midnight the today tile and the current period follow the clock.
     m_minute = std::make_unique<MinuteClock>(m_inputs.clock);
-    connect(m_minute.get(), &MinuteClock::nowChanged, this, &RemindersCalendarController::periodChanged);
+    connect(m_minute.get(), &MinuteClock::nowChanged, this, &RemindersCalendarController::notePeriod);
     m_host = m_inputs.host;
     attach();
 }
@@ -81,6 +81,7 @@ void RemindersCalendarController::attach()
             emit settingsChanged();
             if (previous != m_lastRange)
                 onRangeChanged(previous);
+            notePeriod();
         });
         if (AllDayReminderOrder* order = m_host->allDayOrder())
             m_connections << connect(order, &AllDayReminderOrder::orderByDayChanged, this, &RemindersCalendarController::regroup);
@@ -89,6 +90,7 @@ void RemindersCalendarController::attach()
     }
     regroup();
     emit settingsChanged();
+    m_periodStamp = periodStamp();
     emit periodChanged();
 }
 
@@ -101,6 +103,24 @@ void RemindersCalendarController::hostValuesChanged()
         releaseArrivedLandings();
     // Selection, lists or calendar may have changed too: republish the days.
     regroup();
+    notePeriod();
+}
+
+// The period's values in one text: the grids make every cell again when
+// they are told the period changed, so only a real change tells them.
+QString RemindersCalendarController::periodStamp() const
+{
+    return QStringList { rangeName(), anchor().toString(Qt::ISODateWithMs), todayKey(), periodTitle(),
+        weekdayTitles().join(QLatin1Char(',')), weekDayList().value(0).toString() }
+        .join(QLatin1Char('|'));
+}
+
+void RemindersCalendarController::notePeriod()
+{
+    QString stamp = periodStamp();
+    if (stamp == m_periodStamp)
+        return;
+    m_periodStamp = std::move(stamp);
     emit periodChanged();
 }
 
@@ -369,13 +389,14 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
         const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
             && reminder.due == m_flight->hoverDue && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
         seen.insert(id);
-        QVariant due;
-        if (reminder.due) {
-            if (const auto* instant = reminder.due->asDateTime())
-                due = calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
-            else
-                due = toQDate(*reminder.due->asDate()).toString(Qt::ISODate);
-        }
+        const auto dateText = [&calendar](const std::optional<ReminderDue>& date) {
+            if (!date)
+                return QVariant();
+            if (const auto* instant = date->asDateTime())
+                return QVariant(calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
+            return QVariant(toQDate(*date->asDate()).toString(Qt::ISODate));
+        };
+        const QVariant due = dateText(reminder.due);
         rows.append({ isPreview ? previewKey(id) : id,
             {
                 { QStringLiteral("reminderID"), id },
@@ -383,6 +404,7 @@ void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListMode
                 { QStringLiteral("isCompleted"), reminder.isCompleted },
                 { QStringLiteral("hasTime"), reminder.due && reminder.due->hasTime() },
                 { QStringLiteral("due"), due },
+                { QStringLiteral("start"), dateText(reminder.start) },
                 { QStringLiteral("isPreview"), isPreview },
                 { QStringLiteral("isLanding"), !isPreview && m_landings.contains(reminder.id) },
                 { QStringLiteral("isSelected"), selected && *selected == reminder.id },

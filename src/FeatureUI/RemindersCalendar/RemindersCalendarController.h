@@ -227,6 +227,8 @@ private:
     void onRangeChanged(RemindersCalendarRange previous);
     void scheduleFlip(int direction);
     void flip(int direction);
+    [[nodiscard]] QString periodStamp() const;
+    void notePeriod();
 
     Inputs m_inputs;
     QPointer<RemindersCalendarHost> m_host;
@@ -234,6 +236,7 @@ private:
     std::unique_ptr<MinuteClock> m_minute;
     QList<QMetaObject::Connection> m_connections;
     RemindersCalendarRange m_lastRange = RemindersCalendarRange::month;
+    QString m_periodStamp;
 
     QList<Reminder> m_reminders;
     RemindersByDay::Days m_days;

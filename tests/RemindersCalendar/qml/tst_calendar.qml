@@ -63,6 +63,8 @@ Item {
             compare(cell.hidden, cell.total - cell.shown);
             const expected = data.text === "more" ? "+" + cell.hidden + " more" : "+" + cell.hidden;
             compare(overflow.text, expected);
+            // The chips shown carry their reminders' looks.
+            verify(findChild(findChild(cell, "calendarChip-r0"), "chipTitle").text.startsWith("Reminder 0"));
         }
 
         function test_dayPopoverWidthCapAndClicks() {

@@ -1,0 +1,265 @@
+// The reminders calendar in the assembled main window (the scene under the
+// app's menu bar) under an X server, driven by real pointer input (xdotool),
+// over a real reminders store in a temporary folder: Reminders in the
+// sidebar, the header's calendar segment, then the period bar and the month
+// cells as a user reaches them.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
+#include "FeatureUI/RemindersPage/RemindersFrameModel.h"
+#include "FeatureUI/RemindersPage/RemindersModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/PreferenceKey.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_MainWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_PermissionsPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersPagePlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_RemindersCalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+namespace vantle::test {
+namespace {
+
+// Eight date-only reminders on the 10th of this month (more than a cell
+// holds), none on the 20th.
+class RemindersCalendarX11 : public EventStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        grantBoth();
+        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
+        ASSERT_FALSE(list.id.isEmpty());
+        const QDate today = QDate::currentDate();
+        fullDay = QDate(today.year(), today.month(), 10);
+        emptyDay = QDate(today.year(), today.month(), 20);
+        for (int n = 1; n <= 8; ++n)
+            calendars.writeIcs(list.id, true, QStringLiteral("r%1.ics").arg(n),
+                QStringLiteral("BEGIN:VTODO\nUID:r%1\nDTSTAMP:20240101T000000Z\nSUMMARY:Errand %1\nDUE;VALUE=DATE:%2\nEND:VTODO\n")
+                    .arg(n)
+                    .arg(fullDay.toString(QStringLiteral("yyyyMMdd"))));
+        calendars.notice();
+        live = std::make_unique<LiveCalendarServices>(
+            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
+        Theme::instance()->setEngine(live->themes.get());
+        ServicesSingleton::install(live->services.get());
+        NavigationSingleton::install(&navigation);
+        AppCommands::Actions actions;
+        actions.openWindow = [] {};
+        commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
+        AppCommands::install(commands.get());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void openWindow()
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
+                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
+            QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
+        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
+        // The page loads twice as it first shows; the first goes at the next deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
+        spinFor(300);
+    }
+    // As the app's next start would: the window and its models go, the
+    // preferences are read back from their file, a new window over the same store.
+    void relaunch()
+    {
+        window.reset();
+        deliverPostedWork();
+        UserDefaults::standard().reload();
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+    void TearDown() override
+    {
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        window.reset();
+        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
+        spinFor(500);
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        commands.reset();
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+        live.reset();
+    }
+
+    RemindersFrameModel* frame() const
+    {
+        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
+        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
+    }
+    RemindersCalendarController* calendar() const
+    {
+        QQuickItem* view = named(QStringLiteral("remindersCalendar"));
+        return view ? view->property("controller").value<RemindersCalendarController*>() : nullptr;
+    }
+    QQuickItem* named(const QString& name) const
+    {
+        return findItem(window->contentItem(), [&](QQuickItem* item) {
+            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
+        });
+    }
+    QQuickItem* waitFor(const QString& name, int ms = 5000)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
+        return found;
+    }
+    QPointF centreOf(QQuickItem* item) const
+    {
+        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+    bool click(QQuickItem* item, int times = 1)
+    {
+        if (!item || !pointerTo(centreOf(item)))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
+        spinFor(250);
+        return clicked;
+    }
+    // The header's view switch on the calendar segment, and the view laid out.
+    void showCalendar()
+    {
+        QQuickItem* views = waitFor("viewModeSwitch");
+        ASSERT_TRUE(views);
+        ASSERT_TRUE(click(findItemNamed(views, "iconSegment1")));
+        ASSERT_EQ(frame()->viewMode(), "calendar");
+        ASSERT_TRUE(spinUntil([&] { return calendar() && waitFor("periodTitle", 100); }, 5000));
+        spinFor(300);
+    }
+    QQuickItem* rangeSegment(int index) const { return findItemNamed(named("rangeControl"), QStringLiteral("segment%1").arg(index)); }
+    static QString key(QDate day) { return day.toString(Qt::ISODate); }
+    QString titleText() const { return named("periodTitle") ? named("periodTitle")->property("text").toString() : QString(); }
+
+    CalendarSummary list;
+    QDate fullDay;
+    QDate emptyDay;
+    std::unique_ptr<LiveCalendarServices> live;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(RemindersCalendarX11, MonthDoubleClickCreatesAndTheDaysPopoverEdits)
+{
+    ASSERT_NO_FATAL_FAILURE(showCalendar());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(calendar()->rangeName(), "month");
+    EXPECT_TRUE(titleText().contains(QString::number(today.year()))) << qPrintable(titleText());
+    EXPECT_TRUE(findItemNamed(waitFor("monthCell-" + key(today)), "todayTile")->isVisible()) << "this month, today lit";
+    EXPECT_FALSE(named("todayButton")) << "Today is disabled on the current month";
+
+    // A double click on an empty day asks for a new reminder due that day.
+    ASSERT_TRUE(click(waitFor("monthCell-" + key(emptyDay)), 2));
+    ASSERT_TRUE(spinUntil([&] { return navigation.sheet().has_value(); }, 3000));
+    const auto* asked = std::get_if<SheetRequest::NewReminder>(&navigation.sheet()->value);
+    ASSERT_TRUE(asked && asked->prefill && asked->prefill->due);
+    EXPECT_TRUE(*asked->prefill->due == ReminderDue::date({ emptyDay.year(), emptyDay.month(), emptyDay.day() }));
+    EXPECT_FALSE(asked->prefill->start.has_value());
+    navigation.setSheet(std::nullopt);
+    spinFor(300);
+
+    // "+N more" opens the day's popover with all eight; a chip there opens its editor.
+    QQuickItem* cell = waitFor("monthCell-" + key(fullDay));
+    ASSERT_TRUE(cell);
+    QQuickItem* more = findItemNamed(cell, "overflowButton");
+    ASSERT_TRUE(more && more->isVisible());
+    ASSERT_TRUE(click(more));
+    QQuickItem* popover = waitFor("dayPopover");
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(calendar()->expandedDayKey(), key(fullDay));
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (chip = findItemNamed(popover, "calendarChip-r8")) != nullptr && chip->isVisible(); }, 3000));
+    spinFor(200);
+    ASSERT_TRUE(click(chip));
+    ASSERT_TRUE(spinUntil([&] { return navigation.sheet().has_value(); }, 3000));
+    const auto* edited = std::get_if<SheetRequest::EditReminder>(&navigation.sheet()->value);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->id.calendarItemIdentifier, QStringLiteral("r8"));
+}
+
+TEST_F(RemindersCalendarX11, WeekPagingTimeSlotsAndARelaunchKeepsBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(showCalendar());
+    const QString month = titleText();
+
+    // Week: this week's title, the switch in the bar, the hour grid under the lane.
+    ASSERT_TRUE(click(rangeSegment(0)));
+    ASSERT_EQ(calendar()->rangeName(), "week");
+    EXPECT_EQ(UserDefaults::standard().stringValue(PreferenceKey::remindersCalendarRange.name).value, QStringLiteral("week"));
+    const QString thisWeek = titleText();
+    EXPECT_NE(thisWeek, month);
+    EXPECT_TRUE(waitFor("hourGridSlot"));
+    EXPECT_TRUE(named("weekHeaderCell-" + key(QDate::currentDate())));
+
+    // Next week, then Today back.
+    ASSERT_TRUE(click(waitFor("nextPeriod")));
+    EXPECT_FALSE(calendar()->showsCurrentPeriod());
+    EXPECT_NE(titleText(), thisWeek);
+    ASSERT_TRUE(click(waitFor("todayButton")));
+    EXPECT_TRUE(calendar()->showsCurrentPeriod());
+    EXPECT_EQ(titleText(), thisWeek);
+
+    // Time Slots off: the week lists each day's reminders, and the choice is stored.
+    ASSERT_TRUE(click(waitFor("timeSlotsSwitch")));
+    EXPECT_FALSE(calendar()->showsTimeSlots());
+    EXPECT_FALSE(UserDefaults::standard().boolValue(PreferenceKey::remindersCalendarTimeSlots.name).value.value_or(true));
+    EXPECT_TRUE(waitFor("weekList"));
+    EXPECT_FALSE(named("hourGridSlot"));
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    EXPECT_EQ(frame()->viewMode(), "calendar");
+    ASSERT_TRUE(spinUntil([&] { return calendar() && waitFor("periodTitle", 100); }, 5000));
+    EXPECT_EQ(calendar()->rangeName(), "week");
+    EXPECT_FALSE(calendar()->showsTimeSlots());
+    EXPECT_TRUE(waitFor("weekList"));
+    EXPECT_EQ(titleText(), thisWeek);
+}
+
+} // namespace
+} // namespace vantle::test
