@@ -1,8 +1,9 @@
 // The event editor sheet on screen (run it under scripts/with-x11 so it
 // draws with OpenGL), over the tests' mock container: a keystroke in the
 // title to the frame that shows it (the text, the quick-add preview and the
-// strip's title all follow it), and the sheet's first frame beside that of a
-// sheet host holding one text field, in the same run.
+// strip's title all follow it) beside the sheet drawn again unchanged and a
+// bare text field, and the sheet's first frame beside that of a sheet host
+// holding one text field, in the same run.
 #include "../BenchRun.h"
 #include "../FrameWait.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -137,6 +138,21 @@ bool onX11(benchmark::State& state)
     return false;
 }
 
+// Times one change to the frame that shows it; false, with the error
+// noted, when no frame came.
+template<typename Change> bool timeToFrame(benchmark::State& state, bench::FrameCounter& frames, Change&& change, const char* missing)
+{
+    frames.start();
+    change();
+    const qint64 ns = frames.waitForFrame();
+    if (ns == 0) {
+        state.SkipWithError(missing);
+        return false;
+    }
+    state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    return true;
+}
+
 // One key typed into the focused title ("Lunch tomorrow at 1pm" and then
 // letters and backspaces in turn), to the frame that shows it.
 void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
@@ -163,20 +179,39 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
     bool add = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
-        screen.frames.start();
-        QCoreApplication::sendEvent(area, &press);
-        const qint64 ns = screen.frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no frame after the keystroke");
+        if (!timeToFrame(
+                state, screen.frames, [&] { QCoreApplication::sendEvent(area, &press); }, "no frame after the keystroke"))
             break;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         add = !add;
     }
     screen.dismiss();
     bench::nextFrame(screen.window);
 }
 BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// What any change in the open editor costs at least: its window drawn
+// again with nothing changed, to the frame that shows it.
+void BM_EditorSheetRedrawToFrame(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    SheetOnScreen& screen = sheetScreen();
+    screen.present(true);
+    test::spinUntil([&] { return screen.sheet() != nullptr; }, 5000);
+    if (!screen.sheet()) {
+        state.SkipWithError("no editor sheet");
+        return;
+    }
+    bench::nextFrame(screen.window);
+    for (auto _ : state) {
+        if (!timeToFrame(
+                state, screen.frames, [&] { screen.window.update(); }, "no frame after the update"))
+            break;
+    }
+    screen.dismiss();
+    bench::nextFrame(screen.window);
+}
+BENCHMARK(BM_EditorSheetRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // The floor of the keystroke figure on this display: one key typed into a
 // bare text field, alone in a plain window of the same size, to the frame
@@ -214,14 +249,9 @@ TextField {
     bool add = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
-        frames.start();
-        QCoreApplication::sendEvent(item, &press);
-        const qint64 ns = frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no frame after the keystroke");
+        if (!timeToFrame(
+                state, frames, [&] { QCoreApplication::sendEvent(item, &press); }, "no frame after the keystroke"))
             break;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         add = !add;
     }
 }
@@ -261,14 +291,9 @@ void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
         const QString letter = add ? word.mid(typed, 1) : QString();
         QKeyEvent press(
             QEvent::KeyPress, add ? Qt::Key(Qt::Key_A + (letter.at(0).unicode() - u'a')) : Qt::Key_Backspace, Qt::NoModifier, letter);
-        screen.frames.start();
-        QCoreApplication::sendEvent(search, &press);
-        const qint64 ns = screen.frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no frame after the keystroke");
+        if (!timeToFrame(
+                state, screen.frames, [&] { QCoreApplication::sendEvent(search, &press); }, "no frame after the keystroke"))
             break;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         typed += add ? 1 : -1;
         if (typed == word.size())
             adding = false;
@@ -291,14 +316,9 @@ void BM_SheetFirstFrame(benchmark::State& state)
     SheetOnScreen& screen = sheetScreen();
     const bool editor = state.range(0) == 1;
     for (auto _ : state) {
-        screen.frames.start();
-        screen.present(editor);
-        const qint64 ns = screen.frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no first frame");
+        if (!timeToFrame(
+                state, screen.frames, [&] { screen.present(editor); }, "no first frame"))
             break;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         state.PauseTiming();
         screen.dismiss();
         bench::nextFrame(screen.window);

@@ -49,7 +49,10 @@ struct FinishTheme {
 // Under QSG_RENDER_LOOP=basic the render runs on this thread, so the CPU
 // column holds the whole frame's work; the real time of a moving frame also
 // waits for the display's refresh at the swap.
-void finishFrame(benchmark::State& state, bool still)
+// `ticker` (the floor): the badge stands still, and one hidden 1 × 1 point
+// runs an endless animation, so the render loop treats the window as
+// animated while the page costs what the still one does.
+void finishFrame(benchmark::State& state, bool still, bool ticker = false)
 {
     const FinishTheme theme(still);
     vantle::SteppingAnimationDriver clock;
@@ -58,9 +61,11 @@ void finishFrame(benchmark::State& state, bool still)
     vantle::SymbolImageProvider::install(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Vantle.OnboardingSetup\n"
-                      "Window { property int beat: 0; width: 1040; height: 560; visible: true\n"
+                      "Window { property int beat: 0; property bool ticker: false; width: 1040; height: 560; visible: true\n"
                       "  FinishStepView { anchors.fill: parent }\n"
-                      "  Rectangle { x: parent.beat % 2; width: 1; height: 1; opacity: 0.01 }\n}\n",
+                      "  Rectangle { x: parent.beat % 2; width: 1; height: 1; opacity: 0.01 }\n"
+                      "  Rectangle { width: 1; height: 1; opacity: 0.01\n"
+                      "    NumberAnimation on y { running: ticker; loops: Animation.Infinite; from: 0; to: 2; duration: 1000 } }\n}\n",
         QUrl());
     std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
@@ -68,6 +73,7 @@ void finishFrame(benchmark::State& state, bool still)
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
+    window->setProperty("ticker", ticker);
     for (int i = 0; i < 20; ++i) {
         clock.run(100);
         QCoreApplication::processEvents();
@@ -95,3 +101,9 @@ static void BM_FinishFrameBadgeStill(benchmark::State& state)
     finishFrame(state, true);
 }
 BENCHMARK(BM_FinishFrameBadgeStill)->Unit(benchmark::kMillisecond);
+
+static void BM_FinishFrameBadgeStillWindowAnimated(benchmark::State& state)
+{
+    finishFrame(state, true, true);
+}
+BENCHMARK(BM_FinishFrameBadgeStillWindowAnimated)->Unit(benchmark::kMillisecond);

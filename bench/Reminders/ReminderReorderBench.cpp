@@ -1,4 +1,5 @@
 #include "FeatureUI/Reminders/ListIconCatalog.h"
+#include "FeatureUI/Reminders/ListIconPickerModel.h"
 #include "FeatureUI/Reminders/ReminderReorderDrag.h"
 
 #include <benchmark/benchmark.h>
@@ -75,5 +76,28 @@ void BM_ListIconCatalogEmoji(benchmark::State& state)
         benchmark::DoNotOptimize(ListIconCatalog::emojiSections().size());
 }
 BENCHMARK(BM_ListIconCatalogEmoji)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the picker's search on the emoji tab ("fac" and "face" in
+// turn): the filter over the whole catalogue and the rows rebuilt. Cold:
+// every emoji's name derived afresh; warm: the names already kept.
+void BM_ListIconPickerEmojiKeystroke(benchmark::State& state)
+{
+    const bool cold = state.range(0) == 0;
+    ListIconPickerModel picker;
+    picker.setTab(QStringLiteral("emoji"));
+    picker.setQuery(QStringLiteral("fac"));
+    bool longer = true;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            ListIconCatalog::emojiNames().clear();
+            state.ResumeTiming();
+        }
+        picker.setQuery(longer ? QStringLiteral("face") : QStringLiteral("fac"));
+        benchmark::DoNotOptimize(picker.rows().size());
+        longer = !longer;
+    }
+}
+BENCHMARK(BM_ListIconPickerEmojiKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -100,13 +100,14 @@ TEST(HomeAgendaModel, PublishesRowsForTheCards)
     f.showDay(f.clock->now());
     ASSERT_TRUE(spinUntil([&] { return f.model->hasLoaded(); }));
 
-    KeyedListModel* days = f.model->eventDays();
-    ASSERT_EQ(days->count(), 1);
-    EXPECT_EQ(days->rows()[0].values.value(QStringLiteral("day")).toDateTime(), berlin(2026, 12, 18));
-    auto* events = qobject_cast<KeyedListModel*>(days->rows()[0].values.value(QStringLiteral("events")).value<QObject*>());
-    ASSERT_NE(events, nullptr);
+    KeyedListModel* events = f.model->eventRows();
     ASSERT_EQ(events->count(), 2);
-    EXPECT_EQ(events->rows()[0].key, QStringLiteral("standup"));
+    const QString dayKey = QString::number(berlin(2026, 12, 18).toMSecsSinceEpoch());
+    EXPECT_EQ(events->rows()[0].key, dayKey + QStringLiteral("/standup"));
+    EXPECT_EQ(events->rows()[0].values.value(QStringLiteral("eventKey")).toString(), "standup");
+    EXPECT_EQ(events->rows()[0].values.value(QStringLiteral("day")).toDateTime(), berlin(2026, 12, 18));
+    EXPECT_TRUE(events->rows()[0].values.value(QStringLiteral("firstOfDay")).toBool());
+    EXPECT_FALSE(events->rows()[1].values.value(QStringLiteral("firstOfDay")).toBool());
     EXPECT_EQ(events->rows()[0].values.value(QStringLiteral("colorHex")).toString(), "#336699");
     EXPECT_FALSE(events->rows()[1].values.value(QStringLiteral("colorHex")).isValid());
 
@@ -115,11 +116,11 @@ TEST(HomeAgendaModel, PublishesRowsForTheCards)
     ASSERT_EQ(f.model->overdue()->count(), 1);
     EXPECT_TRUE(f.model->overdue()->rows()[0].values.value(QStringLiteral("isOverdue")).toBool());
 
-    // The same day's rows model stays when the day stays.
+    // A change publishes the difference: the removed event's row goes.
     f.calendar->eventList.removeLast();
     f.calendar->emitChange();
     ASSERT_TRUE(spinUntil([&] { return events->count() == 1; }));
-    EXPECT_EQ(days->rows()[0].values.value(QStringLiteral("events")).value<QObject*>(), events);
+    EXPECT_EQ(events->rows()[0].key, dayKey + QStringLiteral("/standup"));
 }
 
 TEST(HomeAgendaModel, TwoFollowersHoweverOftenShowIsCalled)

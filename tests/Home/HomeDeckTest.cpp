@@ -177,6 +177,32 @@ TEST(HomeReminderLists, PastDueAndSections)
     EXPECT_EQ(HomeReminderLists::sectionHeader(QStringLiteral("Overdue"), 3), QStringLiteral("Overdue \u00B7 3"));
 }
 
+TEST(HomeReminderLists, DragSiblingsShareTheDueDayAndState)
+{
+    const Reminder a = homeReminder(QStringLiteral("a"), ReminderDue::date({ 2026, 12, 18 }));
+    const Reminder b = homeReminder(QStringLiteral("b"), ReminderDue::date({ 2026, 12, 18 }));
+    const Reminder done = homeReminder(QStringLiteral("done"), ReminderDue::date({ 2026, 12, 18 }), true);
+    const Reminder other = homeReminder(QStringLiteral("other day"), ReminderDue::date({ 2026, 12, 19 }));
+    const Reminder timed = homeReminder(QStringLiteral("timed"), ReminderDue::dateTime(berlin(2026, 12, 18, 9)));
+    const Reminder undated = homeReminder(QStringLiteral("undated"), std::nullopt);
+    const QList<Reminder> section { a, timed, done, other, b, undated };
+    struct Case {
+        const Reminder& dragged;
+        QStringList siblings;
+    };
+    const Case cases[] = {
+        { a, { "a", "b" } },
+        { b, { "a", "b" } },
+        { done, { "done" } },
+        { other, { "other day" } },
+        { timed, {} },
+        { undated, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(titlesOf(HomeReminderLists::dragSiblings(section, c.dragged.id)), c.siblings) << c.dragged.title.toStdString();
+    EXPECT_TRUE(HomeReminderLists::dragSiblings({ b }, a.id).isEmpty()) << "not in this section";
+}
+
 TEST(HomeDays, Ranges)
 {
     const CalendarHelper calendar = berlinCalendar();

@@ -144,6 +144,34 @@ TEST(HomePageModel, RecentNotesFollowTheProvider)
     EXPECT_EQ(f.page->notesLoadCount(), loads);
 }
 
+TEST(HomePageModel, TheCardsListHoldsBothSectionsWithTheirEnds)
+{
+    PageFixture f;
+    const QDate today = f.harness.clock->now().date();
+    const auto dueOn = [&](const QString& title, QDate day) {
+        Reminder reminder = f.harness.addReminder(title);
+        ReminderDraft draft = ReminderDraft::from(reminder);
+        draft.due = ReminderDue::date({ day.year(), day.month(), day.day() });
+        await(f.harness.reminders->updateReminder(reminder.id, draft));
+    };
+    dueOn(QStringLiteral("Late"), today.addDays(-3));
+    dueOn(QStringLiteral("First"), today);
+    dueOn(QStringLiteral("Second"), today);
+    f.page->setShowsOverdue(true);
+    f.page->appear();
+    ASSERT_TRUE(spinUntil([&] { return f.page->reminderRows()->count() == 3; }));
+    const QList<KeyedListModel::Row>& rows = f.page->reminderRows()->rows();
+    const auto flags = [&](qsizetype i) {
+        return std::pair(rows[i].values.value(QStringLiteral("firstOfSection")).toBool(),
+            rows[i].values.value(QStringLiteral("lastOfSection")).toBool());
+    };
+    EXPECT_EQ(rows[0].key, f.page->overdueRows()->rows().constFirst().key);
+    EXPECT_EQ(flags(0), std::pair(true, true));
+    EXPECT_EQ(flags(1), std::pair(true, false));
+    EXPECT_EQ(flags(2), std::pair(false, true));
+    EXPECT_EQ(rows[2].key, f.page->dueRows()->rows().constLast().key);
+}
+
 TEST(HomePageModel, ADoubleToggleCompletesOnce)
 {
     PageFixture f;

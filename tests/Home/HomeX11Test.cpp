@@ -51,6 +51,15 @@ protected:
         ReminderDraft draft = ReminderDraft::from(reminder);
         draft.due = ReminderDue::dateTime(harness->clock->now().addSecs(2 * 3600));
         await(harness->reminders->updateReminder(reminder.id, draft));
+        // Two reminders due today without a time: the user's order applies to them.
+        for (const QString& title : { QStringLiteral("Buy milk"), QStringLiteral("Call the bank") }) {
+            Reminder dated = harness->addReminder(title);
+            ReminderDraft datedDraft = ReminderDraft::from(dated);
+            const QDate day = harness->clock->now().date();
+            datedDraft.due = ReminderDue::date({ day.year(), day.month(), day.day() });
+            await(harness->reminders->updateReminder(dated.id, datedDraft));
+            datedIDs << dated.id.calendarItemIdentifier;
+        }
         Theme::instance()->setEngine(harness->theme.get());
         ServicesSingleton::install(harness->services.get());
         navigation = std::make_unique<NavigationModel>([c = harness->clock] { return c->now(); });
@@ -117,13 +126,21 @@ protected:
     [[nodiscard]] int loads() const { return int(harness->calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)"))); }
     [[nodiscard]] int completions() const { return int(harness->reminders->recordedCalls().count(QStringLiteral("setCompleted(_:_:)"))); }
 
+    QStringList keysOf(const KeyedListModel& rows) const
+    {
+        QStringList keys;
+        for (const KeyedListModel::Row& row : rows.rows())
+            keys << row.key;
+        return keys;
+    }
+
     TemporaryXdg xdg;
+    QStringList datedIDs;
     std::unique_ptr<ServicesHarness> harness;
     std::unique_ptr<NavigationModel> navigation;
     std::unique_ptr<QQuickView> view;
 };
 
-// One case: the x11 cases of a binary would share the pointer if ctest ran them side by side.
 TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
 {
     // The window opens on the home page.
@@ -205,6 +222,56 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(click(named(QStringLiteral("quickAction_New Note"))));
     ASSERT_TRUE(spinUntil([&] { return navigation->section() == SidebarSection::notes; }));
     ASSERT_TRUE(navigation->selection() && navigation->selection()->asNote());
+}
+
+TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
+{
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
+    HomePageModel* model = page();
+    ASSERT_TRUE(model);
+    model->chooseRange(QStringLiteral("day"));
+    ASSERT_TRUE(spinUntil([&] { return model->agenda()->hasLoaded() && named(QStringLiteral("reminderRow")) != nullptr; }));
+    // A date-only row dragged below its same-day sibling stores the day's order; the timed row stays put.
+    ASSERT_TRUE(spinUntil([&] { return model->dueRows()->indexOf(datedIDs[0]) >= 0 && model->dueRows()->indexOf(datedIDs[1]) >= 0; }));
+    const auto rowFor = [&](const QString& key) {
+        return findItem(view->contentItem(), [&](QQuickItem* item) {
+            return item->objectName() == QLatin1String("reminderReorderRow") && item->property("key").toString() == key;
+        });
+    };
+    const QStringList orderBefore = keysOf(*model->dueRows());
+    const bool firstAbove = orderBefore.indexOf(datedIDs[0]) < orderBefore.indexOf(datedIDs[1]);
+    const QString dragged = firstAbove ? datedIDs[0] : datedIDs[1];
+    const QString sibling = firstAbove ? datedIDs[1] : datedIDs[0];
+    QQuickItem* draggedRow = rowFor(dragged);
+    QQuickItem* siblingRow = rowFor(sibling);
+    ASSERT_TRUE(draggedRow && siblingRow);
+    spinFor(300);
+    const QPointF from = centreOf(draggedRow);
+    const double by = centreOf(siblingRow).y() - from.y() + siblingRow->height() * 0.4;
+    ASSERT_TRUE(pointerTo(from));
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    spinFor(60);
+    for (int step = 1; step <= 12; ++step) {
+        ASSERT_TRUE(pointerTo(from + QPointF(0, by * step / 12)));
+        spinFor(25);
+    }
+    EXPECT_TRUE(model->reminderReorder()->dragging());
+    EXPECT_EQ(model->reminderReorder()->dragKey(), dragged);
+    EXPECT_TRUE(draggedRow->property("lifted").toBool());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] {
+        const QStringList now = keysOf(*model->dueRows());
+        return now.indexOf(dragged) > now.indexOf(sibling);
+    }));
+    EXPECT_FALSE(model->reminderReorder()->dragging());
+    EXPECT_EQ(completions(), 0) << "a drag is not a click";
+    // A timed row does not lift.
+    QQuickItem* timedRow = findItem(view->contentItem(), [&](QQuickItem* item) {
+        return item->objectName() == QLatin1String("reminderReorderRow") && !datedIDs.contains(item->property("key").toString());
+    });
+    ASSERT_TRUE(timedRow);
+    EXPECT_FALSE(timedRow->property("draggable").toBool());
 }
 
 } // namespace

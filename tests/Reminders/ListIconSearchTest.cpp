@@ -1,4 +1,5 @@
 #include "FeatureUI/Reminders/ListIconSearch.h"
+#include "FeatureUI/Reminders/ListIconPickerModel.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +75,83 @@ TEST(ListIconSearch, FreeFieldPicksTheLastQualifyingEmoji)
     };
     for (const Row& row : rows)
         EXPECT_EQ(ListIconSearch::pickedEmoji(row.text), row.picked) << row.text.toStdString();
+}
+
+namespace {
+
+// Ten symbols (a full row and two over), an empty section, two emoji.
+const QList<ListIconCatalog::Section>& pickerFixture(bool emoji)
+{
+    static const QList<ListIconCatalog::Section> symbols = [] {
+        ListIconCatalog::Section many { "Objects", {} };
+        for (int i = 0; i < 10; ++i)
+            many.items.append(ListIcon::symbol(QStringLiteral("star.%1").arg(i)));
+        return QList<ListIconCatalog::Section> { many, { "Empty", {} } };
+    }();
+    static const QList<ListIconCatalog::Section> emojis { { "Animals",
+        { ListIcon::emoji(QStringLiteral("🐶")), ListIcon::emoji(QStringLiteral("🐱")) } } };
+    return emoji ? emojis : symbols;
+}
+
+QStringList rowShapes(const QVariantList& rows)
+{
+    QStringList shapes;
+    for (const QVariant& row : rows) {
+        const QVariantMap map = row.toMap();
+        shapes << (map["type"] == "title" ? map["title"].toString() : QString::number(map["cells"].toList().size()));
+    }
+    return shapes;
+}
+
+} // namespace
+
+TEST(ListIconPickerModel, RowsChunkEightCellsAndMarkTheShownIcon)
+{
+    ListIconPickerModel model(pickerFixture);
+    model.setAutomaticText("star.9");
+    EXPECT_EQ(rowShapes(model.rows()), QStringList({ "Objects", "8", "2" })) << "the empty section is never shown";
+    const QVariantMap last = model.rows()[2].toMap()["cells"].toList()[1].toMap();
+    EXPECT_EQ(last["text"], "star.9");
+    EXPECT_TRUE(last["selected"].toBool()) << "without a stored icon the automatic one is selected";
+    EXPECT_FALSE(model.hasCurrent());
+
+    model.setCurrentKind("symbol");
+    model.setCurrentText("star.0");
+    EXPECT_TRUE(model.rows()[1].toMap()["cells"].toList()[0].toMap()["selected"].toBool());
+    EXPECT_FALSE(model.rows()[2].toMap()["cells"].toList()[1].toMap()["selected"].toBool());
+
+    model.setQuery("zzz");
+    EXPECT_TRUE(model.isEmpty());
+}
+
+TEST(ListIconPickerModel, TabFollowsTheStoredIconAndATabChangeEmptiesTheSearch)
+{
+    ListIconPickerModel model(pickerFixture);
+    EXPECT_EQ(model.tab(), "symbols");
+    EXPECT_EQ(model.placeholder(), "Search icons");
+    model.setCurrentKind("emoji");
+    model.setCurrentText(QStringLiteral("🐱"));
+    EXPECT_EQ(model.tab(), "emoji");
+    EXPECT_EQ(model.placeholder(), "Search emoji");
+    EXPECT_EQ(rowShapes(model.rows()), QStringList({ "Animals", "2" }));
+
+    model.setQuery("cat");
+    EXPECT_EQ(rowShapes(model.rows()), QStringList({ "Animals", "1" }));
+    model.setTab("symbols");
+    EXPECT_EQ(model.query(), "");
+    model.setTab("bogus");
+    EXPECT_EQ(model.tab(), "symbols");
+}
+
+TEST(ListIconPickerModel, PicksLeaveThroughTheSignal)
+{
+    ListIconPickerModel model(pickerFixture);
+    QList<QStringList> picks;
+    QObject::connect(&model, &ListIconPickerModel::picked, [&](const QString& kind, const QString& text) { picks.append({ kind, text }); });
+    model.pick("symbol", "star.1");
+    model.reset();
+    model.typeEmoji(QStringLiteral("a🐶b"));
+    model.typeEmoji("letters");
+    model.pick("symbol", "");
+    EXPECT_EQ(picks, QList<QStringList>({ { "symbol", "star.1" }, { "", "" }, { "emoji", QStringLiteral("🐶") } }));
 }

@@ -1,6 +1,9 @@
 #include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
 #include "CalendarTestData.h"
+#include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/PreferenceKey.h"
+#include "Persistence/AppDatabase.h"
+#include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "support/FakeFocusTimeline.h"
 #include "support/RecordingCalendarHost.h"
@@ -272,4 +275,67 @@ TEST(ReminderDayDrag, ACancelSavesNothingAndFliesHome)
     EXPECT_EQ(f.flight().position, QPointF(350, 20));
     f.timeline->advance(380);
     EXPECT_FALSE(f.controller.flight());
+}
+
+TEST(ReminderDayDrag, TheOwnDayReorderOpensAGapAndStoresTheOrder)
+{
+    DragFixture f;
+    auto database = AppDatabase::inMemory();
+    AllDayReminderOrder order(
+        std::make_shared<SettingsStore>(database->writer()), [] { return berlin(2026, 3, 4); }, berlinCalendar());
+    f.host.order = &order;
+    f.controller.setHost(nullptr);
+    f.controller.setHost(&f.host);
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)), calendarReminder("b", ReminderDue::date(kMarch4)),
+        calendarReminder("c", ReminderDue::date(kMarch4)), calendarReminder("09:00", ReminderDue::dateTime(berlin(2026, 3, 4, 9))) });
+    // The lane's chips of 4 March, one spacing step (4) apart.
+    for (int i = 0; i < 3; ++i)
+        f.place(ReminderDragTracker::Kind::Card, QDate(2026, 3, 4), QString(QChar('a' + i)), QRectF(310, 10 + i * 24, 80, 20));
+    const auto offset = [&](const char* id, const char* day = "2026-03-04") {
+        return f.controller.reorderOffset(QString::fromLatin1(id), QString::fromLatin1(day), f.controller.reorderRevision());
+    };
+
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    ASSERT_TRUE(f.flight().reorder);
+    EXPECT_EQ(f.flight().reorder->siblings.size(), 3); // the timed one stays in the grid
+    // Pulled past c's middle: b and c step up, the gap opens at the bottom.
+    f.drag.updateDrag({ 320, 67 });
+    EXPECT_EQ(f.flight().reorder->targetSlot(), 2);
+    EXPECT_DOUBLE_EQ(offset("b"), -24);
+    EXPECT_DOUBLE_EQ(offset("a"), 48);
+    EXPECT_DOUBLE_EQ(offset("b", "2026-03-05"), 0);
+    EXPECT_FALSE(f.flight().hoverDue);
+    // Over another day the gap closes; back home it opens again.
+    f.drag.updateDrag({ 420, 67 });
+    EXPECT_DOUBLE_EQ(offset("b"), 0);
+    f.drag.updateDrag({ 320, 67 });
+    EXPECT_DOUBLE_EQ(offset("b"), -24);
+
+    f.drag.releaseDrag();
+    EXPECT_TRUE(f.host.reschedules.isEmpty());
+    EXPECT_EQ(order.orderByDay().value(AllDayReminderOrder::dayKey(kMarch4)), (QStringList { "b", "c", "a" }));
+    EXPECT_FALSE(f.flight().reorder);
+    EXPECT_DOUBLE_EQ(offset("b"), 0);
+    EXPECT_EQ(f.flight().position, QPointF(350, 68)); // into the gap it opened
+    QStringList titles;
+    for (const Reminder& each : f.controller.byDay().value(kMarch4))
+        titles << each.title;
+    EXPECT_EQ(titles, (QStringList { "b", "c", "a", "09:00" }));
+}
+
+TEST(ReminderDayDrag, NoReorderInTheMonthOrForATimedReminder)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)), calendarReminder("b", ReminderDue::date(kMarch4)),
+        calendarReminder("t", ReminderDue::dateTime(berlin(2026, 3, 4, 9))) });
+    f.place(ReminderDragTracker::Kind::Card, QDate(2026, 3, 4), "a", QRectF(310, 10, 80, 20));
+    f.place(ReminderDragTracker::Kind::Card, QDate(2026, 3, 4), "b", QRectF(310, 34, 80, 20));
+    f.drag.beginDrag("t", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    EXPECT_FALSE(f.flight().reorder);
+    f.drag.cancelDrag();
+    f.timeline->advance(1000);
+    f.host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QStringLiteral("month"));
+    f.drag.beginDrag("a", "line", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    ASSERT_TRUE(f.controller.flight());
+    EXPECT_FALSE(f.flight().reorder);
 }

@@ -63,6 +63,16 @@ public:
         return QDate(int(day.year), int(day.month), int(day.day)).toString(Qt::ISODate);
     }
     Q_INVOKABLE int editCount(vantle::RemindersCalendarHost* host) const { return recorder(host)->edits.size(); }
+    Q_INVOKABLE int rescheduleCount(vantle::RemindersCalendarHost* host) const { return recorder(host)->reschedules.size(); }
+    // The day the last reschedule gave its reminder's due.
+    Q_INVOKABLE QString rescheduledDay(vantle::RemindersCalendarHost* host) const
+    {
+        const auto& reschedules = recorder(host)->reschedules;
+        if (reschedules.isEmpty() || !reschedules.last().draft.due || !reschedules.last().draft.due->asDate())
+            return {};
+        const LocalDate day = *reschedules.last().draft.due->asDate();
+        return QDate(int(day.year), int(day.month), int(day.day)).toString(Qt::ISODate);
+    }
     // A card held (or released) over a period arrow (0: none).
     Q_INVOKABLE void holdCard(vantle::RemindersCalendarController* controller, int chevron, bool released) const
     {

@@ -156,6 +156,37 @@ protected:
     // Where the item is drawn: positioners (the header's rows) place their
     // children at the window's next polish, so a layout a click just changed
     // is read once that polish has run, as a user sees it in the next frame.
+    // Only an item of this window's scene: a page replaced as the mode changes lingers until its deferred delete.
+    QQuickItem* onScreen(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                found = findItem(window->contentItem(),
+                    [&](QQuickItem* item) { return item->objectName() == name && item->window() == window.get() && item->isVisible(); });
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    }
+    // Calendar mode over `range`, with time slots or the week list, once laid out.
+    void showCalendar(const QString& range, bool timeSlots)
+    {
+        UserDefaults::standard().setString(QStringLiteral("reminders.calendarRange"), range);
+        UserDefaults::standard().setBool(QStringLiteral("reminders.calendarTimeSlots"), timeSlots);
+        frame()->setViewMode(QStringLiteral("calendar"));
+        await(frame()->model()->reload());
+        spinFor(500); // the new calendar's rows and cells are laid out by the next frames
+    }
+    Reminder addDueToday(const QString& title)
+    {
+        const QDate today = QDate::currentDate();
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = QStringLiteral("list-1");
+        draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
+        return await(harness->reminders->createReminder(draft));
+    }
     QPointF centreOf(QQuickItem* item) const
     {
         QQuickTest::qWaitForPolish(window.get(), 2000);
@@ -239,6 +270,38 @@ TEST_F(RemindersPageX11, ListDragStoresTheOrder)
     ASSERT_TRUE(order.has_value());
     EXPECT_EQ(order->value(0), QStringLiteral("list-1"));
     EXPECT_EQ(frame()->model()->listIDsOfAccount(frame()->model()->listGroups().value(0).accountTitle).value(0), QStringLiteral("list-1"));
+}
+
+TEST_F(RemindersPageX11, IconPickerSearchesPicksAndResets)
+{
+    const auto iconButton = [&] {
+        QQuickItem* row = waitFor("listRow_list-1");
+        return row ? findItem(row, [](QQuickItem* item) { return item->objectName() == "rowIconButton" && item->isVisible(); }) : nullptr;
+    };
+    ASSERT_TRUE(click(iconButton()));
+    QQuickItem* picker = waitFor("listIconPicker");
+    ASSERT_TRUE(picker);
+    // Typing goes straight into the search; a word of a symbol's name keeps it.
+    ASSERT_TRUE(type("cart"));
+    EXPECT_EQ(picker->property("model").value<QObject*>()->property("query").toString(), "cart");
+    QQuickItem* cart = waitFor("iconCell_cart.fill");
+    ASSERT_TRUE(cart);
+    // The cell shows its name on hover.
+    ASSERT_TRUE(pointerTo(centreOf(cart)));
+    ASSERT_TRUE(spinUntil([&] { return cart->property("hovered").toBool(); }, 2000));
+    ASSERT_TRUE(click(cart));
+    ASSERT_TRUE(spinUntil([&] { return frame()->iconPickerListID().isEmpty(); }, 3000)) << "a pick closes the popover";
+    QVariantMap info = frame()->model()->listInfo("list-1");
+    EXPECT_TRUE(info["hasStoredIcon"].toBool());
+    EXPECT_EQ(info["iconText"].toString(), "cart.fill");
+
+    // Reopened, Reset goes back to the automatic icon.
+    ASSERT_TRUE(spinUntil([&] { return named("listIconPicker") == nullptr; }, 3000));
+    ASSERT_TRUE(click(iconButton()));
+    ASSERT_TRUE(waitFor("listIconPicker"));
+    ASSERT_TRUE(click(waitFor("pickerReset")));
+    ASSERT_TRUE(spinUntil([&] { return !frame()->model()->listInfo("list-1")["hasStoredIcon"].toBool(); }, 3000));
+    EXPECT_TRUE(frame()->iconPickerListID().isEmpty());
 }
 
 TEST_F(RemindersPageX11, RightClickRenamesWithReturn)
@@ -717,6 +780,95 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
     ASSERT_TRUE(keys("Escape"));
     EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000));
     EXPECT_EQ(singleSelection(), added[0].id.calendarItemIdentifier);
+}
+
+// The page in calendar mode, a month, with "Dentist" due today: a chip
+// carried to tomorrow's cell moves the due there; one carried and then
+// abandoned with Escape saves nothing.
+TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSavesNothing)
+{
+    const QDate today = QDate::currentDate();
+    const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
+    showCalendar(QStringLiteral("month"), true);
+    const auto dueDay = [&] {
+        const std::optional<ReminderDue> due = await(harness->reminders->reminder(dentist.id))->due;
+        const LocalDate* day = due ? due->asDate() : nullptr;
+        return day ? QDate(int(day->year), int(day->month), int(day->day)) : QDate();
+    };
+    // Only items on screen: a page replaced as the mode changes lingers until its deferred delete.
+    const auto shown = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                found = findItem(window->contentItem(),
+                    [&](QQuickItem* item) { return item->objectName() == name && item->window() == window.get() && item->isVisible(); });
+                return found != nullptr;
+            },
+            5000);
+        return found;
+    };
+    const QString chipName = QStringLiteral("calendarChip-") + dentist.id.calendarItemIdentifier;
+
+    QQuickItem* chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    QQuickItem* tomorrow = shown(QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+    ASSERT_TRUE(tomorrow);
+    QQuickItem* card = shown(QStringLiteral("remindersCalendar"))->findChild<QQuickItem*>(QStringLiteral("floatingCard"));
+    ASSERT_TRUE(card);
+
+    // Escape mid-drag: the card flies home and the release after it saves nothing.
+    hold(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    EXPECT_TRUE(card->isVisible());
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    spinFor(300);
+    EXPECT_EQ(dueDay(), today);
+
+    chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    drag(chip, centreOf(tomorrow) - centreOf(chip), 12);
+    ASSERT_TRUE(spinUntil([&] { return dueDay() == today.addDays(1); }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
+    chip = shown(chipName);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->parentItem()->parentItem()->objectName(), QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+}
+
+// The week list, three cards due today: the first carried below the third
+// stands last, and still does after a relaunch.
+TEST_F(RemindersPageX11, WeekListReorderSurvivesARelaunch)
+{
+    const QList<Reminder> three { addDueToday(QStringLiteral("Alpha")), addDueToday(QStringLiteral("Bravo")),
+        addDueToday(QStringLiteral("Charlie")) };
+    showCalendar(QStringLiteral("week"), false);
+    const auto card = [&](int i) { return onScreen(QStringLiteral("calendarChip-") + three[i].id.calendarItemIdentifier); };
+    const auto order = [&] {
+        QList<std::pair<double, QString>> placed;
+        for (int i = 0; i < 3; ++i)
+            if (QQuickItem* item = card(i))
+                placed.append({ item->mapToScene({ 0, 0 }).y(), three[i].title });
+        std::sort(placed.begin(), placed.end());
+        QStringList titles;
+        for (const auto& [y, title] : placed)
+            titles << title;
+        return titles;
+    };
+    ASSERT_TRUE(card(0) && card(2));
+    const QStringList before = order();
+    ASSERT_EQ(before.size(), 3);
+    QQuickItem* first
+        = card(three.indexOf(*std::find_if(three.cbegin(), three.cend(), [&](const Reminder& r) { return r.title == before[0]; })));
+    QQuickItem* last
+        = card(three.indexOf(*std::find_if(three.cbegin(), three.cend(), [&](const Reminder& r) { return r.title == before[2]; })));
+    drag(first, centreOf(last) - centreOf(first) + QPointF(0, last->height() / 2 + 2), 14);
+    spinFor(600);
+    const QStringList after { before[1], before[2], before[0] };
+    EXPECT_EQ(order(), after);
+
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    showCalendar(QStringLiteral("week"), false);
+    EXPECT_EQ(order(), after);
 }
 
 } // namespace

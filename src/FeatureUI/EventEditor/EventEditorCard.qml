@@ -13,6 +13,10 @@ Item {
     id: root
 
     default property alias content: contentArea.data
+    // Off for content that never reaches into the corners' curves: the card
+    // then only clips to its box. The mask draws the whole card a second
+    // time on every frame that changes anything in it.
+    property bool masksContent: true
 
     readonly property real radius: 26
     readonly property var look: EventEditorLooks.look(EventEditorLooks.EditorCard, 0, "transparent", Theme.colors, Theme.isDark,
@@ -33,7 +37,8 @@ Item {
     Item {
         id: card
         anchors.fill: parent
-        layer.enabled: true
+        clip: !root.masksContent
+        layer.enabled: root.masksContent
         layer.effect: MaskEffect {
             maskSource: Rectangle {
                 width: card.width
@@ -46,6 +51,17 @@ Item {
             anchors.fill: parent
             radius: root.radius
             color: root.look.fill
+        }
+        // An opaque copy of the fill, inside the rounding: the renderer draws
+        // it first and skips what lies beneath it there (the dimmed window,
+        // the shadow, the fill's own blending), which a software rasteriser
+        // would pay again on every frame.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 9
+            visible: root.look.fill.a >= 1
+            color: root.look.fill
+            antialiasing: false
         }
         Item {
             id: contentArea

@@ -93,6 +93,7 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
     m_canOpenInCalendar = services && services->calendarApp() && services->calendarApp()->isAvailable();
     // First, so the lists are current before any view hears of a change.
     connect(this, &EventEditorModel::changed, this, &EventEditorModel::refreshLists);
+    connect(this, &EventEditorModel::changed, this, &EventEditorModel::titleChanged);
     refreshLists();
     m_timeZoneOptions = new KeyedListModel(
         { QStringLiteral("identifier"), QStringLiteral("title"), QStringLiteral("detail"), QStringLiteral("selected") }, this);
@@ -132,7 +133,7 @@ void EventEditorModel::setTitle(const QString& title)
         return;
     }
     m_draft.title = title;
-    emit changed();
+    emit titleChanged();
 }
 
 void EventEditorModel::setLocation(const QString& location)
@@ -351,7 +352,7 @@ void EventEditorModel::applyQuickAdd()
 
 void EventEditorModel::refreshPreview()
 {
-    emit changed();
+    emit titleChanged();
 }
 
 void EventEditorModel::editDates(EventDraft draft)

@@ -37,7 +37,7 @@ class EventEditorModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY changed)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     // The link as typed; the draft holds what the URL parser made of it.
@@ -65,11 +65,11 @@ class EventEditorModel : public QObject
     Q_PROPERTY(QDateTime end READ end NOTIFY changed)
     Q_PROPERTY(bool isNewEvent READ isNewEvent CONSTANT)
     Q_PROPERTY(QString saveTitle READ saveTitle CONSTANT)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY titleChanged)
     Q_PROPERTY(QString endMessage READ endMessage NOTIFY changed)
     Q_PROPERTY(QString durationTitle READ durationTitle NOTIFY changed)
     Q_PROPERTY(int currentPresetSeconds READ currentPresetSeconds NOTIFY changed)
-    Q_PROPERTY(QString quickAddSummary READ quickAddSummary NOTIFY changed)
+    Q_PROPERTY(QString quickAddSummary READ quickAddSummary NOTIFY titleChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY changed)
@@ -341,6 +341,9 @@ public:
 
 signals:
     void changed();
+    // The title and what reads it (the preview, Save's enabling): a
+    // keystroke there re-reads only these; every `changed` brings it too.
+    void titleChanged();
     void alarmsChanged();
     void repeatDaysChanged();
     void attendeesChanged();

@@ -134,6 +134,10 @@ Item {
             id: mainCard
             objectName: "mainCard"
             width: root.mainCardWidth
+            // Its sections keep a margin of at least space(4) from every
+            // edge and the separator runs above the lower corners, so
+            // nothing meets the rounding.
+            masksContent: false
 
             ColumnLayout {
                 width: mainCard.width

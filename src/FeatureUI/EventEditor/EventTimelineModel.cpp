@@ -49,6 +49,7 @@ EventTimelineModel::EventTimelineModel(QObject* parent)
 {
     // Every input the block's place and the paging buttons read.
     connect(this, &EventTimelineModel::eventChanged, this, &EventTimelineModel::layoutChanged);
+    connect(this, &EventTimelineModel::eventChanged, this, &EventTimelineModel::titleChanged);
     connect(this, &EventTimelineModel::geometryChanged, this, &EventTimelineModel::layoutChanged);
     connect(this, &EventTimelineModel::scrollOffsetChanged, this, &EventTimelineModel::layoutChanged);
     connect(this, &EventTimelineModel::eventChanged, this, &EventTimelineModel::nowLayoutChanged);
@@ -114,7 +115,7 @@ void EventTimelineModel::setTitle(const QString& title)
     if (title == m_title)
         return;
     m_title = title;
-    emit eventChanged();
+    emit titleChanged();
 }
 
 void EventTimelineModel::setNow(const QDateTime& now)

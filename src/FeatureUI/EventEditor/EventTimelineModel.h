@@ -38,7 +38,7 @@ class EventTimelineModel : public QObject
     Q_PROPERTY(QDateTime start READ start WRITE setStart NOTIFY eventChanged FINAL)
     Q_PROPERTY(QDateTime end READ end WRITE setEnd NOTIFY eventChanged FINAL)
     Q_PROPERTY(bool isAllDay READ isAllDay WRITE setAllDay NOTIFY eventChanged FINAL)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY geometryChanged FINAL)
     Q_PROPERTY(double scrollOffset READ scrollOffset WRITE setScrollOffset NOTIFY scrollOffsetChanged FINAL)
@@ -59,11 +59,11 @@ class EventTimelineModel : public QObject
     Q_PROPERTY(double nowX READ nowX NOTIFY nowLayoutChanged FINAL)
     Q_PROPERTY(bool dragging READ dragging NOTIFY draggingChanged FINAL)
     Q_PROPERTY(bool panning READ panning NOTIFY panningChanged FINAL)
-    Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY titleChanged FINAL)
     Q_PROPERTY(QString timeRange READ timeRange NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString compactTimeRange READ compactTimeRange NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString startTime READ startTime NOTIFY eventChanged FINAL)
-    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY titleChanged FINAL)
 
 public:
     enum class DragKind { Move, Start, End };
@@ -147,6 +147,9 @@ public:
 
 signals:
     void eventChanged();
+    // The title alone, so a keystroke leaves the strip's layout be; every
+    // eventChanged brings it too.
+    void titleChanged();
     // Only when the day shown changes: a drag within the day keeps the labels.
     void hourTitlesChanged();
     void nowChanged();

@@ -13,6 +13,11 @@ Item {
     id: root
 
     required property EventInspectorModel inspector
+    // The part of the content on screen (the scroll view's), in the
+    // content's own coordinates: an attendee row is made the first time it
+    // comes into it (a long guest list is mostly below the fold).
+    required property real viewTop
+    required property real viewHeight
 
     implicitHeight: root.inspector.hasEvent ? sections.implicitHeight + 2 * Theme.metrics.space(1)
                                             : spinner.height + 2 * Theme.metrics.space(4)
@@ -93,6 +98,11 @@ Item {
             color: Theme.colors.textTertiary
             Accessible.ignored: true
         }
+    }
+
+    Component {
+        id: attendeeRowComponent
+        ParticipantRow {}
     }
 
     BusyIndicator {
@@ -252,6 +262,7 @@ Item {
             visible: root.inspector.hasOrganizer
         }
         Column {
+            id: attendeesSection
             objectName: "attendeesSection"
             visible: root.inspector.hasOrganizer
             width: parent.width
@@ -266,17 +277,36 @@ Item {
                 maxVisible: 5
             }
             ParticipantRow {
+                id: organizerRow
                 objectName: "organizerRow"
                 participant: root.inspector.organizer
                 isOrganizer: true
             }
             Repeater {
                 model: root.inspector.attendees
-                delegate: ParticipantRow {
+                // Each holds the organizer row's height until its row is made,
+                // in the frame that first shows it; then keeps that row.
+                delegate: Item {
+                    id: attendeeSlot
                     required property var modelData
                     required property int index
-                    objectName: "attendeeRow_" + index
-                    participant: modelData
+                    property Item row: null
+                    // Both columns have placed it (rows follow the heading,
+                    // the section follows the header) and it is on screen.
+                    readonly property real contentTop: sections.y + attendeesSection.y + y
+                    readonly property bool onScreen: y > 0 && attendeesSection.y > 0
+                        && contentTop < root.viewTop + root.viewHeight && contentTop + height > root.viewTop
+                    function makeRow() {
+                        if (onScreen && !row)
+                            row = attendeeRowComponent.createObject(attendeeSlot, {
+                                objectName: "attendeeRow_" + index,
+                                participant: modelData
+                            }) as Item;
+                    }
+                    width: parent ? parent.width : 0
+                    height: row ? row.height : organizerRow.height
+                    onOnScreenChanged: makeRow()
+                    Component.onCompleted: makeRow()
                 }
             }
             SecondaryButton {

@@ -109,6 +109,8 @@ Item {
             id: content
             width: scroller.width
             inspector: root.inspector
+            viewTop: scroller.contentY
+            viewHeight: scroller.height
             onImplicitHeightChanged: root.inspector.setContentHeight(implicitHeight)
             Component.onCompleted: root.inspector.setContentHeight(implicitHeight)
         }

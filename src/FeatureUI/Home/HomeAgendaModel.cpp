@@ -11,6 +11,7 @@
 #include "Providers/RemindersProviding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantle {
 
@@ -21,7 +22,7 @@ QStringList eventRoles()
     return { QStringLiteral("title"), QStringLiteral("calendarID"), QStringLiteral("isAllDay"), QStringLiteral("startLine"),
         QStringLiteral("endLine"), QStringLiteral("summary"), QStringLiteral("location"), QStringLiteral("joinLink"),
         QStringLiteral("joinService"), QStringLiteral("attendeeNames"), QStringLiteral("accessibleLabel"), QStringLiteral("end"),
-        QStringLiteral("colorHex") };
+        QStringLiteral("colorHex"), QStringLiteral("day"), QStringLiteral("firstOfDay"), QStringLiteral("eventKey") };
 }
 
 } // namespace
@@ -33,7 +34,7 @@ HomeAgendaModel::HomeAgendaModel(std::shared_ptr<CalendarProviding> calendarProv
     , m_remindersProvider(std::move(remindersProvider))
     , m_now(std::move(now))
     , m_handled(std::move(handled))
-    , m_eventDays(std::make_unique<KeyedListModel>(QStringList { QStringLiteral("day"), QStringLiteral("events") }))
+    , m_eventRows(std::make_unique<KeyedListModel>(eventRoles()))
     , m_reminders(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
     , m_overdue(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
 {
@@ -162,36 +163,22 @@ QCoro::Task<void> HomeAgendaModel::reload()
 
 void HomeAgendaModel::publishRows(const CalendarHelper& calendar, const QDateTime& now)
 {
-    std::map<QString, KeyedListModel*> kept;
-    QList<KeyedListModel::Row> days;
-    days.reserve(m_agenda.eventDays.size());
+    QList<KeyedListModel::Row> rows;
     for (const HomeAgenda::EventDay& section : std::as_const(m_agenda.eventDays)) {
-        const QString key = QString::number(section.day.toMSecsSinceEpoch());
-        KeyedListModel* model = nullptr;
-        if (const auto found = m_dayEvents.find(key); found != m_dayEvents.end()) {
-            model = found->second;
-            m_dayEvents.erase(found);
-        } else {
-            model = new KeyedListModel(eventRoles(), this);
-        }
-        QList<KeyedListModel::Row> rows;
-        rows.reserve(section.events.size());
+        const QString dayKey = QString::number(section.day.toMSecsSinceEpoch());
+        bool first = true;
         for (const CalendarEvent& event : section.events) {
             const HomeRowText::EventRow row = HomeRowText::event(event, section.day, calendar, m_handled);
             QVariantMap values = HomeRowText::values(row);
             const auto colour = m_calendarColorHex.constFind(event.calendarID);
             values.insert(QStringLiteral("colorHex"), colour != m_calendarColorHex.cend() ? QVariant(*colour) : QVariant());
-            rows.append({ row.key, std::move(values) });
+            values.insert(QStringLiteral("day"), section.day);
+            values.insert(QStringLiteral("firstOfDay"), std::exchange(first, false));
+            values.insert(QStringLiteral("eventKey"), row.key);
+            rows.append({ dayKey + QLatin1Char('/') + row.key, std::move(values) });
         }
-        model->setRows(std::move(rows));
-        kept.emplace(key, model);
-        days.append(
-            { key, { { QStringLiteral("day"), section.day }, { QStringLiteral("events"), QVariant::fromValue<QObject*>(model) } } });
     }
-    m_eventDays->setRows(std::move(days));
-    for (auto& [key, model] : m_dayEvents)
-        model->deleteLater();
-    m_dayEvents = std::move(kept);
+    m_eventRows->setRows(std::move(rows));
     m_reminders->setRows(HomeRowText::reminderRows(m_agenda.reminders, false, calendar, now));
     m_overdue->setRows(HomeRowText::reminderRows(m_agenda.overdue, true, calendar, now));
 }

@@ -19,7 +19,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,10 +43,12 @@ class HomeAgendaModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the home page over the service container")
 
-    // Rows keyed by day: "day" (the section's first moment) and "events", the
-    // day's event rows keyed by event (a KeyedListModel of HomeRowText's
-    // event values plus "colorHex").
-    Q_PROPERTY(vantle::KeyedListModel* eventDays READ eventDays CONSTANT FINAL)
+    // One row per event and listed day, in day order: HomeRowText's event
+    // values plus "colorHex", "day" (the day's first moment), "firstOfDay"
+    // (the row that heads its day) and "eventKey". A row's key is the day's
+    // and the event's, so an event over several days has a row in each. One
+    // flat list lets a view make only the rows it shows.
+    Q_PROPERTY(vantle::KeyedListModel* eventRows READ eventRows CONSTANT FINAL)
     // HomeRowText's reminder values plus "isOverdue", keyed by reminder.
     Q_PROPERTY(vantle::KeyedListModel* reminders READ reminders CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* overdue READ overdue CONSTANT FINAL)
@@ -75,7 +76,7 @@ public:
     [[nodiscard]] ProviderAuthorization calendarAccess() const { return m_calendarAccess; }
     [[nodiscard]] ProviderAuthorization remindersAccess() const { return m_remindersAccess; }
     [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
-    [[nodiscard]] KeyedListModel* eventDays() const { return m_eventDays.get(); }
+    [[nodiscard]] KeyedListModel* eventRows() const { return m_eventRows.get(); }
     [[nodiscard]] KeyedListModel* reminders() const { return m_reminders.get(); }
     [[nodiscard]] KeyedListModel* overdue() const { return m_overdue.get(); }
     // The number of change-stream followers (two from the first `show` on).
@@ -119,12 +120,9 @@ private:
     std::optional<QDate> m_publishedDay;
     QTimer m_dayTimer;
 
-    std::unique_ptr<KeyedListModel> m_eventDays;
+    std::unique_ptr<KeyedListModel> m_eventRows;
     std::unique_ptr<KeyedListModel> m_reminders;
     std::unique_ptr<KeyedListModel> m_overdue;
-    // Each listed day's event rows, by the day's row key; children of the
-    // model, deleted later when their day goes (a delegate may still hold one).
-    std::map<QString, KeyedListModel*> m_dayEvents;
 };
 
 } // namespace vantle

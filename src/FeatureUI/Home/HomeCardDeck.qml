@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vantle.Design
+import Vantle.Reminders
 import Vantle.Theming
 
 // The cards of the filter, side by side when each gets 260 points (sharing
@@ -123,55 +124,56 @@ Item {
                                 EmptyStateView {
                                     objectName: "eventsEmpty"
                                     anchors.fill: parent
-                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count === 0
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventRows.count === 0
                                     symbol: "calendar"
                                     message: root.page.eventsEmptyMessage
                                 }
+                                // One delegate per event, the first of each day
+                                // under its day's title: the list makes only the
+                                // rows in view.
                                 ListView {
                                     objectName: "eventsList"
                                     anchors.fill: parent
-                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventDays.count > 0
+                                    visible: root.agenda.hasLoaded && root.agenda.calendarAccess === "fullAccess" && root.agenda.eventRows.count > 0
                                     clip: true
                                     topMargin: Theme.metrics.space(1)
                                     bottomMargin: Theme.metrics.space(1)
                                     spacing: Theme.metrics.space(3)
                                     boundsBehavior: Flickable.StopAtBounds
-                                    model: root.agenda.eventDays
+                                    model: root.agenda.eventRows
+                                    // Rows past the fold are made as they scroll in.
+                                    cacheBuffer: 0
 
                                     delegate: Column {
-                                        id: section
+                                        id: entry
 
+                                        required property var model
+                                        required property string eventKey
                                         required property var day
-                                        required property var events
+                                        required property bool firstOfDay
 
                                         width: ListView.view.width
                                         spacing: Theme.metrics.space(3)
 
                                         Text {
-                                            visible: root.page.showsDayHeaders
+                                            visible: entry.firstOfDay && root.page.showsDayHeaders
                                             topPadding: Theme.metrics.space(1)
-                                            text: root.page.dayTitle(section.day)
+                                            text: entry.firstOfDay ? root.page.dayTitle(entry.day) : ""
                                             textFormat: Text.PlainText
                                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                            color: root.page.isToday(section.day) ? Theme.colors.accent : Theme.colors.textSecondary
+                                            color: root.page.isToday(entry.day) ? Theme.colors.accent : Theme.colors.textSecondary
                                             Accessible.role: Accessible.Heading
                                             FocusStage.staged: true
                                         }
-                                        Repeater {
-                                            model: section.events
-                                            HomeEventRow {
-                                                id: eventRow
-                                                required property var model
-                                                required property string key
-                                                objectName: "eventRow"
-                                                width: section.width
-                                                row: eventRow.model ?? ({})
-                                                now: root.page.now
-                                                usesCalendarColors: root.page.usesCalendarColors
-                                                FocusStage.staged: true
-                                                TapHandler {
-                                                    onTapped: root.page.showEvent(eventRow.key)
-                                                }
+                                        HomeEventRow {
+                                            objectName: "eventRow"
+                                            width: entry.width
+                                            row: entry.model ?? ({})
+                                            now: root.page.now
+                                            usesCalendarColors: root.page.usesCalendarColors
+                                            FocusStage.staged: true
+                                            TapHandler {
+                                                onTapped: root.page.showEvent(entry.eventKey)
                                             }
                                         }
                                     }
@@ -201,30 +203,100 @@ Item {
                                     symbol: "checkmark.circle"
                                     message: root.page.remindersEmptyMessage
                                 }
-                                Flickable {
+                                // Both sections in one list, each section's
+                                // title over its first row: the list makes only
+                                // the rows in view. The rows' frames and the
+                                // drags are measured in its content item.
+                                ListView {
+                                    id: reminderList
                                     objectName: "remindersList"
                                     anchors.fill: parent
                                     anchors.margins: -Theme.metrics.space(2)
                                     visible: root.agenda.hasLoaded && root.agenda.remindersAccess === "fullAccess" && parent.listed
                                     clip: true
-                                    contentHeight: reminderColumn.height + 2 * (Theme.metrics.space(1) + Theme.metrics.space(2))
+                                    topMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
+                                    bottomMargin: Theme.metrics.space(1) + Theme.metrics.space(2)
                                     boundsBehavior: Flickable.StopAtBounds
+                                    cacheBuffer: 0
+                                    model: root.page.reminderRows
+                                    Component.onCompleted: root.page.reminderFrames.root = reminderList.contentItem
+                                    Component.onDestruction: {
+                                        if (root.page.reminderFrames.root === reminderList.contentItem)
+                                            root.page.reminderFrames.root = null;
+                                    }
 
-                                    Column {
-                                        id: reminderColumn
-                                        y: Theme.metrics.space(1) + Theme.metrics.space(2)
-                                        width: parent.width
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "liftInset"
+                                        value: Theme.metrics.space(4)
+                                    }
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "reduceMotion"
+                                        value: Theme.motion.reduceMotion
+                                    }
+                                    Binding {
+                                        target: root.page.reminderReorder
+                                        property: "volume"
+                                        value: Theme.sounds.volume
+                                    }
 
-                                        ReminderSection {
-                                            rows: root.page.overdueRows
-                                            header: root.page.overdueHeader
-                                            headerColor: Theme.palette.color("red")
-                                            isOverdue: true
+                                    delegate: Column {
+                                        id: reminderEntry
+                                        required property var model
+                                        required property string key
+                                        required property bool draggable
+                                        required property bool isOverdue
+                                        required property bool firstOfSection
+                                        required property bool lastOfSection
+                                        width: ListView.view.width
+                                        // The lifted row draws above the rows around it.
+                                        z: reorderRow.lifted ? 1 : 0
+
+                                        Text {
+                                            visible: reminderEntry.firstOfSection
+                                            leftPadding: Theme.metrics.space(2)
+                                            topPadding: Theme.metrics.space(2)
+                                            bottomPadding: Theme.metrics.space(1)
+                                            text: reminderEntry.firstOfSection
+                                                ? (reminderEntry.isOverdue ? root.page.overdueHeader : root.page.dueHeader) : ""
+                                            textFormat: Text.PlainText
+                                            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+                                            color: reminderEntry.isOverdue ? Theme.palette.color("red") : Theme.colors.textSecondary
+                                            Accessible.role: Accessible.Heading
+                                            FocusStage.staged: true
                                         }
-                                        ReminderSection {
-                                            rows: root.page.dueRows
-                                            header: root.page.dueHeader
-                                            headerColor: Theme.colors.textSecondary
+                                        ReminderReorderRow {
+                                            id: reorderRow
+                                            objectName: "reminderReorderRow"
+                                            reorder: root.page.reminderReorder
+                                            key: reminderEntry.key
+                                            draggable: reminderEntry.draggable
+                                            width: parent.width
+                                            height: implicitHeight
+                                            contentItem: Item {
+                                                implicitHeight: reminderRow.implicitHeight
+                                                HomeReminderRow {
+                                                    id: reminderRow
+                                                    objectName: "reminderRow"
+                                                    x: Theme.metrics.space(2)
+                                                    width: parent.width - 2 * x
+                                                    row: reminderEntry.model ?? ({})
+                                                    isOverdue: reminderEntry.isOverdue
+                                                    FocusStage.staged: true
+                                                    onToggle: root.page.toggleReminder(reminderEntry.key)
+                                                    TapHandler {
+                                                        onTapped: root.page.editReminder(reminderEntry.key)
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Rectangle {
+                                            visible: !reminderEntry.lastOfSection
+                                            x: Theme.metrics.space(2)
+                                            width: parent.width - 2 * Theme.metrics.space(2)
+                                            height: 1
+                                            color: Theme.colors.separator
                                         }
                                     }
                                 }
@@ -289,57 +361,4 @@ Item {
             running: true
         }
     }
-
-    component ReminderSection: Column {
-        id: reminderSection
-        property var rows: null
-        property string header
-        property color headerColor
-        property bool isOverdue: false
-        visible: reminderSection.rows !== null && reminderSection.rows.count > 0
-        width: parent ? parent.width : 0
-
-        Text {
-            leftPadding: Theme.metrics.space(2)
-            topPadding: Theme.metrics.space(2)
-            bottomPadding: Theme.metrics.space(1)
-            text: reminderSection.header
-            textFormat: Text.PlainText
-            font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-            color: reminderSection.headerColor
-            Accessible.role: Accessible.Heading
-            FocusStage.staged: true
-        }
-        Repeater {
-            model: reminderSection.rows
-            Column {
-                id: reminderEntry
-                required property var model
-                required property string key
-                required property int index
-                width: reminderSection.width
-
-                HomeReminderRow {
-                    objectName: "reminderRow"
-                    x: Theme.metrics.space(2)
-                    width: parent.width - 2 * Theme.metrics.space(2)
-                    row: reminderEntry.model ?? ({})
-                    isOverdue: reminderSection.isOverdue
-                    FocusStage.staged: true
-                    onToggle: root.page.toggleReminder(reminderEntry.key)
-                    TapHandler {
-                        onTapped: root.page.editReminder(reminderEntry.key)
-                    }
-                }
-                Rectangle {
-                    visible: reminderEntry.index < reminderSection.rows.count - 1
-                    x: Theme.metrics.space(2)
-                    width: parent.width - 2 * Theme.metrics.space(2)
-                    height: 1
-                    color: Theme.colors.separator
-                }
-            }
-        }
-    }
-
 }

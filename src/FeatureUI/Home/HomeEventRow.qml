@@ -118,25 +118,29 @@ Item {
                 Item {
                     id: placeItem
                     y: 2 + (parent.implicitHeight - 2 - height) / 2
-                    implicitWidth: root.joinLink.length > 0 ? joinButton.implicitWidth : placeRow.implicitWidth
-                    implicitHeight: root.joinLink.length > 0 ? joinButton.implicitHeight : placeRow.implicitHeight
+                    readonly property Item joinButton: joinMaker.count > 0 ? joinMaker.itemAt(0) : null
+                    implicitWidth: placeItem.joinButton ? placeItem.joinButton.implicitWidth : placeRow.implicitWidth
+                    implicitHeight: placeItem.joinButton ? placeItem.joinButton.implicitHeight : placeRow.implicitHeight
                     // Natural size beside the initials; free to truncate without them.
                     width: root.metaFitsInitials ? implicitWidth : Math.min(implicitWidth, parent.width)
                     height: implicitHeight
 
-                    PlainHandButton {
-                        id: joinButton
-                        objectName: "joinButton"
-                        visible: root.joinLink.length > 0
-                        width: Math.min(implicitWidth, parent.width)
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Join the call")
-                        ToolTip.delay: 600
-                        Accessible.name: qsTr("Join the call")
-                        onClicked: HomeRows.join(root.joinLink)
-                        contentItem: SymbolLabel {
-                            symbol: "video.fill"
-                            text: String(root.row.joinService ?? "")
+                    // Made only for a row with a link: most rows have none.
+                    Repeater {
+                        id: joinMaker
+                        model: root.joinLink.length > 0 ? 1 : 0
+                        PlainHandButton {
+                            objectName: "joinButton"
+                            width: Math.min(implicitWidth, placeItem.width)
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Join the call")
+                            ToolTip.delay: 600
+                            Accessible.name: qsTr("Join the call")
+                            onClicked: HomeRows.join(root.joinLink)
+                            contentItem: SymbolLabel {
+                                symbol: "video.fill"
+                                text: String(root.row.joinService ?? "")
+                            }
                         }
                     }
                     SymbolLabel {

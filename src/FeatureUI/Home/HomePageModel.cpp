@@ -115,9 +115,18 @@ HomePageModel::HomePageModel(AppServices& services, NavigationModel& navigation,
     , m_minute(m_clock)
     , m_dueRows(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
     , m_overdueRows(std::make_unique<KeyedListModel>(HomeRowText::reminderRoles()))
+    , m_reminderRows(std::make_unique<KeyedListModel>(
+          HomeRowText::reminderRoles() + QStringList { QStringLiteral("firstOfSection"), QStringLiteral("lastOfSection") }))
     , m_notes(std::make_unique<KeyedListModel>(noteRoles()))
     , m_days(std::make_unique<KeyedListModel>(dayRoles()))
+    , m_frames(std::make_unique<ReminderRowFrames>())
+    , m_reorder(std::make_unique<ReminderRowReorder>())
 {
+    m_reorder->setFrames(m_frames.get());
+    m_reorder->setSpacing(1);
+    m_reorder->setDefaults(&m_defaults);
+    m_reorder->setBegin([this](const ReminderID& id) { return beginReminderDrag(id); });
+    m_reorder->setCommit([this](const ReminderReorderDrag& drag) { commitReminderDrag(drag); });
     if (!m_completionSound) {
         QPointer<AppServices> owner(&services);
         m_completionSound = [owner] {
@@ -557,13 +566,49 @@ void HomePageModel::rebuildReminders()
     // The rows' due texts change only with the day: a minute that moves no
     // reminder between the lists rewrites nothing.
     if (changed || day != m_rowsDay || !m_rowsFresh) {
-        m_dueRows->setRows(HomeRowText::reminderRows(m_lists.due, false, home, instant));
-        m_overdueRows->setRows(HomeRowText::reminderRows(m_lists.overdue, true, home, instant));
+        QList<KeyedListModel::Row> overdue = HomeRowText::reminderRows(m_lists.overdue, true, home, instant);
+        QList<KeyedListModel::Row> due = HomeRowText::reminderRows(m_lists.due, false, home, instant);
+        QList<KeyedListModel::Row> both;
+        both.reserve(overdue.size() + due.size());
+        for (const QList<KeyedListModel::Row>* section : { &overdue, &due }) {
+            for (qsizetype i = 0; i < section->size(); ++i) {
+                KeyedListModel::Row row = section->at(i);
+                row.values.insert(QStringLiteral("firstOfSection"), i == 0);
+                row.values.insert(QStringLiteral("lastOfSection"), i == section->size() - 1);
+                both.append(std::move(row));
+            }
+        }
+        m_overdueRows->setRows(std::move(overdue));
+        m_dueRows->setRows(std::move(due));
+        m_reminderRows->setRows(std::move(both));
         m_rowsDay = day;
         m_rowsFresh = true;
     }
     if (changed)
         emit remindersChanged();
+}
+
+std::optional<ReminderReorderDrag> HomePageModel::beginReminderDrag(const ReminderID& id) const
+{
+    for (const QList<Reminder>* section : { &m_lists.overdue, &m_lists.due }) {
+        const QList<Reminder> siblings = HomeReminderLists::dragSiblings(*section, id);
+        if (siblings.isEmpty())
+            continue;
+        QList<ReminderEntry> entries;
+        entries.reserve(siblings.size());
+        for (const Reminder& reminder : siblings)
+            entries.append({ reminder, 0 });
+        return ReminderReorderDrag::begin(id, entries, m_frames->frames(), 1);
+    }
+    return std::nullopt;
+}
+
+void HomePageModel::commitReminderDrag(const ReminderReorderDrag& drag)
+{
+    const Reminder* reminder = findReminder(drag.id.calendarItemIdentifier);
+    const LocalDate* day = reminder && reminder->due ? reminder->due->asDate() : nullptr;
+    if (day)
+        m_services.allDayReminderOrder().move(drag.id, drag.targetSlot(), drag.siblings, *day);
 }
 
 void HomePageModel::rebuildDays()

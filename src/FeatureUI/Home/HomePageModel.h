@@ -6,6 +6,7 @@
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Home/HomeDeck.h"
 #include "FeatureUI/Home/HomeReminderLists.h"
+#include "FeatureUI/Reminders/ReminderRowReorder.h"
 #include "FeatureUI/Services/HomeRange.h"
 #include "Providers/ChangeFollower.h"
 
@@ -83,6 +84,15 @@ class HomePageModel : public QObject
     // HomeRowText's reminder values plus "isOverdue", keyed by reminder.
     Q_PROPERTY(vantle::KeyedListModel* dueRows READ dueRows CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* overdueRows READ overdueRows CONSTANT FINAL)
+    // Both sections in one list for the card, overdue first, each row with
+    // "firstOfSection" and "lastOfSection": one flat list lets the card make
+    // only the rows it shows.
+    Q_PROPERTY(vantle::KeyedListModel* reminderRows READ reminderRows CONSTANT FINAL)
+    // The card's row drag: both sections' rows in one frame registry, each
+    // date-only row dragged among its section's same-day, same-state rows;
+    // a drop stores the day's order.
+    Q_PROPERTY(vantle::ReminderRowReorder* reminderReorder READ reminderReorder CONSTANT FINAL)
+    Q_PROPERTY(vantle::ReminderRowFrames* reminderFrames READ reminderFrames CONSTANT FINAL)
     // HomeRowText's note values, keyed by note.
     Q_PROPERTY(vantle::KeyedListModel* notes READ notes CONSTANT FINAL)
     // The strip's tiles keyed by day: "day", "weekday", "number" and "isToday".
@@ -144,10 +154,13 @@ public:
 
     [[nodiscard]] KeyedListModel* dueRows() const { return m_dueRows.get(); }
     [[nodiscard]] KeyedListModel* overdueRows() const { return m_overdueRows.get(); }
+    [[nodiscard]] KeyedListModel* reminderRows() const { return m_reminderRows.get(); }
     [[nodiscard]] KeyedListModel* notes() const { return m_notes.get(); }
     [[nodiscard]] KeyedListModel* days() const { return m_days.get(); }
     [[nodiscard]] int selectedDayIndex() const { return m_selectedDayIndex; }
     [[nodiscard]] const HomeReminderLists::Lists& reminderLists() const { return m_lists; }
+    [[nodiscard]] ReminderRowReorder* reminderReorder() const { return m_reorder.get(); }
+    [[nodiscard]] ReminderRowFrames* reminderFrames() const { return m_frames.get(); }
     [[nodiscard]] const QList<NoteSummary>& recentNotes() const { return m_recentNotes; }
     [[nodiscard]] int notesLoadCount() const { return m_notesLoads; }
 
@@ -214,6 +227,8 @@ private:
     [[nodiscard]] PeriodKey periodKey() const;
     void schedulePeriodCheck();
     void rebuildReminders();
+    [[nodiscard]] std::optional<ReminderReorderDrag> beginReminderDrag(const ReminderID& id) const;
+    void commitReminderDrag(const ReminderReorderDrag& drag);
     void rebuildDays();
     void tickClock();
     void armClock();
@@ -253,8 +268,11 @@ private:
 
     std::unique_ptr<KeyedListModel> m_dueRows;
     std::unique_ptr<KeyedListModel> m_overdueRows;
+    std::unique_ptr<KeyedListModel> m_reminderRows;
     std::unique_ptr<KeyedListModel> m_notes;
     std::unique_ptr<KeyedListModel> m_days;
+    std::unique_ptr<ReminderRowFrames> m_frames;
+    std::unique_ptr<ReminderRowReorder> m_reorder;
 };
 
 } // namespace vantle

@@ -2,6 +2,8 @@
 
 #include "CoreModels/CalendarHelper.h"
 
+#include <algorithm>
+
 namespace vantle::HomeReminderLists {
 
 namespace {
@@ -53,6 +55,19 @@ QString emptyMessage(bool showsOverdue, const QString& periodPhrase)
 QString sectionHeader(const QString& title, qsizetype count)
 {
     return title + QStringLiteral(" \u00B7 ") + QString::number(count);
+}
+
+QList<Reminder> dragSiblings(const QList<Reminder>& section, const ReminderID& dragged)
+{
+    const auto found = std::find_if(section.cbegin(), section.cend(), [&](const Reminder& r) { return r.id == dragged; });
+    if (found == section.cend() || !found->due || found->due->hasTime())
+        return {};
+    QList<Reminder> siblings;
+    for (const Reminder& reminder : section) {
+        if (reminder.due == found->due && reminder.isCompleted == found->isCompleted)
+            siblings.append(reminder);
+    }
+    return siblings;
 }
 
 } // namespace vantle::HomeReminderLists

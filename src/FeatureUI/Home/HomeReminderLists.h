@@ -36,6 +36,11 @@ struct Lists {
 [[nodiscard]] Lists build(const QList<Reminder>& reminders, const QList<Reminder>& overdue, bool showsOverdue, const QDateTime& now,
     const CalendarHelper& calendar, const Arrange& arrange);
 
+// The reminders a row drags among: those of its own section list with the
+// same due (date-only) and the same completion state, in list order; empty
+// when the reminder is not in the list or cannot be dragged.
+[[nodiscard]] QList<Reminder> dragSiblings(const QList<Reminder>& section, const ReminderID& dragged);
+
 // "Nothing overdue or due today." with the switch on, "Nothing due today." off.
 [[nodiscard]] QString emptyMessage(bool showsOverdue, const QString& periodPhrase);
 // "Overdue · 3".

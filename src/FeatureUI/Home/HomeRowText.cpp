@@ -233,7 +233,7 @@ QStringList reminderRoles()
 {
     return { QStringLiteral("title"), QStringLiteral("isCompleted"), QStringLiteral("due"), QStringLiteral("checkboxLabel"),
         QStringLiteral("priorityMarks"), QStringLiteral("priorityLabel"), QStringLiteral("tags"), QStringLiteral("isFlagged"),
-        QStringLiteral("isOverdue") };
+        QStringLiteral("isOverdue"), QStringLiteral("draggable") };
 }
 
 QList<KeyedListModel::Row> reminderRows(
@@ -245,6 +245,8 @@ QList<KeyedListModel::Row> reminderRows(
         const ReminderRow row = HomeRowText::reminder(reminder, calendar, now);
         QVariantMap values = HomeRowText::values(row);
         values.insert(QStringLiteral("isOverdue"), isOverdue);
+        // Only a reminder due on a day without a time goes into the user's order.
+        values.insert(QStringLiteral("draggable"), reminder.due && !reminder.due->hasTime());
         rows.append({ row.key, std::move(values) });
     }
     return rows;

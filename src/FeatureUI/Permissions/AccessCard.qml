@@ -10,9 +10,13 @@ import Vantle.Theming
 // buttons that take them and the privacy line. The card decides from the
 // access state which steps and buttons fit and calls only the actions it was
 // given (`recheck` and `restart` are optional: null shows no button). It
-// fills the space it is given and centres itself, at most 460 wide.
+// fills the space it is given and centres itself, at most 460 wide; placed
+// without a size (centred in its page), it takes the card's own size.
 Item {
     id: root
+
+    implicitWidth: 460
+    implicitHeight: column.implicitHeight + 2 * Theme.metrics.space(6)
 
     property string kind: "calendar"
     property string title

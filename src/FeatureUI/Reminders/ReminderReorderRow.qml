@@ -15,6 +15,8 @@ Item {
     required property string key
     // The host's row; it is laid into the card and fills it.
     property Item contentItem
+    // False for a row the host keeps in place: no drag, no hand cursor.
+    property bool draggable: true
 
     readonly property bool lifted: reorder.dragKey, reorder.dragging && reorder.isLifted(key)
     readonly property bool grabbed: reorder.dragging && reorder.dragKey === key
@@ -30,7 +32,7 @@ Item {
 
     implicitHeight: contentItem ? contentItem.implicitHeight : 0
     z: lifted ? 1 : 0
-    Accessible.description: qsTr("Drag to reorder")
+    Accessible.description: draggable ? qsTr("Drag to reorder") : ""
 
     onContentItemChanged: {
         if (contentItem) {
@@ -170,6 +172,7 @@ Item {
     }
 
     HoverHandler {
+        enabled: row.draggable
         cursorShape: row.grabbed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     }
 
@@ -180,7 +183,11 @@ Item {
         property point lastVelocity
         property point lastScene
         target: null
+        enabled: row.draggable
         dragThreshold: 4
+        // Once the row is lifted a scrolling list around it may not take the
+        // pointer away (it would at its own, larger threshold).
+        grabPermissions: PointerHandler.CanTakeOverFromItems | PointerHandler.CanTakeOverFromHandlersOfDifferentType
         function report() {
             lastTranslation = Qt.point(activeTranslation.x, activeTranslation.y);
             lastVelocity = Qt.point(centroid.velocity.x, centroid.velocity.y);

@@ -1,6 +1,7 @@
 #include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
 
 #include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Reminders/ReminderRescheduling.h"
 #include "FeatureUI/RemindersCalendar/ReminderChipLook.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
@@ -124,6 +125,7 @@ void ReminderDayDrag::beginDrag(const QString& id, const QString& style, bool fl
     flight.homeFrame = frame;
     flight.grabOffset = QSizeF(point.x() - frame.left(), point.y() - frame.top());
     flight.position = frame.center();
+    flight.reorder = allDayReorder(shown);
     tracker->noteDay = RemindersByDay::dueDay(shown.due, m_controller->calendar());
     play(DragPianoSound::Cue::pickUp);
     // Haptics have no Linux counterpart; the lift keeps its spring.
@@ -192,11 +194,57 @@ void ReminderDayDrag::updateDrag(const QPointF& point)
             tracker->springTask.reset();
     }
 
+    if (flight.reorder) {
+        // The siblings open a gap only while the card stays over its own day; elsewhere it closes.
+        const std::optional<LocalDate> here = day ? std::optional(day->day) : std::nullopt;
+        const bool home = here == RemindersByDay::dueDay(flight.reminder.due, m_controller->calendar()) && !chevron;
+        flight.reorder->move(home ? centre.y() - flight.homeFrame.center().y() : 0);
+    }
+
     if (m_micro) {
         const double target = std::clamp(dx / dt * kTiltPerSpeed, -kMaxTilt, kMaxTilt);
         flight.tilt += (target - flight.tilt) * 0.6;
     }
     write(std::move(flight), animation);
+}
+
+std::optional<ReminderReorderDrag> ReminderDayDrag::allDayReorder(const Reminder& reminder) const
+{
+    if (m_controller->range() != RemindersCalendarRange::week || !reminder.due || !reminder.due->asDate())
+        return std::nullopt;
+    const std::optional<LocalDate> day = RemindersByDay::dueDay(reminder.due, m_controller->calendar());
+    if (!day)
+        return std::nullopt;
+    // The lane holds the date-only reminders; the week list every reminder of the day, as it shows them.
+    const bool lane = m_controller->showsTimeSlots();
+    QList<ReminderEntry> entries;
+    for (const Reminder& each : m_controller->byDay().value(*day))
+        if (each.isCompleted == reminder.isCompleted && (!lane || (each.due && each.due->asDate())))
+            entries.append({ each, 0 });
+    const ReminderDragTracker* tracker = m_controller->tracker();
+    const QHash<QString, QRectF> frames = (lane ? tracker->cardFrames() : tracker->listCardFrames()).value(*day);
+    // Both the lane's chips and the list's cards stand one spacing step apart.
+    return ReminderReorderDrag::begin(reminder.id, entries, frames, m_space1);
+}
+
+void ReminderDayDrag::storeOrder(const Reminder& reminder, const ReminderReorderDrag& moved)
+{
+    AllDayReminderOrder* order = m_controller->host()->allDayOrder();
+    const std::optional<LocalDate> day = RemindersByDay::dueDay(reminder.due, m_controller->calendar());
+    if (!order || !day)
+        return;
+    if (m_controller->showsTimeSlots()) {
+        order->move(reminder.id, moved.targetSlot(), moved.siblings, *day);
+        return;
+    }
+    const QList<Reminder> shown = m_controller->byDay().value(*day);
+    QList<Reminder> listed;
+    for (const ReminderID& id : moved.siblings) {
+        const auto found = std::find_if(shown.cbegin(), shown.cend(), [&](const Reminder& each) { return each.id == id; });
+        if (found != shown.cend())
+            listed.append(*found);
+    }
+    order->moveListed(reminder.id, moved.targetSlot(), listed, *day);
 }
 
 void ReminderDayDrag::gridHover(const DayPair& pair, const QPointF& point, ReminderFlight& flight)
@@ -280,6 +328,9 @@ void ReminderDayDrag::finish(bool saves)
         if (pair != days.cend())
             draft = ReminderRescheduling::draft(flight.reminder, pair->date, calendar);
     }
+    std::optional<ReminderReorderDrag> moved;
+    if (saves && flight.reorder && flight.reorder->targetSlot() != flight.reorder->origin)
+        moved = flight.reorder;
     const std::optional<LocalDate> home = RemindersByDay::dueDay(flight.reminder.due, calendar);
     const bool homeOnScreen = home && std::any_of(days.cbegin(), days.cend(), [&](const DayPair& each) { return each.day == *home; });
 
@@ -297,6 +348,8 @@ void ReminderDayDrag::finish(bool saves)
     }
     // The landing slot is read before the release marks it gone.
     std::optional<QRectF> landingFrame = gridRect;
+    if (!landingFrame && !draft && moved)
+        landingFrame = flight.homeFrame.translated(0, moved->gapOffset());
     if (!landingFrame && !draft && homeOnScreen)
         landingFrame = flight.homeFrame;
     if (!landingFrame && draft && flight.hoverDay) {
@@ -315,6 +368,9 @@ void ReminderDayDrag::finish(bool saves)
         m_controller->host()->reschedule(flight.reminder.id, *draft);
         revertLandingIfUnsaved(flight.reminder.id, landing);
     }
+    // The new order is stored before the offsets go, so the chips stand in it at once.
+    if (moved && !draft)
+        storeOrder(flight.reminder, *moved);
     if (!landingFrame) {
         flight.scale = 0.6;
         flight.opacity = 0;

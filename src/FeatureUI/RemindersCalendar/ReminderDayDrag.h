@@ -86,6 +86,9 @@ private:
     };
     [[nodiscard]] QList<DayPair> visibleDays() const;
     void write(std::optional<ReminderFlight> flight, const QString& animation);
+    // The reorder among its day's date-only reminders that a pick-up in the week sets up, if any.
+    [[nodiscard]] std::optional<ReminderReorderDrag> allDayReorder(const Reminder& reminder) const;
+    void storeOrder(const Reminder& reminder, const ReminderReorderDrag& moved);
     void gridHover(const DayPair& pair, const QPointF& point, ReminderFlight& flight);
     void dayHover(const std::optional<DayPair>& pair, ReminderFlight& flight);
     void finish(bool saves);

@@ -14,7 +14,8 @@ Rectangle {
 
     readonly property real s: Theme.metrics.space(1)
     readonly property real r: Theme.metrics.rowHeight
-    readonly property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+    // The hour labels' column on the left, as wide as the view says.
+    property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
     // The tallest day's chip stack, as a binding over the seven columns.
     readonly property real contentHeight: {
         let tallest = 0;

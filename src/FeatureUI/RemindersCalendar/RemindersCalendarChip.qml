@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Theming
 import Vantle.RemindersCalendar
 
 // A reminder of a day's keyed list as the calendar draws it: its look in
@@ -37,12 +38,19 @@ Item {
         look: root.look
         selected: root.row.isSelected ?? false
         draggable: root.draggable
+        inFlight: !root.isPreview && root.controller.flightID === root.reminderID
+        released: root.controller.flightReleased
+        space: root.controller.tracker.root
+        // The own-day reorder's gap; once the drop stores the order the chips stand in it without sliding.
+        reorderOffset: root.isPreview ? 0 : root.controller.reorderOffset(root.reminderID, root.day, root.controller.reorderRevision)
+        springs: Theme.motion.enableMicroAnimations && root.controller.isDragging
         tracker: root.isPreview ? null : root.controller.tracker
         // Local midnight of the day, which the tracker reads back as that day.
         day: new Date(Number(root.day.slice(0, 4)), Number(root.day.slice(5, 7)) - 1, Number(root.day.slice(8, 10)))
         reminderID: root.isPreview ? "" : root.reminderID
         onClicked: root.controller.editUnlessJustDropped(root.reminderID)
         onToggleRequested: root.controller.toggleCompleted(root.reminderID)
+        onPickedUp: (frame, at) => root.controller.pickUp(root.reminderID, root.chipStyle, root.showsTime, frame, at)
         onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
     }
     ReminderLandingSlot {

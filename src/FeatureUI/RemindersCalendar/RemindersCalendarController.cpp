@@ -306,6 +306,7 @@ void RemindersCalendarController::regroup()
         const QDate day = QDate::fromJulianDay(julian);
         publishDay(fromQDate(day), *model);
     }
+    m_daysRevision += 1;
     emit daysChanged();
 }
 
@@ -554,6 +555,10 @@ void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight
         return f ? std::optional(std::tuple(f->reminder, f->isReleased, f->hoverDue, f->hoverStart)) : std::nullopt;
     };
     const bool regroups = grouping(m_flight) != grouping(flight);
+    const auto gap = [](const std::optional<ReminderFlight>& f) {
+        return f && f->reorder ? std::optional(std::pair(f->reorder->id.calendarItemIdentifier, f->reorder->targetSlot())) : std::nullopt;
+    };
+    const bool reorders = gap(m_flight) != gap(flight);
     const bool flags = isDragging() != (flight && !flight->isReleased) || bool(m_flight) != bool(flight)
         || (m_flight ? m_flight->hoverChevron : std::nullopt) != (flight ? flight->hoverChevron : std::nullopt);
     m_flight = std::move(flight);
@@ -561,6 +566,23 @@ void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight
         regroup();
     if (flags || regroups)
         emit dragChanged();
+    if (reorders) {
+        m_reorderRevision += 1;
+        emit reorderChanged();
+    }
+}
+
+double RemindersCalendarController::reorderOffset(const QString& id, const QString& day, int revision) const
+{
+    static_cast<void>(revision);
+    if (!m_flight || !m_flight->reorder)
+        return 0;
+    const std::optional<LocalDate> home = RemindersByDay::dueDay(m_flight->reminder.due, calendar());
+    if (!home || *home != fromQDate(QDate::fromString(day, Qt::ISODate)))
+        return 0;
+    const ReminderReorderDrag& reorder = *m_flight->reorder;
+    const ReminderID row { id, std::nullopt };
+    return row == reorder.id ? reorder.gapOffset() : reorder.offset(row);
 }
 
 void RemindersCalendarController::setGridMove(std::optional<GridMoveOperation> move)

@@ -9,7 +9,9 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -48,6 +50,11 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(bool isGridMoving READ isGridMoving NOTIFY dragChanged FINAL)
     Q_PROPERTY(bool hasDragState READ hasDragState NOTIFY dragChanged FINAL)
     Q_PROPERTY(int litChevron READ litChevron NOTIFY dragChanged FINAL)
+    // The reminder whose card is held or flying ("" without one), and whether it was let go.
+    Q_PROPERTY(QString flightID READ flightID NOTIFY dragChanged FINAL)
+    Q_PROPERTY(bool flightReleased READ flightReleased NOTIFY dragChanged FINAL)
+    // Changes whenever the own-day reorder's gap moves (the chips' offsets read it).
+    Q_PROPERTY(int reorderRevision READ reorderRevision NOTIFY reorderChanged FINAL)
     Q_PROPERTY(QDateTime anchor READ anchor NOTIFY periodChanged FINAL)
     Q_PROPERTY(QString periodTitle READ periodTitle NOTIFY periodChanged FINAL)
     Q_PROPERTY(QVariantList weekDays READ weekDayList NOTIFY periodChanged FINAL)
@@ -56,6 +63,8 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(bool showsCurrentPeriod READ showsCurrentPeriod NOTIFY periodChanged FINAL)
     Q_PROPERTY(QString today READ todayKey NOTIFY periodChanged FINAL)
     Q_PROPERTY(int undatedCount READ undatedCount NOTIFY daysChanged FINAL)
+    // Grows with every regroup, for bindings over what the days hold.
+    Q_PROPERTY(int daysRevision READ daysRevision NOTIFY daysChanged FINAL)
     Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
 
 public:
@@ -92,6 +101,8 @@ public:
     [[nodiscard]] bool hasDragState() const { return m_flight || m_gridMove || m_gridResize; }
     // The period arrow a held card or moved block rests on (-1, 1), else 0.
     [[nodiscard]] int litChevron() const;
+    [[nodiscard]] QString flightID() const { return m_flight ? m_flight->reminder.id.calendarItemIdentifier : QString(); }
+    [[nodiscard]] bool flightReleased() const { return m_flight && m_flight->isReleased; }
 
     // The period.
     [[nodiscard]] CalendarHelper calendar() const;
@@ -157,6 +168,21 @@ public:
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
 
+    [[nodiscard]] int daysRevision() const { return m_daysRevision; }
+    [[nodiscard]] int reorderRevision() const { return m_reorderRevision; }
+    // How far a chip of `day` (ISO text) stands from its place while a
+    // date-only reminder of that day is reordered: the gap for the dragged
+    // one, the step aside for its siblings, else 0. `revision` is
+    // `reorderRevision`, passed so that bindings follow it.
+    Q_INVOKABLE double reorderOffset(const QString& id, const QString& day, int revision) const;
+
+    // A chip was pulled far enough to be picked up: its frame and the press
+    // point in the calendar's coordinates. The drag logic answers.
+    Q_INVOKABLE void pickUp(const QString& id, const QString& style, bool flag, const QRectF& frame, const QPointF& point)
+    {
+        emit pickUpRequested(id, style, flag, frame, point);
+    }
+
     // Drag state, driven by the drag logic.
     [[nodiscard]] const std::optional<ReminderFlight>& flight() const { return m_flight; }
     void setFlight(std::optional<ReminderFlight> flight);
@@ -183,6 +209,8 @@ signals:
     void periodChanged();
     void daysChanged();
     void expandedDayChanged();
+    void reorderChanged();
+    void pickUpRequested(const QString& id, const QString& style, bool flag, const QRectF& frame, const QPointF& point);
 
 private:
     void attach();
@@ -201,6 +229,8 @@ private:
 
     QList<Reminder> m_reminders;
     RemindersByDay::Days m_days;
+    int m_reorderRevision = 0;
+    int m_daysRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
 

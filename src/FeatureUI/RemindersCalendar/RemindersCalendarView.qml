@@ -15,8 +15,14 @@ Item {
 
     property alias host: calendarController.host
     readonly property alias controller: calendarController
+    readonly property alias dayDrag: dayDrag
     // The week's hour grid, below the all-day lane.
     property Component hourGridComponent
+
+    // The week's gutter of hour labels: wide enough for "All Day" in its
+    // caption type with a step to spare on the left.
+    readonly property real gutterWidth: Math.max(Theme.metrics.space(7) + Theme.metrics.space(1),
+        Math.ceil(allDayMetrics.advanceWidth) + Theme.metrics.space(2) + Theme.metrics.space(1))
 
     // The pointer of a drag in the calendar's coordinates, and its end.
     signal dragPointerMoved(real x, real y)
@@ -25,8 +31,26 @@ Item {
     objectName: "remindersCalendar"
     clip: true
 
+    TextMetrics {
+        id: allDayMetrics
+        font: Theme.typography.caption
+        text: qsTr("All Day")
+    }
     RemindersCalendarController {
         id: calendarController
+        onPickUpRequested: (id, style, flag, frame, point) => dayDrag.beginDrag(id, style, flag, frame, point)
+    }
+    ReminderDayDrag {
+        id: dayDrag
+        controller: calendarController
+        rowHeight: Theme.metrics.rowHeight
+        space1: Theme.metrics.space(1)
+        microAnimations: Theme.motion.enableMicroAnimations
+        volume: Theme.sounds.volume
+    }
+    ReminderChipLooks {
+        id: cardLooks
+        controller: calendarController
     }
 
     Component.onCompleted: {
@@ -40,11 +64,18 @@ Item {
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
 
-    PointHandler {
-        id: follower
-        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onPointChanged: if (active) root.dragPointerMoved(point.position.x, point.position.y)
-        onActiveChanged: if (!active) root.dragPointerReleased()
+    // Escape belongs to the drag only while one runs; the page's own is off then.
+    Shortcut {
+        sequence: "Escape"
+        enabled: calendarController.isDragging
+        onActivated: dayDrag.cancelDrag()
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveChanged() {
+            if (root.Window.window && !root.Window.window.active)
+                dayDrag.cancelDrag();
+        }
     }
 
     RemindersPeriodBar {
@@ -87,6 +118,7 @@ Item {
             RemindersWeekHeader {
                 id: header
                 width: week.width
+                gutterWidth: root.gutterWidth
                 controller: calendarController
             }
             RemindersWeekList {
@@ -100,6 +132,7 @@ Item {
                 id: lane
                 visible: calendarController.showsTimeSlots
                 width: week.width
+                gutterWidth: root.gutterWidth
                 controller: calendarController
             }
             Rectangle {
@@ -123,5 +156,37 @@ Item {
                 }
             }
         }
+    }
+
+    // Over everything, taking no input: its point handler watches every
+    // press from the top before the chips and cells below see it, so it
+    // follows a drag whatever item holds the grab.
+    Item {
+        objectName: "dragFollowLayer"
+        anchors.fill: parent
+        PointHandler {
+            id: follower
+            grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+            onPointChanged: {
+                if (!active)
+                    return;
+                root.dragPointerMoved(point.position.x, point.position.y);
+                dayDrag.updateDrag(point.position);
+            }
+            onActiveChanged: {
+                if (active)
+                    return;
+                root.dragPointerReleased();
+                dayDrag.releaseDrag();
+            }
+            // A grab taken away ends the drag as a release over nothing.
+            onCanceled: dayDrag.cancelDrag()
+        }
+    }
+    // Above everything: the card a dragged chip lifts into.
+    ReminderFloatingCard {
+        objectName: "floatingCard"
+        drag: dayDrag
+        looks: cardLooks
     }
 }

@@ -25,8 +25,10 @@ Rectangle {
     readonly property int shown: Math.min(controller.monthCellCapacity(height, r, s), total)
     readonly property int hidden: total - shown
     readonly property var visibleIDs: {
-        root.controller.daysChanged; // recomputed with the days
-        return root.controller.visibleIDs(root.day, root.shown);
+        // Recomputed with the days: a preview turning into the dropped chip keeps the count.
+        // (Read into the result: a bare read may be compiled away.)
+        const revision = root.controller.daysRevision;
+        return revision >= 0 ? root.controller.visibleIDs(root.day, root.shown) : [];
     }
 
     objectName: "monthCell-" + day
@@ -34,9 +36,18 @@ Rectangle {
     Accessible.role: Accessible.Cell
     Accessible.name: root.controller.accessibleDay(root.day)
 
-    Component.onCompleted: controller.tracker.registerItem(ReminderDragTracker.Day, day, "", root, viewport)
+    // The week's lane and list take the same days: only the layout in use holds a day's frame.
+    readonly property bool holdsDayFrame: root.controller.range === "month"
+    function registerFrame() {
+        if (root.holdsDayFrame)
+            root.controller.tracker.registerItem(ReminderDragTracker.Day, root.day, "", root, viewport);
+        else
+            root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.day, "", root);
+    }
+    Component.onCompleted: registerFrame()
     Component.onDestruction: controller.tracker.unregisterItem(ReminderDragTracker.Day, day, "", root)
-    onDayChanged: controller.tracker.registerItem(ReminderDragTracker.Day, day, "", root, viewport)
+    onDayChanged: registerFrame()
+    onHoldsDayFrameChanged: registerFrame()
 
     MouseArea {
         objectName: "freeSpace"

@@ -11,7 +11,8 @@ Rectangle {
     id: root
 
     required property RemindersCalendarController controller
-    readonly property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+    // The hour labels' column on the left, as wide as the view says.
+    property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
     readonly property real dayWidth: (width - (controller.showsTimeSlots ? gutterWidth : 0)) / 7
 
     color: Theme.colors.surface

@@ -27,7 +27,17 @@ Rectangle {
                 height: root.height
                 Accessible.name: root.controller.accessibleDay(modelData)
 
-                Component.onCompleted: root.controller.tracker.registerItem(ReminderDragTracker.Day, modelData, "", column)
+                // The lane's columns and the month's cells take the same days:
+                // only the layout in use holds a day's frame.
+                readonly property bool holdsDayFrame: root.controller.range === "week" && !root.controller.showsTimeSlots
+                function registerFrame() {
+                    if (column.holdsDayFrame)
+                        root.controller.tracker.registerItem(ReminderDragTracker.Day, column.modelData, "", column);
+                    else
+                        root.controller.tracker.unregisterItem(ReminderDragTracker.Day, column.modelData, "", column);
+                }
+                Component.onCompleted: registerFrame()
+                onHoldsDayFrameChanged: registerFrame()
                 Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.Day, modelData, "", column)
 
                 Flickable {

@@ -3,6 +3,7 @@ import QtQuick
 import Vantle.Design
 import Vantle.ReminderBulkBar
 import Vantle.Reminders
+import Vantle.RemindersCalendar
 import Vantle.RemindersPage
 import Vantle.Style
 import Vantle.Theming
@@ -24,6 +25,9 @@ Item {
     readonly property bool calendarMode: root.frame.viewMode === "calendar"
     // The bulk bar belongs to the rows.
     readonly property bool listMode: !root.calendarMode
+    // A chip carried in the calendar owns Escape until it lands.
+    readonly property RemindersCalendarView calendarItem: calendarSlot.item as RemindersCalendarView
+    readonly property bool calendarDragging: root.calendarItem !== null && root.calendarItem.controller.isDragging
 
     objectName: "remindersMainColumn"
 
@@ -345,7 +349,7 @@ Item {
     Shortcut {
         objectName: "remindersEscape"
         sequence: "Escape"
-        enabled: root.page.hasSomethingToClear && root.openMenu === null && !deleteDialog.opened && !header.showListOptions
+        enabled: root.page.hasSomethingToClear && root.openMenu === null && !root.calendarDragging && !deleteDialog.opened && !header.showListOptions
         onActivated: root.page.handleEscape()
     }
 

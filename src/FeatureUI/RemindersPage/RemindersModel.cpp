@@ -16,6 +16,12 @@
 namespace vantle {
 namespace {
 
+// The icon a list shows while none is stored: the symbol its name selects.
+ListIcon automaticIcon(const QString& title)
+{
+    return ListIcon::symbol(CategoryGlyph::glyph(title, { QStringLiteral("list.bullet"), PaletteHue::Indigo }).symbol);
+}
+
 const QString kListOrderKey = QStringLiteral("reminders.listOrder");
 const QString kTagOrderKey = QStringLiteral("reminders.tagOrder");
 const QString kListIconsKey = QStringLiteral("reminders.listIcons");
@@ -278,7 +284,7 @@ QVariantMap RemindersModel::listInfo(const QString& id) const
     return { { "listID", found->id }, { "title", found->title }, { "colorHex", found->colorHex },
         { "hue", rawValue(CategoryGlyph::nearestHue(found->colorHex)) }, { "allowsModifications", found->allowsContentModifications },
         { "iconKind", shown.isEmoji() ? QStringLiteral("emoji") : QStringLiteral("symbol") }, { "iconText", shown.text },
-        { "hasStoredIcon", m_listIcons.contains(id) } };
+        { "hasStoredIcon", m_listIcons.contains(id) }, { "automaticText", automaticIcon(found->title).text } };
 }
 
 void RemindersModel::setShowCompleted(bool show)
@@ -614,7 +620,7 @@ ListIcon RemindersModel::icon(const CalendarSummary& list) const
     const auto stored = m_listIcons.constFind(list.id);
     if (stored != m_listIcons.constEnd())
         return stored.value();
-    return ListIcon::symbol(CategoryGlyph::glyph(list.title, { QStringLiteral("list.bullet"), PaletteHue::Indigo }).symbol);
+    return automaticIcon(list.title);
 }
 
 void RemindersModel::setIcon(std::optional<ListIcon> icon, const QString& listID)

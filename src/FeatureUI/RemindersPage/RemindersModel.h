@@ -116,6 +116,8 @@ public:
     [[nodiscard]] const QList<CalendarSummary>& lists() const { return m_lists; }
     [[nodiscard]] const QList<Reminder>& reminders() const { return m_reminders; }
     [[nodiscard]] std::optional<CalendarSummary> list(const QString& id) const;
+    // listID, title, colorHex, hue, allowsModifications, iconKind, iconText,
+    // hasStoredIcon and automaticText (the symbol the name selects).
     Q_INVOKABLE QVariantMap listInfo(const QString& id) const;
 
     [[nodiscard]] bool showCompleted() const { return m_showCompleted; }

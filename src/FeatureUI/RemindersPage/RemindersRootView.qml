@@ -26,8 +26,22 @@ Item {
     property Component detailColumn: null
     // The carried reminders' card, over the columns.
     property Component flightOverlay: defaultFlightOverlay
-    // The list icon picker's popover content.
-    property Component iconPicker: null
+    // The list icon picker's popover content, for the list the frame names;
+    // a pick stores the icon and closes the popover.
+    property Component iconPicker: Component {
+        ListIconPicker {
+            id: picker
+            // Read once at the opening: the popover is closing when the frame lets go.
+            property var info: ({})
+            listTitle: picker.info.title ?? ""
+            hue: picker.info.hue ?? ""
+            currentKind: picker.info.hasStoredIcon ? picker.info.iconKind : ""
+            currentText: picker.info.hasStoredIcon ? picker.info.iconText : ""
+            automaticText: picker.info.automaticText ?? ""
+            onPicked: (kind, text) => root.frame.pickIcon(picker.info.listID, kind, text) // qmllint disable unqualified
+            Component.onCompleted: picker.info = root.model.listInfo(root.frame.iconPickerListID) // qmllint disable unqualified
+        }
+    }
 
     readonly property var layoutAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.spring(0.42, 1)
     readonly property real gap: Theme.metrics.space(4)

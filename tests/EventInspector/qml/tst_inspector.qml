@@ -98,6 +98,8 @@ TestCase {
     function test_rowsAndSections(data) {
         const view = show(data.spec);
         tryVerify(() => view.inspector.hasEvent);
+        // Attendee rows are made in the frame that shows them.
+        waitForRendering(view);
         for (const name in data.rows)
             compare(visibleNamed(view, name), data.rows[name], name);
         // Exactly one "Open in Calendar", wherever the organizer puts it.
@@ -152,6 +154,26 @@ TestCase {
         view.forceActiveFocus();
         keyClick(Qt.Key_Escape);
         compare(!fixture.hasSheet(), data.closes);
+    }
+
+    // A row below the fold is made when scrolled to, in the place its
+    // stand-in held: the list's height never changes.
+    function test_attendeeRowsBelowTheFoldShowWhenScrolledTo() {
+        const view = show({ organizer: true, attendees: 40 }, { height: 300 });
+        tryVerify(() => view.inspector.hasEvent);
+        waitForRendering(view);
+        const scroller = view.scrollView;
+        const contentHeight = scroller.contentHeight;
+        verify(contentHeight > 40 * child(view, "organizerRow").height);
+        compare(visibleNamed(view, "attendeeRow_0"), 1);
+        scroller.contentY = contentHeight - scroller.height;
+        waitForRendering(view);
+        compare(visibleNamed(view, "attendeeRow_39"), 1);
+        compare(scroller.contentHeight, contentHeight);
+        const last = child(view, "attendeeRow_39");
+        const top = last.mapToItem(scroller, 0, 0).y;
+        verify(top >= 0 && top + last.height <= scroller.height, "the last row is on screen");
+        compare(last.height, child(view, "organizerRow").height);
     }
 
     function test_sheetSizesToItsContent() {

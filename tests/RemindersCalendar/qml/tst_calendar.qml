@@ -29,9 +29,13 @@ Item {
 
         function test_weekHeaderKeepsTheGutterOnlyWithTimeSlots() {
             make("week", true, 0);
-            const gutter = Theme.metrics.space(7) + Theme.metrics.space(1);
+            const gutter = view.gutterWidth;
+            verify(gutter >= Theme.metrics.space(7) + Theme.metrics.space(1));
             const first = findChild(view, "weekHeaderCell-2026-03-01");
             fuzzyCompare(first.mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, gutter, 0.5);
+            // "All Day" fits its gutter, a step clear of the grid's left edge.
+            const label = findChild(view, "allDayLabel");
+            verify(label.mapToItem(findChild(view, "calendarGridArea"), label.width - label.contentWidth, 0).x >= Theme.metrics.space(1) - 0.5);
             view.controller.showsTimeSlots = false;
             waitForRendering(view);
             compare(findChild(view, "weekHeaderCell-2026-03-01").mapToItem(findChild(view, "calendarGridArea"), 0, 0).x, 0);
@@ -127,6 +131,49 @@ Item {
             mouseDoubleClickSequence(column, column.width / 2, column.height - 4);
             compare(Fixture.createCount(host), 1);
             compare(Fixture.createdDay(host), "2026-03-05");
+        }
+   
+        // Presses the chip and pulls it in steps to the middle of `target`.
+        function pull(chip, target) {
+            mousePress(chip, 20, chip.height / 2);
+            const end = target.mapToItem(chip, target.width / 2, target.height / 2);
+            for (let i = 1; i <= 8; ++i)
+                mouseMove(chip, 20 + (end.x - 20) * i / 8, chip.height / 2 + (end.y - chip.height / 2) * i / 8, 5, Qt.LeftButton);
+            return end;
+        }
+
+        function test_aChipDraggedToAnotherDayReschedulesItAndTheCardFlies() {
+            const host = make("month", true, 1);
+            const chip = findChild(view, "calendarChip-r0");
+            const target = findChild(view, "monthCell-2026-03-12");
+            const card = findChild(view, "floatingCard");
+            const end = pull(chip, target);
+            verify(view.controller.isDragging);
+            verify(card.visible);
+            verify(view.controller.isDropTarget("2026-03-12"));
+            compare(findChild(chip, "chipSurface").parent.opacity, 0.35);
+            mouseRelease(chip, end.x, end.y);
+            compare(Fixture.rescheduleCount(host), 1);
+            compare(Fixture.rescheduledDay(host), "2026-03-12");
+            verify(!view.controller.isDragging);
+            tryVerify(() => !card.visible, 2000);
+            // The landing shows the chip on its new day (not the preview it replaced).
+            const moved = findChild(findChild(view, "monthCell-2026-03-12"), "calendarChip-r0");
+            verify(moved !== null && moved.visible && !moved.isPreview);
+            // The release ended the drag, so the chip's click does nothing yet.
+            compare(Fixture.editCount(host), 0);
+        }
+
+        function test_escapeMidDragSavesNothing() {
+            const host = make("month", true, 1);
+            const chip = findChild(view, "calendarChip-r0");
+            const end = pull(chip, findChild(view, "monthCell-2026-03-12"));
+            verify(view.controller.isDragging);
+            keyClick(Qt.Key_Escape);
+            verify(!view.controller.isDragging);
+            mouseRelease(chip, end.x, end.y);
+            compare(Fixture.rescheduleCount(host), 0);
+            tryVerify(() => !findChild(view, "floatingCard").visible, 2000);
         }
     }
 }

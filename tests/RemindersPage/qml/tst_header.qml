@@ -99,6 +99,13 @@ Item {
             tryVerify(() => page.model.hasLoaded);
             verify(card.visible);
             verify(!columns.visible);
+            // Centred without a size of its own: the card and its steps take
+            // the card's width about the page's centre line.
+            const steps = findChild(card, "accessSteps");
+            compare(findChild(card, "accessCard").width, 460);
+            const stepsCentre = steps.mapToItem(page, steps.width / 2, 0).x;
+            verify(Math.abs(stepsCentre - page.width / 2) < 1, "steps centred at " + stepsCentre);
+            verify(steps.width > 300);
         }
 
         function test_optionsPopoverByTwoClicks() {
