@@ -3,6 +3,7 @@
 #include "Persistence/DatabasePool.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
+#include "Persistence/TaskEstimateStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -275,3 +276,47 @@ static void BM_SearchIndexOneChangedDocument(benchmark::State& state)
     reportPercentiles(state, samples);
 }
 BENCHMARK(BM_SearchIndexOneChangedDocument)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The calendar reads the estimates of the reminders it shows: 500 of them
+// (two thirds stored) in one batch read against 500 single reads of the
+// same store. The goal: the batch takes at most a fifth of the singles.
+struct EstimatesStore {
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
+    QList<ReminderID> ids;
+
+    EstimatesStore()
+    {
+        TaskEstimateStore store(*database);
+        for (int i = 0; i < 500; ++i) {
+            ids.append(ReminderID { QStringLiteral("r-%1").arg(i), std::nullopt });
+            if (i % 3 != 0)
+                store.setMinutes(15 + i % 120, ids.last());
+        }
+    }
+};
+
+void BM_TaskEstimatesBatchRead(benchmark::State& state)
+{
+    const EstimatesStore estimates;
+    const TaskEstimateStore store(*estimates.database);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.storedMinutes(estimates.ids).size());
+}
+BENCHMARK(BM_TaskEstimatesBatchRead)->Unit(benchmark::kMillisecond);
+
+void BM_TaskEstimatesSingleReads(benchmark::State& state)
+{
+    const EstimatesStore estimates;
+    const TaskEstimateStore store(*estimates.database);
+    for (auto _ : state) {
+        int total = 0;
+        for (const ReminderID& id : estimates.ids)
+            total += store.minutes(id);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_TaskEstimatesSingleReads)->Unit(benchmark::kMillisecond);
+
+} // namespace

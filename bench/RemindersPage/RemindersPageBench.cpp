@@ -9,6 +9,8 @@
 
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
+#include "FeatureUI/Reminders/ReminderListFlight.h"
+#include "FeatureUI/RemindersPage/ReminderTearOff.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -139,3 +141,30 @@ void BM_RemindersModelVersusRawLiveReload(benchmark::State& state)
     bench::reportInTurns(state, "model", ours, raw);
 }
 BENCHMARK(BM_RemindersModelVersusRawLiveReload)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// One step of a torn-off row carried over the lists: the list under the
+// pointer (none has a frame here, so every list is tried) and the card's
+// move. The goal is one frame (16.7 ms).
+void BM_RemindersPageCarryToListStep(benchmark::State& state)
+{
+    RemindersBenchPage page;
+    ReminderTearOff* tearOff = page.page->tearOff();
+    tearOff->setCuePlayer([](DragPianoSound::Cue, double) {});
+    const Reminder carried = page.frame->model()->reminders().value(3);
+    tearOff->carryToList(carried, QPointF(300, 200), QPointF(-80, 0), QPointF());
+    if (!page.frame->listFlight()->isCarrying()) {
+        state.SkipWithError("the row did not tear off");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at(120 + step % 200, 100 + (step * 7) % 400);
+        tearOff->carryToList(carried, at, at - QPointF(300, 200), QPointF(-400, 20));
+        ++step;
+    }
+}
+BENCHMARK(BM_RemindersPageCarryToListStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -4,14 +4,17 @@
 // "Errands" (list-2).
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
+#include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
@@ -33,6 +36,8 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -98,6 +103,10 @@ protected:
     void TearDown() override
     {
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        // The view mode and the lists' layout live in the process's
+        // preferences: the next case starts on the rows beside the column.
+        UserDefaults::standard().remove(QStringLiteral("reminders.viewMode"));
+        UserDefaults::standard().remove(QStringLiteral("reminders.listsExpanded"));
         window.reset();
         deliverPostedWork();
         AppCommands::install(nullptr);
@@ -184,12 +193,27 @@ protected:
         QQuickTest::qWaitForPolish(window.get(), 2000);
         return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
-    bool click(QQuickItem* item, const char* button = "1")
+    // Aims where the item came to rest (a toast slides in, a pill springs).
+    bool click(QQuickItem* item, const char* button = "1", const char* modifier = nullptr)
     {
-        if (!item || !pointerTo(centreOf(item)))
+        if (!item)
+            return false;
+        QPointF at = centreOf(item);
+        spinUntil(
+            [&] {
+                spinFor(40);
+                const QPointF now = centreOf(item);
+                return std::exchange(at, now) == now;
+            },
+            2000);
+        if (!pointerTo(at))
             return false;
         spinFor(80);
+        if (modifier && !xdotool({ QStringLiteral("keydown"), QString::fromLatin1(modifier) }))
+            return false;
         const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
+        if (modifier && !xdotool({ QStringLiteral("keyup"), QString::fromLatin1(modifier) }))
+            return false;
         spinFor(200);
         return clicked;
     }
@@ -503,6 +527,96 @@ TEST_F(RemindersPageX11, RowCarriedOntoAListLandsThereAndTheListsIconBounces)
     ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == "list-2"; }, 5000));
     EXPECT_EQ(listOf(three[0]), "list-1");
     EXPECT_TRUE(spinUntil([&] { return !flight->hasCargo() && bounce() && bounce()->scale() == 1; }, 3000));
+}
+
+// A row carried onto Errands moves there; the toast's one Undo brings it
+// back. Both in the lists column and in the rail.
+TEST_F(RemindersPageX11, RowDroppedOnTheOtherListMovesAndOneUndoRestoresIt)
+{
+    const QList<Reminder> three = showThree();
+    ReminderListFlight* flight = frame()->listFlight();
+    for (const bool rail : { false, true }) {
+        SCOPED_TRACE(rail ? "rail" : "column");
+        if (rail) {
+            ASSERT_TRUE(keys("ctrl+shift+l"));
+            ASSERT_TRUE(spinUntil([&] { return frame()->isRailVisible(); }, 3000));
+        }
+        QQuickItem* bravo = waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier);
+        QQuickItem* errands = waitFor(rail ? "railRow_list-2" : "listRow_list-2");
+        ASSERT_TRUE(bravo && errands);
+        hold(bravo, centreOf(errands) - centreOf(bravo), 16);
+        ASSERT_TRUE(flight->isCarrying());
+        EXPECT_EQ(flight->targetListID(), "list-2");
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+        ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == QLatin1String("list-2"); }, 5000));
+        EXPECT_EQ(listOf(three[0]), "list-1") << "only the carried row moves";
+
+        ASSERT_TRUE(spinUntil([&] { return !flight->hasCargo(); }, 3000));
+        ASSERT_TRUE(click(waitFor("toastUndo")));
+        ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == QLatin1String("list-1"); }, 5000));
+        await(frame()->model()->reload());
+    }
+}
+
+// Three rows picked with Ctrl, then the bar's Flag: one toast for the three,
+// and its one Undo unflags them all.
+TEST_F(RemindersPageX11, CtrlClickedRowsFlaggedFromTheBarUndoAtOnce)
+{
+    const QList<Reminder> three = showThree();
+    for (const Reminder& reminder : three)
+        ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + reminder.id.calendarItemIdentifier), "1", "ctrl"));
+    ASSERT_EQ(page()->multiSelectionCount(), 3);
+    int shown = 0;
+    QObject::connect(&harness->services->toasts(), &ToastCenter::currentChanged, window.get(),
+        [&] { shown += harness->services->toasts().current().has_value() ? 1 : 0; });
+
+    ASSERT_TRUE(click(waitFor("bulkButton_flag")));
+    QQuickItem* flag = waitFor("bulkMenuRow");
+    ASSERT_TRUE(flag);
+    flag = findItem(window->contentItem(), [](QQuickItem* item) {
+        return item->objectName() == QLatin1String("bulkMenuRow") && item->isVisible() && item->property("text").toString() == "Flag";
+    });
+    ASSERT_TRUE(click(flag));
+    const auto flagged = [&] {
+        int count = 0;
+        for (const Reminder& reminder : three)
+            count += await(harness->reminders->reminder(reminder.id))->isFlagged ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(spinUntil([&] { return flagged() == 3; }, 5000));
+    ASSERT_TRUE(spinUntil([&] { return harness->services->toasts().current().has_value(); }, 3000));
+    EXPECT_EQ(harness->services->toasts().current()->message, "Flagged 3 reminders");
+    EXPECT_EQ(shown, 1);
+    ASSERT_TRUE(click(waitFor("toastUndo")));
+    EXPECT_TRUE(spinUntil([&] { return flagged() == 0; }, 5000));
+}
+
+// Calendar mode: Space completes the selected chip's reminder and Return
+// opens its editor.
+TEST_F(RemindersPageX11, CalendarSpaceCompletesTheSelectedChipAndReturnEdits)
+{
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Water the plants");
+    draft.listID = QStringLiteral("list-1");
+    draft.due = ReminderDue::dateTime(QDateTime::currentDateTime().addSecs(60));
+    const Reminder plants = await(harness->reminders->createReminder(draft));
+    frame()->model()->selectSmart(QStringLiteral("all"));
+    await(frame()->model()->reload());
+
+    // The rows held the keys; after the calendar segment's click the calendar
+    // does. The switch leaves nothing selected: the reminder is selected again
+    // as the inspector would.
+    ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + plants.id.calendarItemIdentifier)));
+    ASSERT_TRUE(click(findItemNamed(waitFor("viewModeSwitch"), "iconSegment1")));
+    ASSERT_EQ(frame()->viewMode(), "calendar");
+    ASSERT_TRUE(waitFor(QStringLiteral("calendarChip-") + plants.id.calendarItemIdentifier));
+    navigation.setSelection(ItemSelection::reminder(plants.id));
+    ASSERT_TRUE(spinUntil([&] { return page()->selectedReminderID() == plants.id.calendarItemIdentifier; }, 3000));
+    ASSERT_TRUE(keys("space"));
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(plants.id))->isCompleted; }, 5000));
+    ASSERT_TRUE(keys("Return"));
+    ASSERT_TRUE(navigation.sheet());
+    EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(plants.id));
 }
 
 TEST_F(RemindersPageX11, RowMenuLightsOnlyItsOwnRowWhileOpen)

@@ -4,6 +4,7 @@
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
 #include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/BuddyAnimator.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -68,8 +69,12 @@ public:
         QList<Reminder> reminders { milk, report, call, bags, done };
         const bool listOptions
             = scene == QLatin1String("reminders-list-options") || scene == QLatin1String("reminders-list-options-completed");
+        const bool calendarScene = scene == QLatin1String("reminders-calendar") || scene == QLatin1String("reminders-calendar-completed")
+            || scene == QLatin1String("reminders-calendar-chip-menu");
         const bool pageScene = scene.startsWith(QLatin1String("reminders-page")) || scene == QLatin1String("reminders-delete")
-            || listOptions || scene == QLatin1String("reminders-access") || scene == QLatin1String("reminders-row-menu");
+            || listOptions || scene == QLatin1String("reminders-access") || scene == QLatin1String("reminders-row-menu")
+            || scene == QLatin1String("reminders-bulk-bar") || scene.startsWith(QLatin1String("reminders-reorder"))
+            || scene.startsWith(QLatin1String("reminders-tearoff")) || calendarScene;
         if (pageScene) {
             // A parent with three subtasks (one done), priorities of every kind, a list that is gone.
             report.priority = ReminderPriority::high;
@@ -93,14 +98,15 @@ public:
         m_defaults = std::make_unique<UserDefaults>(m_folder.filePath("defaults.json"));
         if (scene == QLatin1String("reminders-lists-strip") || scene == QLatin1String("reminders-list-options-menu"))
             m_defaults->setString("reminders.listsLayout", scene == QLatin1String("reminders-lists-strip") ? "row" : "sidebar");
-        if (scene == QLatin1String("reminders-lists-rail") || scene == QLatin1String("reminders-rail-rename"))
+        if (scene == QLatin1String("reminders-lists-rail") || scene == QLatin1String("reminders-rail-rename")
+            || scene == QLatin1String("reminders-tearoff-rail"))
             m_defaults->setBool("reminders.listsExpanded", false);
         auto model = std::make_unique<RemindersModel>(
             m_provider, m_settings, *m_defaults, calendar, RemindersModel::Seams { fixture.clock(), false, nullptr });
         test::await(model->reload());
         model->setSelection(
             pageScene ? RemindersViewSelection::smart(ReminderSmartView::all) : RemindersViewSelection::list(QStringLiteral("groceries")));
-        if (scene == QLatin1String("reminders-list-options-completed"))
+        if (scene == QLatin1String("reminders-list-options-completed") || scene == QLatin1String("reminders-calendar-completed"))
             model->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
         // Nothing to list: an empty list, a tag whose reminders are gone, a filter no reminder passes.
         if (scene == QLatin1String("reminders-empty"))
@@ -130,6 +136,11 @@ public:
             m_frame->listFlight()->tearOff(cargo, {}, {}, 1, false, 0);
             m_frame->listFlight()->move({ 1, 1 }, {}, QStringLiteral("groceries"), QRectF(0, 0, 10, 10));
         }
+        if (calendarScene) {
+            // Today's tile and the month shown follow the fixture's instant on every day the scene is rendered.
+            MinuteClock::setDefaultClock(fixture.clock());
+            m_frame->setViewMode(QStringLiteral("calendar"));
+        }
         if (scene == QLatin1String("reminders-detail-pane"))
             navigation->setSelection(ItemSelection::reminder(ReminderID { QStringLiteral("milk"), std::nullopt }));
         const auto nothing = [](Action) -> QCoro::Task<std::optional<ActionOutcome>> { co_return std::nullopt; };
@@ -147,6 +158,11 @@ public:
             m_frame->setPriorityFilter(QStringLiteral("high"));
         if (scene == QLatin1String("reminders-row-menu"))
             m_page->handleRowClick(QStringLiteral("call"), Qt::NoModifier);
+        if (scene == QLatin1String("reminders-bulk-bar") || scene == QLatin1String("reminders-tearoff")) {
+            // Three picked one by one with Ctrl: the bar at the column's foot (the card carries all three).
+            for (const char* id : { "call", "milk", "bags" })
+                m_page->handleRowClick(QString::fromLatin1(id), Qt::ControlModifier);
+        }
         m_buddy = std::make_unique<BuddyAnimator>(
             m_timeline, [this](double low, double high) { return low + (high - low) * m_random.generateDouble(); });
         QQmlEngine::setObjectOwnership(m_buddy.get(), QQmlEngine::CppOwnership);
@@ -176,6 +192,9 @@ const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const 
         if (!navigation)
             return;
         navigation->setSection(SidebarSection::reminders);
+        // The window's page keeps its mode in the application's preferences,
+        // which every scene of this run shares: the calendar scene sets it.
+        UserDefaults::standard().remove(QStringLiteral("reminders.viewMode"));
         if (scene == QLatin1String("main-window-reminders-selected")) {
             // One reminder due later today, open in the detail column under Today.
             const std::shared_ptr<MockRemindersProvider>& provider = fixture.sharedReminders();
@@ -208,7 +227,10 @@ const SceneHookRegistration remindersPageScenes([](SceneFixture& fixture, const 
         && !scene.startsWith(QLatin1String("reminders-filters")) && !scene.startsWith(QLatin1String("reminders-detail"))
         && !scene.startsWith(QLatin1String("reminders-page")) && scene != QLatin1String("reminders-delete")
         && scene != QLatin1String("reminders-access") && !scene.startsWith(QLatin1String("reminders-empty"))
-        && !scene.startsWith(QLatin1String("reminders-buddy")) && scene != QLatin1String("reminders-row-menu"))
+        && !scene.startsWith(QLatin1String("reminders-buddy")) && scene != QLatin1String("reminders-row-menu")
+        && scene != QLatin1String("reminders-bulk-bar") && !scene.startsWith(QLatin1String("reminders-reorder"))
+        && !scene.startsWith(QLatin1String("reminders-tearoff")) && scene != QLatin1String("reminders-calendar")
+        && scene != QLatin1String("reminders-calendar-completed") && scene != QLatin1String("reminders-calendar-chip-menu"))
         return;
     auto holder = std::make_shared<RemindersPageScene>(fixture, scene);
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersPage", 1, 0, "RemindersPageScene", holder.get());

@@ -475,6 +475,9 @@ TEST_F(AppServicesTest, ACompletionPlaysItsSoundOnlyWhenItWentThroughAndRunsOnce
 {
     const Reminder milk = h.addReminder(QStringLiteral("Milk"));
     const Reminder bread = h.addReminder(QStringLiteral("Bread"));
+    // Another object the container owns, made before the first completion,
+    // is never taken for the completions' own record.
+    QObject* other = new QObject(h.services.get());
     int sounds = 0;
     const auto sound = [&sounds] { ++sounds; };
     const auto settle = [&] {
@@ -510,4 +513,5 @@ TEST_F(AppServicesTest, ACompletionPlaysItsSoundOnlyWhenItWentThroughAndRunsOnce
     EXPECT_TRUE(ReminderCompletion::start(*h.services, milk.id, true, true, sound));
     ASSERT_TRUE(settle());
     EXPECT_EQ(sounds, 2);
+    delete other;
 }

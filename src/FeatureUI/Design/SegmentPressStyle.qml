@@ -12,6 +12,9 @@ T.AbstractButton {
 
     property bool scalesWhenPressed: true
 
+    // Reached with Tab; a click leaves the keys where they were (the rows,
+    // the calendar), so Space after switching acts on the selection there.
+    focusPolicy: Qt.TabFocus
     padding: 0
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding

@@ -31,6 +31,18 @@ Item {
 
     objectName: "remindersMainColumn"
 
+    // Nothing holds the keys, or something in this column does.
+    function keysAreHere(): bool {
+        const focused = root.Window.activeFocusItem;
+        if (!focused || focused === root.Window.contentItem)
+            return true;
+        for (let item = focused; item; item = item.parent) {
+            if (item === root)
+                return true;
+        }
+        return false;
+    }
+
     RemindersMainHeader {
         id: header
         x: Theme.metrics.space(4)
@@ -67,6 +79,12 @@ Item {
         width: body.width
         height: body.height
         sourceComponent: root.calendarView
+        // The keys follow the rows into the calendar, so Space and Return act
+        // on its selected chip; focus held elsewhere in the window stays.
+        onLoaded: {
+            if (root.keysAreHere())
+                (calendarSlot.item as Item)?.forceActiveFocus(Qt.OtherFocusReason);
+        }
     }
 
     ThemedTipView {
@@ -130,8 +148,11 @@ Item {
         clip: true
         // The tip counts each appearance of the rows.
         onVisibleChanged: {
-            if (visible)
-                Tips.remindersMultiSelect.donatePageOpened();
+            if (!visible)
+                return;
+            Tips.remindersMultiSelect.donatePageOpened();
+            if (root.calendarMode === false && root.keysAreHere())
+                list.forceActiveFocus(Qt.OtherFocusReason);
         }
         focus: true
         activeFocusOnTab: true

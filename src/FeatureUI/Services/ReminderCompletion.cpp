@@ -16,6 +16,9 @@ namespace {
 // every view that completes through it shares one set and the set goes with it.
 class CompletionsInFlight : public QObject
 {
+    // findChild tells children apart by their meta-object: without its own,
+    // any child of the container would pass for this set.
+    Q_OBJECT
 public:
     using QObject::QObject;
     QSet<QString> ids;
@@ -67,3 +70,5 @@ bool ReminderCompletion::isInFlight(const AppServices& services, const QString& 
 }
 
 } // namespace vantle
+
+#include "ReminderCompletion.moc"
