@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
+import Vantle.Design
 
 // A symbol from the interface's table, tinted, at a point size. `fill` draws
 // the fill variant where the table has one. A new name cross-fades when
-// `animatesReplace` is set; bounce() plays the bounce keyframes.
-Item {
+// `animatesReplace` is set; bounce() plays the bounce keyframes. Its image
+// is drawn at the window's pixel size (see PixelRatioItem).
+PixelRatioItem {
     id: root
 
     property string name
@@ -24,7 +25,7 @@ Item {
         return "image://symbol/" + encodeURIComponent(name) + "?color=" + encodeURIComponent(root.color.toString()) + (root.fill ? "&fill=1" : "");
     }
 
-    readonly property int pixelSide: Math.max(1, Math.ceil(root.pointSize * Screen.devicePixelRatio))
+    readonly property int pixelSide: Math.max(1, Math.ceil(root.pointSize * root.devicePixelRatio))
 
     implicitWidth: pointSize
     implicitHeight: pointSize
