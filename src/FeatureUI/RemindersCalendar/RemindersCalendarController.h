@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -66,6 +67,11 @@ class RemindersCalendarController : public QObject
     // Grows with every regroup, for bindings over what the days hold.
     Q_PROPERTY(int daysRevision READ daysRevision NOTIFY daysChanged FINAL)
     Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
+    // The hour grid: its 24 hour labels, and the hours since today began (the now line), on the minute.
+    Q_PROPERTY(QStringList gridHourLabels READ gridHourLabels NOTIFY periodChanged FINAL)
+    Q_PROPERTY(double nowHours READ nowHours NOTIFY minuteChanged FINAL)
+    // Grows with every regroup and drag change: the blocks and the landing outline follow it.
+    Q_PROPERTY(int gridRevision READ gridRevision NOTIFY gridChanged FINAL)
 
 public:
     struct Inputs {
@@ -157,6 +163,26 @@ public:
     [[nodiscard]] QList<Reminder> keepingFlightVisible(const QList<Reminder>& reminders, int count) const;
     Q_INVOKABLE QStringList visibleIDs(const QString& day, int count) const;
 
+    // The hour grid of the week with time slots. Days are ISO dates; lengths
+    // follow the theme's row height (an hour is 1.7 rows) and spacing step.
+    [[nodiscard]] QStringList gridHourLabels() const;
+    [[nodiscard]] double nowHours() const;
+    [[nodiscard]] int gridRevision() const { return m_gridRevision; }
+    // The hour at the grid's top: the working day's start, earlier for an earlier timed reminder of the week.
+    Q_INVOKABLE int gridInitialHour() const;
+    // Where a day's block stands in its column ({} for a reminder without a
+    // span): x, y, width, height, isShort, z (2 resized, 1 selected, else 0),
+    // moved (hidden while a move carries it) and handles (hovered or resized).
+    // `revision` is `gridRevision`, passed so that bindings follow it.
+    Q_INVOKABLE QVariantMap gridBlock(
+        const QString& day, const QString& id, double columnWidth, double rowHeight, double space1, int revision) const;
+    // The dashed outline where the dragged reminder would land on the day
+    // ({} when none): reminderID, x, y, width, height.
+    Q_INVOKABLE QVariantMap gridLandingSlot(const QString& day, double columnWidth, double rowHeight, double space1, int revision) const;
+    // A double-click `y` down a day's column: a new reminder for the hour at
+    // the nearest quarter hour; nothing during a drag or just after one.
+    Q_INVOKABLE void createAtGridY(const QString& day, double y, double rowHeight);
+
     // The day popover.
     [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }
     [[nodiscard]] QString expandedDayKey() const { return m_expandedDay.toString(Qt::ISODate); }
@@ -216,6 +242,8 @@ signals:
     void daysChanged();
     void expandedDayChanged();
     void reorderChanged();
+    void minuteChanged();
+    void gridChanged();
     void pickUpRequested(const QString& id, const QString& style, bool flag, const QRectF& frame, const QPointF& point);
 
 private:
@@ -242,6 +270,7 @@ private:
     RemindersByDay::Days m_days;
     int m_reorderRevision = 0;
     int m_daysRevision = 0;
+    int m_gridRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
 
