@@ -720,6 +720,15 @@ void RemindersCalendarController::createAtGridY(const QString& key, double y, do
     m_host->create(ReminderDue::dateTime(slot.start), ReminderDue::dateTime(slot.due));
 }
 
+void RemindersCalendarController::hoverGridBlock(const QString& id, bool hovered)
+{
+    const ReminderID block { id, std::nullopt };
+    if (hovered)
+        setHoveredGridID(block);
+    else if (m_hoveredGridID == block)
+        setHoveredGridID(std::nullopt);
+}
+
 // Drag state.
 
 void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight)

@@ -72,6 +72,8 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(double nowHours READ nowHours NOTIFY minuteChanged FINAL)
     // Grows with every regroup and drag change: the blocks and the landing outline follow it.
     Q_PROPERTY(int gridRevision READ gridRevision NOTIFY gridChanged FINAL)
+    // The host has reminders at all (the grid scrolls to its opening hour when they first arrive).
+    Q_PROPERTY(bool hasReminders READ hasReminders NOTIFY daysChanged FINAL)
 
 public:
     struct Inputs {
@@ -168,6 +170,7 @@ public:
     [[nodiscard]] QStringList gridHourLabels() const;
     [[nodiscard]] double nowHours() const;
     [[nodiscard]] int gridRevision() const { return m_gridRevision; }
+    [[nodiscard]] bool hasReminders() const { return !m_reminders.isEmpty(); }
     // The hour at the grid's top: the working day's start, earlier for an earlier timed reminder of the week.
     Q_INVOKABLE int gridInitialHour() const;
     // Where a day's block stands in its column ({} for a reminder without a
@@ -182,6 +185,9 @@ public:
     // A double-click `y` down a day's column: a new reminder for the hour at
     // the nearest quarter hour; nothing during a drag or just after one.
     Q_INVOKABLE void createAtGridY(const QString& day, double y, double rowHeight);
+    // The pointer entered or left a block. Leaving clears only that block's
+    // hover, so entering a neighbour first is not undone.
+    Q_INVOKABLE void hoverGridBlock(const QString& id, bool hovered);
 
     // The day popover.
     [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }

@@ -16,8 +16,6 @@ Item {
     property alias host: calendarController.host
     readonly property alias controller: calendarController
     readonly property alias dayDrag: dayDrag
-    // The week's hour grid, below the all-day lane.
-    property Component hourGridComponent
 
     // The week's gutter of hour labels: wide enough for "All Day" in its
     // caption type with a step to spare on the left.
@@ -141,7 +139,6 @@ Item {
                 height: Theme.metrics.borderWidth
                 color: Theme.colors.separator
             }
-            // Until the hour grid is given, the week's hours stay a plain surface.
             Rectangle {
                 objectName: "hourGridSlot"
                 visible: calendarController.showsTimeSlots
@@ -149,10 +146,11 @@ Item {
                 height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
                 color: Theme.colors.surface
 
-                Loader {
+                RemindersHourGrid {
                     anchors.fill: parent
-                    active: calendarController.showsTimeSlots
-                    sourceComponent: root.hourGridComponent
+                    visible: calendarController.usesHourGrid
+                    controller: calendarController
+                    gutterWidth: root.gutterWidth
                 }
             }
         }
