@@ -504,42 +504,20 @@ Item {
 
                             Repeater {
                                 model: 2
-                                delegate: Item {
+                                delegate: CalendarResizeGrip {
                                     id: grip
                                     required property int index
-                                    readonly property bool topEdge: grip.index === 0
+                                    topEdge: grip.index === 0
                                     width: block.width
-                                    height: Math.min(block.height / 3, Theme.metrics.space(2))
-                                    y: grip.topEdge ? 0 : block.height - height
-                                    z: 3
-                                    Accessible.ignored: true
-                                    Rectangle {
-                                        anchors.centerIn: parent
-                                        width: 22
-                                        height: 3
-                                        radius: 1.5
-                                        color: Qt.rgba(Theme.colors.textSecondary.r, Theme.colors.textSecondary.g, Theme.colors.textSecondary.b, block.handles ? 0.6 : 0)
+                                    blockHeight: block.height
+                                    shown: block.handles
+                                    onStarted: root.dragKey = block.key
+                                    onEnded: root.endDrag(block.key)
+                                    onMoved: (at, from) => {
+                                        if (root.dragKey === block.key)
+                                            root.week.resizeBlock(block.key, grip.topEdge, at.y - from.y);
                                     }
-                                    HoverHandler {
-                                        cursorShape: Qt.SizeVerCursor
-                                    }
-                                    DragHandler {
-                                        target: null
-                                        dragThreshold: 2
-                                        grabPermissions: PointerHandler.CanTakeOverFromAnything
-                                        onActiveChanged: {
-                                            if (active) {
-                                                root.dragKey = block.key;
-                                            } else {
-                                                root.endDrag(block.key);
-                                            }
-                                        }
-                                        onCentroidChanged: {
-                                            if (active && root.dragKey === block.key)
-                                                root.week.resizeBlock(block.key, grip.topEdge, centroid.scenePosition.y - centroid.scenePressPosition.y);
-                                        }
-                                        onCanceled: root.cancelDrag()
-                                    }
+                                    onCanceled: root.cancelDrag()
                                 }
                             }
                         }

@@ -805,8 +805,21 @@ void RemindersCalendarController::setLanding(const ReminderID& id, const DueLand
 
 void RemindersCalendarController::removeLanding(const ReminderID& id)
 {
-    if (m_landings.remove(id))
-        regroup();
+    if (!m_landings.remove(id))
+        return;
+    // A withdrawn landing ends the move or resize that made it: the block returns to its stored times.
+    bool drag = false;
+    if (m_gridMove && m_gridMove->reminder.id == id) {
+        m_gridMove.reset();
+        drag = true;
+    }
+    if (m_gridResize && m_gridResize->reminderID == id) {
+        m_gridResize.reset();
+        drag = true;
+    }
+    regroup();
+    if (drag)
+        emit dragChanged();
 }
 
 void RemindersCalendarController::releaseArrivedLandings()

@@ -50,6 +50,8 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY dragChanged FINAL)
     Q_PROPERTY(bool isGridMoving READ isGridMoving NOTIFY dragChanged FINAL)
     Q_PROPERTY(bool hasDragState READ hasDragState NOTIFY dragChanged FINAL)
+    // A block's edge is being dragged (until its new times are handed over).
+    Q_PROPERTY(bool isResizing READ isResizing NOTIFY dragChanged FINAL)
     Q_PROPERTY(int litChevron READ litChevron NOTIFY dragChanged FINAL)
     // The reminder whose card is held or flying ("" without one), and whether it was let go.
     Q_PROPERTY(QString flightID READ flightID NOTIFY dragChanged FINAL)
@@ -104,6 +106,7 @@ public:
 
     [[nodiscard]] bool usesHourGrid() const { return range() == RemindersCalendarRange::week && showsTimeSlots(); }
     [[nodiscard]] bool isDragging() const { return m_flight && !m_flight->isReleased; }
+    [[nodiscard]] bool isResizing() const { return m_gridResize && !m_gridResize->isLanded; }
     [[nodiscard]] bool isGridMoving() const { return m_gridMove && !m_gridMove->isLanded; }
     // A card held or flying, or a block moved or resized: the time-slots switch waits.
     [[nodiscard]] bool hasDragState() const { return m_flight || m_gridMove || m_gridResize; }

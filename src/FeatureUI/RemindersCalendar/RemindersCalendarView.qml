@@ -62,17 +62,22 @@ Item {
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
 
-    // Escape belongs to the drag only while one runs; the page's own is off then.
+    // Escape belongs to a drag or a resize only while one runs; the page's own is off then.
     Shortcut {
         sequence: "Escape"
-        enabled: calendarController.isDragging
-        onActivated: dayDrag.cancelDrag()
+        enabled: calendarController.isDragging || calendarController.isResizing
+        onActivated: {
+            dayDrag.cancelDrag();
+            dayDrag.cancelResize();
+        }
     }
     Connections {
         target: root.Window.window
         function onActiveChanged() {
-            if (root.Window.window && !root.Window.window.active)
+            if (root.Window.window && !root.Window.window.active) {
                 dayDrag.cancelDrag();
+                dayDrag.cancelResize();
+            }
         }
     }
 
@@ -150,6 +155,7 @@ Item {
                     anchors.fill: parent
                     visible: calendarController.usesHourGrid
                     controller: calendarController
+                    dayDrag: dayDrag
                     gutterWidth: root.gutterWidth
                 }
             }

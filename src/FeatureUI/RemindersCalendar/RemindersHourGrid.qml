@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vantle.Agenda
+import Vantle.Design
 import Vantle.Theming
 import Vantle.RemindersCalendar
 
@@ -17,6 +18,8 @@ Flickable {
     id: root
 
     required property RemindersCalendarController controller
+    // Resizes the blocks by their edges.
+    property ReminderDayDrag dayDrag: null
     property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
 
     readonly property real rowHeight: Theme.metrics.rowHeight
@@ -128,6 +131,17 @@ Flickable {
                             z: block.frame.z ?? 0
                             opacity: (block.frame.moved ?? false) ? 0 : 1
 
+                            readonly property bool resized: block.frame.resized ?? false
+
+                            // Lifted above its neighbours while resized.
+                            ShadowRect {
+                                anchors.fill: parent
+                                visible: block.resized
+                                radius: Theme.metrics.cornerRadiusSmall
+                                color: Qt.rgba(0, 0, 0, 0.25)
+                                blur: 8
+                                offsetY: 3
+                            }
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.metrics.cornerRadiusSmall
@@ -146,6 +160,37 @@ Flickable {
                             }
                             HoverHandler {
                                 onHoveredChanged: root.controller.hoverGridBlock(block.reminderID, hovered)
+                            }
+                            // The start's edge on top, the due's at the bottom.
+                            Repeater {
+                                model: 2
+                                delegate: CalendarResizeGrip {
+                                    id: grip
+                                    required property int index
+                                    objectName: grip.topEdge ? "gridStartGrip" : "gridDueGrip"
+                                    topEdge: grip.index === 0
+                                    markAtEdge: true
+                                    width: block.width
+                                    blockHeight: block.height
+                                    shown: block.frame.handles ?? false
+                                    onMoved: (at, from) => {
+                                        const space = root.controller.tracker.root ?? root;
+                                        const point = space.mapFromItem(null, at.x, at.y);
+                                        if (root.dayDrag)
+                                            root.dayDrag.resizeBlock(block.reminderID, column.day, grip.topEdge, point);
+                                    }
+                                    // A release in the active window saves; losing the window or the
+                                    // grab restores the block (the cancel after a release finds it landed).
+                                    onEnded: {
+                                        if (!root.dayDrag)
+                                            return;
+                                        if (root.Window.window && root.Window.window.active)
+                                            root.dayDrag.finishResize(block.reminderID);
+                                        else
+                                            root.dayDrag.cancelResize();
+                                    }
+                                    onCanceled: root.dayDrag?.cancelResize()
+                                }
                             }
                         }
                     }

@@ -211,6 +211,23 @@ Item {
             mouseDoubleClickSequence(next, next.width / 2, 8.1 * hour);
             compare(Fixture.createCount(host), 1);
             compare(Fixture.createdSpan(host), "2026-03-05 08:00\u201309:00");
+
+            // The due's strip pulled an hour down resizes the block and saves it, lifted while it follows.
+            wait(400); // past the guard after the click
+            const grip = findChild(a, "gridDueGrip");
+            verify(grip.height > 0);
+            // Measured against the column: the strip itself follows the edge.
+            const from = grip.mapToItem(column, grip.width / 2, grip.height / 2);
+            mousePress(column, from.x, from.y);
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(column, from.x, from.y + step * hour / 10);
+            tryVerify(() => view.controller.isResizing);
+            fuzzyCompare(a.height, 2 * hour, 0.01);
+            mouseRelease(column, from.x, from.y + hour);
+            tryVerify(() => Fixture.rescheduleCount(host) === 1);
+            verify(!view.controller.isResizing);
+            fuzzyCompare(a.y, 9 * hour, 0.01); // the landing's 09:00 to 11:00
+            fuzzyCompare(a.height, 2 * hour, 0.01);
         }
     }
 }
