@@ -151,12 +151,16 @@ Item {
                 height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
                 color: Theme.colors.surface
 
-                RemindersHourGrid {
-                    anchors.fill: parent
-                    visible: calendarController.usesHourGrid
-                    controller: calendarController
-                    dayDrag: dayDrag
-                    gutterWidth: root.gutterWidth
+                // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
+                Repeater {
+                    model: calendarController.usesHourGrid ? 1 : 0
+                    delegate: RemindersHourGrid {
+                        width: parent.width
+                        height: parent.height
+                        controller: calendarController
+                        dayDrag: dayDrag
+                        gutterWidth: root.gutterWidth
+                    }
                 }
             }
         }

@@ -47,7 +47,9 @@ Flickable {
     Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.GridViewport, "", "", root)
     onFirstDayChanged: root.scrollToOpeningHour()
     onVisibleChanged: if (visible) root.scrollToOpeningHour()
-    onHeightChanged: root.returnToBounds()
+    // Until the user scrolls, the opening hour holds while the lane above settles its height.
+    property bool userScrolled: false
+    onHeightChanged: root.userScrolled ? root.returnToBounds() : root.scrollToOpeningHour()
     Connections {
         target: root.controller
         function onHasRemindersChanged() {
@@ -63,6 +65,7 @@ Flickable {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: event => {
             const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2;
+            root.userScrolled = true;
             root.contentY = Math.max(0, Math.min(root.contentHeight - root.height, root.contentY - step));
         }
     }
