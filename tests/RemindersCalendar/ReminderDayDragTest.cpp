@@ -409,3 +409,80 @@ TEST(ReminderDayDrag, RestingOnAnArrowTurnsThePage)
         EXPECT_TRUE(f.host.reschedules.isEmpty());
     }
 }
+
+TEST(ReminderDayDrag, ResizingAnEdgeSnapsKeepsAQuarterHourAndSaves)
+{
+    const auto at = [](int hour, int minute) { return berlin(2026, 3, 4, hour, minute); };
+    const struct {
+        bool topEdge;
+        double hours; // the pointer's height in the column, in hours from midnight
+        QDateTime start;
+        QDateTime due;
+    } cases[] = {
+        { false, 11 + 37 / 60.0, at(10, 0), at(11, 30) }, { false, 11 + 38 / 60.0, at(10, 0), at(11, 45) },
+        { false, 10 + 5 / 60.0, at(10, 0), at(10, 15) }, { false, 30, at(10, 0), at(23, 59) }, // below the column
+        { true, 10 + 52 / 60.0, at(10, 45), at(11, 0) }, { true, 10 + 58 / 60.0, at(10, 45), at(11, 0) },
+        { true, -3, at(0, 0), at(11, 0) }, // above the column
+    };
+    for (const auto& c : cases) {
+        DragFixture f;
+        f.host.setReminders({ timed("a", at(11, 0), at(10, 0)) });
+        f.drag.resizeBlock("a", "2026-03-04", c.topEdge, QPointF(1000, 120 + c.hours * 54.4)); // any x: the block's own column
+        ASSERT_TRUE(f.controller.gridResize()) << c.hours;
+        EXPECT_EQ(f.controller.gridResize()->currentStart, c.start) << c.hours;
+        EXPECT_EQ(f.controller.gridResize()->currentDue, c.due) << c.hours;
+        EXPECT_TRUE(f.controller.isResizing());
+    }
+
+    {
+        // Due 15:00 without a start, the bottom edge to 16:00: both times are written, the absolute alarm follows.
+        DragFixture f;
+        Reminder r = timed("a", at(15, 0));
+        r.alarms = { Alarm::absolute(at(14, 45)), Alarm::relative(-600) };
+        f.host.setReminders({ r });
+        f.drag.resizeBlock("a", "2026-03-04", false, DragFixture::gridPoint(3, 16, 0));
+        f.drag.finishResize("a");
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        const ReminderDraft& draft = f.host.reschedules[0].draft;
+        EXPECT_EQ(draft.start, ReminderDue::dateTime(at(14, 30)));
+        EXPECT_EQ(draft.due, ReminderDue::dateTime(at(16, 0)));
+        EXPECT_EQ(draft.alarms, (QList { Alarm::absolute(at(15, 45)), Alarm::relative(-600) }));
+        EXPECT_TRUE(f.controller.gridResize()->isLanded);
+        EXPECT_FALSE(f.controller.isResizing());
+        EXPECT_EQ(f.controller.landings().value(r.id).due, ReminderDue::dateTime(at(16, 0)));
+        EXPECT_TRUE(f.controller.tracker()->justDropped()); // a click straight after opens nothing
+        // Unconfirmed for 3 s: the landing and the resize go, the block shows its stored times.
+        f.timeline->advance(3000);
+        EXPECT_FALSE(f.controller.gridResize());
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+    }
+    {
+        // The top edge alone keeps the alarm.
+        DragFixture f;
+        Reminder r = timed("a", at(15, 0), at(14, 0));
+        r.alarms = { Alarm::absolute(at(14, 45)) };
+        f.host.setReminders({ r });
+        f.drag.resizeBlock("a", "2026-03-04", true, DragFixture::gridPoint(3, 13, 0));
+        f.drag.finishResize("a");
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        EXPECT_EQ(f.host.reschedules[0].draft.start, ReminderDue::dateTime(at(13, 0)));
+        EXPECT_EQ(f.host.reschedules[0].draft.alarms, (QList { Alarm::absolute(at(14, 45)) }));
+    }
+    {
+        // Released unchanged: nothing written, the state goes at once. Escape mid-resize: the same,
+        // never a half-saved resize (a handler going inactive on cancel would otherwise save it).
+        DragFixture f;
+        f.host.setReminders({ timed("a", at(11, 0), at(10, 0)) });
+        f.drag.resizeBlock("a", "2026-03-04", false, DragFixture::gridPoint(3, 11, 5));
+        f.drag.finishResize("a");
+        EXPECT_FALSE(f.controller.gridResize());
+        f.drag.resizeBlock("a", "2026-03-04", false, DragFixture::gridPoint(3, 12, 0));
+        f.drag.cancelResize();
+        f.drag.finishResize("a");
+        EXPECT_FALSE(f.controller.gridResize());
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        // A column not on screen ignores the drag.
+        f.drag.resizeBlock("a", "2026-03-20", false, DragFixture::gridPoint(3, 12, 0));
+        EXPECT_FALSE(f.controller.gridResize());
+    }
+}

@@ -80,9 +80,7 @@ TEST(ReminderGrid, ADoubleClickSnapsToTheQuarterHourAndMakesAnHour)
     const double hour = ReminderGrid::hourHeight(32);
     const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
     const auto clicked = [&](QTime time) {
-        const double y = ReminderGrid::y(at(calendar, kDay, time), dayStart, hour);
-        return ReminderGrid::slot(
-            ReminderGrid::snapped(ReminderGrid::time(y, dayStart, hour), calendar), ReminderGrid::kDoubleClickMinutes, calendar);
+        return ReminderGrid::doubleClickSlot(ReminderGrid::y(at(calendar, kDay, time), dayStart, hour), dayStart, hour, calendar);
     };
     EXPECT_EQ(clicked(QTime(10, 7, 29)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 0)), at(calendar, kDay, QTime(11, 0)) }));
     EXPECT_EQ(clicked(QTime(10, 7, 30)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 15)), at(calendar, kDay, QTime(11, 15)) }));
@@ -130,4 +128,54 @@ TEST(ReminderGrid, HourLabelsFollowTheLocaleClock)
     EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_US")), QStringLiteral(u"1\u202FPM"));
     EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_GB")), QStringLiteral("13"));
     EXPECT_EQ(ReminderGrid::hourLabel(24, anchor, calendarIn("Europe/Berlin")), QString());
+}
+
+TEST(ReminderGrid, BlocksAreCutToTheirDayAtLeastHalfAnHourAndShareOverlaps)
+{
+    const auto calendar = calendarIn("Europe/Berlin");
+    const double hour = ReminderGrid::hourHeight(32);
+    const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
+    const QDateTime dayEnd = at(calendar, kDay.addDays(1), QTime(0, 0));
+    const auto frame = [&](QTime from, QTime to, CalendarLayout::ColumnPosition position = {}, double width = 200) {
+        return ReminderGrid::blockFrame({ at(calendar, kDay, from), at(calendar, kDay, to) }, dayStart, dayEnd, hour, width, position, 4);
+    };
+    EXPECT_NEAR(frame(QTime(14, 0), QTime(15, 0)).y, 761.6, 1e-9);
+    EXPECT_NEAR(frame(QTime(14, 0), QTime(15, 0)).height, 54.4, 1e-9);
+    EXPECT_FALSE(frame(QTime(14, 0), QTime(15, 0)).isShort);
+    for (const QTime to : { QTime(14, 10), QTime(14, 30) }) {
+        EXPECT_NEAR(frame(QTime(14, 0), to).height, 27.2, 1e-9);
+        EXPECT_TRUE(frame(QTime(14, 0), to).isShort);
+    }
+    EXPECT_NEAR(frame(QTime(14, 0), QTime(14, 40)).height, 36.2666, 1e-3);
+    EXPECT_FALSE(frame(QTime(14, 0), QTime(14, 40)).isShort);
+    // Side by side: 96 wide, centred at 50 and 150; a sliver of a column draws them 0 wide.
+    const ReminderGrid::BlockFrame left = frame(QTime(9, 0), QTime(10, 0), { 0, 2 });
+    const ReminderGrid::BlockFrame right = frame(QTime(9, 0), QTime(10, 0), { 1, 2 });
+    EXPECT_DOUBLE_EQ(left.width, 96);
+    EXPECT_DOUBLE_EQ(left.x + left.width / 2, 50);
+    EXPECT_DOUBLE_EQ(right.x + right.width / 2, 150);
+    EXPECT_DOUBLE_EQ(frame(QTime(9, 0), QTime(10, 0), {}, 3).width, 0);
+    // From 23:40 the day before: from the column's top, half an hour high.
+    const ReminderGrid::BlockFrame early = ReminderGrid::blockFrame(
+        { at(calendar, kDay.addDays(-1), QTime(23, 40)), at(calendar, kDay, QTime(0, 10)) }, dayStart, dayEnd, hour, 200, {}, 4);
+    EXPECT_DOUBLE_EQ(early.y, 0);
+    EXPECT_NEAR(early.height, 27.2, 1e-9);
+
+    // The packing works on the times cut to the day; a date-only due is no block.
+    const auto timed = [&](const char* id, QTime due, std::optional<QTime> start = std::nullopt) {
+        Reminder r = reminderWith(ReminderDue::dateTime(at(calendar, kDay, due)),
+            start ? std::optional(ReminderDue::dateTime(at(calendar, kDay, *start))) : std::nullopt);
+        r.id = { QString::fromLatin1(id), std::nullopt };
+        return r;
+    };
+    Reminder dateOnly = reminderWith(ReminderDue::date(LocalDate { 2026, 3, 10 }));
+    dateOnly.id = { QStringLiteral("d"), std::nullopt };
+    const auto packed = ReminderGrid::packing(
+        { timed("a", QTime(10, 0), QTime(9, 0)), timed("b", QTime(9, 45)), timed("c", QTime(0, 10)), timed("e", QTime(12, 0)), dateOnly },
+        dayStart, dayEnd, calendar);
+    EXPECT_EQ(packed.value(QStringLiteral("a")), (CalendarLayout::ColumnPosition { 0, 2 }));
+    EXPECT_EQ(packed.value(QStringLiteral("b")), (CalendarLayout::ColumnPosition { 1, 2 }));
+    EXPECT_EQ(packed.value(QStringLiteral("c")), (CalendarLayout::ColumnPosition { 0, 1 }));
+    EXPECT_EQ(packed.value(QStringLiteral("e")), (CalendarLayout::ColumnPosition { 0, 1 }));
+    EXPECT_FALSE(packed.contains(QStringLiteral("d")));
 }

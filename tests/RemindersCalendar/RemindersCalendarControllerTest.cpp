@@ -405,3 +405,82 @@ TEST(FloatingCopyLook, ShrinksOverAnArrowAndDropsItsShadowWhenLetGo)
     move.isLanded = true;
     EXPECT_EQ(FloatingCopyLook::of(move), (FloatingCopyLook { 0.3 * 0.3, 14 * 0.3, 8 * 0.3, 1.02, 0, 0.8, false }));
 }
+
+TEST(RemindersCalendarController, HourGridBlocksOutlineAndDoubleClick)
+{
+    CalendarFixture f;
+    f.setRange("week");
+    const QString day = QStringLiteral("2026-03-04");
+    Reminder a = calendarReminder("a", ReminderDue::dateTime(berlin(2026, 3, 4, 10)));
+    a.start = ReminderDue::dateTime(berlin(2026, 3, 4, 9));
+    f.host.setReminders(
+        { a, calendarReminder("b", ReminderDue::dateTime(berlin(2026, 3, 4, 9, 45))), calendarReminder("c", ReminderDue::date(kMarch4)) });
+    f.host.setSelected(ReminderID { QStringLiteral("b"), std::nullopt });
+    const auto block
+        = [&](const char* id) { return f.controller.gridBlock(day, QString::fromLatin1(id), 200, 32, 4, f.controller.gridRevision()); };
+    EXPECT_NEAR(block("a").value("y").toDouble(), 9 * 54.4, 1e-9);
+    EXPECT_NEAR(block("a").value("height").toDouble(), 54.4, 1e-9);
+    EXPECT_DOUBLE_EQ(block("a").value("x").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(block("b").value("x").toDouble(), 102);
+    EXPECT_DOUBLE_EQ(block("b").value("width").toDouble(), 96);
+    EXPECT_EQ(block("b").value("z").toInt(), 1);
+    EXPECT_TRUE(block("c").isEmpty()); // no time: the lane's
+    // The working day's 9 when nothing of the week starts earlier.
+    EXPECT_EQ(f.controller.gridInitialHour(), 9);
+
+    // A resize moves its own block above the others; a move hides it.
+    const int revision = f.controller.gridRevision();
+    f.controller.setGridResize(GridResizeOperation {
+        a.id, GridEdge::due, berlin(2026, 3, 4, 9), berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 9), berlin(2026, 3, 4, 10), false });
+    EXPECT_GT(f.controller.gridRevision(), revision);
+    EXPECT_NEAR(block("a").value("height").toDouble(), 2 * 54.4, 1e-9);
+    EXPECT_EQ(block("a").value("z").toInt(), 2);
+    EXPECT_TRUE(block("a").value("handles").toBool());
+    f.controller.setGridResize(std::nullopt);
+    GridMoveOperation move;
+    move.reminder = a;
+    f.controller.setGridMove(move);
+    EXPECT_TRUE(block("a").value("moved").toBool());
+    EXPECT_FALSE(block("b").value("moved").toBool());
+    f.controller.setGridMove(std::nullopt);
+
+    // The outline shows only for a held card over a time of that very day.
+    const auto outline = [&](const QString& on) { return f.controller.gridLandingSlot(on, 200, 32, 4, f.controller.gridRevision()); };
+    ReminderFlight flight;
+    flight.reminder = a;
+    flight.hoverDay = kMarch4;
+    flight.hoverStart = ReminderDue::dateTime(berlin(2026, 3, 4, 14));
+    flight.hoverDue = ReminderDue::dateTime(berlin(2026, 3, 4, 14, 10));
+    f.controller.setFlight(flight);
+    EXPECT_EQ(outline(day).value("reminderID").toString(), QStringLiteral("a"));
+    EXPECT_NEAR(outline(day).value("y").toDouble(), 761.6, 1e-9);
+    EXPECT_NEAR(outline(day).value("height").toDouble(), 27.2, 1e-9); // ten minutes drawn half an hour high
+    EXPECT_DOUBLE_EQ(outline(day).value("x").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(outline(day).value("width").toDouble(), 196);
+    EXPECT_TRUE(outline(QStringLiteral("2026-03-05")).isEmpty());
+    // Nothing is created by a double-click while the card is held.
+    f.controller.createAtGridY(day, 10 * 54.4, 32);
+    EXPECT_TRUE(f.host.creates.isEmpty());
+    flight.hoverStart.reset(); // over the lane: a day target
+    f.controller.setFlight(flight);
+    EXPECT_TRUE(outline(day).isEmpty());
+    flight.hoverStart = ReminderDue::dateTime(berlin(2026, 3, 4, 14));
+    flight.isReleased = true;
+    f.controller.setFlight(flight);
+    EXPECT_TRUE(outline(day).isEmpty());
+    f.controller.setFlight(std::nullopt);
+
+    // A double-click: the nearest quarter hour, an hour long; not just after a drop.
+    f.controller.createAtGridY(day, (10 + 7.5 / 60) * 54.4, 32);
+    ASSERT_EQ(f.host.creates.size(), 1);
+    EXPECT_EQ(f.host.creates[0].start, ReminderDue::dateTime(berlin(2026, 3, 4, 10, 15)));
+    EXPECT_EQ(f.host.creates[0].due, ReminderDue::dateTime(berlin(2026, 3, 4, 11, 15)));
+    f.controller.tracker()->stampDragEnd();
+    f.timeline->advance(300);
+    f.controller.createAtGridY(day, 10 * 54.4, 32);
+    EXPECT_EQ(f.host.creates.size(), 1);
+
+    // An earlier timed reminder of the week opens the grid earlier.
+    f.host.setReminders({ a, calendarReminder("d", ReminderDue::dateTime(berlin(2026, 3, 6, 7, 10))) });
+    EXPECT_EQ(f.controller.gridInitialHour(), 6);
+}

@@ -62,6 +62,30 @@ public:
         const LocalDate day = *creates.last().due.asDate();
         return QDate(int(day.year), int(day.month), int(day.day)).toString(Qt::ISODate);
     }
+    // Adds a reminder due on 4 March at `hour`:`minute`, from `startHour` when that is 0 or more.
+    Q_INVOKABLE void addTimed(vantle::RemindersCalendarHost* host, const QString& id, int hour, int minute, int startHour) const
+    {
+        Reminder reminder;
+        reminder.id = { id, std::nullopt };
+        reminder.title = id;
+        reminder.listID = QStringLiteral("home");
+        reminder.due = ReminderDue::dateTime(QDateTime(QDate(2026, 3, 4), QTime(hour, minute), kBerlin).toUTC());
+        if (startHour >= 0)
+            reminder.start = ReminderDue::dateTime(QDateTime(QDate(2026, 3, 4), QTime(startHour, 0), kBerlin).toUTC());
+        QList<Reminder> reminders = recorder(host)->reminders();
+        reminders.append(reminder);
+        recorder(host)->setReminders(reminders);
+    }
+    // The last created reminder's start and due, "2026-03-05 08:00–09:00" in Berlin; "" without a timed start.
+    Q_INVOKABLE QString createdSpan(vantle::RemindersCalendarHost* host) const
+    {
+        const auto& creates = recorder(host)->creates;
+        if (creates.isEmpty() || !creates.last().start || !creates.last().start->asDateTime() || !creates.last().due.asDateTime())
+            return {};
+        const QDateTime start = creates.last().start->asDateTime()->toTimeZone(kBerlin);
+        const QDateTime due = creates.last().due.asDateTime()->toTimeZone(kBerlin);
+        return start.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral("\u2013") + due.toString(QStringLiteral("HH:mm"));
+    }
     Q_INVOKABLE int editCount(vantle::RemindersCalendarHost* host) const { return recorder(host)->edits.size(); }
     Q_INVOKABLE int rescheduleCount(vantle::RemindersCalendarHost* host) const { return recorder(host)->reschedules.size(); }
     // The day the last reschedule gave its reminder's due.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Vantle.Agenda
 import Vantle.Calendar
 import Vantle.Design
 import Vantle.Theming
@@ -361,19 +362,11 @@ Item {
                 height: timeline.contentHeight
 
                 // The hour gutter: each label straddles its hour line.
-                Repeater {
-                    model: root.week.hourLabels
-                    delegate: Text {
-                        required property string modelData
-                        required property int index
-                        x: root.gutterWidth - Theme.metrics.space(2) - implicitWidth
-                        y: index * root.hourHeight - root.space - 1
-                        visible: index > 0
-                        text: modelData
-                        textFormat: Text.PlainText
-                        font: Theme.typography.caption
-                        color: Theme.colors.textTertiary
-                    }
+                CalendarHourGutter {
+                    width: root.gutterWidth
+                    labels: root.week.hourLabels
+                    hourHeight: root.hourHeight
+                    showsMidnight: false
                 }
 
                 Item {
@@ -384,25 +377,11 @@ Item {
                     height: parent.height
 
                     // Outside the working hours, tinted; hour lines at each hour's top.
-                    Repeater {
-                        model: 24
-                        delegate: Item {
-                            id: hourRow
-                            required property int index
-                            y: hourRow.index * root.hourHeight
-                            width: columnsArea.width
-                            height: root.hourHeight
-                            Rectangle {
-                                anchors.fill: parent
-                                visible: hourRow.index < root.week.workStartHour || hourRow.index >= root.week.workEndHour
-                                color: Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0.5 * Theme.colors.surfaceMuted.a)
-                            }
-                            Rectangle {
-                                width: parent.width
-                                height: Theme.metrics.borderWidth
-                                color: Theme.colors.separator
-                            }
-                        }
+                    CalendarHourRules {
+                        width: columnsArea.width
+                        hourHeight: root.hourHeight
+                        workStartHour: root.week.workStartHour
+                        workEndHour: root.week.workEndHour
                     }
                     Repeater {
                         model: Math.max(0, root.week.dayCount - 1)
@@ -525,69 +504,33 @@ Item {
 
                             Repeater {
                                 model: 2
-                                delegate: Item {
+                                delegate: CalendarResizeGrip {
                                     id: grip
                                     required property int index
-                                    readonly property bool topEdge: grip.index === 0
+                                    topEdge: grip.index === 0
                                     width: block.width
-                                    height: Math.min(block.height / 3, Theme.metrics.space(2))
-                                    y: grip.topEdge ? 0 : block.height - height
-                                    z: 3
-                                    Accessible.ignored: true
-                                    Rectangle {
-                                        anchors.centerIn: parent
-                                        width: 22
-                                        height: 3
-                                        radius: 1.5
-                                        color: Qt.rgba(Theme.colors.textSecondary.r, Theme.colors.textSecondary.g, Theme.colors.textSecondary.b, block.handles ? 0.6 : 0)
+                                    blockHeight: block.height
+                                    shown: block.handles
+                                    onStarted: root.dragKey = block.key
+                                    onEnded: root.endDrag(block.key)
+                                    onMoved: (at, from) => {
+                                        if (root.dragKey === block.key)
+                                            root.week.resizeBlock(block.key, grip.topEdge, at.y - from.y);
                                     }
-                                    HoverHandler {
-                                        cursorShape: Qt.SizeVerCursor
-                                    }
-                                    DragHandler {
-                                        target: null
-                                        dragThreshold: 2
-                                        grabPermissions: PointerHandler.CanTakeOverFromAnything
-                                        onActiveChanged: {
-                                            if (active) {
-                                                root.dragKey = block.key;
-                                            } else {
-                                                root.endDrag(block.key);
-                                            }
-                                        }
-                                        onCentroidChanged: {
-                                            if (active && root.dragKey === block.key)
-                                                root.week.resizeBlock(block.key, grip.topEdge, centroid.scenePosition.y - centroid.scenePressPosition.y);
-                                        }
-                                        onCanceled: root.cancelDrag()
-                                    }
+                                    onCanceled: root.cancelDrag()
                                 }
                             }
                         }
                     }
 
                     // Today's now line, on the minute; its time label shows only when today is the first day.
-                    Item {
+                    CalendarNowLine {
                         objectName: "nowLine"
                         visible: root.week.nowColumn >= 0
                         x: root.week.nowColumn * root.dayWidth
-                        y: root.week.nowHours * root.hourHeight - 3.5
+                        y: root.week.nowHours * root.hourHeight - dotSize / 2
                         z: 4
                         width: root.dayWidth
-                        height: 7
-                        Rectangle {
-                            width: 7
-                            height: 7
-                            radius: 3.5
-                            color: Theme.colors.nowIndicator
-                        }
-                        Rectangle {
-                            x: 7 + root.space
-                            y: 2.75
-                            width: parent.width - x
-                            height: 1.5
-                            color: Theme.colors.nowIndicator
-                        }
                         Rectangle {
                             objectName: "nowLabel"
                             visible: root.week.nowColumn === 0

@@ -438,6 +438,94 @@ void ReminderDayDrag::revertLandingIfUnsaved(const ReminderID& id, const DueLand
     }));
 }
 
+namespace {
+
+// The reminder as the grid draws it on `day` (pending landings applied), else anywhere in the days.
+std::optional<Reminder> shownReminder(const RemindersByDay::Days& days, const QString& id, std::optional<LocalDate> day)
+{
+    const auto find = [&](const QList<Reminder>& list) -> std::optional<Reminder> {
+        for (const Reminder& reminder : list)
+            if (reminder.id.calendarItemIdentifier == id)
+                return reminder;
+        return std::nullopt;
+    };
+    if (day)
+        return find(days.value(*day));
+    for (const QList<Reminder>& list : days)
+        if (std::optional<Reminder> found = find(list))
+            return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+void ReminderDayDrag::resizeBlock(const QString& id, const QString& dayKey, bool topEdge, const QPointF& point)
+{
+    if (!m_controller)
+        return;
+    const QDate date = QDate::fromString(dayKey, Qt::ISODate);
+    const LocalDate day { date.year(), date.month(), date.day() };
+    const CalendarHelper calendar = m_controller->calendar();
+    const std::optional<Reminder> reminder = shownReminder(m_controller->byDay(), id, day);
+    const std::optional<ReminderGrid::Span> span = reminder ? ReminderGrid::span(*reminder, calendar) : std::nullopt;
+    const QMap<LocalDate, QRectF> columns = m_controller->tracker()->gridDayFrames();
+    const auto column = columns.constFind(day);
+    const std::optional<QDateTime> dayStart = calendar.startOfDay(date);
+    if (!span || column == columns.cend() || !dayStart)
+        return;
+    const QDateTime snapped
+        = ReminderGrid::snapped(ReminderGrid::time(point.y() - column->top(), *dayStart, ReminderGrid::hourHeight(m_rowHeight)), calendar);
+    constexpr qint64 shortest = qint64(ReminderGrid::kShortestSlotMinutes) * 60;
+    GridResizeOperation resize { reminder->id, topEdge ? GridEdge::start : GridEdge::due, span->start, span->due, span->start, span->due,
+        false };
+    if (topEdge)
+        resize.currentStart = std::max(*dayStart, std::min(snapped, span->due.addSecs(-shortest)));
+    else
+        resize.currentDue = std::min(ReminderGrid::lastMinute(*dayStart, calendar), std::max(snapped, span->start.addSecs(shortest)));
+    m_controller->setGridResize(resize);
+}
+
+void ReminderDayDrag::finishResize(const QString& id)
+{
+    if (!m_controller || !m_controller->gridResize())
+        return;
+    const GridResizeOperation resize = *m_controller->gridResize();
+    if (resize.reminderID.calendarItemIdentifier != id || resize.isLanded)
+        return;
+    m_controller->tracker()->stampDragEnd();
+    const std::optional<Reminder> reminder = shownReminder(m_controller->byDay(), id, std::nullopt);
+    if (!reminder || (resize.currentStart == resize.originalStart && resize.currentDue == resize.originalDue) || !m_controller->host()) {
+        m_controller->setGridResize(std::nullopt);
+        return;
+    }
+    ReminderDraft draft = ReminderDraft::from(*reminder);
+    draft.start = ReminderDue::dateTime(resize.currentStart);
+    draft.due = ReminderDue::dateTime(resize.currentDue);
+    // Absolute alarms follow the due; moving the start alone leaves them.
+    const CalendarHelper calendar = m_controller->calendar();
+    const std::optional<QDateTime> old = reminder->due ? reminder->due->referenceDate(calendar) : std::nullopt;
+    const qint64 delta = old ? old->msecsTo(resize.currentDue) : 0;
+    if (delta != 0)
+        for (Alarm& alarm : draft.alarms)
+            if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
+                absolute->date = absolute->date.addMSecs(delta);
+    const DueLanding landing { draft.start, *draft.due };
+    m_controller->setLanding(reminder->id, landing);
+    GridResizeOperation landed = resize;
+    landed.isLanded = true;
+    m_controller->setGridResize(landed);
+    m_controller->host()->reschedule(reminder->id, draft);
+    revertLandingIfUnsaved(reminder->id, landing);
+}
+
+void ReminderDayDrag::cancelResize()
+{
+    if (!m_controller || !m_controller->gridResize() || m_controller->gridResize()->isLanded)
+        return;
+    m_controller->tracker()->stampDragEnd();
+    m_controller->setGridResize(std::nullopt);
+}
+
 QVariantMap ReminderDayDrag::card() const
 {
     if (!m_controller || !m_controller->flight())

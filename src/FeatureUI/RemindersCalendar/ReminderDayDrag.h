@@ -67,6 +67,15 @@ public:
     // Escape, deactivation or a taken grab: released over nothing.
     Q_INVOKABLE void cancelDrag();
 
+    // A block's edge (its start when `topEdge`, else its due) dragged to
+    // `point` in the column of `day` (ISO date): the edge snaps to the
+    // quarter hour, the block keeps 15 minutes and stays in its day.
+    Q_INVOKABLE void resizeBlock(const QString& id, const QString& day, bool topEdge, const QPointF& point);
+    // The edge's drag ended: new times are saved with a landing, an unchanged block is let go.
+    Q_INVOKABLE void finishResize(const QString& id);
+    // Escape, deactivation or a taken grab: the block returns to its times and nothing is written.
+    Q_INVOKABLE void cancelResize();
+
     [[nodiscard]] QVariantMap card() const;
     // The animation the card's last change named.
     [[nodiscard]] QString animation() const { return m_animation; }

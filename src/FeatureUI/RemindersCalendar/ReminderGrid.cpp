@@ -65,6 +65,34 @@ QString ReminderGrid::hourLabel(int hour, const QDateTime& anchor, const Calenda
     return at ? DateText::format(*at, u"j", calendar) : QString();
 }
 
+QHash<QString, CalendarLayout::ColumnPosition> ReminderGrid::packing(
+    const QList<Reminder>& reminders, const QDateTime& dayStart, const QDateTime& dayEnd, const CalendarHelper& calendar)
+{
+    QList<CalendarLayout::Interval<QString>> intervals;
+    for (const Reminder& reminder : reminders) {
+        if (const std::optional<Span> found = span(reminder, calendar))
+            intervals.append({ reminder.id.calendarItemIdentifier, std::max(dayStart, found->start), std::min(dayEnd, found->due) });
+    }
+    return CalendarLayout::columns(intervals);
+}
+
+ReminderGrid::BlockFrame ReminderGrid::blockFrame(const Span& shown, const QDateTime& dayStart, const QDateTime& dayEnd, double hourHeight,
+    double columnWidth, CalendarLayout::ColumnPosition position, double space1)
+{
+    const double top = y(std::max(shown.start, dayStart), dayStart, hourHeight);
+    const double bottom = y(std::min(shown.due, dayEnd), dayStart, hourHeight);
+    const double height = std::max(bottom - top, minBlockHeight(hourHeight));
+    const double slotWidth = columnWidth / std::max(1, position.columnCount);
+    const double width = std::max(slotWidth - space1, 0.0);
+    const double centre = (position.column + 0.5) * slotWidth;
+    return { centre - width / 2, top, width, height, hourHeight * 0.6 > height };
+}
+
+ReminderGrid::Span ReminderGrid::doubleClickSlot(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
+{
+    return slot(snapped(time(y, dayStart, hourHeight), calendar), kDoubleClickMinutes, calendar);
+}
+
 QList<Reminder> ReminderGrid::timedReminders(const QList<Reminder>& reminders)
 {
     QList<Reminder> timed;

@@ -2,8 +2,10 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/Reminder.h"
+#include "FeatureUI/Agenda/CalendarLayout.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,6 +36,17 @@ public:
         friend bool operator==(const Span&, const Span&) = default;
     };
 
+    // Where a block stands in its day's column, from the column's top left.
+    struct BlockFrame {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        // Lower than 36 minutes: the block shows its title alone.
+        bool isShort = false;
+        friend bool operator==(const BlockFrame&, const BlockFrame&) = default;
+    };
+
     [[nodiscard]] static double hourHeight(double rowHeight) { return rowHeight * kHourRows; }
     [[nodiscard]] static double minBlockHeight(double hourHeight) { return hourHeight * 0.5; }
 
@@ -62,6 +75,18 @@ public:
     // The hour alone in the locale's clock, on the anchor's day; "" when the
     // calendar cannot form that hour.
     [[nodiscard]] static QString hourLabel(int hour, const QDateTime& anchor, const CalendarHelper& calendar);
+    // The day's blocks side by side where their spans, cut to the day,
+    // overlap; by calendar item identifier. Reminders without a span are left out.
+    [[nodiscard]] static QHash<QString, CalendarLayout::ColumnPosition> packing(
+        const QList<Reminder>& reminders, const QDateTime& dayStart, const QDateTime& dayEnd, const CalendarHelper& calendar);
+    // A block showing `shown`: cut at the column's day, at least half an
+    // hour high, in its packed share of the column less a spacing step and
+    // centred there.
+    [[nodiscard]] static BlockFrame blockFrame(const Span& shown, const QDateTime& dayStart, const QDateTime& dayEnd, double hourHeight,
+        double columnWidth, CalendarLayout::ColumnPosition position, double space1);
+    // What a double-click `y` down a column starts: the nearest quarter
+    // hour (midnight of the next day from 23:52:30 on), an hour long.
+    [[nodiscard]] static Span doubleClickSlot(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
     // The reminders whose due has a time, in order.
     [[nodiscard]] static QList<Reminder> timedReminders(const QList<Reminder>& reminders);
 };

@@ -10,22 +10,24 @@ Item {
     id: root
 
     required property RemindersCalendarController controller
-    // The day model's roles of this row.
+    // The day model's roles of this row (null while its delegate goes).
     property var row: ({})
     // ISO date of the day it stands on.
     property string day
-    // "line", "lane" or "card".
+    // "line", "lane", "block" or "card".
     property string chipStyle: "line"
     property bool showsTime: false
     property bool draggable: true
+    // Whether the drags find its frame (hour-grid blocks are measured otherwise).
+    property bool tracked: true
 
-    readonly property string reminderID: row.reminderID ?? ""
-    readonly property bool isPreview: row.isPreview ?? false
+    readonly property string reminderID: row?.reminderID ?? ""
+    readonly property bool isPreview: row?.isPreview ?? false
     // What the look is made from: the row's values, which a regroup rewrites
     // only where they changed, and the day. Asking again on every regroup
     // would make every chip's look again for one moved reminder.
-    readonly property string lookInputs: [row.title, row.isCompleted, row.due, row.start, row.isLanding, row.isOverdue, row.listID, row.tint,
-        row.isFlagged, row.priority, controller.today].join("|")
+    readonly property string lookInputs: [row?.title, row?.isCompleted, row?.due, row?.start, row?.isLanding, row?.isOverdue, row?.listID, row?.tint,
+        row?.isFlagged, row?.priority, controller.today].join("|")
     readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
 
     objectName: "calendarChip-" + reminderID
@@ -41,7 +43,7 @@ Item {
         anchors.fill: parent
         visible: !root.isPreview
         look: root.look
-        selected: root.row.isSelected ?? false
+        selected: root.row?.isSelected ?? false
         draggable: root.draggable
         inFlight: !root.isPreview && root.controller.flightID === root.reminderID
         released: root.controller.flightReleased
@@ -49,7 +51,7 @@ Item {
         // The own-day reorder's gap; once the drop stores the order the chips stand in it without sliding.
         reorderOffset: root.isPreview ? 0 : root.controller.reorderOffset(root.reminderID, root.day, root.controller.reorderRevision)
         springs: Theme.motion.enableMicroAnimations && root.controller.isDragging
-        tracker: root.isPreview ? null : root.controller.tracker
+        tracker: root.isPreview || !root.tracked ? null : root.controller.tracker
         // Local midnight of the day, which the tracker reads back as that day.
         day: new Date(Number(root.day.slice(0, 4)), Number(root.day.slice(5, 7)) - 1, Number(root.day.slice(8, 10)))
         reminderID: root.isPreview ? "" : root.reminderID

@@ -5,6 +5,7 @@
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
+#include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
 #include "Platform/DefaultsKey.h"
@@ -49,6 +50,13 @@ RemindersCalendarController::RemindersCalendarController(Inputs inputs, QObject*
     // Past midnight the today tile and the current period follow the clock.
     m_minute = std::make_unique<MinuteClock>(m_inputs.clock);
     connect(m_minute.get(), &MinuteClock::nowChanged, this, &RemindersCalendarController::notePeriod);
+    connect(m_minute.get(), &MinuteClock::nowChanged, this, &RemindersCalendarController::minuteChanged);
+    const auto gridMoved = [this] {
+        m_gridRevision += 1;
+        emit gridChanged();
+    };
+    connect(this, &RemindersCalendarController::daysChanged, this, gridMoved);
+    connect(this, &RemindersCalendarController::dragChanged, this, gridMoved);
     m_host = m_inputs.host;
     attach();
 }
@@ -603,6 +611,124 @@ void RemindersCalendarController::disappeared()
     }
 }
 
+// The hour grid.
+
+QStringList RemindersCalendarController::gridHourLabels() const
+{
+    QStringList labels;
+    const CalendarHelper calendar = this->calendar();
+    const QDateTime anchor = this->anchor();
+    for (int hour = 0; hour < 24; ++hour)
+        labels << ReminderGrid::hourLabel(hour, anchor, calendar);
+    return labels;
+}
+
+double RemindersCalendarController::nowHours() const
+{
+    const QDateTime now = m_minute->now();
+    return ReminderGrid::y(now, calendar().startOfDay(now), 1);
+}
+
+int RemindersCalendarController::gridInitialHour() const
+{
+    const QList<QDateTime> days = weekDays();
+    const CalendarHelper calendar = this->calendar();
+    QList<QList<Reminder>> ofDays;
+    for (const QDateTime& day : days)
+        ofDays << ReminderGrid::timedReminders(m_days.value(fromQDate(calendar.toLocal(day).date())));
+    return ReminderGrid::initialHour(workdayStartHour(), days, ofDays, calendar);
+}
+
+QVariantMap RemindersCalendarController::gridBlock(
+    const QString& key, const QString& id, double columnWidth, double rowHeight, double space1, int revision) const
+{
+    static_cast<void>(revision);
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const CalendarHelper calendar = this->calendar();
+    const std::optional<QDateTime> dayStart = calendar.startOfDay(day);
+    if (!dayStart)
+        return {};
+    const QDateTime dayEnd = calendar.addingDays(1, *dayStart).value_or(*dayStart);
+    const QList<Reminder> timed = ReminderGrid::timedReminders(m_days.value(fromQDate(day)));
+    const auto reminder = std::find_if(timed.cbegin(), timed.cend(), [&](const Reminder& r) { return r.id.calendarItemIdentifier == id; });
+    if (reminder == timed.cend())
+        return {};
+    std::optional<ReminderGrid::Span> shown = ReminderGrid::span(*reminder, calendar);
+    if (!shown)
+        return {};
+    const bool resized = m_gridResize && m_gridResize->reminderID == reminder->id && !m_gridResize->isLanded;
+    if (resized)
+        shown = ReminderGrid::Span { m_gridResize->currentStart, m_gridResize->currentDue };
+    // The packing is of the day's own times: a resize moves only its block.
+    const CalendarLayout::ColumnPosition position
+        = ReminderGrid::packing(timed, *dayStart, dayEnd, calendar).value(id, CalendarLayout::ColumnPosition {});
+    const ReminderGrid::BlockFrame frame
+        = ReminderGrid::blockFrame(*shown, *dayStart, dayEnd, ReminderGrid::hourHeight(rowHeight), columnWidth, position, space1);
+    const std::optional<ReminderID> selected = m_host ? m_host->selectedID() : std::nullopt;
+    return {
+        { QStringLiteral("x"), frame.x },
+        { QStringLiteral("y"), frame.y },
+        { QStringLiteral("width"), frame.width },
+        { QStringLiteral("height"), frame.height },
+        { QStringLiteral("isShort"), frame.isShort },
+        { QStringLiteral("z"), resized ? 2 : (selected == reminder->id ? 1 : 0) },
+        { QStringLiteral("moved"), m_gridMove && m_gridMove->reminder.id == reminder->id },
+        { QStringLiteral("resized"), resized },
+        { QStringLiteral("handles"), resized || m_hoveredGridID == reminder->id },
+    };
+}
+
+QVariantMap RemindersCalendarController::gridLandingSlot(
+    const QString& key, double columnWidth, double rowHeight, double space1, int revision) const
+{
+    static_cast<void>(revision);
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const LocalDate local = fromQDate(day);
+    std::optional<ReminderGrid::Span> span;
+    QString id;
+    if (m_flight && !m_flight->isReleased && m_flight->hoverDay == local && m_flight->hoverDue && m_flight->hoverStart
+        && m_flight->hoverDue->asDateTime() && m_flight->hoverStart->asDateTime()) {
+        span = ReminderGrid::Span { *m_flight->hoverStart->asDateTime(), *m_flight->hoverDue->asDateTime() };
+        id = m_flight->reminder.id.calendarItemIdentifier;
+    } else if (m_gridMove && !m_gridMove->isLanded && m_gridMove->hoverDay == local && m_gridMove->currentStart.isValid()
+        && m_gridMove->currentDue.isValid()) {
+        span = ReminderGrid::Span { m_gridMove->currentStart, m_gridMove->currentDue };
+        id = m_gridMove->reminder.id.calendarItemIdentifier;
+    }
+    const std::optional<QDateTime> dayStart = calendar().startOfDay(day);
+    if (!span || !dayStart)
+        return {};
+    const double hour = ReminderGrid::hourHeight(rowHeight);
+    const double top = ReminderGrid::y(span->start, *dayStart, hour);
+    return {
+        { QStringLiteral("reminderID"), id },
+        { QStringLiteral("x"), space1 / 2 },
+        { QStringLiteral("y"), top },
+        { QStringLiteral("width"), std::max(columnWidth - space1, 0.0) },
+        { QStringLiteral("height"), std::max(ReminderGrid::minBlockHeight(hour), ReminderGrid::y(span->due, *dayStart, hour) - top) },
+    };
+}
+
+void RemindersCalendarController::createAtGridY(const QString& key, double y, double rowHeight)
+{
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    const CalendarHelper calendar = this->calendar();
+    const std::optional<QDateTime> dayStart = calendar.startOfDay(day);
+    if (!m_host || !dayStart || m_flight || m_gridMove || m_tracker->justDropped())
+        return;
+    const ReminderGrid::Span slot = ReminderGrid::doubleClickSlot(y, *dayStart, ReminderGrid::hourHeight(rowHeight), calendar);
+    m_host->create(ReminderDue::dateTime(slot.start), ReminderDue::dateTime(slot.due));
+}
+
+void RemindersCalendarController::hoverGridBlock(const QString& id, bool hovered)
+{
+    const ReminderID block { id, std::nullopt };
+    if (hovered)
+        setHoveredGridID(block);
+    else if (m_hoveredGridID == block)
+        setHoveredGridID(std::nullopt);
+}
+
 // Drag state.
 
 void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight)
@@ -679,8 +805,21 @@ void RemindersCalendarController::setLanding(const ReminderID& id, const DueLand
 
 void RemindersCalendarController::removeLanding(const ReminderID& id)
 {
-    if (m_landings.remove(id))
-        regroup();
+    if (!m_landings.remove(id))
+        return;
+    // A withdrawn landing ends the move or resize that made it: the block returns to its stored times.
+    bool drag = false;
+    if (m_gridMove && m_gridMove->reminder.id == id) {
+        m_gridMove.reset();
+        drag = true;
+    }
+    if (m_gridResize && m_gridResize->reminderID == id) {
+        m_gridResize.reset();
+        drag = true;
+    }
+    regroup();
+    if (drag)
+        emit dragChanged();
 }
 
 void RemindersCalendarController::releaseArrivedLandings()

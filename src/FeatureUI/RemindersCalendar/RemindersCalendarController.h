@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -49,6 +50,8 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(bool isDragging READ isDragging NOTIFY dragChanged FINAL)
     Q_PROPERTY(bool isGridMoving READ isGridMoving NOTIFY dragChanged FINAL)
     Q_PROPERTY(bool hasDragState READ hasDragState NOTIFY dragChanged FINAL)
+    // A block's edge is being dragged (until its new times are handed over).
+    Q_PROPERTY(bool isResizing READ isResizing NOTIFY dragChanged FINAL)
     Q_PROPERTY(int litChevron READ litChevron NOTIFY dragChanged FINAL)
     // The reminder whose card is held or flying ("" without one), and whether it was let go.
     Q_PROPERTY(QString flightID READ flightID NOTIFY dragChanged FINAL)
@@ -66,6 +69,13 @@ class RemindersCalendarController : public QObject
     // Grows with every regroup, for bindings over what the days hold.
     Q_PROPERTY(int daysRevision READ daysRevision NOTIFY daysChanged FINAL)
     Q_PROPERTY(QString expandedDay READ expandedDayKey NOTIFY expandedDayChanged FINAL)
+    // The hour grid: its 24 hour labels, and the hours since today began (the now line), on the minute.
+    Q_PROPERTY(QStringList gridHourLabels READ gridHourLabels NOTIFY periodChanged FINAL)
+    Q_PROPERTY(double nowHours READ nowHours NOTIFY minuteChanged FINAL)
+    // Grows with every regroup and drag change: the blocks and the landing outline follow it.
+    Q_PROPERTY(int gridRevision READ gridRevision NOTIFY gridChanged FINAL)
+    // The host has reminders at all (the grid scrolls to its opening hour when they first arrive).
+    Q_PROPERTY(bool hasReminders READ hasReminders NOTIFY daysChanged FINAL)
 
 public:
     struct Inputs {
@@ -96,6 +106,7 @@ public:
 
     [[nodiscard]] bool usesHourGrid() const { return range() == RemindersCalendarRange::week && showsTimeSlots(); }
     [[nodiscard]] bool isDragging() const { return m_flight && !m_flight->isReleased; }
+    [[nodiscard]] bool isResizing() const { return m_gridResize && !m_gridResize->isLanded; }
     [[nodiscard]] bool isGridMoving() const { return m_gridMove && !m_gridMove->isLanded; }
     // A card held or flying, or a block moved or resized: the time-slots switch waits.
     [[nodiscard]] bool hasDragState() const { return m_flight || m_gridMove || m_gridResize; }
@@ -157,6 +168,30 @@ public:
     [[nodiscard]] QList<Reminder> keepingFlightVisible(const QList<Reminder>& reminders, int count) const;
     Q_INVOKABLE QStringList visibleIDs(const QString& day, int count) const;
 
+    // The hour grid of the week with time slots. Days are ISO dates; lengths
+    // follow the theme's row height (an hour is 1.7 rows) and spacing step.
+    [[nodiscard]] QStringList gridHourLabels() const;
+    [[nodiscard]] double nowHours() const;
+    [[nodiscard]] int gridRevision() const { return m_gridRevision; }
+    [[nodiscard]] bool hasReminders() const { return !m_reminders.isEmpty(); }
+    // The hour at the grid's top: the working day's start, earlier for an earlier timed reminder of the week.
+    Q_INVOKABLE int gridInitialHour() const;
+    // Where a day's block stands in its column ({} for a reminder without a
+    // span): x, y, width, height, isShort, z (2 resized, 1 selected, else 0),
+    // moved (hidden while a move carries it) and handles (hovered or resized).
+    // `revision` is `gridRevision`, passed so that bindings follow it.
+    Q_INVOKABLE QVariantMap gridBlock(
+        const QString& day, const QString& id, double columnWidth, double rowHeight, double space1, int revision) const;
+    // The dashed outline where the dragged reminder would land on the day
+    // ({} when none): reminderID, x, y, width, height.
+    Q_INVOKABLE QVariantMap gridLandingSlot(const QString& day, double columnWidth, double rowHeight, double space1, int revision) const;
+    // A double-click `y` down a day's column: a new reminder for the hour at
+    // the nearest quarter hour; nothing during a drag or just after one.
+    Q_INVOKABLE void createAtGridY(const QString& day, double y, double rowHeight);
+    // The pointer entered or left a block. Leaving clears only that block's
+    // hover, so entering a neighbour first is not undone.
+    Q_INVOKABLE void hoverGridBlock(const QString& id, bool hovered);
+
     // The day popover.
     [[nodiscard]] QDate expandedDay() const { return m_expandedDay; }
     [[nodiscard]] QString expandedDayKey() const { return m_expandedDay.toString(Qt::ISODate); }
@@ -216,6 +251,8 @@ signals:
     void daysChanged();
     void expandedDayChanged();
     void reorderChanged();
+    void minuteChanged();
+    void gridChanged();
     void pickUpRequested(const QString& id, const QString& style, bool flag, const QRectF& frame, const QPointF& point);
 
 private:
@@ -242,6 +279,7 @@ private:
     RemindersByDay::Days m_days;
     int m_reorderRevision = 0;
     int m_daysRevision = 0;
+    int m_gridRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
 

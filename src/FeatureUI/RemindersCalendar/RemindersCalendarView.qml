@@ -16,8 +16,6 @@ Item {
     property alias host: calendarController.host
     readonly property alias controller: calendarController
     readonly property alias dayDrag: dayDrag
-    // The week's hour grid, below the all-day lane.
-    property Component hourGridComponent
 
     // The week's gutter of hour labels: wide enough for "All Day" in its
     // caption type with a step to spare on the left.
@@ -64,17 +62,22 @@ Item {
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
 
-    // Escape belongs to the drag only while one runs; the page's own is off then.
+    // Escape belongs to a drag or a resize only while one runs; the page's own is off then.
     Shortcut {
         sequence: "Escape"
-        enabled: calendarController.isDragging
-        onActivated: dayDrag.cancelDrag()
+        enabled: calendarController.isDragging || calendarController.isResizing
+        onActivated: {
+            dayDrag.cancelDrag();
+            dayDrag.cancelResize();
+        }
     }
     Connections {
         target: root.Window.window
         function onActiveChanged() {
-            if (root.Window.window && !root.Window.window.active)
+            if (root.Window.window && !root.Window.window.active) {
                 dayDrag.cancelDrag();
+                dayDrag.cancelResize();
+            }
         }
     }
 
@@ -141,7 +144,6 @@ Item {
                 height: Theme.metrics.borderWidth
                 color: Theme.colors.separator
             }
-            // Until the hour grid is given, the week's hours stay a plain surface.
             Rectangle {
                 objectName: "hourGridSlot"
                 visible: calendarController.showsTimeSlots
@@ -149,10 +151,16 @@ Item {
                 height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
                 color: Theme.colors.surface
 
-                Loader {
-                    anchors.fill: parent
-                    active: calendarController.showsTimeSlots
-                    sourceComponent: root.hourGridComponent
+                // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
+                Repeater {
+                    model: calendarController.usesHourGrid ? 1 : 0
+                    delegate: RemindersHourGrid {
+                        width: parent.width
+                        height: parent.height
+                        controller: calendarController
+                        dayDrag: dayDrag
+                        gutterWidth: root.gutterWidth
+                    }
                 }
             }
         }

@@ -27,7 +27,7 @@ Item {
     readonly property bool listMode: !root.calendarMode
     // A chip carried in the calendar owns Escape until it lands.
     readonly property RemindersCalendarView calendarItem: calendarSlot.item as RemindersCalendarView
-    readonly property bool calendarDragging: root.calendarItem !== null && root.calendarItem.controller.isDragging
+    readonly property bool calendarDragging: root.calendarItem !== null && (root.calendarItem.controller.isDragging || root.calendarItem.controller.isResizing)
 
     objectName: "remindersMainColumn"
 

@@ -177,5 +177,57 @@ Item {
             compare(Fixture.rescheduleCount(host), 0);
             tryVerify(() => !findChild(view, "floatingCard").visible, 2000);
         }
+            function test_hourGridStandsBlocksAndCreatesOnDoubleClick() {
+            const host = make("week", true, 0, 1000, 900);
+            const grid = findChild(view, "hourGrid");
+            verify(grid);
+            const hour = Theme.metrics.rowHeight * 1.7;
+            fuzzyCompare(grid.contentY, 9 * hour, 0.5); // the working day's start
+            // Reminders arriving after the grid came on screen empty scroll it once, to the earliest.
+            Fixture.addTimed(host, "a", 10, 0, 9);
+            Fixture.addTimed(host, "b", 9, 45, -1);
+            Fixture.addTimed(host, "early", 7, 10, -1);
+            fuzzyCompare(grid.contentY, 6 * hour, 0.5);
+            waitForRendering(view);
+
+            const column = findChild(view, "gridColumn-2026-03-04");
+            const a = findChild(column, "gridBlock-a");
+            const b = findChild(column, "gridBlock-b");
+            verify(a.visible && b.visible);
+            fuzzyCompare(a.y, 9 * hour, 0.01);
+            fuzzyCompare(a.height, hour, 0.01);
+            fuzzyCompare(a.width, column.width / 2 - Theme.metrics.space(1), 0.01);
+            fuzzyCompare(b.x + b.width / 2, column.width * 3 / 4, 0.01);
+            // Today's column alone has the now line, through 10:00.
+            const now = findChild(column, "gridNowLine");
+            verify(now.visible);
+            fuzzyCompare(now.y + now.height / 2, 10 * hour, 0.01);
+            verify(!findChild(findChild(view, "gridColumn-2026-03-05"), "gridNowLine").visible);
+
+            // A click on a block edits it; a double-click on free time starts an hour at the nearest quarter.
+            mouseClick(a, a.width / 2, a.height / 2);
+            tryVerify(() => Fixture.editCount(host) === 1);
+            const next = findChild(view, "gridColumn-2026-03-05");
+            mouseDoubleClickSequence(next, next.width / 2, 8.1 * hour);
+            compare(Fixture.createCount(host), 1);
+            compare(Fixture.createdSpan(host), "2026-03-05 08:00\u201309:00");
+
+            // The due's strip pulled an hour down resizes the block and saves it, lifted while it follows.
+            wait(400); // past the guard after the click
+            const grip = findChild(a, "gridDueGrip");
+            verify(grip.height > 0);
+            // Measured against the column: the strip itself follows the edge.
+            const from = grip.mapToItem(column, grip.width / 2, grip.height / 2);
+            mousePress(column, from.x, from.y);
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(column, from.x, from.y + step * hour / 10);
+            tryVerify(() => view.controller.isResizing);
+            fuzzyCompare(a.height, 2 * hour, 0.01);
+            mouseRelease(column, from.x, from.y + hour);
+            tryVerify(() => Fixture.rescheduleCount(host) === 1);
+            verify(!view.controller.isResizing);
+            fuzzyCompare(a.y, 9 * hour, 0.01); // the landing's 09:00 to 11:00
+            fuzzyCompare(a.height, 2 * hour, 0.01);
+        }
     }
 }

@@ -1,0 +1,232 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vantle.Agenda
+import Vantle.Design
+import Vantle.Theming
+import Vantle.RemindersCalendar
+
+// The week's 24 hours under the all-day lane: the hour labels in the gutter,
+// one column per day with its hour lines, its timed reminders as blocks
+// (side by side where they overlap), the outline where a dragged reminder
+// would land and, today, the now line. A double-click on free time starts a
+// reminder there. Scrolls by wheel and bar; it scrolls itself to the
+// opening hour only when it comes on screen, when the week changes and when
+// the first reminders arrive (it is there while hidden, its frames read only with time slots). The drags find the viewport and the columns
+// through the tracker.
+Flickable {
+    id: root
+
+    required property RemindersCalendarController controller
+    // Resizes the blocks by their edges.
+    property ReminderDayDrag dayDrag: null
+    property real gutterWidth: Theme.metrics.space(7) + Theme.metrics.space(1)
+
+    readonly property real rowHeight: Theme.metrics.rowHeight
+    readonly property real hourHeight: root.rowHeight * 1.7
+    readonly property real s: Theme.metrics.space(1)
+    readonly property real dayWidth: Math.max(0, (root.width - root.gutterWidth) / 7)
+    readonly property string firstDay: root.controller.weekDays.length > 0 ? root.controller.weekDays[0] : ""
+
+    function scrollToOpeningHour() {
+        root.contentY = Math.max(0, Math.min(root.controller.gridInitialHour() * root.hourHeight, root.contentHeight - root.height));
+    }
+
+    objectName: "hourGrid"
+    contentWidth: width
+    contentHeight: 24 * root.hourHeight
+    boundsBehavior: Flickable.StopAtBounds
+    // A press on the grid is a click, a double-click or a drag, never a flick.
+    interactive: false
+    clip: true
+
+    Component.onCompleted: {
+        root.controller.tracker.registerItem(ReminderDragTracker.GridViewport, "", "", root);
+        root.scrollToOpeningHour();
+    }
+    Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.GridViewport, "", "", root)
+    onFirstDayChanged: root.scrollToOpeningHour()
+    onVisibleChanged: if (visible) root.scrollToOpeningHour()
+    // Until the user scrolls, the opening hour holds while the lane above settles its height.
+    property bool userScrolled: false
+    onHeightChanged: root.userScrolled ? root.returnToBounds() : root.scrollToOpeningHour()
+    Connections {
+        target: root.controller
+        function onHasRemindersChanged() {
+            if (root.controller.hasReminders)
+                root.scrollToOpeningHour();
+        }
+    }
+
+    ScrollBar.vertical: ScrollBar {
+        policy: ScrollBar.AsNeeded
+    }
+    WheelHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: event => {
+            const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2;
+            root.userScrolled = true;
+            root.contentY = Math.max(0, Math.min(root.contentHeight - root.height, root.contentY - step));
+        }
+    }
+
+    ReminderChipLooks {
+        id: looks
+        controller: root.controller
+    }
+
+    Item {
+        width: root.width
+        height: root.contentHeight
+
+        CalendarHourGutter {
+            width: root.gutterWidth
+            labels: root.controller.gridHourLabels
+            hourHeight: root.hourHeight
+        }
+
+        Row {
+            x: root.gutterWidth
+            height: parent.height
+
+            Repeater {
+                model: root.controller.weekDays
+                delegate: Item {
+                    id: column
+                    required property string modelData
+                    readonly property string day: modelData
+
+                    objectName: "gridColumn-" + day
+                    width: root.dayWidth
+                    height: 24 * root.hourHeight
+
+                    Component.onCompleted: root.controller.tracker.registerItem(ReminderDragTracker.GridDay, column.day, "", column)
+                    Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.GridDay, column.day, "", column)
+
+                    // Free time: a double-click starts a reminder at the nearest quarter hour.
+                    MouseArea {
+                        objectName: "gridFreeTime"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        onDoubleClicked: mouse => root.controller.createAtGridY(column.day, mouse.y, root.rowHeight)
+                    }
+                    CalendarHourRules {
+                        width: column.width
+                        hourHeight: root.hourHeight
+                    }
+                    Repeater {
+                        model: root.controller.dayModel(column.day)
+                        delegate: Item {
+                            id: block
+                            required property var model
+                            readonly property string reminderID: block.model ? block.model.reminderID : ""
+                            readonly property var frame: block.model && block.model.hasTime && !block.model.isPreview
+                                ? root.controller.gridBlock(column.day, block.reminderID, column.width, root.rowHeight, root.s, root.controller.gridRevision)
+                                : ({})
+                            readonly property bool placed: block.frame.height !== undefined
+
+                            objectName: "gridBlock-" + reminderID
+                            visible: block.placed
+                            x: block.frame.x ?? 0
+                            y: block.frame.y ?? 0
+                            width: block.frame.width ?? 0
+                            height: block.frame.height ?? 0
+                            z: block.frame.z ?? 0
+                            opacity: (block.frame.moved ?? false) ? 0 : 1
+
+                            readonly property bool resized: block.frame.resized ?? false
+
+                            // Lifted above its neighbours while resized.
+                            ShadowRect {
+                                anchors.fill: parent
+                                visible: block.resized
+                                radius: Theme.metrics.cornerRadiusSmall
+                                color: Qt.rgba(0, 0, 0, 0.25)
+                                blur: 8
+                                offsetY: 3
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.metrics.cornerRadiusSmall
+                                color: Theme.colors.surface
+                                antialiasing: true
+                            }
+                            RemindersCalendarChip {
+                                anchors.fill: parent
+                                controller: root.controller
+                                row: block.model
+                                day: column.day
+                                chipStyle: "block"
+                                showsTime: block.frame.isShort ?? false
+                                draggable: false
+                                tracked: false
+                            }
+                            HoverHandler {
+                                onHoveredChanged: root.controller.hoverGridBlock(block.reminderID, hovered)
+                            }
+                            // The start's edge on top, the due's at the bottom.
+                            Repeater {
+                                model: 2
+                                delegate: CalendarResizeGrip {
+                                    id: grip
+                                    required property int index
+                                    objectName: grip.topEdge ? "gridStartGrip" : "gridDueGrip"
+                                    topEdge: grip.index === 0
+                                    markAtEdge: true
+                                    width: block.width
+                                    blockHeight: block.height
+                                    shown: block.frame.handles ?? false
+                                    onMoved: (at, from) => {
+                                        const space = root.controller.tracker.root ?? root;
+                                        const point = space.mapFromItem(null, at.x, at.y);
+                                        if (root.dayDrag)
+                                            root.dayDrag.resizeBlock(block.reminderID, column.day, grip.topEdge, point);
+                                    }
+                                    // A release in the active window saves; losing the window or the
+                                    // grab restores the block (the cancel after a release finds it landed).
+                                    onEnded: {
+                                        if (!root.dayDrag)
+                                            return;
+                                        if (root.Window.window && root.Window.window.active)
+                                            root.dayDrag.finishResize(block.reminderID);
+                                        else
+                                            root.dayDrag.cancelResize();
+                                    }
+                                    onCanceled: root.dayDrag?.cancelResize()
+                                }
+                            }
+                        }
+                    }
+                    // Where a dragged reminder would land on this day.
+                    ReminderLandingSlot {
+                        id: landing
+                        readonly property var outline: root.controller.gridLandingSlot(column.day, column.width, root.rowHeight, root.s, root.controller.gridRevision)
+                        objectName: "gridLandingSlot"
+                        visible: landing.outline.height !== undefined
+                        x: landing.outline.x ?? 0
+                        y: landing.outline.y ?? 0
+                        width: landing.outline.width ?? 0
+                        height: landing.outline.height ?? 0
+                        z: 3
+                        look: landing.visible ? looks.look(landing.outline.reminderID, "block", false, 0) : ({})
+                    }
+                    CalendarNowLine {
+                        objectName: "gridNowLine"
+                        visible: column.day === root.controller.today
+                        y: root.controller.nowHours * root.hourHeight - dotSize / 2
+                        z: 4
+                        width: column.width
+                    }
+                    // The hairline at the column's leading edge.
+                    Rectangle {
+                        z: 5
+                        width: Theme.metrics.borderWidth
+                        height: column.height
+                        color: Theme.colors.separator
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}
