@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
@@ -327,7 +329,9 @@ TEST_F(RemindersCalendarX11, WeekPagingTimeSlotsAndARelaunchKeepsBoth)
 TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBottomEdge)
 {
     QStringList toasts;
-    QObject::connect(&live->services->toasts(), &ToastCenter::currentChanged, &live->services->toasts(), [&] {
+    // Connected for this test's body only: a toast shown during the teardown finds no list gone.
+    const QObject listening;
+    QObject::connect(&live->services->toasts(), &ToastCenter::currentChanged, &listening, [&] {
         if (const auto& current = live->services->toasts().current())
             toasts.append(current->message);
     });
@@ -348,7 +352,17 @@ TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBot
     EXPECT_NEAR(centreOf(block).y(), middle.y() + hour, 1.5);
 
     ASSERT_TRUE(spinUntil([&] { return !toasts.isEmpty(); }, 5000));
-    ASSERT_TRUE(click(waitFor("toastUndo")));
+    // Aimed once the toast has slid in.
+    QQuickItem* undo = waitFor("toastUndo");
+    ASSERT_TRUE(undo);
+    QPointF resting = centreOf(undo);
+    spinUntil(
+        [&] {
+            spinFor(60);
+            return std::exchange(resting, centreOf(undo)) == resting;
+        },
+        3000);
+    ASSERT_TRUE(click(undo));
     ASSERT_TRUE(spinUntil([&] { return storedAt("m1", today(10), today(11)); }, 5000)) << ics("m1").toStdString();
     EXPECT_TRUE(stored("m1")->alarms[0] == Alarm::absolute(today(10).toUTC()));
 

@@ -20,7 +20,14 @@ Item {
 
     readonly property bool present: root.card.present === true
     readonly property bool released: root.card.released === true
-    readonly property var look: root.present ? root.looks.lookAt(root.card.reminderID, root.card.style, root.card.flag === true, root.card.start ?? "", root.card.due ?? "", root.looks.revision) : ({})
+    // What the look is made from, apart: the card changes at every pointer
+    // step, these only when the target's dates do.
+    readonly property string reminderID: root.card.reminderID ?? ""
+    readonly property string chipStyle: root.card.style ?? ""
+    readonly property bool flag: root.card.flag === true
+    readonly property string start: root.card.start ?? ""
+    readonly property string due: root.card.due ?? ""
+    readonly property var look: root.present ? root.looks.lookAt(root.reminderID, root.chipStyle, root.flag, root.start, root.due, root.looks.revision) : ({})
     readonly property color tint: root.look.tint ? root.look.tint : Theme.colors.accent
     readonly property bool settles: root.card.animation !== "none" && root.released
     readonly property int settleMs: root.card.settleMs ?? 380
