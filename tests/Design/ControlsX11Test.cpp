@@ -1,0 +1,149 @@
+// The shared controls drawn and hovered under an X server: a shadow's
+// pixels against its glow's formula, and the pointing hand of a plain
+// button (xdotool).
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// The QML plugins are imported once for this binary, in ContextMenuX11Test.cpp.
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+std::unique_ptr<QObject> showWindow(QQmlEngine& engine, const QByteArray& body)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    static_cast<void>(Theme::instance());
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vantle.Design\n"
+                      "Window {\n  x: 80; y: 60; width: 560; height: 380; visible: true; color: \"white\"\n"
+            + body + "}\n",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    EXPECT_TRUE(root) << component.errorString().toStdString();
+    return root;
+}
+
+// The glow's strength at a point of the shadow item: the product of the two
+// edge ramps (smoothstep over the blur and twice the corner), squared.
+double glowAt(const QQuickItem& shadow, double x, double y)
+{
+    const double width = shadow.width();
+    const double height = shadow.height();
+    const double glow = std::max(0.0, shadow.property("blur").toDouble());
+    const double corner = shadow.property("shapeRadius").toDouble() + glow;
+    const double ramp = glow + 2 * corner;
+    const auto along = [&](double at, double start, double length) {
+        const double inside = std::min(at - start, start + length - at);
+        if (inside <= 0)
+            return 0.0;
+        const double t = std::min(1.0, inside / ramp);
+        return t * t * (3 - 2 * t);
+    };
+    const double strength = along(x, shadow.property("offsetX").toDouble() - glow - corner, width + 2 * (glow + corner))
+        * along(y, shadow.property("offsetY").toDouble() - glow - corner, height + 2 * (glow + corner));
+    return strength * strength;
+}
+
+} // namespace
+
+TEST(ControlsX11, AShadowDrawsItsGlowForEachShape)
+{
+    QQmlEngine engine;
+    // Black at full strength over white: each pixel's darkness is the glow.
+    auto root = showWindow(engine, R"(
+  ShadowRect { objectName: "rectangle"; x: 50; y: 50; width: 120; height: 80; radius: 10; blur: 16; offsetY: 6; color: "black" }
+  ShadowRect { objectName: "capsule"; x: 300; y: 60; width: 180; height: 40; shape: ShadowRect.Capsule; blur: 12; offsetX: -4; color: "black" }
+  ShadowRect { objectName: "circle"; x: 80; y: 260; width: 30; height: 30; shape: ShadowRect.Circle; blur: 20; color: "black" }
+  ShadowRect { objectName: "sharp"; x: 400; y: 260; width: 60; height: 40; blur: 0; color: "black" }
+)");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(spinUntil([&] { return window->isExposed(); }, 10000));
+    spinFor(100);
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(560, 380) * window->devicePixelRatio());
+    if (window->devicePixelRatio() != 1)
+        GTEST_SKIP() << "measured at one device pixel per point";
+    for (const char* name : { "rectangle", "capsule", "circle", "sharp" }) {
+        const auto* shadow = findItemNamed(window->contentItem(), QString::fromLatin1(name));
+        ASSERT_TRUE(shadow) << name;
+        const double glow = std::max(0.0, shadow->property("blur").toDouble());
+        const double spread = glow + shadow->property("shapeRadius").toDouble() + glow + 4;
+        const QRectF reach = QRectF(0, 0, shadow->width(), shadow->height())
+                                 .translated(shadow->property("offsetX").toDouble(), shadow->property("offsetY").toDouble())
+                                 .adjusted(-spread, -spread, spread, spread);
+        int worst = 0;
+        QPoint worstAt;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPointF local = shadow->mapFromScene(QPointF(x + 0.5, y + 0.5));
+                // Each shadow's own part of the window and 4 points around
+                // it, clear of the others.
+                if (!reach.contains(local))
+                    continue;
+                const int expected = static_cast<int>(std::lround(255 * (1 - glowAt(*shadow, local.x(), local.y()))));
+                const int error = std::abs(qGreen(image.pixel(x, y)) - expected);
+                if (error > worst) {
+                    worst = error;
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_LE(worst, 3) << name << " at " << worstAt.x() << "," << worstAt.y();
+    }
+    // The circle's ramps overlap: its middle never reaches full strength.
+    const QColor middle = image.pixelColor(95, 275);
+    EXPECT_GT(middle.green(), 10);
+    EXPECT_LT(middle.green(), 120);
+}
+
+TEST(ControlsX11, APlainButtonShowsTheHandOnlyWhileEnabled)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+    QQmlEngine engine;
+    auto root = showWindow(engine, R"(
+  PlainHandButton { objectName: "button"; x: 40; y: 40; contentItem: Rectangle { implicitWidth: 120; implicitHeight: 40; color: "gray" } }
+  PlainHandButton { objectName: "off"; x: 240; y: 40; enabled: false; contentItem: Rectangle { implicitWidth: 120; implicitHeight: 40; color: "gray" } }
+)");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+    auto* button = findItemNamed(window->contentItem(), QStringLiteral("button"));
+    auto* off = findItemNamed(window->contentItem(), QStringLiteral("off"));
+    ASSERT_TRUE(button && off);
+    EXPECT_NEAR(off->opacity(), 0.45, 1e-6);
+    const auto hover = [&](QQuickItem* item, QPointF at) { return pointerTo(window->mapToGlobal(item->mapToScene(at))); };
+
+    ASSERT_TRUE(hover(button, QPointF(60, 20)));
+    EXPECT_TRUE(spinUntil([&] { return button->property("hovered").toBool(); }, 3000));
+    EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }, 3000));
+    ASSERT_TRUE(hover(button, QPointF(160, 20))); // the window between the two
+    EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::ArrowCursor; }, 3000));
+    ASSERT_TRUE(hover(off, QPointF(60, 20)));
+    spinFor(150);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    // Enabled again under the pointer: the hand comes back with the next move.
+    off->setEnabled(true);
+    ASSERT_TRUE(hover(off, QPointF(64, 22)));
+    EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }, 3000));
+}
