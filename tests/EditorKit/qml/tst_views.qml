@@ -232,6 +232,8 @@ Item {
 
         function test_aDisabledDayDoesNotPick() {
             const grid = findChild(datePicker, "dayGrid");
+            // A click goes by where a day is laid out.
+            waitForItemPolished(grid);
             // December 2026 from Sunday: Nov 29, 30, then the 1st at cell 2; the 9th is cell 10.
             root.dateEdits = 0;
             mouseClick(grid.children[10]);
@@ -245,6 +247,8 @@ Item {
         function openTimePicker() {
             timePopover.open();
             tryCompare(timePopover, "opened", true);
+            // Its boxes are clicked where the layout puts them.
+            waitForItemPolished(timePopover.contentItem);
             return findChild(timePopover.contentItem, "Hour");
         }
 
