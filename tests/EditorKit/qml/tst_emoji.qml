@@ -28,6 +28,8 @@ Item {
             tryVerify(() => palette.opened);
             const grid = findChild(palette.contentItem, "emojiGrid");
             tryCompare(grid, "count", 3);
+            // The cells are clicked where the grid lays them out.
+            waitForItemPolished(grid);
             const search = findChild(palette.contentItem, "emojiSearch");
             tryCompare(search, "activeFocus", true);
 
@@ -36,6 +38,7 @@ Item {
             verify(palette.opened, "stays open for the next pick");
             search.text = "wav";
             tryCompare(grid, "count", 1);
+            waitForItemPolished(grid);
             mouseClick(grid.itemAtIndex(0));
             compare(title.text, "Hello\u{1F600}\u{1F44B} world");
 
@@ -53,6 +56,7 @@ Item {
             tryVerify(() => palette.opened);
             const grid = findChild(palette.contentItem, "emojiGrid");
             tryCompare(grid, "count", 3);
+            waitForItemPolished(grid);
             mouseClick(grid.itemAtIndex(1));
             compare(title.text, "Hello \u{1F603}");
             palette.close();

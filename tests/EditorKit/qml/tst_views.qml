@@ -115,23 +115,34 @@ Item {
             testDesktop.setReduceMotion(false);
         }
 
+        // The pulse's return may overshoot 1 on its way back, and compare()
+        // takes a scale within 1e-5 of 1 as 1: the size is settled once the
+        // animation has put exactly 1.
+        function chipSettled() {
+            return chip.contentItem.scale === 1;
+        }
+
         function test_chipWithoutAnimationsClicksOnceAndKeepsItsSize() {
             testDesktop.setReduceMotion(true);
             tryCompare(Theme.motion, "enableMicroAnimations", false);
-            tryCompare(chip.contentItem, "scale", 1);
+            tryVerify(chipSettled, 5000, "an earlier pulse has ended");
             root.chipClicks = 0;
             mouseClick(chip);
             compare(root.chipClicks, 1);
             compare(chip.isPressed, false);
+            // Past the pulse's length: no late pulse starts either.
             wait(150);
-            compare(chip.contentItem.scale, 1);
+            compare(chip.isPressed, false);
+            verify(chipSettled(), "scale " + chip.contentItem.scale);
         }
 
         function test_chipPulsesWithAnimations() {
             tryCompare(Theme.motion, "enableMicroAnimations", true);
+            tryVerify(chipSettled, 5000, "an earlier pulse has ended");
             mouseClick(chip);
             compare(chip.isPressed, true, "pulsing");
-            tryCompare(chip, "isPressed", false, 1000);
+            tryCompare(chip, "isPressed", false);
+            tryVerify(chipSettled, 5000, "back to its size");
         }
 
         function test_burstDrawsNothingWithoutAnimationsAndPassesClicks() {
@@ -221,6 +232,8 @@ Item {
 
         function test_aDisabledDayDoesNotPick() {
             const grid = findChild(datePicker, "dayGrid");
+            // A click goes by where a day is laid out.
+            waitForItemPolished(grid);
             // December 2026 from Sunday: Nov 29, 30, then the 1st at cell 2; the 9th is cell 10.
             root.dateEdits = 0;
             mouseClick(grid.children[10]);
@@ -234,6 +247,8 @@ Item {
         function openTimePicker() {
             timePopover.open();
             tryCompare(timePopover, "opened", true);
+            // Its boxes are clicked where the layout puts them.
+            waitForItemPolished(timePopover.contentItem);
             return findChild(timePopover.contentItem, "Hour");
         }
 
