@@ -373,8 +373,15 @@ Item {
         }
     }
 
-    ToastView {
+    // The toast, made with the first one and gone once the last has left:
+    // most of a run shows none, and the first frame neither makes nor
+    // compiles it.
+    Loader {
+        id: toastSlot
+        objectName: "toastSlot"
         anchors.fill: parent
+        active: Services.hasToast || (toastSlot.item !== null && (toastSlot.item as Item).visible)
+        source: "qrc:/Vantle/Services/ToastView.qml"
     }
 
     Loader {
@@ -398,10 +405,8 @@ Item {
         onDismissRequested: Services.cancelPendingUndo()
     }
 
-    Component {
-        id: conflictSheet
-        UndoConflictSheet {}
-    }
+    // Compiled with the first conflict, which most runs never see.
+    property Component conflictSheet: null
 
     Connections {
         target: Services
@@ -411,10 +416,13 @@ Item {
     }
 
     function presentConflict() {
-        if (Services.hasPendingUndoConflict)
-            conflictSheetHost.present(conflictSheet, { "conflict": Services.pendingUndoConflict });
-        else
+        if (Services.hasPendingUndoConflict) {
+            if (!root.conflictSheet)
+                root.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
+            conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
+        } else {
             conflictSheetHost.dismiss();
+        }
     }
 
     Component.onCompleted: {
