@@ -305,6 +305,32 @@ TEST_F(RemindersPageX11, IconPickerSearchesPicksAndResets)
     EXPECT_TRUE(frame()->iconPickerListID().isEmpty());
 }
 
+// The sidebar row's icon button lights under the pointer (the faded-out rail
+// stacked over the column once took every hover there); a right click on the
+// icon still opens the row's menu.
+TEST_F(RemindersPageX11, SidebarListIconLightsUnderThePointerAndRightClickStillOpensTheMenu)
+{
+    QQuickItem* row = waitFor("listRow_list-1");
+    ASSERT_TRUE(row);
+    QQuickItem* icon = findItem(row, [](QQuickItem* item) { return item->objectName() == "rowIconButton" && item->isVisible(); });
+    ASSERT_TRUE(icon);
+    QQuickItem* fill = findItem(icon, [](QQuickItem* item) { return item->objectName() == "listIconButtonFill"; });
+    ASSERT_TRUE(fill);
+    ASSERT_TRUE(pointerTo(centreOf(row) + QPointF(0, 200)));
+    spinFor(100);
+    EXPECT_FALSE(icon->property("hovered").toBool());
+    ASSERT_TRUE(pointerTo(centreOf(icon)));
+    ASSERT_TRUE(spinUntil([&] { return icon->property("hovered").toBool(); }, 2000)) << "the icon button never saw the pointer";
+    EXPECT_TRUE(spinUntil([&] { return fill->opacity() > 0.99; }, 2000));
+    // Off the icon onto the title: the fill goes, the row is still the one under the pointer.
+    ASSERT_TRUE(pointerTo(centreOf(row)));
+    EXPECT_TRUE(spinUntil([&] { return !icon->property("hovered").toBool(); }, 2000));
+    ASSERT_TRUE(click(icon, "3"));
+    EXPECT_TRUE(waitFor("listMenu_rename", 3000)) << "a right click on the icon opens the row's menu";
+    EXPECT_TRUE(frame()->iconPickerListID().isEmpty()) << "and leaves the picker closed";
+    ASSERT_TRUE(keys("Escape"));
+}
+
 TEST_F(RemindersPageX11, RightClickRenamesWithReturn)
 {
     ASSERT_TRUE(click(waitFor("listRow_list-2"), "3"));
