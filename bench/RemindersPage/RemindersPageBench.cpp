@@ -266,8 +266,9 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
             break;
         }
         on = !on;
-        // The store's change notices reach the model before the next turn, outside the figure.
-        QCoreApplication::processEvents();
+        // The model reads the store's new values before the next turn (the
+        // store's change notices would), outside the figure.
+        test::await(page.frame->model()->reload());
     }
     state.counters["returns_ms"] = state.iterations() > 0 ? 1000 * returns / double(state.iterations()) : 0;
 }
