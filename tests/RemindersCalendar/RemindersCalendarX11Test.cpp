@@ -114,8 +114,7 @@ protected:
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         window.reset();
         // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        spinFor(500);
-        deliverPostedWork();
+        finishStoreReads();
         AppCommands::install(nullptr);
         commands.reset();
         ServicesSingleton::install(nullptr);
