@@ -26,6 +26,7 @@
 #include "support/XdoTool.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -535,19 +536,33 @@ TEST_F(RemindersPageX11, RowCarriedOntoAListLandsThereAndTheListsIconBounces)
     hold(bravo, centreOf(errands) - centreOf(bravo), 16);
     ASSERT_TRUE(flight->isCarrying());
     EXPECT_EQ(flight->targetListID(), "list-2");
-    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    // The landing plays the icon's bounce: it swells past its size, then settles.
+    // The landing plays the icon's bounce: it swells past its size, then
+    // settles. Its 90-ms rise is followed as the scale changes, not sampled
+    // between event batches, which a loaded machine spaces further apart.
     double largest = 1;
+    QPointer<QQuickItem> followed;
+    QMetaObject::Connection following;
+    const auto follow = [&] {
+        QQuickItem* icon = bounce();
+        if (!icon || icon == followed)
+            return;
+        QObject::disconnect(following);
+        followed = icon;
+        following
+            = QObject::connect(icon, &QQuickItem::scaleChanged, icon, [&largest, icon] { largest = std::max(largest, icon->scale()); });
+    };
+    follow();
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     QElapsedTimer sinceArrival;
     spinUntil(
         [&] {
-            if (QQuickItem* icon = bounce())
-                largest = std::max(largest, icon->scale());
+            follow();
             if (!sinceArrival.isValid() && flight->arrivalsFor("list-2") > 0)
                 sinceArrival.start();
             return sinceArrival.isValid() && sinceArrival.elapsed() > 300;
         },
         3000);
+    QObject::disconnect(following);
     EXPECT_GT(largest, 1.2);
     EXPECT_EQ(flight->arrivalsFor("list-2"), 1);
     ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == "list-2"; }, 5000));
