@@ -649,7 +649,8 @@ TEST_F(RemindersPageX11, CalendarSpaceCompletesTheSelectedChipAndReturnEdits)
     // as the inspector would.
     ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + plants.id.calendarItemIdentifier)));
     ASSERT_TRUE(click(findItemNamed(waitFor("viewModeSwitch"), "iconSegment1")));
-    ASSERT_EQ(frame()->viewMode(), "calendar");
+    // A loaded machine may deliver the click after the helper's own wait.
+    ASSERT_TRUE(spinUntil([&] { return frame()->viewMode() == "calendar"; }, 3000)) << qPrintable(frame()->viewMode());
     ASSERT_TRUE(waitFor(QStringLiteral("calendarChip-") + plants.id.calendarItemIdentifier));
     navigation.setSelection(ItemSelection::reminder(plants.id));
     ASSERT_TRUE(spinUntil([&] { return page()->selectedReminderID() == plants.id.calendarItemIdentifier; }, 3000));
