@@ -32,6 +32,7 @@ struct RemindersBenchStore {
     std::shared_ptr<AppDatabase> database = AppDatabase::inMemory();
     std::shared_ptr<SettingsStore> settings = std::make_shared<SettingsStore>(database->writer());
     std::unique_ptr<UserDefaults> defaults = std::make_unique<UserDefaults>(folder.filePath("preferences.json"));
+    std::shared_ptr<MockRemindersProvider> provider;
     std::unique_ptr<RemindersModel> model;
 
     explicit RemindersBenchStore(int count = 2000)
@@ -70,7 +71,7 @@ struct RemindersBenchStore {
                 reminder.parentID = ReminderID { QStringLiteral("r-%1").arg(i - 1), std::nullopt };
             reminders.append(reminder);
         }
-        auto provider = std::make_shared<MockRemindersProvider>(
+        provider = std::make_shared<MockRemindersProvider>(
             ProviderAuthorization::fullAccess, lists, reminders, QStringLiteral("list-0"), clock, calendar);
         model = std::make_unique<RemindersModel>(provider, settings, *defaults, calendar, RemindersModel::Seams { clock, false, nullptr });
         test::await(model->reload());

@@ -9,12 +9,15 @@
 
 #include "Actions/Action.h"
 #include "Actions/ActionOutcome.h"
+#include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/ReminderBulkBar/ReminderBulkEdit.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/ReminderTearOff.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
@@ -23,9 +26,12 @@
 #include "Providers/EventStoreActor.h"
 #include "Providers/FeatureSwitches.h"
 #include "Providers/LiveRemindersProvider.h"
+#include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -144,27 +150,128 @@ BENCHMARK(BM_RemindersModelVersusRawLiveReload)->UseManualTime()->Unit(benchmark
 
 namespace {
 
-// One step of a torn-off row carried over the lists: the list under the
-// pointer (none has a frame here, so every list is tried) and the card's
-// move. The goal is one frame (16.7 ms).
+// One step of a torn-off row carried over the lists column: the list under
+// the pointer, hit-tested against the live frames of the lists area and its
+// 40 rows (items measured in the columns item, as the lists UI registers
+// them; the pointer walks down the rows, so every step finds a target and
+// most steps change it) and the card's move. The goal is one frame (16.7 ms).
 void BM_RemindersPageCarryToListStep(benchmark::State& state)
 {
     RemindersBenchPage page;
     ReminderTearOff* tearOff = page.page->tearOff();
     tearOff->setCuePlayer([](DragPianoSound::Cue, double) {});
+
+    constexpr double kPitch = 32;
+    constexpr double kTop = 48;
+    QQuickItem columns;
+    columns.setSize(QSizeF(1200, kTop + 40 * kPitch + 40));
+    QQuickItem sidebar(&columns);
+    sidebar.setSize(QSizeF(260, columns.height()));
+    QQuickItem rowsOrigin(&columns);
+    rowsOrigin.setPosition(QPointF(280, 60));
+    rowsOrigin.setSize(QSizeF(1, 1));
+    std::vector<std::unique_ptr<QQuickItem>> listRows;
+    ReminderListDropTargets& targets = page.frame->dropTargets();
+    targets.setRoot(&columns);
+    targets.setItem(ReminderListDropTargets::kSidebarKey, &sidebar);
+    targets.setItem(ReminderListDropTargets::kRowsOriginKey, &rowsOrigin);
+    for (int l = 0; l < 40; ++l) {
+        auto row = std::make_unique<QQuickItem>(&sidebar);
+        row->setPosition(QPointF(8, kTop + l * kPitch));
+        row->setSize(QSizeF(244, kPitch - 4));
+        targets.setItem(ReminderListDropTargets::columnKey(QStringLiteral("list-%1").arg(l)), row.get());
+        listRows.push_back(std::move(row));
+    }
+
     const Reminder carried = page.frame->model()->reminders().value(3);
-    tearOff->carryToList(carried, QPointF(300, 200), QPointF(-80, 0), QPointF());
+    const QPointF start(400, 200);
+    tearOff->carryToList(carried, QPointF(300, 200), QPointF(-100, 0), QPointF());
     if (!page.frame->listFlight()->isCarrying()) {
         state.SkipWithError("the row did not tear off");
         return;
     }
     int step = 0;
+    int onATarget = 0;
     for (auto _ : state) {
-        const QPointF at(120 + step % 200, 100 + (step * 7) % 400);
-        tearOff->carryToList(carried, at, at - QPointF(300, 200), QPointF(-400, 20));
+        const QPointF at(120 + step % 60, kTop + (step % 40) * kPitch + 14);
+        tearOff->carryToList(carried, at, at - start, QPointF(-400, 20));
+        onATarget += page.frame->listFlight()->targetListID().isEmpty() ? 0 : 1;
         ++step;
     }
+    state.counters["on_a_target"] = step > 0 ? double(onATarget) / step : 0;
 }
 BENCHMARK(BM_RemindersPageCarryToListStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A bulk edit from the bar over 500 selected reminders of the 2,000, through
+// to the store: `applyBulkEdit` with the page's selection (what the bar's
+// Flag does), the runner's read of the store at its turn, and the undo group
+// of 500 updates performed by the action executor against the store, each
+// logged, with its toast; the figure ends when the group's result is back.
+// Flag and unflag alternate, so every turn changes all 500. "returns_ms" is
+// the part before `applyBulkEdit` returns (the click's own cost). The goal is
+// one frame (16.7 ms).
+void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
+{
+    RemindersBenchPage page;
+    test::ServicesHarness::Options options;
+    options.withSearchIndex = false;
+    options.reminders = page.store.provider;
+    test::ServicesHarness harness(options);
+    int performed = -1;
+    RemindersPageModel::Seams seams;
+    seams.showToast
+        = [&harness](Toast toast, std::chrono::milliseconds duration) { harness.services->toasts().show(std::move(toast), duration); };
+    seams.performGroup = [&harness, &performed](QList<Action> actions, QString summary) -> QCoro::Task<int> {
+        const int done = co_await harness.services->performGroup(std::move(actions), std::move(summary));
+        performed = done;
+        co_return done;
+    };
+    page.page->setSeams(seams);
+
+    QSet<QString> flagged;
+    for (const Reminder& reminder : page.frame->model()->reminders()) {
+        if (reminder.isFlagged)
+            flagged.insert(reminder.id.calendarItemIdentifier);
+    }
+    for (const KeyedListModel::Row& row : page.page->rows()->rows()) {
+        if (page.page->selectedReminders().size() >= 500)
+            break;
+        if (!flagged.contains(row.key))
+            page.page->handleRowClick(row.key, Qt::ControlModifier);
+    }
+    if (page.page->selectedReminders().size() != 500) {
+        state.SkipWithError("500 rows were not selected");
+        return;
+    }
+
+    bool on = true;
+    double returns = 0;
+    for (auto _ : state) {
+        performed = -1;
+        QElapsedTimer timer;
+        timer.start();
+        const bool started = page.page->applyBulkEdit(ReminderBulkEdit::flagged(on), page.page->selectedReminders());
+        returns += double(timer.nsecsElapsed()) / 1e9;
+        if (!started || !test::spinUntil([&performed] { return performed >= 0; }, 120'000)) {
+            state.SkipWithError("the edit did not run");
+            break;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (performed != 500) {
+            state.SkipWithError("the group did not change all 500");
+            break;
+        }
+        on = !on;
+        // The model reads the store's new values before the next turn (the
+        // store's change notices would), outside the figure.
+        test::await(page.frame->model()->reload());
+    }
+    state.counters["returns_ms"] = state.iterations() > 0 ? 1000 * returns / double(state.iterations()) : 0;
+}
+BENCHMARK(BM_RemindersPageApplyBulkEditOver500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,9 +33,12 @@ void ReminderMultiSelection::extend(
         anchor = id;
         return;
     }
+    QSet<ReminderID> present(ids.cbegin(), ids.cend());
     for (qsizetype i = std::min(from, to); i <= std::max(from, to); ++i) {
-        if (!ids.contains(order[i]))
+        if (!present.contains(order[i])) {
+            present.insert(order[i]);
             ids.append(order[i]);
+        }
     }
 }
 

@@ -26,6 +26,7 @@
 #include "support/XdoTool.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -305,6 +306,32 @@ TEST_F(RemindersPageX11, IconPickerSearchesPicksAndResets)
     EXPECT_TRUE(frame()->iconPickerListID().isEmpty());
 }
 
+// The sidebar row's icon button lights under the pointer (the faded-out rail
+// stacked over the column once took every hover there); a right click on the
+// icon still opens the row's menu.
+TEST_F(RemindersPageX11, SidebarListIconLightsUnderThePointerAndRightClickStillOpensTheMenu)
+{
+    QQuickItem* row = waitFor("listRow_list-1");
+    ASSERT_TRUE(row);
+    QQuickItem* icon = findItem(row, [](QQuickItem* item) { return item->objectName() == "rowIconButton" && item->isVisible(); });
+    ASSERT_TRUE(icon);
+    QQuickItem* fill = findItem(icon, [](QQuickItem* item) { return item->objectName() == "listIconButtonFill"; });
+    ASSERT_TRUE(fill);
+    ASSERT_TRUE(pointerTo(centreOf(row) + QPointF(0, 200)));
+    spinFor(100);
+    EXPECT_FALSE(icon->property("hovered").toBool());
+    ASSERT_TRUE(pointerTo(centreOf(icon)));
+    ASSERT_TRUE(spinUntil([&] { return icon->property("hovered").toBool(); }, 2000)) << "the icon button never saw the pointer";
+    EXPECT_TRUE(spinUntil([&] { return fill->opacity() > 0.99; }, 2000));
+    // Off the icon onto the title: the fill goes, the row is still the one under the pointer.
+    ASSERT_TRUE(pointerTo(centreOf(row)));
+    EXPECT_TRUE(spinUntil([&] { return !icon->property("hovered").toBool(); }, 2000));
+    ASSERT_TRUE(click(icon, "3"));
+    EXPECT_TRUE(waitFor("listMenu_rename", 3000)) << "a right click on the icon opens the row's menu";
+    EXPECT_TRUE(frame()->iconPickerListID().isEmpty()) << "and leaves the picker closed";
+    ASSERT_TRUE(keys("Escape"));
+}
+
 TEST_F(RemindersPageX11, RightClickRenamesWithReturn)
 {
     ASSERT_TRUE(click(waitFor("listRow_list-2"), "3"));
@@ -509,19 +536,33 @@ TEST_F(RemindersPageX11, RowCarriedOntoAListLandsThereAndTheListsIconBounces)
     hold(bravo, centreOf(errands) - centreOf(bravo), 16);
     ASSERT_TRUE(flight->isCarrying());
     EXPECT_EQ(flight->targetListID(), "list-2");
-    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    // The landing plays the icon's bounce: it swells past its size, then settles.
+    // The landing plays the icon's bounce: it swells past its size, then
+    // settles. Its 90-ms rise is followed as the scale changes, not sampled
+    // between event batches, which a loaded machine spaces further apart.
     double largest = 1;
+    QPointer<QQuickItem> followed;
+    QMetaObject::Connection following;
+    const auto follow = [&] {
+        QQuickItem* icon = bounce();
+        if (!icon || icon == followed)
+            return;
+        QObject::disconnect(following);
+        followed = icon;
+        following
+            = QObject::connect(icon, &QQuickItem::scaleChanged, icon, [&largest, icon] { largest = std::max(largest, icon->scale()); });
+    };
+    follow();
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     QElapsedTimer sinceArrival;
     spinUntil(
         [&] {
-            if (QQuickItem* icon = bounce())
-                largest = std::max(largest, icon->scale());
+            follow();
             if (!sinceArrival.isValid() && flight->arrivalsFor("list-2") > 0)
                 sinceArrival.start();
             return sinceArrival.isValid() && sinceArrival.elapsed() > 300;
         },
         3000);
+    QObject::disconnect(following);
     EXPECT_GT(largest, 1.2);
     EXPECT_EQ(flight->arrivalsFor("list-2"), 1);
     ASSERT_TRUE(spinUntil([&] { return listOf(three[1]) == "list-2"; }, 5000));
@@ -608,7 +649,8 @@ TEST_F(RemindersPageX11, CalendarSpaceCompletesTheSelectedChipAndReturnEdits)
     // as the inspector would.
     ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + plants.id.calendarItemIdentifier)));
     ASSERT_TRUE(click(findItemNamed(waitFor("viewModeSwitch"), "iconSegment1")));
-    ASSERT_EQ(frame()->viewMode(), "calendar");
+    // A loaded machine may deliver the click after the helper's own wait.
+    ASSERT_TRUE(spinUntil([&] { return frame()->viewMode() == "calendar"; }, 3000)) << qPrintable(frame()->viewMode());
     ASSERT_TRUE(waitFor(QStringLiteral("calendarChip-") + plants.id.calendarItemIdentifier));
     navigation.setSelection(ItemSelection::reminder(plants.id));
     ASSERT_TRUE(spinUntil([&] { return page()->selectedReminderID() == plants.id.calendarItemIdentifier; }, 3000));

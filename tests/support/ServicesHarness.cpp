@@ -50,11 +50,13 @@ ServicesHarness::ServicesHarness(Options options)
         QList<CalendarSummary> {
             { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event, true } },
         QList<CalendarEvent> {}, std::nullopt, clock);
-    reminders = std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
-        QList<CalendarSummary> {
-            { QStringLiteral("list-1"), QStringLiteral("Tasks"), QStringLiteral("#33AA55"), source, CalendarEntity::reminder, true },
-            { QStringLiteral("list-2"), QStringLiteral("Errands"), QStringLiteral("#FF9900"), source, CalendarEntity::reminder, true } },
-        QList<Reminder> {}, std::nullopt, clock);
+    reminders = options.reminders ? options.reminders
+                                  : std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
+                                      QList<CalendarSummary> { { QStringLiteral("list-1"), QStringLiteral("Tasks"),
+                                                                   QStringLiteral("#33AA55"), source, CalendarEntity::reminder, true },
+                                          { QStringLiteral("list-2"), QStringLiteral("Errands"), QStringLiteral("#FF9900"), source,
+                                              CalendarEntity::reminder, true } },
+                                      QList<Reminder> {}, std::nullopt, clock);
     const NoteAccount account { objectID(QStringLiteral("x-account-1")), QStringLiteral("On My Computer") };
     const NoteFolder folderNotes { objectID(QStringLiteral("x-folder-1")), QStringLiteral("Notes"), account.id, std::nullopt,
         NoteFolder::Kind::regular };

@@ -61,6 +61,9 @@ public:
         QHash<QString, QByteArray> contactPhotos;
         // The permission center's probe; every permission granted when none.
         std::shared_ptr<PermissionProbing> permissionProbe;
+        // The reminders these services serve instead of the two sample lists
+        // (a large store for a bench).
+        std::shared_ptr<MockRemindersProvider> reminders;
     };
 
     ServicesHarness();

@@ -6,7 +6,9 @@ import Vantle.Theming
 
 // The lists card of the sidebar layout: the column and the rail stacked at
 // its top leading corner, each at its own fixed width, cross-faded; only the
-// one shown takes clicks and is seen by screen readers.
+// one shown takes clicks and is seen by screen readers. The faded-out one is
+// hidden too: hover reaches disabled items, so the rail's buttons, drawn
+// over the column, would take the pointer from the column's rows.
 GlassCard {
     id: root
 
@@ -44,6 +46,7 @@ GlassCard {
             targets: root.targets
             iconPicker: root.iconPicker
             active: root.shown && root.expanded
+            visible: opacity > 0
             opacity: root.expanded ? 1 : 0
             enabled: root.expanded
             Accessible.ignored: !root.expanded
@@ -61,6 +64,7 @@ GlassCard {
             targets: root.targets
             iconPicker: root.iconPicker
             active: root.shown && !root.expanded
+            visible: opacity > 0
             opacity: root.expanded ? 0 : 1
             enabled: !root.expanded
             Accessible.ignored: root.expanded

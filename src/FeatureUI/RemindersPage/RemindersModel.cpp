@@ -12,6 +12,7 @@
 #include "Providers/RemindersProviding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vantle {
 namespace {
@@ -678,13 +679,18 @@ QList<Reminder> RemindersModel::parentCandidates(const std::optional<ReminderID>
 {
     if (id && std::any_of(m_reminders.begin(), m_reminders.end(), [&](const Reminder& r) { return r.parentID && *r.parentID == *id; }))
         return {};
-    QList<Reminder> candidates;
+    // Ordered as title keys worked out once each, then copied in that order:
+    // the bar asks again at every change of a selection among thousands.
+    std::vector<std::pair<QByteArray, const Reminder*>> keyed;
     for (const Reminder& reminder : m_reminders) {
         if (!reminder.isSubtask() && !reminder.isCompleted && !(id && reminder.id == *id))
-            candidates.append(reminder);
+            keyed.emplace_back(RemindersOrdering::titleSortKey(reminder.title), &reminder);
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-        [](const Reminder& a, const Reminder& b) { return RemindersOrdering::compareTitles(a.title, b.title) < 0; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<Reminder> candidates;
+    candidates.reserve(qsizetype(keyed.size()));
+    for (const auto& entry : keyed)
+        candidates.append(*entry.second);
     return candidates;
 }
 

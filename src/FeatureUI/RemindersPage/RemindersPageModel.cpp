@@ -422,7 +422,7 @@ void RemindersPageModel::setFrame(RemindersFrameModel* frame)
         m_tearOff = std::make_unique<ReminderTearOff>(*m_frame, *m_rowFrames, *m_reorder,
             ReminderTearOff::Host {
                 [this](const ReminderID& lead) {
-                    if (!m_multi.contains(lead))
+                    if (!m_multiMembers.contains(lead))
                         return QList<ReminderID> { lead };
                     QList<ReminderID> ids;
                     for (const Reminder& reminder : selectedReminders())
@@ -524,7 +524,7 @@ QList<Reminder> RemindersPageModel::selectedReminders() const
     if (m_multi.isEmpty())
         return selected;
     for (const ReminderEntry& entry : m_entries) {
-        if (m_multi.contains(entry.reminder.id))
+        if (m_multiMembers.contains(entry.reminder.id))
             selected.append(entry.reminder);
     }
     return selected;
@@ -558,7 +558,7 @@ QList<Reminder> RemindersPageModel::bulkParentCandidates() const
     QList<Reminder> candidates;
     if (RemindersModel* shown = model()) {
         for (Reminder& candidate : shown->parentCandidates(std::nullopt)) {
-            if (!m_multi.contains(candidate.id))
+            if (!m_multiMembers.contains(candidate.id))
                 candidates.append(std::move(candidate));
         }
     }
@@ -804,7 +804,7 @@ void RemindersPageModel::rebuild()
             const auto found = lists.constFind(reminder.listID);
             const auto subtasks = progress.constFind(key);
             RowInputs inputs { reminder, entry.depth, found != lists.constEnd() ? std::optional(found.value()) : std::nullopt,
-                showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multi.contains(reminder.id),
+                showsListName, today, shown->isOverdue(reminder), isSelected(key), m_multiMembers.contains(reminder.id),
                 entry.depth == 0 ? m_childCounts.value(key) : 0, shown->isCollapsed(reminder.id),
                 subtasks != progress.constEnd() ? std::optional(subtasks.value()) : std::nullopt, flight && flight->isGhost(key) };
             // A row built from the same inputs before (in this list or an
@@ -938,7 +938,7 @@ void RemindersPageModel::addFromEmptyState()
 
 bool RemindersPageModel::isSelected(const QString& id) const
 {
-    if (m_multi.contains(idOf(id)))
+    if (m_multiMembers.contains(idOf(id)))
         return true;
     const std::optional<ReminderID> single = singleSelectionID();
     return single && single->calendarItemIdentifier == id;
@@ -953,7 +953,7 @@ void RemindersPageModel::refreshSelectionMarks()
         const bool selected = isSelected(key);
         if (rows[i].values.value(QStringLiteral("isSelected")).toBool() != selected)
             m_rows->setValue(i, QStringLiteral("isSelected"), selected);
-        const bool picked = m_multi.contains(idOf(key));
+        const bool picked = m_multiMembers.contains(idOf(key));
         if (rows[i].values.value(QStringLiteral("isPicked")).toBool() != picked)
             m_rows->setValue(i, QStringLiteral("isPicked"), picked);
     }
@@ -978,6 +978,7 @@ void RemindersPageModel::setMultiSelection(ReminderMultiSelection selection)
         return;
     const bool countDiffers = selection.ids != m_multi.ids;
     m_multi = std::move(selection);
+    m_multiMembers = QSet<ReminderID>(m_multi.ids.cbegin(), m_multi.ids.cend());
     refreshSelectionMarks();
     if (countDiffers)
         refreshBulk();
@@ -1173,7 +1174,7 @@ QVariantList RemindersPageModel::rowMenuItems(const QString& id) const
         return QVariantMap { { "action", action }, { "text", text }, { "destructive", destructive } };
     };
     QVariantList items { item(QStringLiteral("edit"), QStringLiteral("Edit")),
-        item(QStringLiteral("pick"), m_multi.contains(reminder->id) ? QStringLiteral("Deselect") : QStringLiteral("Select")),
+        item(QStringLiteral("pick"), m_multiMembers.contains(reminder->id) ? QStringLiteral("Deselect") : QStringLiteral("Select")),
         item(QStringLiteral("flag"), reminder->isFlagged ? QStringLiteral("Unflag") : QStringLiteral("Flag")) };
     const qsizetype at = m_entryIndex.value(id, -1);
     // By the model's subtasks, not the filtered ones: a parent whose

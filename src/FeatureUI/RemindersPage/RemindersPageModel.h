@@ -304,6 +304,8 @@ private:
     QHash<QString, qsizetype> m_entryIndex;
     QHash<QString, int> m_childCounts;
     ReminderMultiSelection m_multi;
+    // The same ids for lookups: rows, marks and bulk edits ask of each of thousands of rows.
+    QSet<ReminderID> m_multiMembers;
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;

@@ -77,9 +77,15 @@ Item {
             const icon = createTemporaryObject(dropIcon, root);
             icon.isTarget = true;
             compare(findChild(icon, "dropIconGrow").scale, 1.22);
+            // The rise lasts 90 ms: its peak is caught as it happens, not by polling.
+            const bounce = findChild(icon, "dropIconBounce");
+            let peak = bounce.scale;
+            const follow = () => { peak = Math.max(peak, bounce.scale); };
+            bounce.scaleChanged.connect(follow);
             icon.arrivals = 1;
-            tryVerify(() => findChild(icon, "dropIconBounce").scale > 1.2, 500);
-            tryCompare(findChild(icon, "dropIconBounce"), "scale", 1, 2000);
+            tryVerify(() => peak > 1.2, 500);
+            tryCompare(bounce, "scale", 1, 2000);
+            bounce.scaleChanged.disconnect(follow);
             icon.arrivals = 1;
             wait(60);
             compare(findChild(icon, "dropIconBounce").scale, 1, "an unchanged count plays nothing");
