@@ -36,6 +36,7 @@ Item {
     }
     RemindersCalendarController {
         id: calendarController
+        microAnimations: Theme.motion.enableMicroAnimations
         onPickUpRequested: (id, style, flag, frame, point) => dayDrag.beginDrag(id, style, flag, frame, point)
     }
     ReminderDayDrag {
@@ -68,7 +69,7 @@ Item {
         enabled: calendarController.isDragging || calendarController.isResizing
         onActivated: {
             dayDrag.cancelDrag();
-            dayDrag.cancelResize();
+            Transaction.animate(Theme.motion.quick, () => dayDrag.cancelResize());
         }
     }
     Connections {
@@ -109,6 +110,7 @@ Item {
         }
 
         RemindersMonthGrid {
+            id: monthGrid
             anchors.fill: parent
             visible: calendarController.range === "month"
             controller: calendarController
@@ -163,6 +165,11 @@ Item {
                     }
                 }
             }
+        }
+        RemindersPageTurn {
+            anchors.fill: parent
+            controller: calendarController
+            page: calendarController.range === "month" ? monthGrid : week
         }
     }
 
