@@ -41,6 +41,12 @@ QVariantMap ReminderChipLooks::look(const QString& id, const QString& style, boo
     Reminder shown = *reminder;
     shown.due = RemindersByDay::homeDue(*reminder, landings);
     shown.start = RemindersByDay::homeStart(*reminder, landings);
+    // A block being resized shows the times its edges stand at.
+    const std::optional<GridResizeOperation>& resize = m_controller->gridResize();
+    if (chipStyle.kind == ReminderChipStyle::Kind::block && resize && !resize->isLanded && resize->reminderID == reminder->id) {
+        shown.start = ReminderDue::dateTime(resize->currentStart);
+        shown.due = ReminderDue::dateTime(resize->currentDue);
+    }
     const std::optional<QDateTime> today = calendar.startOfDay(m_controller->today());
     return ReminderChipLook::of(shown, chipStyle, host->lists(), host->isOverdue(*reminder), shown.due, shown.start, calendar,
         today.value_or(QDateTime::currentDateTime()))

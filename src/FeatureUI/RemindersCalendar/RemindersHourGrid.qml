@@ -163,10 +163,11 @@ Flickable {
                                 blur: 8
                                 offsetY: 3
                             }
+                            // Opaque while lifted, so the neighbours it passes over do not show through.
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.metrics.cornerRadiusSmall
-                                color: Theme.colors.surface
+                                color: block.resized ? Qt.rgba(Theme.colors.surface.r, Theme.colors.surface.g, Theme.colors.surface.b, 1) : Theme.colors.surface
                                 antialiasing: true
                             }
                             RemindersCalendarChip {
@@ -178,6 +179,7 @@ Flickable {
                                 showsTime: block.frame.isShort ?? false
                                 draggable: false
                                 tracked: false
+                                lookExtra: block.resized ? String(root.controller.gridRevision) : ""
                             }
                             HoverHandler {
                                 onHoveredChanged: root.controller.hoverGridBlock(block.reminderID, hovered)

@@ -38,9 +38,10 @@ ShaderEffectSource {
         target: root.controller
         function onPeriodChanged() {
             const turn = root.controller.turnAnimation;
-            if (turn.duration === undefined || !root.armed || root.turning)
+            const duration = Motion.duration(turn); // 0: the change names no animation
+            if (duration <= 0 || !root.armed || root.turning)
                 return;
-            fade.duration = Motion.duration(turn);
+            fade.duration = duration;
             fade.easing = Motion.easing(turn);
             fade.restart();
         }
