@@ -296,7 +296,7 @@ Item {
             compare(a.opacity, 0);
             verify(!view.controller.isResizing);
             const outline = findChild(findChild(view, "gridColumn-2026-03-04"), "gridLandingSlot");
-            verify(outline.visible);
+            tryVerify(() => outline.visible); // fading in
             fuzzyCompare(outline.y, 10 * hour, 0.01);
             mouseRelease(view, from.x, from.y + hour);
             compare(Fixture.rescheduleCount(host), 1);
