@@ -13,8 +13,11 @@ Item {
     property int verticalAlignment: Image.AlignVCenter
     // The artwork of the scope it lies in (the sidebar's is the dark one).
     readonly property string imageName: ThemeScope.theme.artwork.name(root.slot)
+    readonly property bool hasImage: imageName !== "" && image.status === Image.Ready
+    // For an effect that draws the image's texture itself (FadedArtwork).
+    readonly property alias image: image
 
-    visible: imageName !== "" && image.status === Image.Ready
+    visible: hasImage
     clip: true
     Accessible.ignored: true
 

@@ -10,6 +10,13 @@ std::shared_ptr<Clock>& defaultClock()
     static std::shared_ptr<Clock> clock = Clock::system();
     return clock;
 }
+
+// Every ticker alive, oldest first (GUI thread only).
+QList<const CountdownTicker*>& tickers()
+{
+    static QList<const CountdownTicker*> all;
+    return all;
+}
 } // namespace
 
 void CountdownTicker::setDefaultClock(std::shared_ptr<Clock> clock)
@@ -28,10 +35,33 @@ CountdownTicker::CountdownTicker(std::shared_ptr<Clock> clock, QObject* parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CountdownTicker::tick);
+    tickers().append(this);
     tick();
 }
 
-CountdownTicker::~CountdownTicker() = default;
+CountdownTicker::~CountdownTicker()
+{
+    tickers().removeOne(this);
+}
+
+bool CountdownTicker::paces() const
+{
+    return m_active && m_anchor.isValid() && m_anchor.toMSecsSinceEpoch() > 0;
+}
+
+qint64 CountdownTicker::millisecondsToNextSecond(const QDateTime& now)
+{
+    const qint64 ms = now.toMSecsSinceEpoch();
+    qint64 phase = 0;
+    for (const CountdownTicker* ticker : std::as_const(tickers())) {
+        if (ticker->paces()) {
+            phase = ticker->m_anchor.toMSecsSinceEpoch();
+            break;
+        }
+    }
+    const qint64 into = (((ms - phase) % 1000) + 1000) % 1000;
+    return 1000 - into;
+}
 
 void CountdownTicker::setAnchor(const QDateTime& anchor)
 {

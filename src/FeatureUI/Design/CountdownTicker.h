@@ -44,6 +44,13 @@ public:
     // Moves `date` to the tick due now and waits for the next (what the timer does).
     void tick();
 
+    // Milliseconds from `now` to the next whole second of the countdown that
+    // ticks now (the first made of those active with an anchor), else of the
+    // wall clock, in 1…1000. Other once-a-second texts (the home page's
+    // clock) change on it, so a window with both draws one frame a second,
+    // not two.
+    [[nodiscard]] static qint64 millisecondsToNextSecond(const QDateTime& now);
+
 signals:
     void anchorChanged();
     void activeChanged();
@@ -51,6 +58,7 @@ signals:
 
 private:
     void reschedule();
+    [[nodiscard]] bool paces() const;
 
     std::shared_ptr<Clock> m_clock;
     QDateTime m_anchor;

@@ -19,48 +19,16 @@ Item {
     implicitHeight: column.y + column.implicitHeight
 
     // The artwork: a soft band on the trailing side, faded towards the text
-    // (the outer mask) and upwards and downwards (the inner one).
-    Item {
-        id: artworkBox
+    // (across the whole width) and upwards and downwards.
+    FadedArtwork {
+        id: artwork
         objectName: "heroArtwork"
         anchors.fill: parent
-        visible: artwork.visible
         enabled: false
-        layer.enabled: artwork.visible
-        layer.effect: MaskEffect {
-            maskSource: Rectangle {
-                width: artworkBox.width
-                height: artworkBox.height
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 1; color: "white" }
-                }
-            }
-        }
-        Item {
-            id: verticalFade
-            anchors.fill: parent
-            layer.enabled: artwork.visible
-            layer.effect: MaskEffect {
-                maskSource: Rectangle {
-                    width: verticalFade.width
-                    height: verticalFade.height
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: "transparent" }
-                        GradientStop { position: 0.35; color: "white" }
-                        GradientStop { position: 0.55; color: "white" }
-                        GradientStop { position: 1; color: "transparent" }
-                    }
-                }
-            }
-            ArtworkImage {
-                id: artwork
-                anchors.fill: parent
-                slot: "hero"
-                horizontalAlignment: Image.AlignRight
-            }
-        }
+        slot: "hero"
+        horizontalAlignment: Image.AlignRight
+        fadeX: Qt.vector4d(0, 1, 1, 1)
+        fadeY: Qt.vector4d(0, 0.35, 0.55, 1)
     }
 
     Column {

@@ -7,6 +7,7 @@
 #include "FeatureUI/Agenda/JoinRule.h"
 #include "FeatureUI/Day/DailyQuote.h"
 #include "FeatureUI/Day/NotchWeek.h"
+#include "FeatureUI/Design/CountdownTicker.h"
 #include "FeatureUI/Home/Greeting.h"
 #include "FeatureUI/Home/HomeAgendaModel.h"
 #include "FeatureUI/Home/HomeDays.h"
@@ -663,9 +664,9 @@ void HomePageModel::tickClock()
 
 void HomePageModel::armClock()
 {
-    const qint64 ms = m_clock->now().toMSecsSinceEpoch();
-    const qint64 intoSecond = ((ms % 1000) + 1000) % 1000;
-    m_secondTimer.start(static_cast<int>(1000 - intoSecond));
+    // On the running countdown's second when one shows, so that the two
+    // texts change in one frame.
+    m_secondTimer.start(static_cast<int>(CountdownTicker::millisecondsToNextSecond(m_clock->now())));
 }
 
 void HomePageModel::defaultsChanged(const QString& key)

@@ -134,8 +134,10 @@ Item {
             height: parent.height * 0.52
             y: parent.height - height + parent.height * 0.1
             opacity: root.theme.artwork.sidebarOpacity
-            visible: artwork.visible
-            layer.enabled: artwork.visible
+            // The image's own readiness: its `visible` follows this box's
+            // and, read here, would keep the box hidden for good.
+            visible: artwork.hasImage
+            layer.enabled: artwork.hasImage
             layer.effect: MaskEffect {
                 maskSource: Item {
                     width: artworkBox.width

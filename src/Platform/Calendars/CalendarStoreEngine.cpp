@@ -1037,6 +1037,10 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             Cached& entry = *found;
             const std::shared_ptr<ical::ICalItem> item = entry.item;
             if (!entry.window || entry.window->from != from || entry.window->to != to || entry.window->calendarId != c.id) {
+                if (!entry.series && item->singleEventMisses(from, to, m_local)) {
+                    entry.window = Window { from, to, c.id, {} };
+                    continue;
+                }
                 if (!entry.series)
                     entry.series = item->series(m_local);
                 Window window { from, to, c.id, {} };

@@ -858,6 +858,15 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
     return result;
 }
 
+bool ICalItem::singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    if (!main || m_todo || isRecurring())
+        return false;
+    const Span span = spanOf(main, context(local));
+    return !overlaps(span.start, span.end, from, to);
+}
+
 StoreEvent ICalItem::movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const
 {
     StoreEvent occurrence = eventRecord(moved.component, context(local), false);

@@ -94,6 +94,10 @@ public:
         const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
     [[nodiscard]] QList<StoreEvent> occurrences(
         const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit = nullptr) const;
+    // Whether a single (not repeating) event lies outside [from, to), told
+    // from its start and end alone, before its record is made: a cold query
+    // of a month then builds records only for the events it returns.
+    [[nodiscard]] bool singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const;
     // The record of one of the series' overrides.
     [[nodiscard]] StoreEvent movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const;
     // The master as a record (the first occurrence for a repeating item).
