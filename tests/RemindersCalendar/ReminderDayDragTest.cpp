@@ -1,5 +1,6 @@
 #include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
 #include "CalendarTestData.h"
+#include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Persistence/AppDatabase.h"
@@ -367,6 +368,7 @@ TEST(ReminderDayDrag, RestingOnAnArrowTurnsThePage)
         EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
 
         // Leaving before 0.8 s turns nothing; entering again starts the wait over.
+        // (Each turn eases in and out over 0.2 s with micro animations, in no time without.)
         f.drag.updateDrag(day);
         f.timeline->advance(2000);
         EXPECT_EQ(weekOf(f), QDate(2026, 3, 15));
@@ -392,6 +394,25 @@ TEST(ReminderDayDrag, RestingOnAnArrowTurnsThePage)
         f.drag.releaseDrag();
         ASSERT_EQ(f.host.reschedules.size(), 1);
         EXPECT_EQ(f.host.reschedules[0].draft.due, ReminderDue::date(LocalDate { 2026, 3, 12 }));
+    }
+    for (const bool micro : { true, false }) {
+        DragFixture f;
+        f.controller.setProperty("microAnimations", micro);
+        f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+        QList<int> eased; // the named animation's duration at each page change, -1 for none
+        QObject::connect(&f.controller, &RemindersCalendarController::periodChanged, &f.controller, [&eased, &f] {
+            const QVariantMap turn = f.controller.turnAnimation();
+            eased.append(turn.isEmpty() ? -1 : Motion::duration(turn));
+        });
+        f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+        f.drag.updateDrag(next);
+        f.timeline->advance(1600);
+        EXPECT_EQ(eased, (QList { micro ? 200 : -1, micro ? 200 : -1 })) << micro;
+        EXPECT_TRUE(f.controller.turnAnimation().isEmpty()); // named only while the change is told
+        // The arrows pressed turn the page at once.
+        f.controller.shiftPeriod(1);
+        EXPECT_EQ(eased.size(), 3);
+        EXPECT_EQ(eased.value(2), -1);
     }
     {
         // Dropped on the arrow in the month: the wait ends with the drag.

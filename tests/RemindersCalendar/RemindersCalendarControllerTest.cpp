@@ -1,6 +1,7 @@
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "CalendarTestData.h"
 #include "FeatureUI/RemindersCalendar/FloatingCopyLook.h"
+#include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
 #include "support/FakeFocusTimeline.h"
@@ -436,7 +437,14 @@ TEST(RemindersCalendarController, HourGridBlocksOutlineAndDoubleClick)
     EXPECT_NEAR(block("a").value("height").toDouble(), 2 * 54.4, 1e-9);
     EXPECT_EQ(block("a").value("z").toInt(), 2);
     EXPECT_TRUE(block("a").value("handles").toBool());
+    // Its block shows the times its edges stand at, and the stored ones once the resize is gone.
+    ReminderChipLooks looks;
+    looks.setController(&f.controller);
+    EXPECT_EQ(looks.look(QStringLiteral("a"), QStringLiteral("block"), false).value("timeText"),
+        QStringLiteral("9:00\u2009\u2013\u200911:00\u202fAM"));
     f.controller.setGridResize(std::nullopt);
+    EXPECT_EQ(looks.look(QStringLiteral("a"), QStringLiteral("block"), false).value("timeText"),
+        QStringLiteral("9:00\u2009\u2013\u200910:00\u202fAM"));
     GridMoveOperation move;
     move.reminder = a;
     f.controller.setGridMove(move);

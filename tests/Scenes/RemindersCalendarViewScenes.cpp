@@ -1,5 +1,6 @@
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
@@ -21,14 +22,15 @@ namespace {
 
 // The reminders calendar over a recording host: a December with today
 // (Wednesday 16), days outside the month, undated reminders, long titles
-// and a day fuller than its cell.
+// and a day fuller than its cell. With `busyGrid`, the week's hour grid also
+// holds three overlapping blocks, a long one and a ten-minute one.
 class RemindersCalendarViewScene : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(vantle::RemindersCalendarHost* host READ host CONSTANT FINAL)
 
 public:
-    RemindersCalendarViewScene(const QDateTime& now, const QString& range, bool timeSlots)
+    RemindersCalendarViewScene(const QDateTime& now, const QString& range, bool timeSlots, bool busyGrid)
         : m_host(CalendarHelper(QTimeZone(QByteArrayLiteral("Europe/Berlin")), QLocale(QStringLiteral("en_US")), Weekday::sunday), now)
     {
         m_host.defaults().setString(PreferenceKey::remindersCalendarRange.name, range);
@@ -71,11 +73,28 @@ public:
         add(QStringLiteral("Order new ink"), "work", day(1, 2));
         add(QStringLiteral("Sort the photos"), "home", std::nullopt);
         add(QStringLiteral("Learn a few words of Portuguese"), "home", std::nullopt, true);
+        if (busyGrid) {
+            const auto timed = [&](const QString& title, const char* listID, int d, int startHour, int startMinute, int hour, int minute) {
+                add(title, listID, at(12, d, hour, minute));
+                reminders.last().start = at(12, d, startHour, startMinute);
+            };
+            timed(QStringLiteral("Design review of the new onboarding screens"), "work", 16, 13, 0, 14, 30);
+            timed(QStringLiteral("Lunch with Sam"), "home", 16, 12, 30, 13, 15);
+            timed(QStringLiteral("Write the newsletter"), "work", 15, 10, 0, 12, 30);
+            timed(QStringLiteral("Stretch"), "home", 17, 11, 0, 11, 10);
+            timed(QStringLiteral("Gym"), "errands", 17, 17, 0, 18, 0);
+        }
         m_host.setReminders(reminders);
         m_host.overdueIDs = { QStringLiteral("r11") };
     }
 
     [[nodiscard]] RemindersCalendarHost* host() { return &m_host; }
+    // A drag resting on a period arrow keeps its page for the picture: the wait for the turn ends.
+    Q_INVOKABLE static void holdThePage(vantle::RemindersCalendarController* controller)
+    {
+        if (controller)
+            controller->tracker()->springTask.reset();
+    }
 
 private:
     test::RecordingCalendarHost m_host;
@@ -85,27 +104,34 @@ const SceneHookRegistration remindersCalendarViewScenes([](SceneFixture& fixture
     static const QStringList views { QStringLiteral("reminders-calendar-month"), QStringLiteral("reminders-calendar-month-popover"),
         QStringLiteral("reminders-calendar-month-narrow"), QStringLiteral("reminders-calendar-week"),
         QStringLiteral("reminders-calendar-week-list") };
-    if (!views.contains(scene))
+    // The week's hour grid, and a drag held over the next week's arrow.
+    static const QStringList grids { QStringLiteral("reminders-calendar-hour-grid"), QStringLiteral("reminders-calendar-grid-resize"),
+        QStringLiteral("reminders-calendar-drag-chevron") };
+    const bool grid = grids.contains(scene);
+    if (!views.contains(scene) && !grid)
         return;
     MinuteClock::setDefaultClock(fixture.clock());
-    const bool week = scene.startsWith(QLatin1String("reminders-calendar-week"));
+    const bool week = grid || scene.startsWith(QLatin1String("reminders-calendar-week"));
     auto holder = std::make_shared<RemindersCalendarViewScene>(fixture.clock()->now(),
-        week ? QStringLiteral("week") : QStringLiteral("month"), scene != QLatin1String("reminders-calendar-week-list"));
+        week ? QStringLiteral("week") : QStringLiteral("month"), scene != QLatin1String("reminders-calendar-week-list"), grid);
     qmlRegisterSingletonInstance("Vantle.Scenes.RemindersCalendar", 1, 0, "CalendarScene", holder.get());
     fixture.keep(holder);
 });
 
 // The assembled main window on the reminders page in calendar mode: this
-// month over the shared store, a full day, timed and date-only reminders, one
-// without a due.
+// month (or this week, with its hour grid) over the shared store, a full
+// day, timed and date-only reminders, one without a due.
 const SceneHookRegistration mainWindowCalendarScene([](SceneFixture& fixture, const QString& scene) {
-    if (scene != QLatin1String("main-window-reminders-calendar"))
+    const bool week = scene == QLatin1String("main-window-reminders-calendar-week");
+    if (scene != QLatin1String("main-window-reminders-calendar") && !week)
         return;
     NavigationModel* navigation = NavigationSingleton::instance()->model();
     if (!navigation)
         return;
     MinuteClock::setDefaultClock(fixture.clock());
     UserDefaults::standard().setString(PreferenceKey::remindersViewMode.name, QStringLiteral("calendar"));
+    UserDefaults::standard().setString(PreferenceKey::remindersCalendarRange.name, week ? QStringLiteral("week") : QStringLiteral("month"));
+    UserDefaults::standard().setBool(PreferenceKey::remindersCalendarTimeSlots.name, true);
     const std::shared_ptr<MockRemindersProvider>& provider = fixture.sharedReminders();
     const QList<CalendarSummary> lists = test::await(provider->lists());
     const QDateTime now = fixture.clock()->now();

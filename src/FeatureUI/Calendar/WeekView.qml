@@ -53,7 +53,7 @@ Item {
         root.week.setSectionFrames(sections.frame("allDay"), sections.frame("gridViewport"), sections.frame("gridColumns"));
     }
     function scrollToStart() {
-        timeline.contentY = Math.max(0, Math.min(root.week.workStartHour * root.hourHeight, timeline.contentHeight - timeline.height));
+        timeline.contentY = Math.max(0, Math.min(gutter.openingY(root.week.workStartHour), timeline.contentHeight - timeline.height));
     }
     function cancelDrag() {
         if (root.dragKey.length === 0)
@@ -363,6 +363,7 @@ Item {
 
                 // The hour gutter: each label straddles its hour line.
                 CalendarHourGutter {
+                    id: gutter
                     width: root.gutterWidth
                     labels: root.week.hourLabels
                     hourHeight: root.hourHeight

@@ -63,6 +63,12 @@ QVariantMap ReminderChipLooks::lookAt(
     Reminder shown = *reminder;
     shown.due = RemindersByDay::homeDue(*reminder, landings);
     shown.start = RemindersByDay::homeStart(*reminder, landings);
+    // A block being resized shows the times its edges stand at.
+    const std::optional<GridResizeOperation>& resize = m_controller->gridResize();
+    if (chipStyle.kind == ReminderChipStyle::Kind::block && resize && !resize->isLanded && resize->reminderID == reminder->id) {
+        shown.start = ReminderDue::dateTime(resize->currentStart);
+        shown.due = ReminderDue::dateTime(resize->currentDue);
+    }
     if (!due.isEmpty()) {
         if (std::optional<ReminderDue> at = dueFromText(due)) {
             shown.due = std::move(at);

@@ -4,21 +4,24 @@ import Vantle.Design
 
 // Where the dragged reminder would land on the hovered day: the chip's size
 // for its style with nothing drawn but a faint fill and a dashed outline in
-// the reminder's list colour. Takes no input and says nothing.
+// the reminder's list colour. Takes no input and says nothing. It grows in
+// as it is made; with `fades`, its owner keeps it and binds `shown`, and it
+// only fades in and out.
 Item {
     id: root
 
     property var look: ({})
     readonly property color tint: look.tint ? look.tint : Theme.colors.accent
+    property bool fades: false
+    property bool shown: false
 
     implicitWidth: sizer.implicitWidth
     implicitHeight: sizer.implicitHeight
     enabled: false
     Accessible.ignored: true
-    scale: shown ? 1 : 0.92
-    opacity: shown ? 1 : 0
-    property bool shown: false
-    Component.onCompleted: shown = true
+    scale: root.shown || root.fades ? 1 : 0.92
+    opacity: root.shown ? 1 : 0
+    Component.onCompleted: if (!root.fades) root.shown = true
 
     Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
     Behavior on opacity { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }

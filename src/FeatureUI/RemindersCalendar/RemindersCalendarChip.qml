@@ -22,6 +22,8 @@ Item {
     property bool movesBlock: false
     // Whether the drags find its frame (hour-grid blocks are measured otherwise).
     property bool tracked: true
+    // Anything else the look depends on: a resized block's edges, so its times follow them.
+    property string lookExtra
 
     readonly property string reminderID: row?.reminderID ?? ""
     readonly property bool isPreview: row?.isPreview ?? false
@@ -29,7 +31,7 @@ Item {
     // only where they changed, and the day. Asking again on every regroup
     // would make every chip's look again for one moved reminder.
     readonly property string lookInputs: [row?.title, row?.isCompleted, row?.due, row?.start, row?.isLanding, row?.isOverdue, row?.listID, row?.tint,
-        row?.isFlagged, row?.priority, controller.today].join("|")
+        row?.isFlagged, row?.priority, controller.today, root.lookExtra].join("|")
     readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
 
     // The block's frame and the press point in the calendar's coordinates.

@@ -4,6 +4,7 @@
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/Services/PreferenceKey.h"
@@ -328,8 +329,11 @@ void RemindersCalendarController::flip(int direction)
         m_tracker->springTask.reset();
         return;
     }
-    // Haptics have no Linux counterpart; the page turns without its own animation.
+    // Haptics have no Linux counterpart.
+    if (m_microAnimations)
+        m_turnAnimation = Motion::curve(QEasingCurve::InOutQuad, kTurnSeconds);
     shiftPeriod(direction);
+    m_turnAnimation.clear();
     // The old page's targets are gone; the next pointer step finds the new page's.
     if (m_flight) {
         ReminderFlight flight = *m_flight;

@@ -77,6 +77,13 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(int gridRevision READ gridRevision NOTIFY gridChanged FINAL)
     // The host has reminders at all (the grid scrolls to its opening hour when they first arrive).
     Q_PROPERTY(bool hasReminders READ hasReminders NOTIFY daysChanged FINAL)
+    // Whether the theme's micro animations run: a page turned by a resting drag then eases.
+    Q_PROPERTY(bool microAnimations MEMBER m_microAnimations NOTIFY settingsChanged FINAL)
+    // The animation the period change being told names (a Motion map): a
+    // turn during a drag with micro animations eases in and out over
+    // `kTurnSeconds`; every other change, and any read outside the change's
+    // own signal, names none ({}).
+    Q_PROPERTY(QVariantMap turnAnimation READ turnAnimation NOTIFY periodChanged FINAL)
 
 public:
     struct Inputs {
@@ -135,9 +142,13 @@ public:
     // `direction` (-1, 1): the page turns that way every 0.8 s while the
     // arrow stays targeted, each turn clearing the old page's drop targets.
     // Replaces any earlier flip; resetting the tracker's `springTask` ends it.
+    // With micro animations each turn names a `kTurnSeconds` ease-in-out
+    // (`turnAnimation`), which the views play as a dissolve into the new page.
     static constexpr qint64 kFlipIntervalMs = 800;
+    static constexpr double kTurnSeconds = 0.2;
     void startSpring(int direction);
     Q_INVOKABLE void showToday();
+    [[nodiscard]] QVariantMap turnAnimation() const { return m_turnAnimation; }
 
     // Days cross into QML as ISO dates ("2026-03-04"), never as JavaScript
     // dates, whose conversion would move them by the time-zone offset.
@@ -294,6 +305,8 @@ private:
     std::optional<GridMoveOperation> m_gridMove;
     std::optional<GridResizeOperation> m_gridResize;
     std::optional<ReminderID> m_hoveredGridID;
+    bool m_microAnimations = true;
+    QVariantMap m_turnAnimation;
 };
 
 } // namespace vantle

@@ -36,6 +36,7 @@ Item {
     }
     RemindersCalendarController {
         id: calendarController
+        microAnimations: Theme.motion.enableMicroAnimations
         onPickUpRequested: (id, style, flag, frame, point) => dayDrag.beginDrag(id, style, flag, frame, point)
     }
     ReminderDayDrag {
@@ -69,7 +70,7 @@ Item {
         onActivated: {
             dayDrag.cancelDrag();
             dayDrag.cancelGridMove();
-            dayDrag.cancelResize();
+            Transaction.animate(Theme.motion.quick, () => dayDrag.cancelResize());
         }
     }
     Connections {
@@ -111,6 +112,7 @@ Item {
         }
 
         RemindersMonthGrid {
+            id: monthGrid
             anchors.fill: parent
             visible: calendarController.range === "month"
             controller: calendarController
@@ -165,6 +167,11 @@ Item {
                     }
                 }
             }
+        }
+        RemindersPageTurn {
+            anchors.fill: parent
+            controller: calendarController
+            page: calendarController.range === "month" ? monthGrid : week
         }
     }
 

@@ -29,7 +29,7 @@ Flickable {
     readonly property string firstDay: root.controller.weekDays.length > 0 ? root.controller.weekDays[0] : ""
 
     function scrollToOpeningHour() {
-        root.contentY = Math.max(0, Math.min(root.controller.gridInitialHour() * root.hourHeight, root.contentHeight - root.height));
+        root.contentY = Math.max(0, Math.min(gutter.openingY(root.controller.gridInitialHour()), root.contentHeight - root.height));
     }
 
     objectName: "hourGrid"
@@ -80,6 +80,7 @@ Flickable {
         height: root.contentHeight
 
         CalendarHourGutter {
+            id: gutter
             width: root.gutterWidth
             labels: root.controller.gridHourLabels
             hourHeight: root.hourHeight
@@ -133,6 +134,23 @@ Flickable {
                             height: block.frame.height ?? 0
                             z: block.frame.z ?? 0
                             opacity: (block.frame.moved ?? false) ? 0 : 1
+                            // A resize's steps, and its neighbours making room, ease by the motion they name.
+                            Behavior on x {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+                            Behavior on y {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+                            Behavior on width {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
+                            Behavior on height {
+                                enabled: Transaction.active
+                                NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
+                            }
 
                             readonly property bool resized: block.frame.resized ?? false
 
@@ -145,10 +163,11 @@ Flickable {
                                 blur: 8
                                 offsetY: 3
                             }
+                            // Opaque while lifted, so the neighbours it passes over do not show through.
                             Rectangle {
                                 anchors.fill: parent
                                 radius: Theme.metrics.cornerRadiusSmall
-                                color: Theme.colors.surface
+                                color: block.resized ? Qt.rgba(Theme.colors.surface.r, Theme.colors.surface.g, Theme.colors.surface.b, 1) : Theme.colors.surface
                                 antialiasing: true
                             }
                             RemindersCalendarChip {
@@ -161,6 +180,7 @@ Flickable {
                                 draggable: false
                                 movesBlock: true
                                 tracked: false
+                                lookExtra: block.resized ? String(root.controller.gridRevision) : ""
                                 // A pull that began on an edge's strip is that strip's resize.
                                 onBlockPickedUp: (frame, at) => {
                                     const strip = Math.min(frame.height / 3, Theme.metrics.space(2));
@@ -187,8 +207,9 @@ Flickable {
                                     onMoved: (at, from) => {
                                         const space = root.controller.tracker.root ?? root;
                                         const point = space.mapFromItem(null, at.x, at.y);
+                                        // Each step eases by the theme's quick motion.
                                         if (root.dayDrag)
-                                            root.dayDrag.resizeBlock(block.reminderID, column.day, grip.topEdge, point);
+                                            Transaction.animate(Theme.motion.quick, () => root.dayDrag.resizeBlock(block.reminderID, column.day, grip.topEdge, point));
                                     }
                                     // A release in the active window saves; losing the window or the
                                     // grab restores the block (the cancel after a release finds it landed).
@@ -205,18 +226,27 @@ Flickable {
                             }
                         }
                     }
-                    // Where a dragged reminder would land on this day.
+                    // Where a dragged reminder would land on this day. It fades in when a
+                    // drag reaches the day and out where it last stood when the drag
+                    // leaves or lets go.
                     ReminderLandingSlot {
                         id: landing
                         readonly property var outline: root.controller.gridLandingSlot(column.day, column.width, root.rowHeight, root.s, root.controller.gridRevision)
+                        readonly property bool present: landing.outline.height !== undefined
+                        property var last: ({})
+                        // Read from the outline itself: `present` may not have followed it yet.
+                        onOutlineChanged: if (landing.outline.height !== undefined) landing.last = landing.outline
+                        Component.onCompleted: if (landing.outline.height !== undefined) landing.last = landing.outline
                         objectName: "gridLandingSlot"
-                        visible: landing.outline.height !== undefined
-                        x: landing.outline.x ?? 0
-                        y: landing.outline.y ?? 0
-                        width: landing.outline.width ?? 0
-                        height: landing.outline.height ?? 0
+                        fades: true
+                        shown: landing.present
+                        visible: landing.opacity > 0
+                        x: landing.last.x ?? 0
+                        y: landing.last.y ?? 0
+                        width: landing.last.width ?? 0
+                        height: landing.last.height ?? 0
                         z: 3
-                        look: landing.visible ? looks.look(landing.outline.reminderID, "block", false, 0) : ({})
+                        look: landing.last.reminderID ? looks.look(landing.last.reminderID, "block", false, 0) : ({})
                     }
                     CalendarNowLine {
                         objectName: "gridNowLine"

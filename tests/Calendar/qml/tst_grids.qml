@@ -3,6 +3,7 @@ import QtTest
 import Vantle.Calendar
 import Vantle.Permissions
 import Vantle.Services
+import Vantle.Theming
 import Vantle.CalendarTest
 
 Item {
@@ -146,7 +147,9 @@ Item {
                 page.page.viewModeIndex = 0;
                 const timeline = findChild(page, "weekTimeline");
                 verify(timeline !== null);
-                const expected = Math.min(hour * (timeline.contentHeight / 24), timeline.contentHeight - timeline.height);
+                // The hour's line just below the top, with room for its label lifted above it.
+                const lift = hour > 0 ? Theme.metrics.space(1) + 1 : 0;
+                const expected = Math.min(hour * (timeline.contentHeight / 24) - lift, timeline.contentHeight - timeline.height);
                 tryCompare(timeline, "contentY", expected);
             }
         }

@@ -177,17 +177,62 @@ Item {
             compare(Fixture.rescheduleCount(host), 0);
             tryVerify(() => !findChild(view, "floatingCard").visible, 2000);
         }
+        SignalSpy {
+            id: turnSpy
+            signalName: "turningChanged"
+        }
+
+        function test_aTurnDuringADragDissolvesIntoTheNextPage() {
+            const host = make("week", true, 1); // kept: the view does not hold its host
+            const chip = findChild(findChild(view, "laneColumn-2026-03-04"), "calendarChip-r0");
+            const turn = findChild(view, "pageTurn");
+            verify(!turn.visible);
+            turnSpy.target = turn;
+            turnSpy.clear();
+            const first = view.controller.weekDays[0];
+            const end = pull(chip, findChild(view, "nextPeriod"));
+            const at = chip.mapToItem(view, end.x, end.y); // the chip goes with its week
+            // Lit: the week is drawn through the layer, ready to hold its last frame.
+            tryVerify(() => turn.visible && turn.hideSource);
+            tryVerify(() => view.controller.weekDays[0] !== first, 2000);
+            // The old week fades out over the new one, then the layer follows the page again.
+            tryVerify(() => turnSpy.count >= 2, 2000);
+            compare(turn.opacity, 1);
+            mouseRelease(view, at.x, at.y);
+            compare(Fixture.rescheduleCount(host), 0); // dropped on the arrow: nothing saved
+            tryVerify(() => !turn.visible);
+        }
+
+        function test_theGridsOutlineFadesOutWhereItLastStood() {
+            const host = make("week", true, 1);
+            const chip = findChild(findChild(view, "laneColumn-2026-03-04"), "calendarChip-r0");
+            const column = findChild(view, "gridColumn-2026-03-05");
+            const slot = findChild(column, "gridLandingSlot");
+            verify(!slot.visible);
+            const end = pull(chip, column);
+            tryCompare(slot, "opacity", 1);
+            const y = slot.y;
+            verify(slot.height > 0);
+            mouseRelease(chip, end.x, end.y);
+            verify(slot.visible); // fading, in its place
+            compare(slot.y, y);
+            compare(Fixture.rescheduleCount(host), 1);
+            tryVerify(() => !slot.visible);
+        }
+
             function test_hourGridStandsBlocksAndCreatesOnDoubleClick() {
             const host = make("week", true, 0, 1000, 900);
             const grid = findChild(view, "hourGrid");
             verify(grid);
             const hour = Theme.metrics.rowHeight * 1.7;
-            fuzzyCompare(grid.contentY, 9 * hour, 0.5); // the working day's start
+            // The working day's start, its line just below the top with room for the lifted label.
+            const lift = Theme.metrics.space(1) + 1;
+            fuzzyCompare(grid.contentY, 9 * hour - lift, 0.5);
             // Reminders arriving after the grid came on screen empty scroll it once, to the earliest.
             Fixture.addTimed(host, "a", 10, 0, 9);
             Fixture.addTimed(host, "b", 9, 45, -1);
             Fixture.addTimed(host, "early", 7, 10, -1);
-            fuzzyCompare(grid.contentY, 6 * hour, 0.5);
+            fuzzyCompare(grid.contentY, 6 * hour - lift, 0.5);
             waitForRendering(view);
 
             const column = findChild(view, "gridColumn-2026-03-04");
@@ -223,7 +268,7 @@ Item {
                 mouseMove(column, from.x, from.y + step * hour / 10);
             tryVerify(() => view.controller.isResizing);
             verify(!view.controller.isGridMoving); // a strip drag never moves the block
-            fuzzyCompare(a.height, 2 * hour, 0.01);
+            tryVerify(() => Math.abs(a.height - 2 * hour) < 0.01); // each step eases
             mouseRelease(column, from.x, from.y + hour);
             tryVerify(() => Fixture.rescheduleCount(host) === 1);
             verify(!view.controller.isResizing);
@@ -251,7 +296,7 @@ Item {
             compare(a.opacity, 0);
             verify(!view.controller.isResizing);
             const outline = findChild(findChild(view, "gridColumn-2026-03-04"), "gridLandingSlot");
-            verify(outline.visible);
+            tryVerify(() => outline.visible); // fading in
             fuzzyCompare(outline.y, 10 * hour, 0.01);
             mouseRelease(view, from.x, from.y + hour);
             compare(Fixture.rescheduleCount(host), 1);
