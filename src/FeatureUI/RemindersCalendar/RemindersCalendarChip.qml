@@ -31,7 +31,7 @@ Item {
     readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
 
     objectName: "calendarChip-" + reminderID
-    implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
+    implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
 
     ReminderChipLooks {
         id: looks
@@ -60,10 +60,14 @@ Item {
         onPickedUp: (frame, at) => root.controller.pickUp(root.reminderID, root.chipStyle, root.showsTime, frame, at)
         onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
     }
-    ReminderLandingSlot {
+    // Only a preview is a slot (made by a Repeater of one or none: a Loader
+    // cannot make a bound component in Qt 6.4).
+    Repeater {
         id: slot
-        anchors.fill: parent
-        visible: root.isPreview
-        look: root.look
+        model: root.isPreview ? 1 : 0
+        delegate: ReminderLandingSlot {
+            anchors.fill: parent
+            look: root.look
+        }
     }
 }

@@ -74,6 +74,9 @@ Item {
         id: calendarSlot
         objectName: "remindersCalendarSlot"
         active: root.calendarMode && root.calendarView !== null
+        // Made over a few frames: a month of chips made at once held the
+        // window still for a noticeable moment at each switch.
+        asynchronous: true
         x: body.x
         y: body.y
         width: body.width
