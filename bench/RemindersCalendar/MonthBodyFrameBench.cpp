@@ -15,11 +15,11 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
-#include <QQmlIncubationController>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>

@@ -396,7 +396,8 @@ void RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot
         for (const Reminder& reminder : *found) {
             const QString& id = reminder.id.calendarItemIdentifier;
             const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
-                && reminder.due == m_flight->hoverDue && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
+                && reminder.due == m_flight->hoverDue
+                && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
             seen.insert(id);
             source.append({ reminder, context.tints.value(reminder.listID, QStringLiteral("#8E8E93")), isPreview,
                 !isPreview && m_landings.contains(reminder.id), context.selected && *context.selected == reminder.id,
