@@ -78,9 +78,10 @@ Item {
         // window still for a noticeable moment at each switch.
         asynchronous: true
         x: body.x
-        y: body.y
+        // On a whole pixel, so the calendar's rows and their text are too.
+        y: Math.round(body.y)
         width: body.width
-        height: body.height
+        height: body.y + body.height - y
         sourceComponent: root.calendarView
         // The keys follow the rows into the calendar, so Space and Return act
         // on its selected chip; focus held elsewhere in the window stays.
