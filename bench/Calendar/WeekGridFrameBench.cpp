@@ -2,13 +2,11 @@
 // under scripts/with-x11 so it draws with OpenGL; QT_QUICK_BACKEND=software
 // draws with Qt's software renderer), timed from a change of the page's
 // events to the next frame, and from one drag step to its frame.
-#include "../FrameWait.h"
-#include "../ProcessTime.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 #include "FeatureUI/Calendar/WeekViewModel.h"
 #include "FeatureUI/Design/KeyedListModel.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -50,11 +48,8 @@ struct WeekOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     std::unique_ptr<CalendarPageModel> page;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
+    bench::FrameWindow display;
     QList<CalendarEvent> events;
-    bench::FrameCounter frames { window };
 
     WeekOnScreen()
     {
@@ -74,61 +69,34 @@ struct WeekOnScreen {
             CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday));
         page->appear();
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Vantle.Calendar\nWeekView {}", QUrl(QStringLiteral("qrc:/bench/WeekFrames.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
+        QQuickItem* item = display.load(
+            "import QtQuick\nimport Vantle.Calendar\nWeekView {}", QStringLiteral("qrc:/bench/WeekFrames.qml"), QSizeF(1280, 800));
         item->setProperty("page", QVariant::fromValue(page.get()));
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(1280, 800));
-        window.resize(1280, 800);
-        window.show();
-        test::spinUntil([&] { return week() && week()->blocks()->count() >= 200; }, 10000);
-        frames.start();
-        frames.waitForFrame();
+        display.show(QSize(1280, 800), [&] { return week() && week()->blocks()->count() >= 200; });
     }
 
-    [[nodiscard]] WeekViewModel* week() const { return view ? view->property("week").value<WeekViewModel*>() : nullptr; }
+    [[nodiscard]] WeekViewModel* week() const { return display.view ? display.view->property("week").value<WeekViewModel*>() : nullptr; }
 };
-
-// Made on first use, destroyed before the application object.
-std::unique_ptr<WeekOnScreen> frameBenchScreenHolder;
-WeekOnScreen& frameBenchScreen()
-{
-    if (!frameBenchScreenHolder)
-        frameBenchScreenHolder = std::make_unique<WeekOnScreen>();
-    return *frameBenchScreenHolder;
-}
-
-bool frameBenchOnX11(benchmark::State& state)
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return true;
-    state.SkipWithError("needs an X server: run under scripts/with-x11");
-    return false;
-}
 
 // An outside change of one event (moved by a quarter hour) reaching the
 // screen: from the page's events changing to the frame that shows it.
 void BM_WeekGridChangeToFrame(benchmark::State& state)
 {
-    if (!frameBenchOnX11(state))
+    if (!bench::needsX11(state))
         return;
-    WeekOnScreen& screen = frameBenchScreen();
+    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
+    bench::FrameCounter& frames = screen.display.frames;
     CalendarEvent moving = screen.events.at(100);
     int step = 0;
     double cpu = 0;
     for (auto _ : state) {
+        // The store answers later: the time runs from the page learning of it.
         bool changed = false;
         double cpuStart = 0;
         const auto started = QObject::connect(
             screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(),
             [&] {
-                screen.frames.start();
+                frames.start();
                 cpuStart = bench::processCpuSeconds();
                 changed = true;
             },
@@ -140,12 +108,8 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
         moving = test::await(screen.harness.calendar->updateEvent(moving.id, draft, EventSpan::thisEvent));
         test::spinUntil([&] { return changed; }, 2000);
         QObject::disconnect(started);
-        const qint64 ns = changed ? screen.frames.waitForFrame() : 0;
-        if (ns == 0) {
-            state.SkipWithError("no frame after the change");
+        if (!bench::reportFrame(state, changed ? frames.waitForFrame() : 0, "no frame after the change"))
             return;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         cpu += bench::processCpuSeconds() - cpuStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
@@ -156,11 +120,11 @@ BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 // (geometry, controller, rebuild, delegates), to its frame.
 void BM_WeekGridDragStepToFrame(benchmark::State& state)
 {
-    if (!frameBenchOnX11(state))
+    if (!bench::needsX11(state))
         return;
-    WeekOnScreen& screen = frameBenchScreen();
+    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
     WeekViewModel* week = screen.week();
-    QMetaObject::invokeMethod(screen.view.get(), "measureFrames");
+    QMetaObject::invokeMethod(screen.display.view.get(), "measureFrames");
     // A block of Wednesday, by the key the view drags it with.
     QString key;
     for (const KeyedListModel::Row& row : week->blocks()->rows())
@@ -171,27 +135,26 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
         return;
     }
     double dy = 0;
-    double cpu = 0;
     for (auto _ : state) {
         // A quarter hour further each step (the snap), back to the start after four hours.
         dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
-        const double cpuStart = bench::processCpuSeconds();
         const int changes = week->controller().changeCount();
-        screen.frames.start();
-        week->moveBlock(key, 0, dy, 600, 400 + dy, false);
-        if (week->controller().changeCount() == changes) {
+        bool moved = true;
+        const bool drawn = screen.display.timeToFrame(
+            state,
+            [&] {
+                week->moveBlock(key, 0, dy, 600, 400 + dy, false);
+                moved = week->controller().changeCount() != changes;
+            },
+            "no frame after the drag step");
+        if (!moved) {
             state.SkipWithError("the drag step changed nothing");
             return;
         }
-        const qint64 ns = screen.frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no frame after the drag step");
+        if (!drawn)
             return;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-        cpu += bench::processCpuSeconds() - cpuStart;
     }
-    state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    screen.display.reportCpu(state);
     week->cancelDrag();
 }
 BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -201,34 +164,19 @@ BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillise
 // software rasteriser) most of a frame is the swap, whatever it shows.
 void BM_FullWindowFrameFloor(benchmark::State& state)
 {
-    if (!frameBenchOnX11(state))
+    if (!bench::needsX11(state))
         return;
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nRectangle { color: \"#eef\" }", QUrl(QStringLiteral("qrc:/bench/FrameFloor.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    auto* item = qobject_cast<QQuickItem*>(object.get());
-    if (!item)
-        qFatal("%s", qPrintable(component.errorString()));
-    QQuickWindow window;
-    bench::FrameCounter frames(window);
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(1280, 800));
-    window.resize(1280, 800);
-    frames.start();
-    window.show();
-    frames.waitForFrame();
+    bench::FrameWindow display;
+    QQuickItem* item
+        = display.load("import QtQuick\nRectangle { color: \"#eef\" }", QStringLiteral("qrc:/bench/FrameFloor.qml"), QSizeF(1280, 800));
+    display.show(QSize(1280, 800));
     bool flip = false;
     for (auto _ : state) {
-        frames.start();
-        item->setProperty("color", QColor(flip ? QStringLiteral("#eef") : QStringLiteral("#fee")));
-        flip = !flip;
-        const qint64 ns = frames.waitForFrame();
-        if (ns == 0) {
-            state.SkipWithError("no frame after the change");
+        if (!display.timeToFrame(state, [&] {
+                item->setProperty("color", QColor(flip ? QStringLiteral("#eef") : QStringLiteral("#fee")));
+                flip = !flip;
+            }))
             return;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
     }
 }
 BENCHMARK(BM_FullWindowFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -238,16 +186,6 @@ BENCHMARK(BM_FullWindowFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     qputenv("TZ", "Europe/Berlin");
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
     test::TemporaryXdg xdg;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    frameBenchScreenHolder.reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runFrameBenches(argc, argv);
 }

@@ -4,9 +4,7 @@
 // strip's title all follow it) beside the sheet drawn again unchanged and a
 // bare text field, and the sheet's first frame beside that of a sheet host
 // holding one text field, in the same run.
-#include "../BenchRun.h"
-#include "../FrameWait.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -83,10 +81,7 @@ Item {
 struct SheetOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
-    bench::FrameCounter frames { window };
+    bench::FrameWindow display;
 
     SheetOnScreen()
     {
@@ -95,69 +90,33 @@ struct SheetOnScreen {
         ServicesSingleton::install(harness.services.get());
         NavigationSingleton::install(&navigation);
         navigation.setSheet(SheetRequest::newEvent());
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData(kSheetFrames, QUrl(QStringLiteral("qrc:/bench/SheetFrames.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
-        item->setParentItem(window.contentItem());
-        window.resize(1240, 900);
-        window.show();
-        bench::nextFrame(window);
-        bench::nextFrame(window);
+        display.load(kSheetFrames, QStringLiteral("qrc:/bench/SheetFrames.qml"));
+        display.show(QSize(1240, 900));
     }
     ~SheetOnScreen()
     {
-        view.reset();
+        display.view.reset();
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
     }
 
-    [[nodiscard]] QQuickItem* sheet() const { return view->property("sheet").value<QQuickItem*>(); }
-    void present(bool editor) { QMetaObject::invokeMethod(view.get(), "present", Q_ARG(QVariant, editor)); }
-    void dismiss() { QMetaObject::invokeMethod(view.get(), "dismiss"); }
+    [[nodiscard]] QQuickItem* sheet() const { return display.view->property("sheet").value<QQuickItem*>(); }
+    void present(bool editor) { QMetaObject::invokeMethod(display.view.get(), "present", Q_ARG(QVariant, editor)); }
+    void dismiss() { QMetaObject::invokeMethod(display.view.get(), "dismiss"); }
+    void nextFrame() { bench::nextFrame(display.window); }
 };
 
-std::unique_ptr<SheetOnScreen> sheetScreenHolder;
 SheetOnScreen& sheetScreen()
 {
-    if (!sheetScreenHolder)
-        sheetScreenHolder = std::make_unique<SheetOnScreen>();
-    return *sheetScreenHolder;
-}
-
-bool onX11(benchmark::State& state)
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return true;
-    state.SkipWithError("needs an X server: run under scripts/with-x11");
-    return false;
-}
-
-// Times one change to the frame that shows it; false, with the error
-// noted, when no frame came.
-template<typename Change> bool timeToFrame(benchmark::State& state, bench::FrameCounter& frames, Change&& change, const char* missing)
-{
-    frames.start();
-    change();
-    const qint64 ns = frames.waitForFrame();
-    if (ns == 0) {
-        state.SkipWithError(missing);
-        return false;
-    }
-    state.SetIterationTime(static_cast<double>(ns) / 1e9);
-    return true;
+    return bench::sharedScreen<SheetOnScreen>();
 }
 
 // One key typed into the focused title ("Lunch tomorrow at 1pm" and then
 // letters and backspaces in turn), to the frame that shows it.
 void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
     SheetOnScreen& screen = sheetScreen();
     screen.present(true);
@@ -171,7 +130,7 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
         return;
     }
     editor->setProperty("title", QStringLiteral("Lunch tomorrow at 1pm"));
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
     if (editor->property("quickAddSummary").toString().isEmpty()) {
         state.SkipWithError("the typed title has no preview");
         return;
@@ -179,13 +138,13 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
     bool add = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
-        if (!timeToFrame(
-                state, screen.frames, [&] { QCoreApplication::sendEvent(area, &press); }, "no frame after the keystroke"))
+        if (!screen.display.timeToFrame(
+                state, [&] { QCoreApplication::sendEvent(area, &press); }, "no frame after the keystroke"))
             break;
         add = !add;
     }
     screen.dismiss();
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
 }
 BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
@@ -193,7 +152,7 @@ BENCHMARK(BM_EditorTitleKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMil
 // again with nothing changed, to the frame that shows it.
 void BM_EditorSheetRedrawToFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
     SheetOnScreen& screen = sheetScreen();
     screen.present(true);
@@ -202,14 +161,14 @@ void BM_EditorSheetRedrawToFrame(benchmark::State& state)
         state.SkipWithError("no editor sheet");
         return;
     }
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
     for (auto _ : state) {
-        if (!timeToFrame(
-                state, screen.frames, [&] { screen.window.update(); }, "no frame after the update"))
+        if (!screen.display.timeToFrame(
+                state, [&] { screen.display.window.update(); }, "no frame after the update"))
             break;
     }
     screen.dismiss();
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
 }
 BENCHMARK(BM_EditorSheetRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
@@ -218,13 +177,11 @@ BENCHMARK(BM_EditorSheetRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillis
 // that shows it (a letter and a backspace in turn).
 void BM_BareTextFieldKeystrokeToFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
-    SheetOnScreen& screen = sheetScreen();
-    QQuickWindow window;
-    bench::FrameCounter frames { window };
-    QQmlComponent component(&screen.engine);
-    component.setData(R"(
+    sheetScreen(); // the theme, as for the sheet
+    bench::FrameWindow bare;
+    QQuickItem* item = bare.load(R"(
 import QtQuick
 import QtQuick.Controls
 TextField {
@@ -233,24 +190,15 @@ TextField {
     text: "Lunch tomorrow at 1pm"
 }
 )",
-        QUrl(QStringLiteral("qrc:/bench/BareField.qml")));
-    std::unique_ptr<QObject> field(component.create());
-    auto* item = qobject_cast<QQuickItem*>(field.get());
-    if (!item) {
-        state.SkipWithError("no text field");
-        return;
-    }
-    item->setParentItem(window.contentItem());
-    window.resize(1240, 900);
-    window.show();
-    bench::nextFrame(window);
+        QStringLiteral("qrc:/bench/BareField.qml"));
+    bare.show(QSize(1240, 900));
     item->forceActiveFocus();
-    bench::nextFrame(window);
+    bench::nextFrame(bare.window);
     bool add = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
-        if (!timeToFrame(
-                state, frames, [&] { QCoreApplication::sendEvent(item, &press); }, "no frame after the keystroke"))
+        if (!bare.timeToFrame(
+                state, [&] { QCoreApplication::sendEvent(item, &press); }, "no frame after the keystroke"))
             break;
         add = !add;
     }
@@ -262,7 +210,7 @@ BENCHMARK(BM_BareTextFieldKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kM
 // filtered list.
 void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
     SheetOnScreen& screen = sheetScreen();
     screen.present(true);
@@ -273,16 +221,17 @@ void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
         return;
     }
     editor->setProperty("showsMoreOptions", true);
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
     QMetaObject::invokeMethod(editor, "openTimeZonePopover");
-    test::spinUntil([&] { return test::findItemNamed(screen.window.contentItem(), QStringLiteral("timeZoneSearch")) != nullptr; }, 5000);
-    QQuickItem* search = test::findItemNamed(screen.window.contentItem(), QStringLiteral("timeZoneSearch"));
+    test::spinUntil(
+        [&] { return test::findItemNamed(screen.display.window.contentItem(), QStringLiteral("timeZoneSearch")) != nullptr; }, 5000);
+    QQuickItem* search = test::findItemNamed(screen.display.window.contentItem(), QStringLiteral("timeZoneSearch"));
     if (!search) {
         state.SkipWithError("no zone search");
         return;
     }
     search->forceActiveFocus();
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
     const QString word = QStringLiteral("america");
     qsizetype typed = 0;
     bool adding = true;
@@ -291,8 +240,8 @@ void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
         const QString letter = add ? word.mid(typed, 1) : QString();
         QKeyEvent press(
             QEvent::KeyPress, add ? Qt::Key(Qt::Key_A + (letter.at(0).unicode() - u'a')) : Qt::Key_Backspace, Qt::NoModifier, letter);
-        if (!timeToFrame(
-                state, screen.frames, [&] { QCoreApplication::sendEvent(search, &press); }, "no frame after the keystroke"))
+        if (!screen.display.timeToFrame(
+                state, [&] { QCoreApplication::sendEvent(search, &press); }, "no frame after the keystroke"))
             break;
         typed += add ? 1 : -1;
         if (typed == word.size())
@@ -302,7 +251,7 @@ void BM_ZoneFilterKeystrokeToFrame(benchmark::State& state)
     }
     editor->setProperty("showTimeZonePopover", false);
     screen.dismiss();
-    bench::nextFrame(screen.window);
+    screen.nextFrame();
 }
 BENCHMARK(BM_ZoneFilterKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
@@ -311,17 +260,17 @@ BENCHMARK(BM_ZoneFilterKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMill
 // every section).
 void BM_SheetFirstFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
     SheetOnScreen& screen = sheetScreen();
     const bool editor = state.range(0) == 1;
     for (auto _ : state) {
-        if (!timeToFrame(
-                state, screen.frames, [&] { screen.present(editor); }, "no first frame"))
+        if (!screen.display.timeToFrame(
+                state, [&] { screen.present(editor); }, "no first frame"))
             break;
         state.PauseTiming();
         screen.dismiss();
-        bench::nextFrame(screen.window);
+        screen.nextFrame();
         state.ResumeTiming();
     }
 }
@@ -331,11 +280,5 @@ BENCHMARK(BM_SheetFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    const int result = bench::runBenchmarks(argc, argv);
-    sheetScreenHolder.reset();
-    return result;
+    return bench::runFrameBenches(argc, argv);
 }

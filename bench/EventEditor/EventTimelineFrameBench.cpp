@@ -2,10 +2,7 @@
 // it draws with OpenGL): one pointer movement of a block drag, from the
 // drag's step through the proposal, the host writing the dates back and the
 // strip's relayout, to the frame that shows it.
-#include "../BenchRun.h"
-#include "../FrameWait.h"
-#include "../ProcessTime.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/EventEditor/EventTimelineModel.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -68,49 +65,30 @@ struct TimelineOnScreen {
     QTemporaryDir folder;
     UserDefaults defaults { folder.filePath(QStringLiteral("preferences.json")) };
     ThemeEngine theme { ThemeLoader(ThemeResources::folder()), defaults, nullptr };
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
+    bench::FrameWindow display;
 
     TimelineOnScreen()
     {
         Theme::instance()->setEngine(&theme);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData(kTimelineFrames, QUrl(QStringLiteral("qrc:/bench/TimelineFrames.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
-        item->setParentItem(window.contentItem());
-        window.resize(640, 200);
-        window.show();
-        bench::nextFrame(window);
-        bench::nextFrame(window);
+        display.load(kTimelineFrames, QStringLiteral("qrc:/bench/TimelineFrames.qml"));
+        display.show(QSize(640, 200));
     }
-    ~TimelineOnScreen() { Theme::instance()->setEngine(nullptr); }
+    ~TimelineOnScreen()
+    {
+        display.view.reset();
+        Theme::instance()->setEngine(nullptr);
+    }
 
-    [[nodiscard]] EventTimelineModel* model() const { return view->property("model").value<EventTimelineModel*>(); }
+    [[nodiscard]] EventTimelineModel* model() const { return display.view->property("model").value<EventTimelineModel*>(); }
 };
-
-std::unique_ptr<TimelineOnScreen> timelineScreenHolder;
-TimelineOnScreen& timelineScreen()
-{
-    if (!timelineScreenHolder)
-        timelineScreenHolder = std::make_unique<TimelineOnScreen>();
-    return *timelineScreenHolder;
-}
 
 // One pointer movement a quarter hour further (a new snapped pair every
 // step), back to the start after three hours.
 void BM_TimelineDragStepToFrame(benchmark::State& state)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        state.SkipWithError("needs an X server: run under scripts/with-x11");
+    if (!bench::needsX11(state))
         return;
-    }
-    TimelineOnScreen& screen = timelineScreen();
+    TimelineOnScreen& screen = bench::sharedScreen<TimelineOnScreen>();
     EventTimelineModel* model = screen.model();
     if (!model || model->hourWidth() <= 0) {
         state.SkipWithError("the strip has no width");
@@ -134,7 +112,7 @@ void BM_TimelineDragStepToFrame(benchmark::State& state)
             state.SkipWithError("the host did not write the proposal back");
             return;
         }
-        if (!bench::nextFrame(screen.window)) {
+        if (!bench::nextFrame(screen.display.window)) {
             state.SkipWithError("no frame after the drag step");
             return;
         }
@@ -154,11 +132,5 @@ BENCHMARK(BM_TimelineDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    const int result = bench::runBenchmarks(argc, argv);
-    timelineScreenHolder.reset();
-    return result;
+    return bench::runFrameBenches(argc, argv);
 }

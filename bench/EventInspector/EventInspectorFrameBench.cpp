@@ -2,9 +2,7 @@
 // draws with OpenGL), over the tests' mock container: from its creation to
 // the first frame that shows an event of 40 attendees and 10 KB of notes,
 // beside a glass card holding one text of the same notes, in the same run.
-#include "../BenchRun.h"
-#include "../FrameWait.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -117,9 +115,7 @@ Item {
 struct CardsOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
+    bench::FrameWindow display;
 
     CardsOnScreen()
     {
@@ -149,30 +145,19 @@ struct CardsOnScreen {
         }
         harness.calendar->storeEvent(event);
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData(kCards, QUrl(QStringLiteral("qrc:/bench/InspectorCards.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
+        QQuickItem* view = display.load(kCards, QStringLiteral("qrc:/bench/InspectorCards.qml"));
         view->setProperty("itemKey", event.id.storageKey());
         view->setProperty("notes", notes);
-        item->setParentItem(window.contentItem());
-        window.resize(900, 900);
-        window.show();
-        bench::nextFrame(window);
-        bench::nextFrame(window);
+        display.show(QSize(900, 900));
     }
     ~CardsOnScreen()
     {
-        view.reset();
+        display.view.reset();
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
     }
-    [[nodiscard]] QQuickItem* card() const { return view->property("card").value<QQuickItem*>(); }
+    [[nodiscard]] QQuickItem* card() const { return display.view->property("card").value<QQuickItem*>(); }
     // The shown card is drawn with its content: the inspector's event read.
     [[nodiscard]] bool ready(bool inspector) const
     {
@@ -186,38 +171,27 @@ struct CardsOnScreen {
     }
 };
 
-std::unique_ptr<CardsOnScreen> cardsHolder;
-
-CardsOnScreen& cards()
-{
-    if (!cardsHolder)
-        cardsHolder = std::make_unique<CardsOnScreen>();
-    return *cardsHolder;
-}
-
 // 0 the glass card of the notes, 1 the inspector's card, 2 the glass card of
 // the notes under 41 plain rows.
 void BM_EventCardFirstFrame(benchmark::State& state)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        state.SkipWithError("needs an X server: run under scripts/with-x11");
+    if (!bench::needsX11(state))
         return;
-    }
-    CardsOnScreen& screen = cards();
+    CardsOnScreen& screen = bench::sharedScreen<CardsOnScreen>();
     const int kind = static_cast<int>(state.range(0));
     const bool inspector = kind == 1;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(screen.view.get(), "show", Q_ARG(QVariant, kind));
-        if (!test::spinUntil([&] { return screen.ready(inspector); }, 5000) || !bench::nextFrame(screen.window)) {
+        QMetaObject::invokeMethod(screen.display.view.get(), "show", Q_ARG(QVariant, kind));
+        if (!test::spinUntil([&] { return screen.ready(inspector); }, 5000) || !bench::nextFrame(screen.display.window)) {
             state.SkipWithError("no card");
             break;
         }
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         state.PauseTiming();
-        QMetaObject::invokeMethod(screen.view.get(), "clear");
-        bench::nextFrame(screen.window);
+        QMetaObject::invokeMethod(screen.display.view.get(), "clear");
+        bench::nextFrame(screen.display.window);
         state.ResumeTiming();
     }
 }
@@ -227,11 +201,5 @@ BENCHMARK(BM_EventCardFirstFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    const int result = bench::runBenchmarks(argc, argv);
-    cardsHolder.reset();
-    return result;
+    return bench::runFrameBenches(argc, argv);
 }

@@ -2,10 +2,8 @@
 // OpenGL), over the tests' mock container: from making the page to the
 // first frame that shows its loaded cards, on a month of 500 events beside
 // the same month with no events or reminders, in the same run.
-#include "../BenchRun.h"
-#include "../FrameWait.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Design/MinuteClock.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Home/HomeAgendaModel.h"
 #include "FeatureUI/Home/HomePageModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -57,10 +55,8 @@ HomeView {
 struct HomeOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation { [c = harness.clock] { return c->now(); } };
-    QQmlEngine engine;
-    QQuickWindow window;
-    QQmlComponent component { &engine };
-    bench::FrameCounter frames { window };
+    bench::FrameWindow display;
+    QQmlComponent component { &display.engine };
 
     HomeOnScreen(bool heavy, int reminderCount, const QString& filter = QStringLiteral("all"))
     {
@@ -98,13 +94,9 @@ struct HomeOnScreen {
         ServicesSingleton::install(harness.services.get());
         NavigationSingleton::install(&navigation);
         MinuteClock::setDefaultClock(harness.clock);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        display.engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         component.setData(QString::fromLatin1(kHomePage).arg(filter).toUtf8(), QUrl(QStringLiteral("qrc:/bench/HomePage.qml")));
-        window.resize(1280, 820);
-        window.show();
-        bench::nextFrame(window);
+        display.show(QSize(1280, 820));
     }
     ~HomeOnScreen()
     {
@@ -115,47 +107,37 @@ struct HomeOnScreen {
     }
 };
 
-bool onX11(benchmark::State& state)
-{
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return true;
-    state.SkipWithError("needs an X server: run under scripts/with-x11");
-    return false;
-}
-
 // From creating the page to the first frame after its agenda has loaded:
 // 0 the empty month, 1 the month of 500 events, 2 those and 300 reminders,
 // 3 the 500 events loaded under the notes filter (the load without the
 // events card's rows: the floor of case 1).
 void BM_HomePageFirstFrame(benchmark::State& state)
 {
-    if (!onX11(state))
+    if (!bench::needsX11(state))
         return;
     const int kind = static_cast<int>(state.range(0));
     HomeOnScreen screen(kind >= 1, kind == 2 ? 300 : 0, kind == 3 ? QStringLiteral("notes") : QStringLiteral("all"));
+    bench::FrameCounter& frames = screen.display.frames;
     for (auto _ : state) {
-        screen.frames.start();
+        frames.start();
         std::unique_ptr<QObject> page(screen.component.create());
         auto* item = qobject_cast<QQuickItem*>(page.get());
         if (!item) {
             state.SkipWithError(qPrintable(screen.component.errorString()));
             break;
         }
-        item->setParentItem(screen.window.contentItem());
+        item->setParentItem(screen.display.window.contentItem());
         auto* model = item->property("page").value<HomePageModel*>();
         test::spinUntil([&] { return model && model->agenda()->hasLoaded(); }, 5000);
         // The frame that shows the loaded cards.
-        if (screen.frames.frames >= screen.frames.target)
-            screen.frames.target = screen.frames.frames + 1;
-        const qint64 ns = screen.frames.waitForFrame();
-        if (ns == 0 || !model->agenda()->hasLoaded()) {
-            state.SkipWithError("no loaded frame");
+        if (frames.frames >= frames.target)
+            frames.target = frames.frames + 1;
+        const qint64 ns = frames.waitForFrame();
+        if (!bench::reportFrame(state, model->agenda()->hasLoaded() ? ns : 0, "no loaded frame"))
             break;
-        }
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
         state.PauseTiming();
         page.reset();
-        bench::nextFrame(screen.window);
+        bench::nextFrame(screen.display.window);
         state.ResumeTiming();
     }
 }
@@ -165,9 +147,5 @@ BENCHMARK(BM_HomePageFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime(
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runFrameBenches(argc, argv);
 }

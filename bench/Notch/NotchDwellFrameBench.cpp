@@ -4,7 +4,7 @@
 // view and the panel content over the mock container), against showing a
 // minimal prebuilt window of the same size in the same run. Goal: within one
 // frame (16.7 ms).
-#include "../BenchRun.h"
+#include "../support/FrameWindow.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -151,10 +151,8 @@ struct MinimalPanel {
 // its time over the minimal window's.
 void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        state.SkipWithError("needs an X server: run under scripts/with-x11");
+    if (!bench::needsX11(state))
         return;
-    }
     // Far from the notch, so no pointer event of the server's interferes.
     QCursor::setPos(960, 1000);
     PanelOnScreen screen;

@@ -1,16 +1,11 @@
+#include "../support/BenchTheme.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
-#include "Platform/UserDefaults.h"
-#include "Theming/Theme.h"
-#include "Theming/ThemeEngine.h"
-#include "Theming/ThemeLoader.h"
-#include "Theming/ThemeResources.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,25 +14,6 @@
 Q_IMPORT_QML_PLUGIN(Vantle_OnboardingIntroPlugin)
 
 namespace {
-
-// The real light theme, with reduce motion as asked, for one benchmark.
-struct BenchTheme {
-    explicit BenchTheme(bool reduceMotion)
-    {
-        defaults = std::make_unique<vantle::UserDefaults>(folder.filePath(QStringLiteral("preferences.json")));
-        engine = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *defaults, nullptr);
-        engine->setModeText(QStringLiteral("light"));
-        vantle::AccessibilityOverrides overrides;
-        overrides.reduceMotion = reduceMotion;
-        engine->applyAccessibilityOverridesForTesting(overrides);
-        vantle::Theme::instance()->setEngine(engine.get());
-    }
-    ~BenchTheme() { vantle::Theme::instance()->setEngine(nullptr); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<vantle::UserDefaults> defaults;
-    std::unique_ptr<vantle::ThemeEngine> engine;
-};
 
 std::unique_ptr<QObject> makeWindow(QQmlEngine& engine, const char* page, QString* error)
 {
@@ -56,7 +32,7 @@ std::unique_ptr<QObject> makeWindow(QQmlEngine& engine, const char* page, QStrin
 // motion, the ten entrances each draw through a blur layer in this frame.
 void tourFirstFrame(benchmark::State& state, bool reduceMotion)
 {
-    const BenchTheme theme(reduceMotion);
+    const vantle::bench::BenchTheme theme(reduceMotion);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     vantle::SymbolImageProvider::install(engine);
@@ -95,7 +71,7 @@ BENCHMARK(BM_TourFirstFrameWithoutBlur)->Unit(benchmark::kMillisecond);
 // the time the orbit's bindings, the scene graph and the render take.
 static void BM_WelcomeOrbitFrame(benchmark::State& state)
 {
-    const BenchTheme theme(false);
+    const vantle::bench::BenchTheme theme(false);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     vantle::SymbolImageProvider::install(engine);

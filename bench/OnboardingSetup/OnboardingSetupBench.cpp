@@ -1,17 +1,12 @@
+#include "../support/BenchTheme.h"
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
-#include "Platform/UserDefaults.h"
-#include "Theming/Theme.h"
-#include "Theming/ThemeEngine.h"
-#include "Theming/ThemeLoader.h"
-#include "Theming/ThemeResources.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -20,25 +15,6 @@
 Q_IMPORT_QML_PLUGIN(Vantle_OnboardingSetupPlugin)
 
 namespace {
-
-// The real light theme; reduce motion stands the badge still.
-struct FinishTheme {
-    explicit FinishTheme(bool reduceMotion)
-    {
-        defaults = std::make_unique<vantle::UserDefaults>(folder.filePath(QStringLiteral("preferences.json")));
-        engine = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *defaults, nullptr);
-        engine->setModeText(QStringLiteral("light"));
-        vantle::AccessibilityOverrides overrides;
-        overrides.reduceMotion = reduceMotion;
-        engine->applyAccessibilityOverridesForTesting(overrides);
-        vantle::Theme::instance()->setEngine(engine.get());
-    }
-    ~FinishTheme() { vantle::Theme::instance()->setEngine(nullptr); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<vantle::UserDefaults> defaults;
-    std::unique_ptr<vantle::ThemeEngine> engine;
-};
 
 // One frame of the finish page once its entrances are over: bindings, the
 // scene graph and the render. With motion the rings turn (their blurred
@@ -54,7 +30,7 @@ struct FinishTheme {
 // animated while the page costs what the still one does.
 void finishFrame(benchmark::State& state, bool still, bool ticker = false)
 {
-    const FinishTheme theme(still);
+    const vantle::bench::BenchTheme theme(still);
     vantle::SteppingAnimationDriver clock;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -3,10 +3,8 @@
 // host's reminders to the next frame. Its goal is 1.2× the event calendar's
 // week grid change (vantle_bench_calendar_frames' BM_WeekGridChangeToFrame,
 // 200 events), run on the same server.
-#include "../FrameWait.h"
-#include "../ProcessTime.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Design/MinuteClock.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
 #include "Theming/Theme.h"
@@ -46,10 +44,8 @@ struct MonthOnScreen {
     test::RecordingCalendarHost host { CalendarHelper(zone, QLocale(QStringLiteral("en_US")), Weekday::monday),
         QDateTime(QDate(2026, 12, 16), QTime(10, 0), zone).toUTC() };
     QList<Reminder> reminders;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
-    bench::FrameCounter frames { window };
+    bench::FrameWindow display;
+    bench::FrameCounter& frames = display.frames;
 
     MonthOnScreen()
     {
@@ -78,33 +74,20 @@ struct MonthOnScreen {
         }
         host.setReminders(reminders);
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Vantle.RemindersCalendar\nRemindersCalendarView {}",
-            QUrl(QStringLiteral("qrc:/bench/MonthFrames.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
+        QQuickItem* item = display.load("import QtQuick\nimport Vantle.RemindersCalendar\nRemindersCalendarView {}",
+            QStringLiteral("qrc:/bench/MonthFrames.qml"), QSizeF(1280, 800));
         item->setProperty("host", QVariant::fromValue(static_cast<RemindersCalendarHost*>(&host)));
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(1280, 800));
-        window.resize(1280, 800);
-        window.show();
-        test::spinUntil([&] { return window.isExposed(); }, 10000);
+        display.show(QSize(1280, 800));
+        // The month's cells and chips settle over a few frames.
         test::spinFor(500);
         frames.start();
         frames.waitForFrame();
     }
 };
 
-std::unique_ptr<MonthOnScreen> monthScreenHolder;
 MonthOnScreen& monthScreen()
 {
-    if (!monthScreenHolder)
-        monthScreenHolder = std::make_unique<MonthOnScreen>();
-    return *monthScreenHolder;
+    return bench::sharedScreen<MonthOnScreen>();
 }
 
 // An outside change of one reminder (moved a day on and back) reaching the
@@ -245,16 +228,6 @@ BENCHMARK(BM_RemindersCalendarSwitchStall)->Arg(0)->Arg(1)->UseManualTime()->Uni
 int main(int argc, char** argv)
 {
     qputenv("TZ", "Europe/Berlin");
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
     test::TemporaryXdg xdg;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    monthScreenHolder.reset();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runFrameBenches(argc, argv);
 }

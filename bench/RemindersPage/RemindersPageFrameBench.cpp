@@ -5,9 +5,7 @@
 // "ratio" is the 2,000's wall time over the 20's (the goal: at most 1.5).
 #include "RemindersBenchStore.h"
 
-#include "../BenchRun.h"
-#include "../FrameWait.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "../support/FrameWindow.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Theming/Theme.h"
@@ -74,9 +72,7 @@ Item {
 struct PageOnScreen {
     test::ServicesHarness harness;
     NavigationModel navigation;
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QObject> view;
+    bench::FrameWindow display;
     bench::RemindersBenchPage few { 20 };
     bench::RemindersBenchPage many { 2000 };
 
@@ -85,18 +81,8 @@ struct PageOnScreen {
         Theme::instance()->setEngine(harness.theme.get());
         ServicesSingleton::install(harness.services.get());
         NavigationSingleton::install(&navigation);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        QQmlComponent component(&engine);
-        component.setData(kPage, QUrl(QStringLiteral("qrc:/bench/RemindersPage.qml")));
-        view.reset(component.create());
-        auto* item = qobject_cast<QQuickItem*>(view.get());
-        if (!item)
-            qFatal("%s", qPrintable(component.errorString()));
-        item->setParentItem(window.contentItem());
-        window.resize(1240, 800);
-        window.show();
-        bench::nextFrame(window);
+        display.load(kPage, QStringLiteral("qrc:/bench/RemindersPage.qml"));
+        display.show(QSize(1240, 800));
         // Warm both once: the first page pays for compiling its components.
         for (bench::RemindersBenchPage* page : { &few, &many }) {
             firstFrame(*page);
@@ -105,7 +91,7 @@ struct PageOnScreen {
     }
     ~PageOnScreen()
     {
-        view.reset();
+        display.view.reset();
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
@@ -115,25 +101,23 @@ struct PageOnScreen {
     {
         QElapsedTimer clock;
         clock.start();
-        QMetaObject::invokeMethod(view.get(), "show", Q_ARG(QVariant, QVariant::fromValue(page.frame.get())),
+        QMetaObject::invokeMethod(display.view.get(), "show", Q_ARG(QVariant, QVariant::fromValue(page.frame.get())),
             Q_ARG(QVariant, QVariant::fromValue(page.page.get())));
-        if (!bench::nextFrame(window))
+        if (!bench::nextFrame(display.window))
             return 0;
         return static_cast<double>(clock.nsecsElapsed()) / 1e9;
     }
     void clear()
     {
-        QMetaObject::invokeMethod(view.get(), "clear");
-        bench::nextFrame(window);
+        QMetaObject::invokeMethod(display.view.get(), "clear");
+        bench::nextFrame(display.window);
     }
 };
 
 void BM_RemindersPageFirstFrame(benchmark::State& state)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        state.SkipWithError("needs an X server: run under scripts/with-x11");
+    if (!bench::needsX11(state))
         return;
-    }
     PageOnScreen screen;
     double few = 0;
     double many = 0;
@@ -165,10 +149,6 @@ BENCHMARK(BM_RemindersPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "opengl");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     test::TemporaryXdg xdg;
-    QGuiApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runFrameBenches(argc, argv);
 }

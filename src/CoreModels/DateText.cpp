@@ -247,8 +247,11 @@ QString DateText::formatPattern(const QDateTime& instant, QStringView pattern, c
 {
     const std::string localeName = icuLocaleName(calendar);
     auto& formats = cache().formats;
-    // Fixed patterns share the skeletons' cache under a mark no skeleton holds.
-    const auto formatKey = std::make_pair(localeName, u"\u0002" + key(toIcu(pattern)));
+    // Fixed patterns share the skeletons' cache under a mark no skeleton holds
+    // (appended, not `u"…" + key`: GCC 12 at -O3 warns of a false overflow there).
+    std::u16string marked(1, u'\u0002');
+    marked += key(toIcu(pattern));
+    const auto formatKey = std::make_pair(localeName, std::move(marked));
     auto found = formats.find(formatKey);
     if (found == formats.end()) {
         UErrorCode status = U_ZERO_ERROR;

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
@@ -206,6 +208,27 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("cardDeck"))->property("sideBySide").toBool(); }));
     model->chooseRange(QStringLiteral("day"));
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("reminderRow")) != nullptr; }));
+
+    // As narrow as beside the main window's sidebar, "Today's Reminders" keeps
+    // one line beside the Overdue switch; its label shows where there is room.
+    const auto inCard = [&](const char* name) {
+        return findItem(
+            named(QStringLiteral("homeCard_reminders")), [&](QQuickItem* item) { return item->objectName() == QLatin1String(name); });
+    };
+    const auto cardWidth = [&] { return named(QStringLiteral("homeCard_reminders"))->width(); };
+    for (const double width : { 326.0, 440.0 }) {
+        view->resize(qRound(view->width() - 3 * (cardWidth() - width)), 820);
+        ASSERT_TRUE(spinUntil([&] { return std::abs(cardWidth() - width) < 2; })) << cardWidth();
+        spinFor(100);
+        QQuickItem* title = inCard("headerTitle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->property("lineCount").toInt(), 1) << width;
+        EXPECT_FALSE(title->property("truncated").toBool());
+        EXPECT_TRUE(inCard("overdueSwitch")->isVisible());
+        EXPECT_EQ(inCard("overdueLabel")->isVisible(), width > 400) << width;
+    }
+    view->resize(1280, 820);
+    spinFor(200);
 
     // Two quick clicks on the checkbox complete the reminder once.
     QQuickItem* checkbox

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,19 @@ protected:
         }
         ADD_FAILURE() << "no calendar " << title.toStdString();
         return {};
+    }
+
+    // Lets every store read still on its way finish and the coroutines
+    // awaiting it resume, round by round (a resumed one may read again), so
+    // none resumes after the providers over the store are gone.
+    void finishStoreReads()
+    {
+        for (int round = 0; round < 5; ++round) {
+            // The store runs one job at a time: its answer comes after every earlier one.
+            awaitTask(calendars.store().sources());
+            QThreadPool::globalInstance()->waitForDone();
+            deliverPostedWork();
+        }
     }
 
     TemporaryXdg xdg;

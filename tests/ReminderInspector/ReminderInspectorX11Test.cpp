@@ -114,7 +114,8 @@ protected:
     {
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         window.reset();
-        deliverPostedWork();
+        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
+        finishStoreReads();
         AppCommands::install(nullptr);
         commands.reset();
         ServicesSingleton::install(nullptr);

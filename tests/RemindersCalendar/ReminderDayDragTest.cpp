@@ -486,3 +486,273 @@ TEST(ReminderDayDrag, ResizingAnEdgeSnapsKeepsAQuarterHourAndSaves)
         EXPECT_FALSE(f.controller.gridResize());
     }
 }
+
+namespace {
+
+// A block of the fixture's grid: its column's frame at full width less a
+// spacing step, as the grid stands a block that has its column to itself.
+QRectF blockFrame(int column, double fromHour, double toHour)
+{
+    return { column * 100 + 2.0, 120 + fromHour * 54.4, 96, std::max(toHour - fromHour, 0.5) * 54.4 };
+}
+
+} // namespace
+
+TEST(ReminderDayDrag, AMovedBlockFollowsByQuarterHoursAndLandsOnTheHoveredDay)
+{
+    const auto at = [](int day, double hours) { return berlin(2026, 3, day, int(hours), int(std::lround((hours - int(hours)) * 60))); };
+    const struct {
+        const char* name;
+        double fromHour, toHour; // the block on Wednesday 4 March
+        QPointF by; // the pointer's movement
+        int column; // where it lands: 3 Wednesday, 4 Thursday
+        double startHour, dueHour;
+    } cases[] = {
+        { "down 1.3 hours: 11:18 snaps to 11:15", 10, 11, { 0, 70.72 }, 3, 11.25, 12.25 },
+        { "up 1.3 hours: 08:42 snaps to 08:45", 10, 11, { 0, -70.72 }, 3, 8.75, 9.75 },
+        { "half-way takes the later quarter", 10, 11, { 0, 7.5 / 60 * 54.4 }, 3, 10.25, 11.25 },
+        { "sideways onto Thursday", 10, 11, { 100, 0 }, 4, 10, 11 },
+        { "held inside the day, its length kept", 22, 23.5, { 0, 54.4 }, 3, 22 + 29 / 60.0, 23 + 59 / 60.0 },
+        // Mend: counted from the day before, the landing would leap to 22:59.
+        { "pulled above midnight stops at 00:00", 0.5, 1.5, { 0, -50 }, 3, 0, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragFixture f;
+        f.host.setReminders({ timed("a", at(4, c.toHour), at(4, c.fromHour)) });
+        const QRectF frame = blockFrame(3, c.fromHour, c.toHour);
+        const QPointF press = frame.center();
+        f.drag.beginGridMove("a", "2026-03-04", false, frame, press);
+        ASSERT_TRUE(f.controller.gridMove());
+        EXPECT_TRUE(f.controller.isGridMoving());
+        EXPECT_TRUE(f.controller.gridBlock("2026-03-04", "a", 100, 32, 4, 0).value("moved").toBool()); // hidden while carried
+        f.drag.updateGridMove(press + c.by);
+        const GridMoveOperation move = *f.controller.gridMove();
+        EXPECT_EQ(move.position, frame.center() + c.by);
+        const QDateTime start = at(1 + c.column, c.startHour), due = at(1 + c.column, c.dueHour);
+        const std::optional<ReminderGrid::Span> landing = f.controller.gridMoveLanding(move);
+        ASSERT_TRUE(landing);
+        EXPECT_EQ(landing->start, start);
+        EXPECT_EQ(landing->due, due);
+        // The hovered column's outline previews the same times.
+        const QString day = QDate(2026, 3, 1 + c.column).toString(Qt::ISODate);
+        EXPECT_NEAR(f.controller.gridLandingSlot(day, 100, 32, 4, 0).value("y").toDouble(), c.startHour * 54.4, 1e-6);
+
+        f.drag.finishGridMove();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        EXPECT_EQ(f.host.reschedules[0].draft.start, ReminderDue::dateTime(start));
+        EXPECT_EQ(f.host.reschedules[0].draft.due, ReminderDue::dateTime(due));
+        EXPECT_EQ(
+            f.controller.landings().value(move.reminder.id), (DueLanding { ReminderDue::dateTime(start), ReminderDue::dateTime(due) }));
+        EXPECT_TRUE(f.controller.gridLandingSlot(day, 100, 32, 4, 0).isEmpty()); // the outline goes at the drop
+        // The copy flies into the new block's frame; then the move clears and the block shows at its landing.
+        EXPECT_EQ(f.controller.gridMove()->position, blockFrame(c.column, c.startHour, c.dueHour).center());
+        EXPECT_TRUE(f.controller.gridMove()->isLanded);
+        EXPECT_EQ(f.cues.back(), DragPianoSound::Cue::drop);
+        EXPECT_TRUE(f.controller.tracker()->justDropped());
+        f.drag.finishGridMove(); // the block's own end finds it landed
+        EXPECT_EQ(f.host.reschedules.size(), 1);
+        f.timeline->advance(ReminderDayDrag::kSettleMs - 1);
+        EXPECT_TRUE(f.controller.gridMove());
+        f.timeline->advance(1);
+        EXPECT_FALSE(f.controller.gridMove());
+    }
+}
+
+// A block without a start is saved with the start of its block; absolute
+// alarms follow the due, relative ones stay. Dropped into the lane it turns
+// date-only with no start and (mend) its absolute alarms move by the whole
+// days to the lane's day, so they ring on the day it now stands on.
+TEST(ReminderDayDrag, AMovedBlockKeepsItsAlarmsWithItsDue)
+{
+    {
+        DragFixture f;
+        Reminder r = timed("a", berlin(2026, 3, 4, 14, 30));
+        r.alarms = { Alarm::absolute(berlin(2026, 3, 4, 14)), Alarm::relative(-600) };
+        f.host.setReminders({ r });
+        const QRectF frame = blockFrame(3, 14, 14.5);
+        f.drag.beginGridMove("a", "2026-03-04", true, frame, frame.center());
+        EXPECT_EQ(f.controller.gridMove()->reminder.start, ReminderDue::dateTime(berlin(2026, 3, 4, 14)));
+        f.drag.updateGridMove(frame.center() + QPointF(0, 27.2));
+        f.drag.finishGridMove();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        const ReminderDraft& draft = f.host.reschedules[0].draft;
+        EXPECT_EQ(draft.start, ReminderDue::dateTime(berlin(2026, 3, 4, 14, 30)));
+        EXPECT_EQ(draft.due, ReminderDue::dateTime(berlin(2026, 3, 4, 15)));
+        EXPECT_EQ(draft.alarms, (QList { Alarm::absolute(berlin(2026, 3, 4, 14, 30)), Alarm::relative(-600) }));
+    }
+    {
+        // Saturday 28 March 10:00 into Sunday's lane, across the clock change: the alarm keeps 09:00.
+        DragFixture f(Weekday::monday, berlin(2026, 3, 26));
+        Reminder r = timed("a", berlin(2026, 3, 28, 11), berlin(2026, 3, 28, 10));
+        r.alarms = { Alarm::absolute(berlin(2026, 3, 28, 9)), Alarm::relative(-600) };
+        r.notes = QStringLiteral("kept");
+        f.host.setReminders({ r });
+        const QRectF frame = blockFrame(5, 10, 11);
+        f.drag.beginGridMove("a", "2026-03-28", false, frame, frame.center());
+        f.drag.updateGridMove({ 640, 50 });
+        EXPECT_EQ(f.controller.gridMove()->laneDay, (LocalDate { 2026, 3, 29 }));
+        EXPECT_FALSE(f.controller.gridMove()->hoverDay);
+        EXPECT_TRUE(f.controller.isDropTarget("2026-03-29")); // the lane day lights
+        EXPECT_FALSE(f.controller.isDropTarget("2026-03-28"));
+        EXPECT_EQ(f.cues.back(), DragPianoSound::Cue::moveDay);
+        f.drag.finishGridMove();
+        ASSERT_EQ(f.host.reschedules.size(), 1);
+        const ReminderDraft& draft = f.host.reschedules[0].draft;
+        EXPECT_FALSE(draft.start);
+        EXPECT_EQ(draft.due, ReminderDue::date(LocalDate { 2026, 3, 29 }));
+        EXPECT_EQ(draft.alarms, (QList { Alarm::absolute(berlin(2026, 3, 29, 9)), Alarm::relative(-600) }));
+        EXPECT_EQ(draft.notes, QStringLiteral("kept"));
+        EXPECT_EQ(f.controller.landings().value(r.id), (DueLanding { std::nullopt, ReminderDue::date(LocalDate { 2026, 3, 29 }) }));
+        // The reminder stands in Sunday's lane at once; the copy shrinks and fades where it is.
+        EXPECT_EQ(titlesOf(f.controller.byDay().value(LocalDate { 2026, 3, 29 })), QStringList { "a" });
+        EXPECT_DOUBLE_EQ(f.controller.gridMove()->scale, 0.85);
+        EXPECT_DOUBLE_EQ(f.controller.gridMove()->opacity, 0);
+    }
+}
+
+TEST(ReminderDayDrag, AMoveWithNothingToSaveFliesHomeOrFadesAway)
+{
+    const QRectF frame = blockFrame(3, 10, 11);
+    {
+        // Released at its own times: the drop cue, nothing written, home.
+        DragFixture f;
+        f.host.setReminders({ timed("a", berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 10)) });
+        f.drag.beginGridMove("a", "2026-03-04", false, frame, frame.center());
+        EXPECT_EQ(f.cues, QList { DragPianoSound::Cue::pickUp });
+        // The first step finds its own column: a change of target, announced once.
+        f.drag.updateGridMove(frame.center() + QPointF(0, 3));
+        f.drag.updateGridMove(frame.center() + QPointF(0, 5));
+        EXPECT_EQ(f.cues.count(DragPianoSound::Cue::moveDay), 1);
+        f.drag.finishGridMove();
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+        EXPECT_EQ(f.cues.back(), DragPianoSound::Cue::drop);
+        EXPECT_EQ(f.controller.gridMove()->position, frame.center());
+        EXPECT_EQ(f.drag.block().value("animation"), "spring");
+        f.timeline->advance(ReminderDayDrag::kSettleMs);
+        EXPECT_FALSE(f.controller.gridMove());
+    }
+    {
+        // Over nothing (right of the week); a second pick-up meanwhile; Escape.
+        DragFixture f;
+        f.host.setReminders({ timed("a", berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 10)), timed("b", berlin(2026, 3, 5, 11)) });
+        f.drag.beginGridMove("a", "2026-03-04", false, frame, frame.center());
+        f.drag.beginGridMove("b", "2026-03-05", false, blockFrame(4, 10.5, 11), { 450, 700 }); // one move at a time
+        EXPECT_EQ(f.controller.gridMove()->reminder.id.calendarItemIdentifier, "a");
+        f.drag.updateGridMove({ 750, 800 });
+        EXPECT_FALSE(f.controller.gridMove()->hoverDay);
+        f.drag.finishGridMove();
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        EXPECT_EQ(f.controller.gridMove()->position, frame.center());
+        f.timeline->advance(ReminderDayDrag::kSettleMs);
+        f.drag.beginGridMove("a", "2026-03-04", false, frame, frame.center());
+        f.drag.updateGridMove({ 450, 800 });
+        EXPECT_TRUE(f.controller.gridMove()->hoverDay);
+        f.drag.cancelGridMove();
+        f.drag.finishGridMove();
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        EXPECT_EQ(f.controller.gridMove()->position, frame.center());
+    }
+    {
+        // Resting on the next arrow turns the week after 0.8 s; released there, with its day gone, the copy fades.
+        DragFixture f;
+        f.host.setReminders({ timed("a", berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 10)) });
+        f.drag.beginGridMove("a", "2026-03-04", false, frame, frame.center());
+        f.drag.updateGridMove({ 450, 800 });
+        f.drag.updateGridMove({ 675, -25 });
+        EXPECT_EQ(f.controller.litChevron(), 1);
+        EXPECT_FALSE(f.controller.gridMove()->hoverDay);
+        f.timeline->advance(RemindersCalendarController::kFlipIntervalMs);
+        EXPECT_EQ(berlinCalendar().localDay(f.controller.weekDays().front()), QDate(2026, 3, 8));
+        f.drag.finishGridMove();
+        EXPECT_FALSE(f.controller.tracker()->springTask);
+        EXPECT_EQ(f.controller.litChevron(), 0);
+        EXPECT_TRUE(f.host.reschedules.isEmpty());
+        EXPECT_DOUBLE_EQ(f.controller.gridMove()->scale, 0.85);
+        EXPECT_DOUBLE_EQ(f.controller.gridMove()->opacity, 0);
+    }
+}
+
+// A landing goes when the store shows exactly its dates, or 3 s after the
+// drop that wrote it; a later drop of the same reminder governs alone.
+TEST(ReminderDayDrag, LandingsAreReleasedByTheirDatesOrWithdrawnByTheirOwnTimeOut)
+{
+    const auto dropOnThursday = [](DragFixture& f, const QString& id, const QRectF& from) {
+        f.drag.beginGridMove(id, "2026-03-04", false, from, from.center());
+        f.drag.updateGridMove(from.center() + QPointF(100, 0));
+        f.drag.finishGridMove();
+        f.timeline->advance(ReminderDayDrag::kSettleMs);
+    };
+    Reminder a = timed("a", berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 10));
+    Reminder b = timed("b", berlin(2026, 3, 4, 15), berlin(2026, 3, 4, 14));
+    {
+        // One of two confirmed: it goes at once; the other keeps its own time-out.
+        DragFixture f;
+        f.host.setReminders({ a, b });
+        dropOnThursday(f, "a", blockFrame(3, 10, 11));
+        f.timeline->advance(1000);
+        dropOnThursday(f, "b", blockFrame(3, 14, 15));
+        Reminder saved = a;
+        saved.start = ReminderDue::dateTime(berlin(2026, 3, 5, 10));
+        saved.due = ReminderDue::dateTime(berlin(2026, 3, 5, 11));
+        f.host.setReminders({ saved, b });
+        EXPECT_EQ(f.controller.landings().keys(), QList { b.id });
+        f.timeline->advance(3000 - ReminderDayDrag::kSettleMs - 1); // to 3 s after b's drop
+        EXPECT_EQ(f.controller.landings().keys(), QList { b.id });
+        f.timeline->advance(1);
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+        // b is back at its stored times.
+        EXPECT_NEAR(f.controller.gridBlock("2026-03-04", "b", 100, 32, 4, 0).value("y").toDouble(), 14 * 54.4, 1e-6);
+    }
+    {
+        // The due confirmed with another start, or the reminder gone from the store: both wait for the time-out.
+        DragFixture f;
+        f.host.setReminders({ a, b });
+        dropOnThursday(f, "a", blockFrame(3, 10, 11));
+        dropOnThursday(f, "b", blockFrame(3, 14, 15));
+        Reminder other = a;
+        other.start = ReminderDue::dateTime(berlin(2026, 3, 5, 9));
+        other.due = ReminderDue::dateTime(berlin(2026, 3, 5, 11));
+        f.host.setReminders({ other });
+        EXPECT_EQ(f.controller.landings().size(), 2);
+        EXPECT_EQ(titlesOf(f.controller.byDay().value(kMarch5)), QStringList { "a" }); // at its landing, 10:00
+        f.timeline->advance(3000);
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+    }
+    {
+        // Two drops of one reminder within 3 s: the first time-out finds another landing and leaves it.
+        DragFixture f;
+        f.host.setReminders({ a });
+        dropOnThursday(f, "a", blockFrame(3, 10, 11));
+        f.timeline->advance(1000);
+        const QRectF landed = blockFrame(4, 10, 11);
+        f.drag.beginGridMove("a", "2026-03-05", false, landed, landed.center());
+        f.drag.updateGridMove(landed.center() + QPointF(0, 54.4));
+        f.drag.finishGridMove();
+        const DueLanding second { ReminderDue::dateTime(berlin(2026, 3, 5, 11)), ReminderDue::dateTime(berlin(2026, 3, 5, 12)) };
+        EXPECT_EQ(f.controller.landings().value(a.id), second);
+        f.timeline->advance(3000 - 1000 - ReminderDayDrag::kSettleMs);
+        EXPECT_EQ(f.controller.landings().value(a.id), second);
+        f.timeline->advance(1000 + ReminderDayDrag::kSettleMs - 1);
+        EXPECT_EQ(f.controller.landings().value(a.id), second);
+        f.timeline->advance(1);
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+    }
+    {
+        // A landing that arrived in time: its time-out touches no move begun after it.
+        DragFixture f;
+        f.host.setReminders({ a });
+        dropOnThursday(f, "a", blockFrame(3, 10, 11));
+        Reminder saved = a;
+        saved.start = ReminderDue::dateTime(berlin(2026, 3, 5, 10));
+        saved.due = ReminderDue::dateTime(berlin(2026, 3, 5, 11));
+        f.host.setReminders({ saved });
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+        const QRectF landed = blockFrame(4, 10, 11);
+        f.drag.beginGridMove("a", "2026-03-05", false, landed, landed.center());
+        f.timeline->advance(3000);
+        ASSERT_TRUE(f.controller.gridMove());
+        EXPECT_TRUE(f.controller.isGridMoving());
+    }
+}

@@ -97,6 +97,19 @@ public:
         const LocalDate day = *reschedules.last().draft.due->asDate();
         return QDate(int(day.year), int(day.month), int(day.day)).toString(Qt::ISODate);
     }
+    // The last reschedule's start and due as `createdSpan` gives them; the day alone for a date-only due.
+    Q_INVOKABLE QString rescheduledSpan(vantle::RemindersCalendarHost* host) const
+    {
+        const auto& reschedules = recorder(host)->reschedules;
+        if (reschedules.isEmpty() || !reschedules.last().draft.due)
+            return {};
+        const ReminderDraft& draft = reschedules.last().draft;
+        if (!draft.due->asDateTime())
+            return rescheduledDay(host) + (draft.start ? QStringLiteral(" with a start") : QString());
+        const QDateTime due = draft.due->asDateTime()->toTimeZone(kBerlin);
+        const QDateTime start = draft.start && draft.start->asDateTime() ? draft.start->asDateTime()->toTimeZone(kBerlin) : QDateTime();
+        return start.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral("\u2013") + due.toString(QStringLiteral("HH:mm"));
+    }
     // A card held (or released) over a period arrow (0: none).
     Q_INVOKABLE void holdCard(vantle::RemindersCalendarController* controller, int chevron, bool released) const
     {

@@ -1,8 +1,8 @@
 // The reminders calendar in the assembled main window (the scene under the
 // app's menu bar) under an X server, driven by real pointer input (xdotool),
 // over a real reminders store in a temporary folder: Reminders in the
-// sidebar, the header's calendar segment, then the period bar and the month
-// cells as a user reaches them.
+// sidebar, the header's calendar segment, then the period bar, the month
+// cells and the week's hour grid as a user reaches them.
 #include "../Providers/EventStoreFixture.h"
 #include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
@@ -16,6 +16,7 @@
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
@@ -24,6 +25,8 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -32,6 +35,8 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -114,8 +119,7 @@ protected:
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         window.reset();
         // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        spinFor(500);
-        deliverPostedWork();
+        finishStoreReads();
         AppCommands::install(nullptr);
         commands.reset();
         ServicesSingleton::install(nullptr);
@@ -171,6 +175,63 @@ protected:
         spinFor(300);
     }
     QQuickItem* rangeSegment(int index) const { return findItemNamed(named("rangeControl"), QStringLiteral("segment%1").arg(index)); }
+    // Presses at `from` (global) and moves to `to` in steps, then lets go.
+    void drag(QPointF from, QPointF to, int steps = 12)
+    {
+        ASSERT_TRUE(pointerTo(from));
+        spinFor(80);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+        spinFor(60);
+        for (int step = 1; step <= steps; ++step) {
+            ASSERT_TRUE(pointerTo(from + (to - from) * step / steps));
+            spinFor(25);
+        }
+        spinFor(100);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+        spinFor(300);
+    }
+    // A reminder today from `startHour` to `dueHour` o'clock (local time), written to the store.
+    QDateTime today(int hour) const { return QDateTime(QDate::currentDate(), QTime(hour, 0)); }
+    void addBlockToday(const QString& uid, int startHour, int dueHour)
+    {
+        const auto stamp = [](const QDateTime& time) { return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")); };
+        calendars.writeIcs(list.id, true, uid + QStringLiteral(".ics"),
+            QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:Block %1\nDTSTART:%2\nDUE:%3\n"
+                           "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Block\nTRIGGER;VALUE=DATE-TIME:%4\nEND:VALARM\nEND:VTODO\n")
+                .arg(uid, stamp(today(startHour)), stamp(today(dueHour)), stamp(today(startHour))));
+        calendars.notice();
+    }
+    std::optional<Reminder> stored(const QString& uid) const
+    {
+        for (const Reminder& reminder : awaitTask(actor->fetchReminders(ReminderQuery::all(std::nullopt))))
+            if (reminder.id.calendarItemIdentifier == uid)
+                return reminder;
+        return std::nullopt;
+    }
+    bool storedAt(const QString& uid, const QDateTime& start, const QDateTime& due) const
+    {
+        const std::optional<Reminder> found = stored(uid);
+        return found && found->start == ReminderDue::dateTime(start.toUTC()) && found->due == ReminderDue::dateTime(due.toUTC());
+    }
+    // The reminder's file as the store holds it now, folded lines read as one.
+    QString ics(const QString& uid) const
+    {
+        QFile file(QDir(calendars.folderOf(list.id, true)).filePath(uid + QStringLiteral(".ics")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n "), QString()) : QString();
+    }
+    // The week with time slots, scrolled to its opening hour, and the block laid out in today's column.
+    QQuickItem* weekBlock(const QString& uid)
+    {
+        [&] { ASSERT_NO_FATAL_FAILURE(showCalendar()); }();
+        if (!click(rangeSegment(0)) || calendar()->rangeName() != "week")
+            return nullptr;
+        QQuickItem* column = waitFor("gridColumn-" + key(QDate::currentDate()));
+        QQuickItem* block = nullptr;
+        if (column)
+            spinUntil([&] { return (block = findItemNamed(column, "gridBlock-" + uid)) != nullptr && block->isVisible(); }, 5000);
+        spinFor(300);
+        return block;
+    }
     static QString key(QDate day) { return day.toString(Qt::ISODate); }
     QString titleText() const { return named("periodTitle") ? named("periodTitle")->property("text").toString() : QString(); }
 
@@ -259,6 +320,117 @@ TEST_F(RemindersCalendarX11, WeekPagingTimeSlotsAndARelaunchKeepsBoth)
     EXPECT_FALSE(calendar()->showsTimeSlots());
     EXPECT_TRUE(waitFor("weekList"));
     EXPECT_EQ(titleText(), thisWeek);
+}
+
+// A block pulled by its middle an hour down moves: DTSTART and DUE move by
+// the hour in the store, the alarm with them; the toast's Undo puts all of
+// it back. Its bottom strip pulled an hour down then moves only its DUE.
+TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBottomEdge)
+{
+    QStringList toasts;
+    // Connected for this test's body only: a toast shown during the teardown finds no list gone.
+    const QObject listening;
+    QObject::connect(&live->services->toasts(), &ToastCenter::currentChanged, &listening, [&] {
+        if (const auto& current = live->services->toasts().current())
+            toasts.append(current->message);
+    });
+    addBlockToday(QStringLiteral("m1"), 10, 11);
+    QQuickItem* block = weekBlock(QStringLiteral("m1"));
+    ASSERT_TRUE(block);
+    const double hour = block->height(); // an hour's block
+    const QPointF middle = centreOf(block);
+    ASSERT_NO_FATAL_FAILURE(drag(middle, middle + QPointF(0, hour)));
+    ASSERT_TRUE(spinUntil([&] { return storedAt("m1", today(11), today(12)); }, 5000)) << ics("m1").toStdString();
+    const std::optional<Reminder> moved = stored("m1");
+    ASSERT_TRUE(moved && moved->alarms.size() == 1);
+    EXPECT_TRUE(moved->alarms[0] == Alarm::absolute(today(11).toUTC())) << ics("m1").toStdString();
+    // The block stands at its new hour once the move has settled.
+    ASSERT_TRUE(spinUntil([&] { return !calendar()->hasDragState(); }, 3000));
+    block = findItemNamed(waitFor("gridColumn-" + key(QDate::currentDate())), "gridBlock-m1");
+    ASSERT_TRUE(block);
+    EXPECT_NEAR(centreOf(block).y(), middle.y() + hour, 1.5);
+
+    ASSERT_TRUE(spinUntil([&] { return !toasts.isEmpty(); }, 5000));
+    // Aimed once the toast has slid in.
+    QQuickItem* undo = waitFor("toastUndo");
+    ASSERT_TRUE(undo);
+    QPointF resting = centreOf(undo);
+    spinUntil(
+        [&] {
+            spinFor(60);
+            return std::exchange(resting, centreOf(undo)) == resting;
+        },
+        3000);
+    ASSERT_TRUE(click(undo));
+    ASSERT_TRUE(spinUntil([&] { return storedAt("m1", today(10), today(11)); }, 5000)) << ics("m1").toStdString();
+    EXPECT_TRUE(stored("m1")->alarms[0] == Alarm::absolute(today(10).toUTC()));
+
+    // The bottom strip, an hour down, once the calendar shows the undone hour: the start stays.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            block = findItemNamed(named("gridColumn-" + key(QDate::currentDate())), "gridBlock-m1");
+            return block && std::abs(centreOf(block).y() - middle.y()) < 1.5;
+        },
+        5000));
+    spinFor(300);
+    QQuickItem* grip = findItemNamed(block, "gridDueGrip");
+    ASSERT_TRUE(grip);
+    const QPointF edge = centreOf(grip);
+    ASSERT_NO_FATAL_FAILURE(drag(edge, edge + QPointF(0, hour)));
+    ASSERT_TRUE(spinUntil([&] { return storedAt("m1", today(10), today(12)); }, 5000)) << ics("m1").toStdString();
+}
+
+// A block pulled up into another day's lane column loses its time: a
+// date-only DUE on that day and no DTSTART; Escape mid-move saves nothing.
+TEST_F(RemindersCalendarX11, BlockDraggedIntoTheLaneBecomesDateOnlyAndEscapeSavesNothing)
+{
+    addBlockToday(QStringLiteral("m2"), 10, 11);
+    QQuickItem* block = weekBlock(QStringLiteral("m2"));
+    ASSERT_TRUE(block);
+    const QStringList days = [&] {
+        QStringList all;
+        for (const QVariant& day : calendar()->weekDayList())
+            all << day.toString();
+        return all;
+    }();
+    const QString here = key(QDate::currentDate());
+    const QString other = days.indexOf(here) + 1 < days.size() ? days[days.indexOf(here) + 1] : days[days.indexOf(here) - 1];
+    QQuickItem* lane = waitFor("laneColumn-" + other);
+    ASSERT_TRUE(lane);
+    const QPointF from = centreOf(block);
+
+    // Escape while held over the lane: the copy flies home, nothing is written.
+    ASSERT_TRUE(pointerTo(from));
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    for (int step = 1; step <= 12; ++step) {
+        ASSERT_TRUE(pointerTo(from + (centreOf(lane) - from) * step / 12));
+        spinFor(25);
+    }
+    spinFor(100);
+    EXPECT_TRUE(calendar()->isGridMoving());
+    EXPECT_TRUE(calendar()->isDropTarget(other));
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    spinFor(200);
+    EXPECT_FALSE(calendar()->isGridMoving());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    spinFor(800);
+    EXPECT_TRUE(storedAt("m2", today(10), today(11))) << ics("m2").toStdString();
+
+    ASSERT_TRUE(spinUntil([&] { return !calendar()->hasDragState(); }, 3000));
+    block = findItemNamed(waitFor("gridColumn-" + here), "gridBlock-m2");
+    ASSERT_TRUE(block);
+    ASSERT_NO_FATAL_FAILURE(drag(centreOf(block), centreOf(lane)));
+    const QString due = QStringLiteral("DUE;VALUE=DATE:") + QDate::fromString(other, Qt::ISODate).toString(QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(spinUntil([&] { return ics("m2").contains(due); }, 5000)) << ics("m2").toStdString();
+    EXPECT_FALSE(ics("m2").contains(QStringLiteral("DTSTART"))) << ics("m2").toStdString();
+    // The alarm moves with it to that day, at its own time.
+    const std::optional<Reminder> laned = stored("m2");
+    ASSERT_TRUE(laned && laned->alarms.size() == 1);
+    EXPECT_TRUE(laned->alarms[0] == Alarm::absolute(QDateTime(QDate::fromString(other, Qt::ISODate), QTime(10, 0)).toUTC()))
+        << ics("m2").toStdString();
+    // The reminder now stands in that day's lane.
+    EXPECT_TRUE(spinUntil([&] { return findItemNamed(waitFor("laneColumn-" + other), "calendarChip-m2") != nullptr; }, 3000));
 }
 
 } // namespace

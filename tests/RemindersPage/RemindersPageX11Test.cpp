@@ -823,7 +823,7 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
 // The page in calendar mode, a month, with "Dentist" due today: a chip
 // carried to tomorrow's cell moves the due there; one carried and then
 // abandoned with Escape saves nothing.
-TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSavesNothing)
+TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueUndoRestoresAndEscapeSavesNothing)
 {
     const QDate today = QDate::currentDate();
     const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
@@ -871,6 +871,10 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueAndEscapeSave
     chip = shown(chipName);
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->parentItem()->parentItem()->objectName(), QStringLiteral("monthCell-") + today.addDays(1).toString(Qt::ISODate));
+
+    // The drop's toast: its Undo puts the due back.
+    ASSERT_TRUE(click(shown(QStringLiteral("toastUndo"))));
+    EXPECT_TRUE(spinUntil([&] { return dueDay() == today; }, 3000)) << qPrintable(dueDay().toString(Qt::ISODate));
 }
 
 // A month chip held on "Next month": two pages turn, the card leaves the arrow

@@ -1,12 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vantle.Design
 import Vantle.Theming
 
 // A contact's picture, or a circle in the contact's hue holding the building
 // for a company, else the initials, else a person; always a circle `size` across.
-Item {
+// The picture is decoded at the window's pixel size.
+PixelRatioItem {
     id: root
 
     // The card texts of the contact (isCompany, initials, hue).
@@ -57,6 +57,7 @@ Item {
         source: root.source
         fillMode: Image.PreserveAspectCrop
         // The provider crops and rounds at this size.
-        sourceSize: Qt.size(Math.ceil(root.size * Screen.devicePixelRatio), Math.ceil(root.size * Screen.devicePixelRatio)) // qmllint disable type
+        sourceSize.width: Math.ceil(root.size * root.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.size * root.devicePixelRatio)
     }
 }

@@ -293,20 +293,81 @@ double EventInspectorModel::sheetHeight() const
     return std::clamp(m_contentHeight, kMinimumSheetHeight, kMaximumSheetHeight);
 }
 
+void EventInspectorModel::setContent(QQuickItem* content)
+{
+    if (m_content == content)
+        return;
+    if (m_content)
+        disconnect(m_content, nullptr, this, nullptr);
+    m_content = content;
+    if (content) {
+        connect(content, &QQuickItem::implicitHeightChanged, this, [this] { setContentHeight(m_content->implicitHeight()); });
+        connect(content, &QQuickItem::windowChanged, this, [this] {
+            if (m_heightChangedInPass)
+                watchLayout();
+        });
+        setContentHeight(content->implicitHeight());
+    }
+    emit contentChanged();
+}
+
 void EventInspectorModel::setContentHeight(double height)
 {
-    if (m_sheet && m_hasSizedToEvent) {
-        if (height == m_contentHeight && m_animatesHeight)
+    if (m_hasSizedToEvent) {
+        if (height == m_contentHeight)
             return;
         m_contentHeight = height;
-        m_animatesHeight = true;
+        m_animatesHeight = m_sheet;
         emit heightChanged();
         return;
     }
     m_contentHeight = height;
     m_animatesHeight = false;
-    m_hasSizedToEvent = m_event.has_value();
     emit heightChanged();
+    if (!m_event)
+        return;
+    if (!m_content) {
+        settle();
+        return;
+    }
+    m_heightChangedInPass = true;
+    watchLayout();
+}
+
+void EventInspectorModel::watchLayout()
+{
+    QQuickWindow* window = m_content ? m_content->window() : nullptr;
+    if (window != m_layoutWindow) {
+        disconnect(m_layoutPass);
+        m_layoutWindow = window;
+        if (window)
+            m_layoutPass = connect(window, &QQuickWindow::afterAnimating, this, &EventInspectorModel::layoutPassEnded);
+    }
+    // Asks for the next pass now rather than at the next change.
+    if (window)
+        window->update();
+}
+
+// After the window's polish (where the content lays out), in both render loops.
+void EventInspectorModel::layoutPassEnded()
+{
+    if (m_hasSizedToEvent || !m_event)
+        return;
+    if (m_heightChangedInPass) {
+        m_heightChangedInPass = false;
+        watchLayout();
+        return;
+    }
+    settle();
+}
+
+void EventInspectorModel::settle()
+{
+    disconnect(m_layoutPass);
+    m_layoutWindow = nullptr;
+    m_heightChangedInPass = false;
+    m_hasSizedToEvent = true;
+    emit sizedToEventChanged();
 }
 
 void EventInspectorModel::close()

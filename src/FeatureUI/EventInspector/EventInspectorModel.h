@@ -11,6 +11,8 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
@@ -76,10 +78,15 @@ class EventInspectorModel : public QObject
     Q_PROPERTY(bool showDeleteConfirm READ showDeleteConfirm NOTIFY deleteStateChanged FINAL)
     Q_PROPERTY(bool pendingDeleteSpan READ pendingDeleteSpan NOTIFY deleteStateChanged FINAL)
 
+    // The scrolling content, whose implicit height sizes the sheet; its
+    // window tells when a layout pass has ended.
+    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged FINAL)
     // The sheet's scroll height: the content's, clamped to 80–560.
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY heightChanged FINAL)
     // Whether the last height change is animated (once sized to the event).
     Q_PROPERTY(bool animatesHeight READ animatesHeight NOTIFY heightChanged FINAL)
+    // The content has settled with the event: later height changes animate.
+    Q_PROPERTY(bool sizedToEvent READ hasSizedToEvent NOTIFY sizedToEventChanged FINAL)
 
 public:
     using Perform = std::function<QCoro::Task<std::optional<ActionOutcome>>(Action)>;
@@ -134,6 +141,8 @@ public:
     [[nodiscard]] bool isCreatingMeetingNote() const { return m_creatingMeetingNote; }
     [[nodiscard]] bool showDeleteConfirm() const { return m_showDeleteConfirm; }
     [[nodiscard]] bool pendingDeleteSpan() const { return m_pendingDeleteSpan; }
+    [[nodiscard]] QQuickItem* content() const { return m_content; }
+    void setContent(QQuickItem* content);
     [[nodiscard]] double sheetHeight() const;
     [[nodiscard]] bool animatesHeight() const { return m_animatesHeight; }
     [[nodiscard]] bool hasSizedToEvent() const { return m_hasSizedToEvent; }
@@ -164,7 +173,13 @@ public:
     Q_INVOKABLE void createMeetingNote();
     Q_INVOKABLE void openInCalendar();
     Q_INVOKABLE void join();
-    // The measured height of the scrolling content.
+    // The measured height of the scrolling content (the content item's own
+    // reports come here). Until it has settled with the event every height
+    // is applied at once: with a content item in a window, settled once a
+    // layout pass ends with no change since the one before (the content
+    // reports part-way heights, a section at a time and rows made as they
+    // come on screen, over a frame or two); without one, at the first height
+    // with the event.
     Q_INVOKABLE void setContentHeight(double height);
 
     // The running meeting-note task, for tests to await.
@@ -179,6 +194,8 @@ signals:
     void isCreatingMeetingNoteChanged();
     void deleteStateChanged();
     void heightChanged();
+    void contentChanged();
+    void sizedToEventChanged();
 
 private:
     static QCoro::Task<void> read(QPointer<EventInspectorModel> self);
@@ -188,6 +205,9 @@ private:
     void armChipTimer();
     void startDelete(EventSpan span);
     [[nodiscard]] std::optional<EventID> keyID() const;
+    void watchLayout();
+    void layoutPassEnded();
+    void settle();
 
     Seams m_seams;
     QPointer<NavigationModel> m_navigation;
@@ -205,6 +225,11 @@ private:
     double m_contentHeight = 0;
     bool m_hasSizedToEvent = false;
     bool m_animatesHeight = false;
+    QPointer<QQuickItem> m_content;
+    QPointer<QQuickWindow> m_layoutWindow;
+    QMetaObject::Connection m_layoutPass;
+    // A height came since the last layout pass ended.
+    bool m_heightChangedInPass = false;
     ReloadGeneration m_generation;
     ChangeFollower m_follower;
     QTimer m_chipTimer;

@@ -45,26 +45,16 @@ Item {
         value: root.presentation
     }
 
-    // The card opens at its settled size and animates only later changes.
-    // The content reports part-way heights (a section at a time, rows made
-    // as they come on screen) over a frame or two before it settles, so the
-    // animation waits until two frames have begun with the event and no
-    // height change between them: by then one was drawn with the settled
-    // content, whichever order the render loop animates and lays out in.
-    property int framesWithEvent: 0
-    readonly property bool drawnWithEvent: framesWithEvent >= 2
-    Connections {
-        target: root.isSheet && root.inspector.hasEvent && !root.drawnWithEvent ? root.Window.window : null
-        function onAfterAnimating() {
-            ++root.framesWithEvent;
-            // Asks for the second frame now rather than at the next change.
-            if (!root.drawnWithEvent)
-                root.Window.window.update();
-        }
+    // The card opens at its settled size (the model knows when the content
+    // has settled) and animates only later changes.
+    Binding {
+        target: root.inspector
+        property: "content"
+        value: content
     }
 
     Behavior on implicitHeight {
-        enabled: root.isSheet && root.inspector.animatesHeight && root.drawnWithEvent
+        enabled: root.isSheet && root.inspector.sizedToEvent
         NumberAnimation {
             duration: Motion.duration(Theme.motion.quick)
             easing: Motion.easing(Theme.motion.quick)
@@ -129,12 +119,6 @@ Item {
             inspector: root.inspector
             viewTop: scroller.contentY
             viewHeight: scroller.height
-            onImplicitHeightChanged: {
-                if (!root.drawnWithEvent)
-                    root.framesWithEvent = 0;
-                root.inspector.setContentHeight(implicitHeight);
-            }
-            Component.onCompleted: root.inspector.setContentHeight(implicitHeight)
         }
     }
 

@@ -59,20 +59,34 @@ Item {
                         HoverHandler {
                             id: overdueHover
                         }
+                        // Only the switch (its tooltip and name say what it does) where
+                        // the label would push the title onto a second line.
                         Text {
+                            id: overdueLabel
+                            objectName: "overdueLabel"
                             anchors.verticalCenter: parent.verticalCenter
+                            visible: header.accessoryRoom >= overdueLabel.implicitWidth + overdueToggle.spacing + overdueBox.implicitWidth
                             text: "Overdue"
                             textFormat: Text.PlainText
                             font: Theme.typography.caption
                             color: Theme.colors.textSecondary
                         }
-                        Switch {
-                            objectName: "overdueSwitch"
+                        // Drawn at three quarters and laid out at that size, so the
+                        // title keeps the room the full-size switch would take.
+                        Item {
+                            id: overdueBox
                             anchors.verticalCenter: parent.verticalCenter
-                            scale: 0.75
-                            checked: root.page.showsOverdue
-                            Accessible.name: "Show overdue reminders"
-                            onToggled: root.page.showsOverdue = checked
+                            implicitWidth: overdueSwitch.implicitWidth * overdueSwitch.scale
+                            implicitHeight: overdueSwitch.implicitHeight * overdueSwitch.scale
+                            Switch {
+                                id: overdueSwitch
+                                objectName: "overdueSwitch"
+                                anchors.centerIn: parent
+                                scale: 0.75
+                                checked: root.page.showsOverdue
+                                Accessible.name: "Show overdue reminders"
+                                onToggled: root.page.showsOverdue = checked
+                            }
                         }
                 }
 

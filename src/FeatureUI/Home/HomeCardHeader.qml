@@ -30,6 +30,9 @@ Item {
     FocusStage.staged: true
 
     readonly property real rowHeight: root.implicitHeight - Theme.metrics.space(3)
+    // The width an accessory can take and leave the title on one line.
+    readonly property real accessoryRoom: root.width - tile.width - 2 * Theme.metrics.space(3) - Theme.metrics.space(2) - addButton.width
+        - titleText.implicitWidth
 
     IconTile {
         id: tile
@@ -46,6 +49,7 @@ Item {
         width: Math.max(0, accessoryLoader.x - Theme.metrics.space(2) - x)
 
         Text {
+            id: titleText
             objectName: "headerTitle"
             width: Math.min(implicitWidth, parent.width)
             text: root.title

@@ -9,8 +9,9 @@ import Vantle.NoteEditor
 // The main window's editor of one note: the locked view, a spinner while the
 // first body loads, the read-only viewer for bodies it cannot edit, or the
 // editing surface with the banner for changes made elsewhere, the toolbar,
-// the date line and paragraphs, and the append row.
-Item {
+// the date line and paragraphs, and the append row. Its icons are decoded
+// at the window's pixel size.
+PixelRatioItem {
     id: root
 
     required property NoteContentController controller
@@ -438,8 +439,8 @@ Item {
                 help: "Open in Notes"
                 contentItem: Image {
                     source: "qrc:/vantle/noteeditor/com.vantle.app.svg"
-                    sourceSize.width: Math.ceil(24 * Screen.devicePixelRatio)
-                    sourceSize.height: Math.ceil(24 * Screen.devicePixelRatio)
+                    sourceSize.width: Math.ceil(24 * root.devicePixelRatio)
+                    sourceSize.height: Math.ceil(24 * root.devicePixelRatio)
                     width: 24
                     height: 24
                     fillMode: Image.PreserveAspectFit

@@ -1,15 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
 
 // An image paragraph: the picture decoded from its local file (a placeholder
 // while there is none), the caption of an image not yet saved, and size and
-// delete controls on hover and in the context menu.
-Item {
+// delete controls on hover and in the context menu. The picture is decoded
+// at the window's pixel size.
+PixelRatioItem {
     id: root
 
     // The local file the picture is read from; empty for the placeholder.
@@ -29,7 +29,7 @@ Item {
     readonly property var placeholderCaps: ({ small: 180, medium: 360, large: 480 })
     readonly property var placeholderHeights: ({ small: 100, medium: 160, large: 220 })
     readonly property bool isHovered: hover.hovered
-    readonly property real displayScale: Math.max(1, Screen.devicePixelRatio)
+    readonly property real displayScale: Math.max(1, root.devicePixelRatio)
     readonly property alias picture: picture
 
     implicitHeight: column.height

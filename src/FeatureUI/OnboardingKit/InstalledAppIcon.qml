@@ -1,13 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vantle.Design
 import Vantle.OnboardingKit
 
 // The icon of the installed application that fills a bundle's role, filling
 // side × side; when none is installed (or it has no icon), the hue's symbol
-// tile at 0.84 × side, centred. Decorative.
-Item {
+// tile at 0.84 × side, centred. Decorative. The icon is decoded at the
+// window's pixel size.
+PixelRatioItem {
     id: root
 
     property string bundleID
@@ -28,8 +28,8 @@ Item {
         anchors.fill: parent
         visible: root.showsIcon
         source: root.source
-        sourceSize.width: Math.ceil(root.side * Screen.devicePixelRatio)
-        sourceSize.height: Math.ceil(root.side * Screen.devicePixelRatio)
+        sourceSize.width: Math.ceil(root.side * root.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.side * root.devicePixelRatio)
         fillMode: Image.Stretch
         smooth: true
         mipmap: true

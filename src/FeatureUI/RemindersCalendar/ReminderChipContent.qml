@@ -14,6 +14,9 @@ Item {
 
     // ReminderChipLook::toVariantMap().
     property var look: ({})
+    // False for a copy that only shows the chip: the checkbox is drawn as
+    // it is (not dimmed as a disabled one) and takes no clicks.
+    property bool interactive: true
     readonly property string style: look.style ?? "line"
     readonly property bool isLine: style === "line" || style === "lane"
     readonly property color titleColor: look.titleColorRole === "danger" ? Theme.colors.danger : Theme.colors.textPrimary
@@ -47,6 +50,12 @@ Item {
             isOn: root.look.completedFill ?? false
             tint: root.tint
             onClicked: root.toggleRequested()
+        }
+        MouseArea {
+            anchors.fill: box
+            visible: !root.interactive
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
         }
     }
 

@@ -20,7 +20,29 @@ void ReminderChipLooks::setController(RemindersCalendarController* controller)
     emit revisionChanged();
 }
 
-QVariantMap ReminderChipLooks::look(const QString& id, const QString& style, bool flag, int /*revision*/) const
+QVariantMap ReminderChipLooks::look(const QString& id, const QString& style, bool flag, int revision) const
+{
+    return lookAt(id, style, flag, {}, {}, revision);
+}
+
+namespace {
+
+std::optional<ReminderDue> dueFromText(const QString& text)
+{
+    if (text.size() == 10) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (day.isValid())
+            return ReminderDue::date(LocalDate { day.year(), day.month(), day.day() });
+        return std::nullopt;
+    }
+    const QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return instant.isValid() ? std::optional(ReminderDue::dateTime(instant)) : std::nullopt;
+}
+
+} // namespace
+
+QVariantMap ReminderChipLooks::lookAt(
+    const QString& id, const QString& style, bool flag, const QString& start, const QString& due, int /*revision*/) const
 {
     if (!m_controller || !m_controller->host())
         return {};
@@ -41,6 +63,12 @@ QVariantMap ReminderChipLooks::look(const QString& id, const QString& style, boo
     Reminder shown = *reminder;
     shown.due = RemindersByDay::homeDue(*reminder, landings);
     shown.start = RemindersByDay::homeStart(*reminder, landings);
+    if (!due.isEmpty()) {
+        if (std::optional<ReminderDue> at = dueFromText(due)) {
+            shown.due = std::move(at);
+            shown.start = dueFromText(start);
+        }
+    }
     const std::optional<QDateTime> today = calendar.startOfDay(m_controller->today());
     return ReminderChipLook::of(shown, chipStyle, host->lists(), host->isOverdue(*reminder), shown.due, shown.start, calendar,
         today.value_or(QDateTime::currentDateTime()))

@@ -32,6 +32,10 @@ public:
     // the style ("line", "block", "lane", "card"; `flag` shows a line's time
     // or makes a block short); empty for an unknown reminder.
     Q_INVOKABLE QVariantMap look(const QString& id, const QString& style, bool flag, int revision = 0) const;
+    // The same look with its texts at other dates (a floating copy over its
+    // target): ISO texts, a date for a day-only due; empty keeps the shown date.
+    Q_INVOKABLE QVariantMap lookAt(
+        const QString& id, const QString& style, bool flag, const QString& start, const QString& due, int revision = 0) const;
 
 signals:
     void controllerChanged();

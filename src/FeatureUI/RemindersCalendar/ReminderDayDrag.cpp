@@ -3,6 +3,7 @@
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Reminders/ReminderRescheduling.h"
+#include "FeatureUI/RemindersCalendar/FloatingCopyLook.h"
 #include "FeatureUI/RemindersCalendar/ReminderChipLook.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "Platform/UserDefaults.h"
@@ -31,6 +32,16 @@ bool containsHalfOpen(const QRectF& frame, const QPointF& point)
     return point.x() >= frame.left() && point.x() < frame.right() && point.y() >= frame.top() && point.y() < frame.bottom();
 }
 
+// Absolute alarms follow a due moved by `delta` ms; relative ones stay.
+void shiftAbsoluteAlarms(QList<Alarm>& alarms, qint64 delta)
+{
+    if (delta == 0)
+        return;
+    for (Alarm& alarm : alarms)
+        if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
+            absolute->date = absolute->date.addMSecs(delta);
+}
+
 } // namespace
 
 ReminderDayDrag::ReminderDayDrag(QObject* parent)
@@ -45,10 +56,13 @@ void ReminderDayDrag::setController(RemindersCalendarController* controller)
     if (m_controller)
         disconnect(m_controller, nullptr, this, nullptr);
     m_controller = controller;
-    if (controller)
+    if (controller) {
         connect(controller, &RemindersCalendarController::dragChanged, this, &ReminderDayDrag::cardChanged);
+        connect(controller, &RemindersCalendarController::dragChanged, this, &ReminderDayDrag::blockChanged);
+    }
     emit controllerChanged();
     emit cardChanged();
+    emit blockChanged();
 }
 
 void ReminderDayDrag::setMetrics(double rowHeight, double space1, bool microAnimations)
@@ -160,20 +174,7 @@ void ReminderDayDrag::updateDrag(const QPointF& point)
             break;
         }
     }
-    std::optional<DayPair> column;
-    if (m_controller->usesHourGrid()) {
-        const QRectF viewport = tracker->gridViewportFrame();
-        const QMap<LocalDate, QRectF> columns = tracker->gridDayFrames();
-        if (point.y() >= viewport.top() && point.y() <= viewport.bottom()) {
-            for (const DayPair& pair : days) {
-                const auto frame = columns.constFind(pair.day);
-                if (frame != columns.cend() && point.x() >= frame->left() && point.x() <= frame->right()) {
-                    column = pair;
-                    break;
-                }
-            }
-        }
-    }
+    const std::optional<DayPair> column = m_controller->usesHourGrid() ? gridColumnAt(point, days) : std::nullopt;
     QString animation = QStringLiteral("none");
     const auto before = std::tuple(flight.hoverDay, flight.hoverDue, flight.hoverStart);
     if (column)
@@ -189,6 +190,9 @@ void ReminderDayDrag::updateDrag(const QPointF& point)
         if (it->contains(point))
             chevron = it.key();
     if (chevron != flight.hoverChevron) {
+        // The copy shrinks onto the arrow and grows back with a spring.
+        if (m_micro)
+            animation = QStringLiteral("spring");
         flight.hoverChevron = chevron;
         if (chevron)
             m_controller->startSpring(*chevron);
@@ -320,11 +324,7 @@ void ReminderDayDrag::finish(bool saves)
         draft->start = ReminderDue::dateTime(*timedStart);
         draft->due = ReminderDue::dateTime(*timedDue);
         const std::optional<QDateTime> reference = flight.reminder.due ? flight.reminder.due->referenceDate(calendar) : std::nullopt;
-        const qint64 delta = reference ? reference->msecsTo(*timedDue) : 0;
-        if (delta != 0)
-            for (Alarm& alarm : draft->alarms)
-                if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
-                    absolute->date = absolute->date.addMSecs(delta);
+        shiftAbsoluteAlarms(draft->alarms, reference ? reference->msecsTo(*timedDue) : 0);
     } else if (flight.hoverDay) {
         const auto pair = std::find_if(days.cbegin(), days.cend(), [&](const DayPair& each) { return each.day == *flight.hoverDay; });
         if (pair != days.cend())
@@ -504,11 +504,7 @@ void ReminderDayDrag::finishResize(const QString& id)
     // Absolute alarms follow the due; moving the start alone leaves them.
     const CalendarHelper calendar = m_controller->calendar();
     const std::optional<QDateTime> old = reminder->due ? reminder->due->referenceDate(calendar) : std::nullopt;
-    const qint64 delta = old ? old->msecsTo(resize.currentDue) : 0;
-    if (delta != 0)
-        for (Alarm& alarm : draft.alarms)
-            if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
-                absolute->date = absolute->date.addMSecs(delta);
+    shiftAbsoluteAlarms(draft.alarms, old ? old->msecsTo(resize.currentDue) : 0);
     const DueLanding landing { draft.start, *draft.due };
     m_controller->setLanding(reminder->id, landing);
     GridResizeOperation landed = resize;
@@ -526,26 +522,319 @@ void ReminderDayDrag::cancelResize()
     m_controller->setGridResize(std::nullopt);
 }
 
+void ReminderDayDrag::writeMove(std::optional<GridMoveOperation> move, const QString& animation)
+{
+    m_blockAnimation = animation;
+    m_controller->setGridMove(std::move(move));
+    emit blockChanged();
+}
+
+void ReminderDayDrag::beginGridMove(const QString& id, const QString& dayKey, bool isShort, const QRectF& frame, const QPointF& point)
+{
+    if (!m_controller || m_controller->gridMove() || m_controller->flight() || m_controller->isResizing() || !m_controller->host())
+        return;
+    const QDate date = QDate::fromString(dayKey, Qt::ISODate);
+    const CalendarHelper calendar = m_controller->calendar();
+    // The reminder as its block shows it: a pending landing's dates applied.
+    const std::optional<Reminder> shown = shownReminder(m_controller->byDay(), id, LocalDate { date.year(), date.month(), date.day() });
+    const std::optional<ReminderGrid::Span> span = shown ? ReminderGrid::span(*shown, calendar) : std::nullopt;
+    if (!span)
+        return;
+    ReminderDragTracker* tracker = m_controller->tracker();
+    tracker->lastPointer = point;
+    tracker->lastTime = tracker->timeline()->now();
+    tracker->springTask.reset();
+    m_settle.reset();
+
+    GridMoveOperation move;
+    move.reminder = *shown;
+    move.reminder.start = ReminderDue::dateTime(span->start);
+    move.reminder.due = ReminderDue::dateTime(span->due);
+    move.style = ReminderChipStyle::block(isShort);
+    move.size = frame.size();
+    move.grabOffset = QSizeF(point.x() - frame.left(), point.y() - frame.top());
+    move.homeFrame = frame;
+    move.position = frame.center();
+    move.startPointer = point;
+    move.currentStart = move.originalStart = span->start;
+    move.currentDue = move.originalDue = span->due;
+    play(DragPianoSound::Cue::pickUp);
+    // The block's own day counts as announced only if an earlier drag announced it.
+    writeMove(std::move(move), QStringLiteral("none"));
+}
+
+void ReminderDayDrag::updateGridMove(const QPointF& point)
+{
+    if (!m_controller || !m_controller->gridMove() || m_controller->gridMove()->isLanded)
+        return;
+    ReminderDragTracker* tracker = m_controller->tracker();
+    GridMoveOperation move = *m_controller->gridMove();
+    tracker->lastPointer = point;
+    tracker->lastTime = tracker->timeline()->now();
+    move.position = clamped(QPointF(point.x() - move.grabOffset.width() + move.size.width() * 0.5,
+                                point.y() - move.grabOffset.height() + move.size.height() * 0.5),
+        move.size, tracker->bounds());
+
+    // Only the vertical movement changes the time; the length never changes.
+    const CalendarHelper calendar = m_controller->calendar();
+    const double hour = ReminderGrid::hourHeight(m_rowHeight);
+    const QDateTime raw = move.originalStart.addMSecs(qint64(std::llround((point.y() - move.startPointer.y()) / hour * 3'600'000.0)));
+    move.currentStart = ReminderGrid::snapped(raw, calendar);
+    move.currentDue = move.currentStart.addMSecs(move.originalStart.msecsTo(move.originalDue));
+
+    std::optional<int> chevron;
+    const QMap<int, QRectF> chevrons = tracker->chevronFrames();
+    for (auto it = chevrons.cbegin(); it != chevrons.cend() && !chevron; ++it)
+        if (it->contains(point))
+            chevron = it.key();
+    std::optional<LocalDate> lane;
+    std::optional<LocalDate> hover;
+    const QString animation = m_micro && chevron != move.hoverChevron ? QStringLiteral("spring") : QStringLiteral("none");
+    if (chevron) {
+        if (move.hoverChevron != chevron) {
+            move.hoverChevron = chevron;
+            m_controller->startSpring(*chevron);
+        }
+    } else {
+        if (move.hoverChevron) {
+            move.hoverChevron.reset();
+            tracker->springTask.reset();
+        }
+        lane = laneDayUnderGrid(point);
+        if (!lane)
+            if (const std::optional<DayPair> column = gridColumnAt(point, visibleDays()))
+                hover = column->day;
+    }
+    if (std::pair(lane, hover) != std::pair(move.laneDay, move.hoverDay)) {
+        const std::optional<LocalDate> target = lane ? lane : hover;
+        if (target && tracker->noteDay != target) {
+            tracker->noteDay = target;
+            play(DragPianoSound::Cue::moveDay);
+        }
+    }
+    move.laneDay = lane;
+    move.hoverDay = hover;
+    writeMove(std::move(move), animation);
+}
+
+std::optional<ReminderDayDrag::DayPair> ReminderDayDrag::gridColumnAt(const QPointF& point, const QList<DayPair>& days) const
+{
+    // The grid's visible part counts, not the column's own height; all edges inclusive.
+    const ReminderDragTracker* tracker = m_controller->tracker();
+    const QRectF viewport = tracker->gridViewportFrame();
+    if (point.y() < viewport.top() || point.y() > viewport.bottom())
+        return std::nullopt;
+    const QMap<LocalDate, QRectF> columns = tracker->gridDayFrames();
+    for (const DayPair& pair : days) {
+        const auto frame = columns.constFind(pair.day);
+        if (frame != columns.cend() && point.x() >= frame->left() && point.x() <= frame->right())
+            return pair;
+    }
+    return std::nullopt;
+}
+
+std::optional<LocalDate> ReminderDayDrag::laneDayUnderGrid(const QPointF& point) const
+{
+    if (!m_controller)
+        return std::nullopt;
+    const ReminderDragTracker* tracker = m_controller->tracker();
+    if (!(point.y() < tracker->gridViewportFrame().top()))
+        return std::nullopt;
+    const CalendarHelper calendar = m_controller->calendar();
+    const QMap<LocalDate, QRectF> lane = tracker->dayFrames();
+    for (const QDateTime& date : m_controller->weekDays()) {
+        const LocalDate day = LocalDate::from(date, calendar);
+        const auto frame = lane.constFind(day);
+        if (frame != lane.cend() && point.x() >= frame->left() && point.x() <= frame->right())
+            return day;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> ReminderDayDrag::gridBlockFrame(const QDateTime& start, const QDateTime& due, const LocalDate& day) const
+{
+    const QMap<LocalDate, QRectF> columns = m_controller->tracker()->gridDayFrames();
+    const auto column = columns.constFind(day);
+    if (column == columns.cend())
+        return std::nullopt;
+    const double hour = ReminderGrid::hourHeight(m_rowHeight);
+    const QDateTime dayStart = m_controller->calendar().startOfDay(start);
+    const double top = ReminderGrid::y(start, dayStart, hour);
+    const double bottom = ReminderGrid::y(due, dayStart, hour);
+    return QRectF(column->left() + m_space1 / 2, column->top() + top, std::max(column->width() - m_space1, 0.0),
+        std::max(bottom - top, ReminderGrid::minBlockHeight(hour)));
+}
+
+void ReminderDayDrag::finishGridMove()
+{
+    endGridMove(true);
+}
+
+void ReminderDayDrag::cancelGridMove()
+{
+    endGridMove(false);
+}
+
+void ReminderDayDrag::endGridMove(bool saves)
+{
+    if (!m_controller || !m_controller->gridMove() || m_controller->gridMove()->isLanded)
+        return;
+    const GridMoveOperation op = *m_controller->gridMove();
+    ReminderDragTracker* tracker = m_controller->tracker();
+    tracker->springTask.reset();
+    play(DragPianoSound::Cue::drop);
+    tracker->stampDragEnd();
+    GridMoveOperation landed = op;
+    landed.isLanded = true;
+    landed.hoverChevron.reset();
+    writeMove(landed, QStringLiteral("none"));
+
+    const CalendarHelper calendar = m_controller->calendar();
+    const QList<QDateTime> weekDays = m_controller->weekDays();
+    const auto dateOf = [&](const LocalDate& day) -> std::optional<QDateTime> {
+        for (const QDateTime& date : weekDays)
+            if (LocalDate::from(date, calendar) == day)
+                return date;
+        return std::nullopt;
+    };
+    const std::optional<QDateTime> laneDate = saves && op.laneDay ? dateOf(*op.laneDay) : std::nullopt;
+    if (laneDate) {
+        // Into the lane: date-only on that day, no start. Absolute alarms
+        // move by the whole days from the old due's day, as a day drop moves them.
+        ReminderDraft draft = ReminderDraft::from(op.reminder);
+        draft.start.reset();
+        draft.due = ReminderDue::date(*op.laneDay);
+        const std::optional<qint64> days = calendar.daysBetween(calendar.startOfDay(op.originalDue), calendar.startOfDay(*laneDate));
+        if (days && *days != 0)
+            for (Alarm& alarm : draft.alarms)
+                if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
+                    absolute->date = calendar.addingDays(*days, absolute->date).value_or(absolute->date);
+        const DueLanding landing { std::nullopt, *draft.due };
+        m_controller->setLanding(op.reminder.id, landing);
+        m_controller->host()->reschedule(op.reminder.id, draft);
+        revertLandingIfUnsaved(op.reminder.id, landing);
+        settleGridMove(std::nullopt);
+        return;
+    }
+    const std::optional<ReminderGrid::Span> landing = saves ? m_controller->gridMoveLanding(op) : std::nullopt;
+    if (!landing || (landing->start == op.originalStart && landing->due == op.originalDue)) {
+        springGridMoveHome(op);
+        return;
+    }
+    ReminderDraft draft = ReminderDraft::from(op.reminder);
+    draft.start = ReminderDue::dateTime(landing->start);
+    draft.due = ReminderDue::dateTime(landing->due);
+    shiftAbsoluteAlarms(draft.alarms, op.originalDue.msecsTo(landing->due));
+    const DueLanding written { draft.start, *draft.due };
+    m_controller->setLanding(op.reminder.id, written);
+    m_controller->host()->reschedule(op.reminder.id, draft);
+    revertLandingIfUnsaved(op.reminder.id, written);
+    settleGridMove(gridBlockFrame(landing->start, landing->due, *op.hoverDay));
+}
+
+void ReminderDayDrag::settleGridMove(std::optional<QRectF> frame)
+{
+    if (!m_controller->gridMove())
+        return;
+    GridMoveOperation move = *m_controller->gridMove();
+    const ReminderID id = move.reminder.id;
+    if (frame) {
+        move.position = frame->center();
+        move.size = frame->size();
+    } else {
+        move.scale = 0.85;
+        move.opacity = 0;
+    }
+    writeMove(std::move(move), m_micro ? QStringLiteral("spring") : QStringLiteral("easeOut"));
+    const std::shared_ptr<FocusTimeline>& timeline = m_controller->tracker()->timeline();
+    const QPointer<ReminderDayDrag> self(this);
+    // Only a landed move of the same reminder goes: a newer move survives.
+    m_settle = timeline->schedule(timeline->now() + (m_micro ? kSettleMs : kQuickSettleMs), [self, id] {
+        if (!self || !self->m_controller)
+            return;
+        const std::optional<GridMoveOperation>& current = self->m_controller->gridMove();
+        if (current && current->reminder.id == id && current->isLanded)
+            self->writeMove(std::nullopt, QStringLiteral("none"));
+    });
+}
+
+void ReminderDayDrag::springGridMoveHome(const GridMoveOperation& move)
+{
+    const CalendarHelper calendar = m_controller->calendar();
+    const QList<QDateTime> weekDays = m_controller->weekDays();
+    const bool homeShown = std::any_of(
+        weekDays.cbegin(), weekDays.cend(), [&](const QDateTime& date) { return calendar.isSameDay(date, move.originalStart); });
+    settleGridMove(homeShown ? std::optional(move.homeFrame) : std::nullopt);
+}
+
+namespace {
+
+QString dueText(const std::optional<ReminderDue>& due)
+{
+    if (!due)
+        return {};
+    if (const QDateTime* instant = due->asDateTime())
+        return instant->toUTC().toString(Qt::ISODateWithMs);
+    const LocalDate& day = *due->asDate();
+    return QDate(static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)).toString(Qt::ISODate);
+}
+
+// A floating copy for QML: where it stands, its look's inputs and how it is drawn.
+QVariantMap copyMap(const Reminder& reminder, const ReminderChipStyle& style, QPointF position, QSizeF size, const FloatingCopyLook& look,
+    bool released, const std::optional<ReminderDue>& start, const std::optional<ReminderDue>& due, const QString& animation,
+    qint64 settleMs)
+{
+    return {
+        { QStringLiteral("present"), true },
+        { QStringLiteral("reminderID"), reminder.id.calendarItemIdentifier },
+        { QStringLiteral("style"), chipStyleName(style) },
+        { QStringLiteral("flag"), style.flag },
+        { QStringLiteral("x"), position.x() },
+        { QStringLiteral("y"), position.y() },
+        { QStringLiteral("width"), size.width() },
+        { QStringLiteral("height"), size.height() },
+        { QStringLiteral("tilt"), look.tilt },
+        { QStringLiteral("scale"), look.scale },
+        { QStringLiteral("opacity"), look.opacity },
+        { QStringLiteral("shadowOpacity"), look.shadowOpacity },
+        { QStringLiteral("shadowRadius"), look.shadowRadius },
+        { QStringLiteral("shadowOffsetY"), look.shadowOffsetY },
+        { QStringLiteral("selected"), look.selected },
+        { QStringLiteral("released"), released },
+        { QStringLiteral("start"), dueText(start) },
+        { QStringLiteral("due"), dueText(due) },
+        { QStringLiteral("animation"), animation },
+        { QStringLiteral("settleMs"), settleMs },
+    };
+}
+
+} // namespace
+
 QVariantMap ReminderDayDrag::card() const
 {
     if (!m_controller || !m_controller->flight())
         return { { QStringLiteral("present"), false } };
     const ReminderFlight& flight = *m_controller->flight();
-    return {
-        { QStringLiteral("present"), true },
-        { QStringLiteral("reminderID"), flight.reminder.id.calendarItemIdentifier },
-        { QStringLiteral("style"), chipStyleName(flight.style) },
-        { QStringLiteral("x"), flight.position.x() },
-        { QStringLiteral("y"), flight.position.y() },
-        { QStringLiteral("width"), flight.size.width() },
-        { QStringLiteral("height"), flight.size.height() },
-        { QStringLiteral("tilt"), flight.tilt },
-        { QStringLiteral("scale"), flight.scale },
-        { QStringLiteral("opacity"), flight.opacity },
-        { QStringLiteral("released"), flight.isReleased },
-        { QStringLiteral("overChevron"), flight.hoverChevron.has_value() },
-        { QStringLiteral("animation"), m_animation },
-    };
+    // The card's texts follow the target's due (and start over a time slot).
+    const std::optional<ReminderDue> due = flight.hoverDue ? flight.hoverDue : flight.reminder.due;
+    const std::optional<ReminderDue> start = flight.hoverDue ? flight.hoverStart : flight.reminder.start;
+    return copyMap(flight.reminder, flight.style, flight.position, flight.size, FloatingCopyLook::of(flight), flight.isReleased, start, due,
+        m_animation, m_micro ? kRemovalMs : kQuickRemovalMs);
+}
+
+QVariantMap ReminderDayDrag::block() const
+{
+    if (!m_controller || !m_controller->gridMove())
+        return { { QStringLiteral("present"), false } };
+    const GridMoveOperation& move = *m_controller->gridMove();
+    std::optional<ReminderDue> start = move.reminder.start;
+    std::optional<ReminderDue> due = move.reminder.due;
+    if (const std::optional<ReminderGrid::Span> landing = m_controller->gridMoveLanding(move)) {
+        start = ReminderDue::dateTime(landing->start);
+        due = ReminderDue::dateTime(landing->due);
+    }
+    return copyMap(move.reminder, move.style, move.position, move.size, FloatingCopyLook::of(move), move.isLanded, start, due,
+        m_blockAnimation, m_micro ? kSettleMs : kQuickSettleMs);
 }
 
 } // namespace vantle

@@ -23,9 +23,12 @@ namespace vantle {
 // handed to the host, the landing shown, the card flown to its slot or home
 // and removed after its settle). A cancel (Escape, the window losing focus,
 // a grab taken away) is a release over nothing: nothing is saved and the
-// card flies home. The calendar's views register their frames with the
-// controller's tracker; this reads them. Delayed steps run on the tracker's
-// timeline and check the drag's generation. Main thread only.
+// card flies home. It also moves the hour grid's blocks (to another time,
+// day or week, or up into the all-day lane) and resizes them by an edge;
+// every save leaves as a landing and a reschedule through the host. The
+// calendar's views register their frames with the controller's tracker;
+// this reads them. Delayed steps run on the tracker's timeline and check
+// the drag's generation or the moved reminder. Main thread only.
 class ReminderDayDrag : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,8 @@ class ReminderDayDrag : public QObject
     // The floating card: present, where and how it is drawn, and the
     // animation the last change asked for ("spring", "easeOut" or "none").
     Q_PROPERTY(QVariantMap card READ card NOTIFY cardChanged FINAL)
+    // The floating copy of a block moved in the hour grid, in the same terms.
+    Q_PROPERTY(QVariantMap block READ block NOTIFY blockChanged FINAL)
 
 public:
     using CuePlayer = std::function<void(DragPianoSound::Cue cue, double volume)>;
@@ -51,6 +56,8 @@ public:
     static constexpr qint64 kQuickRemovalMs = 170;
     static constexpr qint64 kLandingTimeoutMs = 3000;
     static constexpr int kShortestMinutes = 15;
+    static constexpr qint64 kSettleMs = 360;
+    static constexpr qint64 kQuickSettleMs = 170;
 
     explicit ReminderDayDrag(QObject* parent = nullptr);
 
@@ -76,7 +83,28 @@ public:
     // Escape, deactivation or a taken grab: the block returns to its times and nothing is written.
     Q_INVOKABLE void cancelResize();
 
+    // A block of `day`'s column (ISO date) pulled far enough to move: its
+    // frame and the press point in the calendar's coordinates; ignored while
+    // another move exists or for a reminder without a timed due there.
+    Q_INVOKABLE void beginGridMove(const QString& id, const QString& day, bool isShort, const QRectF& frame, const QPointF& point);
+    // The pointer moved: the floating block follows, the time follows the
+    // vertical movement by quarter hours, the column or lane day under the
+    // pointer becomes the target, a period arrow turns the page.
+    Q_INVOKABLE void updateGridMove(const QPointF& point);
+    // Released: a lane day makes the reminder date-only on it, a day
+    // column gives it the landing's times, anything else flies the block home.
+    Q_INVOKABLE void finishGridMove();
+    // Escape, deactivation or a taken grab: released over nothing.
+    Q_INVOKABLE void cancelGridMove();
+
+    // The day of the all-day lane above the grid under `point`, if any.
+    [[nodiscard]] std::optional<LocalDate> laneDayUnderGrid(const QPointF& point) const;
+    // Where a block of these times stands in `day`'s column, at the
+    // column's full width; none while that column is not on screen.
+    [[nodiscard]] std::optional<QRectF> gridBlockFrame(const QDateTime& start, const QDateTime& due, const LocalDate& day) const;
+
     [[nodiscard]] QVariantMap card() const;
+    [[nodiscard]] QVariantMap block() const;
     // The animation the card's last change named.
     [[nodiscard]] QString animation() const { return m_animation; }
 
@@ -87,6 +115,7 @@ signals:
     void controllerChanged();
     void metricsChanged();
     void cardChanged();
+    void blockChanged();
 
 private:
     struct DayPair {
@@ -94,6 +123,8 @@ private:
         QDateTime date;
     };
     [[nodiscard]] QList<DayPair> visibleDays() const;
+    // The first of `days` whose hour-grid column is under `point` inside the grid's visible part.
+    [[nodiscard]] std::optional<DayPair> gridColumnAt(const QPointF& point, const QList<DayPair>& days) const;
     void write(std::optional<ReminderFlight> flight, const QString& animation);
     // The reorder among its day's date-only reminders that a pick-up in the week sets up, if any.
     [[nodiscard]] std::optional<ReminderReorderDrag> allDayReorder(const Reminder& reminder) const;
@@ -104,6 +135,10 @@ private:
     void play(DragPianoSound::Cue cue);
     void scheduleRemoval(int generation, bool saved);
     void revertLandingIfUnsaved(const ReminderID& id, const DueLanding& landing);
+    void writeMove(std::optional<GridMoveOperation> move, const QString& animation);
+    void endGridMove(bool saves);
+    void settleGridMove(std::optional<QRectF> frame);
+    void springGridMoveHome(const GridMoveOperation& move);
 
     QPointer<RemindersCalendarController> m_controller;
     CuePlayer m_cue;
@@ -112,7 +147,9 @@ private:
     bool m_micro = true;
     double m_volume = 0.6;
     QString m_animation = QStringLiteral("none");
+    QString m_blockAnimation = QStringLiteral("none");
     std::unique_ptr<FocusTimeline::Timer> m_removal;
+    std::unique_ptr<FocusTimeline::Timer> m_settle;
     std::vector<std::unique_ptr<FocusTimeline::Timer>> m_landingTimers;
 };
 

@@ -103,4 +103,29 @@ QList<Reminder> ReminderGrid::timedReminders(const QList<Reminder>& reminders)
     return timed;
 }
 
+ReminderGrid::Span ReminderGrid::moveLanding(
+    const Span& current, const QDateTime& homeDay, const QDateTime& dayStart, const CalendarHelper& calendar)
+{
+    Span moved = current;
+    const std::optional<qint64> days = calendar.daysBetween(homeDay, dayStart);
+    if (days && *days != 0) {
+        // Counted in calendar days, so the time of day holds across a clock change.
+        if (const std::optional<QDateTime> start = calendar.addingDays(*days, current.start)) {
+            moved.start = *start;
+            moved.due = start->addMSecs(current.start.msecsTo(current.due));
+        }
+    }
+    const QDateTime last = lastMinute(dayStart, calendar);
+    const qint64 length = std::min(dayStart.msecsTo(last), moved.start.msecsTo(moved.due));
+    if (moved.start < dayStart) {
+        moved.start = dayStart;
+        moved.due = dayStart.addMSecs(length);
+    }
+    if (moved.due > last) {
+        moved.due = last;
+        moved.start = last.addMSecs(-length);
+    }
+    return moved;
+}
+
 } // namespace vantle

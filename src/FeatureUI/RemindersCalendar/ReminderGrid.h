@@ -87,6 +87,13 @@ public:
     // What a double-click `y` down a column starts: the nearest quarter
     // hour (midnight of the next day from 23:52:30 on), an hour long.
     [[nodiscard]] static Span doubleClickSlot(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
+    // Where a block picked up on the day starting at `homeDay` and moved
+    // to `current` lands on the day starting at `dayStart`: moved by the
+    // days between the two, then kept inside that day (23:59 at the latest)
+    // with its length kept unless the day cannot hold it. Counting from the
+    // home day, a block pulled above its day's midnight stops at 00:00.
+    [[nodiscard]] static Span moveLanding(
+        const Span& current, const QDateTime& homeDay, const QDateTime& dayStart, const CalendarHelper& calendar);
     // The reminders whose due has a time, in order.
     [[nodiscard]] static QList<Reminder> timedReminders(const QList<Reminder>& reminders);
 };

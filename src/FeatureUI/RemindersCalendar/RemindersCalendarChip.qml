@@ -18,6 +18,8 @@ Item {
     property string chipStyle: "line"
     property bool showsTime: false
     property bool draggable: true
+    // An hour-grid block: its pull moves the block (blockPickedUp) instead of starting a day drag.
+    property bool movesBlock: false
     // Whether the drags find its frame (hour-grid blocks are measured otherwise).
     property bool tracked: true
 
@@ -29,6 +31,9 @@ Item {
     readonly property string lookInputs: [row?.title, row?.isCompleted, row?.due, row?.start, row?.isLanding, row?.isOverdue, row?.listID, row?.tint,
         row?.isFlagged, row?.priority, controller.today].join("|")
     readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
+
+    // The block's frame and the press point in the calendar's coordinates.
+    signal blockPickedUp(rect frame, point at)
 
     objectName: "calendarChip-" + reminderID
     implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
@@ -44,8 +49,8 @@ Item {
         visible: !root.isPreview
         look: root.look
         selected: root.row?.isSelected ?? false
-        draggable: root.draggable
-        inFlight: !root.isPreview && root.controller.flightID === root.reminderID
+        draggable: root.draggable || root.movesBlock
+        inFlight: !root.isPreview && !root.movesBlock && root.controller.flightID === root.reminderID
         released: root.controller.flightReleased
         space: root.controller.tracker.root
         // The own-day reorder's gap; once the drop stores the order the chips stand in it without sliding.
@@ -57,7 +62,12 @@ Item {
         reminderID: root.isPreview ? "" : root.reminderID
         onClicked: root.controller.editUnlessJustDropped(root.reminderID)
         onToggleRequested: root.controller.toggleCompleted(root.reminderID)
-        onPickedUp: (frame, at) => root.controller.pickUp(root.reminderID, root.chipStyle, root.showsTime, frame, at)
+        onPickedUp: (frame, at) => {
+            if (root.movesBlock)
+                root.blockPickedUp(frame, at);
+            else
+                root.controller.pickUp(root.reminderID, root.chipStyle, root.showsTime, frame, at);
+        }
         onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
     }
     // Only a preview is a slot (made by a Repeater of one or none: a Loader

@@ -706,9 +706,8 @@ QVariantMap RemindersCalendarController::gridLandingSlot(
         && m_flight->hoverDue->asDateTime() && m_flight->hoverStart->asDateTime()) {
         span = ReminderGrid::Span { *m_flight->hoverStart->asDateTime(), *m_flight->hoverDue->asDateTime() };
         id = m_flight->reminder.id.calendarItemIdentifier;
-    } else if (m_gridMove && !m_gridMove->isLanded && m_gridMove->hoverDay == local && m_gridMove->currentStart.isValid()
-        && m_gridMove->currentDue.isValid()) {
-        span = ReminderGrid::Span { m_gridMove->currentStart, m_gridMove->currentDue };
+    } else if (m_gridMove && !m_gridMove->isLanded && m_gridMove->hoverDay == local) {
+        span = gridMoveLanding(*m_gridMove);
         id = m_gridMove->reminder.id.calendarItemIdentifier;
     }
     const std::optional<QDateTime> dayStart = calendar().startOfDay(day);
@@ -790,8 +789,27 @@ void RemindersCalendarController::setGridMove(std::optional<GridMoveOperation> m
 {
     if (m_gridMove == move)
         return;
+    const auto drawn = [](const std::optional<GridMoveOperation>& m) {
+        return m ? std::optional(
+                   std::tuple(m->reminder.id, m->isLanded, m->hoverDay, m->laneDay, m->hoverChevron, m->currentStart, m->currentDue))
+                 : std::nullopt;
+    };
+    const bool tells = drawn(m_gridMove) != drawn(move);
     m_gridMove = std::move(move);
-    emit dragChanged();
+    if (tells)
+        emit dragChanged();
+}
+
+std::optional<ReminderGrid::Span> RemindersCalendarController::gridMoveLanding(const GridMoveOperation& move) const
+{
+    if (!move.hoverDay || !move.currentStart.isValid() || !move.currentDue.isValid())
+        return std::nullopt;
+    const CalendarHelper calendar = this->calendar();
+    for (const QDateTime& date : weekDays())
+        if (LocalDate::from(date, calendar) == *move.hoverDay)
+            return ReminderGrid::moveLanding(
+                { move.currentStart, move.currentDue }, calendar.startOfDay(move.originalStart), calendar.startOfDay(date), calendar);
+    return std::nullopt;
 }
 
 void RemindersCalendarController::setGridResize(std::optional<GridResizeOperation> resize)

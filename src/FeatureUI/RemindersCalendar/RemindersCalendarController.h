@@ -4,6 +4,7 @@
 #include "FeatureUI/Design/AllDayLaneSizing.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/RemindersCalendar/ReminderDragTracker.h"
+#include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/RemindersCalendar/RemindersByDay.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
 
@@ -228,7 +229,11 @@ public:
     [[nodiscard]] const std::optional<ReminderFlight>& flight() const { return m_flight; }
     void setFlight(std::optional<ReminderFlight> flight);
     [[nodiscard]] const std::optional<GridMoveOperation>& gridMove() const { return m_gridMove; }
+    // Tells the views only when what the grid draws changes (the target,
+    // the times, the landing), not at each step of the floating block.
     void setGridMove(std::optional<GridMoveOperation> move);
+    // Where a moved block would land now: none unless it is over a day of the week on show.
+    [[nodiscard]] std::optional<ReminderGrid::Span> gridMoveLanding(const GridMoveOperation& move) const;
     [[nodiscard]] const std::optional<GridResizeOperation>& gridResize() const { return m_gridResize; }
     void setGridResize(std::optional<GridResizeOperation> resize);
     [[nodiscard]] const std::optional<ReminderID>& hoveredGridID() const { return m_hoveredGridID; }

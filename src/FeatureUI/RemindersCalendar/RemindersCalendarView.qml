@@ -8,8 +8,8 @@ import Vantle.RemindersCalendar
 // page hands in its host; everything the user changes leaves through it.
 // The grid's gaps show the separator fill behind it as hairlines, and its
 // corners are rounded by a layer mask. One passive point handler on the
-// whole view follows every drag (its grab outlives a chip a page flip
-// destroys) and hands the pointer to the drag logic.
+// whole view follows every drag and block move (its grab outlives a chip
+// or block a page flip destroys) and hands the pointer to the drag logic.
 Item {
     id: root
 
@@ -62,12 +62,13 @@ Item {
     onWidthChanged: calendarController.tracker.bounds = Qt.size(width, height)
     onHeightChanged: calendarController.tracker.bounds = Qt.size(width, height)
 
-    // Escape belongs to a drag or a resize only while one runs; the page's own is off then.
+    // Escape belongs to a drag, a move or a resize only while one runs; the page's own is off then.
     Shortcut {
         sequence: "Escape"
-        enabled: calendarController.isDragging || calendarController.isResizing
+        enabled: calendarController.isDragging || calendarController.isGridMoving || calendarController.isResizing
         onActivated: {
             dayDrag.cancelDrag();
+            dayDrag.cancelGridMove();
             dayDrag.cancelResize();
         }
     }
@@ -76,6 +77,7 @@ Item {
         function onActiveChanged() {
             if (root.Window.window && !root.Window.window.active) {
                 dayDrag.cancelDrag();
+                dayDrag.cancelGridMove();
                 dayDrag.cancelResize();
             }
         }
@@ -191,21 +193,31 @@ Item {
                     return;
                 root.dragPointerMoved(point.position.x, point.position.y);
                 dayDrag.updateDrag(point.position);
+                dayDrag.updateGridMove(point.position);
             }
             onActiveChanged: {
                 if (active)
                     return;
                 root.dragPointerReleased();
                 dayDrag.releaseDrag();
+                dayDrag.finishGridMove();
             }
             // A grab taken away ends the drag as a release over nothing.
-            onCanceled: dayDrag.cancelDrag()
+            onCanceled: {
+                dayDrag.cancelDrag();
+                dayDrag.cancelGridMove();
+            }
         }
     }
-    // Above everything: the card a dragged chip lifts into.
+    // Above everything: the card a dragged chip lifts into, and the copy of a moved block.
     ReminderFloatingCard {
         objectName: "floatingCard"
-        drag: dayDrag
+        card: dayDrag.card
+        looks: cardLooks
+    }
+    ReminderFloatingCard {
+        objectName: "floatingBlock"
+        card: dayDrag.block
         looks: cardLooks
     }
 }

@@ -159,7 +159,15 @@ Flickable {
                                 chipStyle: "block"
                                 showsTime: block.frame.isShort ?? false
                                 draggable: false
+                                movesBlock: true
                                 tracked: false
+                                // A pull that began on an edge's strip is that strip's resize.
+                                onBlockPickedUp: (frame, at) => {
+                                    const strip = Math.min(frame.height / 3, Theme.metrics.space(2));
+                                    const inside = at.y - frame.y;
+                                    if (root.dayDrag && inside >= strip && inside <= frame.height - strip)
+                                        root.dayDrag.beginGridMove(block.reminderID, column.day, block.frame.isShort ?? false, frame, at);
+                                }
                             }
                             HoverHandler {
                                 onHoveredChanged: root.controller.hoverGridBlock(block.reminderID, hovered)

@@ -81,6 +81,12 @@ Item {
         }
     }
 
+    // Lit while a dragged reminder or a moved block would drop on this day.
+    DayDropHighlight {
+        anchors.fill: parent
+        z: 2
+        isTargeted: root.controller.gridRevision >= 0 && root.controller.isDropTarget(root.day)
+    }
     // The hairline at the column's leading edge.
     Rectangle {
         width: Theme.metrics.borderWidth

@@ -149,4 +149,10 @@ Rectangle {
             }
         }
     }
+    // Lit while a dragged reminder or a moved block would drop on this day.
+    DayDropHighlight {
+        anchors.fill: parent
+        z: 2
+        isTargeted: root.controller.gridRevision >= 0 && root.controller.isDropTarget(root.day)
+    }
 }

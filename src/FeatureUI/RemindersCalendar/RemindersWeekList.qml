@@ -94,6 +94,10 @@ Rectangle {
                         }
                     }
                 }
+                DayDropHighlight {
+                    anchors.fill: parent
+                    isTargeted: root.controller.gridRevision >= 0 && root.controller.isDropTarget(column.modelData)
+                }
             }
         }
     }

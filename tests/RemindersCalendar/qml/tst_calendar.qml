@@ -233,6 +233,7 @@ Item {
             for (let step = 1; step <= 10; ++step)
                 mouseMove(column, from.x, from.y + step * hour / 10);
             tryVerify(() => view.controller.isResizing);
+            verify(!view.controller.isGridMoving); // a strip drag never moves the block
             fuzzyCompare(a.height, 2 * hour, 0.01);
             mouseRelease(column, from.x, from.y + hour);
             tryVerify(() => Fixture.rescheduleCount(host) === 1);
@@ -240,5 +241,53 @@ Item {
             fuzzyCompare(a.y, 9 * hour, 0.01); // the landing's 09:00 to 11:00
             fuzzyCompare(a.height, 2 * hour, 0.01);
         }
-    }
+    
+        // A block pulled by its middle moves (the strips are for resizing):
+        // the block hides, the copy follows, the release saves the new hour;
+        // pulled up into the lane it turns date-only on that lane day.
+        function test_aBlockDraggedByItsMiddleMovesAndIntoTheLaneLosesItsTime() {
+            const host = make("week", true, 0, 1000, 900);
+            Fixture.addTimed(host, "a", 10, 0, 9);
+            waitForRendering(view);
+            const hour = Theme.metrics.rowHeight * 1.7;
+            const column = findChild(view, "gridColumn-2026-03-04");
+            let a = findChild(column, "gridBlock-a");
+            const copy = findChild(view, "floatingBlock");
+            const from = a.mapToItem(view, a.width / 2, a.height / 2);
+            mousePress(view, from.x, from.y);
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(view, from.x, from.y + step * hour / 10);
+            verify(view.controller.isGridMoving);
+            verify(copy.visible);
+            compare(a.opacity, 0);
+            verify(!view.controller.isResizing);
+            const outline = findChild(findChild(view, "gridColumn-2026-03-04"), "gridLandingSlot");
+            verify(outline.visible);
+            fuzzyCompare(outline.y, 10 * hour, 0.01);
+            mouseRelease(view, from.x, from.y + hour);
+            compare(Fixture.rescheduleCount(host), 1);
+            compare(Fixture.rescheduledSpan(host), "2026-03-04 10:00\u201311:00");
+            tryVerify(() => !view.controller.gridMove && !copy.visible, 2000);
+            tryVerify(() => findChild(column, "gridBlock-a").opacity === 1);
+            fuzzyCompare(findChild(column, "gridBlock-a").y, 10 * hour, 0.01); // at its landing
+            compare(Fixture.editCount(host), 0); // the release clicked nothing
+
+            // Up into Friday's lane.
+            wait(400);
+            a = findChild(column, "gridBlock-a");
+            const start = a.mapToItem(view, a.width / 2, a.height / 2);
+            const lane = findChild(view, "laneColumn-2026-03-06");
+            verify(lane);
+            const end = lane.mapToItem(view, lane.width / 2, lane.height / 2);
+            mousePress(view, start.x, start.y);
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(view, start.x + (end.x - start.x) * step / 10, start.y + (end.y - start.y) * step / 10);
+            verify(view.controller.isDropTarget("2026-03-06"));
+            mouseRelease(view, end.x, end.y);
+            compare(Fixture.rescheduleCount(host), 2);
+            compare(Fixture.rescheduledSpan(host), "2026-03-06");
+            tryVerify(() => !copy.visible, 2000);
+            verify(findChild(lane, "calendarChip-a"));
+        }
+}
 }
