@@ -141,7 +141,7 @@ void BM_RemindersMonthRedrawToFrame(benchmark::State& state)
                 return found;
         return nullptr;
     };
-    QQuickItem* cell = find(qobject_cast<QQuickItem*>(screen.view.get()));
+    QQuickItem* cell = find(qobject_cast<QQuickItem*>(screen.display.view.get()));
     if (!cell) {
         state.SkipWithError("no cell for the 16th");
         return;
@@ -175,9 +175,9 @@ void BM_RemindersCalendarSwitchStall(benchmark::State& state)
     }
     MonthOnScreen& screen = monthScreen();
     // As a window made in QML gives its engine: objects made asynchronously are made between frames.
-    if (!screen.engine.incubationController())
-        screen.engine.setIncubationController(screen.window.incubationController());
-    QQmlComponent component(&screen.engine);
+    if (!screen.display.engine.incubationController())
+        screen.display.engine.setIncubationController(screen.display.window.incubationController());
+    QQmlComponent component(&screen.display.engine);
     component.setData(QByteArrayLiteral("import QtQuick\nimport Vantle.RemindersCalendar\n"
                                         "Loader { id: loader; active: false; asynchronous: ")
             + (state.range(0) ? "true" : "false")
@@ -189,7 +189,7 @@ void BM_RemindersCalendarSwitchStall(benchmark::State& state)
     if (!loader)
         qFatal("%s", qPrintable(component.errorString()));
     loader->setProperty("host", QVariant::fromValue(static_cast<RemindersCalendarHost*>(&screen.host)));
-    loader->setParentItem(screen.window.contentItem());
+    loader->setParentItem(screen.display.window.contentItem());
     loader->setSize(QSizeF(1280, 800));
     double made = 0;
     for (auto _ : state) {
