@@ -111,68 +111,58 @@ Item {
             color: Theme.colors.separator
         }
 
-        // Only the range in use is made: the other one's cells and chips
-        // would cost their making at every switch to the calendar and every
-        // regroup, unseen.
-        Repeater {
-            model: calendarController.range === "month" ? 1 : 0
-            delegate: RemindersMonthGrid {
-                width: gridArea.width
-                height: gridArea.height
-                controller: calendarController
-            }
+        RemindersMonthGrid {
+            anchors.fill: parent
+            visible: calendarController.range === "month"
+            controller: calendarController
         }
 
-        Repeater {
-            model: calendarController.range === "week" ? 1 : 0
-            delegate: Column {
-                id: week
-                width: gridArea.width
-                height: gridArea.height
-                RemindersWeekHeader {
-                    id: header
-                    width: week.width
-                    gutterWidth: root.gutterWidth
-                    controller: calendarController
-                }
-                RemindersWeekList {
-                    objectName: "weekList"
-                    visible: !calendarController.showsTimeSlots
-                    width: week.width
-                    height: visible ? week.height - header.height : 0
-                    controller: calendarController
-                }
-                RemindersAllDayLane {
-                    id: lane
-                    visible: calendarController.showsTimeSlots
-                    width: week.width
-                    gutterWidth: root.gutterWidth
-                    controller: calendarController
-                }
-                Rectangle {
-                    visible: calendarController.showsTimeSlots
-                    width: week.width
-                    height: Theme.metrics.borderWidth
-                    color: Theme.colors.separator
-                }
-                Rectangle {
-                    id: hourGridSlot
-                    objectName: "hourGridSlot"
-                    visible: calendarController.showsTimeSlots
-                    width: week.width
-                    height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
-                    color: Theme.colors.surface
+        Column {
+            id: week
+            anchors.fill: parent
+            visible: calendarController.range === "week"
+            RemindersWeekHeader {
+                id: header
+                width: week.width
+                gutterWidth: root.gutterWidth
+                controller: calendarController
+            }
+            RemindersWeekList {
+                objectName: "weekList"
+                visible: !calendarController.showsTimeSlots
+                width: week.width
+                height: visible ? week.height - header.height : 0
+                controller: calendarController
+            }
+            RemindersAllDayLane {
+                id: lane
+                visible: calendarController.showsTimeSlots
+                width: week.width
+                gutterWidth: root.gutterWidth
+                controller: calendarController
+            }
+            Rectangle {
+                visible: calendarController.showsTimeSlots
+                width: week.width
+                height: Theme.metrics.borderWidth
+                color: Theme.colors.separator
+            }
+            Rectangle {
+                objectName: "hourGridSlot"
+                visible: calendarController.showsTimeSlots
+                width: week.width
+                height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
+                color: Theme.colors.surface
 
-                    // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
-                    Repeater {
-                        model: calendarController.usesHourGrid ? 1 : 0
-                        delegate: RemindersHourGrid {
-                            width: hourGridSlot.width
-                            height: hourGridSlot.height
-                            controller: calendarController
-                            dayDrag: dayDrag
-                            gutterWidth: root.gutterWidth
-                        }
+                // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
+                Repeater {
+                    model: calendarController.usesHourGrid ? 1 : 0
+                    delegate: RemindersHourGrid {
+                        width: parent.width
+                        height: parent.height
+                        controller: calendarController
+                        dayDrag: dayDrag
+                        gutterWidth: root.gutterWidth
                     }
                 }
             }
