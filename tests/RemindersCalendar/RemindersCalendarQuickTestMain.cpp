@@ -126,6 +126,15 @@ public:
         controller->setFlight(std::nullopt);
         controller->tracker()->stampDragEnd();
     }
+    // The days whose frames the drags would find, as ISO dates.
+    Q_INVOKABLE QStringList dayFrameDays(vantle::RemindersCalendarController* controller) const
+    {
+        QStringList days;
+        const auto frames = controller->tracker()->dayFrames();
+        for (auto it = frames.cbegin(); it != frames.cend(); ++it)
+            days.append(QDate(int(it.key().year), int(it.key().month), int(it.key().day)).toString(Qt::ISODate));
+        return days;
+    }
 
 private:
     static test::RecordingCalendarHost* recorder(RemindersCalendarHost* host) { return static_cast<test::RecordingCalendarHost*>(host); }

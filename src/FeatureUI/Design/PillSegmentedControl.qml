@@ -41,8 +41,15 @@ Item {
             return;
         }
         let x = root.inset;
-        for (let i = 0; i < root.selectedIndex; ++i)
-            x += segments.itemAt(i).implicitWidth;
+        for (let i = 0; i < root.selectedIndex; ++i) {
+            // Segments made over several frames may come out of order: the last one placed places the pill.
+            const before = segments.itemAt(i);
+            if (!before) {
+                pill.visible = false;
+                return;
+            }
+            x += before.implicitWidth;
+        }
         if (!pill.visible)
             pill.appearing = Transaction.active;
         pill.animates = Transaction.active && pill.visible && !pill.appearing;

@@ -94,19 +94,25 @@ Item {
                 antialiasing: true
             }
         }
-        DashedRoundedRect {
-            objectName: "chipFlightOutline"
-            anchors.fill: parent
-            visible: root.flightLook && !root.released
-            radius: Theme.metrics.cornerRadiusSmall
-            strokeColor: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * 0.8)
-            strokeWidth: 1.5
-            dash: [5, 4]
+        // Made only while shown: most chips never fly or open a menu.
+        // (Repeaters of one or none: a Loader cannot make a bound component in Qt 6.4.)
+        Repeater {
+            model: root.flightLook && !root.released ? 1 : 0
+            delegate: DashedRoundedRect {
+                objectName: "chipFlightOutline"
+                anchors.fill: parent
+                radius: Theme.metrics.cornerRadiusSmall
+                strokeColor: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * 0.8)
+                strokeWidth: 1.5
+                dash: [5, 4]
+            }
         }
-        ContextMenuTargetHighlight {
-            anchors.fill: parent
-            visible: root.menuOpen
-            cornerRadius: Theme.metrics.cornerRadiusSmall
+        Repeater {
+            model: root.menuOpen ? 1 : 0
+            delegate: ContextMenuTargetHighlight {
+                anchors.fill: parent
+                cornerRadius: Theme.metrics.cornerRadiusSmall
+            }
         }
     }
 

@@ -6,7 +6,9 @@ import Vantle.Design
 
 // The inside of a reminder chip in its style (line, lane, block or card),
 // laid out from a ReminderChipLook map: no surface, no input of its own but
-// the completion checkbox, which reports toggleRequested().
+// the completion checkbox, which reports toggleRequested(). Only the style
+// in use is made: a month holds hundreds of chips, and each one made or
+// removed while the others stay costs its whole tree.
 Item {
     id: root
 
@@ -31,7 +33,7 @@ Item {
     signal toggleRequested()
 
     implicitWidth: isLine ? Theme.metrics.rowHeight * 4 : Theme.metrics.rowHeight * 4
-    implicitHeight: isLine ? Theme.metrics.rowHeight * (look.heightRows ?? 0.8) : (style === "card" ? cardColumn.implicitHeight + 2 * vPad : Theme.metrics.rowHeight)
+    implicitHeight: isLine ? Theme.metrics.rowHeight * (look.heightRows ?? 0.8) : (style === "card" ? (card.count > 0 ? card.itemAt(0).implicitHeight : 0) + 2 * vPad : Theme.metrics.rowHeight)
     clip: style === "block"
 
     component Check: Item {
@@ -65,162 +67,169 @@ Item {
     }
 
     // Line and lane: one row, full width, 0.8 rows high.
-    RowLayout {
-        visible: root.isLine
-        anchors.fill: parent
-        anchors.leftMargin: root.hPad
-        anchors.rightMargin: root.hPad
-        spacing: Theme.metrics.space(1)
+    // (Repeaters of one or none: a Loader cannot make a bound component in Qt 6.4.)
+    Repeater {
+        model: root.isLine ? 1 : 0
+        delegate: RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: root.hPad
+            anchors.rightMargin: root.hPad
+            spacing: Theme.metrics.space(1)
 
-        Check {
-            visible: root.look.showsCheckbox ?? false
-            scaleFactor: root.look.checkboxScale ?? 1
-            Layout.alignment: Qt.AlignVCenter
-        }
-        Text {
-            objectName: "chipTime"
-            visible: root.look.showsTimeText ?? false
-            text: root.look.timeText ?? ""
-            font: Theme.typography.caption
-            color: root.timeColor
-            Layout.alignment: Qt.AlignVCenter
-        }
-        Text {
-            objectName: "chipTitle"
-            text: root.look.title ?? ""
-            font: root.titleFont
-            color: root.titleColor
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            Layout.fillWidth: true
-            Layout.minimumWidth: 0
-            Layout.alignment: Qt.AlignVCenter
-        }
-        Flag {
-            visible: root.look.showsFlag ?? false
-            Layout.alignment: Qt.AlignVCenter
+            Check {
+                visible: root.look.showsCheckbox ?? false
+                scaleFactor: root.look.checkboxScale ?? 1
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Text {
+                objectName: "chipTime"
+                visible: root.look.showsTimeText ?? false
+                text: root.look.timeText ?? ""
+                font: Theme.typography.caption
+                color: root.timeColor
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Text {
+                objectName: "chipTitle"
+                text: root.look.title ?? ""
+                font: root.titleFont
+                color: root.titleColor
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Flag {
+                visible: root.look.showsFlag ?? false
+                Layout.alignment: Qt.AlignVCenter
+            }
         }
     }
 
     // Block: a title row (checkbox and flag dropped when too narrow), the
     // time range at the bottom of a tall block; cut at the block's edge.
-    Item {
-        id: blockArea
-        visible: root.style === "block"
-        anchors.fill: parent
-        anchors.leftMargin: root.hPad
-        anchors.rightMargin: root.hPad
-        anchors.topMargin: root.vPad
-        anchors.bottomMargin: root.vPad
+    Repeater {
+        model: root.style === "block" ? 1 : 0
+        delegate: Item {
+            id: blockArea
+            anchors.fill: parent
+            anchors.leftMargin: root.hPad
+            anchors.rightMargin: root.hPad
+            anchors.topMargin: root.vPad
+            anchors.bottomMargin: root.vPad
 
-        readonly property bool isShort: root.look.titleLines === 1
-        readonly property real fullRowWidth: 14 + Theme.metrics.space(1) + 32 + ((root.look.showsFlag ?? false) ? Theme.metrics.space(1) + blockFlag.implicitWidth : 0)
-        readonly property bool roomy: width >= fullRowWidth
+            readonly property bool isShort: root.look.titleLines === 1
+            readonly property real fullRowWidth: 14 + Theme.metrics.space(1) + 32 + ((root.look.showsFlag ?? false) ? Theme.metrics.space(1) + blockFlag.implicitWidth : 0)
+            readonly property bool roomy: width >= fullRowWidth
 
-        RowLayout {
-            id: blockRow
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: blockArea.isShort ? undefined : parent.top
-            anchors.verticalCenter: blockArea.isShort ? parent.verticalCenter : undefined
-            spacing: Theme.metrics.space(1)
+            RowLayout {
+                id: blockRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: blockArea.isShort ? undefined : parent.top
+                anchors.verticalCenter: blockArea.isShort ? parent.verticalCenter : undefined
+                spacing: Theme.metrics.space(1)
 
-            Item {
-                visible: blockArea.roomy && (root.look.showsCheckbox ?? false)
-                implicitWidth: 14
-                implicitHeight: 14
-                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
-                Check {
-                    anchors.centerIn: parent
-                    scaleFactor: root.look.checkboxScale ?? 1
-                    width: 14
-                    height: 14
+                Item {
+                    visible: blockArea.roomy && (root.look.showsCheckbox ?? false)
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                    Check {
+                        anchors.centerIn: parent
+                        scaleFactor: root.look.checkboxScale ?? 1
+                        width: 14
+                        height: 14
+                    }
+                }
+                Text {
+                    objectName: "chipTitle"
+                    text: root.look.title ?? ""
+                    font: root.titleFont
+                    color: root.titleColor
+                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.look.titleLines ?? 2
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: blockArea.roomy ? 32 : 0
+                    Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                }
+                Flag {
+                    id: blockFlag
+                    visible: blockArea.roomy && (root.look.showsFlag ?? false)
+                    Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
                 }
             }
             Text {
-                objectName: "chipTitle"
-                text: root.look.title ?? ""
-                font: root.titleFont
-                color: root.titleColor
+                objectName: "chipTime"
+                visible: root.look.showsTimeText ?? false
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                text: root.look.timeText ?? ""
+                font: Theme.typography.caption
+                color: root.timeColor
                 elide: Text.ElideRight
-                wrapMode: Text.Wrap
-                maximumLineCount: root.look.titleLines ?? 2
-                Layout.fillWidth: true
-                Layout.minimumWidth: blockArea.roomy ? 32 : 0
-                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
+                maximumLineCount: 1
             }
-            Flag {
-                id: blockFlag
-                visible: blockArea.roomy && (root.look.showsFlag ?? false)
-                Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
-            }
-        }
-        Text {
-            objectName: "chipTime"
-            visible: root.look.showsTimeText ?? false
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            text: root.look.timeText ?? ""
-            font: Theme.typography.caption
-            color: root.timeColor
-            elide: Text.ElideRight
-            maximumLineCount: 1
         }
     }
 
     // Card: title row of three lines' height, then the time row, trailing.
-    ColumnLayout {
-        id: cardColumn
-        visible: root.style === "card"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: root.vPad
-        spacing: Theme.metrics.space(1)
-
-        RowLayout {
+    Repeater {
+        id: card
+        model: root.style === "card" ? 1 : 0
+        delegate: ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: root.vPad
             spacing: Theme.metrics.space(1)
-            Layout.fillWidth: true
-            Check {
-                visible: root.look.showsCheckbox ?? false
-                scaleFactor: root.look.checkboxScale ?? 1
-                Layout.alignment: Qt.AlignTop
-            }
-            Text {
-                id: cardTitle
-                objectName: "chipTitle"
-                text: root.look.title ?? ""
-                font: root.titleFont
-                color: root.titleColor
-                elide: Text.ElideRight
-                wrapMode: Text.Wrap
-                maximumLineCount: 3
-                // Always three lines high, so every card of a day is as tall.
-                Layout.preferredHeight: Math.ceil(cardMetrics.lineSpacing * 3) + 1
-                Layout.minimumHeight: Layout.preferredHeight
-                verticalAlignment: Text.AlignTop
+
+            RowLayout {
+                spacing: Theme.metrics.space(1)
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                FontMetrics {
-                    id: cardMetrics
+                Check {
+                    visible: root.look.showsCheckbox ?? false
+                    scaleFactor: root.look.checkboxScale ?? 1
+                    Layout.alignment: Qt.AlignTop
+                }
+                Text {
+                    id: cardTitle
+                    objectName: "chipTitle"
+                    text: root.look.title ?? ""
                     font: root.titleFont
+                    color: root.titleColor
+                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    // Always three lines high, so every card of a day is as tall.
+                    Layout.preferredHeight: Math.ceil(cardMetrics.lineSpacing * 3) + 1
+                    Layout.minimumHeight: Layout.preferredHeight
+                    verticalAlignment: Text.AlignTop
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    FontMetrics {
+                        id: cardMetrics
+                        font: root.titleFont
+                    }
+                }
+                Flag {
+                    visible: root.look.showsFlag ?? false
+                    Layout.alignment: Qt.AlignTop
                 }
             }
-            Flag {
-                visible: root.look.showsFlag ?? false
-                Layout.alignment: Qt.AlignTop
+            Text {
+                objectName: "chipTime"
+                text: root.look.timeText ?? " "
+                font: Theme.typography.caption
+                color: root.timeColor
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                horizontalAlignment: Text.AlignRight
+                Layout.fillWidth: true
             }
-        }
-        Text {
-            objectName: "chipTime"
-            text: root.look.timeText ?? " "
-            font: Theme.typography.caption
-            color: root.timeColor
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            horizontalAlignment: Text.AlignRight
-            Layout.fillWidth: true
         }
     }
 }

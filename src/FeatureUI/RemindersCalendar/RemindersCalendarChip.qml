@@ -38,7 +38,7 @@ Item {
     signal blockPickedUp(rect frame, point at)
 
     objectName: "calendarChip-" + reminderID
-    implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
+    implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
 
     ReminderChipLooks {
         id: looks
@@ -72,10 +72,14 @@ Item {
         }
         onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
     }
-    ReminderLandingSlot {
+    // Only a preview is a slot (made by a Repeater of one or none: a Loader
+    // cannot make a bound component in Qt 6.4).
+    Repeater {
         id: slot
-        anchors.fill: parent
-        visible: root.isPreview
-        look: root.look
+        model: root.isPreview ? 1 : 0
+        delegate: ReminderLandingSlot {
+            anchors.fill: parent
+            look: root.look
+        }
     }
 }

@@ -371,63 +371,79 @@ void RemindersCalendarController::regroup()
     const CalendarHelper calendar = this->calendar();
     m_days = RemindersByDay::group(m_reminders, calendar, m_landings, m_flight, m_host ? m_host->allDayOrder() : nullptr);
     m_undated = static_cast<int>(std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due; }));
-    for (auto& [julian, model] : m_dayModels) {
-        const QDate day = QDate::fromJulianDay(julian);
-        publishDay(fromQDate(day), *model);
-    }
+    const DayContext context = dayContext();
+    for (auto& [julian, slot] : m_dayModels)
+        publishDay(fromQDate(QDate::fromJulianDay(julian)), slot, context);
     m_daysRevision += 1;
     emit daysChanged();
 }
 
-void RemindersCalendarController::publishDay(const LocalDate& day, KeyedListModel& model) const
+RemindersCalendarController::DayContext RemindersCalendarController::dayContext() const
 {
-    const auto found = m_days.constFind(day);
-    if (found == m_days.cend()) {
-        model.setRows({});
-        return;
-    }
-    QHash<QString, QString> tints;
-    if (m_host)
-        for (const CalendarSummary& list : m_host->lists())
-            tints.insert(list.id, list.colorHex);
-    const std::optional<ReminderID> selected = m_host ? m_host->selectedID() : std::nullopt;
+    DayContext context;
+    if (!m_host)
+        return context;
+    for (const CalendarSummary& list : m_host->lists())
+        context.tints.insert(list.id, list.colorHex);
+    context.selected = m_host->selectedID();
+    return context;
+}
+
+void RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const
+{
     const CalendarHelper calendar = this->calendar();
-    // The preview copy is the flight's reminder on a day other than its own entry; the same id twice on one day is the preview.
-    QSet<QString> seen;
+    QList<DayRowSource> source;
+    if (const auto found = m_days.constFind(day); found != m_days.cend()) {
+        // The preview copy is the flight's reminder on a day other than its own entry; the same id twice on one day is the preview.
+        QSet<QString> seen;
+        source.reserve(found->size());
+        for (const Reminder& reminder : *found) {
+            const QString& id = reminder.id.calendarItemIdentifier;
+            const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
+                && reminder.due == m_flight->hoverDue
+                && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
+            seen.insert(id);
+            source.append({ reminder, context.tints.value(reminder.listID, QStringLiteral("#8E8E93")), isPreview,
+                !isPreview && m_landings.contains(reminder.id), context.selected && *context.selected == reminder.id,
+                m_host && m_host->isOverdue(reminder) });
+        }
+    }
+    const QByteArray zone = calendar.timeZone().id();
+    if (slot.model->count() == source.size() && source == slot.source && zone == slot.zone)
+        return;
+    const auto dateText = [&calendar](const std::optional<ReminderDue>& date) {
+        if (!date)
+            return QVariant();
+        if (const auto* instant = date->asDateTime())
+            return QVariant(calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
+        return QVariant(toQDate(*date->asDate()).toString(Qt::ISODate));
+    };
     QList<KeyedListModel::Row> rows;
-    rows.reserve(found->size());
-    for (const Reminder& reminder : *found) {
-        const QString id = reminder.id.calendarItemIdentifier;
-        const bool isPreview = m_flight && !m_flight->isReleased && m_flight->reminder.id == reminder.id && m_flight->hoverDue
-            && reminder.due == m_flight->hoverDue && (seen.contains(id) || RemindersByDay::dueDay(m_flight->reminder.due, calendar) != day);
-        seen.insert(id);
-        const auto dateText = [&calendar](const std::optional<ReminderDue>& date) {
-            if (!date)
-                return QVariant();
-            if (const auto* instant = date->asDateTime())
-                return QVariant(calendar.toLocal(*instant).toString(QStringLiteral("yyyy-MM-ddTHH:mm")));
-            return QVariant(toQDate(*date->asDate()).toString(Qt::ISODate));
-        };
-        const QVariant due = dateText(reminder.due);
-        rows.append({ isPreview ? previewKey(id) : id,
+    rows.reserve(source.size());
+    for (const DayRowSource& each : std::as_const(source)) {
+        const Reminder& reminder = each.reminder;
+        const QString& id = reminder.id.calendarItemIdentifier;
+        rows.append({ each.isPreview ? previewKey(id) : id,
             {
                 { QStringLiteral("reminderID"), id },
                 { QStringLiteral("title"), reminder.title },
                 { QStringLiteral("isCompleted"), reminder.isCompleted },
                 { QStringLiteral("hasTime"), reminder.due && reminder.due->hasTime() },
-                { QStringLiteral("due"), due },
+                { QStringLiteral("due"), dateText(reminder.due) },
                 { QStringLiteral("start"), dateText(reminder.start) },
-                { QStringLiteral("isPreview"), isPreview },
-                { QStringLiteral("isLanding"), !isPreview && m_landings.contains(reminder.id) },
-                { QStringLiteral("isSelected"), selected && *selected == reminder.id },
-                { QStringLiteral("isOverdue"), m_host && m_host->isOverdue(reminder) },
+                { QStringLiteral("isPreview"), each.isPreview },
+                { QStringLiteral("isLanding"), each.isLanding },
+                { QStringLiteral("isSelected"), each.isSelected },
+                { QStringLiteral("isOverdue"), each.isOverdue },
                 { QStringLiteral("listID"), reminder.listID },
-                { QStringLiteral("tint"), tints.value(reminder.listID, QStringLiteral("#8E8E93")) },
+                { QStringLiteral("tint"), each.tint },
                 { QStringLiteral("isFlagged"), reminder.isFlagged },
                 { QStringLiteral("priority"), static_cast<int>(reminder.priority) },
             } });
     }
-    model.setRows(std::move(rows));
+    slot.source = std::move(source);
+    slot.zone = zone;
+    slot.model->setRows(std::move(rows));
 }
 
 KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
@@ -435,12 +451,12 @@ KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
     const QDate day = QDate::fromString(key, Qt::ISODate);
     if (!day.isValid())
         return nullptr;
-    auto& slot = m_dayModels[day.toJulianDay()];
-    if (!slot) {
-        slot = std::make_unique<KeyedListModel>(dayRoles());
-        publishDay(fromQDate(day), *slot);
+    DaySlot& slot = m_dayModels[day.toJulianDay()];
+    if (!slot.model) {
+        slot.model = std::make_unique<KeyedListModel>(dayRoles());
+        publishDay(fromQDate(day), slot, dayContext());
     }
-    return slot.get();
+    return slot.model.get();
 }
 
 int RemindersCalendarController::dayCount(const QString& key) const

@@ -275,7 +275,30 @@ private:
     void attach();
     void hostValuesChanged();
     void regroup();
-    void publishDay(const LocalDate& day, KeyedListModel& model) const;
+    // What a day's rows are made from, one a row: the same again leaves the
+    // day's model alone, so a regroup costs only the days that changed.
+    struct DayRowSource {
+        Reminder reminder;
+        QString tint;
+        bool isPreview = false;
+        bool isLanding = false;
+        bool isSelected = false;
+        bool isOverdue = false;
+        friend bool operator==(const DayRowSource&, const DayRowSource&) = default;
+    };
+    struct DaySlot {
+        std::unique_ptr<KeyedListModel> model;
+        QList<DayRowSource> source;
+        // The time zone its date texts were written in.
+        QByteArray zone;
+    };
+    // The lists' colours and the selection, read once for all the days.
+    struct DayContext {
+        QHash<QString, QString> tints;
+        std::optional<ReminderID> selected;
+    };
+    [[nodiscard]] DayContext dayContext() const;
+    void publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const;
     [[nodiscard]] QDateTime now() const;
     void onRangeChanged(RemindersCalendarRange previous);
     void scheduleFlip(int direction);
@@ -297,7 +320,7 @@ private:
     int m_daysRevision = 0;
     int m_gridRevision = 0;
     int m_undated = 0;
-    std::unordered_map<qint64, std::unique_ptr<KeyedListModel>> m_dayModels; // by Julian day
+    std::unordered_map<qint64, DaySlot> m_dayModels; // by Julian day
 
     QDate m_expandedDay;
     RemindersByDay::Landings m_landings;

@@ -94,9 +94,10 @@ Item {
         id: gridArea
         objectName: "calendarGridArea"
         x: Theme.metrics.space(3)
-        y: bar.height
+        // On whole pixels, as the month's rows: text on a fractional pixel row loses its foot.
+        y: Math.round(bar.height)
         width: root.width - 2 * Theme.metrics.space(3)
-        height: root.height - bar.height - Theme.metrics.space(3)
+        height: root.height - y - Theme.metrics.space(3)
         layer.enabled: true
         layer.effect: MaskEffect {
             maskSource: Rectangle {

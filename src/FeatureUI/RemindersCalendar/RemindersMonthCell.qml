@@ -38,14 +38,21 @@ Rectangle {
 
     // The week's lane and list take the same days: only the layout in use holds a day's frame.
     readonly property bool holdsDayFrame: root.controller.range === "month"
+    // The day whose frame this cell holds: a cell given another day gives the old one up,
+    // or drops there would land on a day it no longer shows.
+    property string registeredDay: ""
     function registerFrame() {
-        if (root.holdsDayFrame)
-            root.controller.tracker.registerItem(ReminderDragTracker.Day, root.day, "", root, viewport);
-        else
-            root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.day, "", root);
+        if (root.registeredDay !== "")
+            root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.registeredDay, "", root);
+        root.registeredDay = root.holdsDayFrame ? root.day : "";
+        if (root.registeredDay !== "")
+            root.controller.tracker.registerItem(ReminderDragTracker.Day, root.registeredDay, "", root, viewport);
     }
     Component.onCompleted: registerFrame()
-    Component.onDestruction: controller.tracker.unregisterItem(ReminderDragTracker.Day, day, "", root)
+    Component.onDestruction: {
+        if (root.registeredDay !== "")
+            controller.tracker.unregisterItem(ReminderDragTracker.Day, root.registeredDay, "", root);
+    }
     onDayChanged: registerFrame()
     onHoldsDayFrameChanged: registerFrame()
 

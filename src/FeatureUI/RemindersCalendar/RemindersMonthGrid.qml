@@ -30,7 +30,7 @@ Column {
             delegate: Rectangle {
                 required property string modelData
                 width: (root.width - 6 * root.gap) / 7
-                height: title.implicitHeight + 2 * root.s
+                height: Math.round(title.implicitHeight + 2 * root.s)
                 color: Theme.colors.surfaceMuted
 
                 Text {
@@ -57,6 +57,11 @@ Column {
         contentHeight: weeksColumn.height
 
         readonly property real rowHeight: Math.max(root.minimumRowHeight, (height - (root.rowCount - 1) * root.gap) / root.rowCount)
+        // Rows start on whole pixels (a day number on a fractional pixel row
+        // is drawn with its foot cut); the last row takes what the rounding
+        // left, so the rows still fill the body exactly.
+        readonly property real wholeRowHeight: Math.floor(rowHeight)
+        readonly property real lastRowHeight: rowHeight + (root.rowCount - 1) * (rowHeight - wholeRowHeight)
         readonly property real columnWidth: Math.max(0, (width - 6 * root.gap) / 7)
         readonly property bool showsTime: columnWidth >= 132
 
@@ -77,6 +82,8 @@ Column {
                 delegate: Row {
                     id: week
                     required property var modelData
+                    required property int index
+                    readonly property real cellHeight: index === root.rowCount - 1 ? body.lastRowHeight : body.wholeRowHeight
                     spacing: root.gap
 
                     Repeater {
@@ -88,7 +95,7 @@ Column {
                             day: modelData.date
                             inMonth: modelData.inMonth
                             width: body.columnWidth
-                            height: body.rowHeight
+                            height: week.cellHeight
                             showsTime: body.showsTime
                         }
                     }

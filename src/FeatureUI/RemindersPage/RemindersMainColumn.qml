@@ -74,10 +74,14 @@ Item {
         id: calendarSlot
         objectName: "remindersCalendarSlot"
         active: root.calendarMode && root.calendarView !== null
+        // Made over a few frames: a month of chips made at once held the
+        // window still for a noticeable moment at each switch.
+        asynchronous: true
         x: body.x
-        y: body.y
+        // On a whole pixel, so the calendar's rows and their text are too.
+        y: Math.round(body.y)
         width: body.width
-        height: body.height
+        height: body.y + body.height - y
         sourceComponent: root.calendarView
         // The keys follow the rows into the calendar, so Space and Return act
         // on its selected chip; focus held elsewhere in the window stays.

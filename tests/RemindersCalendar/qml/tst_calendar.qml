@@ -51,6 +51,17 @@ Item {
             verify(!findChild(findChild(view, "monthCell-2026-03-03"), "todayTile").visible);
         }
 
+        function test_aCellGivenAnotherDayGivesUpTheOldDaysFrame() {
+            make("month", true, 0);
+            const cell = findChild(view, "monthCell-2026-03-04");
+            verify(Fixture.dayFrameDays(view.controller).indexOf("2026-03-04") >= 0);
+            cell.day = "2026-05-20";
+            const days = Fixture.dayFrameDays(view.controller);
+            verify(days.indexOf("2026-05-20") >= 0);
+            // A drop over this cell lands on the day it shows, never on the one it left.
+            compare(days.indexOf("2026-03-04"), -1);
+        }
+
         function test_overflowTextFollowsTheCellWidth_data() {
             return [{ tag: "wide", width: 1000, text: "more" }, { tag: "narrow", width: 300, text: "short" }];
         }
