@@ -46,7 +46,10 @@ GlassCard {
             targets: root.targets
             iconPicker: root.iconPicker
             active: root.shown && root.expanded
-            visible: opacity > 0
+            // The side coming in shows at once, so its toggle takes the
+            // shortcut straight away; the side going out hides once faded,
+            // so it no longer takes the pointer's hover from the other.
+            visible: root.expanded || opacity > 0
             opacity: root.expanded ? 1 : 0
             enabled: root.expanded
             Accessible.ignored: !root.expanded
@@ -64,7 +67,7 @@ GlassCard {
             targets: root.targets
             iconPicker: root.iconPicker
             active: root.shown && !root.expanded
-            visible: opacity > 0
+            visible: !root.expanded || opacity > 0
             opacity: root.expanded ? 0 : 1
             enabled: !root.expanded
             Accessible.ignored: root.expanded

@@ -74,9 +74,9 @@ Item {
         id: calendarSlot
         objectName: "remindersCalendarSlot"
         active: root.calendarMode && root.calendarView !== null
-        // Made over a few frames: a month of chips made at once held the
-        // window still for a noticeable moment at each switch.
-        asynchronous: true
+        // Made at once, not incubated: on a software-rendered window the
+        // incubator gets a few milliseconds per slow frame, so the calendar
+        // took seconds to appear — longer than the brief stall it avoids.
         x: body.x
         // On a whole pixel, so the calendar's rows and their text are too.
         y: Math.round(body.y)
