@@ -68,10 +68,12 @@ Item {
 
     // Line and lane: one row, full width, 0.8 rows high.
     // (Repeaters of one or none: a Loader cannot make a bound component in Qt 6.4.)
+    // Their delegates anchor to root, not parent: a delegate's parent turns
+    // null before its bindings go when the style changes.
     Repeater {
         model: root.isLine ? 1 : 0
         delegate: RowLayout {
-            anchors.fill: parent
+            anchors.fill: root
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
             spacing: Theme.metrics.space(1)
@@ -113,7 +115,7 @@ Item {
         model: root.style === "block" ? 1 : 0
         delegate: Item {
             id: blockArea
-            anchors.fill: parent
+            anchors.fill: root
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
             anchors.topMargin: root.vPad
@@ -181,9 +183,9 @@ Item {
         id: card
         model: root.style === "card" ? 1 : 0
         delegate: ColumnLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.left: root.left
+            anchors.right: root.right
+            anchors.top: root.top
             anchors.margins: root.vPad
             spacing: Theme.metrics.space(1)
 
