@@ -29,6 +29,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QQuickItem>
@@ -36,6 +37,8 @@
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -250,13 +253,21 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
 
     bool on = true;
     double returns = 0;
+    double longestTurn = 0;
     for (auto _ : state) {
         performed = -1;
         QElapsedTimer timer;
         timer.start();
         const bool started = page.page->applyBulkEdit(ReminderBulkEdit::flagged(on), page.page->selectedReminders());
         returns += double(timer.nsecsElapsed()) / 1e9;
-        if (!started || !test::spinUntil([&performed] { return performed >= 0; }, 120'000)) {
+        // Each pass of the event loop is one stretch the window cannot draw in.
+        while (started && performed < 0 && timer.elapsed() < 120'000) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longestTurn = std::max(longestTurn, double(pass.nsecsElapsed()) / 1e6);
+        }
+        if (!started || performed < 0) {
             state.SkipWithError("the edit did not run");
             break;
         }
@@ -271,6 +282,7 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
         test::await(page.frame->model()->reload());
     }
     state.counters["returns_ms"] = state.iterations() > 0 ? 1000 * returns / double(state.iterations()) : 0;
+    state.counters["longest_turn_ms"] = longestTurn;
 }
 BENCHMARK(BM_RemindersPageApplyBulkEditOver500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
