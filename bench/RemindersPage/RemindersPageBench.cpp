@@ -240,12 +240,20 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
         if (reminder.isFlagged)
             flagged.insert(reminder.id.calendarItemIdentifier);
     }
+    // The set-up's Ctrl-clicks, timed too: "click_ms" is one click's mean as
+    // the selection grows to 500.
+    QElapsedTimer clicking;
+    clicking.start();
+    int clicks = 0;
     for (const KeyedListModel::Row& row : page.page->rows()->rows()) {
-        if (page.page->selectedReminders().size() >= 500)
+        if (clicks >= 500)
             break;
-        if (!flagged.contains(row.key))
+        if (!flagged.contains(row.key)) {
             page.page->handleRowClick(row.key, Qt::ControlModifier);
+            ++clicks;
+        }
     }
+    const double clickMs = double(clicking.nsecsElapsed()) / 1e6 / std::max(clicks, 1);
     if (page.page->selectedReminders().size() != 500) {
         state.SkipWithError("500 rows were not selected");
         return;
@@ -283,6 +291,7 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
     }
     state.counters["returns_ms"] = state.iterations() > 0 ? 1000 * returns / double(state.iterations()) : 0;
     state.counters["longest_turn_ms"] = longestTurn;
+    state.counters["click_ms"] = clickMs;
 }
 BENCHMARK(BM_RemindersPageApplyBulkEditOver500)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1425,6 +1425,14 @@ TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
     // No selected reminder, no completed one and no subtask is offered as the parent.
     EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Pa", "Re" }));
     EXPECT_EQ(titles(rig.page->bulkMenus()->parentCandidates()), QStringList({ "Pa", "Re" }));
+    // The candidates follow the store: a renamed, a completed and a new one.
+    rig.provider->reminders_[0].title = QStringLiteral("Zed");
+    rig.provider->reminders_[4].isCompleted = true;
+    rig.provider->reminders_.append(reminder("Ab", "a"));
+    test::await(rig.frame->model()->reload());
+    EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Ab", "Zed" }));
+    rig.provider->reminders_[4].isCompleted = false;
+    test::await(rig.frame->model()->reload());
     // The tear-off moves through the same edit.
     EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::list("b"), rig.page->selectedReminders()));
     test::spinUntil([] { return false; }, 50);
