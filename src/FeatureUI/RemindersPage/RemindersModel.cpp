@@ -196,11 +196,12 @@ QCoro::Task<void> RemindersModel::reload()
     const bool unconfirmed = !reminders.has_value();
     const bool accessDiffers = access != m_access;
     const bool listsDiffer = lists != m_lists;
-    const bool remindersDiffer = (reminders && *reminders != m_reminders) || unconfirmed != m_unconfirmed;
+    const bool fetchedDiffer = reminders && *reminders != m_reminders;
+    const bool remindersDiffer = fetchedDiffer || unconfirmed != m_unconfirmed;
     m_access = access;
     if (listsDiffer)
         m_lists = std::move(lists);
-    if (reminders && *reminders != m_reminders) {
+    if (fetchedDiffer) {
         m_reminders = std::move(*reminders);
         m_dueKeys.clear();
         m_parentOrder.reset();
