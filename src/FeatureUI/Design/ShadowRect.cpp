@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 namespace vantle {
 
@@ -25,6 +26,69 @@ double rampStrength(double t)
     const double s = t * t * (3 - 2 * t);
     return s * s;
 }
+
+// A window's corner textures by colour, shared by all its shadows: a sheet
+// shown again draws from the textures it had, none is made or uploaded.
+// Made on the main thread with the window; the textures are made and read
+// on the render thread while the main thread waits, and go with its scene
+// graph.
+class CornerTextures : public QObject
+{
+public:
+    static void ensure(QQuickWindow& window)
+    {
+        if (!find(window))
+            new CornerTextures(window);
+    }
+
+    static QSGTexture* of(QQuickWindow& window, QRgb color)
+    {
+        CornerTextures* textures = find(window);
+        return textures ? textures->texture(window, color) : nullptr;
+    }
+
+private:
+    // Found by its name: the class has no meta-object of its own.
+    static CornerTextures* find(QQuickWindow& window)
+    {
+        return static_cast<CornerTextures*>(window.findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+    }
+    static QString name() { return QStringLiteral("vantleShadowCornerTextures"); }
+
+    explicit CornerTextures(QQuickWindow& window)
+        : QObject(&window)
+    {
+        setObjectName(name());
+        connect(
+            &window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_textures.clear(); }, Qt::DirectConnection);
+    }
+
+    QSGTexture* texture(QQuickWindow& window, QRgb color)
+    {
+        auto& texture = m_textures[color];
+        if (!texture) {
+            QImage corner(kTexels, kTexels, QImage::Format_RGBA8888_Premultiplied);
+            std::array<float, kTexels> strength {};
+            for (int i = 0; i < kTexels; ++i)
+                strength[static_cast<size_t>(i)] = static_cast<float>(rampStrength(static_cast<double>(i) / (kTexels - 1)));
+            const float alpha = static_cast<float>(qAlpha(color)) / 255.0F;
+            const std::array<float, 4> premultiplied { static_cast<float>(qRed(color)) * alpha, static_cast<float>(qGreen(color)) * alpha,
+                static_cast<float>(qBlue(color)) * alpha, static_cast<float>(qAlpha(color)) };
+            for (int y = 0; y < kTexels; ++y) {
+                uchar* texel = corner.scanLine(y);
+                for (int x = 0; x < kTexels; ++x) {
+                    const float k = strength[static_cast<size_t>(x)] * strength[static_cast<size_t>(y)];
+                    for (const float channel : premultiplied)
+                        *texel++ = static_cast<uchar>(channel * k + 0.5F);
+                }
+            }
+            texture.reset(window.createTextureFromImage(corner));
+        }
+        return texture.get();
+    }
+
+    std::unordered_map<QRgb, std::unique_ptr<QSGTexture>> m_textures;
+};
 
 // One shadow's node: a 4 × 4 grid of vertices over the glow's area, whose
 // texture coordinates run up each ramp and back down. Texel i of the corner
@@ -52,29 +116,12 @@ public:
         setMaterial(&m_material);
     }
 
-    // The corner texture in `color`, made again only when it changed.
-    void useTexture(QQuickWindow& window, QRgb color)
+    // The corner texture in `color`, from the window's shared ones.
+    void useTexture(QSGTexture* texture)
     {
-        if (m_texture && color == m_color)
+        if (texture == m_material.texture())
             return;
-        QImage corner(kTexels, kTexels, QImage::Format_RGBA8888_Premultiplied);
-        std::array<float, kTexels> strength {};
-        for (int i = 0; i < kTexels; ++i)
-            strength[static_cast<size_t>(i)] = static_cast<float>(rampStrength(static_cast<double>(i) / (kTexels - 1)));
-        const float alpha = static_cast<float>(qAlpha(color)) / 255.0F;
-        const std::array<float, 4> premultiplied { static_cast<float>(qRed(color)) * alpha, static_cast<float>(qGreen(color)) * alpha,
-            static_cast<float>(qBlue(color)) * alpha, static_cast<float>(qAlpha(color)) };
-        for (int y = 0; y < kTexels; ++y) {
-            uchar* texel = corner.scanLine(y);
-            for (int x = 0; x < kTexels; ++x) {
-                const float k = strength[static_cast<size_t>(x)] * strength[static_cast<size_t>(y)];
-                for (const float channel : premultiplied)
-                    *texel++ = static_cast<uchar>(channel * k + 0.5F);
-            }
-        }
-        m_texture.reset(window.createTextureFromImage(corner));
-        m_material.setTexture(m_texture.get());
-        m_color = color;
+        m_material.setTexture(texture);
         markDirty(DirtyMaterial);
     }
 
@@ -104,8 +151,6 @@ public:
 private:
     QSGGeometry m_geometry;
     QSGTextureMaterial m_material;
-    std::unique_ptr<QSGTexture> m_texture;
-    QRgb m_color = 0;
 };
 
 } // namespace
@@ -194,6 +239,13 @@ void ShadowRect::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     reshape(m_shape == Rectangle ? std::min(m_radius, half) : half);
 }
 
+void ShadowRect::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange && data.window)
+        CornerTextures::ensure(*data.window);
+    QQuickItem::itemChange(change, data);
+}
+
 QSGNode* ShadowRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (m_color.alpha() == 0 || width() <= 0 || height() <= 0 || !window()) {
@@ -206,9 +258,14 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // corners round off by it.
     const qreal corner = std::max<qreal>(0, shapeRadius() + glow);
     const qreal ramp = glow + 2 * corner;
-    node->useTexture(*window(), m_color.rgba());
-    node->place(QRectF(m_offsetX - glow - corner, m_offsetY - glow - corner, width() + 2 * (glow + corner), height() + 2 * (glow + corner)),
-        ramp);
+    QSGTexture* texture = CornerTextures::of(*window(), m_color.rgba());
+    if (!texture) {
+        delete old;
+        return nullptr;
+    }
+    node->useTexture(texture);
+    node->place(
+        QRectF(m_offsetX - glow - corner, m_offsetY - glow - corner, width() + 2 * (glow + corner), height() + 2 * (glow + corner)), ramp);
     return node;
 }
 

@@ -12,10 +12,11 @@ namespace vantle {
 //
 // Its strength is the product of two edge ramps (smoothstep over the blur
 // and twice the corner), squared, so it splits into one corner's values:
-// the item draws nine patches of one small texture of that corner (64 × 64
-// texels whatever its size, made once per colour) in a single node. A shader
-// over the whole area, drawn into a layer per shadow, cost a render pass and
-// a texture of the shadow's full size for each one that appeared.
+// the item draws nine patches of a small texture of that corner (64 × 64
+// texels whatever its size, one per colour, shared by a window's shadows)
+// in a single node. A shader over the whole area, drawn into a layer per
+// shadow, cost a render pass and a texture of the shadow's full size for
+// each one that appeared.
 class ShadowRect : public QQuickItem
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void reshape(qreal oldShapeRadius);
