@@ -6,6 +6,7 @@
 #include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -24,6 +25,7 @@
 #include "Persistence/AppDatabase.h"
 #include "Persistence/DatabaseError.h"
 #include "Persistence/TaskEstimateStore.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
 #include "Theming/ThemeEngine.h"
@@ -158,6 +160,7 @@ RemindersPageModel::RemindersPageModel(
     , m_rowFrames(new ReminderRowFrames(this))
     , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
     , m_bulkMenus(new ReminderBulkMenus(this))
+    , m_calendarAnchor(MinuteClock::defaultClock()->now())
 {
     const QPointer<RemindersPageModel> self(this);
     m_bulkRunner = new ReminderBulkRunner(
