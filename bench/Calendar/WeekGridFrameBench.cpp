@@ -90,11 +90,15 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
     int step = 0;
     double cpu = 0;
     for (auto _ : state) {
-        // The store answers later: the time runs from the page learning of it.
+        // The store answers later: the time runs from the model taking its
+        // answer, before the view has seen it, as the reminders benches'
+        // clock starts before their host changes. The reload tells its
+        // calendars (always) just before its events, and the page and the
+        // view take the events at once.
         bool changed = false;
         double cpuStart = 0;
         const auto started = QObject::connect(
-            screen.page->model(), &CalendarModel::eventsChanged, screen.page->model(),
+            screen.page->model(), &CalendarModel::calendarsBySourceChanged, screen.page->model(),
             [&] {
                 frames.start();
                 cpuStart = bench::processCpuSeconds();

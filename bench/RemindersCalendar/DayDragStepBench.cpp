@@ -6,6 +6,7 @@
 #include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "FeatureUI/Services/PreferenceKey.h"
+#include "ManyReminders.h"
 #include "Platform/Clock.h"
 #include "support/RecordingCalendarHost.h"
 
@@ -28,19 +29,7 @@ void BM_RemindersDayDragStepRegroup(benchmark::State& state)
     const QDateTime anchor(QDate(2026, 3, 4), QTime(10, 0), zone);
     test::RecordingCalendarHost host(calendar, anchor);
     host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QStringLiteral("week"));
-    // 2,000 reminders over three months from 1 March: half date-only, half timed, every seventh completed.
-    const QDateTime first = QDateTime(QDate(2026, 3, 1), QTime(0, 0), zone).toUTC();
-    QList<Reminder> reminders;
-    for (int i = 0; i < 2000; ++i) {
-        Reminder reminder;
-        reminder.id = { QStringLiteral("r%1").arg(i), std::nullopt };
-        reminder.title = QStringLiteral("Reminder number %1").arg(i);
-        const QDateTime at = first.addSecs(qint64(i % 90) * 86400 + qint64(i % 24) * 3600);
-        reminder.due = i % 2 ? ReminderDue::dateTime(at) : ReminderDue::date(LocalDate::from(at, calendar));
-        reminder.isCompleted = i % 7 == 0;
-        reminders.append(reminder);
-    }
-    host.setReminders(reminders);
+    host.setReminders(bench::manyCalendarReminders(calendar));
     RemindersCalendarController controller({ &host, std::make_shared<FixedClock>(anchor), nullptr });
     ReminderDayDrag drag;
     drag.setController(&controller);

@@ -3,14 +3,7 @@
 // host's reminders to the next frame. Its goal is 1.2× the event calendar's
 // week grid change (vantle_bench_calendar_frames' BM_WeekGridChangeToFrame,
 // 200 events), run on the same server.
-#include "../support/FrameWindow.h"
-#include "FeatureUI/Design/MinuteClock.h"
-#include "FeatureUI/Services/PreferenceKey.h"
-#include "Platform/Clock.h"
-#include "Theming/Theme.h"
-#include "support/RecordingCalendarHost.h"
-#include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
+#include "../support/RemindersCalendarOnScreen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,7 +13,6 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -36,53 +28,15 @@ using namespace vantle;
 
 namespace {
 
-// December 2026 with today on Wednesday the 16th, 200 reminders from the 1st
-// to the 31st (every other one timed), three lists, in a 1280×800 window.
-struct MonthOnScreen {
-    test::ServicesHarness harness;
-    const QTimeZone zone { QByteArrayLiteral("Europe/Berlin") };
-    test::RecordingCalendarHost host { CalendarHelper(zone, QLocale(QStringLiteral("en_US")), Weekday::monday),
-        QDateTime(QDate(2026, 12, 16), QTime(10, 0), zone).toUTC() };
-    QList<Reminder> reminders;
-    bench::FrameWindow display;
+// December 2026's month, the reminders from the 1st to the 31st (the timed
+// ones between 08:00 and 17:00).
+struct MonthOnScreen : bench::RemindersCalendarOnScreen {
     bench::FrameCounter& frames = display.frames;
 
     MonthOnScreen()
-    {
-        harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(10, 0), zone).toUTC());
-        MinuteClock::setDefaultClock(harness.clock);
-        Theme::instance()->setEngine(harness.theme.get());
-        host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QStringLiteral("month"));
-        QList<CalendarSummary> lists;
-        for (const char* id : { "home", "work", "errands" }) {
-            CalendarSummary list;
-            list.id = QString::fromLatin1(id);
-            list.title = list.id;
-            list.colorHex = QStringLiteral("#0A84FF");
-            lists.append(list);
-        }
-        host.setLists(lists);
-        for (int i = 0; i < 200; ++i) {
-            Reminder reminder;
-            reminder.id = { QStringLiteral("r%1").arg(i), std::nullopt };
-            reminder.title = QStringLiteral("Reminder %1 with a longer title").arg(i);
-            reminder.listID = lists.at(i % 3).id;
-            const QDate day(2026, 12, 1 + i % 31);
-            reminder.due = i % 2 ? ReminderDue::dateTime(QDateTime(day, QTime(8 + i % 10, 0), zone).toUTC())
-                                 : ReminderDue::date({ day.year(), day.month(), day.day() });
-            reminders.append(reminder);
-        }
-        host.setReminders(reminders);
-
-        QQuickItem* item = display.load("import QtQuick\nimport Vantle.RemindersCalendar\nRemindersCalendarView {}",
-            QStringLiteral("qrc:/bench/MonthFrames.qml"), QSizeF(1280, 800));
-        item->setProperty("host", QVariant::fromValue(static_cast<RemindersCalendarHost*>(&host)));
-        display.show(QSize(1280, 800));
-        // The month's cells and chips settle over a few frames.
-        test::spinFor(500);
-        frames.start();
-        frames.waitForFrame();
-    }
+        : RemindersCalendarOnScreen({ QStringLiteral("month"), false, [](int i) { return QDate(2026, 12, 1 + i % 31); },
+            [](int i) { return QTime(8 + i % 10, 0); }, QStringLiteral("qrc:/bench/MonthFrames.qml"), {} })
+    { }
 };
 
 MonthOnScreen& monthScreen()
@@ -132,16 +86,7 @@ void BM_RemindersMonthRedrawToFrame(benchmark::State& state)
         return;
     }
     MonthOnScreen& screen = monthScreen();
-    // A grid's cells are the view's items, not its QObject children.
-    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QLatin1String("monthCell-2026-12-16"))
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = find(child))
-                return found;
-        return nullptr;
-    };
-    QQuickItem* cell = find(qobject_cast<QQuickItem*>(screen.display.view.get()));
+    QQuickItem* cell = screen.item(QStringLiteral("monthCell-2026-12-16"));
     if (!cell) {
         state.SkipWithError("no cell for the 16th");
         return;

@@ -2,22 +2,13 @@
 // of one week (half timed) in a real window (run it under scripts/with-x11),
 // timed from one pointer step of a day drag to its frame. The card follows
 // the pointer a quarter hour down a day's column each step, so the landing
-// outline moves and the days regroup. Its goal is 1.2× the event calendar's
-// drag step (vantle_bench_calendar_frames' BM_WeekGridDragStepToFrame, 200
-// events in a 1280×800 week), run on the same server.
-#include "../support/FrameWindow.h"
-#include "FeatureUI/Design/MinuteClock.h"
-#include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
-#include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
-#include "FeatureUI/Services/PreferenceKey.h"
-#include "Platform/Clock.h"
-#include "Theming/Theme.h"
-#include "support/RecordingCalendarHost.h"
-#include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
+// outline moves (over a time slot the days stay as they are). Its goal is
+// 1.2× the event calendar's drag step (vantle_bench_calendar_frames'
+// BM_WeekGridDragStepToFrame, 200 events in a 1280×800 week), run on the
+// same server.
+#include "../support/RemindersCalendarOnScreen.h"
 
 #include <QQmlExtensionPlugin>
-#include <QTimeZone>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -30,55 +21,14 @@ using namespace vantle;
 
 namespace {
 
-// The week of Monday 14 to Sunday 20 December 2026, today Wednesday 16 at
-// 10:00, with time slots: 200 reminders, every other one timed between 08:00
-// and 18:00, three lists, in a 1280×800 window.
-struct WeekDragOnScreen {
-    test::ServicesHarness harness;
-    const QTimeZone zone { QByteArrayLiteral("Europe/Berlin") };
-    test::RecordingCalendarHost host { CalendarHelper(zone, QLocale(QStringLiteral("en_US")), Weekday::monday),
-        QDateTime(QDate(2026, 12, 16), QTime(10, 0), zone).toUTC() };
-    bench::FrameWindow screen;
-
+// The week of Monday 14 to Sunday 20 December with time slots: the timed
+// reminders between 08:00 and 17:45, as the event calendar's 200 events.
+struct WeekDragOnScreen : bench::RemindersCalendarOnScreen {
     WeekDragOnScreen()
-    {
-        harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(10, 0), zone).toUTC());
-        MinuteClock::setDefaultClock(harness.clock);
-        Theme::instance()->setEngine(harness.theme.get());
-        host.defaults().setString(PreferenceKey::remindersCalendarRange.name, QStringLiteral("week"));
-        host.defaults().setBool(PreferenceKey::remindersCalendarTimeSlots.name, true);
-        QList<CalendarSummary> lists;
-        for (const char* id : { "home", "work", "errands" }) {
-            CalendarSummary list;
-            list.id = QString::fromLatin1(id);
-            list.title = list.id;
-            list.colorHex = QStringLiteral("#0A84FF");
-            lists.append(list);
-        }
-        host.setLists(lists);
-        QList<Reminder> reminders;
-        for (int i = 0; i < 200; ++i) {
-            Reminder reminder;
-            reminder.id = { QStringLiteral("r%1").arg(i), std::nullopt };
-            reminder.title = QStringLiteral("Reminder %1 with a longer title").arg(i);
-            reminder.listID = lists.at(i % 3).id;
-            const QDate day(2026, 12, 14 + i % 7);
-            reminder.due = i % 2 ? ReminderDue::dateTime(QDateTime(day, QTime(8 + i / 7 % 10, (i / 70) * 15), zone).toUTC())
-                                 : ReminderDue::date({ day.year(), day.month(), day.day() });
-            reminders.append(reminder);
-        }
-        host.setReminders(reminders);
-        QQuickItem* view = screen.load("import QtQuick\nimport Vantle.RemindersCalendar\nRemindersCalendarView {}",
-            QStringLiteral("qrc:/bench/WeekDragFrames.qml"), QSizeF(1280, 800));
-        view->setProperty("host", QVariant::fromValue(static_cast<RemindersCalendarHost*>(&host)));
-        screen.show(QSize(1280, 800), [this] { return !controller()->tracker()->gridDayFrames().isEmpty(); });
-    }
-
-    [[nodiscard]] RemindersCalendarController* controller() const
-    {
-        return screen.view->property("controller").value<RemindersCalendarController*>();
-    }
-    [[nodiscard]] ReminderDayDrag* dayDrag() const { return screen.view->property("dayDrag").value<ReminderDayDrag*>(); }
+        : RemindersCalendarOnScreen({ QStringLiteral("week"), true, [](int i) { return QDate(2026, 12, 14 + i % 7); },
+            [](int i) { return QTime(8 + i / 7 % 10, (i / 70) * 15); }, QStringLiteral("qrc:/bench/WeekDragFrames.qml"),
+            [](const RemindersCalendarOnScreen& screen) { return !screen.controller()->tracker()->gridDayFrames().isEmpty(); } })
+    { }
 };
 
 void BM_RemindersWeekDragStepToFrame(benchmark::State& state)
@@ -110,17 +60,43 @@ void BM_RemindersWeekDragStepToFrame(benchmark::State& state)
         // A quarter hour further each step (the snap), back to the top after four hours.
         dy = dy >= 16 * quarter ? 0 : dy + quarter;
         const std::optional<ReminderDue> before = controller->flight()->hoverDue;
-        if (!week.screen.timeToFrame(
+        if (!week.display.timeToFrame(
                 state, [&] { drag->updateDrag(QPointF(column.center().x(), top + dy)); }, "no frame after the step"))
             break;
         moved += controller->flight()->hoverDue != before ? 1 : 0;
     }
     // How many steps moved the landing outline (a quarter hour each).
     state.counters["movedSteps"] = moved;
-    week.screen.reportCpu(state);
+    week.display.reportCpu(state);
     drag->cancelDrag();
 }
 BENCHMARK(BM_RemindersWeekDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The floor under that figure: the same week with nothing dragged, one day
+// column's opacity stepped (a change inside the calendar's rounded grid, so
+// its layer and mask draw again, as a step's moved outline makes them), to
+// the frame. On OpenGL under Xvfb (Mesa's software rasteriser) a frame of
+// this window costs this whatever changed inside the grid.
+void BM_RemindersWeekRedrawToFrame(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    WeekDragOnScreen& week = bench::sharedScreen<WeekDragOnScreen>();
+    QQuickItem* column = week.item(QStringLiteral("gridColumn-2026-12-16"));
+    if (!column) {
+        state.SkipWithError("no column for the 16th");
+        return;
+    }
+    bool dim = false;
+    for (auto _ : state) {
+        dim = !dim;
+        if (!week.display.timeToFrame(state, [&] { column->setOpacity(dim ? 0.99 : 1.0); }))
+            break;
+    }
+    column->setOpacity(1.0);
+    week.display.reportCpu(state);
+}
+BENCHMARK(BM_RemindersWeekRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

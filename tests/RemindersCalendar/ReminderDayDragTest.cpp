@@ -520,6 +520,52 @@ QRectF blockFrame(int column, double fromHour, double toHour)
 
 } // namespace
 
+// A step down a column moves the outline alone: the blocks, the lit days
+// and the day lists are left as they are (each reads the grid or days
+// revision), and only a new kind of target tells them.
+TEST(ReminderDayDrag, AStepDownAColumnMovesOnlyTheOutline)
+{
+    DragFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)), timed("b", berlin(2026, 3, 5, 10), berlin(2026, 3, 5, 9)) });
+    const auto revisions = [&] { return std::pair(f.controller.gridRevision(), f.controller.daysRevision()); };
+    const auto outlineY = [&](const char* day) {
+        return f.controller.gridLandingSlot(QString::fromLatin1(day), 100, 32, 4, f.controller.landingRevision()).value("y").toDouble();
+    };
+    // A card over Thursday's 14:00, then 14:15: the outline follows, nothing else is told.
+    f.drag.beginDrag("a", "lane", false, QRectF(310, 10, 80, 20), QPointF(320, 15));
+    f.drag.updateDrag(DragFixture::gridPoint(4, 14, 0));
+    const auto before = revisions();
+    const int landing = f.controller.landingRevision();
+    f.drag.updateDrag(DragFixture::gridPoint(4, 14, 15));
+    EXPECT_EQ(revisions(), before);
+    EXPECT_GT(f.controller.landingRevision(), landing);
+    EXPECT_NEAR(outlineY("2026-03-05"), 14.25 * 54.4, 1e-6);
+    // Up into Thursday's lane the day lights and lists the preview: both are told.
+    f.drag.updateDrag({ 450, 50 });
+    EXPECT_GT(f.controller.gridRevision(), before.first);
+    EXPECT_GT(f.controller.daysRevision(), before.second);
+    EXPECT_TRUE(f.controller.isDropTarget("2026-03-05"));
+    f.drag.cancelDrag();
+    f.timeline->advance(1000);
+
+    // A block carried a quarter hour down its column: the same.
+    const QRectF frame = blockFrame(4, 9, 10);
+    f.drag.beginGridMove("b", "2026-03-05", false, frame, frame.center());
+    ASSERT_TRUE(f.controller.isGridMoving());
+    f.drag.updateGridMove(frame.center() + QPointF(0, 54.4));
+    const auto moving = revisions();
+    const int moved = f.controller.landingRevision();
+    f.drag.updateGridMove(frame.center() + QPointF(0, 54.4 * 1.25));
+    EXPECT_EQ(revisions(), moving);
+    EXPECT_GT(f.controller.landingRevision(), moved);
+    EXPECT_NEAR(outlineY("2026-03-05"), 10.25 * 54.4, 1e-6);
+    EXPECT_TRUE(f.controller.gridBlock("2026-03-05", "b", 100, 32, 4, 0).value("moved").toBool());
+    // Into the lane: that day lights.
+    f.drag.updateGridMove({ 450, 50 });
+    EXPECT_GT(f.controller.gridRevision(), moving.first);
+    EXPECT_TRUE(f.controller.isDropTarget("2026-03-05"));
+}
+
 TEST(ReminderDayDrag, AMovedBlockFollowsByQuarterHoursAndLandsOnTheHoveredDay)
 {
     const auto at = [](int day, double hours) { return berlin(2026, 3, day, int(hours), int(std::lround((hours - int(hours)) * 60))); };

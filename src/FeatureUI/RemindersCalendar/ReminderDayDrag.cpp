@@ -308,9 +308,7 @@ void ReminderDayDrag::finish(bool saves)
     ReminderDragTracker* tracker = m_controller->tracker();
     ReminderFlight flight = *m_controller->flight();
     const CalendarHelper calendar = m_controller->calendar();
-    tracker->springTask.reset();
-    tracker->stampDragEnd();
-    play(DragPianoSound::Cue::drop);
+    noteDragEnd();
     const int generation = tracker->generation;
     const QList<DayPair> days = visibleDays();
 
@@ -364,12 +362,8 @@ void ReminderDayDrag::finish(bool saves)
     flight.hoverChevron = std::nullopt;
     flight.reorder = std::nullopt;
     const bool saved = draft && draft->due;
-    if (saved) {
-        const DueLanding landing { draft->start, *draft->due };
-        m_controller->setLanding(flight.reminder.id, landing);
-        m_controller->host()->reschedule(flight.reminder.id, *draft);
-        revertLandingIfUnsaved(flight.reminder.id, landing);
-    }
+    if (saved)
+        land(flight.reminder.id, *draft);
     // The new order is stored before the offsets go, so the chips stand in it at once.
     if (moved && !draft)
         storeOrder(flight.reminder, *moved);
@@ -388,6 +382,22 @@ void ReminderDayDrag::finish(bool saves)
     flight.tilt = 0;
     write(std::move(flight), m_micro ? QStringLiteral("spring") : QStringLiteral("easeOut"));
     scheduleRemoval(generation, saved);
+}
+
+void ReminderDayDrag::noteDragEnd()
+{
+    ReminderDragTracker* tracker = m_controller->tracker();
+    tracker->springTask.reset();
+    tracker->stampDragEnd();
+    play(DragPianoSound::Cue::drop);
+}
+
+void ReminderDayDrag::land(const ReminderID& id, const ReminderDraft& draft)
+{
+    const DueLanding landing { draft.start, *draft.due };
+    m_controller->setLanding(id, landing);
+    m_controller->host()->reschedule(id, draft);
+    revertLandingIfUnsaved(id, landing);
 }
 
 void ReminderDayDrag::scheduleRemoval(int generation, bool saved)
@@ -680,10 +690,7 @@ void ReminderDayDrag::endGridMove(bool saves)
     if (!m_controller || !m_controller->gridMove() || m_controller->gridMove()->isLanded)
         return;
     const GridMoveOperation op = *m_controller->gridMove();
-    ReminderDragTracker* tracker = m_controller->tracker();
-    tracker->springTask.reset();
-    play(DragPianoSound::Cue::drop);
-    tracker->stampDragEnd();
+    noteDragEnd();
     GridMoveOperation landed = op;
     landed.isLanded = true;
     landed.hoverChevron.reset();
@@ -709,10 +716,7 @@ void ReminderDayDrag::endGridMove(bool saves)
             for (Alarm& alarm : draft.alarms)
                 if (auto* absolute = std::get_if<Alarm::Absolute>(&alarm.value))
                     absolute->date = calendar.addingDays(*days, absolute->date).value_or(absolute->date);
-        const DueLanding landing { std::nullopt, *draft.due };
-        m_controller->setLanding(op.reminder.id, landing);
-        m_controller->host()->reschedule(op.reminder.id, draft);
-        revertLandingIfUnsaved(op.reminder.id, landing);
+        land(op.reminder.id, draft);
         settleGridMove(std::nullopt);
         return;
     }
@@ -725,10 +729,7 @@ void ReminderDayDrag::endGridMove(bool saves)
     draft.start = ReminderDue::dateTime(landing->start);
     draft.due = ReminderDue::dateTime(landing->due);
     shiftAbsoluteAlarms(draft.alarms, op.originalDue.msecsTo(landing->due));
-    const DueLanding written { draft.start, *draft.due };
-    m_controller->setLanding(op.reminder.id, written);
-    m_controller->host()->reschedule(op.reminder.id, draft);
-    revertLandingIfUnsaved(op.reminder.id, written);
+    land(op.reminder.id, draft);
     settleGridMove(gridBlockFrame(landing->start, landing->due, *op.hoverDay));
 }
 

@@ -132,6 +132,12 @@ private:
     void gridHover(const DayPair& pair, const QPointF& point, ReminderFlight& flight);
     void dayHover(const std::optional<DayPair>& pair, ReminderFlight& flight);
     void finish(bool saves);
+    // What every drag's end starts with, saved or not: the pending page
+    // flip goes, the click guard starts and the drop cue plays.
+    void noteDragEnd();
+    // A drop's dates: shown at once as the reminder's landing, handed to
+    // the host, and taken back 3 s on unless the store reports them first.
+    void land(const ReminderID& id, const ReminderDraft& draft);
     void play(DragPianoSound::Cue cue);
     void scheduleRemoval(int generation, bool saved);
     void revertLandingIfUnsaved(const ReminderID& id, const DueLanding& landing);

@@ -56,6 +56,7 @@ RemindersCalendarController::RemindersCalendarController(Inputs inputs, QObject*
     const auto gridMoved = [this] {
         m_gridRevision += 1;
         emit gridChanged();
+        noteLandingMoved();
     };
     connect(this, &RemindersCalendarController::daysChanged, this, gridMoved);
     connect(this, &RemindersCalendarController::dragChanged, this, gridMoved);
@@ -375,8 +376,27 @@ void RemindersCalendarController::regroup()
     const DayContext context = dayContext();
     for (auto& [julian, slot] : m_dayModels)
         publishDay(fromQDate(QDate::fromJulianDay(julian)), slot, context);
+    m_gridDays.clear();
     m_daysRevision += 1;
     emit daysChanged();
+}
+
+void RemindersCalendarController::republishDays()
+{
+    const DayContext context = dayContext();
+    bool changed = false;
+    for (auto& [julian, slot] : m_dayModels)
+        changed = publishDay(fromQDate(QDate::fromJulianDay(julian)), slot, context) || changed;
+    if (!changed)
+        return;
+    m_daysRevision += 1;
+    emit daysChanged();
+}
+
+void RemindersCalendarController::noteLandingMoved()
+{
+    m_landingRevision += 1;
+    emit landingChanged();
 }
 
 RemindersCalendarController::DayContext RemindersCalendarController::dayContext() const
@@ -390,7 +410,7 @@ RemindersCalendarController::DayContext RemindersCalendarController::dayContext(
     return context;
 }
 
-void RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const
+bool RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const
 {
     const CalendarHelper calendar = this->calendar();
     QList<DayRowSource> source;
@@ -411,7 +431,7 @@ void RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot
     }
     const QByteArray zone = calendar.timeZone().id();
     if (slot.model->count() == source.size() && source == slot.source && zone == slot.zone)
-        return;
+        return false;
     const auto dateText = [&calendar](const std::optional<ReminderDue>& date) {
         if (!date)
             return QVariant();
@@ -445,6 +465,7 @@ void RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot
     slot.source = std::move(source);
     slot.zone = zone;
     slot.model->setRows(std::move(rows));
+    return true;
 }
 
 KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
@@ -670,7 +691,8 @@ QVariantMap RemindersCalendarController::gridBlock(
     if (!dayStart)
         return {};
     const QDateTime dayEnd = calendar.addingDays(1, *dayStart).value_or(*dayStart);
-    const QList<Reminder> timed = ReminderGrid::timedReminders(m_days.value(fromQDate(day)));
+    const GridDay& grid = gridDay(day, *dayStart, dayEnd);
+    const QList<Reminder>& timed = grid.timed;
     const auto reminder = std::find_if(timed.cbegin(), timed.cend(), [&](const Reminder& r) { return r.id.calendarItemIdentifier == id; });
     if (reminder == timed.cend())
         return {};
@@ -681,8 +703,7 @@ QVariantMap RemindersCalendarController::gridBlock(
     if (resized)
         shown = ReminderGrid::Span { m_gridResize->currentStart, m_gridResize->currentDue };
     // The packing is of the day's own times: a resize moves only its block.
-    const CalendarLayout::ColumnPosition position
-        = ReminderGrid::packing(timed, *dayStart, dayEnd, calendar).value(id, CalendarLayout::ColumnPosition {});
+    const CalendarLayout::ColumnPosition position = grid.packing.value(id, CalendarLayout::ColumnPosition {});
     const ReminderGrid::BlockFrame frame
         = ReminderGrid::blockFrame(*shown, *dayStart, dayEnd, ReminderGrid::hourHeight(rowHeight), columnWidth, position, space1);
     const std::optional<ReminderID> selected = m_host ? m_host->selectedID() : std::nullopt;
@@ -697,6 +718,20 @@ QVariantMap RemindersCalendarController::gridBlock(
         { QStringLiteral("resized"), resized },
         { QStringLiteral("handles"), resized || m_hoveredGridID == reminder->id },
     };
+}
+
+const RemindersCalendarController::GridDay& RemindersCalendarController::gridDay(
+    const QDate& day, const QDateTime& dayStart, const QDateTime& dayEnd) const
+{
+    // The day's bounds are part of the key: a changed time zone packs again.
+    GridDay& grid = m_gridDays[day.toJulianDay()];
+    if (grid.dayStart != dayStart || grid.dayEnd != dayEnd || !grid.dayStart.isValid()) {
+        grid.dayStart = dayStart;
+        grid.dayEnd = dayEnd;
+        grid.timed = ReminderGrid::timedReminders(m_days.value(fromQDate(day)));
+        grid.packing = ReminderGrid::packing(grid.timed, dayStart, dayEnd, calendar());
+    }
+    return grid;
 }
 
 QVariantMap RemindersCalendarController::gridLandingSlot(
@@ -755,11 +790,31 @@ void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight
 {
     if (m_flight == flight)
         return;
-    // Only what the grouping reads regroups: the card's position changes every pointer move.
+    // Only what the grouping reads regroups: the card's position changes
+    // every pointer move. The grouping places a held card only over a day
+    // (no start) and the month cells keep the held reminder in view; the
+    // days' rows also read the card's due for the preview marks, so any
+    // other change of those writes the rows again, telling only where they
+    // changed. Over the hour grid a step thus moves the landing outline alone.
     const auto grouping = [](const std::optional<ReminderFlight>& f) {
         return f ? std::optional(std::tuple(f->reminder, f->isReleased, f->hoverDue, f->hoverStart)) : std::nullopt;
     };
-    const bool regroups = grouping(m_flight) != grouping(flight);
+    const auto placed = [](const std::optional<ReminderFlight>& f) {
+        return f && !f->isReleased && !f->hoverStart && f->hoverDue ? std::optional(std::pair(f->reminder, *f->hoverDue)) : std::nullopt;
+    };
+    const auto pinned = [](const std::optional<ReminderFlight>& f) { return f ? std::optional(f->reminder.id) : std::nullopt; };
+    const bool pins = pinned(m_flight) != pinned(flight);
+    const bool regroups = pins || placed(m_flight) != placed(flight);
+    const bool republishes = !regroups && grouping(m_flight) != grouping(flight);
+    // What the drop targets read (isDropTarget), and the landing outline.
+    const auto target = [](const std::optional<ReminderFlight>& f) {
+        return f && !f->isReleased ? std::optional(std::tuple(f->hoverDay, bool(f->hoverDue), bool(f->hoverStart))) : std::nullopt;
+    };
+    const auto landing = [](const std::optional<ReminderFlight>& f) {
+        return f && !f->isReleased ? std::optional(std::tuple(f->reminder.id, f->hoverDay, f->hoverDue, f->hoverStart)) : std::nullopt;
+    };
+    const bool targets = target(m_flight) != target(flight);
+    const bool lands = landing(m_flight) != landing(flight);
     const auto gap = [](const std::optional<ReminderFlight>& f) {
         return f && f->reorder ? std::optional(std::pair(f->reorder->id.calendarItemIdentifier, f->reorder->targetSlot())) : std::nullopt;
     };
@@ -769,8 +824,12 @@ void RemindersCalendarController::setFlight(std::optional<ReminderFlight> flight
     m_flight = std::move(flight);
     if (regroups)
         regroup();
-    if (flags || regroups)
+    else if (republishes)
+        republishDays();
+    if (flags || regroups || targets)
         emit dragChanged();
+    else if (lands)
+        noteLandingMoved();
     if (reorders) {
         m_reorderRevision += 1;
         emit reorderChanged();
@@ -794,15 +853,22 @@ void RemindersCalendarController::setGridMove(std::optional<GridMoveOperation> m
 {
     if (m_gridMove == move)
         return;
+    // The blocks, the drop targets and the arrows read which block moves and
+    // where the lane or an arrow holds it; a step down a column moves only
+    // the landing outline.
     const auto drawn = [](const std::optional<GridMoveOperation>& m) {
-        return m ? std::optional(
-                   std::tuple(m->reminder.id, m->isLanded, m->hoverDay, m->laneDay, m->hoverChevron, m->currentStart, m->currentDue))
-                 : std::nullopt;
+        return m ? std::optional(std::tuple(m->reminder.id, m->isLanded, m->laneDay, m->hoverChevron)) : std::nullopt;
+    };
+    const auto landing = [](const std::optional<GridMoveOperation>& m) {
+        return m ? std::optional(std::tuple(m->hoverDay, m->currentStart, m->currentDue)) : std::nullopt;
     };
     const bool tells = drawn(m_gridMove) != drawn(move);
+    const bool lands = landing(m_gridMove) != landing(move);
     m_gridMove = std::move(move);
     if (tells)
         emit dragChanged();
+    else if (lands)
+        noteLandingMoved();
 }
 
 std::optional<ReminderGrid::Span> RemindersCalendarController::gridMoveLanding(const GridMoveOperation& move) const

@@ -75,6 +75,10 @@ class RemindersCalendarController : public QObject
     Q_PROPERTY(double nowHours READ nowHours NOTIFY minuteChanged FINAL)
     // Grows with every regroup and drag change: the blocks and the landing outline follow it.
     Q_PROPERTY(int gridRevision READ gridRevision NOTIFY gridChanged FINAL)
+    // Grows with every grid revision and whenever only the landing outline
+    // moves (a held card or moved block stepping down a column), which
+    // leaves the blocks, the drop targets and the days alone.
+    Q_PROPERTY(int landingRevision READ landingRevision NOTIFY landingChanged FINAL)
     // The host has reminders at all (the grid scrolls to its opening hour when they first arrive).
     Q_PROPERTY(bool hasReminders READ hasReminders NOTIFY daysChanged FINAL)
     // Whether the theme's micro animations run: a page turned by a resting drag then eases.
@@ -191,6 +195,7 @@ public:
     [[nodiscard]] QStringList gridHourLabels() const;
     [[nodiscard]] double nowHours() const;
     [[nodiscard]] int gridRevision() const { return m_gridRevision; }
+    [[nodiscard]] int landingRevision() const { return m_landingRevision; }
     [[nodiscard]] bool hasReminders() const { return !m_reminders.isEmpty(); }
     // The hour at the grid's top: the working day's start, earlier for an earlier timed reminder of the week.
     Q_INVOKABLE int gridInitialHour() const;
@@ -201,7 +206,8 @@ public:
     Q_INVOKABLE QVariantMap gridBlock(
         const QString& day, const QString& id, double columnWidth, double rowHeight, double space1, int revision) const;
     // The dashed outline where the dragged reminder would land on the day
-    // ({} when none): reminderID, x, y, width, height.
+    // ({} when none): reminderID, x, y, width, height. `revision` is
+    // `landingRevision`.
     Q_INVOKABLE QVariantMap gridLandingSlot(const QString& day, double columnWidth, double rowHeight, double space1, int revision) const;
     // A double-click `y` down a day's column: a new reminder for the hour at
     // the nearest quarter hour; nothing during a drag or just after one.
@@ -275,6 +281,7 @@ signals:
     void reorderChanged();
     void minuteChanged();
     void gridChanged();
+    void landingChanged();
     void pickUpRequested(const QString& id, const QString& style, bool flag, const QRectF& frame, const QPointF& point);
 
 private:
@@ -282,6 +289,10 @@ private:
     void hostValuesChanged();
     void regroup();
     void regroupLeaving(const QVariantMap& spring);
+    // Writes the day models again from the same grouping (a held card's
+    // preview marks changed, not its place); tells only when a day changed.
+    void republishDays();
+    void noteLandingMoved();
     // What a day's rows are made from, one a row: the same again leaves the
     // day's model alone, so a regroup costs only the days that changed.
     struct DayRowSource {
@@ -305,7 +316,8 @@ private:
         std::optional<ReminderID> selected;
     };
     [[nodiscard]] DayContext dayContext() const;
-    void publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const;
+    // True when the day's rows changed.
+    bool publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const;
     [[nodiscard]] QDateTime now() const;
     void onRangeChanged(RemindersCalendarRange previous);
     void scheduleFlip(int direction);
@@ -328,6 +340,17 @@ private:
     int m_gridRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, DaySlot> m_dayModels; // by Julian day
+    // A day's timed reminders and how they pack side by side, made on the
+    // first block read after a regroup: every block of the day reads it.
+    struct GridDay {
+        QDateTime dayStart;
+        QDateTime dayEnd;
+        QList<Reminder> timed;
+        QHash<QString, CalendarLayout::ColumnPosition> packing;
+    };
+    [[nodiscard]] const GridDay& gridDay(const QDate& day, const QDateTime& dayStart, const QDateTime& dayEnd) const;
+    mutable std::unordered_map<qint64, GridDay> m_gridDays; // by Julian day
+    int m_landingRevision = 0;
 
     QDate m_expandedDay;
     RemindersByDay::Landings m_landings;

@@ -248,7 +248,7 @@ Flickable {
                     // leaves or lets go.
                     ReminderLandingSlot {
                         id: landing
-                        readonly property var outline: root.controller.gridLandingSlot(column.day, column.width, root.rowHeight, root.s, root.controller.gridRevision)
+                        readonly property var outline: root.controller.gridLandingSlot(column.day, column.width, root.rowHeight, root.s, root.controller.landingRevision)
                         readonly property bool present: landing.outline.height !== undefined
                         property var last: ({})
                         // Read from the outline itself: `present` may not have followed it yet.
