@@ -184,8 +184,9 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(ratio, ratio);
         painter.translate(reach + m_horizontalOffset, reach + m_verticalOffset);
-        // The layer holds only what lies inside the source.
-        painter.setClipRect(QRectF(-m_horizontalOffset, -m_verticalOffset, m_source->width(), m_source->height()));
+        // The layer holds only what lies inside the source; its shadow moves
+        // with the offsets.
+        painter.setClipRect(QRectF(0, 0, m_source->width(), m_source->height()));
         for (const Line& line : lines) {
             painter.setFont(line.font);
             painter.setPen(QColor::fromRgbF(0, 0, 0, static_cast<float>(line.alpha)));
