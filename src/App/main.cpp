@@ -3,6 +3,10 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // The QML modules are linked in statically; only the executable imports them.
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -24,6 +28,14 @@ Q_IMPORT_QML_PLUGIN(Vantle_CelebrationsPlugin)
 
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // glibc gives each thread that allocates an arena of its own, up to
+    // eight per core, and keeps what each has held: the render thread, the
+    // type loader and the software rasteriser's workers each leave one
+    // behind. Two arenas serve a UI whose work runs on two threads, and hold
+    // about 4 MiB less at rest.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The service manager runs us so after a focus run ended while we were closed.
     if (const auto code = vantle::FocusFinishNotice::handleCommandLine(argc, argv))
         return *code;

@@ -9,6 +9,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
+#include "MainWindowSceneWindow.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SearchIndexStore.h"
 #include "Theming/Theme.h"
@@ -49,29 +50,10 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        Theme::instance()->setEngine(harness.theme.get());
-        ServicesSingleton::install(harness.services.get());
-        NavigationSingleton::install(&navigation);
-        view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(*view->engine());
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setGeometry(60, 40, 1200, 800);
-        view->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));
-        ASSERT_EQ(view->status(), QQuickView::Ready);
-        view->show();
-        view->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return view->isExposed() && view->isActive(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(scene.open({}));
+        view = scene.view();
     }
-    void TearDown() override
-    {
-        navigation.setCommandPaletteVisible(false);
-        view.reset();
-        deliverPostedWork();
-        NavigationSingleton::install(nullptr);
-        ServicesSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-    }
+    void TearDown() override { navigation.setCommandPaletteVisible(false); }
 
     Reminder addReminder(const QString& title)
     {
@@ -110,7 +92,8 @@ protected:
     TemporaryXdg xdg;
     ServicesHarness harness;
     NavigationModel navigation;
-    std::unique_ptr<QQuickView> view;
+    MainWindowSceneWindow scene { harness, navigation };
+    QQuickView* view = nullptr;
 };
 
 // The app's own main window (Main.qml: the menu bar over the command table,
@@ -121,9 +104,6 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        Theme::instance()->setEngine(harness.theme.get());
-        ServicesSingleton::install(harness.services.get());
-        NavigationSingleton::install(&navigation);
         commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, AppCommands::Actions {});
         AppCommands::install(commands.get());
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -144,15 +124,13 @@ protected:
         window.reset();
         deliverPostedWork();
         AppCommands::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        ServicesSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
     }
     QQuickItem* paletteField() const { return findItemNamed(window->contentItem(), QStringLiteral("paletteField")); }
 
     TemporaryXdg xdg;
     ServicesHarness harness;
     NavigationModel navigation;
+    InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     std::unique_ptr<AppCommands> commands;
     QQmlEngine engine;

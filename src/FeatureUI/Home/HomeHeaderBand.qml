@@ -165,8 +165,12 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: "Current time"
         Accessible.description: root.page ? root.page.clockAccessibleValue : ""
-        layer.enabled: true
-        layer.effect: DropShadowEffect {
+        // Drawn under the digits, not through a layer: the clock changes
+        // each second, and a changed layer costs a second frame.
+        TextShadow {
+            z: -1
+            source: clock
+            text: clock.text
             color: Qt.rgba(0, 0, 0, 0.35)
             radius: 6
             verticalOffset: 2

@@ -1,0 +1,253 @@
+#include "FeatureUI/Design/TextShadow.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vantle {
+
+namespace {
+
+// One text to draw: its line's start and baseline in the source's
+// coordinates.
+struct Line {
+    QString text;
+    QFont font;
+    QPointF baseline;
+    qreal alpha = 1;
+};
+
+void collect(QQuickItem* item, QQuickItem* source, qreal opacity, std::vector<Line>& lines)
+{
+    if (!item->isVisible() || opacity <= 0)
+        return;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) {
+            QFont font = item->property("font").value<QFont>();
+            // The scene graph draws glyphs from their outlines, unhinted.
+            font.setHintingPreference(QFont::PreferNoHinting);
+            const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+            const int alignment = item->property("effectiveHorizontalAlignment").toInt();
+            const qreal x = alignment == Qt::AlignHCenter ? (item->width() - advance) / 2
+                : alignment == Qt::AlignRight             ? item->width() - advance
+                                                          : 0;
+            const qreal alpha = opacity * item->property("color").value<QColor>().alphaF();
+            lines.push_back({ text, font, item->mapToItem(source, QPointF(x, item->baselineOffset())), alpha });
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        collect(child, source, opacity * child->opacity(), lines);
+}
+
+// A normalised Gaussian of `deviation` pixels, cut at three deviations.
+std::vector<float> kernel(qreal deviation)
+{
+    const int reach = std::max(1, static_cast<int>(std::ceil(3 * deviation)));
+    std::vector<float> weights(static_cast<size_t>(2 * reach + 1));
+    float total = 0;
+    for (int i = -reach; i <= reach; ++i) {
+        const auto weight = static_cast<float>(std::exp(-(i * i) / (2 * deviation * deviation)));
+        weights[static_cast<size_t>(i + reach)] = weight;
+        total += weight;
+    }
+    for (float& weight : weights)
+        weight /= total;
+    return weights;
+}
+
+// Blurs `alpha` (width × height) in place, along rows then columns.
+void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
+{
+    const int reach = static_cast<int>(weights.size() / 2);
+    std::vector<float> pass(alpha.size(), 0.0F);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float sum = 0;
+            for (int k = std::max(-reach, -x); k <= std::min(reach, width - 1 - x); ++k)
+                sum += alpha[static_cast<size_t>(y * width + x + k)] * weights[static_cast<size_t>(k + reach)];
+            pass[static_cast<size_t>(y * width + x)] = sum;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float sum = 0;
+            for (int k = std::max(-reach, -y); k <= std::min(reach, height - 1 - y); ++k)
+                sum += pass[static_cast<size_t>((y + k) * width + x)] * weights[static_cast<size_t>(k + reach)];
+            alpha[static_cast<size_t>(y * width + x)] = sum;
+        }
+    }
+}
+
+} // namespace
+
+TextShadow::TextShadow(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void TextShadow::setSource(QQuickItem* source)
+{
+    if (m_source == source)
+        return;
+    for (auto& connection : m_moves)
+        disconnect(connection);
+    m_source = source;
+    if (source) {
+        const auto stale = [this] {
+            m_stale = true;
+            update();
+        };
+        m_moves[0] = connect(source, &QQuickItem::xChanged, this, stale);
+        m_moves[1] = connect(source, &QQuickItem::yChanged, this, stale);
+        m_moves[2] = connect(source, &QQuickItem::widthChanged, this, stale);
+        m_moves[3] = connect(source, &QQuickItem::heightChanged, this, stale);
+    }
+    m_stale = true;
+    update();
+    emit sourceChanged();
+}
+
+void TextShadow::setText(const QString& text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    m_stale = true;
+    update();
+    emit textChanged();
+}
+
+void TextShadow::setColor(const QColor& color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    m_stale = true;
+    update();
+    emit colorChanged();
+}
+
+void TextShadow::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    m_stale = true;
+    update();
+    emit radiusChanged();
+}
+
+void TextShadow::setHorizontalOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_horizontalOffset, offset))
+        return;
+    m_horizontalOffset = offset;
+    m_stale = true;
+    update();
+    emit horizontalOffsetChanged();
+}
+
+void TextShadow::setVerticalOffset(qreal offset)
+{
+    if (qFuzzyCompare(m_verticalOffset, offset))
+        return;
+    m_verticalOffset = offset;
+    m_stale = true;
+    update();
+    emit verticalOffsetChanged();
+}
+
+QImage TextShadow::render(qreal ratio, QPointF* origin) const
+{
+    if (!m_source || m_source->width() <= 0 || m_source->height() <= 0)
+        return {};
+    std::vector<Line> lines;
+    collect(m_source, m_source, 1, lines);
+    if (lines.empty())
+        return {};
+
+    // The same reach past the source as the layer effect's quad.
+    const qreal reach = std::ceil(std::max<qreal>(0, m_radius)) + std::max(std::abs(m_horizontalOffset), std::abs(m_verticalOffset));
+    const int width = static_cast<int>(std::ceil((m_source->width() + 2 * reach) * ratio));
+    const int height = static_cast<int>(std::ceil((m_source->height() + 2 * reach) * ratio));
+    QImage glyphs(width, height, QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    {
+        QPainter painter(&glyphs);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(ratio, ratio);
+        painter.translate(reach + m_horizontalOffset, reach + m_verticalOffset);
+        // The layer holds only what lies inside the source; its shadow moves
+        // with the offsets.
+        painter.setClipRect(QRectF(0, 0, m_source->width(), m_source->height()));
+        for (const Line& line : lines) {
+            painter.setFont(line.font);
+            painter.setPen(QColor::fromRgbF(0, 0, 0, static_cast<float>(line.alpha)));
+            painter.drawText(line.baseline, line.text);
+        }
+    }
+
+    std::vector<float> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            alpha[static_cast<size_t>(y * width + x)] = static_cast<float>(qAlpha(row[x])) / 255.0F;
+    }
+    // The effect's deviation, (radius + 1) / 3.33 points; its taps fall
+    // between texels, whose linear filtering adds a sixth of a texel's square.
+    const qreal deviation = (std::max<qreal>(0, m_radius) + 1) / 3.3333 * ratio;
+    blur(alpha, width, height, kernel(std::sqrt(deviation * deviation + 1.0 / 6.0)));
+
+    QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QColor tint = m_color.toRgb();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const float a = std::clamp(alpha[static_cast<size_t>(y * width + x)], 0.0F, 1.0F) * tint.alphaF();
+            const auto channel = [a](float value) { return static_cast<int>(std::lround(value * a * 255.0F)); };
+            row[x] = qRgba(channel(tint.redF()), channel(tint.greenF()), channel(tint.blueF()), channel(1.0F));
+        }
+    }
+    if (origin)
+        *origin = mapFromItem(m_source, QPointF(-reach, -reach));
+    return shadow;
+}
+
+QSGNode* TextShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    if (!m_stale && old)
+        return old;
+    m_stale = false;
+    // A new image gets a new node, which owns its texture; the old node
+    // takes the old texture with it.
+    delete old;
+    QPointF origin;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QImage image = render(ratio, &origin);
+    if (image.isNull())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(QRectF(origin, QSizeF(image.size()) / ratio));
+    return node;
+}
+
+void TextShadow::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
+        m_stale = true;
+        update();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+} // namespace vantle
