@@ -1,4 +1,5 @@
 import QtQuick
+import Vantle.Design
 
 // A soft shadow under a rectangle, capsule or circle of this item's size:
 // a glow computed per pixel over the shape, never a blur of the content
@@ -19,27 +20,21 @@ Item {
 
     Accessible.ignored: true
 
-    ShaderEffect {
+    ShadowGlow {
         id: glow
         readonly property real glowRadius: Math.max(0, root.blur)
         // The ramps start a corner radius inside the quad's edge, so the
         // corners round off by it; past half the shorter side plus the
         // glow they would cross.
         readonly property real cornerRadius: Math.max(0, Math.min(root.shapeRadius + glowRadius, Math.min(root.width, root.height) / 2 + glowRadius))
-        property color color: root.color
-        property real relativeSizeX: width > 0 ? (glowRadius + 2 * cornerRadius) / width : 0
-        property real relativeSizeY: height > 0 ? relativeSizeX * width / height : 0
 
         x: root.offsetX - glowRadius - cornerRadius
         y: root.offsetY - glowRadius - cornerRadius
         width: root.width + 2 * (glowRadius + cornerRadius)
         height: root.height + 2 * (glowRadius + cornerRadius)
         visible: root.color.a > 0 && root.width > 0 && root.height > 0
-        blending: true
-        // Drawn once into a texture and then only copied: the glow's shader
-        // runs over every pixel of its area, which a software rasteriser
-        // would otherwise pay on every frame of the window.
-        layer.enabled: true
-        fragmentShader: "qrc:/Vantle/Design/shaders/glow.frag.qsb"
+        color: root.color
+        rampX: width > 0 ? (glowRadius + 2 * cornerRadius) / width : 0
+        rampY: height > 0 ? rampX * width / height : 0
     }
 }
