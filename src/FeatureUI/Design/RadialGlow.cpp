@@ -3,14 +3,19 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantle {
 
 namespace {
 
-// One texel for this many points each way.
-constexpr qreal textureStep = 4;
+// Points per texel each way: up to 4 for a wide glow, whose ramp is
+// smooth over many points; a small one keeps every pixel.
+qreal textureStep(qreal radius)
+{
+    return std::clamp(radius / 128, 1.0, 4.0);
+}
 
 } // namespace
 
@@ -30,11 +35,17 @@ void RadialGlow::setColor(const QColor& color)
     emit colorChanged();
 }
 
+QPointF RadialGlow::center() const
+{
+    return m_centerSet ? m_center : QPointF(width() / 2, height() / 2);
+}
+
 void RadialGlow::setCenter(const QPointF& center)
 {
-    if (m_center == center)
+    if (m_centerSet && m_center == center)
         return;
     m_center = center;
+    m_centerSet = true;
     update();
     emit centerChanged();
 }
@@ -44,21 +55,25 @@ void RadialGlow::setRadius(qreal radius)
     if (qFuzzyCompare(m_radius, radius))
         return;
     m_radius = radius;
-    update();
+    resizeTexture();
     emit radiusChanged();
 }
 
 void RadialGlow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
         resizeTexture();
+        if (!m_centerSet)
+            emit centerChanged();
+    }
 }
 
 void RadialGlow::resizeTexture()
 {
-    setTextureSize(QSize(
-        std::max(1, static_cast<int>(std::ceil(width() / textureStep))), std::max(1, static_cast<int>(std::ceil(height() / textureStep)))));
+    const qreal step = textureStep(m_radius);
+    setTextureSize(
+        QSize(std::max(1, static_cast<int>(std::ceil(width() / step))), std::max(1, static_cast<int>(std::ceil(height() / step)))));
     update();
 }
 
@@ -68,7 +83,7 @@ void RadialGlow::paint(QPainter* painter)
         return;
     QColor outer = m_color;
     outer.setAlpha(0);
-    QRadialGradient gradient(m_center, m_radius);
+    QRadialGradient gradient(center(), m_radius);
     gradient.setColorAt(0, m_color);
     gradient.setColorAt(1, outer);
     painter->fillRect(QRectF(0, 0, width(), height()), gradient);

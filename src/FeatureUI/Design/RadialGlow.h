@@ -8,7 +8,7 @@
 namespace vantle {
 
 // A radial glow: `color` at `center` fading to transparent at `radius`,
-// painted into a texture at a fraction of the item's size and stretched
+// painted into a texture at up to a quarter of the item's size and stretched
 // (the ramp is smooth, so the stretch does not show). It draws with the
 // plain texture pipeline every window already uses, where a shape's
 // gradient fill would need a pipeline of its own: one shader fewer to build
@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    [[nodiscard]] QPointF center() const { return m_center; }
+    // The item's middle until set.
+    [[nodiscard]] QPointF center() const;
     void setCenter(const QPointF& center);
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
@@ -47,6 +48,7 @@ private:
 
     QColor m_color = Qt::transparent;
     QPointF m_center;
+    bool m_centerSet = false;
     qreal m_radius = 0;
 };
 
