@@ -27,7 +27,8 @@ T.Slider {
         width: control.availableWidth
         height: implicitHeight
         radius: height / 2
-        color: control.theme.colors.surfaceMuted
+        // As the switch's off track: the separator over the muted surface, visible on a dark card.
+        color: Qt.tint(control.theme.colors.surfaceMuted, control.theme.colors.separator)
         border.width: control.theme.metrics.borderWidth
         border.color: control.theme.colors.separator
 

@@ -27,7 +27,9 @@ T.Switch {
         x: control.text ? control.width - width - control.rightPadding : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
-        color: control.checked ? control.theme.colors.accent : control.theme.colors.surfaceMuted
+        // The muted surface alone nearly matches a dark card; the separator laid over it keeps the
+        // off track visible in both appearances.
+        color: control.checked ? control.theme.colors.accent : Qt.tint(control.theme.colors.surfaceMuted, control.theme.colors.separator)
         border.width: control.checked ? 0 : control.theme.metrics.borderWidth
         border.color: control.theme.colors.separator
 
