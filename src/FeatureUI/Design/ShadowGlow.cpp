@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vantle {
@@ -91,15 +92,24 @@ QImage ShadowGlow::render(QSize pixels, const QColor& color, qreal rampX, qreal 
     const std::vector<double> down = rampAcross(pixels.height(), rampY);
     const double alpha = color.alphaF();
     const double channels[4] = { color.redF() * alpha, color.greenF() * alpha, color.blueF() * alpha, alpha };
-    for (int y = 0; y < pixels.height(); ++y) {
-        uchar* line = image.scanLine(y);
-        const double row = down[static_cast<size_t>(y)];
+    const auto fill = [&](uchar* line, double row) {
         for (int x = 0; x < pixels.width(); ++x) {
             const double strength = across[static_cast<size_t>(x)] * row;
-            const double glow = strength * strength;
+            const double glow = 255 * strength * strength;
             for (int c = 0; c < 4; ++c)
-                line[4 * x + c] = static_cast<uchar>(std::lround(255 * channels[c] * glow));
+                line[4 * x + c] = static_cast<uchar>(channels[c] * glow + 0.5);
         }
+    };
+    // The glow is a product of a ramp across and one down: every row past
+    // the ramps down is the same, worked out once and copied.
+    std::vector<uchar> middle(static_cast<size_t>(4 * pixels.width()));
+    fill(middle.data(), 1);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const double row = down[static_cast<size_t>(y)];
+        if (row >= 1)
+            std::memcpy(image.scanLine(y), middle.data(), middle.size());
+        else
+            fill(image.scanLine(y), row);
     }
     return image;
 }
