@@ -92,24 +92,40 @@ QImage ShadowGlow::render(QSize pixels, const QColor& color, qreal rampX, qreal 
     const std::vector<double> down = rampAcross(pixels.height(), rampY);
     const double alpha = color.alphaF();
     const double channels[4] = { color.redF() * alpha, color.greenF() * alpha, color.blueF() * alpha, alpha };
-    const auto fill = [&](uchar* line, double row) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const double strength = across[static_cast<size_t>(x)] * row;
-            const double glow = 255 * strength * strength;
-            for (int c = 0; c < 4; ++c)
-                line[4 * x + c] = static_cast<uchar>(channels[c] * glow + 0.5);
-        }
+    const auto pixel = [&](double strength) {
+        const double glow = 255 * strength * strength;
+        quint32 value = 0;
+        uchar* bytes = reinterpret_cast<uchar*>(&value);
+        for (int c = 0; c < 4; ++c)
+            bytes[c] = static_cast<uchar>(channels[c] * glow + 0.5);
+        return value;
     };
-    // The glow is a product of a ramp across and one down: every row past
-    // the ramps down is the same, worked out once and copied.
-    std::vector<uchar> middle(static_cast<size_t>(4 * pixels.width()));
+    // The glow is a product of a ramp across and one down, each flat past
+    // its edges: a row's middle is one colour, and every row past the ramps
+    // down is the same, worked out once and copied.
+    const int width = pixels.width();
+    int flatFrom = 0;
+    while (flatFrom < width && across[static_cast<size_t>(flatFrom)] < 1)
+        ++flatFrom;
+    int flatTo = width;
+    while (flatTo > flatFrom && across[static_cast<size_t>(flatTo - 1)] < 1)
+        --flatTo;
+    const auto fill = [&](quint32* line, double row) {
+        for (int x = 0; x < flatFrom; ++x)
+            line[x] = pixel(across[static_cast<size_t>(x)] * row);
+        std::fill(line + flatFrom, line + flatTo, pixel(row));
+        for (int x = flatTo; x < width; ++x)
+            line[x] = pixel(across[static_cast<size_t>(x)] * row);
+    };
+    std::vector<quint32> middle(static_cast<size_t>(width));
     fill(middle.data(), 1);
     for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
         const double row = down[static_cast<size_t>(y)];
         if (row >= 1)
-            std::memcpy(image.scanLine(y), middle.data(), middle.size());
+            std::memcpy(line, middle.data(), middle.size() * sizeof(quint32));
         else
-            fill(image.scanLine(y), row);
+            fill(line, row);
     }
     return image;
 }
