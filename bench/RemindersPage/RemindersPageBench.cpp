@@ -29,6 +29,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QQuickItem>
@@ -36,6 +37,8 @@
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -237,12 +240,20 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
         if (reminder.isFlagged)
             flagged.insert(reminder.id.calendarItemIdentifier);
     }
+    // The set-up's Ctrl-clicks, timed too: "click_ms" is one click's mean as
+    // the selection grows to 500.
+    QElapsedTimer clicking;
+    clicking.start();
+    int clicks = 0;
     for (const KeyedListModel::Row& row : page.page->rows()->rows()) {
-        if (page.page->selectedReminders().size() >= 500)
+        if (clicks >= 500)
             break;
-        if (!flagged.contains(row.key))
+        if (!flagged.contains(row.key)) {
             page.page->handleRowClick(row.key, Qt::ControlModifier);
+            ++clicks;
+        }
     }
+    const double clickMs = double(clicking.nsecsElapsed()) / 1e6 / std::max(clicks, 1);
     if (page.page->selectedReminders().size() != 500) {
         state.SkipWithError("500 rows were not selected");
         return;
@@ -250,13 +261,21 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
 
     bool on = true;
     double returns = 0;
+    double longestTurn = 0;
     for (auto _ : state) {
         performed = -1;
         QElapsedTimer timer;
         timer.start();
         const bool started = page.page->applyBulkEdit(ReminderBulkEdit::flagged(on), page.page->selectedReminders());
         returns += double(timer.nsecsElapsed()) / 1e9;
-        if (!started || !test::spinUntil([&performed] { return performed >= 0; }, 120'000)) {
+        // Each pass of the event loop is one stretch the window cannot draw in.
+        while (started && performed < 0 && timer.elapsed() < 120'000) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longestTurn = std::max(longestTurn, double(pass.nsecsElapsed()) / 1e6);
+        }
+        if (!started || performed < 0) {
             state.SkipWithError("the edit did not run");
             break;
         }
@@ -271,6 +290,8 @@ void BM_RemindersPageApplyBulkEditOver500(benchmark::State& state)
         test::await(page.frame->model()->reload());
     }
     state.counters["returns_ms"] = state.iterations() > 0 ? 1000 * returns / double(state.iterations()) : 0;
+    state.counters["longest_turn_ms"] = longestTurn;
+    state.counters["click_ms"] = clickMs;
 }
 BENCHMARK(BM_RemindersPageApplyBulkEditOver500)->UseManualTime()->Unit(benchmark::kMillisecond);
 

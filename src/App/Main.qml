@@ -19,13 +19,22 @@ ApplicationWindow {
     menuBar: AppMenuBar {}
 
     // What's New shows over the window while the presenter has releases.
-    readonly property Component whatsNewPopup: Qt.createComponent("WhatsNewPopupContent.qml")
+    // Its card is compiled the first time it is to show: most starts have
+    // no release to present, and the first frame does without it.
+    readonly property bool whatsNewWanted: WhatsNew.presenter !== null && WhatsNew.presenter.hasCandidates
+    property Component whatsNewPopup: null
+    onWhatsNewWantedChanged: root.prepareWhatsNew()
+    function prepareWhatsNew() {
+        if (root.whatsNewWanted && !root.whatsNewPopup)
+            root.whatsNewPopup = Qt.createComponent("WhatsNewPopupContent.qml");
+    }
+    Component.onCompleted: root.prepareWhatsNew()
 
     MainWindowScene {
         anchors.fill: parent
         // The tour shows over the window while the presenter holds one.
         onboardingContent: OnboardingPresenter.isPresented ? onboardingHost : null
-        whatsNewContent: WhatsNew.presenter && WhatsNew.presenter.hasCandidates ? root.whatsNewPopup : null
+        whatsNewContent: root.whatsNewWanted ? root.whatsNewPopup : null
         onWhatsNewDismissed: {
             if (WhatsNew.presenter)
                 WhatsNew.presenter.dismiss();

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QColor>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -113,6 +114,24 @@ TEST(ControlsX11, AShadowDrawsItsGlowForEachShape)
     const QColor middle = image.pixelColor(95, 275);
     EXPECT_GT(middle.green(), 10);
     EXPECT_LT(middle.green(), 120);
+
+    // A new colour (as when the theme turns dark) draws the same glow in it,
+    // beside a shadow that keeps the old one.
+    auto* rectangle = findItemNamed(window->contentItem(), QStringLiteral("rectangle"));
+    ASSERT_TRUE(rectangle);
+    rectangle->setProperty("color", QColor(Qt::red));
+    spinFor(100);
+    const QImage recoloured = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QPoint inside = rectangle->mapToScene(QPointF(60, 40)).toPoint();
+    EXPECT_EQ(QColor(recoloured.pixel(inside)), QColor(Qt::red));
+    const QPoint edge = rectangle->mapToScene(QPointF(-4, 40)).toPoint();
+    const int expected = static_cast<int>(std::lround(255 * (1 - glowAt(*rectangle, -4 + 0.5, 40 + 0.5))));
+    EXPECT_NEAR(qGreen(recoloured.pixel(edge)), expected, 3);
+    EXPECT_EQ(qRed(recoloured.pixel(edge)), 255);
+    const auto* capsule = findItemNamed(window->contentItem(), QStringLiteral("capsule"));
+    const QRgb kept = recoloured.pixel(capsule->mapToScene(QPointF(90, 20)).toPoint());
+    EXPECT_NEAR(qGreen(kept), std::lround(255 * (1 - glowAt(*capsule, 90.5, 20.5))), 3);
+    EXPECT_EQ(qRed(kept), qGreen(kept));
 }
 
 TEST(ControlsX11, APlainButtonShowsTheHandOnlyWhileEnabled)

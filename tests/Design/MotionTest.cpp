@@ -3,11 +3,14 @@
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 #include "FeatureUI/Design/Transaction.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 using namespace vantle;
@@ -136,7 +139,7 @@ TEST(MotionCurve, ReducedMotionIsThePlainEaseInOut)
 
 TEST(Transaction, ActiveOnlyInsideAndRestoresTheOuterCurve)
 {
-    Transaction transaction;
+    Transaction transaction(nullptr);
     std::vector<bool> seen;
     transaction.animate(Motion::spring(0.3, 0.8), [&] {
         seen.push_back(transaction.active());
@@ -150,4 +153,26 @@ TEST(Transaction, ActiveOnlyInsideAndRestoresTheOuterCurve)
     });
     EXPECT_EQ(seen, (std::vector<bool> { true, true, true }));
     EXPECT_FALSE(transaction.active());
+}
+
+// A model animates through Transaction::instance(); a view's Behavior reads
+// QML's Transaction. They must be one object, or the model's changes jump.
+TEST(Transaction, QmlSharesTheInstanceModelsAnimateThrough)
+{
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Vantle.Design
+            QtObject { property QtObject shared: Transaction }
+        )",
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        EXPECT_EQ(qvariant_cast<QObject*>(root->property("shared")), Transaction::instance());
+    }
+    // The engine did not own it: it outlives the engine, for the next one.
+    EXPECT_EQ(QJSEngine::objectOwnership(Transaction::instance()), QJSEngine::CppOwnership);
+    EXPECT_FALSE(Transaction::instance()->active());
 }

@@ -1,6 +1,7 @@
 #include "FeatureUI/RemindersCalendar/ReminderDayDrag.h"
 #include "CalendarTestData.h"
 #include "FeatureUI/Design/Motion.h"
+#include "FeatureUI/Design/Transaction.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Persistence/AppDatabase.h"
@@ -775,5 +776,55 @@ TEST(ReminderDayDrag, LandingsAreReleasedByTheirDatesOrWithdrawnByTheirOwnTimeOu
         f.timeline->advance(3000);
         ASSERT_TRUE(f.controller.gridMove());
         EXPECT_TRUE(f.controller.isGridMoving());
+    }
+}
+
+// The landing's leaving moves its reminder: released by the store with a
+// 0.35 s spring, withdrawn by its time-out with a 0.4 s one, told to the
+// views' Transaction; without micro animations both move it at once.
+TEST(ReminderDayDrag, ALandingLeavesWithItsSpringOrAtOnceWithoutMicroAnimations)
+{
+    struct Case {
+        bool micro;
+        bool confirmed;
+        QVariantMap spring;
+    };
+    const Reminder a = timed("a", berlin(2026, 3, 4, 11), berlin(2026, 3, 4, 10));
+    Reminder saved = a;
+    saved.start = ReminderDue::dateTime(berlin(2026, 3, 5, 10));
+    saved.due = ReminderDue::dateTime(berlin(2026, 3, 5, 11));
+    for (const Case& c : { Case { true, true, Motion::spring(0.35, 0.8) }, Case { true, false, Motion::spring(0.4, 0.75) },
+             Case { false, true, {} }, Case { false, false, {} } }) {
+        SCOPED_TRACE(testing::Message() << "micro " << c.micro << " confirmed " << c.confirmed);
+        DragFixture f;
+        f.host.setReminders({ a });
+        f.controller.setProperty("microAnimations", c.micro);
+        const QRectF from = blockFrame(3, 10, 11);
+        f.drag.beginGridMove("a", "2026-03-04", false, from, from.center());
+        f.drag.updateGridMove(from.center() + QPointF(100, 0));
+        f.drag.finishGridMove();
+        f.timeline->advance(ReminderDayDrag::kSettleMs);
+        ASSERT_EQ(f.controller.landings().size(), 1);
+        // What each regroup ran inside, as a view's Behavior would see it.
+        QList<std::pair<bool, int>> seen;
+        QObject::connect(&f.controller, &RemindersCalendarController::daysChanged, &f.controller, [&] {
+            seen.append({ Transaction::instance()->active(), Transaction::instance()->duration() });
+        });
+        if (c.confirmed)
+            f.host.setReminders({ saved });
+        else
+            f.timeline->advance(3000);
+        EXPECT_TRUE(f.controller.landings().isEmpty());
+        ASSERT_FALSE(seen.isEmpty());
+        const std::pair<bool, int> landing = seen.first();
+        EXPECT_EQ(landing.first, c.micro);
+        if (c.micro) {
+            EXPECT_EQ(landing.second, Motion::duration(c.spring));
+            EXPECT_EQ(Transaction::instance()->easing(), Motion::easing(c.spring));
+        }
+        // Only the landing's own change runs inside it.
+        EXPECT_FALSE(Transaction::instance()->active());
+        for (qsizetype i = 1; i < seen.size(); ++i)
+            EXPECT_FALSE(seen[i].first);
     }
 }

@@ -26,6 +26,7 @@
 #include "support/XdoTool.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
@@ -431,6 +433,54 @@ TEST_F(RemindersCalendarX11, BlockDraggedIntoTheLaneBecomesDateOnlyAndEscapeSave
         << ics("m2").toStdString();
     // The reminder now stands in that day's lane.
     EXPECT_TRUE(spinUntil([&] { return findItemNamed(waitFor("laneColumn-" + other), "calendarChip-m2") != nullptr; }, 3000));
+}
+
+// A landing that leaves moves its block back with a spring the eye can
+// follow (the time-out's withdrawal, as an unconfirmed write ends), and
+// lands at the stored hour; without micro animations it moves in one step.
+TEST_F(RemindersCalendarX11, AWithdrawnLandingSpringsTheBlockBackToItsStoredHour)
+{
+    addBlockToday(QStringLiteral("s1"), 10, 11);
+    QQuickItem* block = weekBlock(QStringLiteral("s1"));
+    ASSERT_TRUE(block);
+    RemindersCalendarController* controller = calendar();
+    const std::optional<Reminder> reminder = controller->reminder(QStringLiteral("s1"));
+    ASSERT_TRUE(reminder);
+    const double home = block->y();
+    const double hour = block->height();
+    const DueLanding landing { ReminderDue::dateTime(today(12).toUTC()), ReminderDue::dateTime(today(13).toUTC()) };
+    const QString column = "gridColumn-" + key(QDate::currentDate());
+    const auto blockNow = [&] { return findItemNamed(named(column), QStringLiteral("gridBlock-s1")); };
+
+    for (const bool micro : { true, false }) {
+        SCOPED_TRACE(micro ? "micro animations" : "no micro animations");
+        controller->setProperty("microAnimations", micro);
+        // As a drop writes it: the block stands at its landing, two hours down, at once.
+        controller->setLanding(reminder->id, landing);
+        ASSERT_TRUE(spinUntil([&] { return (block = blockNow()) && std::abs(block->y() - (home + 2 * hour)) < 0.5; }, 2000));
+        spinFor(100);
+        controller->removeLanding(reminder->id);
+        QList<double> path;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 900) {
+            spinFor(16);
+            if ((block = blockNow()))
+                path.append(block->y());
+        }
+        ASSERT_FALSE(path.isEmpty());
+        // On the way (or overshooting home, as a spring may): neither where it stood nor where it lands.
+        const qsizetype between = std::count_if(
+            path.cbegin(), path.cend(), [&](double y) { return std::abs(y - home) > 1 && std::abs(y - (home + 2 * hour)) > 1; });
+        QStringList seen;
+        for (double y : path)
+            seen << QString::number(y - home, 'f', 1);
+        if (micro)
+            EXPECT_GE(between, 2) << "the block jumped: " << seen.join(' ').toStdString();
+        else
+            EXPECT_EQ(between, 0);
+        EXPECT_NEAR(path.last(), home, 0.5);
+    }
 }
 
 } // namespace

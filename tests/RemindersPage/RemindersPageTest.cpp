@@ -1375,6 +1375,36 @@ TEST(RemindersPageModel, BulkEditsGoOutAsOneGroupOverTheShownSelection)
     EXPECT_FALSE(rig.page->multiSelection().anchor);
 }
 
+TEST(RemindersPageModel, BulkEditReturnsBeforeItsGroupAndTellsAListMoveOverTheWholeSelection)
+{
+    // The click returns first; the group runs on the event loop's next turn.
+    BulkRig rig(lettered());
+    rig.select({ "A", "B" });
+    EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::flagged(true), rig.page->selectedReminders()));
+    EXPECT_TRUE(rig.groups.empty());
+    ASSERT_TRUE(test::spinUntil([&rig] { return !rig.groups.empty(); }, 2000));
+    EXPECT_EQ(rig.groups[0].summary, "Flagged 2 reminders");
+
+    // A page closed before that turn runs nothing.
+    EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::priority(ReminderPriority::high), rig.page->selectedReminders()));
+    rig.page.reset();
+    test::spinUntil([] { return false; }, 50);
+    EXPECT_EQ(rig.groups.size(), 1u);
+
+    // A subtask goes where its selected parent goes: with the parent already
+    // in the list there is nothing to move, though the subtask is elsewhere.
+    QList<Reminder> nested { reminder("P", "b"), reminder("S", "a") };
+    nested[1].parentID = nested[0].id;
+    BulkRig family(nested);
+    family.select({ "P", "S" });
+    ASSERT_EQ(family.page->selectedReminders().size(), 2);
+    EXPECT_FALSE(family.apply(ReminderBulkEdit::list("b")));
+    EXPECT_EQ(family.toasts.value(0), "Nothing to change");
+    EXPECT_TRUE(family.apply(ReminderBulkEdit::list("a")));
+    ASSERT_EQ(family.groups.size(), 1u);
+    EXPECT_EQ(family.groups[0].actions.size(), 1);
+}
+
 TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
 {
     QList<Reminder> reminders { reminder("Pa", "a"), reminder("Qu", "a"), reminder("sub", "a"), reminder("Done", "a", std::nullopt, true),
@@ -1395,6 +1425,14 @@ TEST(RemindersPageModel, BulkBarOffersWritableListsAndFreeParents)
     // No selected reminder, no completed one and no subtask is offered as the parent.
     EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Pa", "Re" }));
     EXPECT_EQ(titles(rig.page->bulkMenus()->parentCandidates()), QStringList({ "Pa", "Re" }));
+    // The candidates follow the store: a renamed, a completed and a new one.
+    rig.provider->reminders_[0].title = QStringLiteral("Zed");
+    rig.provider->reminders_[4].isCompleted = true;
+    rig.provider->reminders_.append(reminder("Ab", "a"));
+    test::await(rig.frame->model()->reload());
+    EXPECT_EQ(titles(rig.page->bulkParentCandidates()), QStringList({ "Ab", "Zed" }));
+    rig.provider->reminders_[4].isCompleted = false;
+    test::await(rig.frame->model()->reload());
     // The tear-off moves through the same edit.
     EXPECT_TRUE(rig.page->applyBulkEdit(ReminderBulkEdit::list("b"), rig.page->selectedReminders()));
     test::spinUntil([] { return false; }, 50);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Vantle.Design
 import Vantle.Theming
 
 // A modal question with ordered buttons. Each button is { text, role }

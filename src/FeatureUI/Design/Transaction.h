@@ -19,6 +19,10 @@ namespace vantle {
 // duration and easing from here, so the same property set from anywhere
 // else jumps. The last duration and easing stay readable after the call, so
 // an animation started inside keeps its values while it runs.
+//
+// QML and C++ share one instance: a model's animate() must reach the views'
+// Behaviors. The constructor takes no default so that QML builds the
+// singleton through create() and never a second object of its own.
 class Transaction : public QObject
 {
     Q_OBJECT
@@ -30,7 +34,7 @@ class Transaction : public QObject
     Q_PROPERTY(QEasingCurve easing READ easing NOTIFY animationChanged FINAL)
 
 public:
-    explicit Transaction(QObject* parent = nullptr);
+    explicit Transaction(QObject* parent);
     [[nodiscard]] static Transaction* instance();
     static Transaction* create(QQmlEngine*, QJSEngine*);
 

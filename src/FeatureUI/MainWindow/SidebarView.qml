@@ -16,7 +16,8 @@ import Vantle.Theming
 Item {
     id: root
 
-    property MainWindowModel windowModel: MainWindowModel {}
+    // The window's own model (the window holds one for all its parts).
+    required property MainWindowModel windowModel
     // Dark whatever the window's appearance: everything below, the controls'
     // tooltips included, draws with the dark tokens.
     readonly property ThemeView theme: ThemeScope.theme
@@ -89,16 +90,14 @@ Item {
                 spacing: root.theme.metrics.space(3)
                 opacity: row.isSelected ? 1.0 : 0.88
 
-                Item {
+                // Its image centres in the wider box the row lays out.
+                Symbol {
                     width: root.theme.metrics.iconSize * 1.4
                     height: root.theme.metrics.iconSize * 1.4
                     anchors.verticalCenter: parent.verticalCenter
-                    Symbol {
-                        anchors.centerIn: parent
-                        name: Navigation.symbol(row.section)
-                        pointSize: root.theme.metrics.iconSize
-                        color: root.theme.colors.sidebarText
-                    }
+                    name: Navigation.symbol(row.section)
+                    pointSize: root.theme.metrics.iconSize
+                    color: root.theme.colors.sidebarText
                 }
                 Text {
                     objectName: "rowTitle"

@@ -18,7 +18,7 @@ Item {
     objectName: "whatsNewBanner"
     visible: shown || presence > 0
     clip: true
-    implicitHeight: (strip.count > 0 ? strip.itemAt(0).implicitHeight : 0) * presence
+    implicitHeight: (strip.item ? (strip.item as Item).implicitHeight : 0) * presence
 
     Behavior on presence  {
         NumberAnimation {
@@ -27,86 +27,25 @@ Item {
         }
     }
 
-    // Built only while there is a version to announce, which most starts
-    // have not: the first frame does without it.
-    // (A repeater of one: Qt 6.4's Loader refuses a bound component.)
-    Repeater {
+    // Made only while there is a version to announce, which most starts
+    // have not: the first frame neither makes nor compiles the strip (nor
+    // the buttons it uses).
+    Loader {
         id: strip
-        model: root.visible ? 1 : 0
-
-        delegate: Rectangle {
-            width: root.width
-            y: -height * (1 - root.presence)
-            opacity: root.presence
-            implicitHeight: content.implicitHeight + 2 * Theme.metrics.space(2)
-            height: implicitHeight
-            color: Theme.colors.accentSoft
-
-            Item {
-                id: content
-                anchors.fill: parent
-                anchors.leftMargin: Theme.metrics.space(4)
-                anchors.rightMargin: Theme.metrics.space(4)
-                implicitHeight: Math.max(message.implicitHeight, seeButton.implicitHeight, closeButton.implicitHeight)
-
-                Symbol {
-                    id: sparkles
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "sparkles"
-                    pointSize: Theme.metrics.iconSize
-                    color: Theme.colors.accent
-                }
-                Text {
-                    id: message
-                    objectName: "whatsNewMessage"
-                    anchors.left: sparkles.right
-                    anchors.leftMargin: Theme.metrics.space(3)
-                    anchors.right: seeButton.left
-                    anchors.rightMargin: Theme.metrics.space(3) + Theme.metrics.space(2)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Updated to %1 \u00b7 See what's new").arg(root.version)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.typography.callout
-                    color: Theme.colors.textPrimary
-                }
-                SecondaryButton {
-                    id: seeButton
-                    objectName: "seeWhatsNewButton"
-                    anchors.right: closeButton.left
-                    anchors.rightMargin: Theme.metrics.space(3)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("See What's New")
-                    onClicked: Services.openWhatsNew()
-                }
-                PlainHandButton {
-                    id: closeButton
-                    objectName: "dismissWhatsNewButton"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Dismiss")
-                    onClicked: Services.dismissWhatsNew()
-                    contentItem: Item {
-                        implicitWidth: Theme.metrics.iconSize + Theme.metrics.space(1) * 2
-                        implicitHeight: implicitWidth
-                        Symbol {
-                            anchors.centerIn: parent
-                            name: "xmark"
-                            pointSize: Theme.metrics.iconSize * 0.85
-                            color: Theme.colors.textSecondary
-                        }
-                    }
-                }
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.colors.separator
-            }
-        }
+        width: root.width
+        active: root.shown || root.presence > 0
+        source: "WhatsNewStrip.qml"
+    }
+    Binding {
+        target: strip.item
+        property: "version"
+        value: root.version
+        when: strip.item !== null
+    }
+    Binding {
+        target: strip.item
+        property: "presence"
+        value: root.presence
+        when: strip.item !== null
     }
 }

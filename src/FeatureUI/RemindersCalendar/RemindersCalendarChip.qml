@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 import Vantle.RemindersCalendar
 
@@ -38,6 +39,22 @@ Item {
     signal blockPickedUp(rect frame, point at)
 
     objectName: "calendarChip-" + reminderID
+    // Made by a change that names its animation (a landing leaving moves the
+    // reminder to another day): it fades in with that motion. A block fades
+    // as a whole, so its chip does not.
+    Component.onCompleted: {
+        if (Transaction.active && !root.isPreview && !root.movesBlock)
+            arrival.start();
+    }
+    NumberAnimation {
+        id: arrival
+        target: root
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Transaction.duration
+        easing: Transaction.easing
+    }
     implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
 
     ReminderChipLooks {

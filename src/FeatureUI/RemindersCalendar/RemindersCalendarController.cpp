@@ -5,6 +5,7 @@
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/Motion.h"
+#include "FeatureUI/Design/Transaction.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/Services/PreferenceKey.h"
@@ -855,7 +856,7 @@ void RemindersCalendarController::removeLanding(const ReminderID& id)
         m_gridResize.reset();
         drag = true;
     }
-    regroup();
+    regroupLeaving(Motion::spring(kWithdrawResponse, kWithdrawDamping));
     if (drag)
         emit dragChanged();
 }
@@ -883,9 +884,19 @@ void RemindersCalendarController::releaseArrivedLandings()
         m_gridResize.reset();
         drag = true;
     }
-    regroup();
+    regroupLeaving(Motion::spring(kReleaseResponse, kReleaseDamping));
     if (drag)
         emit dragChanged();
+}
+
+// A landing leaving moves its reminder to the dates the host gives it: with
+// micro animations the views' Behaviors spring there, else it jumps.
+void RemindersCalendarController::regroupLeaving(const QVariantMap& spring)
+{
+    if (m_microAnimations)
+        Transaction::instance()->animate(spring, [this] { regroup(); });
+    else
+        regroup();
 }
 
 } // namespace vantle

@@ -146,6 +146,12 @@ public:
     // (`turnAnimation`), which the views play as a dissolve into the new page.
     static constexpr qint64 kFlipIntervalMs = 800;
     static constexpr double kTurnSeconds = 0.2;
+    // A landing the store confirms, and one withdrawn by its time-out,
+    // spring to the reminder's dates (response, damping fraction).
+    static constexpr double kReleaseResponse = 0.35;
+    static constexpr double kReleaseDamping = 0.8;
+    static constexpr double kWithdrawResponse = 0.4;
+    static constexpr double kWithdrawDamping = 0.75;
     void startSpring(int direction);
     Q_INVOKABLE void showToday();
     [[nodiscard]] QVariantMap turnAnimation() const { return m_turnAnimation; }
@@ -275,6 +281,7 @@ private:
     void attach();
     void hostValuesChanged();
     void regroup();
+    void regroupLeaving(const QVariantMap& spring);
     // What a day's rows are made from, one a row: the same again leaves the
     // day's model alone, so a regroup costs only the days that changed.
     struct DayRowSource {

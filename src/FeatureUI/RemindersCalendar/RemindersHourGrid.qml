@@ -133,8 +133,25 @@ Flickable {
                             width: block.frame.width ?? 0
                             height: block.frame.height ?? 0
                             z: block.frame.z ?? 0
-                            opacity: (block.frame.moved ?? false) ? 0 : 1
-                            // A resize's steps, and its neighbours making room, ease by the motion they name.
+                            // Hidden while its floating copy stands for it; a block made by a
+                            // change that names its animation (a landing leaving it on another day) fades in.
+                            property real arrival: 1
+                            opacity: ((block.frame.moved ?? false) ? 0 : 1) * block.arrival
+                            Component.onCompleted: {
+                                if (Transaction.active)
+                                    arriving.start();
+                            }
+                            NumberAnimation {
+                                id: arriving
+                                target: block
+                                property: "arrival"
+                                from: 0
+                                to: 1
+                                duration: Transaction.duration
+                                easing: Transaction.easing
+                            }
+                            // A resize's steps, its neighbours making room, and a landing's
+                            // release or withdrawal ease by the motion they name.
                             Behavior on x {
                                 enabled: Transaction.active
                                 NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }

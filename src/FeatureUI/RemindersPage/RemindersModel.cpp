@@ -196,13 +196,15 @@ QCoro::Task<void> RemindersModel::reload()
     const bool unconfirmed = !reminders.has_value();
     const bool accessDiffers = access != m_access;
     const bool listsDiffer = lists != m_lists;
-    const bool remindersDiffer = (reminders && *reminders != m_reminders) || unconfirmed != m_unconfirmed;
+    const bool fetchedDiffer = reminders && *reminders != m_reminders;
+    const bool remindersDiffer = fetchedDiffer || unconfirmed != m_unconfirmed;
     m_access = access;
     if (listsDiffer)
         m_lists = std::move(lists);
-    if (reminders && *reminders != m_reminders) {
+    if (fetchedDiffer) {
         m_reminders = std::move(*reminders);
         m_dueKeys.clear();
+        m_parentOrder.reset();
     }
     m_unconfirmed = unconfirmed;
     if (accessDiffers)
@@ -679,18 +681,29 @@ QList<Reminder> RemindersModel::parentCandidates(const std::optional<ReminderID>
 {
     if (id && std::any_of(m_reminders.begin(), m_reminders.end(), [&](const Reminder& r) { return r.parentID && *r.parentID == *id; }))
         return {};
-    // Ordered as title keys worked out once each, then copied in that order:
-    // the bar asks again at every change of a selection among thousands.
-    std::vector<std::pair<QByteArray, const Reminder*>> keyed;
-    for (const Reminder& reminder : m_reminders) {
-        if (!reminder.isSubtask() && !reminder.isCompleted && !(id && reminder.id == *id))
-            keyed.emplace_back(RemindersOrdering::titleSortKey(reminder.title), &reminder);
+    // Title keys are worked out once per change of the reminders: the bar
+    // asks again at every change of a selection among thousands.
+    if (!m_parentOrder) {
+        std::vector<std::pair<QByteArray, qsizetype>> keyed;
+        for (qsizetype at = 0; at < m_reminders.size(); ++at) {
+            const Reminder& reminder = m_reminders.at(at);
+            if (!reminder.isSubtask() && !reminder.isCompleted)
+                keyed.emplace_back(RemindersOrdering::titleSortKey(reminder.title), at);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<qsizetype> order;
+        order.reserve(keyed.size());
+        for (const auto& entry : keyed)
+            order.push_back(entry.second);
+        m_parentOrder = std::move(order);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<Reminder> candidates;
-    candidates.reserve(qsizetype(keyed.size()));
-    for (const auto& entry : keyed)
-        candidates.append(*entry.second);
+    candidates.reserve(qsizetype(m_parentOrder->size()));
+    for (const qsizetype at : *m_parentOrder) {
+        const Reminder& reminder = m_reminders.at(at);
+        if (!(id && reminder.id == *id))
+            candidates.append(reminder);
+    }
     return candidates;
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantle {
 
@@ -276,6 +277,9 @@ private:
     };
     QHash<QString, CachedRow> m_rowCache;
     mutable QHash<QString, qint64> m_dueKeys;
+    // Where the open reminders that are no subtasks stand in `m_reminders`,
+    // in title order; worked out when first asked after the reminders change.
+    mutable std::optional<std::vector<qsizetype>> m_parentOrder;
     std::unique_ptr<KeyedListModel> m_listRows;
     std::unique_ptr<KeyedListModel> m_tagRows;
     std::unique_ptr<KeyedListModel> m_rows;

@@ -6,6 +6,7 @@
 #include "CoreModels/VantleError.h"
 #include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -24,10 +25,12 @@
 #include "Persistence/AppDatabase.h"
 #include "Persistence/DatabaseError.h"
 #include "Persistence/TaskEstimateStore.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
 #include "Theming/ThemeEngine.h"
 
+#include <QCoroTimer>
 #include <QQuickItem>
 
 namespace vantle {
@@ -122,6 +125,49 @@ RemindersPageModel::Seams servicesSeams()
     };
 }
 
+// Whether `edit` changes at least one of `reminders`, the same answer as
+// its actions being there, found without making all of them: the click
+// waits for this. A list move is told one reminder at a time, a subtask of a
+// selected reminder left out as the move leaves it; a new parent depends on
+// who has subtasks among all, so it is told over the whole selection at once.
+bool changesAny(const ReminderBulkEdit& edit, const QList<Reminder>& reminders, const QList<Reminder>& all, const CalendarHelper& calendar)
+{
+    if (std::holds_alternative<ReminderBulkEdit::Parent>(edit.value))
+        return !edit.actions(reminders, all, calendar).isEmpty();
+    QSet<ReminderID> chosen;
+    if (std::holds_alternative<ReminderBulkEdit::List>(edit.value)) {
+        chosen.reserve(reminders.size());
+        for (const Reminder& reminder : reminders)
+            chosen.insert(reminder.id);
+    }
+    for (const Reminder& reminder : reminders) {
+        if (reminder.parentID && chosen.contains(*reminder.parentID))
+            continue;
+        if (!edit.actions({ reminder }, all, calendar).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// What a bulk edit starts from. The click that asked returns first: the
+// read, the actions and the group begin on the event loop's next turn. The
+// arguments live in the coroutine's frame, so a page closed meanwhile is seen.
+QCoro::Task<QList<Reminder>> readAtNextTurn(
+    QPointer<RemindersPageModel> page, std::function<QCoro::Task<QList<Reminder>>()> fetch, std::function<RemindersModel*()> shownModel)
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!page)
+        co_return QList<Reminder>();
+    if (fetch)
+        co_return co_await fetch();
+    // The model as the store reports it now: an edit right after another one
+    // builds on its result.
+    QPointer<RemindersModel> shown = shownModel();
+    if (shown)
+        co_await shown->reload();
+    co_return page&& shown ? shown->reminders() : QList<Reminder>();
+}
+
 } // namespace
 
 RemindersPageModel::RemindersPageModel(QObject* parent)
@@ -158,6 +204,7 @@ RemindersPageModel::RemindersPageModel(
     , m_rowFrames(new ReminderRowFrames(this))
     , m_reorder(new ReminderRowReorder(FocusTimeline::system(), this))
     , m_bulkMenus(new ReminderBulkMenus(this))
+    , m_calendarAnchor(MinuteClock::defaultClock()->now())
 {
     const QPointer<RemindersPageModel> self(this);
     m_bulkRunner = new ReminderBulkRunner(
@@ -167,16 +214,7 @@ RemindersPageModel::RemindersPageModel(
                     co_return 0;
                 co_return co_await m_seams.performGroup(std::move(actions), std::move(summary));
             },
-            [this, self]() -> QCoro::Task<QList<Reminder>> {
-                if (m_seams.fetchReminders)
-                    co_return co_await m_seams.fetchReminders();
-                // The model as the store reports it now: an edit right after
-                // another one builds on its result.
-                QPointer<RemindersModel> shown = model();
-                if (shown)
-                    co_await shown->reload();
-                co_return self&& shown ? shown->reminders() : QList<Reminder>();
-            },
+            [this, self] { return readAtNextTurn(self, m_seams.fetchReminders, [this] { return model(); }); },
             [this] {
                 RemindersModel* shown = model();
                 return preferredRemindersCalendar(UserDefaults::standard(), shown ? shown->calendar() : CalendarHelper::current());
@@ -571,7 +609,7 @@ bool RemindersPageModel::applyBulkEdit(const ReminderBulkEdit& edit, const QList
     if (!shown)
         return false;
     const CalendarHelper calendar = preferredRemindersCalendar(UserDefaults::standard(), shown->calendar());
-    if (edit.actions(reminders, shown->reminders(), calendar).isEmpty()) {
+    if (!changesAny(edit, reminders, shown->reminders(), calendar)) {
         if (m_seams.showToast)
             m_seams.showToast(Toast(QStringLiteral("Nothing to change")), kPageToast);
         return false;

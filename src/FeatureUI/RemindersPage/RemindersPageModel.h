@@ -320,7 +320,8 @@ private:
     bool m_hasBulkSelection = false;
     UserDefaults* m_defaults = nullptr;
     AllDayReminderOrder* m_allDayOrder = nullptr;
-    QDateTime m_calendarAnchor = QDateTime::currentDateTime();
+    // The calendar opens on the clock's day (the frame's clock, which tests and scenes pin).
+    QDateTime m_calendarAnchor;
     // The calendar's estimates, read at once for its reminders after each change.
     mutable std::optional<QHash<QString, int>> m_durations;
     std::unique_ptr<RemindersCalendarHost> m_calendarHost;

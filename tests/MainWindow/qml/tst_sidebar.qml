@@ -14,6 +14,7 @@ Item {
     SidebarView {
         id: sidebar
         height: parent.height
+        windowModel: MainWindowModel {}
     }
 
     function child(item, name) {
