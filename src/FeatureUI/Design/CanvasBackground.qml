@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Vantle.Design
 import Vantle.Theming
 
 // The main window's backdrop: a vertical two-colour gradient with a glow
@@ -24,26 +24,13 @@ Rectangle {
         GradientStop { position: 1; color: Theme.colors.canvasBottom }
     }
 
-    Shape {
+    // A painted texture rather than a shape's gradient fill: it needs no
+    // pipeline of its own, which a first start would build before its frame.
+    RadialGlow {
         anchors.fill: parent
         visible: !root.solid
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: RadialGradient {
-                centerX: root.width
-                centerY: 0
-                centerRadius: 700
-                focalX: root.width
-                focalY: 0
-                GradientStop { position: 0; color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, root.glow.a * 0.9) }
-                GradientStop { position: 1; color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, 0) }
-            }
-            startX: 0
-            startY: 0
-            PathLine { x: root.width; y: 0 }
-            PathLine { x: root.width; y: root.height }
-            PathLine { x: 0; y: root.height }
-            PathLine { x: 0; y: 0 }
-        }
+        center: Qt.point(root.width, 0)
+        radius: 700
+        color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, root.glow.a * 0.9)
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 
