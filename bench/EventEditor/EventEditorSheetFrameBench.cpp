@@ -136,13 +136,24 @@ void BM_EditorTitleKeystrokeToFrame(benchmark::State& state)
         return;
     }
     bool add = true;
+    // The key's own work on the GUI thread (bindings, text and layout), apart
+    // from the frame it leads to.
+    qint64 keyNs = 0;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
         if (!screen.display.timeToFrame(
-                state, [&] { QCoreApplication::sendEvent(area, &press); }, "no frame after the keystroke"))
+                state,
+                [&] {
+                    QElapsedTimer key;
+                    key.start();
+                    QCoreApplication::sendEvent(area, &press);
+                    keyNs += key.nsecsElapsed();
+                },
+                "no frame after the keystroke"))
             break;
         add = !add;
     }
+    state.counters["keyEventMs"] = benchmark::Counter(double(keyNs) / 1e6, benchmark::Counter::kAvgIterations);
     screen.dismiss();
     screen.nextFrame();
 }

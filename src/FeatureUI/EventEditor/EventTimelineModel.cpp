@@ -47,6 +47,8 @@ QString EventTimelineText::compactTimeRange(const QDateTime& start, const QDateT
 EventTimelineModel::EventTimelineModel(QObject* parent)
     : QObject(parent)
 {
+    // First, so no reader of the change sees the old times' text.
+    connect(this, &EventTimelineModel::eventChanged, this, [this] { m_timeRange.reset(); });
     // Every input the block's place and the paging buttons read.
     connect(this, &EventTimelineModel::eventChanged, this, &EventTimelineModel::layoutChanged);
     connect(this, &EventTimelineModel::eventChanged, this, &EventTimelineModel::titleChanged);
@@ -247,7 +249,11 @@ QString EventTimelineModel::timeRange() const
 {
     if (!m_start.isValid() || !m_end.isValid())
         return {};
-    return EventTimelineText::timeRange(m_start, m_end, calendar());
+    // Kept until the times change: the accessible label reads it again on
+    // every title keystroke.
+    if (!m_timeRange)
+        m_timeRange = EventTimelineText::timeRange(m_start, m_end, calendar());
+    return *m_timeRange;
 }
 
 QString EventTimelineModel::compactTimeRange() const

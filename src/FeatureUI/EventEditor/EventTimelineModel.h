@@ -185,6 +185,8 @@ private:
     QStringList m_hourTitles;
     bool m_allDay = false;
     QString m_title;
+    // timeRange() as last formatted; none once the times change.
+    mutable std::optional<QString> m_timeRange;
     QDateTime m_now;
     double m_viewportWidth = 0;
     double m_scrollOffset = 0;

@@ -252,14 +252,23 @@ Item {
                     height: root.blockHeight
 
                     readonly property bool hovered: blockHover.hovered
+                    // Empty while hidden: a title keystroke then lays out no
+                    // text here (the all-day bar shows it instead).
+                    readonly property string shownTitle: root.isAllDay ? "" : timeline.displayTitle
+                    readonly property string label: root.isAllDay ? "" : timeline.accessibleLabel
                     readonly property var look: root.look(EventEditorLooks.TimelineBlock,
                         (hovered ? EventEditorLooks.Hovered : 0) | (timeline.dragging ? EventEditorLooks.Selected : 0), root.tint)
-                    readonly property string shownTime: fits(rangeWidth.advanceWidth) ? timeline.timeRange
-                        : fits(compactWidth.advanceWidth) ? timeline.compactTimeRange : timeline.startTime
+                    // Measured once per change of their text: a metrics' advance
+                    // is measured again on every read.
+                    readonly property real titleAdvance: titleMetrics.advanceWidth
+                    readonly property real rangeAdvance: rangeWidth.advanceWidth
+                    readonly property real compactAdvance: compactWidth.advanceWidth
+                    readonly property string shownTime: fits(rangeAdvance) ? timeline.timeRange
+                        : fits(compactAdvance) ? timeline.compactTimeRange : timeline.startTime
 
                     // The first label whose ideal width fits the block, else the last.
                     function fits(timeWidth: real): bool {
-                        return Math.max(titleMetrics.advanceWidth, timeWidth) + 24 <= block.width;
+                        return Math.max(block.titleAdvance, timeWidth) + 24 <= block.width;
                     }
 
                     containmentMask: ShapeMask {
@@ -270,13 +279,13 @@ Item {
                     }
 
                     Accessible.role: Accessible.Button
-                    Accessible.name: timeline.accessibleLabel
+                    Accessible.name: block.label
                     Accessible.description: qsTr("Drag to move. Click to edit the start and end times.")
                     Accessible.onPressAction: root.tapBlock()
                     Accessible.onIncreaseAction: timeline.adjust(1)
                     Accessible.onDecreaseAction: timeline.adjust(-1)
                     ToolTip.visible: blockHover.hovered && !timeline.dragging
-                    ToolTip.text: timeline.accessibleLabel
+                    ToolTip.text: block.label
                     ToolTip.delay: 800
 
                     ShadowRect {
@@ -295,7 +304,7 @@ Item {
                     TextMetrics {
                         id: titleMetrics
                         font: title.font
-                        text: timeline.displayTitle
+                        text: block.shownTitle
                     }
                     // Plain text, not tabular cells: a drag changes the time
                     // every step, and Qt 6.4 has no font feature for
@@ -322,7 +331,7 @@ Item {
                             Text {
                                 id: title
                                 width: parent.width
-                                text: timeline.displayTitle
+                                text: block.shownTitle
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -397,6 +406,8 @@ Item {
                     id: allDayBar
                     objectName: "allDayBar"
                     visible: root.isAllDay
+                    // Empty while hidden, as the block's.
+                    readonly property string shownTitle: root.isAllDay ? timeline.displayTitle : ""
                     x: timeline.allDayX
                     y: root.blockTop
                     width: timeline.allDayWidth
@@ -408,7 +419,7 @@ Item {
                         radius: 10
                     }
                     Accessible.role: Accessible.Button
-                    Accessible.name: timeline.displayTitle + ", " + qsTr("All day")
+                    Accessible.name: allDayBar.shownTitle + ", " + qsTr("All day")
                     Accessible.onPressAction: root.tapBlock()
 
                     Rectangle {
@@ -430,7 +441,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: timeline.displayTitle
+                            text: allDayBar.shownTitle
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
