@@ -5,12 +5,18 @@ import Vantle.Theming
 
 // The value of the editor's Alert field: the first alert and how many more,
 // opening a picker that replaces the first alert or removes every alert.
-// The picker is built by the popover's loader at each open, so this is no
-// bound-component file: the content finds the editor through its context.
+// The popover is made the first time it is wanted and its picker by the
+// popover's loader at each open, so this is no bound-component file: they
+// find the editor through their creation context.
 Item {
     id: root
 
     property EventEditorModel editor
+
+    // The picker's popover, made the first time it is wanted.
+    property Item popover: null
+    readonly property bool popoverWanted: root.editor.showAlertPopover
+    onPopoverWantedChanged: if (root.popoverWanted && !root.popover) root.popover = popoverComponent.createObject(button) as Item
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -34,26 +40,30 @@ Item {
             title: root.editor.alertTitle
         }
 
-        StablePopover {
-            id: popover
-            objectName: "alertPopover"
-            anchorAlignment: Qt.AlignLeft | Qt.AlignVCenter
-            preferredEdge: PopoverPlacement.Leading
-            readonly property bool shown: root.editor.showAlertPopover
-            onShownChanged: shown ? open() : close()
-            onClosed: root.editor.showAlertPopover = false
-            content: Component {
-                EventAlertPicker {
-                    objectName: "alertFieldPicker"
-                    // qmllint disable unqualified
-                    presets: root.editor.alarmPresets
-                    includesNone: true
-                    isNoneChecked: root.editor.alarms.length === 0
-                    isChecked: alarm => root.editor.isPrimaryAlarm(alarm)
-                    customActionTitle: qsTr("Set Alert")
-                    initialDate: root.editor.start
-                    onPicked: alarm => root.animated(() => root.editor.pickPrimaryAlarm(alarm))
-                    // qmllint enable unqualified
+        Component {
+            id: popoverComponent
+            StablePopover {
+                objectName: "alertPopover"
+                anchorAlignment: Qt.AlignLeft | Qt.AlignVCenter
+                preferredEdge: PopoverPlacement.Leading
+                readonly property bool shown: root.editor.showAlertPopover // qmllint disable unqualified
+                onShownChanged: shown ? open() : close()
+                // Made on demand, often because it is wanted at once.
+                Component.onCompleted: if (shown) open()
+                onClosed: root.editor.showAlertPopover = false // qmllint disable unqualified
+                content: Component {
+                    EventAlertPicker {
+                        objectName: "alertFieldPicker"
+                        // qmllint disable unqualified
+                        presets: root.editor.alarmPresets
+                        includesNone: true
+                        isNoneChecked: root.editor.alarms.length === 0
+                        isChecked: alarm => root.editor.isPrimaryAlarm(alarm)
+                        customActionTitle: qsTr("Set Alert")
+                        initialDate: root.editor.start
+                        onPicked: alarm => root.animated(() => root.editor.pickPrimaryAlarm(alarm))
+                        // qmllint enable unqualified
+                    }
                 }
             }
         }

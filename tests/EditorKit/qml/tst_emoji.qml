@@ -23,8 +23,8 @@ Item {
             title.text = "Hello world";
             title.input.area.forceActiveFocus();
             title.input.area.cursorPosition = 5;
-            const palette = findChild(title, "emojiButton").children[0];
             mouseClick(findChild(title, "emojiButton"));
+            const palette = findChild(title, "emojiPalette");
             tryVerify(() => palette.opened);
             const grid = findChild(palette.contentItem, "emojiGrid");
             tryCompare(grid, "count", 3);
@@ -52,7 +52,7 @@ Item {
             title.input.area.forceActiveFocus();
             title.input.area.select(6, 11);
             mouseClick(findChild(title, "emojiButton"));
-            const palette = findChild(title, "emojiButton").children[0];
+            const palette = findChild(title, "emojiPalette");
             tryVerify(() => palette.opened);
             const grid = findChild(palette.contentItem, "emojiGrid");
             tryCompare(grid, "count", 3);
