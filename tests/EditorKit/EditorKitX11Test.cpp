@@ -166,11 +166,9 @@ TEST_F(EditorKitX11, TheEmojiButtonTakesTheFocusAndAPickLandsAtTheCaret)
     area->setProperty("cursorPosition", 5);
 
     ASSERT_TRUE(clickAt(centreOf(button)));
+    // The palette is made by the first click.
     QObject* palette = nullptr;
-    for (QObject* child : button->children())
-        if (child->property("opened").isValid())
-            palette = child;
-    ASSERT_TRUE(palette);
+    ASSERT_TRUE(spinUntil([&] { return (palette = named("emojiPalette")) != nullptr; }));
     ASSERT_TRUE(spinUntil([&] { return palette->property("opened").toBool(); }));
     EXPECT_FALSE(elsewhere->hasActiveFocus());
     QQuickItem* grid = nullptr;
