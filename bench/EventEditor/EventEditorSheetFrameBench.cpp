@@ -206,13 +206,23 @@ TextField {
     item->forceActiveFocus();
     bench::nextFrame(bare.window);
     bool add = true;
+    // The field's own work for the key, the floor of the title's.
+    qint64 keyNs = 0;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, add ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier, add ? QStringLiteral("x") : QString());
         if (!bare.timeToFrame(
-                state, [&] { QCoreApplication::sendEvent(item, &press); }, "no frame after the keystroke"))
+                state,
+                [&] {
+                    QElapsedTimer key;
+                    key.start();
+                    QCoreApplication::sendEvent(item, &press);
+                    keyNs += key.nsecsElapsed();
+                },
+                "no frame after the keystroke"))
             break;
         add = !add;
     }
+    state.counters["keyEventMs"] = benchmark::Counter(double(keyNs) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BareTextFieldKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
@@ -275,15 +285,26 @@ void BM_SheetFirstFrame(benchmark::State& state)
         return;
     SheetOnScreen& screen = sheetScreen();
     const bool editor = state.range(0) == 1;
+    // present()'s own work on the GUI thread: making the sheet's objects,
+    // apart from drawing them.
+    qint64 presentNs = 0;
     for (auto _ : state) {
         if (!screen.display.timeToFrame(
-                state, [&] { screen.present(editor); }, "no first frame"))
+                state,
+                [&] {
+                    QElapsedTimer made;
+                    made.start();
+                    screen.present(editor);
+                    presentNs += made.nsecsElapsed();
+                },
+                "no first frame"))
             break;
         state.PauseTiming();
         screen.dismiss();
         screen.nextFrame();
         state.ResumeTiming();
     }
+    state.counters["presentMs"] = benchmark::Counter(double(presentNs) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SheetFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -16,7 +16,6 @@ ColumnLayout {
 
     property EventEditorModel editor
 
-    objectName: "attendeesSection"
     visible: root.editor.attendees.length > 0
     spacing: Theme.metrics.space(2)
 

@@ -30,6 +30,7 @@ Item {
     signal tapBlock()
 
     readonly property real labelHeight: 26
+    readonly property font hourFont: Fonts.weighted(Theme.typography.caption, Font.Medium)
     readonly property real gridHeight: 132
     readonly property real blockHeight: 58
     readonly property real blockTop: 14
@@ -112,17 +113,17 @@ Item {
                 Accessible.ignored: true
                 Repeater {
                     model: timeline.hourTitles
-                    delegate: Item {
+                    // One text a column, centred in it: 25 of them, so no wrapper each.
+                    delegate: Text {
                         required property string modelData
                         width: timeline.hourWidth
                         height: root.labelHeight
-                        Text {
-                            anchors.centerIn: parent
-                            text: parent.modelData
-                            textFormat: Text.PlainText
-                            font: Fonts.weighted(Theme.typography.caption, Font.Medium)
-                            color: Theme.colors.textSecondary
-                        }
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData
+                        textFormat: Text.PlainText
+                        font: root.hourFont
+                        color: Theme.colors.textSecondary
                     }
                 }
             }
