@@ -105,6 +105,24 @@ struct SheetOnScreen {
     void present(bool editor) { QMetaObject::invokeMethod(display.view.get(), "present", Q_ARG(QVariant, editor)); }
     void dismiss() { QMetaObject::invokeMethod(display.view.get(), "dismiss"); }
     void nextFrame() { bench::nextFrame(display.window); }
+    // Until the window has drawn nothing for 100 ms (2 s at most): a
+    // dismissed editor still draws two frames after its first, which would
+    // be taken for the next sheet's first frame.
+    void settle()
+    {
+        QElapsedTimer quiet;
+        QElapsedTimer total;
+        quiet.start();
+        total.start();
+        int seen = display.frames.frames;
+        while (quiet.elapsed() < 100 && total.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (display.frames.frames != seen) {
+                seen = display.frames.frames;
+                quiet.restart();
+            }
+        }
+    }
 };
 
 SheetOnScreen& sheetScreen()
@@ -278,7 +296,7 @@ BENCHMARK(BM_ZoneFilterKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMill
 
 // From present() to the first frame that shows the sheet: 0 a sheet host
 // with one text field, 1 the editor (its model, load over the mocks and
-// every section).
+// every section). Each starts on a window that has stopped drawing.
 void BM_SheetFirstFrame(benchmark::State& state)
 {
     if (!bench::needsX11(state))
@@ -301,7 +319,7 @@ void BM_SheetFirstFrame(benchmark::State& state)
             break;
         state.PauseTiming();
         screen.dismiss();
-        screen.nextFrame();
+        screen.settle();
         state.ResumeTiming();
     }
     state.counters["presentMs"] = benchmark::Counter(double(presentNs) / 1e6, benchmark::Counter::kAvgIterations);
