@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -22,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -116,7 +118,10 @@ struct SheetOnScreen {
         total.start();
         int seen = display.frames.frames;
         while (quiet.elapsed() < 100 && total.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            // Waits for events instead of polling, so the wait takes no core.
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
             if (display.frames.frames != seen) {
                 seen = display.frames.frames;
                 quiet.restart();
