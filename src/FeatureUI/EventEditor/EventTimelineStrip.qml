@@ -30,6 +30,7 @@ Item {
     signal tapBlock()
 
     readonly property real labelHeight: 26
+    // One font for the 25 hour labels.
     readonly property font hourFont: Fonts.weighted(Theme.typography.caption, Font.Medium)
     readonly property real gridHeight: 132
     readonly property real blockHeight: 58
@@ -113,17 +114,19 @@ Item {
                 Accessible.ignored: true
                 Repeater {
                     model: timeline.hourTitles
-                    // One text a column, centred in it: 25 of them, so no wrapper each.
-                    delegate: Text {
+                    // The text centred on whole pixels, as anchors place it.
+                    delegate: Item {
+                        id: hourCell
                         required property string modelData
                         width: timeline.hourWidth
                         height: root.labelHeight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: modelData
-                        textFormat: Text.PlainText
-                        font: root.hourFont
-                        color: Theme.colors.textSecondary
+                        Text {
+                            anchors.centerIn: parent
+                            text: hourCell.modelData
+                            textFormat: Text.PlainText
+                            font: root.hourFont
+                            color: Theme.colors.textSecondary
+                        }
                     }
                 }
             }
