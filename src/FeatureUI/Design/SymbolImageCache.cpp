@@ -3,6 +3,7 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Design/SymbolTable.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -36,6 +37,11 @@ SymbolImageCache::~SymbolImageCache()
 SymbolImageCache& SymbolImageCache::shared()
 {
     static SymbolImageCache cache(SymbolTable::shared());
+    // Painting needs the application: renders under way finish before it goes.
+    [[maybe_unused]] static const bool waitsAtExit = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
     return cache;
 }
 
@@ -47,7 +53,7 @@ bool SymbolImageCache::contains(const SymbolImageKey& key) const
 
 void SymbolImageCache::prefetch(const SymbolImageKey& key)
 {
-    if (key.isNull())
+    if (key.isNull() || !QCoreApplication::instance())
         return;
     QMutexLocker lock(&m_mutex);
     if (m_images.contains(key) || m_pending.contains(key))
