@@ -110,7 +110,6 @@ TEST(SymbolImageCache, SharesOneTintedImagePerKey)
 {
     SymbolImageCache cache(SymbolTable::shared());
     const SymbolImageKey red { QStringLiteral("checkmark"), qRgb(255, 0, 0), false, 32 };
-    cache.prefetch(red);
     const QImage first = cache.image(red);
     EXPECT_EQ(cache.image(red).cacheKey(), first.cacheKey()) << "a second symbol with the key draws the same image";
     QRgb colour = 0;
@@ -119,7 +118,7 @@ TEST(SymbolImageCache, SharesOneTintedImagePerKey)
     EXPECT_EQ(first.size(), QSize(32, 32));
 
     SymbolImageProvider provider(SymbolTable::shared());
-    EXPECT_EQ(first, provider.render(red.name, Qt::red, false, QSize(32, 32))) << "a worker's render draws what a direct one does";
+    EXPECT_EQ(first, provider.render(red.name, Qt::red, false, QSize(32, 32))) << "the cache draws what the provider does";
     SymbolImageKey blue = red;
     blue.color = qRgb(0, 0, 255);
     EXPECT_NE(cache.image(blue), first);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -29,9 +28,10 @@ struct SymbolImageKey {
 
 // The rendered symbol images of the process, shared by every symbol of
 // every window that asks for the same key: a symbol drawn again costs a
-// lookup. `prefetch` renders on a worker thread, so the images a window is
-// about to draw are ready by its first frame; `image` waits for such a
-// render or renders at once. Any thread.
+// lookup. An image is rendered when a window first draws it, so a symbol
+// made hidden renders nothing. (Rendering ahead on a worker thread while
+// the window's objects are made was measured: the first frame came no
+// sooner.) Any thread.
 class SymbolImageCache
 {
 public:
@@ -44,16 +44,14 @@ public:
     [[nodiscard]] static SymbolImageCache& shared();
 
     [[nodiscard]] QImage image(const SymbolImageKey& key);
-    void prefetch(const SymbolImageKey& key);
     [[nodiscard]] bool contains(const SymbolImageKey& key) const;
-    // Forgets every image (waiting for renders under way): what a fresh start holds.
+    // Forgets every image: what a fresh start holds.
     void clear();
 
 private:
     std::unique_ptr<SymbolImageProvider> m_renderer;
     mutable QMutex m_mutex;
     QHash<SymbolImageKey, QImage> m_images;
-    QHash<SymbolImageKey, QFuture<QImage>> m_pending;
 };
 
 } // namespace vantle

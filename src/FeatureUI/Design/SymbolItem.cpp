@@ -261,7 +261,6 @@ void SymbolItem::refresh(bool replacing)
         emit motionChanged();
     }
     m_front = key;
-    SymbolImageCache::shared().prefetch(key);
     update();
 }
 

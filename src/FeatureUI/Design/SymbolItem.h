@@ -22,8 +22,7 @@ class SymbolTextures;
 // name cross-fades when `animatesReplace` is set; bounce() plays the bounce
 // keyframes. The image is drawn centred at its point size, rendered at the
 // window's pixel size (see PixelRatioItem) and shared by every symbol with
-// the same key (SymbolImageCache); a symbol starts its render on a worker
-// as soon as it is made, so the window's first frame only picks it up.
+// the same key (SymbolImageCache), rendered when first drawn.
 // Not exposed to accessibility unless a view gives it a role.
 // The base is named in full: the QML type registrar finds it by that name.
 class SymbolItem : public vantle::PixelRatioItem
