@@ -243,12 +243,14 @@ void WeekViewModel::rebuild()
             static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));
 
     // Hour labels follow the wall clock of the first day shown.
-    m_hourLabels.clear();
+    QStringList hourLabels;
     const QDate reference = cal.localDay(m_days.isEmpty() ? current : m_days.first());
     for (int hour = 0; hour < 24; ++hour) {
         const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
-        m_hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
+        hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
     }
+    const bool hourLabelsChange = hourLabels != m_hourLabels;
+    m_hourLabels = std::move(hourLabels);
 
     QList<KeyedListModel::Row> headerRows;
     for (const QDateTime& day : std::as_const(m_days)) {
@@ -375,6 +377,7 @@ void WeekViewModel::rebuild()
 
     m_placed = std::move(placed);
     m_laneRows = static_cast<int>(rows.size());
+    const bool previewChange = preview != m_preview;
     m_preview = std::move(preview);
     m_header->setRows(std::move(headerRows));
     m_blocks->setRows(std::move(blockRows));
@@ -382,6 +385,10 @@ void WeekViewModel::rebuild()
     if (dayCountBefore != m_days.size())
         emit dayCountChanged();
     emit layoutChanged();
+    if (hourLabelsChange)
+        emit hourLabelsChanged();
+    if (previewChange)
+        emit previewChanged();
     updateNow();
 }
 

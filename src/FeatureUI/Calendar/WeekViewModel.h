@@ -41,7 +41,7 @@ class WeekViewModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(vantle::CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(int dayCount READ dayCount NOTIFY dayCountChanged FINAL)
-    Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY hourLabelsChanged FINAL)
     Q_PROPERTY(int workStartHour READ workStartHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int workEndHour READ workEndHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* header READ header CONSTANT FINAL)
@@ -51,7 +51,7 @@ class WeekViewModel : public QObject
     Q_PROPERTY(int nowColumn READ nowColumn NOTIFY nowChanged FINAL)
     Q_PROPERTY(double nowHours READ nowHours NOTIFY nowChanged FINAL)
     Q_PROPERTY(QString nowText READ nowText NOTIFY nowChanged FINAL)
-    Q_PROPERTY(QVariantMap preview READ preview NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QVariantMap preview READ preview NOTIFY previewChanged FINAL)
     Q_PROPERTY(bool dragging READ dragging NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool hasPendingReschedule READ hasPendingReschedule NOTIFY pendingRescheduleChanged FINAL)
     Q_PROPERTY(double storedLaneRows READ storedLaneRows NOTIFY layoutChanged FINAL)
@@ -150,6 +150,10 @@ public:
 signals:
     void pageChanged();
     void layoutChanged();
+    // Apart from layoutChanged, and only when they change: the gutter makes
+    // its labels anew and the preview re-reads every value whenever told.
+    void hourLabelsChanged();
+    void previewChanged();
     void dayCountChanged();
     void nowChanged();
     void sizesChanged();
