@@ -173,7 +173,8 @@ void BM_WeekGridRedrawToFrame(benchmark::State& state)
     // Lets a drag cancelled by the bench before this one settle first.
     bench::spinUntil([] { return false; }, 300);
     for (auto _ : state) {
-        if (!screen.display.timeToFrame(state, [&] { screen.display.window.update(); }, "no frame after the redraw"))
+        if (!screen.display.timeToFrame(
+                state, [&] { screen.display.window.update(); }, "no frame after the redraw"))
             return;
     }
     screen.display.reportCpu(state);
