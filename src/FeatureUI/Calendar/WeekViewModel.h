@@ -173,6 +173,27 @@ private:
         int column = 0;
         int firstColumn = 0;
     };
+    // What one block's row is made from, and the row made from it.
+    struct BlockValues {
+        int column = 0;
+        double centerX = 0;
+        double blockTop = 0;
+        double blockWidth = 0;
+        double blockHeight = 0;
+        QVariantMap look;
+        bool selected = false;
+        bool handles = false;
+        int stack = 0;
+        bool moving = false;
+        bool converting = false;
+        bool resizing = false;
+        bool operator==(const BlockValues&) const = default;
+    };
+    struct MadeBlock {
+        BlockValues values;
+        QVariantMap row;
+    };
+    [[nodiscard]] static QVariantMap blockRow(const BlockValues& values);
 
     QPointer<CalendarPageModel> m_page;
     Inputs m_inputs;
@@ -193,6 +214,10 @@ private:
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
     QHash<QString, Placed> m_placed;
+    // Last rebuild's block rows by key: a row whose values did not change is
+    // handed on as it was, sharing its data, so the list model compares it by
+    // its key alone (a drag step changes one block of 200).
+    QHash<QString, MadeBlock> m_madeBlocks;
     EventBlockLookCache m_looks;
     SectionFrames m_frames;
     WeekDragGeometry::Metrics m_metrics { 40, 4, 12, 24 };
