@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace vantle {
 
 namespace {
@@ -103,64 +105,94 @@ QString priorityName(ReminderPriority priority)
     return QStringLiteral("none");
 }
 
+// What the edit needs to know of the whole selection before it looks at one
+// reminder: who is selected matters to a list move, who has subtasks to a new
+// parent; a due day's first moment is formed once.
+struct SelectionFacts {
+    QSet<ReminderID> chosen;
+    QSet<ReminderID> parents;
+    std::optional<QDateTime> dayStart;
+};
+
+SelectionFacts factsFor(
+    const ReminderBulkEdit& edit, const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar)
+{
+    SelectionFacts facts;
+    if (std::holds_alternative<ReminderBulkEdit::List>(edit.value)) {
+        facts.chosen.reserve(selected.size());
+        for (const Reminder& reminder : selected)
+            facts.chosen.insert(reminder.id);
+    }
+    if (std::holds_alternative<ReminderBulkEdit::Parent>(edit.value)) {
+        for (const Reminder& reminder : all) {
+            if (reminder.parentID)
+                facts.parents.insert(*reminder.parentID);
+        }
+    }
+    const auto* dueEdit = std::get_if<ReminderBulkEdit::Due>(&edit.value);
+    if (dueEdit && dueEdit->day)
+        facts.dayStart = dueEdit->day->startDate(calendar);
+    return facts;
+}
+
+// The one action `edit` makes of `reminder`, none when it changes nothing.
+std::optional<Action> actionFor(
+    const ReminderBulkEdit& edit, const Reminder& reminder, const SelectionFacts& facts, const CalendarHelper& calendar)
+{
+    if (const auto* completed = std::get_if<ReminderBulkEdit::Completed>(&edit.value)) {
+        if (reminder.isCompleted == completed->value)
+            return std::nullopt;
+        return Action::setReminderCompleted(reminder.id, completed->value);
+    }
+    std::optional<ReminderDraft> draft
+        = std::visit(Overloaded {
+                         [&](const ReminderBulkEdit::Due& due) -> std::optional<ReminderDraft> {
+                             return due.day ? dueDraft(*due.day, facts.dayStart, reminder, calendar) : changed(edit, reminder, calendar);
+                         },
+                         [&](const ReminderBulkEdit::List& list) -> std::optional<ReminderDraft> {
+                             // A subtask moves with its selected parent (the store carries it along).
+                             if (reminder.listID == list.listID || (reminder.parentID && facts.chosen.contains(*reminder.parentID)))
+                                 return std::nullopt;
+                             std::optional<ReminderDraft> moved = ReminderDraft::from(reminder);
+                             moved->listID = list.listID;
+                             moved->parentID.reset();
+                             return moved;
+                         },
+                         [&](const ReminderBulkEdit::Parent& parent) -> std::optional<ReminderDraft> {
+                             // Nesting stays one level deep: a reminder with subtasks stays on top.
+                             if (parent.id == reminder.id || reminder.parentID == parent.id || facts.parents.contains(reminder.id))
+                                 return std::nullopt;
+                             std::optional<ReminderDraft> nested = ReminderDraft::from(reminder);
+                             nested->parentID = parent.id;
+                             return nested;
+                         },
+                         [&](const auto&) -> std::optional<ReminderDraft> { return changed(edit, reminder, calendar); },
+                     },
+            edit.value);
+    if (!draft)
+        return std::nullopt;
+    return Action::updateReminder(reminder.id, std::move(*draft));
+}
+
 } // namespace
 
 QList<Action> ReminderBulkEdit::actions(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const
 {
-    // Who is selected matters to a list move, who has subtasks to a new parent.
-    QSet<ReminderID> chosen;
-    if (std::holds_alternative<List>(value)) {
-        chosen.reserve(selected.size());
-        for (const Reminder& reminder : selected)
-            chosen.insert(reminder.id);
-    }
-    QSet<ReminderID> parents;
-    if (std::holds_alternative<Parent>(value)) {
-        for (const Reminder& reminder : all) {
-            if (reminder.parentID)
-                parents.insert(*reminder.parentID);
-        }
-    }
-    const auto* dueEdit = std::get_if<Due>(&value);
-    const std::optional<QDateTime> dayStart = dueEdit && dueEdit->day ? dueEdit->day->startDate(calendar) : std::nullopt;
-
+    const SelectionFacts facts = factsFor(*this, selected, all, calendar);
     QList<Action> result;
     result.reserve(selected.size());
     for (const Reminder& reminder : selected) {
-        if (const auto* completed = std::get_if<Completed>(&value)) {
-            if (reminder.isCompleted != completed->value)
-                result.append(Action::setReminderCompleted(reminder.id, completed->value));
-            continue;
-        }
-        std::optional<ReminderDraft> draft
-            = std::visit(Overloaded {
-                             [&](const Due& due) -> std::optional<ReminderDraft> {
-                                 return due.day ? dueDraft(*due.day, dayStart, reminder, calendar) : changed(*this, reminder, calendar);
-                             },
-                             [&](const List& list) -> std::optional<ReminderDraft> {
-                                 // A subtask moves with its selected parent (the store carries it along).
-                                 if (reminder.listID == list.listID || (reminder.parentID && chosen.contains(*reminder.parentID)))
-                                     return std::nullopt;
-                                 std::optional<ReminderDraft> moved = ReminderDraft::from(reminder);
-                                 moved->listID = list.listID;
-                                 moved->parentID.reset();
-                                 return moved;
-                             },
-                             [&](const Parent& parent) -> std::optional<ReminderDraft> {
-                                 // Nesting stays one level deep: a reminder with subtasks stays on top.
-                                 if (parent.id == reminder.id || reminder.parentID == parent.id || parents.contains(reminder.id))
-                                     return std::nullopt;
-                                 std::optional<ReminderDraft> nested = ReminderDraft::from(reminder);
-                                 nested->parentID = parent.id;
-                                 return nested;
-                             },
-                             [&](const auto&) -> std::optional<ReminderDraft> { return changed(*this, reminder, calendar); },
-                         },
-                value);
-        if (draft)
-            result.append(Action::updateReminder(reminder.id, std::move(*draft)));
+        if (std::optional<Action> action = actionFor(*this, reminder, facts, calendar))
+            result.append(std::move(*action));
     }
     return result;
+}
+
+bool ReminderBulkEdit::changesAny(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const
+{
+    const SelectionFacts facts = factsFor(*this, selected, all, calendar);
+    return std::any_of(selected.cbegin(), selected.cend(),
+        [&](const Reminder& reminder) { return actionFor(*this, reminder, facts, calendar).has_value(); });
 }
 
 QString ReminderBulkEdit::summary(

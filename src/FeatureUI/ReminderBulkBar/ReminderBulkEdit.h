@@ -76,6 +76,9 @@ struct ReminderBulkEdit {
     // in that order). `all` is every loaded reminder: it only tells which
     // ones have subtasks. Days are counted in `calendar`, the user's.
     [[nodiscard]] QList<Action> actions(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const;
+    // Whether `actions` would hold any, found without making them all: it
+    // stops at the first reminder the edit changes.
+    [[nodiscard]] bool changesAny(const QList<Reminder>& selected, const QList<Reminder>& all, const CalendarHelper& calendar) const;
     // The toast's text; `count` is the number of actions, `singleTitle` the
     // title of the one reminder when there is one action. A due day is
     // written in the system's calendar and the user's locale.

@@ -125,30 +125,6 @@ RemindersPageModel::Seams servicesSeams()
     };
 }
 
-// Whether `edit` changes at least one of `reminders`, the same answer as
-// its actions being there, found without making all of them: the click
-// waits for this. A list move is told one reminder at a time, a subtask of a
-// selected reminder left out as the move leaves it; a new parent depends on
-// who has subtasks among all, so it is told over the whole selection at once.
-bool changesAny(const ReminderBulkEdit& edit, const QList<Reminder>& reminders, const QList<Reminder>& all, const CalendarHelper& calendar)
-{
-    if (std::holds_alternative<ReminderBulkEdit::Parent>(edit.value))
-        return !edit.actions(reminders, all, calendar).isEmpty();
-    QSet<ReminderID> chosen;
-    if (std::holds_alternative<ReminderBulkEdit::List>(edit.value)) {
-        chosen.reserve(reminders.size());
-        for (const Reminder& reminder : reminders)
-            chosen.insert(reminder.id);
-    }
-    for (const Reminder& reminder : reminders) {
-        if (reminder.parentID && chosen.contains(*reminder.parentID))
-            continue;
-        if (!edit.actions({ reminder }, all, calendar).isEmpty())
-            return true;
-    }
-    return false;
-}
-
 // What a bulk edit starts from. The click that asked returns first: the
 // read, the actions and the group begin on the event loop's next turn. The
 // arguments live in the coroutine's frame, so a page closed meanwhile is seen.
@@ -609,7 +585,7 @@ bool RemindersPageModel::applyBulkEdit(const ReminderBulkEdit& edit, const QList
     if (!shown)
         return false;
     const CalendarHelper calendar = preferredRemindersCalendar(UserDefaults::standard(), shown->calendar());
-    if (!changesAny(edit, reminders, shown->reminders(), calendar)) {
+    if (!edit.changesAny(reminders, shown->reminders(), calendar)) {
         if (m_seams.showToast)
             m_seams.showToast(Toast(QStringLiteral("Nothing to change")), kPageToast);
         return false;
