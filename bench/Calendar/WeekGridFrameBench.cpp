@@ -163,6 +163,24 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
 }
 BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The floor of both on this grid: the same week redrawn with nothing
+// changed, to its frame. What a change or a step costs beyond it is their own.
+void BM_WeekGridRedrawToFrame(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
+    // Lets a drag cancelled by the bench before this one settle first.
+    bench::spinUntil([] { return false; }, 300);
+    for (auto _ : state) {
+        if (!screen.display.timeToFrame(
+                state, [&] { screen.display.window.update(); }, "no frame after the redraw"))
+            return;
+    }
+    screen.display.reportCpu(state);
+}
+BENCHMARK(BM_WeekGridRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
 // The floor of both: a window of the same size whose one rectangle changes
 // colour, from the change to its frame. On OpenGL under Xvfb (Mesa's
 // software rasteriser) most of a frame is the swap, whatever it shows.

@@ -1,5 +1,6 @@
 #include "../BenchRun.h"
 #include "../ProcessTime.h"
+#include "FeatureUI/Design/SymbolImageCache.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -43,9 +44,12 @@ struct FirstFrame {
 };
 
 // Builds the item in a fresh engine and window, with the image providers
-// the application installs, and waits for its first frame.
+// the application installs, and waits for its first frame. The symbols'
+// images are shared by the whole process: they are forgotten first, so
+// each engine renders them as a start of the application does.
 FirstFrame firstFrame(const char* source)
 {
+    SymbolImageCache::shared().clear();
     FirstFrame result;
     const double cpuStart = bench::processCpuSeconds();
     QElapsedTimer timer;

@@ -50,6 +50,9 @@ std::optional<QImage> ArtworkCache::image(const QString& name)
         QImage decoded = readArtwork(*path, extension);
         if (decoded.isNull())
             continue;
+        // Kept in the format a texture is made from, so the image a window
+        // shows shares these pixels instead of holding a converted copy.
+        decoded.convertTo(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         m_images.insert(name, decoded);
         return decoded;
     }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGNode>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,4 +203,66 @@ TEST(ConfettiOverlay, ABurstKeepsTheColoursItBeganWith)
             coloured += c.alpha() > 100 && std::min({ c.red(), c.green(), c.blue() }) < 200 ? 1 : 0;
         }
     EXPECT_GT(coloured, 0);
+}
+
+// An idle overlay lies over the whole window: as a painted item it held a
+// window-sized image and texture of nothing, drawn over every frame.
+TEST(ConfettiOverlay, BetweenBurstsItHoldsAndDrawsNothing)
+{
+    class Probe : public MadeOverlay
+    {
+    public:
+        QSGNode* paintNode(QSGNode* old) { return updatePaintNode(old, nullptr); }
+    };
+    class TrackedNode : public QSGNode
+    {
+    public:
+        explicit TrackedNode(bool* gone)
+            : m_gone(gone)
+        { }
+        ~TrackedNode() override { *m_gone = true; }
+
+    private:
+        bool* m_gone;
+    };
+    Probe overlay;
+    overlay.setSize(QSizeF(400, 300));
+    overlay.setReduceMotion(true);
+    EXPECT_EQ(overlay.paintNode(nullptr), nullptr);
+
+    overlay.setBurstID(QStringLiteral("a"));
+    ASSERT_TRUE(overlay.isActive());
+    ASSERT_TRUE(test::spinUntil([&] { return !overlay.isActive(); }, 5000));
+    // The burst's picture goes with it.
+    bool gone = false;
+    EXPECT_EQ(overlay.paintNode(new TrackedNode(&gone)), nullptr);
+    EXPECT_TRUE(gone);
+}
+
+// While a burst runs it draws in a window as before.
+TEST(ConfettiOverlay, ABurstDrawsInItsWindow)
+{
+    QQuickWindow window;
+    window.resize(300, 200);
+    window.setColor(Qt::white);
+    MadeOverlay overlay;
+    overlay.setParentItem(window.contentItem());
+    overlay.setSize(QSizeF(300, 200));
+    overlay.setColors({ Qt::red });
+    overlay.setSeed(3);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    overlay.setBurstID(QStringLiteral("a"));
+    overlay.holdAt(0.4);
+    const auto redPixels = [&] {
+        const QImage frame = window.grabWindow();
+        int red = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+            }
+        return red;
+    };
+    EXPECT_GT(redPixels(), 0);
 }

@@ -1,7 +1,12 @@
+#include "FeatureUI/Design/SymbolImageCache.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Design/SymbolItem.h"
 #include "FeatureUI/Design/SymbolTable.h"
 
 #include <QImage>
+
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -99,4 +104,99 @@ TEST(SymbolImageProvider, UnknownNameDrawsTheFallbackAndWarnsOnce)
     EXPECT_GT(opaquePixels(first), 100); // a visible, filled square glyph
     provider.requestImage(QStringLiteral("..%2F..%2Fetc%2Fpasswd?color=%23000000"), nullptr, QSize(24, 24));
     EXPECT_EQ(warnings.count(), 2);
+}
+
+TEST(SymbolImageCache, SharesOneTintedImagePerKey)
+{
+    SymbolImageCache cache(SymbolTable::shared());
+    const SymbolImageKey red { QStringLiteral("checkmark"), qRgb(255, 0, 0), false, 32 };
+    const QImage first = cache.image(red);
+    EXPECT_EQ(cache.image(red).cacheKey(), first.cacheKey()) << "a second symbol with the key draws the same image";
+    QRgb colour = 0;
+    EXPECT_GT(opaquePixels(first, &colour), 20);
+    EXPECT_EQ(QColor(colour), QColor(Qt::red));
+    EXPECT_EQ(first.size(), QSize(32, 32));
+
+    SymbolImageProvider provider(SymbolTable::shared());
+    EXPECT_EQ(first, provider.render(red.name, Qt::red, false, QSize(32, 32))) << "the cache draws what the provider does";
+    SymbolImageKey blue = red;
+    blue.color = qRgb(0, 0, 255);
+    EXPECT_NE(cache.image(blue), first);
+    EXPECT_TRUE(cache.image(SymbolImageKey {}).isNull());
+    cache.clear();
+    EXPECT_FALSE(cache.contains(red));
+}
+
+namespace {
+
+// A symbol as QML makes it: its values set between the two calls.
+std::unique_ptr<SymbolItem> madeSymbol(const QString& name, bool animatesReplace)
+{
+    auto symbol = std::make_unique<SymbolItem>();
+    QQmlParserStatus* status = symbol.get();
+    status->classBegin();
+    symbol->setName(name);
+    symbol->setPointSize(13);
+    symbol->setColor(Qt::red);
+    symbol->setAnimatesReplace(animatesReplace);
+    EXPECT_TRUE(symbol->imageKey().isNull()) << "nothing is asked while the values arrive";
+    status->componentComplete();
+    return symbol;
+}
+
+} // namespace
+
+TEST(SymbolItem, ItsKeyFollowsEveryValueAndOnlyANewNameOrVariantCrossFades)
+{
+    const auto symbol = madeSymbol(QStringLiteral("star"), false);
+    const int side = symbol->pixelSide();
+    EXPECT_EQ(side, static_cast<int>(std::ceil(13 * symbol->devicePixelRatio())));
+    EXPECT_EQ(symbol->imageKey(), (SymbolImageKey { QStringLiteral("star"), qRgb(255, 0, 0), false, side }));
+    EXPECT_EQ(symbol->implicitWidth(), 13);
+
+    struct Case {
+        const char* what;
+        void (*change)(SymbolItem&);
+        SymbolImageKey (*expected)(SymbolImageKey);
+        bool fades;
+    };
+    const Case cases[] = {
+        { "colour", [](SymbolItem& s) { s.setColor(Qt::blue); },
+            [](SymbolImageKey k) {
+                k.color = qRgb(0, 0, 255);
+                return k;
+            },
+            false },
+        { "size", [](SymbolItem& s) { s.setPointSize(20); },
+            [](SymbolImageKey k) {
+                k.side = static_cast<int>(std::ceil(20 * k.side / 13.0));
+                return k;
+            },
+            false },
+        { "name", [](SymbolItem& s) { s.setName(QStringLiteral("moon")); },
+            [](SymbolImageKey k) {
+                k.name = QStringLiteral("moon");
+                return k;
+            },
+            true },
+        { "fill", [](SymbolItem& s) { s.setFill(true); },
+            [](SymbolImageKey k) {
+                k.fill = true;
+                return k;
+            },
+            true },
+        { "no name", [](SymbolItem& s) { s.setName(QString()); }, [](SymbolImageKey) { return SymbolImageKey {}; }, false },
+    };
+    for (const bool animates : { false, true })
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (animates ? ", cross-fading" : ""));
+            const auto item = madeSymbol(QStringLiteral("star"), animates);
+            const SymbolImageKey before = item->imageKey();
+            c.change(*item);
+            EXPECT_EQ(item->imageKey(), c.expected(before));
+            const bool fades = animates && c.fades;
+            EXPECT_EQ(item->hasMotion(), fades) << "no moving parts are made for a symbol that does not move";
+            EXPECT_EQ(item->fadingKey(), fades ? before : SymbolImageKey {});
+            EXPECT_EQ(item->frontOpacity(), fades ? 0 : 1);
+        }
 }

@@ -55,6 +55,29 @@ TEST_F(ArtworkAndSoundTest, ArtworkPrefersPngAndFindsImagesAddedLater)
     EXPECT_TRUE(provider.requestImage(QStringLiteral("missing"), &size, {}).isNull());
 }
 
+// A window's image shares the cache's pixels only when they are already in
+// a texture's format; translucent artwork keeps its colours on the way.
+TEST_F(ArtworkAndSoundTest, ArtworkIsKeptInTheFormatItIsDrawnFrom)
+{
+    QImage translucent(4, 2, QImage::Format_ARGB32);
+    translucent.fill(QColor(200, 100, 50, 128));
+    ASSERT_TRUE(translucent.save(path(QStringLiteral("Artwork/veil.png")), "PNG"));
+    saveImage(path(QStringLiteral("Artwork/solid.jpg")), Qt::blue, "JPG");
+    ArtworkCache cache(folder());
+    const auto veil = cache.image(QStringLiteral("veil"));
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->format(), QImage::Format_ARGB32_Premultiplied);
+    const QColor seen = veil->pixelColor(1, 1);
+    EXPECT_EQ(seen.alpha(), 128);
+    EXPECT_NEAR(seen.red(), 200, 2);
+    EXPECT_NEAR(seen.green(), 100, 2);
+    EXPECT_NEAR(seen.blue(), 50, 2);
+    EXPECT_EQ(cache.image(QStringLiteral("solid"))->format(), QImage::Format_RGB32);
+    // What the provider hands the window is the cached image itself.
+    ArtworkImageProvider provider(&cache);
+    EXPECT_EQ(provider.requestImage(QStringLiteral("veil"), nullptr, {}).constBits(), veil->constBits());
+}
+
 TEST_F(ArtworkAndSoundTest, NamesThatCouldLeaveTheFolderAreRefused)
 {
     saveImage(path(QStringLiteral("outside.png")), Qt::green, "PNG");

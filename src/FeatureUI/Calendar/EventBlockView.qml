@@ -10,12 +10,20 @@ import Vantle.Theming
 // hover. Clipped to its rounded rectangle without a layer of its own, and
 // only when its content does not fit: a clip breaks the renderer's batches,
 // so a week of blocks that all clip draws each one on its own.
+//
+// Given a `contentLayer` (an item over the blocks with the block's parent's
+// coordinates), the block draws its symbol, texts and trailing content there
+// and keeps only its fills: the renderer then draws every block's fills, then
+// every symbol, then every text, each kind in one batch, where blocks that
+// each draw fill, symbol and text in turn cost it a batch per symbol and per
+// text. Only for blocks that nothing overlaps: a raised block keeps its content.
 Item {
     id: root
 
     property var look: ({})
     property bool timeline: true
     property bool isSelected: false
+    property Item contentLayer: null
 
     readonly property real space: Theme.metrics.space(1)
     readonly property real radius: Theme.metrics.cornerRadiusSmall
@@ -39,8 +47,8 @@ Item {
         anchors.fill: parent
         radius: root.radius
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * Theme.colors.eventFillOpacity)
-        clip: (tile.visible && (tile.x + tile.width > fill.width || tile.y + tile.height > fill.height))
-            || (trailing.visible && trailing.y + trailing.height > fill.height) || texts.y + texts.height > fill.height + 0.5
+        readonly property bool tileOverflows: tile.visible && (tile.x + tile.width > fill.width || tile.y + tile.height > fill.height)
+        clip: fill.tileOverflows
 
         Rectangle {
             id: tile
@@ -54,6 +62,31 @@ Item {
             readonly property color hue: Theme.palette.color(root.look.glyphHue !== undefined ? root.look.glyphHue : "indigo")
             color: Qt.rgba(tile.hue.r, tile.hue.g, tile.hue.b, Theme.palette.fillOpacity)
             Accessible.ignored: true
+        }
+    }
+
+    // The block's content over its fills, here or in `contentLayer`, clipped
+    // to the block as the fill was when something does not fit.
+    Item {
+        id: content
+        readonly property bool layered: root.contentLayer !== null
+        parent: content.layered ? root.contentLayer : root
+        x: content.layered ? root.x : 0
+        y: content.layered ? root.y : 0
+        z: content.layered ? root.z : 0
+        width: root.width
+        height: root.height
+        visible: root.visible
+        opacity: content.layered ? root.opacity : 1
+        clip: fill.tileOverflows || (trailing.visible && trailing.y + trailing.height > fill.height) || texts.y + texts.height > fill.height + 0.5
+
+        // The tile's frame (nothing drawn), so the symbol centres on it as on the tile.
+        Item {
+            visible: tile.visible
+            x: tile.x
+            y: tile.y
+            width: tile.width
+            height: tile.height
 
             Symbol {
                 anchors.centerIn: parent

@@ -432,6 +432,9 @@ Item {
                             objectName: "weekBlock"
                             timeline: true
                             isSelected: block.selected
+                            // Blocks lie side by side: one that is raised (selected,
+                            // dragged) or shows its grips draws all of itself over the rest.
+                            contentLayer: block.stack === 0 && !block.handles ? blockContents : null
                             x: block.centerX - block.blockWidth / 2
                             y: block.blockTop
                             width: block.blockWidth
@@ -522,6 +525,14 @@ Item {
                                 }
                             }
                         }
+                    }
+
+                    // The blocks' symbols and texts, over every block's fills (see EventBlockView).
+                    Item {
+                        id: blockContents
+                        z: 0.5
+                        width: columnsArea.width
+                        height: columnsArea.height
                     }
 
                     // Today's now line, on the minute; its time label shows only when today is the first day.

@@ -229,6 +229,24 @@ void WeekViewModel::updateNow()
     emit nowChanged();
 }
 
+QVariantMap WeekViewModel::blockRow(const BlockValues& values)
+{
+    return {
+        { QStringLiteral("column"), values.column },
+        { QStringLiteral("centerX"), values.centerX },
+        { QStringLiteral("blockTop"), values.blockTop },
+        { QStringLiteral("blockWidth"), values.blockWidth },
+        { QStringLiteral("blockHeight"), values.blockHeight },
+        { QStringLiteral("look"), values.look },
+        { QStringLiteral("selected"), values.selected },
+        { QStringLiteral("handles"), values.handles },
+        { QStringLiteral("stack"), values.stack },
+        { QStringLiteral("moving"), values.moving },
+        { QStringLiteral("converting"), values.converting },
+        { QStringLiteral("resizing"), values.resizing },
+    };
+}
+
 void WeekViewModel::rebuild()
 {
     const CalendarHelper cal = calendar();
@@ -243,12 +261,14 @@ void WeekViewModel::rebuild()
             static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));
 
     // Hour labels follow the wall clock of the first day shown.
-    m_hourLabels.clear();
+    QStringList hourLabels;
     const QDate reference = cal.localDay(m_days.isEmpty() ? current : m_days.first());
     for (int hour = 0; hour < 24; ++hour) {
         const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
-        m_hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
+        hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
     }
+    const bool hourLabelsChange = hourLabels != m_hourLabels;
+    m_hourLabels = std::move(hourLabels);
 
     QList<KeyedListModel::Row> headerRows;
     for (const QDateTime& day : std::as_const(m_days)) {
@@ -268,6 +288,7 @@ void WeekViewModel::rebuild()
 
     QHash<QString, Placed> placed;
     QList<KeyedListModel::Row> blockRows;
+    QHash<QString, MadeBlock> madeBlocks;
     m_looks.begin(cal);
     for (int column = 0; column < m_days.size(); ++column) {
         const QDateTime dayStart = cal.startOfDay(m_days[column]);
@@ -290,21 +311,24 @@ void WeekViewModel::rebuild()
             if (placed.contains(key))
                 continue;
             placed.insert(key, Placed { event, dayStart, column, 0 });
-            blockRows.append({ key,
-                {
-                    { QStringLiteral("column"), column },
-                    { QStringLiteral("centerX"), column * m_dayWidth + frame.x },
-                    { QStringLiteral("blockTop"), frame.y },
-                    { QStringLiteral("blockWidth"), frame.width },
-                    { QStringLiteral("blockHeight"), frame.height },
-                    { QStringLiteral("look"), m_looks.look(key, event, hex, EventBlockLook::Style::timeline, usesColors, cal) },
-                    { QStringLiteral("selected"), isSelected || owned },
-                    { QStringLiteral("handles"), owned || (hovered && *hovered == event.id) },
-                    { QStringLiteral("stack"), owned ? 2 : (isSelected ? 1 : 0) },
-                    { QStringLiteral("moving"), owned && drag->kind == DragOperation::Kind::move && !drag->conversion },
-                    { QStringLiteral("converting"), owned && drag->conversion.has_value() },
-                    { QStringLiteral("resizing"), owned && drag->kind == DragOperation::Kind::resize },
-                } });
+            BlockValues values {
+                .column = column,
+                .centerX = column * m_dayWidth + frame.x,
+                .blockTop = frame.y,
+                .blockWidth = frame.width,
+                .blockHeight = frame.height,
+                .look = m_looks.look(key, event, hex, EventBlockLook::Style::timeline, usesColors, cal),
+                .selected = isSelected || owned,
+                .handles = owned || (hovered && *hovered == event.id),
+                .stack = owned ? 2 : (isSelected ? 1 : 0),
+                .moving = owned && drag->kind == DragOperation::Kind::move && !drag->conversion,
+                .converting = owned && drag->conversion.has_value(),
+                .resizing = owned && drag->kind == DragOperation::Kind::resize,
+            };
+            const auto last = m_madeBlocks.constFind(key);
+            QVariantMap row = last != m_madeBlocks.cend() && last->values == values ? last->row : blockRow(values);
+            blockRows.append({ key, row });
+            madeBlocks.insert(key, MadeBlock { std::move(values), std::move(row) });
         }
     }
 
@@ -374,7 +398,9 @@ void WeekViewModel::rebuild()
     }
 
     m_placed = std::move(placed);
+    m_madeBlocks = std::move(madeBlocks);
     m_laneRows = static_cast<int>(rows.size());
+    const bool previewChange = preview != m_preview;
     m_preview = std::move(preview);
     m_header->setRows(std::move(headerRows));
     m_blocks->setRows(std::move(blockRows));
@@ -382,6 +408,10 @@ void WeekViewModel::rebuild()
     if (dayCountBefore != m_days.size())
         emit dayCountChanged();
     emit layoutChanged();
+    if (hourLabelsChange)
+        emit hourLabelsChanged();
+    if (previewChange)
+        emit previewChanged();
     updateNow();
 }
 

@@ -41,7 +41,7 @@ class WeekViewModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(vantle::CalendarPageModel* page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(int dayCount READ dayCount NOTIFY dayCountChanged FINAL)
-    Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QStringList hourLabels READ hourLabels NOTIFY hourLabelsChanged FINAL)
     Q_PROPERTY(int workStartHour READ workStartHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(int workEndHour READ workEndHour NOTIFY layoutChanged FINAL)
     Q_PROPERTY(vantle::KeyedListModel* header READ header CONSTANT FINAL)
@@ -51,7 +51,7 @@ class WeekViewModel : public QObject
     Q_PROPERTY(int nowColumn READ nowColumn NOTIFY nowChanged FINAL)
     Q_PROPERTY(double nowHours READ nowHours NOTIFY nowChanged FINAL)
     Q_PROPERTY(QString nowText READ nowText NOTIFY nowChanged FINAL)
-    Q_PROPERTY(QVariantMap preview READ preview NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QVariantMap preview READ preview NOTIFY previewChanged FINAL)
     Q_PROPERTY(bool dragging READ dragging NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool hasPendingReschedule READ hasPendingReschedule NOTIFY pendingRescheduleChanged FINAL)
     Q_PROPERTY(double storedLaneRows READ storedLaneRows NOTIFY layoutChanged FINAL)
@@ -150,6 +150,10 @@ public:
 signals:
     void pageChanged();
     void layoutChanged();
+    // Apart from layoutChanged, and only when they change: the gutter makes
+    // its labels anew and the preview re-reads every value whenever told.
+    void hourLabelsChanged();
+    void previewChanged();
     void dayCountChanged();
     void nowChanged();
     void sizesChanged();
@@ -169,6 +173,27 @@ private:
         int column = 0;
         int firstColumn = 0;
     };
+    // What one block's row is made from, and the row made from it.
+    struct BlockValues {
+        int column = 0;
+        double centerX = 0;
+        double blockTop = 0;
+        double blockWidth = 0;
+        double blockHeight = 0;
+        QVariantMap look;
+        bool selected = false;
+        bool handles = false;
+        int stack = 0;
+        bool moving = false;
+        bool converting = false;
+        bool resizing = false;
+        bool operator==(const BlockValues&) const = default;
+    };
+    struct MadeBlock {
+        BlockValues values;
+        QVariantMap row;
+    };
+    [[nodiscard]] static QVariantMap blockRow(const BlockValues& values);
 
     QPointer<CalendarPageModel> m_page;
     Inputs m_inputs;
@@ -189,6 +214,10 @@ private:
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
     QHash<QString, Placed> m_placed;
+    // Last rebuild's block rows by key: a row whose values did not change is
+    // handed on as it was, sharing its data, so the list model compares it by
+    // its key alone (a drag step changes one block of 200).
+    QHash<QString, MadeBlock> m_madeBlocks;
     EventBlockLookCache m_looks;
     SectionFrames m_frames;
     WeekDragGeometry::Metrics m_metrics { 40, 4, 12, 24 };

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // A button's label: an optional leading symbol sized like the text, then the text.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSGNode>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,17 @@ void ConfettiOverlay::holdAt(double seconds)
         return;
     m_clock.stop();
     advance(std::clamp(seconds, 0.0, m_burst->timings().teardown()));
+}
+
+// Between bursts the layer draws nothing and holds nothing: a painted item
+// otherwise keeps a window-sized image and texture for its empty picture.
+QSGNode* ConfettiOverlay::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    if (!m_burst) {
+        delete oldNode;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
 }
 
 void ConfettiOverlay::tearDown()

@@ -75,6 +75,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     void start();

@@ -57,7 +57,7 @@ Item {
         dismiss();
         const ready = component !== null && component.status === Component.Ready;
         if (ready && !root.popup) {
-            root.popup = popupComponent.createObject(root) as T.Popup;
+            root.popup = Qt.createComponent("SheetPopup.qml").createObject(root, { "host": root }) as T.Popup;
             root.holder = root.popup ? (root.popup.contentItem as Flickable).contentItem.children[0] : null;
         }
         const item = ready && root.holder ? component.createObject(root.holder, properties || {}) as Item : null;
@@ -98,80 +98,5 @@ Item {
         id: sheetLog
         name: "com.vantle.app.Design.Sheets"
         defaultLogLevel: LoggingCategory.Info
-    }
-
-    Component {
-        id: popupComponent
-
-        T.Popup {
-            id: popup
-            parent: root.overlay
-            modal: true
-            dim: true
-            focus: true
-            closePolicy: T.Popup.NoAutoClose
-            anchors.centerIn: parent
-            padding: root.sheetPadding
-            implicitWidth: Math.min(holder.implicitWidth + leftPadding + rightPadding, (parent ? parent.width : 0) - 2 * root.margin)
-            implicitHeight: Math.min(holder.implicitHeight + topPadding + bottomPadding, (parent ? parent.height : 0) - 2 * root.margin)
-
-            enter: Transition {
-                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
-            }
-            exit: Transition {
-                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.fadeDuration; easing.type: Easing.OutCubic }
-            }
-
-            T.Overlay.modal: Rectangle {
-                color: root.dimColor
-            }
-
-            contentItem: Flickable { // qmllint disable deferred-property-id
-                id: scroller
-                objectName: "sheetScroller"
-                implicitWidth: holder.implicitWidth
-                implicitHeight: holder.implicitHeight
-                contentWidth: width
-                contentHeight: holder.implicitHeight
-                interactive: root.scrollsOverflow && contentHeight > height
-                boundsBehavior: Flickable.StopAtBounds
-                clip: interactive
-
-                Item {
-                    id: holder
-                    objectName: "sheetHolder"
-                    width: scroller.width
-                    height: root.scrollsOverflow ? Math.max(scroller.height, implicitHeight) : scroller.height
-                    implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
-                    implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
-                    Keys.onEscapePressed: {
-                        root.dismissRequested();
-                        if (root.dismissOnEscape)
-                            root.dismiss();
-                    }
-                }
-            }
-
-            background: Item {
-                visible: !root.sheetBare
-                ShadowRect {
-                    anchors.fill: parent
-                    radius: root.cardRadius
-                    color: Theme.materials.shadowColor
-                    blur: root.shadowBlur
-                    offsetY: root.shadowOffsetY
-                    visible: root.shadowBlur > 0 || root.shadowOffsetY !== 0
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: root.cardRadius
-                    color: root.sheetBackground
-                    border.color: Theme.colors.cardBorder
-                    border.width: Theme.metrics.borderWidth
-                }
-            }
-
-            onOpened: holder.forceActiveFocus()
-        }
     }
 }

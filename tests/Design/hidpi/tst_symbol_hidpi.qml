@@ -35,17 +35,15 @@ Item {
         }
         function test_theImageIsAskedAtTheWindowsPixelSide(data) {
             const symbol = createTemporaryObject(symbolComponent, root, { pointSize: data.pointSize });
-            const image = findChild(symbol, "symbolImage");
             compare(symbol.pixelSide, data.side);
-            compare(image.sourceSize, Qt.size(data.side, data.side));
-            compare(image.width, data.pointSize, "drawn at its point size");
+            compare(symbol.implicitWidth, data.pointSize, "drawn at its point size");
         }
 
         function test_aSymbolMadeOutsideTheWindowTakesItsRatioOnJoining() {
             const symbol = createTemporaryObject(symbolComponent, null, { pointSize: 10 });
             symbol.parent = root;
             compare(symbol.devicePixelRatio, 2);
-            compare(findChild(symbol, "symbolImage").sourceSize, Qt.size(20, 20));
+            compare(symbol.pixelSide, 20);
         }
 
         function test_theSideFollowsTheWindowOntoAnotherScreen() {
@@ -53,11 +51,11 @@ Item {
             root.moveTo(1, 1700);
             tryCompare(root.Screen, "devicePixelRatio", 1);
             for (const symbol of symbols)
-                tryCompare(findChild(symbol, "symbolImage"), "sourceSize", Qt.size(13, 13));
+                tryCompare(symbol, "pixelSide", 13);
             root.moveTo(0, 0);
             tryCompare(root.Screen, "devicePixelRatio", 2);
             for (const symbol of symbols)
-                tryCompare(findChild(symbol, "symbolImage"), "sourceSize", Qt.size(26, 26));
+                tryCompare(symbol, "pixelSide", 26);
         }
     }
 }

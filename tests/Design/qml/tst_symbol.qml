@@ -18,8 +18,8 @@ Item {
             const symbol = createTemporaryObject(plain, root);
             symbol.name = "moon";
             symbol.color = "red";
-            compare(symbol.motion, null);
-            verify(String(findChild(symbol, "symbolImage").source).startsWith("image://symbol/moon?color="));
+            compare(symbol.hasMotion, false);
+            compare(symbol.frontOpacity, 1);
         }
 
         function test_aReplacedNameCrossFadesOnlyWhenAsked_data() {
@@ -32,31 +32,25 @@ Item {
         }
         function test_aReplacedNameCrossFadesOnlyWhenAsked(data) {
             const symbol = createTemporaryObject(data.component, root);
-            const front = findChild(symbol, "symbolImage");
-            const before = String(front.source);
             data.change(symbol);
-            compare(symbol.motion !== null, data.fades);
+            compare(symbol.hasMotion, data.fades);
             if (!data.fades)
                 return;
-            const back = findChild(symbol, "symbolBackImage");
-            compare(String(back.source), before);
-            verify(back.z < front.z, "the old image fades under the new one");
-            verify(front.opacity < 1);
-            tryCompare(front, "opacity", 1);
-            tryCompare(back, "visible", false);
+            compare(symbol.backOpacity, 1, "the old image shows under the new one");
+            verify(symbol.frontOpacity < 1);
+            tryCompare(symbol, "frontOpacity", 1);
+            tryCompare(symbol, "backOpacity", 0);
         }
 
         function test_bounceGrowsThenSettles() {
             const symbol = createTemporaryObject(plain, root);
-            const front = findChild(symbol, "symbolImage");
             symbol.bounce();
-            tryVerify(() => front.scale > 1.1);
-            tryCompare(front, "scale", 1);
-            // A second bounce reuses the parts made for the first.
-            const motion = symbol.motion;
+            tryVerify(() => symbol.imageScale > 1.1);
+            tryCompare(symbol, "imageScale", 1);
+            compare(symbol.scale, 1, "the item itself keeps its scale");
             symbol.bounce();
-            compare(symbol.motion, motion);
-            tryCompare(front, "scale", 1);
+            tryVerify(() => symbol.imageScale > 1.1);
+            tryCompare(symbol, "imageScale", 1);
         }
     }
 }
