@@ -77,8 +77,16 @@ double millisecondsToFirstFrame(const QString& program)
 // unmeasured start on. The yardstick of the goal is the minimal Qt Quick
 // window; the minimal QML app beside it also pays for a QML engine, and the
 // minimal Controls app for what any window of Qt Quick Controls pays.
+// VANTLE_BENCH_APP names another build of the application to start in its
+// place (an earlier one, to compare in turns on a loaded machine).
+QString applicationBinary()
+{
+    const QString other = qEnvironmentVariable("VANTLE_BENCH_APP");
+    return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
+}
+
 void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY),
-    const QString& appBinary = QStringLiteral(VANTLE_APP_BINARY))
+    const QString& appBinary = applicationBinary())
 {
     const QTemporaryDir appRoot;
     const QTemporaryDir minimalRoot;
@@ -131,6 +139,22 @@ void BM_WarmControlsFloorVersusMinimalQuick(benchmark::State& state)
     startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_CONTROLS_BINARY));
 }
 BENCHMARK(BM_WarmControlsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the application's own start: a window drawing with only the
+// GL programs of Qt Quick's own items that the application's first frame
+// also needs, fresh (each program compiled) and warm ("app_ms" here is
+// that window).
+void BM_StartQtProgramsFloorVersusMinimalQuick(benchmark::State& state)
+{
+    startToFirstFrame(state, false, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY));
+}
+BENCHMARK(BM_StartQtProgramsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmStartQtProgramsFloorVersusMinimalQuick(benchmark::State& state)
+{
+    startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY));
+}
+BENCHMARK(BM_WarmStartQtProgramsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Resident memory in megabytes and processor ticks of a running process.
 double residentMegabytes(qint64 pid)

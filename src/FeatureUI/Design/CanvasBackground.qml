@@ -12,10 +12,10 @@ Rectangle {
     readonly property color glow: Theme.colors.canvasGlow
 
     color: Theme.colors.background
-    // The gradients are drawn once into a texture: a window's every frame
-    // (a ticking timer's, each second) then copies them instead of running
-    // the radial gradient over the whole window.
-    layer.enabled: true
+    // Drawn straight into the window, no layer: the vertical gradient is the
+    // cheapest fill there is, and the glow a texture already painted once,
+    // so a frame (a ticking clock's, each second) pays for no window-sized
+    // copy and the window holds no window-sized render target.
     gradient: root.solid ? null : canvasGradient
 
     Gradient {
@@ -26,10 +26,14 @@ Rectangle {
 
     // A painted texture rather than a shape's gradient fill: it needs no
     // pipeline of its own, which a first start would build before its frame.
+    // Only the corner the glow reaches: the rest of the window would be
+    // sampled and blended each frame to add nothing.
     RadialGlow {
-        anchors.fill: parent
+        x: Math.max(0, root.width - radius)
+        width: root.width - x
+        height: Math.min(root.height, radius)
         visible: !root.solid
-        center: Qt.point(root.width, 0)
+        center: Qt.point(width, 0)
         radius: 700
         color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, root.glow.a * 0.9)
     }

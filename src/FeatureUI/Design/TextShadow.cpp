@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace vantle {
@@ -61,25 +62,35 @@ std::vector<float> kernel(qreal deviation)
     return weights;
 }
 
-// Blurs `alpha` (width × height) in place, along rows then columns.
+// Blurs `alpha` (width × height) in place, along rows then columns. It runs
+// on the render thread each time the clock's text changes, so the loops
+// walk plain pointers: no checked index in a build without optimisation.
 void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
 {
     const int reach = static_cast<int>(weights.size() / 2);
     std::vector<float> pass(alpha.size(), 0.0F);
+    const float* weight = weights.data() + reach;
     for (int y = 0; y < height; ++y) {
+        const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             float sum = 0;
-            for (int k = std::max(-reach, -x); k <= std::min(reach, width - 1 - x); ++k)
-                sum += alpha[static_cast<size_t>(y * width + x + k)] * weights[static_cast<size_t>(k + reach)];
-            pass[static_cast<size_t>(y * width + x)] = sum;
+            const int last = std::min(reach, width - 1 - x);
+            for (int k = std::max(-reach, -x); k <= last; ++k)
+                sum += row[x + k] * weight[k];
+            out[x] = sum;
         }
     }
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            for (int k = std::max(-reach, -y); k <= std::min(reach, height - 1 - y); ++k)
-                sum += pass[static_cast<size_t>((y + k) * width + x)] * weights[static_cast<size_t>(k + reach)];
-            alpha[static_cast<size_t>(y * width + x)] = sum;
+        const int first = std::max(-reach, -y);
+        const int last = std::min(reach, height - 1 - y);
+        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::fill(out, out + width, 0.0F);
+        for (int k = first; k <= last; ++k) {
+            const float* row = pass.data() + static_cast<std::ptrdiff_t>(y + k) * width;
+            const float w = weight[k];
+            for (int x = 0; x < width; ++x)
+                out[x] += row[x] * w;
         }
     }
 }

@@ -127,44 +127,20 @@ Item {
             GradientStop { position: 1; color: root.theme.colors.sidebarBottom }
         }
 
-        Item {
-            id: artworkBox
+        // The artwork, cut to the panel's shape and faded over its top
+        // 35 %, worked out once for each size and drawn as a plain texture.
+        FadedArtwork {
+            id: artwork
             width: parent.width
             height: parent.height * 0.52
             y: parent.height - height + parent.height * 0.1
             opacity: root.theme.artwork.sidebarOpacity
-            // The image's own readiness: its `visible` follows this box's
-            // and, read here, would keep the box hidden for good.
-            visible: artwork.hasImage
-            layer.enabled: artwork.hasImage
-            layer.effect: MaskEffect {
-                maskSource: Item {
-                    width: artworkBox.width
-                    height: artworkBox.height
-                    // The panel's shape, placed where the panel lies, with
-                    // the fade over the artwork's top 35 %.
-                    Rectangle {
-                        id: artworkShape
-                        readonly property real span: Math.max(1, panel.height)
-                        y: -artworkBox.y
-                        width: panel.width
-                        height: panel.height
-                        radius: panel.radius
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: "transparent" }
-                            GradientStop { position: artworkBox.y / artworkShape.span; color: "transparent" }
-                            GradientStop { position: (artworkBox.y + 0.35 * artworkBox.height) / artworkShape.span; color: "white" }
-                            GradientStop { position: 1; color: "white" }
-                        }
-                    }
-                }
-            }
-            ArtworkImage {
-                id: artwork
-                anchors.fill: parent
-                slot: "sidebar"
-                verticalAlignment: Image.AlignBottom
-            }
+            slot: "sidebar"
+            verticalAlignment: Image.AlignBottom
+            fadeY: Qt.vector4d(0, 0.35, 1, 1)
+            // The panel's shape, placed where the panel lies.
+            maskRect: Qt.rect(0, -artwork.y, panel.width, panel.height)
+            maskRadius: panel.radius
         }
     }
 

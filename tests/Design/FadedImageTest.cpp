@@ -1,0 +1,126 @@
+#include "FeatureUI/Design/FadedImage.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vantle;
+
+namespace {
+
+// A 40 × 20 image, red on its left half and blue on its right.
+class HalvesProvider : public QQuickImageProvider
+{
+public:
+    HalvesProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    { }
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override
+    {
+        if (id != QLatin1String("halves"))
+            return {};
+        QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::blue);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x)
+                image.setPixel(x, y, qRgb(255, 0, 0));
+        }
+        *size = image.size();
+        return image;
+    }
+};
+
+class FadedImageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { engine.addImageProvider(QStringLiteral("test"), new HalvesProvider); }
+
+    std::unique_ptr<FadedImage> make(const QByteArray& properties)
+    {
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Vantle.Design\nFadedImage { source: \"image://test/halves\"; " + properties + " }", QUrl());
+        std::unique_ptr<FadedImage> item(qobject_cast<FadedImage*>(component.create()));
+        EXPECT_TRUE(item) << qPrintable(component.errorString());
+        return item;
+    }
+
+    QQmlEngine engine;
+};
+
+double alphaAt(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) / 255.0;
+}
+
+TEST_F(FadedImageTest, CoversTheItemAlignedAsAsked)
+{
+    // 20 × 20 of a 2:1 image: only one half shows, which one the alignment says.
+    const struct {
+        QByteArray alignment;
+        QRgb colour;
+    } cases[]
+        = { { "horizontalAlignment: Image.AlignLeft", qRgb(255, 0, 0) }, { "horizontalAlignment: Image.AlignRight", qRgb(0, 0, 255) } };
+    for (const auto& c : cases) {
+        const auto item = make(c.alignment);
+        ASSERT_TRUE(item && item->isReady());
+        const QImage image = item->render(QSizeF(20, 20), 1);
+        EXPECT_EQ(image.pixel(2, 10), c.colour) << c.alignment.constData();
+        EXPECT_EQ(image.pixel(17, 10), c.colour) << c.alignment.constData();
+    }
+}
+
+TEST_F(FadedImageTest, FadesMultiplyAcrossAndDown)
+{
+    // Across: rising over the first quarter; down: falling over the last half.
+    const auto item = make("fadeX: Qt.vector4d(0, 0.25, 1, 1); fadeY: Qt.vector4d(0, 0, 0.5, 1)");
+    ASSERT_TRUE(item);
+    const QImage image = item->render(QSizeF(80, 80), 1);
+    EXPECT_NEAR(alphaAt(image, 0, 0), 0.0, 0.03);
+    EXPECT_NEAR(alphaAt(image, 10, 10), 0.5, 0.05);
+    EXPECT_NEAR(alphaAt(image, 40, 20), 1.0, 0.01);
+    EXPECT_NEAR(alphaAt(image, 40, 60), 0.5, 0.05);
+    EXPECT_NEAR(alphaAt(image, 10, 60), 0.25, 0.05);
+    EXPECT_NEAR(alphaAt(image, 40, 79), 0.0, 0.03);
+}
+
+TEST_F(FadedImageTest, TheMaskCutsToARoundedRectangleReachingPastTheItem)
+{
+    // The shape starts above the item, so only its lower corners cut.
+    const auto item = make("maskRect: Qt.rect(0, -40, 60, 80); maskRadius: 16");
+    ASSERT_TRUE(item);
+    const QImage image = item->render(QSizeF(60, 40), 2);
+    ASSERT_EQ(image.size(), QSize(120, 80));
+    EXPECT_EQ(alphaAt(image, 0, 0), 1.0);
+    EXPECT_EQ(alphaAt(image, 119, 0), 1.0);
+    EXPECT_EQ(alphaAt(image, 0, 79), 0.0);
+    EXPECT_EQ(alphaAt(image, 119, 79), 0.0);
+    EXPECT_EQ(alphaAt(image, 60, 79), 1.0);
+    // Smooth: some pixel of the lower left corner is partly covered.
+    bool partial = false;
+    for (int y = 48; y < 80; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const double alpha = alphaAt(image, x, y);
+            partial = partial || (alpha > 0.05 && alpha < 0.95);
+        }
+    }
+    EXPECT_TRUE(partial);
+}
+
+TEST_F(FadedImageTest, AnUnknownImageIsNotReadyAndDrawsNothing)
+{
+    const auto item = make("");
+    ASSERT_TRUE(item);
+    item->setSource(QUrl(QStringLiteral("image://test/missing")));
+    EXPECT_FALSE(item->isReady());
+    EXPECT_EQ(alphaAt(item->render(QSizeF(10, 10), 1), 5, 5), 0.0);
+    item->setSource(QUrl(QStringLiteral("image://test/halves")));
+    EXPECT_TRUE(item->isReady());
+}
+
+} // namespace
