@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickWindow>
+#include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGTexture>
 #include <QSGTextureMaterial>
@@ -93,17 +94,24 @@ private:
 // One shadow's node: a 4 × 4 grid of vertices over the glow's area, whose
 // texture coordinates run up each ramp and back down. Texel i of the corner
 // texture holds the strength at i / (kTexels - 1) of the ramp, so the last
-// one is full strength, which the edges and the middle sample.
+// one is full strength, which the edges sample. The middle, at full strength
+// throughout and often a whole card's area, is a child filled with the flat
+// colour: the software rasteriser fills it at a fraction of a filtered
+// texture's cost, and it shows the same where a translucent card lets it
+// through.
 class ShadowNode : public QSGGeometryNode
 {
 public:
     ShadowNode()
-        : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 54, QSGGeometry::UnsignedShortType)
+        : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 48, QSGGeometry::UnsignedShortType)
+        , m_middleGeometry(QSGGeometry::defaultAttributes_Point2D(), 4)
     {
         m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
         quint16* index = m_geometry.indexDataAsUShort();
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1)
+                    continue;
                 const auto corner = static_cast<quint16>(row * 4 + column);
                 for (const int step : { 0, 1, 4, 1, 5, 4 })
                     *index++ = static_cast<quint16>(corner + step);
@@ -114,11 +122,21 @@ public:
         m_material.setVerticalWrapMode(QSGTexture::ClampToEdge);
         setGeometry(&m_geometry);
         setMaterial(&m_material);
+        m_middleGeometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        m_middle.setGeometry(&m_middleGeometry);
+        m_middle.setMaterial(&m_middleMaterial);
+        m_middle.setFlag(QSGNode::OwnedByParent, false);
+        appendChildNode(&m_middle);
     }
 
-    // The corner texture in `color`, from the window's shared ones.
-    void useTexture(QSGTexture* texture)
+    // The corner texture in `color`, from the window's shared ones, and the
+    // middle in the same colour.
+    void useTexture(QSGTexture* texture, const QColor& color)
     {
+        if (color != m_middleMaterial.color()) {
+            m_middleMaterial.setColor(color);
+            m_middle.markDirty(DirtyMaterial);
+        }
         if (texture == m_material.texture())
             return;
         m_material.setTexture(texture);
@@ -146,11 +164,18 @@ public:
                 (vertex++)->set(static_cast<float>(xs[column]), static_cast<float>(ys[row]), us[column], vs[row]);
         }
         markDirty(DirtyGeometry);
+        QSGGeometry::updateRectGeometry(&m_middleGeometry, QRectF(QPointF(xs[1], ys[1]), QPointF(xs[2], ys[2])));
+        m_middle.markDirty(DirtyGeometry);
     }
 
 private:
     QSGGeometry m_geometry;
     QSGTextureMaterial m_material;
+    // Declared after the parent's own parts, destroyed before them; the
+    // parent does not delete it (not owned by parent).
+    QSGGeometry m_middleGeometry;
+    QSGFlatColorMaterial m_middleMaterial;
+    QSGGeometryNode m_middle;
 };
 
 } // namespace
@@ -263,7 +288,7 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         delete old;
         return nullptr;
     }
-    node->useTexture(texture);
+    node->useTexture(texture, m_color);
     node->place(
         QRectF(m_offsetX - glow - corner, m_offsetY - glow - corner, width() + 2 * (glow + corner), height() + 2 * (glow + corner)), ramp);
     return node;
