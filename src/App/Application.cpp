@@ -18,7 +18,6 @@
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
@@ -325,7 +324,6 @@ int run(int argc, char* argv[])
     FocusSwitchBridges focusBridges(UserDefaults::standard());
     fillSettingsEnvironment(*delegate, commands, nullptr, focusBridges);
     installClipboardViews(*engine, delegate->services());
-    SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
     FeedbackImageProvider::install(*engine);
