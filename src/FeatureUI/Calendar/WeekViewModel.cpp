@@ -339,8 +339,8 @@ void WeekViewModel::rebuild()
     const std::optional<ItemSelection> selection = m_inputs.navigation ? m_inputs.navigation->selection() : std::nullopt;
     const std::optional<EventID>& hovered = m_controller->hoveredEventID();
 
-    const DayShared shared { m_dayWidth, m_metrics.hourHeight, m_metrics.space1, m_metrics.space3, m_metrics.capsuleHeight, usesColors,
-        cal.timeZone(), cal.locale(), m_inputs.model ? m_inputs.model->calendars() : QList<CalendarSummary> {} };
+    const DayShared shared { m_dayWidth, m_metrics, usesColors, cal.timeZone(), cal.locale(),
+        m_inputs.model ? m_inputs.model->calendars() : QList<CalendarSummary> {} };
     if (!(shared == m_dayShared)) {
         m_dayBlocks.clear();
         m_dayShared = shared;

@@ -218,10 +218,7 @@ private:
     // change of any of it makes every day again.
     struct DayShared {
         double dayWidth = 0;
-        double hourHeight = 0;
-        double space1 = 0;
-        double space3 = 0;
-        double capsuleHeight = 0;
+        WeekDragGeometry::Metrics metrics;
         bool usesColors = true;
         QTimeZone zone;
         QLocale locale;
