@@ -103,8 +103,11 @@ QString applicationBinary()
     return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
 }
 
-void idleFrames(benchmark::State& state, bool focusTimer)
+// Argument 1: with a focus timer counting down in the top bar (the floor
+// has its own countdown either way).
+void BM_AppIdleFrameGlVersusSoftware(benchmark::State& state)
 {
+    const bool focusTimer = state.range(0) != 0;
     const QString app = applicationBinary();
     const QString floor = QStringLiteral(VANTLE_MINIMAL_TICK_BINARY);
     for (auto _ : state) {
@@ -114,17 +117,6 @@ void idleFrames(benchmark::State& state, bool focusTimer)
         state.counters["floor_software_cpu_percent"] = idleCpuPercent(floor, false, true);
     }
 }
-
-void BM_AppIdleFrameGlVersusSoftware(benchmark::State& state)
-{
-    idleFrames(state, false);
-}
-BENCHMARK(BM_AppIdleFrameGlVersusSoftware)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-void BM_AppIdleFrameWithFocusTimerGlVersusSoftware(benchmark::State& state)
-{
-    idleFrames(state, true);
-}
-BENCHMARK(BM_AppIdleFrameWithFocusTimerGlVersusSoftware)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AppIdleFrameGlVersusSoftware)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
