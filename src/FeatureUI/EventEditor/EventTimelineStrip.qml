@@ -108,21 +108,29 @@ Item {
         Column {
             width: timeline.contentWidth
 
-            Row {
+            // Labels for the five columns the viewport can show (it is four
+            // wide), moved along as it scrolls, rather than all 25.
+            Item {
+                id: hourLabels
                 objectName: "hourLabels"
+                width: timeline.contentWidth
                 height: root.labelHeight
                 Accessible.ignored: true
+                readonly property int firstHour: timeline.hourWidth > 0
+                    ? Math.max(0, Math.min(timeline.hourTitles.length - 5, Math.floor(scroller.contentX / timeline.hourWidth))) : 0
                 Repeater {
-                    model: timeline.hourTitles
+                    model: 5
                     // The text centred on whole pixels, as anchors place it.
                     delegate: Item {
                         id: hourCell
-                        required property string modelData
+                        required property int index
+                        readonly property int hour: hourLabels.firstHour + hourCell.index
+                        x: hourCell.hour * timeline.hourWidth
                         width: timeline.hourWidth
                         height: root.labelHeight
                         Text {
                             anchors.centerIn: parent
-                            text: hourCell.modelData
+                            text: hourCell.hour < timeline.hourTitles.length ? timeline.hourTitles[hourCell.hour] : ""
                             textFormat: Text.PlainText
                             font: root.hourFont
                             color: Theme.colors.textSecondary
