@@ -40,7 +40,7 @@ PlainHandButton {
 
                 Symbol {
                     id: glass
-                    y: (row.height - height) / 2
+                    y: Math.round((row.height - height) / 2)
                     name: "magnifyingglass"
                     pointSize: promptText.font.pixelSize > 0 ? promptText.font.pixelSize : promptText.font.pointSize * 4 / 3
                     color: Theme.colors.textSecondary
@@ -48,7 +48,7 @@ PlainHandButton {
                 Text {
                     id: promptText
                     objectName: "searchPrompt"
-                    y: (row.height - height) / 2
+                    y: Math.round((row.height - height) / 2)
                     width: Math.max(0, row.width - glass.width - gap.width - keys.width - 3 * row.spacing)
                     text: root.prompt
                     textFormat: Text.PlainText
@@ -64,7 +64,7 @@ PlainHandButton {
                 }
                 Row {
                     id: keys
-                    y: (row.height - height) / 2
+                    y: Math.round((row.height - height) / 2)
                     spacing: Theme.metrics.space(1)
                     Accessible.ignored: true
                     KeyCap { key: "\u2318" }
