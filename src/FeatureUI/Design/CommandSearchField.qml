@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
-import QtQuick.Layouts
 import Vantle.Theming
 
 // A button that looks like a search field: magnifying glass, prompt and the
@@ -13,7 +12,8 @@ PlainHandButton {
     property string prompt
 
     implicitHeight: Theme.metrics.rowHeight + 6
-    implicitWidth: row.implicitWidth + Theme.metrics.space(4) + Theme.metrics.space(2)
+    implicitWidth: glass.width + promptText.implicitWidth + gap.width + keys.width + 3 * row.spacing
+        + Theme.metrics.space(4) + Theme.metrics.space(2)
     Accessible.role: Accessible.Button
     Accessible.name: root.prompt
     Accessible.description: qsTr("Opens the command palette")
@@ -27,16 +27,20 @@ PlainHandButton {
         shape: VantleGlass.Capsule
         interactive: true
 
+        // Laid out by hand, each part centred on the line: the prompt takes
+        // what the glass, the gap and the key caps leave.
         Item {
             anchors.fill: parent
-            RowLayout {
+            Row {
                 id: row
-                anchors.fill: parent
-                anchors.leftMargin: Theme.metrics.space(4)
-                anchors.rightMargin: Theme.metrics.space(2)
+                x: Theme.metrics.space(4)
+                width: Math.max(0, parent.width - x - Theme.metrics.space(2))
+                height: parent.height
                 spacing: Theme.metrics.space(3)
 
                 Symbol {
+                    id: glass
+                    y: Math.round((row.height - height) / 2)
                     name: "magnifyingglass"
                     pointSize: promptText.font.pixelSize > 0 ? promptText.font.pixelSize : promptText.font.pointSize * 4 / 3
                     color: Theme.colors.textSecondary
@@ -44,8 +48,8 @@ PlainHandButton {
                 Text {
                     id: promptText
                     objectName: "searchPrompt"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    y: Math.round((row.height - height) / 2)
+                    width: Math.max(0, row.width - glass.width - gap.width - keys.width - 3 * row.spacing)
                     text: root.prompt
                     textFormat: Text.PlainText
                     maximumLineCount: 1
@@ -54,10 +58,13 @@ PlainHandButton {
                     color: Theme.colors.textTertiary
                 }
                 Item {
-                    Layout.minimumWidth: Theme.metrics.space(2)
-                    Layout.preferredWidth: Theme.metrics.space(2)
+                    id: gap
+                    width: Theme.metrics.space(2)
+                    height: 1
                 }
                 Row {
+                    id: keys
+                    y: Math.round((row.height - height) / 2)
                     spacing: Theme.metrics.space(1)
                     Accessible.ignored: true
                     KeyCap { key: "\u2318" }

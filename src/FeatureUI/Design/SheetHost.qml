@@ -41,10 +41,15 @@ Item {
     readonly property bool sheetBare: lookOf(sheet, "sheetBare", false) === true
     readonly property real sheetPadding: sheetBare ? 0 : lookOf(sheet, "sheetPadding", cardPadding)
     readonly property bool presented: popup !== null && (popup.opened || popup.visible)
-    readonly property Item overlay: T.Overlay.overlay
 
     signal dismissRequested()
     signal dismissed()
+
+    // The window's overlay the popup lies in. Asked for only by the popup:
+    // the overlay is made when first asked for, and an idle host makes none.
+    function overlayItem(): Item {
+        return T.Overlay.overlay;
+    }
 
     // A look the sheet declares on its root item, else the host's own.
     function lookOf(item: var, name: string, fallback: var): var {

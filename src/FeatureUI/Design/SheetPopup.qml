@@ -12,7 +12,7 @@ T.Popup {
 
     required property SheetHost host
 
-    parent: popup.host.overlay
+    parent: popup.host.overlayItem()
     modal: true
     dim: true
     focus: true

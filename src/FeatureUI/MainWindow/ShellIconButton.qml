@@ -23,13 +23,13 @@ PlainHandButton {
         height: root.height
     }
 
-    HoverHandler {
-        id: hover
-    }
+    // The button's own hover: the circle is its hit shape, so the tooltip
+    // shows over the circle only.
+    hoverEnabled: true
     HoverToolTip {
         objectName: "buttonToolTip"
         text: root.toolTip
-        shown: hover.hovered
+        shown: root.hovered
     }
 
     contentItem: VantleGlass {

@@ -13,9 +13,9 @@ PlainHandButton {
     // The sidebar's scope: dark in every window.
     readonly property ThemeView theme: ThemeScope.theme
     readonly property bool collapsed: Navigation.sidebarCollapsed
-    readonly property bool hoveredNow: hover.hovered
+    readonly property bool hoveredNow: root.hovered
     // Follows the pointer with the theme's quick animation.
-    property real hoverAmount: hover.hovered ? 1 : 0
+    property real hoverAmount: root.hovered ? 1 : 0
 
     objectName: "sidebarToggleButton"
     implicitHeight: root.theme.metrics.rowHeight
@@ -31,13 +31,11 @@ PlainHandButton {
         }
     }
 
-    HoverHandler {
-        id: hover
-    }
+    hoverEnabled: true
     HoverToolTip {
         objectName: "toggleToolTip"
         text: root.toolTip
-        shown: hover.hovered
+        shown: root.hovered
     }
 
     onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())

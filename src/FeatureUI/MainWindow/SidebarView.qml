@@ -49,7 +49,7 @@ Item {
         required property int section
         property bool rowCollapsed: false
         readonly property bool isSelected: row.section === root.currentSection
-        readonly property bool isHovered: rowHover.hovered
+        readonly property bool isHovered: row.hovered
         readonly property string title: Navigation.title(row.section)
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.section)
@@ -61,15 +61,15 @@ Item {
         readonly property string toolTip: row.title
         FocusStage.staged: true
 
+        // The button's own hover, not a handler's: the sidebar makes a row
+        // for every section.
+        hoverEnabled: true
         onClicked: Navigation.section = row.section
 
-        HoverHandler {
-            id: rowHover
-        }
         HoverToolTip {
             objectName: "rowToolTip"
             text: row.toolTip
-            shown: rowHover.hovered
+            shown: row.hovered
         }
 
         background: Rectangle {
