@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
@@ -33,12 +32,15 @@ struct FrameCounter {
     int target = -1;
     qint64 targetNs = 0;
     QElapsedTimer clock;
+    QEventLoop* waiting = nullptr;
 
     explicit FrameCounter(QQuickWindow& window)
     {
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
             if (++frames == target)
                 targetNs = clock.nsecsElapsed();
+            if (frames >= target && waiting)
+                waiting->quit();
         });
     }
 
@@ -50,13 +52,18 @@ struct FrameCounter {
         targetNs = 0;
     }
 
-    // Nanoseconds from start() to the next frame; 0 when none came within a second.
+    // Nanoseconds from start() to the next frame; 0 when none came within a
+    // second. The GUI thread sleeps while it waits: polling would count in
+    // its CPU time and hold a core the software rasteriser could use.
     qint64 waitForFrame()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (frames < target && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (frames < target) {
+            QEventLoop loop;
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            waiting = &loop;
+            loop.exec();
+            waiting = nullptr;
+        }
         return frames >= target ? targetNs : 0;
     }
 };
