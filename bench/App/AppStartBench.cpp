@@ -142,8 +142,8 @@ void startToFirstFrame(benchmark::State& state, bool warm, const QString& minima
 // application's against the minimal window, "floor_ratio" the floor's.
 void startBesideItsFloor(benchmark::State& state, bool warm)
 {
-    const std::vector<double> means = meanStartsInTurns(state, warm,
-        { applicationBinary(), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY), QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY) });
+    const std::vector<double> means = meanStartsInTurns(
+        state, warm, { applicationBinary(), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY), QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY) });
     if (means.empty())
         return;
     state.counters["app_ms"] = means[0];

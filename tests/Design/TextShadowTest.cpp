@@ -131,7 +131,8 @@ protected:
     {
         QQmlComponent component(&engine);
         component.setData(
-            QStringLiteral("import QtQuick\nText { color: \"white\"; font.pixelSize: %1; %2 }").arg(pixelSize).arg(properties).toUtf8(), QUrl());
+            QStringLiteral("import QtQuick\nText { color: \"white\"; font.pixelSize: %1; %2 }").arg(pixelSize).arg(properties).toUtf8(),
+            QUrl());
         items.emplace_back(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_TRUE(items.back()) << qPrintable(component.errorString());
         return items.back().get();

@@ -84,9 +84,7 @@ void collectText(QQuickItem* item, QQuickItem* source, qreal alpha, std::vector<
             shown.chop(1);
         if (!shown.isEmpty()) {
             const qreal advance = metrics.horizontalAdvance(shown);
-            const qreal x = alignment == Qt::AlignHCenter ? (width - advance) / 2
-                : alignment == Qt::AlignRight             ? width - advance
-                                                          : 0;
+            const qreal x = alignment == Qt::AlignHCenter ? (width - advance) / 2 : alignment == Qt::AlignRight ? width - advance : 0;
             const QPointF baseline(left + x, item->baselineOffset() + below);
             lines.push_back({ shown, font, item->mapToItem(source, baseline), alpha });
         }
