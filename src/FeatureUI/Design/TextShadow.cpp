@@ -254,9 +254,9 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(ratio, ratio);
         painter.translate(reach + m_horizontalOffset, reach + m_verticalOffset);
-        // The layer holds only what lies inside the source; its shadow moves
-        // with the offsets.
-        painter.setClipRect(QRectF(0, 0, m_source->width(), m_source->height()));
+        // Not cut to the source: a glyph reaching past it (a descender below
+        // a tight last line) is drawn whole, and so is its shadow, as far as
+        // the image reaches.
         for (const Line& line : lines) {
             painter.setFont(line.font);
             painter.setPen(QColor::fromRgbF(0, 0, 0, static_cast<float>(line.alpha)));
