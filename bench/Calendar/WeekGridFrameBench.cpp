@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
@@ -36,6 +38,21 @@ Q_IMPORT_QML_PLUGIN(Vantle_CalendarPlugin)
 using namespace vantle;
 
 namespace {
+
+// Processor seconds of this thread alone (the GUI thread: the models and the
+// QML delegates), apart from the process CPU, which also counts the render
+// thread and the GL driver's rasterising threads.
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void reportThreadCpu(benchmark::State& state, double seconds)
+{
+    state.counters["guiThreadCpuMs"] = benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
+}
 
 QDateTime frameBenchBerlin(int day, int hour, int minute = 0)
 {
@@ -89,6 +106,7 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
     CalendarEvent moving = screen.events.at(100);
     int step = 0;
     double cpu = 0;
+    double thread = 0;
     for (auto _ : state) {
         // The store answers later: the time runs from the model taking its
         // answer, before the view has seen it, as the reminders benches'
@@ -97,11 +115,13 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
         // view take the events at once.
         bool changed = false;
         double cpuStart = 0;
+        double threadStart = 0;
         const auto started = QObject::connect(
             screen.page->model(), &CalendarModel::calendarsBySourceChanged, screen.page->model(),
             [&] {
                 frames.start();
                 cpuStart = bench::processCpuSeconds();
+                threadStart = threadCpuSeconds();
                 changed = true;
             },
             Qt::SingleShotConnection);
@@ -115,8 +135,10 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
         if (!bench::reportFrame(state, changed ? frames.waitForFrame() : 0, "no frame after the change"))
             return;
         cpu += bench::processCpuSeconds() - cpuStart;
+        thread += threadCpuSeconds() - threadStart;
     }
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    reportThreadCpu(state, thread);
 }
 BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
@@ -139,11 +161,13 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
         return;
     }
     double dy = 0;
+    double thread = 0;
     for (auto _ : state) {
         // A quarter hour further each step (the snap), back to the start after four hours.
         dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
         const int changes = week->controller().changeCount();
         bool moved = true;
+        const double threadStart = threadCpuSeconds();
         const bool drawn = screen.display.timeToFrame(
             state,
             [&] {
@@ -151,6 +175,7 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
                 moved = week->controller().changeCount() != changes;
             },
             "no frame after the drag step");
+        thread += threadCpuSeconds() - threadStart;
         if (!moved) {
             state.SkipWithError("the drag step changed nothing");
             return;
@@ -159,6 +184,7 @@ void BM_WeekGridDragStepToFrame(benchmark::State& state)
             return;
     }
     screen.display.reportCpu(state);
+    reportThreadCpu(state, thread);
     week->cancelDrag();
 }
 BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -172,12 +198,17 @@ void BM_WeekGridRedrawToFrame(benchmark::State& state)
     WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
     // Lets a drag cancelled by the bench before this one settle first.
     bench::spinUntil([] { return false; }, 300);
+    double thread = 0;
     for (auto _ : state) {
-        if (!screen.display.timeToFrame(
-                state, [&] { screen.display.window.update(); }, "no frame after the redraw"))
+        const double threadStart = threadCpuSeconds();
+        const bool drawn = screen.display.timeToFrame(
+            state, [&] { screen.display.window.update(); }, "no frame after the redraw");
+        thread += threadCpuSeconds() - threadStart;
+        if (!drawn)
             return;
     }
     screen.display.reportCpu(state);
+    reportThreadCpu(state, thread);
 }
 BENCHMARK(BM_WeekGridRedrawToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -18,7 +18,6 @@
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Design/Fonts.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Feedback/FeedbackImageProvider.h"
 #include "FeatureUI/Focus/FocusSession.h"
 #include "FeatureUI/Notch/NotchPanelActions.h"
@@ -61,6 +60,10 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace vantle::Application {
 
@@ -325,7 +328,6 @@ int run(int argc, char* argv[])
     FocusSwitchBridges focusBridges(UserDefaults::standard());
     fillSettingsEnvironment(*delegate, commands, nullptr, focusBridges);
     installClipboardViews(*engine, delegate->services());
-    SymbolImageProvider::install(*engine);
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
     FeedbackImageProvider::install(*engine);
@@ -342,6 +344,17 @@ int run(int argc, char* argv[])
         return 1;
     }
     delegate->setMainWindow(window);
+    // Closed to the tray, the window gives back its scene graph, its GL
+    // context and its render thread (about 40 MiB on the software
+    // renderer); shown again, it builds them anew as for its first frame.
+    window->setPersistentSceneGraph(false);
+    window->setPersistentGraphics(false);
+#if defined(__GLIBC__)
+    // What the renderer freed would stay in the heap's free lists (only a
+    // third of it left the process without this).
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, owner, [] { malloc_trim(0); }, Qt::QueuedConnection);
+#endif
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
     // The notch panel, the desktop integration and the launch steps. A start

@@ -52,10 +52,15 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
     return [&engine, forceVirtual](const NotchMetrics& metrics, NotchPanelModel& model) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Notch/NotchRootView.qml")));
         NotchPanelController::Parts parts;
-        parts.surface = std::make_unique<NotchPanel>(&component,
+        auto panel = std::make_unique<NotchPanel>(&component,
             QVariantMap { { QStringLiteral("panelModel"), QVariant::fromValue(&model) },
                 { QStringLiteral("panelActions"),
                     QVariant::fromValue(model.findChild<NotchPanelActions*>(QString(), Qt::FindDirectChildrenOnly)) } });
+        // Hidden (under a full-screen window, or switched off), the panel
+        // gives back its scene graph, GL context and render thread.
+        panel->setPersistentSceneGraph(false);
+        panel->setPersistentGraphics(false);
+        parts.surface = std::move(panel);
         parts.screens = std::make_unique<ActiveScreenTracker>();
         return std::make_unique<NotchPanelController>(metrics, forceVirtual, std::move(parts));
     };

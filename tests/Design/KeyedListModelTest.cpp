@@ -94,6 +94,19 @@ TEST(KeyedListModel, ChangedValuesEmitDataChangedOnly)
     EXPECT_EQ(model.data(model.index(1), model.role(QStringLiteral("title"))).toString(), QStringLiteral("changed"));
     EXPECT_EQ(model.data(model.index(3), model.role(QStringLiteral("key"))).toString(), QStringLiteral("d"));
     EXPECT_EQ(model.roleNames().value(Qt::UserRole + 1), QByteArrayLiteral("title"));
+    // The signal names only the roles that changed, so a view updates only those.
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("title")) });
+
+    // A value that appears, changed after a move: the changed role alone again.
+    spy.changes.clear();
+    auto moved = model.rows();
+    moved.move(0, 3);
+    moved[1].values[QStringLiteral("done")] = true;
+    model.setRows(moved);
+    EXPECT_EQ(keysOf(model), QStringLiteral("bcda"));
+    ASSERT_EQ(spy.changes.count(), 1);
+    EXPECT_EQ(spy.changes.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("done")) });
 }
 
 TEST(KeyedListModel, PersistentIndexesFollowMoves)

@@ -4,6 +4,8 @@
 #include "FeatureUI/Design/SymbolTable.h"
 
 #include <QImage>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -127,6 +129,28 @@ TEST(SymbolImageCache, SharesOneTintedImagePerKey)
     EXPECT_FALSE(cache.contains(red));
 }
 
+// The cache keeps what was drawn last up to its budget: a tint animating
+// through a hundred colours would otherwise keep a hundred images.
+TEST(SymbolImageCache, KeepsTheImagesDrawnLastWithinItsBudget)
+{
+    const qsizetype one = QImage(32, 32, QImage::Format_ARGB32_Premultiplied).sizeInBytes();
+    SymbolImageCache cache(SymbolTable::shared(), 3 * one);
+    const auto key = [](int i, int side = 32) { return SymbolImageKey { QStringLiteral("checkmark"), qRgb(i, 0, 0), false, side }; };
+    for (int i = 0; i < 3; ++i)
+        (void)cache.image(key(i));
+    (void)cache.image(key(0)); // drawn again: now the newest
+    (void)cache.image(key(3));
+    EXPECT_EQ(cache.bytes(), 3 * one);
+    EXPECT_TRUE(cache.contains(key(0)));
+    EXPECT_FALSE(cache.contains(key(1))) << "the image drawn longest ago goes first";
+    EXPECT_TRUE(cache.contains(key(3)));
+
+    const QImage large = cache.image(key(9, 64));
+    EXPECT_EQ(large.size(), QSize(64, 64)) << "an image over the budget is still drawn";
+    EXPECT_FALSE(cache.contains(key(9, 64)));
+    EXPECT_EQ(cache.bytes(), 3 * one);
+}
+
 namespace {
 
 // A symbol as QML makes it: its values set between the two calls.
@@ -199,4 +223,54 @@ TEST(SymbolItem, ItsKeyFollowsEveryValueAndOnlyANewNameOrVariantCrossFades)
             EXPECT_EQ(item->fadingKey(), fades ? before : SymbolImageKey {});
             EXPECT_EQ(item->frontOpacity(), fades ? 0 : 1);
         }
+}
+
+// A window keeps one texture per key its symbols draw, and of those no
+// symbol draws any more only the last few let go; the symbols still draw.
+TEST(SymbolItem, AWindowKeepsTheTexturesItsSymbolsDrawAndAFewMore)
+{
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.setColor(Qt::white);
+    std::vector<std::unique_ptr<SymbolItem>> symbols;
+    constexpr int many = 100;
+    for (int i = 0; i < many; ++i) {
+        auto symbol = madeSymbol(QStringLiteral("checkmark"), false);
+        symbol->setColor(QColor(i, 0, 0));
+        symbol->setSize(QSizeF(13, 13));
+        symbol->setPosition(QPointF(i % 10 * 20, i / 10 * 20));
+        symbol->setParentItem(window.contentItem());
+        symbols.push_back(std::move(symbol));
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    (void)window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), many);
+
+    for (const auto& symbol : symbols)
+        symbol->setColor(Qt::blue);
+    const QImage frame = window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), 1 + 64) << "the blue one and the 64 let go last";
+    int blue = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 5);
+
+    // A tint let go last and taken back is drawn from the texture kept.
+    symbols.front()->setColor(Qt::green);
+    (void)window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), 2 + 64);
+    symbols.front()->setColor(Qt::blue);
+    (void)window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), 1 + 64);
+    symbols.front()->setColor(Qt::green);
+    (void)window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), 2 + 63);
+
+    symbols.clear();
+    (void)window.grabWindow();
+    EXPECT_EQ(SymbolItem::textureCount(&window), 64);
 }

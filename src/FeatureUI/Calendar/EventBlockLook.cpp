@@ -81,6 +81,13 @@ QVariantMap EventBlockLookCache::look(const QString& key, const CalendarEvent& e
     return made;
 }
 
+void EventBlockLookCache::keep(const QString& key)
+{
+    const auto found = m_entries.find(key);
+    if (found != m_entries.end())
+        found->used = true;
+}
+
 void EventBlockLookCache::end()
 {
     m_entries.removeIf([](QHash<QString, Entry>::iterator entry) { return !entry->used; });

@@ -64,7 +64,9 @@ public:
     // The look of the event for the row `key`, as EventBlockLook::of(...).toVariantMap().
     [[nodiscard]] QVariantMap look(const QString& key, const CalendarEvent& event, const std::optional<QString>& colorHex,
         EventBlockLook::Style style, bool usesCalendarColors, const CalendarHelper& calendar);
-    // Ends the rebuild: looks not asked for since begin() go.
+    // Keeps the look of the row `key` as it is, for a row taken as it was.
+    void keep(const QString& key);
+    // Ends the rebuild: looks not asked for or kept since begin() go.
     void end();
 
 private:

@@ -43,6 +43,7 @@ public:
         double space1 = 0;
         double space3 = 0;
         double capsuleHeight = 0; // one all-day bar
+        bool operator==(const Metrics&) const = default;
     };
 
     [[nodiscard]] static QDateTime snapped(const QDateTime& instant, const CalendarHelper& calendar);

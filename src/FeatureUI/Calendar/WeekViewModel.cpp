@@ -247,6 +247,52 @@ QVariantMap WeekViewModel::blockRow(const BlockValues& values)
     };
 }
 
+void WeekViewModel::layOutDay(
+    DayBlocks& day, int column, const CalendarHelper& cal, bool usesColors, const QHash<QString, MadeBlock>* previous)
+{
+    const std::optional<DragOperation>& drag = m_controller->drag();
+    const std::optional<ItemSelection> selection = m_inputs.navigation ? m_inputs.navigation->selection() : std::nullopt;
+    const std::optional<EventID>& hovered = m_controller->hoveredEventID();
+    const QDateTime& dayStart = day.dayStart;
+    const QDateTime dayEnd = CalendarLayout::nextDay(dayStart, cal);
+    QList<CalendarLayout::Interval<EventID>> intervals;
+    for (const CalendarEvent& event : std::as_const(day.events))
+        intervals.append({ event.id, std::max(event.start, dayStart), std::min(event.end, dayEnd) });
+    const QHash<EventID, CalendarLayout::ColumnPosition> positions = CalendarLayout::columns(intervals);
+    for (const CalendarEvent& event : std::as_const(day.events)) {
+        const QString key = blockKey(event, column);
+        if (day.made.contains(key))
+            continue;
+        const bool owned = drag && drag->belongsTo(event.id, event.start, event.end);
+        const QDateTime shownStart = owned ? drag->currentStart : event.start;
+        const QDateTime shownEnd = owned ? drag->currentEnd : event.end;
+        const double shift = owned && drag->sourceDayStart == dayStart ? drag->dayOffset * m_dayWidth : 0.0;
+        const WeekDragGeometry::BlockFrame frame = WeekDragGeometry::blockFrame(shownStart, shownEnd, dayStart, dayEnd,
+            positions.value(event.id, CalendarLayout::ColumnPosition { 0, 1 }), m_dayWidth, shift, m_metrics);
+        const bool isSelected = selection && *selection == ItemSelection::event(event.id);
+        const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
+        BlockValues values {
+            .column = column,
+            .centerX = column * m_dayWidth + frame.x,
+            .blockTop = frame.y,
+            .blockWidth = frame.width,
+            .blockHeight = frame.height,
+            .look = m_looks.look(key, event, hex, EventBlockLook::Style::timeline, usesColors, cal),
+            .selected = isSelected || owned,
+            .handles = owned || (hovered && *hovered == event.id),
+            .stack = owned ? 2 : (isSelected ? 1 : 0),
+            .moving = owned && drag->kind == DragOperation::Kind::move && !drag->conversion,
+            .converting = owned && drag->conversion.has_value(),
+            .resizing = owned && drag->kind == DragOperation::Kind::resize,
+        };
+        const auto last = previous ? previous->constFind(key) : QHash<QString, MadeBlock>::const_iterator();
+        QVariantMap row = previous && last != previous->cend() && last->values == values ? last->row : blockRow(values);
+        day.rows.append({ key, row });
+        day.placed.append(Placed { event, dayStart, column, 0 });
+        day.made.insert(key, MadeBlock { std::move(values), std::move(row) });
+    }
+}
+
 void WeekViewModel::rebuild()
 {
     const CalendarHelper cal = calendar();
@@ -260,15 +306,22 @@ void WeekViewModel::rebuild()
         m_hours = CalendarLayout::workingHours(static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayStartHour)),
             static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));
 
-    // Hour labels follow the wall clock of the first day shown.
-    QStringList hourLabels;
+    // Hour labels follow the wall clock of the first day shown (made again
+    // only for another day, zone or locale: every drag step rebuilds).
     const QDate reference = cal.localDay(m_days.isEmpty() ? current : m_days.first());
-    for (int hour = 0; hour < 24; ++hour) {
-        const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
-        hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
+    bool hourLabelsChange = false;
+    if (reference != m_hourLabelsDay || cal.timeZone() != m_hourLabelsZone || cal.locale() != m_hourLabelsLocale) {
+        QStringList hourLabels;
+        for (int hour = 0; hour < 24; ++hour) {
+            const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
+            hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
+        }
+        hourLabelsChange = hourLabels != m_hourLabels;
+        m_hourLabels = std::move(hourLabels);
+        m_hourLabelsDay = reference;
+        m_hourLabelsZone = cal.timeZone();
+        m_hourLabelsLocale = cal.locale();
     }
-    const bool hourLabelsChange = hourLabels != m_hourLabels;
-    m_hourLabels = std::move(hourLabels);
 
     QList<KeyedListModel::Row> headerRows;
     for (const QDateTime& day : std::as_const(m_days)) {
@@ -286,52 +339,44 @@ void WeekViewModel::rebuild()
     const std::optional<ItemSelection> selection = m_inputs.navigation ? m_inputs.navigation->selection() : std::nullopt;
     const std::optional<EventID>& hovered = m_controller->hoveredEventID();
 
-    QHash<QString, Placed> placed;
-    QList<KeyedListModel::Row> blockRows;
-    QHash<QString, MadeBlock> madeBlocks;
-    m_looks.begin(cal);
-    for (int column = 0; column < m_days.size(); ++column) {
-        const QDateTime dayStart = cal.startOfDay(m_days[column]);
-        const QDateTime dayEnd = CalendarLayout::nextDay(dayStart, cal);
-        const QList<CalendarEvent> events = timedEvents(dayStart);
-        QList<CalendarLayout::Interval<EventID>> intervals;
-        for (const CalendarEvent& event : events)
-            intervals.append({ event.id, std::max(event.start, dayStart), std::min(event.end, dayEnd) });
-        const QHash<EventID, CalendarLayout::ColumnPosition> positions = CalendarLayout::columns(intervals);
-        for (const CalendarEvent& event : events) {
-            const bool owned = drag && drag->belongsTo(event.id, event.start, event.end);
-            const QDateTime shownStart = owned ? drag->currentStart : event.start;
-            const QDateTime shownEnd = owned ? drag->currentEnd : event.end;
-            const double shift = owned && drag->sourceDayStart == dayStart ? drag->dayOffset * m_dayWidth : 0.0;
-            const WeekDragGeometry::BlockFrame frame = WeekDragGeometry::blockFrame(shownStart, shownEnd, dayStart, dayEnd,
-                positions.value(event.id, CalendarLayout::ColumnPosition { 0, 1 }), m_dayWidth, shift, m_metrics);
-            const bool isSelected = selection && *selection == ItemSelection::event(event.id);
-            const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
-            const QString key = blockKey(event, column);
-            if (placed.contains(key))
-                continue;
-            placed.insert(key, Placed { event, dayStart, column, 0 });
-            BlockValues values {
-                .column = column,
-                .centerX = column * m_dayWidth + frame.x,
-                .blockTop = frame.y,
-                .blockWidth = frame.width,
-                .blockHeight = frame.height,
-                .look = m_looks.look(key, event, hex, EventBlockLook::Style::timeline, usesColors, cal),
-                .selected = isSelected || owned,
-                .handles = owned || (hovered && *hovered == event.id),
-                .stack = owned ? 2 : (isSelected ? 1 : 0),
-                .moving = owned && drag->kind == DragOperation::Kind::move && !drag->conversion,
-                .converting = owned && drag->conversion.has_value(),
-                .resizing = owned && drag->kind == DragOperation::Kind::resize,
-            };
-            const auto last = m_madeBlocks.constFind(key);
-            QVariantMap row = last != m_madeBlocks.cend() && last->values == values ? last->row : blockRow(values);
-            blockRows.append({ key, row });
-            madeBlocks.insert(key, MadeBlock { std::move(values), std::move(row) });
-        }
+    const DayShared shared { m_dayWidth, m_metrics, usesColors, cal.timeZone(), cal.locale(),
+        m_inputs.model ? m_inputs.model->calendars() : QList<CalendarSummary> {} };
+    if (!(shared == m_dayShared)) {
+        m_dayBlocks.clear();
+        m_dayShared = shared;
     }
 
+    QHash<QString, Placed> placed;
+    QList<KeyedListModel::Row> blockRows;
+    QList<DayBlocks> dayBlocks;
+    m_looks.begin(cal);
+    for (int column = 0; column < m_days.size(); ++column) {
+        DayBlocks day;
+        day.dayStart = cal.startOfDay(m_days[column]);
+        day.events = timedEvents(day.dayStart);
+        for (const CalendarEvent& event : std::as_const(day.events)) {
+            if (!day.selected && selection && *selection == ItemSelection::event(event.id))
+                day.selected = event.id;
+            if (!day.hovered && hovered && *hovered == event.id)
+                day.hovered = event.id;
+            day.dragged = day.dragged || (drag && drag->belongsTo(event.id, event.start, event.end));
+        }
+        const DayBlocks* last = column < m_dayBlocks.size() ? &m_dayBlocks[column] : nullptr;
+        if (last && !last->dragged && !day.dragged && last->dayStart == day.dayStart && last->selected == day.selected
+            && last->hovered == day.hovered && last->events == day.events) {
+            day.rows = last->rows;
+            day.placed = last->placed;
+            day.made = last->made;
+            for (const KeyedListModel::Row& row : std::as_const(day.rows))
+                m_looks.keep(row.key);
+        } else {
+            layOutDay(day, column, cal, usesColors, last ? &last->made : nullptr);
+        }
+        for (qsizetype i = 0; i < day.rows.size(); ++i)
+            placed.insert(day.rows[i].key, day.placed[i]);
+        blockRows.append(day.rows);
+        dayBlocks.append(std::move(day));
+    }
     m_looks.end();
 
     const QList<QList<Bar>> rows = lanes();
@@ -398,7 +443,7 @@ void WeekViewModel::rebuild()
     }
 
     m_placed = std::move(placed);
-    m_madeBlocks = std::move(madeBlocks);
+    m_dayBlocks = std::move(dayBlocks);
     m_laneRows = static_cast<int>(rows.size());
     const bool previewChange = preview != m_preview;
     m_preview = std::move(preview);

@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarEvent.h"
 #include "CoreModels/CalendarHelper.h"
+#include "CoreModels/CalendarSummary.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Calendar/EventRescheduling.h"
@@ -11,14 +12,17 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace vantle {
 
@@ -195,6 +199,35 @@ private:
     };
     [[nodiscard]] static QVariantMap blockRow(const BlockValues& values);
 
+    // One day column's blocks as the last rebuild made them, with what they
+    // were made from. A drag step or an outside change of one event touches
+    // one or two days of seven: a rebuild takes every other day as it was.
+    struct DayBlocks {
+        QDateTime dayStart;
+        QList<CalendarEvent> events; // the day's timed events
+        std::optional<EventID> selected; // the selection, when it is one of them
+        std::optional<EventID> hovered; // likewise the hovered event
+        bool dragged = false; // the drag moves one of them: never taken as it was
+        QList<KeyedListModel::Row> rows;
+        QList<Placed> placed; // the rows' events, in the rows' order
+        // The rows by key: a row whose values did not change is handed on as
+        // it was, sharing its data, so the list model compares it by key alone.
+        QHash<QString, MadeBlock> made;
+    };
+    // What every day's blocks are made with besides their own events: a
+    // change of any of it makes every day again.
+    struct DayShared {
+        double dayWidth = 0;
+        WeekDragGeometry::Metrics metrics;
+        bool usesColors = true;
+        QTimeZone zone;
+        QLocale locale;
+        QList<CalendarSummary> calendars; // their colours tint the blocks
+        bool operator==(const DayShared&) const = default;
+    };
+    // Lays out the day's events into its rows, placed events and made rows.
+    void layOutDay(DayBlocks& day, int column, const CalendarHelper& cal, bool usesColors, const QHash<QString, MadeBlock>* previous);
+
     QPointer<CalendarPageModel> m_page;
     Inputs m_inputs;
     std::unique_ptr<WeekDragController> m_controller;
@@ -203,6 +236,9 @@ private:
 
     QList<QDateTime> m_days;
     QStringList m_hourLabels;
+    QDate m_hourLabelsDay; // what the labels were made for
+    QTimeZone m_hourLabelsZone;
+    QLocale m_hourLabelsLocale;
     CalendarLayout::Hours m_hours { 9, 18 };
     int m_laneRows = 0;
     int m_nowColumn = -1;
@@ -214,10 +250,8 @@ private:
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
     QHash<QString, Placed> m_placed;
-    // Last rebuild's block rows by key: a row whose values did not change is
-    // handed on as it was, sharing its data, so the list model compares it by
-    // its key alone (a drag step changes one block of 200).
-    QHash<QString, MadeBlock> m_madeBlocks;
+    QList<DayBlocks> m_dayBlocks; // by column
+    DayShared m_dayShared;
     EventBlockLookCache m_looks;
     SectionFrames m_frames;
     WeekDragGeometry::Metrics m_metrics { 40, 4, 12, 24 };

@@ -49,6 +49,10 @@ FadedImage::FadedImage(QQuickItem* parent)
 {
     setAntialiasing(false);
     setMipmap(false);
+    // The texture is painted at the item's size in device pixels, so each
+    // pixel takes its own texel: filtering would only cost the software
+    // rasteriser more in every frame the window draws.
+    setSmooth(false);
 }
 
 void FadedImage::setSource(const QUrl& source)

@@ -65,6 +65,51 @@ int changeSteps(const QList<KeyedListModel::Row>& current, const QList<KeyedList
     return steps;
 }
 
+// Adds to `roles` the numbers of the roles (named in `names`, numbered from
+// Qt::UserRole + 1) whose values differ between the two rows; none when the
+// rows share their data.
+void addChangedRoles(const QStringList& names, const QVariantMap& before, const QVariantMap& after, QList<int>& roles)
+{
+    if (before.isSharedWith(after))
+        return;
+    for (int i = 0; i < names.size(); ++i) {
+        const int number = Qt::UserRole + 1 + i;
+        if (roles.contains(number))
+            continue;
+        const auto was = before.constFind(names.at(i));
+        const auto is = after.constFind(names.at(i));
+        const bool wasThere = was != before.constEnd();
+        const bool isThere = is != after.constEnd();
+        if (wasThere != isThere || (wasThere && !(*was == *is)))
+            roles.append(number);
+    }
+}
+
+// Takes the values of `rows`, which hold the keys of `current` in their
+// order: one dataChanged per contiguous run of changed rows, naming the roles
+// that changed in it, so a view updates only those of each delegate (a block
+// that moved re-reads its position, not its look).
+void changeValues(
+    KeyedListModel& model, const QStringList& names, QList<KeyedListModel::Row>& current, const QList<KeyedListModel::Row>& rows)
+{
+    for (int i = 0; i < rows.size();) {
+        if (current.at(i) == rows.at(i)) {
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < rows.size() && !(current.at(last + 1) == rows.at(last + 1)))
+            ++last;
+        QList<int> roles;
+        for (int j = i; j <= last; ++j) {
+            addChangedRoles(names, current.at(j).values, rows.at(j).values, roles);
+            current[j] = rows.at(j);
+        }
+        emit model.dataChanged(model.index(i), model.index(last), roles);
+        i = last + 1;
+    }
+}
+
 } // namespace
 
 KeyedListModel::KeyedListModel(const QStringList& roles, QObject* parent)
@@ -137,6 +182,15 @@ void KeyedListModel::setRows(QList<Row> rows)
     // The same rows again (a caller that kept its unchanged rows hands over
     // values sharing their data, so this costs a key comparison a row).
     if (rows == m_rows) {
+        emit rowsSet();
+        return;
+    }
+    // The current keys in their order (a drag step, an edit in place; they
+    // are unique already): only values changed, so neither the key index nor the order is worked out.
+    const bool sameKeys = rows.size() == m_rows.size()
+        && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(), [](const Row& a, const Row& b) { return a.key == b.key; });
+    if (sameKeys) {
+        changeValues(*this, m_roles, m_rows, rows);
         emit rowsSet();
         return;
     }
@@ -239,20 +293,8 @@ void KeyedListModel::setRows(QList<Row> rows)
         i = last + 1;
     }
 
-    // 4. Changed values, one signal per contiguous run.
-    for (int i = 0; i < rows.size();) {
-        if (m_rows.at(i) == rows.at(i)) {
-            ++i;
-            continue;
-        }
-        int last = i;
-        while (last + 1 < rows.size() && !(m_rows.at(last + 1) == rows.at(last + 1)))
-            ++last;
-        for (int j = i; j <= last; ++j)
-            m_rows[j] = rows.at(j);
-        emit dataChanged(index(i), index(last));
-        i = last + 1;
-    }
+    // 4. Changed values.
+    changeValues(*this, m_roles, m_rows, rows);
     if (count() != oldCount)
         emit countChanged();
     emit rowsSet();

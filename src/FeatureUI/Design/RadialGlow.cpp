@@ -24,6 +24,12 @@ RadialGlow::RadialGlow(QQuickItem* parent)
 {
     setAntialiasing(false);
     setMipmap(false);
+    // Nearest texels, not filtered: a ramp spans at least 128 texels, so
+    // neighbours differ by two levels of 8 bits at most (under one for the
+    // canvas's faint glow) and the steps do not show, while the software
+    // rasteriser fills an unfiltered texture at well under the cost of a
+    // filtered one, in every frame the window draws.
+    setSmooth(false);
 }
 
 void RadialGlow::setColor(const QColor& color)

@@ -17,9 +17,13 @@ namespace vantle {
 namespace {
 
 // Texels along each side of the corner texture, whatever the ramp's
-// length: the curve is smooth, so a straight line between 64 samples stays
-// within a tenth of a level of it (an 8-bit texel holds no finer).
-constexpr int kTexels = 64;
+// length. They are drawn nearest, not filtered (the software rasteriser
+// fills an unfiltered texture at well under a filtered one's cost, in every
+// frame the window draws): at 128 the curve rises by at most four levels of
+// 8 bits from one texel to the next at full strength, two at the half
+// strength of the darkest theme's shadow, so a pixel is at most one level
+// off the filtered value and the steps do not show.
+constexpr int kTexels = 128;
 
 // The glow's strength along one axis, `t` the share of the ramp crossed.
 double rampStrength(double t)
@@ -117,7 +121,7 @@ public:
                     *index++ = static_cast<quint16>(corner + step);
             }
         }
-        m_material.setFiltering(QSGTexture::Linear);
+        m_material.setFiltering(QSGTexture::Nearest);
         m_material.setHorizontalWrapMode(QSGTexture::ClampToEdge);
         m_material.setVerticalWrapMode(QSGTexture::ClampToEdge);
         setGeometry(&m_geometry);

@@ -5,8 +5,9 @@
 
 namespace vantle {
 
-SymbolImageCache::SymbolImageCache(const SymbolTable& table)
+SymbolImageCache::SymbolImageCache(const SymbolTable& table, qsizetype budgetBytes)
     : m_renderer(std::make_unique<SymbolImageProvider>(table))
+    , m_images(budgetBytes)
 { }
 
 SymbolImageCache::~SymbolImageCache() = default;
@@ -23,21 +24,28 @@ bool SymbolImageCache::contains(const SymbolImageKey& key) const
     return m_images.contains(key);
 }
 
+qsizetype SymbolImageCache::bytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_images.totalCost();
+}
+
 QImage SymbolImageCache::image(const SymbolImageKey& key)
 {
     if (key.isNull())
         return {};
     {
         QMutexLocker lock(&m_mutex);
-        const auto found = m_images.constFind(key);
-        if (found != m_images.cend())
+        // Taking it marks it as drawn last.
+        if (const QImage* found = m_images.object(key))
             return *found;
     }
     // Rendered outside the lock: two threads asking for one new key at once
     // both render it, the same pixels.
     const QImage image = m_renderer->render(key.name, QColor::fromRgba(key.color), key.fill, QSize(key.side, key.side));
     QMutexLocker lock(&m_mutex);
-    m_images.insert(key, image);
+    // One image over the whole budget is drawn but not kept.
+    m_images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QCache>
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QString>
@@ -31,11 +31,16 @@ struct SymbolImageKey {
 // lookup. An image is rendered when a window first draws it, so a symbol
 // made hidden renders nothing. (Rendering ahead on a worker thread while
 // the window's objects are made was measured: the first frame came no
-// sooner.) Any thread.
+// sooner.) The cache keeps the images drawn last up to a budget in bytes:
+// a tint that animates makes a new key each frame, and the images a window
+// has uploaded live on in its textures anyway. Any thread.
 class SymbolImageCache
 {
 public:
-    explicit SymbolImageCache(const SymbolTable& table);
+    // Some hundred symbols of a window at twice its point sizes.
+    static constexpr qsizetype defaultBudget = 4 * 1024 * 1024;
+
+    explicit SymbolImageCache(const SymbolTable& table, qsizetype budgetBytes = defaultBudget);
     ~SymbolImageCache();
     SymbolImageCache(const SymbolImageCache&) = delete;
     SymbolImageCache& operator=(const SymbolImageCache&) = delete;
@@ -45,13 +50,15 @@ public:
 
     [[nodiscard]] QImage image(const SymbolImageKey& key);
     [[nodiscard]] bool contains(const SymbolImageKey& key) const;
+    // The bytes of the images kept.
+    [[nodiscard]] qsizetype bytes() const;
     // Forgets every image: what a fresh start holds.
     void clear();
 
 private:
     std::unique_ptr<SymbolImageProvider> m_renderer;
     mutable QMutex m_mutex;
-    QHash<SymbolImageKey, QImage> m_images;
+    QCache<SymbolImageKey, QImage> m_images;
 };
 
 } // namespace vantle

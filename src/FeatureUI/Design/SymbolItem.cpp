@@ -2,6 +2,7 @@
 
 #include <QEasingCurve>
 #include <QHash>
+#include <QMutex>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
@@ -11,16 +12,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vantle {
 
 // One per window, its child: the textures of the symbols drawn in it, one
-// per key, made and released on the window's render thread.
+// per key, made on the window's render thread. Each counts the symbols whose
+// node draws it; one no symbol draws is kept a while (a symbol shown again,
+// a hover tint going back, costs no upload) and goes after the sync once more
+// than `keptIdle` wait.
 class SymbolTextures : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int keptIdle = 64;
+
     static SymbolTextures* of(QQuickWindow* window)
     {
         if (auto* found = window->findChild<SymbolTextures*>(QString(), Qt::FindDirectChildrenOnly))
@@ -28,19 +35,49 @@ public:
         return new SymbolTextures(window);
     }
 
-    // On the render thread, while the scene graph syncs.
-    QSGTexture* texture(const SymbolImageKey& key)
+    // On the render thread, while the scene graph syncs: `wanted`'s texture
+    // now drawn instead of `held`'s (either may be null).
+    QSGTexture* swap(SymbolTextureHold& held, const SymbolImageKey& wanted)
     {
-        const auto found = m_textures.constFind(key);
-        if (found != m_textures.cend())
-            return *found;
-        QSGTexture* texture = m_window->createTextureFromImage(SymbolImageCache::shared().image(key));
-        texture->setFiltering(QSGTexture::Linear);
-        m_textures.insert(key, texture);
+        QMutexLocker lock(&m_mutex);
+        QSGTexture* texture = nullptr;
+        if (!wanted.isNull()) {
+            Entry& entry = m_entries[wanted];
+            if (entry.texture && entry.users == 0)
+                --m_idle;
+            if (!entry.texture) {
+                entry.texture = m_window->createTextureFromImage(SymbolImageCache::shared().image(wanted));
+                entry.texture->setFiltering(QSGTexture::Linear);
+            }
+            ++entry.users;
+            texture = entry.texture;
+        }
+        dropLocked(held);
+        held = { wanted, m_generation };
         return texture;
     }
 
+    // Any thread: the symbol's node is gone or going.
+    void drop(SymbolTextureHold& held)
+    {
+        QMutexLocker lock(&m_mutex);
+        dropLocked(held);
+        held = {};
+    }
+
+    [[nodiscard]] int count() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return static_cast<int>(m_entries.size());
+    }
+
 private:
+    struct Entry {
+        QSGTexture* texture = nullptr;
+        int users = 0;
+        quint64 idleSince = 0;
+    };
+
     explicit SymbolTextures(QQuickWindow* window)
         : QObject(window)
         , m_window(window)
@@ -48,16 +85,65 @@ private:
         // The scene graph going (hidden, or the window closing) takes the
         // nodes with it; the textures go on the same thread.
         connect(window, &QQuickWindow::sceneGraphInvalidated, this, &SymbolTextures::release, Qt::DirectConnection);
+        // After the sync every node holds the texture it draws: an idle one
+        // can go. (Nodes of symbols deleted since the last frame went at the
+        // start of the sync.)
+        connect(window, &QQuickWindow::afterSynchronizing, this, &SymbolTextures::sweep, Qt::DirectConnection);
+    }
+
+    void dropLocked(const SymbolTextureHold& held)
+    {
+        // A key of a scene graph since released holds nothing.
+        if (held.key.isNull() || held.generation != m_generation)
+            return;
+        const auto found = m_entries.find(held.key);
+        if (found == m_entries.end() || found->users == 0)
+            return;
+        if (--found->users == 0) {
+            found->idleSince = ++m_clock;
+            ++m_idle;
+        }
+    }
+
+    void sweep()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_idle <= keptIdle)
+            return;
+        std::vector<quint64> idle;
+        idle.reserve(m_idle);
+        for (const Entry& entry : std::as_const(m_entries))
+            if (entry.users == 0)
+                idle.push_back(entry.idleSince);
+        std::nth_element(idle.begin(), idle.end() - keptIdle, idle.end());
+        const quint64 oldestKept = *(idle.end() - keptIdle);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->users == 0 && it->idleSince < oldestKept) {
+                delete it->texture;
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_idle = keptIdle;
     }
 
     void release()
     {
-        qDeleteAll(m_textures);
-        m_textures.clear();
+        QMutexLocker lock(&m_mutex);
+        for (const Entry& entry : std::as_const(m_entries))
+            delete entry.texture;
+        m_entries.clear();
+        m_idle = 0;
+        ++m_generation;
     }
 
     QQuickWindow* m_window;
-    QHash<SymbolImageKey, QSGTexture*> m_textures;
+    mutable QMutex m_mutex;
+    QHash<SymbolImageKey, Entry> m_entries;
+    int m_idle = 0;
+    quint64 m_clock = 0;
+    quint64 m_generation = 1;
 };
 
 namespace {
@@ -165,7 +251,20 @@ SymbolItem::SymbolItem(QQuickItem* parent)
     connect(this, &PixelRatioItem::devicePixelRatioChanged, this, [this] { refresh(false); });
 }
 
-SymbolItem::~SymbolItem() = default;
+SymbolItem::~SymbolItem()
+{
+    // The node goes with the next sync; its textures may go after it.
+    if (m_textures) {
+        m_textures->drop(m_heldFront);
+        m_textures->drop(m_heldBack);
+    }
+}
+
+int SymbolItem::textureCount(QQuickWindow* window)
+{
+    const auto* textures = window ? window->findChild<SymbolTextures*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return textures ? textures->count() : 0;
+}
 
 void SymbolItem::setName(const QString& name)
 {
@@ -235,8 +334,14 @@ void SymbolItem::componentComplete()
 void SymbolItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     PixelRatioItem::itemChange(change, data);
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
+        // The old window deletes the node with its next sync.
+        if (m_textures) {
+            m_textures->drop(m_heldFront);
+            m_textures->drop(m_heldBack);
+        }
         m_textures = data.window ? SymbolTextures::of(data.window) : nullptr;
+    }
 }
 
 void SymbolItem::refresh(bool replacing)
@@ -305,10 +410,14 @@ QSGNode* SymbolItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 {
     QQuickWindow* target = window();
     if (m_front.isNull() || !target || !m_textures) {
+        if (m_textures) {
+            m_textures->drop(m_heldFront);
+            m_textures->drop(m_heldBack);
+        }
         delete node;
         return nullptr;
     }
-    QSGTexture* front = m_textures->texture(m_front);
+    QSGTexture* front = m_textures->swap(m_heldFront, m_front);
     const qreal side = m_pointSize * m_scale;
     const QPointF centre(centringHalf(width()) - centringHalf(m_pointSize) + m_pointSize / 2,
         centringHalf(height()) - centringHalf(m_pointSize) + m_pointSize / 2);
@@ -316,6 +425,7 @@ QSGNode* SymbolItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 
     const bool plain = !m_motion || (m_backOpacity <= 0 && m_frontOpacity >= 1);
     if (plain) {
+        m_textures->drop(m_heldBack);
         if (node && node->type() != QSGNode::GeometryNodeType) {
             delete node;
             node = nullptr;
@@ -327,7 +437,7 @@ QSGNode* SymbolItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         node = nullptr;
     }
     auto* fading = node ? static_cast<FadingNode*>(node) : new FadingNode;
-    QSGTexture* back = m_back.isNull() || m_backOpacity <= 0 ? nullptr : m_textures->texture(m_back);
+    QSGTexture* back = m_textures->swap(m_heldBack, m_backOpacity <= 0 ? SymbolImageKey {} : m_back);
     // The replaced image fades out in the same place, at the same scale.
     fading->update(target, back, m_backOpacity, front, m_frontOpacity, rect);
     return fading;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QQuickWindow;
 class QSGTexture;
 class QVariantAnimation;
 class QSequentialAnimationGroup;
@@ -16,6 +17,13 @@ class QSequentialAnimationGroup;
 namespace vantle {
 
 class SymbolTextures;
+
+// A window's symbol texture as a symbol's node holds it: the key and the
+// scene graph it was made in.
+struct SymbolTextureHold {
+    SymbolImageKey key;
+    quint64 generation = 0;
+};
 
 // A symbol from the interface's table, tinted, at a point size, as QML's
 // `Symbol`. `fill` draws the fill variant where the table has one. A new
@@ -73,6 +81,10 @@ public:
 
     Q_INVOKABLE void bounce();
 
+    // The symbol textures `window` keeps: those its symbols draw and the
+    // few last let go.
+    [[nodiscard]] static int textureCount(QQuickWindow* window);
+
 signals:
     void nameChanged();
     void pointSizeChanged();
@@ -109,8 +121,10 @@ private:
     qreal m_backOpacity = 0;
     std::unique_ptr<Motion> m_motion;
 
-    // The window's shared textures, read only while the scene graph syncs.
+    // The window's shared textures, and those this symbol's node draws.
     QPointer<SymbolTextures> m_textures;
+    SymbolTextureHold m_heldFront;
+    SymbolTextureHold m_heldBack;
 };
 
 } // namespace vantle

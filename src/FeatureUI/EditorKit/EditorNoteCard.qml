@@ -22,6 +22,8 @@ Item {
 
     // Blanks count: a URL of one space still shows its row.
     readonly property bool hasLink: root.showsLink || root.url.length > 0
+    // The link's input, once its row is made.
+    property Item linkField: null
     readonly property var look: EditorLooks.look(EditorLooks.NoteCard, root.notesFocused || root.linkFocused ? EditorLooks.Focused : 0, "transparent",
         Theme.colors, Theme.isDark, Theme.metrics.borderWidth)
 
@@ -100,7 +102,8 @@ Item {
                 ToolTip.delay: 600
                 onClicked: {
                     root.showsLinkEdited(true);
-                    linkInput.forceActiveFocus();
+                    linkSlot.wanted = true;
+                    root.linkField.forceActiveFocus();
                     root.linkFocusEdited(true);
                 }
                 contentItem: Symbol {
@@ -116,31 +119,44 @@ Item {
             Layout.preferredHeight: 1
             color: Theme.colors.separator
         }
-        RowLayout {
+        // Made once there is a link or one is asked for (most notes never
+        // have one), then kept.
+        FirstUseSlot {
+            id: linkSlot
             visible: root.hasLink
             Layout.fillWidth: true
-            spacing: Theme.metrics.space(3)
-            Symbol {
-                name: "link"
-                pointSize: Theme.typography.body.pixelSize
-                color: Theme.colors.textSecondary
-            }
-            TextField {
-                id: linkInput
-                objectName: "linkInput"
-                Layout.fillWidth: true
-                padding: 0
-                background: null
-                text: root.url
-                placeholderText: qsTr("https://…")
-                placeholderTextColor: Theme.colors.textTertiary
-                font: Theme.typography.body
-                color: Theme.colors.textPrimary
-                Accessible.name: root.urlAccessibilityLabel
-                onTextEdited: root.urlEdited(text)
-                onActiveFocusChanged: if (activeFocus !== root.linkFocused) root.linkFocusEdited(activeFocus)
-                readonly property bool wanted: root.linkFocused
-                onWantedChanged: if (wanted && !activeFocus) forceActiveFocus()
+            component: RowLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: Theme.metrics.space(3)
+                Symbol {
+                    name: "link"
+                    pointSize: Theme.typography.body.pixelSize
+                    color: Theme.colors.textSecondary
+                }
+                TextField {
+                    id: linkInput
+                    objectName: "linkInput"
+                    Layout.fillWidth: true
+                    padding: 0
+                    background: null
+                    text: root.url
+                    placeholderText: qsTr("https://…")
+                    placeholderTextColor: Theme.colors.textTertiary
+                    font: Theme.typography.body
+                    color: Theme.colors.textPrimary
+                    Accessible.name: root.urlAccessibilityLabel
+                    onTextEdited: root.urlEdited(text)
+                    onActiveFocusChanged: if (activeFocus !== root.linkFocused) root.linkFocusEdited(activeFocus)
+                    readonly property bool wanted: root.linkFocused
+                    onWantedChanged: if (wanted && !activeFocus) forceActiveFocus()
+                    Component.onCompleted: {
+                        root.linkField = linkInput;
+                        // Made while the focus is already asked for.
+                        if (wanted && !activeFocus)
+                            forceActiveFocus();
+                    }
+                }
             }
         }
     }

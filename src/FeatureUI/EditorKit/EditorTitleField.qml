@@ -119,20 +119,21 @@ ColumnLayout {
                 objectName: "emojiButton"
                 Accessible.name: qsTr("Emoji & Symbols")
                 focusPolicy: Qt.NoFocus
-                // Made on the first click: most titles never open it.
-                property EmojiPalette palette: null
                 onClicked: {
                     input.area.forceActiveFocus();
                     root.focusEdited(true);
-                    if (!emojiButton.palette)
-                        emojiButton.palette = paletteComponent.createObject(emojiButton, { "target": input.area }) as EmojiPalette;
+                    paletteSlot.wanted = true;
                     // After the focus has moved, so the palette keeps the input's caret.
-                    Qt.callLater(emojiButton.palette.open); // qmllint disable type
+                    Qt.callLater((paletteSlot.content as EmojiPalette).open); // qmllint disable type
                 }
-                Component {
-                    id: paletteComponent
-                    EmojiPalette {
+                // Made on the first click: most titles never open it.
+                FirstUseSlot {
+                    id: paletteSlot
+                    anchors.fill: parent
+                    wanted: false
+                    component: EmojiPalette {
                         objectName: "emojiPalette"
+                        target: input.area
                     }
                 }
                 contentItem: Symbol {
@@ -146,60 +147,48 @@ ColumnLayout {
 
     // Its content is made the first time there is a preview (most titles
     // never have one), then kept and only hidden.
-    Item {
-        id: previewRow
+    FirstUseSlot {
         objectName: "previewRow"
         visible: root.previewText.length > 0
         Layout.fillWidth: true
-        implicitHeight: previewRow.content ? previewRow.content.implicitHeight : 0
-        property Item content: null
-        function make() {
-            if (previewRow.visible && !previewRow.content)
-                previewRow.content = previewContent.createObject(previewRow) as Item;
-        }
-        onVisibleChanged: previewRow.make()
-        Component.onCompleted: previewRow.make()
-        Component {
-            id: previewContent
-            Rectangle {
-                anchors.fill: parent
-                implicitHeight: preview.implicitHeight + 2 * Theme.metrics.space(1)
-                radius: height / 2
-                color: Theme.colors.accentSoft
+        component: Rectangle {
+            anchors.fill: parent
+            implicitHeight: preview.implicitHeight + 2 * Theme.metrics.space(1)
+            radius: height / 2
+            color: Theme.colors.accentSoft
 
-                RowLayout {
-                    id: preview
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.metrics.space(3)
-                    anchors.rightMargin: Theme.metrics.space(3)
-                    spacing: Theme.metrics.space(2)
-                    Symbol {
-                        name: "sparkles"
-                        pointSize: Theme.typography.caption.pixelSize
-                        color: Theme.colors.accent
-                    }
-                    Text {
-                        objectName: "previewText"
-                        Layout.fillWidth: true
-                        text: root.previewText
+            RowLayout {
+                id: preview
+                anchors.fill: parent
+                anchors.leftMargin: Theme.metrics.space(3)
+                anchors.rightMargin: Theme.metrics.space(3)
+                spacing: Theme.metrics.space(2)
+                Symbol {
+                    name: "sparkles"
+                    pointSize: Theme.typography.caption.pixelSize
+                    color: Theme.colors.accent
+                }
+                Text {
+                    objectName: "previewText"
+                    Layout.fillWidth: true
+                    text: root.previewText
+                    textFormat: Text.PlainText
+                    color: Theme.colors.textSecondary
+                    font: Theme.typography.caption
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                PlainHandButton {
+                    objectName: "applyPreview"
+                    Layout.leftMargin: Theme.metrics.space(1)
+                    Accessible.name: qsTr("Apply")
+                    Accessible.description: root.previewHint
+                    onClicked: root.applyPreview()
+                    contentItem: Text {
+                        text: qsTr("Apply")
                         textFormat: Text.PlainText
-                        color: Theme.colors.textSecondary
-                        font: Theme.typography.caption
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                    }
-                    PlainHandButton {
-                        objectName: "applyPreview"
-                        Layout.leftMargin: Theme.metrics.space(1)
-                        Accessible.name: qsTr("Apply")
-                        Accessible.description: root.previewHint
-                        onClicked: root.applyPreview()
-                        contentItem: Text {
-                            text: qsTr("Apply")
-                            textFormat: Text.PlainText
-                            color: Theme.colors.accent
-                            font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
-                        }
+                        color: Theme.colors.accent
+                        font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
                     }
                 }
             }

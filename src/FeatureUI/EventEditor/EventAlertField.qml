@@ -13,11 +13,6 @@ Item {
 
     property EventEditorModel editor
 
-    // The picker's popover, made the first time it is wanted.
-    property Item popover: null
-    readonly property bool popoverWanted: root.editor.showAlertPopover
-    onPopoverWantedChanged: if (root.popoverWanted && !root.popover) root.popover = popoverComponent.createObject(button) as Item
-
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
@@ -40,9 +35,11 @@ Item {
             title: root.editor.alertTitle
         }
 
-        Component {
-            id: popoverComponent
-            StablePopover {
+        // The picker's popover, made the first time it is wanted.
+        FirstUseSlot {
+            anchors.fill: parent
+            wanted: root.editor.showAlertPopover
+            component: StablePopover {
                 objectName: "alertPopover"
                 anchorAlignment: Qt.AlignLeft | Qt.AlignVCenter
                 preferredEdge: PopoverPlacement.Leading

@@ -341,26 +341,14 @@ Item {
                     }
 
                     // Made once the event has people (a new one never does), then kept.
-                    Item {
-                        id: attendeesSlot
+                    FirstUseSlot {
                         objectName: "attendeesSection"
                         visible: root.editor.attendees.length > 0
                         Layout.fillWidth: true
-                        implicitHeight: attendeesSlot.content ? attendeesSlot.content.implicitHeight : 0
-                        property Item content: null
-                        function make() {
-                            if (attendeesSlot.visible && !attendeesSlot.content)
-                                attendeesSlot.content = attendeesComponent.createObject(attendeesSlot) as Item;
-                        }
-                        onVisibleChanged: attendeesSlot.make()
-                        Component.onCompleted: attendeesSlot.make()
-                        Component {
-                            id: attendeesComponent
-                            EventAttendeesSection {
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                editor: root.editor
-                            }
+                        component: EventAttendeesSection {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            editor: root.editor
                         }
                     }
                 }

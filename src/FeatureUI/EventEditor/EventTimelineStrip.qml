@@ -108,21 +108,29 @@ Item {
         Column {
             width: timeline.contentWidth
 
-            Row {
+            // Labels for the five columns the viewport can show (it is four
+            // wide), moved along as it scrolls, rather than all 25.
+            Item {
+                id: hourLabels
                 objectName: "hourLabels"
+                width: timeline.contentWidth
                 height: root.labelHeight
                 Accessible.ignored: true
+                readonly property int firstHour: timeline.hourWidth > 0
+                    ? Math.max(0, Math.min(timeline.hourTitles.length - 5, Math.floor(scroller.contentX / timeline.hourWidth))) : 0
                 Repeater {
-                    model: timeline.hourTitles
+                    model: 5
                     // The text centred on whole pixels, as anchors place it.
                     delegate: Item {
                         id: hourCell
-                        required property string modelData
+                        required property int index
+                        readonly property int hour: hourLabels.firstHour + hourCell.index
+                        x: hourCell.hour * timeline.hourWidth
                         width: timeline.hourWidth
                         height: root.labelHeight
                         Text {
                             anchors.centerIn: parent
-                            text: hourCell.modelData
+                            text: hourCell.hour < timeline.hourTitles.length ? timeline.hourTitles[hourCell.hour] : ""
                             textFormat: Text.PlainText
                             font: root.hourFont
                             color: Theme.colors.textSecondary
@@ -408,76 +416,65 @@ Item {
 
                 // Its content is made the first time the draft is all-day, then
                 // kept and only hidden.
-                Item {
-                    id: allDayBar
+                FirstUseSlot {
                     objectName: "allDayBar"
                     visible: root.isAllDay
                     x: timeline.allDayX
                     y: root.blockTop
                     width: timeline.allDayWidth
                     height: root.blockHeight
-                    property Item content: null
-                    function make() {
-                        if (allDayBar.visible && !allDayBar.content)
-                            allDayBar.content = allDayContent.createObject(allDayBar) as Item;
-                    }
-                    onVisibleChanged: allDayBar.make()
-                    Component.onCompleted: allDayBar.make()
-                    Component {
-                        id: allDayContent
-                        Item {
-                            id: allDayBody
-                            anchors.fill: parent
-                            // Empty while hidden, as the block's.
-                            readonly property string shownTitle: root.isAllDay ? timeline.displayTitle : ""
-                            containmentMask: ShapeMask {
-                                shape: ShapeMask.RoundedRectangle
-                                width: allDayBody.width
-                                height: allDayBody.height
-                                radius: 10
-                            }
-                            Accessible.role: Accessible.Button
-                            Accessible.name: allDayBody.shownTitle + ", " + qsTr("All day")
-                            Accessible.onPressAction: root.tapBlock()
+                    component: Item {
+                        id: allDayBody
+                        anchors.fill: parent
+                        // Empty while hidden, as the block's.
+                        readonly property string shownTitle: root.isAllDay ? timeline.displayTitle : ""
+                        containmentMask: ShapeMask {
+                            shape: ShapeMask.RoundedRectangle
+                            width: allDayBody.width
+                            height: allDayBody.height
+                            radius: 10
+                        }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: allDayBody.shownTitle + ", " + qsTr("All day")
+                        Accessible.onPressAction: root.tapBlock()
 
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 10
-                                color: root.tint
-                            }
-                            Row {
-                                x: 14
-                                width: parent.width - 28
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 10
+                            color: root.tint
+                        }
+                        Row {
+                            x: 14
+                            width: parent.width - 28
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: Theme.metrics.space(2)
+                            clip: true
+                            Symbol {
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: Theme.metrics.space(2)
-                                clip: true
-                                Symbol {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "sun.max.fill"
-                                    pointSize: 15
-                                    color: root.tintForeground
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: allDayBody.shownTitle
-                                    textFormat: Text.PlainText
-                                    maximumLineCount: 1
-                                    font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
-                                    color: root.tintForeground
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: qsTr("All day")
-                                    textFormat: Text.PlainText
-                                    font: Fonts.weighted(Theme.typography.caption, Font.Medium)
-                                    color: root.tintForeground
-                                    opacity: 0.9
-                                }
+                                name: "sun.max.fill"
+                                pointSize: 15
+                                color: root.tintForeground
                             }
-                            TapHandler {
-                                gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: root.tapBlock()
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: allDayBody.shownTitle
+                                textFormat: Text.PlainText
+                                maximumLineCount: 1
+                                font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
+                                color: root.tintForeground
                             }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("All day")
+                                textFormat: Text.PlainText
+                                font: Fonts.weighted(Theme.typography.caption, Font.Medium)
+                                color: root.tintForeground
+                                opacity: 0.9
+                            }
+                        }
+                        TapHandler {
+                            gesturePolicy: TapHandler.ReleaseWithinBounds
+                            onTapped: root.tapBlock()
                         }
                     }
                 }

@@ -15,11 +15,16 @@ namespace {
 class QAudioSinkOutput final : public AudioOutput
 {
 public:
-    QAudioSinkOutput() { connect(&m_devices, &QMediaDevices::audioOutputsChanged, this, &AudioOutput::devicesChanged); }
-
     bool open(QIODevice* source) override
     {
         close();
+        // Watching the devices loads Qt Multimedia's backend (its plugin,
+        // the sound server's client and their threads): made with the first
+        // sound, not with the application, most of whose runs play none.
+        if (!m_devices) {
+            m_devices = std::make_unique<QMediaDevices>();
+            connect(m_devices.get(), &QMediaDevices::audioOutputsChanged, this, &AudioOutput::devicesChanged);
+        }
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return false;
@@ -60,7 +65,7 @@ public:
     [[nodiscard]] bool isOpen() const override { return m_sink != nullptr; }
 
 private:
-    QMediaDevices m_devices;
+    std::unique_ptr<QMediaDevices> m_devices;
     std::unique_ptr<QAudioSink> m_sink;
 };
 

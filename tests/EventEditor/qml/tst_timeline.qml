@@ -133,6 +133,24 @@ Item {
             compare(accessory.x + accessory.width / 2, scroller.contentX + 200);
         }
 
+        // Only the columns in view have labels, so they must move with it.
+        function test_theHourLabelsFollowTheScroll() {
+            const scroller = named("timelineScroller");
+            const labels = named("hourLabels");
+            const titles = strip.model.hourTitles;
+            for (const column of [0, 8, 11, 21]) {
+                scroller.contentX = column * 100;
+                const shown = [];
+                for (let i = 0; i < labels.children.length; ++i) {
+                    const cell = labels.children[i];
+                    const centre = cell.x + cell.width / 2;
+                    if (cell.children.length > 0 && centre > scroller.contentX && centre < scroller.contentX + scroller.width)
+                        shown.push(cell.children[0].text);
+                }
+                compare(shown, titles.slice(column, column + 4), "from column " + column);
+            }
+        }
+
         function test_pagingButtonsScrollThreeColumns() {
             const scroller = named("timelineScroller");
             compare(scroller.contentX, 800);
