@@ -11,10 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -85,34 +89,81 @@ QString applicationBinary()
     return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
 }
 
+// Starts each of `programs` in turn every iteration (warm: each in its own
+// folders, kept from a first, unmeasured start) and gives each one's mean
+// milliseconds; empty, with the run marked, when one never drew.
+std::vector<double> meanStartsInTurns(benchmark::State& state, bool warm, const QStringList& programs)
+{
+    std::vector<std::unique_ptr<QTemporaryDir>> roots;
+    for (qsizetype i = 0; i < programs.size(); ++i)
+        roots.push_back(std::make_unique<QTemporaryDir>());
+    const auto start = [&](qsizetype i) {
+        return warm ? millisecondsToFirstFrame(programs[i], roots[static_cast<size_t>(i)]->path()) : millisecondsToFirstFrame(programs[i]);
+    };
+    std::vector<double> totals(static_cast<size_t>(programs.size()), 0.0);
+    for (qsizetype i = 0; warm && i < programs.size(); ++i) {
+        if (start(i) < 0) {
+            state.SkipWithError("no first frame");
+            return {};
+        }
+    }
+    int runs = 0;
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < programs.size(); ++i) {
+            const double ms = start(i);
+            if (ms < 0) {
+                state.SkipWithError("no first frame");
+                return {};
+            }
+            totals[static_cast<size_t>(i)] += ms;
+        }
+        ++runs;
+    }
+    for (double& total : totals)
+        total /= runs;
+    return totals;
+}
+
 void startToFirstFrame(benchmark::State& state, bool warm, const QString& minimalBinary = QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY),
     const QString& appBinary = applicationBinary())
 {
-    const QTemporaryDir appRoot;
-    const QTemporaryDir minimalRoot;
-    if (warm
-        && (millisecondsToFirstFrame(appBinary, appRoot.path()) < 0 || millisecondsToFirstFrame(minimalBinary, minimalRoot.path()) < 0)) {
-        state.SkipWithError("no first frame");
+    const std::vector<double> means = meanStartsInTurns(state, warm, { appBinary, minimalBinary });
+    if (means.empty())
         return;
-    }
-    double app = 0;
-    double minimal = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double a = warm ? millisecondsToFirstFrame(appBinary, appRoot.path()) : millisecondsToFirstFrame(appBinary);
-        const double m = warm ? millisecondsToFirstFrame(minimalBinary, minimalRoot.path()) : millisecondsToFirstFrame(minimalBinary);
-        if (a < 0 || m < 0) {
-            state.SkipWithError("no first frame");
-            return;
-        }
-        app += a;
-        minimal += m;
-        ++runs;
-    }
-    state.counters["app_ms"] = app / runs;
-    state.counters["minimal_ms"] = minimal / runs;
-    state.counters["ratio"] = app / minimal;
+    state.counters["app_ms"] = means[0];
+    state.counters["minimal_ms"] = means[1];
+    state.counters["ratio"] = means[0] / means[1];
 }
+
+// The figure and its floor from the same load: the application, the window
+// drawing with only the GL programs of Qt Quick's own items that the
+// application's first frame also needs (fresh: each program compiled), and
+// the minimal window start in turns. "ratio" is the
+// application's against the minimal window, "floor_ratio" the floor's.
+void startBesideItsFloor(benchmark::State& state, bool warm)
+{
+    const std::vector<double> means = meanStartsInTurns(
+        state, warm, { applicationBinary(), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY), QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY) });
+    if (means.empty())
+        return;
+    state.counters["app_ms"] = means[0];
+    state.counters["floor_ms"] = means[1];
+    state.counters["minimal_ms"] = means[2];
+    state.counters["ratio"] = means[0] / means[2];
+    state.counters["floor_ratio"] = means[1] / means[2];
+}
+
+void BM_StartBesideQtProgramsFloor(benchmark::State& state)
+{
+    startBesideItsFloor(state, false);
+}
+BENCHMARK(BM_StartBesideQtProgramsFloor)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmStartBesideQtProgramsFloor(benchmark::State& state)
+{
+    startBesideItsFloor(state, true);
+}
+BENCHMARK(BM_WarmStartBesideQtProgramsFloor)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartToFirstFrameVersusMinimalQuick(benchmark::State& state)
 {
@@ -139,22 +190,6 @@ void BM_WarmControlsFloorVersusMinimalQuick(benchmark::State& state)
     startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_CONTROLS_BINARY));
 }
 BENCHMARK(BM_WarmControlsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The floor of the application's own start: a window drawing with only the
-// GL programs of Qt Quick's own items that the application's first frame
-// also needs, fresh (each program compiled) and warm ("app_ms" here is
-// that window).
-void BM_StartQtProgramsFloorVersusMinimalQuick(benchmark::State& state)
-{
-    startToFirstFrame(state, false, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY));
-}
-BENCHMARK(BM_StartQtProgramsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_WarmStartQtProgramsFloorVersusMinimalQuick(benchmark::State& state)
-{
-    startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_PROGRAMS_BINARY));
-}
-BENCHMARK(BM_WarmStartQtProgramsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Resident memory in megabytes and processor ticks of a running process.
 double residentMegabytes(qint64 pid)

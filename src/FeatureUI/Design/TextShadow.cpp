@@ -1,13 +1,16 @@
 #include "FeatureUI/Design/TextShadow.h"
 
 #include <QFontMetricsF>
+#include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace vantle {
@@ -23,25 +26,79 @@ struct Line {
     qreal alpha = 1;
 };
 
+// The font `text` is drawn in: its own, or the size it was fitted to when
+// it shrinks to fit.
+QFont drawnFont(const QQuickItem* text)
+{
+    QFont font = text->property("font").value<QFont>();
+    // The scene graph draws glyphs from their outlines, unhinted.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (text->property("fontSizeMode").toInt() == 0)
+        return font;
+    const QJSValue fitted = text->property("fontInfo").value<QJSValue>();
+    if (font.pointSizeF() > 0) {
+        const qreal points = fitted.property(QStringLiteral("pointSize")).toNumber();
+        if (points > 0)
+            font.setPointSizeF(points);
+    } else {
+        const int pixels = fitted.property(QStringLiteral("pixelSize")).toInt();
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+    }
+    return font;
+}
+
+// The lines of a `Text` as it lays them out: its own breaks, wrapped at its
+// width as its wrap mode says, at most its maximum line count, each placed
+// by its alignment and spaced by its line height.
+void collectText(QQuickItem* item, QQuickItem* source, qreal alpha, std::vector<Line>& lines)
+{
+    QString text = item->property("text").toString();
+    if (text.isEmpty())
+        return;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont font = drawnFont(item);
+    const qreal left = item->property("leftPadding").toReal();
+    const qreal width = std::max<qreal>(0, item->width() - left - item->property("rightPadding").toReal());
+    const int alignment = item->property("effectiveHorizontalAlignment").toInt();
+    const bool fixedHeight = item->property("lineHeightMode").toInt() == 1;
+    const qreal lineHeight = item->property("lineHeight").toReal();
+    const int maximumLines = std::max(1, item->property("maximumLineCount").toInt());
+
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QFontMetricsF metrics(font);
+    qreal below = 0; // the baseline's distance below the first line's
+    for (int index = 0; index < maximumLines; ++index) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        // A text without a width is as wide as its longest line.
+        line.setLineWidth(width > 0 ? width : std::numeric_limits<float>::max());
+        QString shown = text.mid(line.textStart(), line.textLength());
+        // A line's break and trailing spaces take no room in its alignment.
+        while (!shown.isEmpty() && shown.back().isSpace())
+            shown.chop(1);
+        if (!shown.isEmpty()) {
+            const qreal advance = metrics.horizontalAdvance(shown);
+            const qreal x = alignment == Qt::AlignHCenter ? (width - advance) / 2 : alignment == Qt::AlignRight ? width - advance : 0;
+            const QPointF baseline(left + x, item->baselineOffset() + below);
+            lines.push_back({ shown, font, item->mapToItem(source, baseline), alpha });
+        }
+        below += fixedHeight ? lineHeight : line.height() * lineHeight;
+    }
+    layout.endLayout();
+}
+
 void collect(QQuickItem* item, QQuickItem* source, qreal opacity, std::vector<Line>& lines)
 {
     if (!item->isVisible() || opacity <= 0)
         return;
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty()) {
-            QFont font = item->property("font").value<QFont>();
-            // The scene graph draws glyphs from their outlines, unhinted.
-            font.setHintingPreference(QFont::PreferNoHinting);
-            const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
-            const int alignment = item->property("effectiveHorizontalAlignment").toInt();
-            const qreal x = alignment == Qt::AlignHCenter ? (item->width() - advance) / 2
-                : alignment == Qt::AlignRight             ? item->width() - advance
-                                                          : 0;
-            const qreal alpha = opacity * item->property("color").value<QColor>().alphaF();
-            lines.push_back({ text, font, item->mapToItem(source, QPointF(x, item->baselineOffset())), alpha });
-        }
-    }
+    if (item->inherits("QQuickText"))
+        collectText(item, source, opacity * item->property("color").value<QColor>().alphaF(), lines);
     for (QQuickItem* child : item->childItems())
         collect(child, source, opacity * child->opacity(), lines);
 }
@@ -119,6 +176,8 @@ void TextShadow::setSource(QQuickItem* source)
         m_moves[1] = connect(source, &QQuickItem::yChanged, this, stale);
         m_moves[2] = connect(source, &QQuickItem::widthChanged, this, stale);
         m_moves[3] = connect(source, &QQuickItem::heightChanged, this, stale);
+        m_moves[4] = connect(source, &QQuickItem::implicitWidthChanged, this, stale);
+        m_moves[5] = connect(source, &QQuickItem::implicitHeightChanged, this, stale);
     }
     m_stale = true;
     update();
@@ -195,9 +254,9 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(ratio, ratio);
         painter.translate(reach + m_horizontalOffset, reach + m_verticalOffset);
-        // The layer holds only what lies inside the source; its shadow moves
-        // with the offsets.
-        painter.setClipRect(QRectF(0, 0, m_source->width(), m_source->height()));
+        // Not cut to the source: a glyph reaching past it (a descender below
+        // a tight last line) is drawn whole, and so is its shadow, as far as
+        // the image reaches.
         for (const Line& line : lines) {
             painter.setFont(line.font);
             painter.setPen(QColor::fromRgbF(0, 0, 0, static_cast<float>(line.alpha)));

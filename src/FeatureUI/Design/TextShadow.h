@@ -10,14 +10,18 @@ namespace vantle {
 
 // The soft drop shadow of the texts of `source` (the item and every visible
 // text under it), drawn under them as one image: the glyphs' shape blurred
-// with a Gaussian over `radius`, moved by the offsets, in `color`. It looks
-// as a `DropShadowEffect` layer on `source` does, but the texts are drawn
-// directly and a changed text costs its one frame: a layer whose content
+// with a Gaussian over `radius`, moved by the offsets, in `color`. It takes
+// no layer: the texts are drawn directly, with no offscreen pass or program
+// of its own, and a changed text costs its one frame (a layer whose content
 // changes asks for a second frame after drawing it, which for a clock that
-// ticks each second doubles what the window draws at rest.
+// ticks each second doubles what the window draws at rest).
+// Each text casts the lines it shows: its own line breaks, wrapped at its
+// width by its wrap mode, at most its maximum line count, at its line height,
+// each line aligned, in the size it was fitted to when it shrinks to fit.
 // Set `text` to the text shown, so the shadow knows when to draw itself anew;
-// it also does when `source` moves or changes size. Place it before `source`
-// (or below it) so the texts are drawn over it.
+// it also does when `source` moves or changes size, natural size included
+// (a font that arrives late). Place it before `source` (or below it) so the
+// texts are drawn over it.
 class TextShadow : public QQuickItem
 {
     Q_OBJECT
@@ -65,7 +69,7 @@ protected:
 
 private:
     QPointer<QQuickItem> m_source;
-    QMetaObject::Connection m_moves[4];
+    QMetaObject::Connection m_moves[6];
     QString m_text;
     QColor m_color = QColor::fromRgbF(0, 0, 0, 0.5);
     qreal m_radius = 4;

@@ -57,6 +57,17 @@ Item {
         return item ? root.dayOf(item) : null;
     }
 
+    // The strip's outer 6 % at each end fade out. Each tile is drawn at the
+    // fade's strength at its centre, which follows it as the strip scrolls:
+    // no layer (an offscreen pass each frame) and no program of our own.
+    readonly property real fadeShare: 0.06
+    function edgeOpacity(centre) {
+        const reach = list.width * root.fadeShare;
+        if (reach <= 0)
+            return 1;
+        return Math.max(0, Math.min(1, centre / reach, (list.width - centre) / reach));
+    }
+
     function centreTarget(index) {
         root.placing = true;
         const saved = list.contentX;
@@ -134,20 +145,6 @@ Item {
         reuseItems: true
         onCountChanged: Qt.callLater(root.positionFirst) // qmllint disable type
         onContentXChanged: if (root.positioned) root.reportCentre()
-        layer.enabled: true
-        layer.effect: MaskEffect {
-            maskSource: Rectangle {
-                width: list.width
-                height: list.height
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.06; color: "white" }
-                    GradientStop { position: 0.94; color: "white" }
-                    GradientStop { position: 1; color: "transparent" }
-                }
-            }
-        }
 
         NumberAnimation {
             id: glide
@@ -165,6 +162,8 @@ Item {
             required property string number
             required property bool isToday
             readonly property bool isSelected: tile.index === root.selectedIndex
+            // On the background and the content: the button's own opacity dims it when pressed.
+            readonly property real edgeOpacity: root.edgeOpacity(tile.x - list.contentX + tile.width / 2)
 
             objectName: "dayTile"
             width: root.tileWidth
@@ -185,6 +184,7 @@ Item {
             onClicked: root.select(tile.day)
 
             background: Item {
+                opacity: tile.edgeOpacity
                 TodayTileBackground {
                     anchors.fill: parent
                     visible: tile.isToday && !tile.isSelected
@@ -197,6 +197,7 @@ Item {
             }
 
             contentItem: Item {
+                opacity: tile.edgeOpacity
                 Column {
                     anchors.centerIn: parent
                     spacing: Theme.metrics.space(1)

@@ -278,7 +278,7 @@ Item {
         }
     }
 
-    // Staged as a whole; the text's own layer draws its shadow.
+    // Staged as a whole; the shadow is drawn under the text, with no layer.
     Item {
         id: taglineBlock
         visible: root.showsTagline
@@ -291,6 +291,13 @@ Item {
         height: taglineText.height
         FocusStage.staged: true
 
+        TextShadow {
+            source: taglineText
+            text: taglineText.text
+            color: Qt.rgba(0, 0, 0, 0.5)
+            radius: 6
+            verticalOffset: 2
+        }
         Text {
             id: taglineText
             objectName: "sidebarTagline"
@@ -310,12 +317,6 @@ Item {
             wrapMode: Text.NoWrap
             color: "white"
             Accessible.ignored: true
-            layer.enabled: visible
-            layer.effect: DropShadowEffect {
-                color: Qt.rgba(0, 0, 0, 0.5)
-                radius: 6
-                verticalOffset: 2
-            }
         }
     }
 }

@@ -114,6 +114,34 @@ Item {
             compare(spy.signalArguments[0][0].getDate(), new Date(2026, 11, 31).getDate());
         }
 
+        // The outer 6 % at each end fade out: each tile at the fade's strength
+        // at its centre, background and content alike, wherever the strip is scrolled.
+        function test_tilesFadeOutTowardsTheEndsAsTheyScroll() {
+            const strip = stripOver(60, 30);
+            tryCompare(strip, "positioned", true);
+            const list = root.find(strip, "dayList");
+            const check = () => {
+                let faded = 0;
+                for (let i = 0; i < list.count; ++i) {
+                    const tile = list.itemAtIndex(i);
+                    if (!tile || !tile.visible)
+                        continue;
+                    const centre = tile.mapToItem(list, tile.width / 2, 0).x;
+                    const expected = Math.max(0, Math.min(1, centre / (0.06 * list.width), (list.width - centre) / (0.06 * list.width)));
+                    fuzzyCompare(tile.contentItem.opacity, expected, 0.001, "tile " + i);
+                    fuzzyCompare(tile.background.opacity, expected, 0.001, "tile " + i);
+                    if (expected > 0 && expected < 1)
+                        ++faded;
+                }
+                return faded;
+            };
+            check();
+            compare(list.itemAtIndex(30).contentItem.opacity, 1);
+            // Scrolled by part of a tile, a tile is caught inside each end's fade.
+            list.contentX += strip.tileWidth / 3 + 2;
+            verify(check() > 0);
+        }
+
         function test_followsASelectionAndAClickOnlyReports() {
             const strip = stripOver(60, 10);
             tryCompare(strip, "positioned", true);

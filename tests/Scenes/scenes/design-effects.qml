@@ -42,13 +42,13 @@ CanvasBackground {
     Rectangle {
         x: 24; y: 190; width: 320; height: 90; radius: 12
         color: Theme.palette.fill("teal")
+        TextShadow { source: shadowed; text: shadowed.text; color: Qt.rgba(0, 0, 0, 0.5); radius: 6; verticalOffset: 2 }
         Text {
+            id: shadowed
             x: 16; y: 16
             text: "Shadowed\ntagline"
             color: "white"
             font.pixelSize: 26
-            layer.enabled: true
-            layer.effect: DropShadowEffect { color: Qt.rgba(0, 0, 0, 0.5); radius: 6; verticalOffset: 2 }
         }
     }
 
