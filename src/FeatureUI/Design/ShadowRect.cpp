@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGTexture>
 #include <QSGTextureMaterial>
+#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <array>
@@ -108,7 +108,7 @@ class ShadowNode : public QSGGeometryNode
 public:
     ShadowNode()
         : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 48, QSGGeometry::UnsignedShortType)
-        , m_middleGeometry(QSGGeometry::defaultAttributes_Point2D(), 4)
+        , m_middleGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 4)
     {
         m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
         quint16* index = m_geometry.indexDataAsUShort();
@@ -137,9 +137,9 @@ public:
     // middle in the same colour.
     void useTexture(QSGTexture* texture, const QColor& color)
     {
-        if (color != m_middleMaterial.color()) {
-            m_middleMaterial.setColor(color);
-            m_middle.markDirty(DirtyMaterial);
+        if (color != m_middleColor) {
+            m_middleColor = color;
+            paintMiddle();
         }
         if (texture == m_material.texture())
             return;
@@ -168,7 +168,22 @@ public:
                 (vertex++)->set(static_cast<float>(xs[column]), static_cast<float>(ys[row]), us[column], vs[row]);
         }
         markDirty(DirtyGeometry);
-        QSGGeometry::updateRectGeometry(&m_middleGeometry, QRectF(QPointF(xs[1], ys[1]), QPointF(xs[2], ys[2])));
+        QSGGeometry::updateColoredRectGeometry(&m_middleGeometry, QRectF(QPointF(xs[1], ys[1]), QPointF(xs[2], ys[2])));
+        paintMiddle();
+    }
+
+    // The middle's four vertices in the colour, premultiplied as the
+    // vertex-colour material takes it: the same material as a plain
+    // Rectangle's, so the shadow needs no program of its own.
+    void paintMiddle()
+    {
+        const QColor rgb = m_middleColor.toRgb();
+        const qreal alpha = rgb.alphaF();
+        const auto channel = [alpha](int value) { return static_cast<uchar>(qRound(value * alpha)); };
+        QSGGeometry::ColoredPoint2D* vertex = m_middleGeometry.vertexDataAsColoredPoint2D();
+        for (int corner = 0; corner < 4; ++corner, ++vertex)
+            vertex->set(
+                vertex->x, vertex->y, channel(rgb.red()), channel(rgb.green()), channel(rgb.blue()), static_cast<uchar>(rgb.alpha()));
         m_middle.markDirty(DirtyGeometry);
     }
 
@@ -178,7 +193,8 @@ private:
     // Declared after the parent's own parts, destroyed before them; the
     // parent does not delete it (not owned by parent).
     QSGGeometry m_middleGeometry;
-    QSGFlatColorMaterial m_middleMaterial;
+    QSGVertexColorMaterial m_middleMaterial;
+    QColor m_middleColor;
     QSGGeometryNode m_middle;
 };
 
