@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Vantle.Design
 import Vantle.Reminders
 import Vantle.Theming
+import Vantle.Style as Style
 
 // The cards of the filter, side by side when each gets 260 points (sharing
 // the width and the full height), else stacked 440 high in a scroll view.
@@ -65,28 +66,22 @@ Item {
                             id: overdueLabel
                             objectName: "overdueLabel"
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: header.accessoryRoom >= overdueLabel.implicitWidth + overdueToggle.spacing + overdueBox.implicitWidth
+                            visible: header.accessoryRoom >= overdueLabel.implicitWidth + overdueToggle.spacing + overdueSwitch.implicitWidth
                             text: "Overdue"
                             textFormat: Text.PlainText
                             font: Theme.typography.caption
                             color: Theme.colors.textSecondary
                         }
-                        // Drawn at three quarters and laid out at that size, so the
-                        // title keeps the room the full-size switch would take.
-                        Item {
-                            id: overdueBox
+                        // Three quarters of the full switch, so the title keeps
+                        // the room a full-size one would take.
+                        Style.Switch {
+                            id: overdueSwitch
+                            objectName: "overdueSwitch"
                             anchors.verticalCenter: parent.verticalCenter
-                            implicitWidth: overdueSwitch.implicitWidth * overdueSwitch.scale
-                            implicitHeight: overdueSwitch.implicitHeight * overdueSwitch.scale
-                            Switch {
-                                id: overdueSwitch
-                                objectName: "overdueSwitch"
-                                anchors.centerIn: parent
-                                scale: 0.75
-                                checked: root.page.showsOverdue
-                                Accessible.name: "Show overdue reminders"
-                                onToggled: root.page.showsOverdue = checked
-                            }
+                            size: 0.75
+                            checked: root.page.showsOverdue
+                            Accessible.name: "Show overdue reminders"
+                            onToggled: root.page.showsOverdue = checked
                         }
                 }
 

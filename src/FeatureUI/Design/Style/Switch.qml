@@ -7,11 +7,15 @@ T.Switch {
     id: control
 
     readonly property ThemeView theme: ThemeScope.theme
+    // The switch drawn smaller or larger by this factor (track, knob, borders
+    // and padding), without a transform: a scaled rounded rectangle is drawn
+    // apart from every other one.
+    property real size: 1
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding,
         implicitIndicatorHeight + topPadding + bottomPadding)
-    padding: theme.metrics.space(1)
+    padding: theme.metrics.space(1) * size
     spacing: theme.metrics.space(2)
     opacity: enabled ? 1 : 0.45
     font: theme.typography.body
@@ -22,25 +26,26 @@ T.Switch {
 
     indicator: Rectangle {
         objectName: "switchTrack"
-        implicitWidth: 36
-        implicitHeight: 20
+        implicitWidth: 36 * control.size
+        implicitHeight: 20 * control.size
         x: control.text ? control.width - width - control.rightPadding : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
         // The muted surface alone nearly matches a dark card; the separator laid over it keeps the
         // off track visible in both appearances.
         color: control.checked ? control.theme.colors.accent : Qt.tint(control.theme.colors.surfaceMuted, control.theme.colors.separator)
-        border.width: control.checked ? 0 : control.theme.metrics.borderWidth
+        border.width: control.checked ? 0 : control.theme.metrics.borderWidth * control.size
         border.color: control.theme.colors.separator
 
         Rectangle {
-            x: control.checked ? parent.width - width - 2 : 2
+            readonly property real inset: 2 * control.size
+            x: control.checked ? parent.width - width - inset : inset
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.height - 4
+            width: parent.height - 2 * inset
             height: width
             radius: width / 2
             color: "white"
-            border.width: control.theme.metrics.borderWidth
+            border.width: control.theme.metrics.borderWidth * control.size
             border.color: control.theme.colors.cardBorder
             Behavior on x {
                 enabled: !control.pressed
