@@ -5,11 +5,10 @@
 // X server of scripts/with-x11 when there is one): fresh ones
 // for a first start (caches empty: shaders built at run time, for one, are
 // built then), or kept from an earlier start, as a user's usual start.
+#include "AppProcess.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,28 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
-QProcessEnvironment isolatedEnvironment(const QString& root)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), root);
-    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
-        QDir().mkpath(folder);
-        env.insert(QString::fromLatin1(name), folder);
-    }
-    // No session bus: each run is the only instance through its own lock.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-    // Under an X server (scripts/with-x11) the windows draw through the GPU
-    // path as a user's do, shaders included; offscreen, with no effects.
-    env.insert(
-        QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=false"));
-    return env;
-}
+using namespace vantle::bench;
 
 // Milliseconds from start to "First frame" on stderr; -1 when it never came.
 double millisecondsToFirstFrame(const QString& program, const QString& root)
@@ -190,55 +170,6 @@ void BM_WarmControlsFloorVersusMinimalQuick(benchmark::State& state)
     startToFirstFrame(state, true, QStringLiteral(VANTLE_MINIMAL_QUICK_BINARY), QStringLiteral(VANTLE_MINIMAL_CONTROLS_BINARY));
 }
 BENCHMARK(BM_WarmControlsFloorVersusMinimalQuick)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Resident memory in megabytes and processor ticks of a running process.
-double residentMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    // The fields after the command name, which may hold spaces.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
-    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
-
-// The preferences of a user past the first-run tour (which, shown, animates
-// without pause), with a focus timer that runs for the next hour when asked,
-// as the timer keeps it: the app then starts with it counting down in the top bar.
-void storePreferences(const QString& root, bool focusTimer)
-{
-    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
-    QDir().mkpath(folder);
-    QFile preferences(folder + QStringLiteral("/preferences.json"));
-    if (!preferences.open(QIODevice::WriteOnly))
-        return;
-    const double endsAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 3600;
-    const QString timer = QStringLiteral(R"(, "focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1)")
-                              .arg(endsAt, 0, 'f', 3);
-    preferences.write(QStringLiteral(R"({"onboarding.completed": true%1})").arg(focusTimer ? timer : QString()).toUtf8());
-}
-
-void stop(QProcess& process)
-{
-    process.terminate();
-    if (!process.waitForFinished(10000))
-        process.kill();
-    process.waitForFinished(5000);
-}
 
 // With the focus timer, the floor (a minimal window whose one text changes
 // every second) runs beside the app over the same minute, on the same load:

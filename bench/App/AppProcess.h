@@ -1,0 +1,83 @@
+#pragma once
+
+// Started processes of the start and idle benches: folders of their own, a
+// user past the first-run tour, and what /proc says of them.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <unistd.h>
+
+namespace vantle::bench {
+
+inline QProcessEnvironment isolatedEnvironment(const QString& root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root);
+    for (const char* name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        env.insert(QString::fromLatin1(name), folder);
+    }
+    // No session bus: each run is the only instance through its own lock.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+    // Under an X server (scripts/with-x11) the windows draw through the GPU
+    // path as a user's do, shaders included; offscreen, with no effects.
+    env.insert(
+        QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=false"));
+    return env;
+}
+
+// Resident memory in megabytes and processor ticks of a running process.
+inline double residentMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+inline double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold spaces.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The preferences of a user past the first-run tour (which, shown, animates
+// without pause), with a focus timer that runs for the next hour when asked,
+// as the timer keeps it: the app then starts with it counting down in the top bar.
+inline void storePreferences(const QString& root, bool focusTimer)
+{
+    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
+    QDir().mkpath(folder);
+    QFile preferences(folder + QStringLiteral("/preferences.json"));
+    if (!preferences.open(QIODevice::WriteOnly))
+        return;
+    const double endsAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 3600;
+    const QString timer = QStringLiteral(R"(, "focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1)")
+                              .arg(endsAt, 0, 'f', 3);
+    preferences.write(QStringLiteral(R"({"onboarding.completed": true%1})").arg(focusTimer ? timer : QString()).toUtf8());
+}
+
+inline void stop(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+} // namespace vantle::bench
