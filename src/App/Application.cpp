@@ -273,13 +273,6 @@ int run(int argc, char* argv[])
     engine->addImportPath(QStringLiteral("qrc:/"));
     const QUrl mainWindowFile(QStringLiteral("qrc:/Vantle/App/Main.qml"));
     std::optional<QQmlComponent> typesAhead(std::in_place, &*engine, mainWindowFile, QQmlComponent::Asynchronous);
-    // Qt Quick picks its render loop when the first window is made, and to
-    // pick it loads the GL driver and makes a context (about 60 ms with a
-    // software driver). A window made and dropped here does that while the
-    // loader thread reads the types, instead of inside load() below.
-    {
-        const QQuickWindow renderLoopProbe;
-    }
 
     // The theme comes first: every window reads it.
     QString error;
