@@ -112,9 +112,8 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     static BenchServices services;
     // VANTLE_BENCH_WINDOW_QML=<QML text> times that in the main window's
     // place (a part of it, to find what a part costs).
-    const QByteArray shellSource = qEnvironmentVariableIsSet("VANTLE_BENCH_WINDOW_QML")
-        ? qgetenv("VANTLE_BENCH_WINDOW_QML")
-        : QByteArray(mainWindow);
+    const QByteArray shellSource
+        = qEnvironmentVariableIsSet("VANTLE_BENCH_WINDOW_QML") ? qgetenv("VANTLE_BENCH_WINDOW_QML") : QByteArray(mainWindow);
     // Warm each once: the first engine pays for loading the plugins.
     firstFrame(minimalWindow);
     QByteArray copy;

@@ -1,8 +1,8 @@
 #include "StaticCopy.h"
 
 #include <QColor>
-#include <QHash>
 #include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,9 +11,9 @@
 #include <QPointF>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
-#include <QRectF>
 #include <QSizeF>
 #include <QUrl>
 #include <QVector4D>

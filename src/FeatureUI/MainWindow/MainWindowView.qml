@@ -343,11 +343,10 @@ Item {
                         anchors.fill: parent
                         z: -1
                     }
-                    // A card still loading when it was looked at may fail later;
-                    // checked once the change that made it fail is delivered.
+                    // A card still loading when it was looked at may fail later.
                     onStatusChanged: {
                         if (status === Loader.Error)
-                            Qt.callLater(eventDetails.checkCard);
+                            eventDetails.checkCard();
                     }
                     onLoaded: {
                         if ("presentation" in item)
@@ -368,8 +367,7 @@ Item {
                 }
 
                 // Also run once made: it is made with the first request, whose
-                // card it shows. Just after, not while that request's change is
-                // still being delivered: a card that fails closes it at once.
+                // card it shows at once.
                 function follow() {
                     if (eventKey === card.shownKey)
                         return;
@@ -385,7 +383,7 @@ Item {
                         cardEntry.restart();
                 }
                 onEventKeyChanged: follow()
-                Component.onCompleted: Qt.callLater(eventDetails.follow)
+                Component.onCompleted: follow()
             }
         }
     }
