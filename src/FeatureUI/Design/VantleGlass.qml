@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Design
 
 // The glass backing of small floating controls: the window colour,
 // translucent, in a capsule or circle behind the content, and a 0.5-point
@@ -15,7 +14,7 @@ Item {
     property int shape: VantleGlass.Capsule
     property bool interactive: false
     // The hairline follows the foreground where the glass is placed.
-    property color foreground: GlassPalette.windowText
+    property color foreground: system.windowText
     default property alias content: contentArea.data
 
     readonly property real cornerRadius: Math.min(width, height) / 2
@@ -24,11 +23,16 @@ Item {
     implicitWidth: firstChild ? firstChild.implicitWidth : 0
     implicitHeight: firstChild ? firstChild.implicitHeight : 0
 
+    SystemPalette {
+        id: system
+        colorGroup: SystemPalette.Active
+    }
+
     Rectangle {
         objectName: "glassFill"
         anchors.fill: parent
         radius: root.cornerRadius
-        color: Qt.rgba(GlassPalette.window.r, GlassPalette.window.g, GlassPalette.window.b, 0.72)
+        color: Qt.rgba(system.window.r, system.window.g, system.window.b, 0.72)
     }
     Item {
         id: contentArea
