@@ -184,10 +184,23 @@ Item {
                     timerPill: root.timerPill
                     timerActive: root.timerActive
                 }
-                WhatsNewBanner {
+                // The quiet update notice, made with the first version to
+                // announce (most starts have none) and kept while it slides out.
+                Loader {
                     id: banner
+                    objectName: "whatsNewBannerSlot"
                     width: parent.width
-                    height: implicitHeight
+                    height: banner.item ? (banner.item as Item).implicitHeight : 0
+                    active: Services.whatsNewQuietVersion !== "" || banner.sliding
+                    source: "WhatsNewBanner.qml"
+                    // Still shown without a version: sliding out. Read once
+                    // the change is delivered, as the banner's own showing
+                    // changes while it is being made.
+                    property bool sliding
+                    Binding on sliding {
+                        value: banner.item !== null && (banner.item as Item).visible
+                        delayed: true
+                    }
                 }
                 Item {
                     id: pageArea

@@ -207,6 +207,23 @@ Item {
             tryCompare(modal, "presence", 1);
         }
 
+        // The quiet update notice is made with the first version to announce,
+        // slides in over the window already shown, and goes once slid out.
+        function test_theWhatsNewBannerIsMadeWithAVersionToAnnounce() {
+            const slot = child(view, "whatsNewBannerSlot");
+            compare(child(view, "whatsNewBanner"), null);
+            compare(slot.height, 0);
+            ShellTest.setQuietVersion("2.4");
+            const banner = child(view, "whatsNewBanner");
+            verify(banner);
+            verify(banner.presence < 1, "it slides in");
+            tryCompare(banner, "presence", 1);
+            verify(slot.height > 0);
+            ShellTest.setQuietVersion("");
+            tryVerify(() => child(view, "whatsNewBanner") === null);
+            compare(slot.height, 0);
+        }
+
         function test_editorSheetFollowsTheRequest() {
             const editorHost = child(view, "editorSheetHost");
             ShellTest.setSheet("newEvent", "Lunch");
