@@ -144,8 +144,11 @@ Item {
                 objectName: "eventTime"
                 x: root.twoLines ? 0 : title.width + root.space
                 y: root.twoLines ? title.height : (texts.rowHeight - implicitHeight) / 2
-                width: Math.min(implicitWidth, Math.max(0, texts.width - x))
-                visible: width >= Math.min(implicitWidth, 24)
+                // Hidden, it keeps no width, so a change of the block's width
+                // does not lay it out again.
+                readonly property real room: Math.max(0, texts.width - x)
+                width: time.visible ? Math.min(implicitWidth, time.room) : 0
+                visible: time.room >= Math.min(implicitWidth, 24)
                 text: root.look.timeText !== undefined ? root.look.timeText : ""
                 textFormat: Text.PlainText
                 font: root.timeline ? Theme.typography.callout : Theme.typography.caption
