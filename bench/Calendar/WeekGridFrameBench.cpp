@@ -144,58 +144,12 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
 }
 BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// One pointer movement of a move drag, through the view's own entry point
-// (geometry, controller, rebuild, delegates), to its frame.
-void BM_WeekGridDragStepToFrame(benchmark::State& state)
-{
-    if (!bench::needsX11(state))
-        return;
-    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
-    WeekViewModel* week = screen.week();
-    QMetaObject::invokeMethod(screen.display.view.get(), "measureFrames");
-    // A block of Wednesday, by the key the view drags it with.
-    QString key;
-    for (const KeyedListModel::Row& row : week->blocks()->rows())
-        if (row.key.endsWith(QLatin1String("@2")))
-            key = row.key;
-    if (key.isEmpty()) {
-        state.SkipWithError("no block on Wednesday");
-        return;
-    }
-    double dy = 0;
-    double thread = 0;
-    for (auto _ : state) {
-        // A quarter hour further each step (the snap), back to the start after four hours.
-        dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
-        const int changes = week->controller().changeCount();
-        bool moved = true;
-        const double threadStart = threadCpuSeconds();
-        const bool drawn = screen.display.timeToFrame(
-            state,
-            [&] {
-                week->moveBlock(key, 0, dy, 600, 400 + dy, false);
-                moved = week->controller().changeCount() != changes;
-            },
-            "no frame after the drag step");
-        thread += threadCpuSeconds() - threadStart;
-        if (!moved) {
-            state.SkipWithError("the drag step changed nothing");
-            return;
-        }
-        if (!drawn)
-            return;
-    }
-    screen.display.reportCpu(state);
-    reportThreadCpu(state, thread);
-    week->cancelDrag();
-}
-BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-
 // The floor of a change beside the redraw's: the blocks that one change
 // resizes (the moved event joins or leaves an overlap group, ~13 blocks),
 // given their other width directly, through the delegates' own bindings
 // (position, fills, texts laid out again), with no store, model or list
-// diff. The change can cost no less than this on this grid.
+// diff. The change can cost no less than this on this grid. It runs before
+// the drag bench: frames after a drag read a few ms lower on this stack.
 void BM_WeekGridResizedBlocksToFrame(benchmark::State& state)
 {
     if (!bench::needsX11(state))
@@ -259,6 +213,53 @@ void BM_WeekGridResizedBlocksToFrame(benchmark::State& state)
     reportThreadCpu(state, thread);
 }
 BENCHMARK(BM_WeekGridResizedBlocksToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// One pointer movement of a move drag, through the view's own entry point
+// (geometry, controller, rebuild, delegates), to its frame.
+void BM_WeekGridDragStepToFrame(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
+    WeekViewModel* week = screen.week();
+    QMetaObject::invokeMethod(screen.display.view.get(), "measureFrames");
+    // A block of Wednesday, by the key the view drags it with.
+    QString key;
+    for (const KeyedListModel::Row& row : week->blocks()->rows())
+        if (row.key.endsWith(QLatin1String("@2")))
+            key = row.key;
+    if (key.isEmpty()) {
+        state.SkipWithError("no block on Wednesday");
+        return;
+    }
+    double dy = 0;
+    double thread = 0;
+    for (auto _ : state) {
+        // A quarter hour further each step (the snap), back to the start after four hours.
+        dy = dy >= 4 * week->hourHeight() ? 0 : dy + week->hourHeight() / 4;
+        const int changes = week->controller().changeCount();
+        bool moved = true;
+        const double threadStart = threadCpuSeconds();
+        const bool drawn = screen.display.timeToFrame(
+            state,
+            [&] {
+                week->moveBlock(key, 0, dy, 600, 400 + dy, false);
+                moved = week->controller().changeCount() != changes;
+            },
+            "no frame after the drag step");
+        thread += threadCpuSeconds() - threadStart;
+        if (!moved) {
+            state.SkipWithError("the drag step changed nothing");
+            return;
+        }
+        if (!drawn)
+            return;
+    }
+    screen.display.reportCpu(state);
+    reportThreadCpu(state, thread);
+    week->cancelDrag();
+}
+BENCHMARK(BM_WeekGridDragStepToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The floor of both on this grid: the same week redrawn with nothing
 // changed, to its frame. What a change or a step costs beyond it is their own.
