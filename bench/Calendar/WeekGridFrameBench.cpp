@@ -149,7 +149,8 @@ BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 // given their other width directly, through the delegates' own bindings
 // (position, fills, texts laid out again), with no store, model or list
 // diff. The change can cost no less than this on this grid. It runs before
-// the drag bench: frames after a drag read a few ms lower on this stack.
+// the drag bench, whose cancelled drag settles with an animation: a frame
+// already under way when a change starts reads short.
 void BM_WeekGridResizedBlocksToFrame(benchmark::State& state)
 {
     if (!bench::needsX11(state))
