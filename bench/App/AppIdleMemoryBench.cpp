@@ -24,6 +24,7 @@ namespace {
 using namespace vantle::bench;
 
 constexpr int kIdleSeconds = 30;
+constexpr int kFirstStartSeconds = 10;
 
 struct Resident {
     double total = -1; // VmRSS
@@ -50,8 +51,10 @@ Resident residentOf(qint64 pid)
 }
 
 // The program started as a user past the first-run tour starts it, in
-// folders of its own, read after it has been idle for half a minute.
-Resident residentAfterIdle(const QString& program, bool software)
+// folders of its own, read after it has been idle for half a minute. A
+// second start finds the driver's shader cache a first start (left running
+// for a few seconds) wrote: the compiler then keeps less in memory.
+Resident residentAfterIdle(const QString& program, bool software, bool secondStart)
 {
     QTemporaryDir root;
     storePreferences(root.path(), false);
@@ -60,6 +63,13 @@ Resident residentAfterIdle(const QString& program, bool software)
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     QProcess process;
     process.setProcessEnvironment(env);
+    if (secondStart) {
+        process.start(program, {});
+        if (!process.waitForStarted(10000))
+            return {};
+        QThread::sleep(kFirstStartSeconds);
+        stop(process);
+    }
     process.start(program, {});
     if (!process.waitForStarted(10000))
         return {};
@@ -77,15 +87,17 @@ QString applicationBinary()
     return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
 }
 
+// Argument 1: a second start in the same folders (0: a fresh profile).
 void BM_AppIdleMemoryBesideFloor(benchmark::State& state)
 {
+    const bool secondStart = state.range(0) != 0;
     const QString app = applicationBinary();
     const QString floor = QStringLiteral(VANTLE_MINIMAL_CONTROLS_BINARY);
     for (auto _ : state) {
-        const Resident appGl = residentAfterIdle(app, false);
-        const Resident floorGl = residentAfterIdle(floor, false);
-        const Resident appSoftware = residentAfterIdle(app, true);
-        const Resident floorSoftware = residentAfterIdle(floor, true);
+        const Resident appGl = residentAfterIdle(app, false, secondStart);
+        const Resident floorGl = residentAfterIdle(floor, false, secondStart);
+        const Resident appSoftware = residentAfterIdle(app, true, secondStart);
+        const Resident floorSoftware = residentAfterIdle(floor, true, secondStart);
         state.counters["app_rss_mb"] = appGl.total;
         state.counters["app_anon_mb"] = appGl.anonymous;
         state.counters["app_file_mb"] = appGl.file;
@@ -101,6 +113,6 @@ void BM_AppIdleMemoryBesideFloor(benchmark::State& state)
         state.counters["app_gl_floor_mb"] = floorGl.total + appSoftware.total - floorSoftware.total;
     }
 }
-BENCHMARK(BM_AppIdleMemoryBesideFloor)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AppIdleMemoryBesideFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
