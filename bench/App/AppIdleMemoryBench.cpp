@@ -25,6 +25,7 @@ using namespace vantle::bench;
 
 constexpr int kIdleSeconds = 30;
 constexpr int kFirstStartSeconds = 10;
+constexpr int kClosedSeconds = 10;
 
 struct Resident {
     double total = -1; // VmRSS
@@ -114,5 +115,42 @@ void BM_AppIdleMemoryBesideFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AppIdleMemoryBesideFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The app idle with its main window shown, then closed to the tray (Alt+F4
+// through the window manager of scripts/with-x11, as a user closes it): the
+// closed window gives back its scene graph and GL context.
+void BM_AppIdleMemoryClosedToTray(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server with a window manager (scripts/with-x11)");
+        return;
+    }
+    for (auto _ : state) {
+        QTemporaryDir root;
+        storePreferences(root.path(), false);
+        QProcess process;
+        process.setProcessEnvironment(isolatedEnvironment(root.path()));
+        process.start(applicationBinary(), {});
+        process.waitForStarted(10000);
+        QThread::sleep(kIdleSeconds);
+        const Resident shown = residentOf(process.processId());
+        const int closed = QProcess::execute(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(process.processId()), QStringLiteral("--name"), QStringLiteral("^Vantle$"),
+                QStringLiteral("windowactivate"), QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("alt+F4") });
+        QThread::sleep(kClosedSeconds);
+        const Resident hidden = residentOf(process.processId());
+        stop(process);
+        if (closed != 0) {
+            state.SkipWithError("the main window could not be closed (xdotool)");
+            return;
+        }
+        state.counters["shown_rss_mb"] = shown.total;
+        state.counters["shown_anon_mb"] = shown.anonymous;
+        state.counters["closed_rss_mb"] = hidden.total;
+        state.counters["closed_anon_mb"] = hidden.anonymous;
+    }
+}
+BENCHMARK(BM_AppIdleMemoryClosedToTray)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
