@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -27,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -141,6 +143,77 @@ void BM_WeekGridChangeToFrame(benchmark::State& state)
     reportThreadCpu(state, thread);
 }
 BENCHMARK(BM_WeekGridChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The floor of a change beside the redraw's: the blocks that one change
+// resizes (the moved event joins or leaves an overlap group, ~13 blocks),
+// given their other width directly, through the delegates' own bindings
+// (position, fills, texts laid out again), with no store, model or list
+// diff. The change can cost no less than this on this grid. It runs before
+// the drag bench, whose cancelled drag settles with an animation: a frame
+// already under way when a change starts reads short.
+void BM_WeekGridResizedBlocksToFrame(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    WeekOnScreen& screen = bench::sharedScreen<WeekOnScreen>();
+    auto* columns = screen.display.view->findChild<QQuickItem*>(QStringLiteral("weekColumns"));
+    const auto widths = [columns] {
+        QHash<QQuickItem*, double> result;
+        for (QQuickItem* child : columns->childItems())
+            if (child->objectName() == QLatin1String("weekBlock"))
+                result.insert(child, child->property("blockWidth").toDouble());
+        return result;
+    };
+    // One change of the change bench, to learn which blocks it resizes.
+    const QHash<QQuickItem*, double> before = widths();
+    CalendarEvent moving = screen.events.at(100);
+    for (const CalendarEvent& event :
+        test::await(screen.harness.calendar->events(moving.start.addDays(-7), moving.end.addDays(7), std::nullopt)))
+        if (event.id == moving.id)
+            moving = event;
+    EventDraft draft = EventDraft::from(moving);
+    draft.start = moving.start.addSecs(900);
+    draft.end = moving.end.addSecs(900);
+    screen.display.frames.start();
+    test::await(screen.harness.calendar->updateEvent(moving.id, draft, EventSpan::thisEvent));
+    test::spinUntil([&] { return screen.week()->blocks()->count() >= 200 && widths() != before; }, 2000);
+    screen.display.frames.waitForFrame();
+    QList<std::tuple<QQuickItem*, double, double>> resized;
+    for (auto [item, width] : widths().asKeyValueRange())
+        if (before.contains(item) && before.value(item) != width)
+            resized.append({ item, before.value(item), width });
+    state.counters["blocks"] = double(resized.size());
+    if (resized.isEmpty()) {
+        state.SkipWithError("the change resized no block");
+        return;
+    }
+    bool back = true;
+    double thread = 0;
+    for (auto _ : state) {
+        const double threadStart = threadCpuSeconds();
+        const bool drawn = screen.display.timeToFrame(
+            state,
+            [&] {
+                for (const auto& [item, was, is] : std::as_const(resized))
+                    item->setProperty("blockWidth", back ? was : is);
+                back = !back;
+            },
+            "no frame after the resize");
+        thread += threadCpuSeconds() - threadStart;
+        if (!drawn)
+            return;
+    }
+    // The model's widths again, then its event where it was.
+    for (const auto& [item, was, is] : std::as_const(resized))
+        item->setProperty("blockWidth", is);
+    const CalendarEvent moved
+        = test::await(screen.harness.calendar->updateEvent(moving.id, EventDraft::from(moving), EventSpan::thisEvent));
+    Q_UNUSED(moved);
+    test::spinUntil([&] { return widths() == before; }, 2000);
+    screen.display.reportCpu(state);
+    reportThreadCpu(state, thread);
+}
+BENCHMARK(BM_WeekGridResizedBlocksToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // One pointer movement of a move drag, through the view's own entry point
 // (geometry, controller, rebuild, delegates), to its frame.

@@ -107,6 +107,21 @@ TEST(KeyedListModel, ChangedValuesEmitDataChangedOnly)
     ASSERT_EQ(spy.changes.count(), 1);
     EXPECT_EQ(spy.changes.at(0).at(0).toModelIndex().row(), 1);
     EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("done")) });
+
+    // Neighbours that changed different roles: each names its own, so a row
+    // that only moved is not told that its neighbour's other value changed.
+    spy.changes.clear();
+    auto both = model.rows();
+    both[0].values[QStringLiteral("title")] = QStringLiteral("retitled");
+    both[1].values[QStringLiteral("done")] = false;
+    both[2].values[QStringLiteral("done")] = true;
+    model.setRows(both);
+    ASSERT_EQ(spy.changes.count(), 2);
+    EXPECT_EQ(spy.changes.at(0).at(1).toModelIndex().row(), 0);
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("title")) });
+    EXPECT_EQ(spy.changes.at(1).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(spy.changes.at(1).at(1).toModelIndex().row(), 2);
+    EXPECT_EQ(spy.changes.at(1).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("done")) });
 }
 
 TEST(KeyedListModel, PersistentIndexesFollowMoves)

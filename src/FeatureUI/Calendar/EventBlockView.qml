@@ -110,9 +110,13 @@ Item {
             implicitWidth: root.twoLines ? Math.max(title.implicitWidth, time.implicitWidth) : title.implicitWidth + root.space + time.implicitWidth
             readonly property real rowHeight: Math.max(title.implicitHeight, time.implicitHeight)
             implicitHeight: root.twoLines ? title.implicitHeight + time.implicitHeight : texts.rowHeight
-            // Elided texts fit their width unless it is narrower than the ellipsis.
-            clip: texts.width < titleMetrics.advanceWidth("\u2026")
-                || texts.height + 0.5 < (root.twoLines ? title.height + (time.visible ? time.height : 0) : texts.rowHeight)
+            // Elided texts fit their width. A title with no room for its
+            // ellipsis shows no text (below): a clip here, or hiding the
+            // title, would add or drop a clip or opacity node, and so rebuild
+            // all of the renderer's lists, whenever a change narrows or widens
+            // an overlap column past that width.
+            clip: texts.height + 0.5 < (root.twoLines ? title.height + (time.visible ? time.height : 0) : texts.rowHeight)
+            readonly property bool ellipsisFits: texts.width >= titleMetrics.advanceWidth("\u2026")
 
             FontMetrics {
                 id: titleMetrics
@@ -127,7 +131,7 @@ Item {
                 // the block's height.
                 width: root.twoLines ? texts.width : Math.min(implicitWidth, texts.width)
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
-                text: root.look.title !== undefined ? root.look.title : ""
+                text: texts.ellipsisFits && root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText
                 font: Theme.typography.bodyEmphasized
                 color: Theme.colors.textPrimary
@@ -140,8 +144,11 @@ Item {
                 objectName: "eventTime"
                 x: root.twoLines ? 0 : title.width + root.space
                 y: root.twoLines ? title.height : (texts.rowHeight - implicitHeight) / 2
-                width: Math.min(implicitWidth, Math.max(0, texts.width - x))
-                visible: width >= Math.min(implicitWidth, 24)
+                // Hidden, it keeps no width, so a change of the block's width
+                // does not lay it out again.
+                readonly property real room: Math.max(0, texts.width - x)
+                width: time.visible ? Math.min(implicitWidth, time.room) : 0
+                visible: time.room >= Math.min(implicitWidth, 24)
                 text: root.look.timeText !== undefined ? root.look.timeText : ""
                 textFormat: Text.PlainText
                 font: root.timeline ? Theme.typography.callout : Theme.typography.caption

@@ -86,24 +86,29 @@ void addChangedRoles(const QStringList& names, const QVariantMap& before, const 
 }
 
 // Takes the values of `rows`, which hold the keys of `current` in their
-// order: one dataChanged per contiguous run of changed rows, naming the roles
-// that changed in it, so a view updates only those of each delegate (a block
-// that moved re-reads its position, not its look).
+// order: one dataChanged per contiguous run of rows whose changed roles are
+// the same, naming those roles, so a view updates only those of each
+// delegate (a block that moved re-reads its position, not its look, even
+// beside a block whose look changed).
 void changeValues(
     KeyedListModel& model, const QStringList& names, QList<KeyedListModel::Row>& current, const QList<KeyedListModel::Row>& rows)
 {
+    const auto changedRoles = [&](int i) {
+        QList<int> roles;
+        addChangedRoles(names, current.at(i).values, rows.at(i).values, roles);
+        return roles;
+    };
     for (int i = 0; i < rows.size();) {
         if (current.at(i) == rows.at(i)) {
             ++i;
             continue;
         }
+        const QList<int> roles = changedRoles(i);
+        current[i] = rows.at(i);
         int last = i;
-        while (last + 1 < rows.size() && !(current.at(last + 1) == rows.at(last + 1)))
+        while (last + 1 < rows.size() && !(current.at(last + 1) == rows.at(last + 1)) && changedRoles(last + 1) == roles) {
             ++last;
-        QList<int> roles;
-        for (int j = i; j <= last; ++j) {
-            addChangedRoles(names, current.at(j).values, rows.at(j).values, roles);
-            current[j] = rows.at(j);
+            current[last] = rows.at(last);
         }
         emit model.dataChanged(model.index(i), model.index(last), roles);
         i = last + 1;

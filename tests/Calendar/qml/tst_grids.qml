@@ -131,6 +131,12 @@ Item {
             block.height = 30;
             verify(title.truncated);
             compare(title.lineCount, 1);
+            // Narrower than the ellipsis: no title, and no clip that would
+            // come and go as a change narrows or widens the column.
+            block.height = 90;
+            block.width = 30;
+            compare(title.text, "");
+            verify(!findChild(block, "eventTexts").clip);
             block.width = 400;
             block.height = 80;
             Probe.setThemeMode("light");
