@@ -2,6 +2,7 @@
 #include "../ProcessTime.h"
 #include "FeatureUI/Design/SymbolImageCache.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Design/TextShadow.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
@@ -155,6 +156,36 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     state.counters["floor_cpu_ms"] = 1000 * floor.cpu / runs;
 }
 BENCHMARK(BM_MainWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The sidebar tagline's shadow image, made as its first frame makes it: a
+// two-line text in the handwriting face, blurred over radius 6.
+void BM_SidebarTaglineShadow(benchmark::State& state)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+        Text {
+            width: 232
+            text: "Every day is a fresh page,\nwrite it well."
+            font.family: "Caveat"; font.pointSize: 22.75
+            fontSizeMode: Text.Fit; minimumPointSize: 17; maximumLineCount: 4
+            lineHeightMode: Text.FixedHeight; lineHeight: 25
+            wrapMode: Text.NoWrap
+        })",
+        QUrl());
+    std::unique_ptr<QObject> text(component.create());
+    auto* item = qobject_cast<QQuickItem*>(text.get());
+    if (!item)
+        qFatal("%s", qPrintable(component.errorString()));
+    TextShadow shadow;
+    shadow.setSource(item);
+    shadow.setColor(QColor::fromRgbF(0, 0, 0, 0.5F));
+    shadow.setRadius(6);
+    shadow.setVerticalOffset(2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shadow.render(1, nullptr));
+}
+BENCHMARK(BM_SidebarTaglineShadow)->Unit(benchmark::kMicrosecond);
 
 // What one button of Qt Quick Controls costs against the same yardstick.
 void BM_OneControlsButtonFloor(benchmark::State& state)

@@ -119,35 +119,69 @@ std::vector<float> kernel(qreal deviation)
     return weights;
 }
 
+// Pixels blurred together: the inner loops run over a block of this many
+// neighbours with one sum each, which the compiler turns into vector
+// arithmetic. Each pixel's sum still adds its taps one by one in kernel
+// order, so the result is the same as a pixel-by-pixel loop's.
+constexpr int blurBlock = 8;
+
 // Blurs `alpha` (width × height) in place, along rows then columns. It runs
-// on the render thread each time the clock's text changes, so the loops
-// walk plain pointers: no checked index in a build without optimisation.
+// on the GUI or render thread for each new text, on the first frame too,
+// so the loops walk plain pointers and blocks of pixels.
 void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
 {
     const int reach = static_cast<int>(weights.size() / 2);
     std::vector<float> pass(alpha.size(), 0.0F);
     const float* weight = weights.data() + reach;
+    // A pixel near an edge takes only the taps that fall inside the image.
+    const auto rowPixel = [&](const float* row, int x) {
+        float sum = 0;
+        const int last = std::min(reach, width - 1 - x);
+        for (int k = std::max(-reach, -x); k <= last; ++k)
+            sum += row[x + k] * weight[k];
+        return sum;
+    };
     for (int y = 0; y < height; ++y) {
         const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            float sum = 0;
-            const int last = std::min(reach, width - 1 - x);
-            for (int k = std::max(-reach, -x); k <= last; ++k)
-                sum += row[x + k] * weight[k];
-            out[x] = sum;
+        int x = 0;
+        for (; x < std::min(reach, width); ++x)
+            out[x] = rowPixel(row, x);
+        // Blocks whose every tap falls inside the row.
+        for (; x + blurBlock - 1 + reach <= width - 1; x += blurBlock) {
+            float sums[blurBlock] = {};
+            for (int k = -reach; k <= reach; ++k) {
+                const float* taps = row + x + k;
+                const float w = weight[k];
+                for (int j = 0; j < blurBlock; ++j)
+                    sums[j] += taps[j] * w;
+            }
+            std::copy(sums, sums + blurBlock, out + x);
         }
+        for (; x < width; ++x)
+            out[x] = rowPixel(row, x);
     }
     for (int y = 0; y < height; ++y) {
         const int first = std::max(-reach, -y);
         const int last = std::min(reach, height - 1 - y);
+        const float* column = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        std::fill(out, out + width, 0.0F);
-        for (int k = first; k <= last; ++k) {
-            const float* row = pass.data() + static_cast<std::ptrdiff_t>(y + k) * width;
-            const float w = weight[k];
-            for (int x = 0; x < width; ++x)
-                out[x] += row[x] * w;
+        int x = 0;
+        for (; x + blurBlock <= width; x += blurBlock) {
+            float sums[blurBlock] = {};
+            for (int k = first; k <= last; ++k) {
+                const float* taps = column + static_cast<std::ptrdiff_t>(k) * width + x;
+                const float w = weight[k];
+                for (int j = 0; j < blurBlock; ++j)
+                    sums[j] += taps[j] * w;
+            }
+            std::copy(sums, sums + blurBlock, out + x);
+        }
+        for (; x < width; ++x) {
+            float sum = 0;
+            for (int k = first; k <= last; ++k)
+                sum += column[static_cast<std::ptrdiff_t>(k) * width + x] * weight[k];
+            out[x] = sum;
         }
     }
 }
@@ -277,12 +311,20 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     const QColor tint = m_color.toRgb();
+    const float red = tint.redF();
+    const float green = tint.greenF();
+    const float blue = tint.blueF();
+    const float opacity = tint.alphaF();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            const float a = std::clamp(alpha[static_cast<size_t>(y * width + x)], 0.0F, 1.0F) * tint.alphaF();
-            const auto channel = [a](float value) { return static_cast<int>(std::lround(value * a * 255.0F)); };
-            row[x] = qRgba(channel(tint.redF()), channel(tint.greenF()), channel(tint.blueF()), channel(1.0F));
+            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
+            // Rounds half away from zero as lround does, for the values here
+            // (never negative), without a call per channel; in double, so
+            // adding the half is exact.
+            const auto channel = [a](float value) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
+            row[x] = qRgba(channel(red), channel(green), channel(blue), channel(1.0F));
         }
     }
     if (origin)

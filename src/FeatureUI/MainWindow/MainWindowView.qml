@@ -240,11 +240,18 @@ Item {
     }
 
     // The editor sheet: shows the navigation's request unless it asks for
-    // event details; an unequal request replaces the sheet.
-    SheetHost {
-        id: editorSheetHost
-        objectName: "editorSheetHost"
-        onDismissRequested: windowModel.dismissEditorSheet()
+    // event details; an unequal request replaces the sheet. Its host is made
+    // with the first sheet asked for, which most runs never do: it draws
+    // nothing of its own (its sheets lie in the window's overlay), so being
+    // made late changes no stacking.
+    property SheetHost editorSheetHost: null
+
+    Component {
+        id: editorSheetHostFile
+        SheetHost {
+            objectName: "editorSheetHost"
+            onDismissRequested: windowModel.dismissEditorSheet()
+        }
     }
 
     Connections {
@@ -270,10 +277,13 @@ Item {
     function presentEditorSheet() {
         const kind = windowModel.editorSheetKind;
         const component = root.sheetComponent(kind);
-        if (component)
-            editorSheetHost.present(component, { "requestKind": kind });
-        else
-            editorSheetHost.dismiss();
+        if (component) {
+            if (!root.editorSheetHost)
+                root.editorSheetHost = editorSheetHostFile.createObject(root) as SheetHost;
+            root.editorSheetHost.present(component, { "requestKind": kind });
+        } else if (root.editorSheetHost) {
+            root.editorSheetHost.dismiss();
+        }
     }
 
     // The event-details modal: a dimmed window and the card of the event.
@@ -427,14 +437,18 @@ Item {
     }
 
     // The undo-conflict sheet, shown exactly while a conflict is parked.
-    SheetHost {
-        id: conflictSheetHost
-        objectName: "undoConflictSheetHost"
-        onDismissRequested: Services.cancelPendingUndo()
-    }
-
-    // Compiled with the first conflict, which most runs never see.
+    // Its host and sheet are made with the first conflict, which most runs
+    // never see.
+    property SheetHost conflictSheetHost: null
     property Component conflictSheet: null
+
+    Component {
+        id: conflictSheetHostFile
+        SheetHost {
+            objectName: "undoConflictSheetHost"
+            onDismissRequested: Services.cancelPendingUndo()
+        }
+    }
 
     Connections {
         target: Services
@@ -447,9 +461,11 @@ Item {
         if (Services.hasPendingUndoConflict) {
             if (!root.conflictSheet)
                 root.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
-            conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
-        } else {
-            conflictSheetHost.dismiss();
+            if (!root.conflictSheetHost)
+                root.conflictSheetHost = conflictSheetHostFile.createObject(root) as SheetHost;
+            root.conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
+        } else if (root.conflictSheetHost) {
+            root.conflictSheetHost.dismiss();
         }
     }
 

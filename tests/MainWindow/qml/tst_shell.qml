@@ -61,6 +61,7 @@ Item {
         id: viewComponent
         MainWindowView {
             anchors.fill: parent
+            editorSheets: ({ "newEvent": editorComponent })
             eventDetailsCard: cardComponent
         }
     }
@@ -138,12 +139,13 @@ Item {
         }
 
         function test_eventDetailsNeverOpenTheEditorSheet() {
-            const editorHost = child(view, "editorSheetHost");
             ShellTest.setSheet("eventDetails", "event-a");
             const modal = child(view, "eventDetailsModal");
             verify(modal, "the first event makes the modal");
             tryCompare(modal, "presence", 1);
-            verify(!editorHost.presented);
+            // The editor's host is made with the first editor sheet only.
+            const editorHost = child(view, "editorSheetHost");
+            verify(!editorHost || !editorHost.presented);
             const card = child(view, "eventDetailsCard");
             compare(card.item.itemKey, "event-a");
             compare(card.item.presentation, "sheet");
@@ -207,6 +209,35 @@ Item {
             tryCompare(modal, "presence", 1);
         }
 
+        // Neither sheet host is made before its first sheet; each is made by
+        // its first request (event details ask for none) and kept after it.
+        function test_theSheetHostsAreMadeWithTheirFirstSheet() {
+            const fresh = createTemporaryObject(viewComponent, root);
+            verify(fresh);
+            compare(child(fresh, "editorSheetHost"), null);
+            compare(child(fresh, "undoConflictSheetHost"), null);
+            ShellTest.setSheet("eventDetails", "event-a");
+            compare(child(fresh, "editorSheetHost"), null);
+            ShellTest.setSheet("newEvent", "Lunch");
+            const editorHost = child(fresh, "editorSheetHost");
+            verify(editorHost);
+            tryVerify(() => editorHost.presented);
+            ShellTest.setSheet("", "");
+            tryVerify(() => !editorHost.presented);
+            ShellTest.setSheet("newEvent", "Dinner");
+            compare(child(fresh, "editorSheetHost"), editorHost);
+            tryVerify(() => editorHost.presented);
+            ShellTest.setSheet("", "");
+            compare(child(fresh, "undoConflictSheetHost"), null);
+            ShellTest.raiseConflict("Moved", [["title", "a", "b"]]);
+            const conflictHost = child(fresh, "undoConflictSheetHost");
+            verify(conflictHost);
+            tryVerify(() => conflictHost.presented);
+            ShellTest.reset();
+            tryVerify(() => !conflictHost.presented);
+            compare(child(fresh, "undoConflictSheetHost"), conflictHost);
+        }
+
         // The quiet update notice is made with the first version to announce,
         // slides in over the window already shown, and goes once slid out.
         function test_theWhatsNewBannerIsMadeWithAVersionToAnnounce() {
@@ -225,8 +256,9 @@ Item {
         }
 
         function test_editorSheetFollowsTheRequest() {
-            const editorHost = child(view, "editorSheetHost");
             ShellTest.setSheet("newEvent", "Lunch");
+            const editorHost = child(view, "editorSheetHost");
+            verify(editorHost, "the first sheet makes its host");
             tryVerify(() => editorHost.presented);
             const first = editorHost.sheet;
             compare(first.objectName, "testEditor");
@@ -275,8 +307,9 @@ Item {
         }
 
         function test_undoConflictSheetFollowsThePendingConflict() {
-            const host = child(view, "undoConflictSheetHost");
             ShellTest.raiseConflict("Renamed “Dentist”", [["title", "Dentist", "Dentist (Fri)"], ["start", "Dec 16, 2026 at 2:00 PM", ""], ["notes", "one\ntwo\nthree\nfour\nfive", "x"]]);
+            const host = child(view, "undoConflictSheetHost");
+            verify(host, "the first conflict makes its host");
             tryVerify(() => host.presented);
             const sheet = host.sheet;
             compare(sheet.objectName, "undoConflictSheet");
