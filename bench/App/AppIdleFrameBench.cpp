@@ -56,14 +56,6 @@ double idleCpuPercent(const QString& program, bool focusTimer, bool software)
     return (process.cpuSeconds() - before) / kMeasureSeconds * 100.0;
 }
 
-// VANTLE_BENCH_APP names another build of the application to measure in
-// its place (an earlier one, to compare in turns).
-QString applicationBinary()
-{
-    const QString other = qEnvironmentVariable("VANTLE_BENCH_APP");
-    return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
-}
-
 // Argument 1: with a focus timer counting down in the top bar (the floor
 // has its own countdown either way).
 void BM_AppIdleFrameGlVersusSoftware(benchmark::State& state)

@@ -80,14 +80,6 @@ Resident residentAfterIdle(const QString& program, bool software, bool secondSta
     return resident;
 }
 
-// VANTLE_BENCH_APP names another build of the application to measure in
-// its place (an earlier one, to compare in turns).
-QString applicationBinary()
-{
-    const QString other = qEnvironmentVariable("VANTLE_BENCH_APP");
-    return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
-}
-
 // Argument 1: a second start in the same folders (0: a fresh profile).
 void BM_AppIdleMemoryBesideFloor(benchmark::State& state)
 {

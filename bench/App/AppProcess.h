@@ -12,6 +12,14 @@
 
 namespace vantle::bench {
 
+// VANTLE_BENCH_APP names another build of the application to measure in
+// its place (an earlier one, to compare in turns).
+inline QString applicationBinary()
+{
+    const QString other = qEnvironmentVariable("VANTLE_BENCH_APP");
+    return other.isEmpty() ? QStringLiteral(VANTLE_APP_BINARY) : other;
+}
+
 inline QProcessEnvironment isolatedEnvironment(const QString& root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
