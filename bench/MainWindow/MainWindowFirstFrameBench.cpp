@@ -105,16 +105,27 @@ struct BenchServices {
 // items at the same places, with no layout, binding or control behind them.
 // The copy is text compiled by each engine, where the window's files were
 // compiled at build time: its figure holds that compile too, so the floor
-// it shows lies above the true one. VANTLE_BENCH_PRINT_COPY=1 prints it.
+// it shows lies above the true one. VANTLE_BENCH_PRINT_COPY=1 prints it,
+// VANTLE_BENCH_PRINT_OBJECTS=1 the window's objects counted by type.
 void BM_MainWindowFirstFrame(benchmark::State& state)
 {
     static BenchServices services;
+    // VANTLE_BENCH_WINDOW_QML=<QML text> times that in the main window's
+    // place (a part of it, to find what a part costs).
+    const QByteArray shellSource
+        = qEnvironmentVariableIsSet("VANTLE_BENCH_WINDOW_QML") ? qgetenv("VANTLE_BENCH_WINDOW_QML") : QByteArray(mainWindow);
     // Warm each once: the first engine pays for loading the plugins.
     firstFrame(minimalWindow);
     QByteArray copy;
-    firstFrame(mainWindow, [&copy](QQuickItem* item) { copy = bench::staticCopy(item); });
+    QByteArray census;
+    firstFrame(shellSource, [&copy, &census](QQuickItem* item) {
+        copy = bench::staticCopy(item);
+        census = bench::objectCensus(item);
+    });
     if (qEnvironmentVariableIsSet("VANTLE_BENCH_PRINT_COPY"))
         fprintf(stderr, "%s", copy.constData());
+    if (qEnvironmentVariableIsSet("VANTLE_BENCH_PRINT_OBJECTS"))
+        fprintf(stderr, "%s", census.constData());
     firstFrame(copy);
     FirstFrame minimal;
     FirstFrame shell;
@@ -122,7 +133,7 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         const FirstFrame m = firstFrame(minimalWindow);
         const FirstFrame f = firstFrame(copy);
-        const FirstFrame s = firstFrame(mainWindow);
+        const FirstFrame s = firstFrame(shellSource);
         minimal.seconds += m.seconds;
         minimal.cpu += m.cpu;
         floor.seconds += f.seconds;

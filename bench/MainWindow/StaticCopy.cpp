@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,9 +12,13 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QRectF>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSizeF>
 #include <QUrl>
 #include <QVector4D>
+
+#include <algorithm>
 
 namespace vantle::bench {
 
@@ -216,7 +221,38 @@ struct Writer {
     }
 };
 
+void census(const QObject* object, QSet<const QObject*>& seen, QHash<QString, int>& counts)
+{
+    if (seen.contains(object))
+        return;
+    seen.insert(object);
+    // A QML type's class is named after its file with a suffix per engine.
+    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_[0-9]+$"));
+    counts[QString::fromLatin1(object->metaObject()->className()).remove(suffix)] += 1;
+    for (const QObject* child : object->children())
+        census(child, seen, counts);
+    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+        for (const QQuickItem* child : item->childItems())
+            census(child, seen, counts);
+    }
+}
+
 } // namespace
+
+QByteArray objectCensus(const QQuickItem* root)
+{
+    QSet<const QObject*> seen;
+    QHash<QString, int> counts;
+    census(root, seen, counts);
+    QList<std::pair<int, QString>> rows;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        rows.append({ -it.value(), it.key() });
+    std::sort(rows.begin(), rows.end());
+    QString out = QStringLiteral("%1 objects\n").arg(seen.size());
+    for (const auto& [count, name] : rows)
+        out += QStringLiteral("%1 %2\n").arg(-count, 4).arg(name);
+    return out.toUtf8();
+}
 
 QByteArray staticCopy(const QQuickItem* root)
 {

@@ -14,4 +14,9 @@ namespace vantle::bench {
 // showing the same content.
 QByteArray staticCopy(const QQuickItem* root);
 
+// Every object the item holds (its QObject children and child items, deep,
+// attached objects included), counted by type, most first: what the first
+// frame made, beside what it draws.
+QByteArray objectCensus(const QQuickItem* root);
+
 } // namespace vantle::bench

@@ -79,7 +79,9 @@ AppDelegate::AppDelegate(
     // The update model, telemetry and the remote switches (restored before any provider exists).
     m_shell = std::make_unique<ShellServices>(defaults, FeatureSwitches::shared());
     step("usageGate");
-    m_services = AppServices::live(theme, std::move(notesLibrary));
+    // Its permission probe and search index start at launch, after the
+    // main window's first frame.
+    m_services = AppServices::live(theme, std::move(notesLibrary), AppServices::StartWork::whenAsked);
     // The version texts are the settings floor's; reports carry them too.
     m_services->feedback().setAppVersion(AppVersion::instance()->reportText());
     step("services");
@@ -140,8 +142,9 @@ void AppDelegate::launch()
     updateActivationPolicy();
     step("activationPolicy");
     appIcon().start();
-    // The permission refresh and the search index start with the service
-    // container on this same turn of the loop.
+    // The permission states are read again and the search index catches up
+    // with the stores (on threads of its own).
+    m_services->startWork();
     m_retention = new BootClockTimer(kRetentionInterval, this);
     connect(m_retention, &BootClockTimer::timeout, this, &AppDelegate::purgeExpiredActivity);
     m_retention->start();
@@ -273,8 +276,10 @@ void AppDelegate::updateActivationPolicy()
     else if (m_mainWindow && m_mainWindow->isVisible())
         // A hidden window has no taskbar entry to change.
         setSkipsTaskbar(m_mainWindow, m_policy == DockPolicy::accessory);
-    // A new taskbar entry takes the chosen icon again.
-    if (m_appIcon)
+    // A new taskbar entry takes the chosen icon again. Before launch the
+    // window keeps the application's icon: drawing the chosen one for every
+    // window waits until the launch, which applies it, after the first frame.
+    if (m_appIcon && m_launched)
         m_appIcon->apply();
 }
 

@@ -82,12 +82,37 @@ struct FormatterCache {
     std::map<std::string, std::unique_ptr<icu::DateFormat>> fullDates;
     std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> hourLabels;
     std::map<std::string, std::unique_ptr<icu::MeasureFormat>> durations;
+    // One per locale: a generator loads the locale's whole pattern data.
+    std::map<std::string, std::unique_ptr<icu::DateTimePatternGenerator>> generators;
 };
 
 FormatterCache& cache()
 {
     thread_local FormatterCache instance;
     return instance;
+}
+
+// The best pattern for `skeleton` in the locale, or an empty text when ICU
+// has none.
+icu::UnicodeString bestPattern(const std::string& localeName, const icu::UnicodeString& skeleton)
+{
+    auto& generators = cache().generators;
+    auto found = generators.find(localeName);
+    if (found == generators.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(icu::Locale(localeName.c_str()), status));
+        if (U_FAILURE(status))
+            generator.reset();
+        found = generators.emplace(localeName, std::move(generator)).first;
+    }
+    if (!found->second)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString pattern = found->second->getBestPattern(skeleton, status);
+    if (U_FAILURE(status))
+        pattern.remove();
+    return pattern;
 }
 
 std::u16string key(const icu::UnicodeString& text)
@@ -132,14 +157,12 @@ icu::SimpleDateFormat* skeletonFormat(const std::string& localeName, const icu::
     if (auto found = formats.find(formatKey); found != formats.end())
         return found->second.get();
     const icu::Locale locale(localeName.c_str());
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
-    icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(skeleton, status) : icu::UnicodeString();
-    if (U_FAILURE(status) || pattern.isEmpty())
+    icu::UnicodeString pattern = bestPattern(localeName, skeleton);
+    if (pattern.isEmpty())
         pattern = skeleton;
     if (dropDayPeriod)
         pattern = withoutDayPeriod(pattern);
-    status = U_ZERO_ERROR;
+    UErrorCode status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_FAILURE(status))
         format.reset();
@@ -367,15 +390,8 @@ bool DateText::uses12HourClock(const CalendarHelper& calendar)
     auto& patterns = cache().patterns;
     const auto patternKey = std::make_pair(localeName, std::u16string(u"j"));
     auto found = patterns.find(patternKey);
-    if (found == patterns.end()) {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::DateTimePatternGenerator> generator(
-            icu::DateTimePatternGenerator::createInstance(icu::Locale(localeName.c_str()), status));
-        icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(icu::UnicodeString(u"j"), status) : icu::UnicodeString();
-        if (U_FAILURE(status))
-            pattern.remove();
-        found = patterns.emplace(patternKey, pattern).first;
-    }
+    if (found == patterns.end())
+        found = patterns.emplace(patternKey, bestPattern(localeName, icu::UnicodeString(u"j"))).first;
     return hasAmPmField(QStringView(reinterpret_cast<const QChar*>(found->second.getBuffer()), found->second.length()));
 }
 

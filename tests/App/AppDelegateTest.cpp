@@ -37,10 +37,16 @@ TEST(AppDelegateStart, StepsRunInOrderAndNothingIsReported)
     // The login item is the autostart entry of this folder, off at first.
     EXPECT_FALSE(delegate.generalSettings().launchAtLogin());
 
+    // The permission probe and the search index wait for the launch, which
+    // the application runs after the main window's first frame.
+    test::spinFor(50);
+    EXPECT_FALSE(delegate.services().rebuildSearchIndex());
+
     QSignalSpy purged(&delegate, &AppDelegate::retentionPurged);
     delegate.scheduleLaunch();
     EXPECT_EQ(delegate.steps().size(), 7); // launch waits for the event loop
     ASSERT_TRUE(test::spinUntil([&] { return purged.count() == 1; }));
+    EXPECT_TRUE(delegate.services().rebuildSearchIndex());
     EXPECT_EQ(delegate.steps().mid(7),
         (QStringList { "reporting", "trackUsage", "activationPolicy", "retention", "agenda", "clipboard", "dragSounds", "tips",
             "onboarding", "whatsNew" }));

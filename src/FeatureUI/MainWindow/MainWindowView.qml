@@ -184,10 +184,23 @@ Item {
                     timerPill: root.timerPill
                     timerActive: root.timerActive
                 }
-                WhatsNewBanner {
+                // The quiet update notice, made with the first version to
+                // announce (most starts have none) and kept while it slides out.
+                Loader {
                     id: banner
+                    objectName: "whatsNewBannerSlot"
                     width: parent.width
-                    height: implicitHeight
+                    height: banner.item ? (banner.item as Item).implicitHeight : 0
+                    active: Services.whatsNewQuietVersion !== "" || banner.sliding
+                    source: "WhatsNewBanner.qml"
+                    // Still shown without a version: sliding out. Read once
+                    // the change is delivered, as the banner's own showing
+                    // changes while it is being made.
+                    property bool sliding
+                    Binding on sliding {
+                        value: banner.item !== null && (banner.item as Item).visible
+                        delayed: true
+                    }
                 }
                 Item {
                     id: pageArea
@@ -266,110 +279,125 @@ Item {
     // The event-details modal: a dimmed window and the card of the event.
     // Without a card to show (none given, or it failed to load) nothing is
     // dimmed: the request is logged once and dropped. Escape closes it.
-    Item {
-        id: eventDetails
-        objectName: "eventDetailsModal"
+    // Made with the first event shown, which most runs never ask for: the
+    // first frame makes neither its scrim, its card's slot nor its shortcut.
+    FirstUseSlot {
+        objectName: "eventDetailsSlot"
         anchors.fill: parent
-        readonly property string eventKey: windowModel.eventDetailsKey
-        readonly property bool shown: eventKey !== "" && card.status === Loader.Ready
-        property real presence: shown ? 1 : 0
-        visible: presence > 0
-
-        // Once the card had its turn to load: one that is not there never will be.
-        function checkCard() {
-            if (eventDetails.eventKey === "" || card.status === Loader.Ready || card.status === Loader.Loading)
-                return;
-            console.info(detailsLog, "No event details to show for", eventDetails.eventKey,
-                card.status === Loader.Error ? "(the card failed to load)" : "(no card)");
-            windowModel.closeEventDetails();
-        }
-
-        LoggingCategory {
-            id: detailsLog
-            name: "com.vantle.app.MainWindow.Sheets"
-            defaultLogLevel: LoggingCategory.Info
-        }
-
-        // A card that answers Escape itself (the event inspector closes its
-        // own way) says so with `ownsEscape`: two enabled Escape shortcuts
-        // would be ambiguous and neither would fire.
-        Shortcut {
-            sequence: "Escape"
-            enabled: eventDetails.shown && !card.ownsEscape
-            onActivated: windowModel.closeEventDetails()
-        }
-
-        Behavior on presence {
-            NumberAnimation {
-                duration: Motion.duration(root.paletteAnimation)
-                easing: Motion.easing(root.paletteAnimation)
-            }
-        }
-
-        Rectangle {
-            objectName: "eventDetailsScrim"
-            anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.28)
-            opacity: eventDetails.presence
-            Accessible.ignored: true
-            TapHandler {
-                onTapped: windowModel.closeEventDetails()
-            }
-        }
-
-        Loader {
-            id: card
-            objectName: "eventDetailsCard"
-            anchors.centerIn: parent
-            // A card for another event enters on its own with the same fade and scale.
-            property real entering: 1
-            opacity: eventDetails.presence * entering
-            scale: 0.97 + 0.03 * eventDetails.presence * entering
-            // Keyed by the event: another event builds another card.
-            property string shownKey: ""
-            readonly property var shownCard: card.item
-            readonly property bool ownsEscape: shownCard !== null && shownCard.ownsEscape === true
-            sourceComponent: typeof root.eventDetailsCard === "string" ? root.detailsCardFile : root.eventDetailsCard
-            active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
-            // Takes the clicks it gets, so they never reach the scrim.
-            MouseArea {
+        wanted: windowModel.eventDetailsKey !== ""
+        component: Component {
+            Item {
+                id: eventDetails
+                objectName: "eventDetailsModal"
                 anchors.fill: parent
-                z: -1
-            }
-            // A card still loading when it was looked at may fail later.
-            onStatusChanged: {
-                if (status === Loader.Error)
-                    eventDetails.checkCard();
-            }
-            onLoaded: {
-                if ("presentation" in item)
-                    item.presentation = "sheet";
-                if ("itemKey" in item)
-                    item.itemKey = card.shownKey;
-            }
-        }
+                readonly property string eventKey: windowModel.eventDetailsKey
+                readonly property bool shown: eventKey !== "" && card.status === Loader.Ready
+                property real presence: shown ? 1 : 0
+                visible: presence > 0
 
-        NumberAnimation {
-            id: cardEntry
-            target: card
-            property: "entering"
-            from: 0
-            to: 1
-            duration: Motion.duration(root.paletteAnimation)
-            easing: Motion.easing(root.paletteAnimation)
-        }
+                // Once the card had its turn to load: one that is not there never will be.
+                function checkCard() {
+                    if (eventDetails.eventKey === "" || card.status === Loader.Ready || card.status === Loader.Loading)
+                        return;
+                    console.info(detailsLog, "No event details to show for", eventDetails.eventKey,
+                        card.status === Loader.Error ? "(the card failed to load)" : "(no card)");
+                    windowModel.closeEventDetails();
+                }
 
-        onEventKeyChanged: {
-            if (eventKey !== "" && typeof root.eventDetailsCard === "string"
-                && (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard))
-                root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
-            const replacing = card.shownKey !== "" && eventKey !== "";
-            card.shownKey = "";
-            card.shownKey = eventKey;
-            if (eventKey !== "")
-                Qt.callLater(eventDetails.checkCard);
-            if (replacing)
-                cardEntry.restart();
+                LoggingCategory {
+                    id: detailsLog
+                    name: "com.vantle.app.MainWindow.Sheets"
+                    defaultLogLevel: LoggingCategory.Info
+                }
+
+                // A card that answers Escape itself (the event inspector closes its
+                // own way) says so with `ownsEscape`: two enabled Escape shortcuts
+                // would be ambiguous and neither would fire.
+                Shortcut {
+                    sequence: "Escape"
+                    enabled: eventDetails.shown && !card.ownsEscape
+                    onActivated: windowModel.closeEventDetails()
+                }
+
+                Behavior on presence {
+                    NumberAnimation {
+                        duration: Motion.duration(root.paletteAnimation)
+                        easing: Motion.easing(root.paletteAnimation)
+                    }
+                }
+
+                Rectangle {
+                    objectName: "eventDetailsScrim"
+                    anchors.fill: parent
+                    color: Qt.rgba(0, 0, 0, 0.28)
+                    opacity: eventDetails.presence
+                    Accessible.ignored: true
+                    TapHandler {
+                        onTapped: windowModel.closeEventDetails()
+                    }
+                }
+
+                Loader {
+                    id: card
+                    objectName: "eventDetailsCard"
+                    anchors.centerIn: parent
+                    // A card for another event enters on its own with the same fade and scale.
+                    property real entering: 1
+                    opacity: eventDetails.presence * entering
+                    scale: 0.97 + 0.03 * eventDetails.presence * entering
+                    // Keyed by the event: another event builds another card.
+                    property string shownKey: ""
+                    readonly property var shownCard: card.item
+                    readonly property bool ownsEscape: shownCard !== null && shownCard.ownsEscape === true
+                    sourceComponent: typeof root.eventDetailsCard === "string" ? root.detailsCardFile : root.eventDetailsCard
+                    active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
+                    // Takes the clicks it gets, so they never reach the scrim.
+                    MouseArea {
+                        anchors.fill: parent
+                        z: -1
+                    }
+                    // A card still loading when it was looked at may fail later.
+                    onStatusChanged: {
+                        if (status === Loader.Error)
+                            eventDetails.checkCard();
+                    }
+                    onLoaded: {
+                        if ("presentation" in item)
+                            item.presentation = "sheet";
+                        if ("itemKey" in item)
+                            item.itemKey = card.shownKey;
+                    }
+                }
+
+                NumberAnimation {
+                    id: cardEntry
+                    target: card
+                    property: "entering"
+                    from: 0
+                    to: 1
+                    duration: Motion.duration(root.paletteAnimation)
+                    easing: Motion.easing(root.paletteAnimation)
+                }
+
+                // Also run once made: it is made with the first request, whose
+                // card it shows at once.
+                function follow() {
+                    if (eventKey === card.shownKey)
+                        return;
+                    if (eventKey !== "" && typeof root.eventDetailsCard === "string"
+                        && (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard))
+                        root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
+                    const replacing = card.shownKey !== "" && eventKey !== "";
+                    card.shownKey = "";
+                    card.shownKey = eventKey;
+                    if (eventKey !== "")
+                        Qt.callLater(eventDetails.checkCard);
+                    if (replacing)
+                        cardEntry.restart();
+                }
+                onEventKeyChanged: follow()
+                Component.onCompleted: follow()
+            }
         }
     }
 

@@ -54,7 +54,8 @@ Item {
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.section)
         implicitHeight: root.theme.metrics.rowHeight + 4
-        implicitWidth: rowCollapsed ? root.theme.metrics.rowHeight + 4 : label.implicitWidth + 2 * root.theme.metrics.space(3)
+        implicitWidth: rowCollapsed ? root.theme.metrics.rowHeight + 4
+            : root.theme.metrics.iconSize * 1.4 + root.theme.metrics.space(3) + rowTitle.implicitWidth + 2 * root.theme.metrics.space(3)
         Accessible.role: Accessible.Button
         Accessible.name: row.title
         Accessible.selected: row.isSelected
@@ -82,34 +83,38 @@ Item {
             border.color: Qt.rgba(1, 1, 1, 0.12)
         }
 
+        // Symbol and title placed by hand, each at the label's opacity (they
+        // never overlap): a row for every section, no positioner in each.
         contentItem: Item { // qmllint disable deferred-property-id
-            Row {
-                id: label
-                x: row.rowCollapsed ? (parent.width - implicitWidth) / 2 : root.theme.metrics.space(3)
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: root.theme.metrics.space(3)
-                opacity: row.isSelected ? 1.0 : 0.88
+            id: rowLabel
+            readonly property real labelX: row.rowCollapsed ? (width - rowSymbol.width) / 2 : root.theme.metrics.space(3)
+            readonly property real labelOpacity: row.isSelected ? 1.0 : 0.88
 
-                // Its image centres in the wider box the row lays out.
-                Symbol {
-                    width: root.theme.metrics.iconSize * 1.4
-                    height: root.theme.metrics.iconSize * 1.4
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: Navigation.symbol(row.section)
-                    pointSize: root.theme.metrics.iconSize
-                    color: root.theme.colors.sidebarText
-                }
-                Text {
-                    objectName: "rowTitle"
-                    visible: !row.rowCollapsed
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.title
-                    textFormat: Text.PlainText
-                    font.family: root.theme.typography.body.family
-                    font.pointSize: root.theme.typography.body.pointSize
-                    font.weight: row.isSelected ? Font.DemiBold : Font.Normal
-                    color: root.theme.colors.sidebarText
-                }
+            // Its image centres in the wider box the row lays out.
+            Symbol {
+                id: rowSymbol
+                x: rowLabel.labelX
+                width: root.theme.metrics.iconSize * 1.4
+                height: root.theme.metrics.iconSize * 1.4
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: rowLabel.labelOpacity
+                name: Navigation.symbol(row.section)
+                pointSize: root.theme.metrics.iconSize
+                color: root.theme.colors.sidebarText
+            }
+            Text {
+                id: rowTitle
+                objectName: "rowTitle"
+                visible: !row.rowCollapsed
+                x: rowSymbol.x + rowSymbol.width + root.theme.metrics.space(3)
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: rowLabel.labelOpacity
+                text: row.title
+                textFormat: Text.PlainText
+                font.family: root.theme.typography.body.family
+                font.pointSize: root.theme.typography.body.pointSize
+                font.weight: row.isSelected ? Font.DemiBold : Font.Normal
+                color: root.theme.colors.sidebarText
             }
         }
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Vantle.Design
 import Vantle.Services
 import Vantle.Theming
@@ -12,8 +13,12 @@ Item {
 
     readonly property string version: Services.whatsNewQuietVersion
     readonly property bool shown: version !== ""
-    // 1 in place, 0 slid up out of the column and transparent.
-    property real presence: shown ? 1 : 0
+    // 1 in place, 0 slid up out of the column and transparent. A banner
+    // made once its window is up (the window makes it for the first version
+    // to announce) slides in as one made earlier does; one made with its
+    // window shows at once.
+    property real presence: shown && !(Window.window && Window.window.visible) ? 1 : 0
+    Component.onCompleted: presence = Qt.binding(() => root.shown ? 1 : 0)
 
     objectName: "whatsNewBanner"
     visible: shown || presence > 0

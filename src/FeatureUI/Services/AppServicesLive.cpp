@@ -54,7 +54,7 @@ QCoro::Task<void> startWith(std::shared_ptr<SearchIndexCoordinator> coordinator)
 
 } // namespace
 
-std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary)
+std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary, StartWork start)
 {
     auto permissions = std::make_unique<PermissionCenter>(std::make_shared<LivePermissionProbe>());
 
@@ -105,20 +105,27 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
         std::make_unique<ClipboardHistory>(std::make_shared<ClipboardStore>(*database), *services->m_owned->clipboardSource,
             UserDefaults::standard(), std::make_shared<LinkPreviewFetcher>(), std::move(activeApplication), clock));
 
-    // Probing and indexing wait for the event loop: nothing of it may run
-    // before the application has finished starting.
-    AppServices* container = services.get();
-    QTimer::singleShot(0, container, [container] {
-        container->permissions().refresh();
-        if (container->m_owned->shutDown)
-            return;
-        auto coordinator = std::make_shared<SearchIndexCoordinator>(
-            container->calendar(), container->reminders(), container->notes(), container->searchIndex());
-        container->m_owned->searchIndexCoordinator = coordinator;
-        container->setRebuildSearchIndex([coordinator] { return rebuildWith(coordinator); });
-        startWith(coordinator);
-    });
+    // Probing and indexing wait at least for the event loop: nothing of it
+    // may run before the application has finished starting.
+    if (start == StartWork::onTheLoop) {
+        AppServices* container = services.get();
+        QTimer::singleShot(0, container, [container] { container->startWork(); });
+    }
     return services;
+}
+
+void AppServices::startWork()
+{
+    if (!m_owned || m_owned->workStarted)
+        return;
+    m_owned->workStarted = true;
+    permissions().refresh();
+    if (m_owned->shutDown)
+        return;
+    auto coordinator = std::make_shared<SearchIndexCoordinator>(calendar(), reminders(), notes(), searchIndex());
+    m_owned->searchIndexCoordinator = coordinator;
+    setRebuildSearchIndex([coordinator] { return rebuildWith(coordinator); });
+    startWith(coordinator);
 }
 
 } // namespace vantle

@@ -16,6 +16,7 @@ struct AppServices::Owned {
     std::shared_ptr<SearchIndexCoordinator> searchIndexCoordinator;
     // shutdown() was asked: indexing that has not started yet never starts.
     bool shutDown = false;
+    bool workStarted = false;
     std::unique_ptr<ClipboardSource> clipboardSource;
     std::shared_ptr<const DesktopAppCatalog> appCatalog;
 };

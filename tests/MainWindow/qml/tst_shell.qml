@@ -57,6 +57,14 @@ Item {
         commandPalette: paletteComponent
     }
 
+    Component {
+        id: viewComponent
+        MainWindowView {
+            anchors.fill: parent
+            eventDetailsCard: cardComponent
+        }
+    }
+
     function child(item, name) {
         if (!item)
             return null;
@@ -131,8 +139,9 @@ Item {
 
         function test_eventDetailsNeverOpenTheEditorSheet() {
             const editorHost = child(view, "editorSheetHost");
-            const modal = child(view, "eventDetailsModal");
             ShellTest.setSheet("eventDetails", "event-a");
+            const modal = child(view, "eventDetailsModal");
+            verify(modal, "the first event makes the modal");
             tryCompare(modal, "presence", 1);
             verify(!editorHost.presented);
             const card = child(view, "eventDetailsCard");
@@ -161,9 +170,10 @@ Item {
             ];
         }
         function test_eventDetailsWithoutACardDimNothing(data) {
-            const modal = child(view, "eventDetailsModal");
             view.eventDetailsCard = data.card;
             ShellTest.setSheet("eventDetails", "event-a");
+            const modal = child(view, "eventDetailsModal");
+            verify(modal, "the first request makes the modal");
             tryVerify(() => !ShellTest.hasSheet());
             compare(modal.presence, 0);
             verify(!modal.visible);
@@ -176,6 +186,42 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(!ShellTest.hasSheet());
             tryCompare(modal, "visible", false);
+        }
+
+        // The modal is made with the first event shown, not with the window.
+        function test_theEventDetailsModalIsMadeWithTheFirstEvent() {
+            const fresh = createTemporaryObject(viewComponent, root);
+            verify(fresh);
+            compare(child(fresh, "eventDetailsModal"), null);
+            compare(child(fresh, "eventDetailsScrim"), null);
+            ShellTest.setSheet("eventDetails", "event-a");
+            const modal = child(fresh, "eventDetailsModal");
+            verify(modal);
+            tryCompare(modal, "presence", 1);
+            compare(child(fresh, "eventDetailsCard").item.itemKey, "event-a");
+            // Kept once closed: the next event makes nothing new.
+            ShellTest.setSheet("", "");
+            tryCompare(modal, "visible", false);
+            ShellTest.setSheet("eventDetails", "event-b");
+            compare(child(fresh, "eventDetailsModal"), modal);
+            tryCompare(modal, "presence", 1);
+        }
+
+        // The quiet update notice is made with the first version to announce,
+        // slides in over the window already shown, and goes once slid out.
+        function test_theWhatsNewBannerIsMadeWithAVersionToAnnounce() {
+            const slot = child(view, "whatsNewBannerSlot");
+            compare(child(view, "whatsNewBanner"), null);
+            compare(slot.height, 0);
+            ShellTest.setQuietVersion("2.4");
+            const banner = child(view, "whatsNewBanner");
+            verify(banner);
+            verify(banner.presence < 1, "it slides in");
+            tryCompare(banner, "presence", 1);
+            verify(slot.height > 0);
+            ShellTest.setQuietVersion("");
+            tryVerify(() => child(view, "whatsNewBanner") === null);
+            compare(slot.height, 0);
         }
 
         function test_editorSheetFollowsTheRequest() {
