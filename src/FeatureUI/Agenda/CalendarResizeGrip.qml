@@ -13,6 +13,10 @@ Item {
     property real blockHeight: 0
     // The mark stands a point inside the strip's outer edge, else in its middle.
     property bool markAtEdge: false
+    // The strip gives its own row-resize cursor, else (false, read once at
+    // creation) the block under it does: a grid of many blocks then keeps no
+    // hover handler per strip for each pointer move and frame to visit.
+    property bool ownsHover: true
     readonly property alias active: pull.active
 
     signal started()
@@ -33,8 +37,15 @@ Item {
         radius: 1.5
         color: Qt.rgba(Theme.colors.textSecondary.r, Theme.colors.textSecondary.g, Theme.colors.textSecondary.b, root.shown ? 0.6 : 0)
     }
-    HoverHandler {
-        cursorShape: Qt.SizeVerCursor
+    Component.onCompleted: {
+        if (root.ownsHover)
+            edgeHover.createObject(root);
+    }
+    Component {
+        id: edgeHover
+        HoverHandler {
+            cursorShape: Qt.SizeVerCursor
+        }
     }
     DragHandler {
         id: pull

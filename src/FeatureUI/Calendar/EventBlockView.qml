@@ -128,8 +128,10 @@ Item {
                 // The title keeps its room first; the time takes what is left.
                 // Two lines wrap anywhere a word does not fit (a narrow
                 // overlap column) and end in "…" on the last line that fits
-                // the block's height.
-                width: root.twoLines ? texts.width : Math.min(implicitWidth, texts.width)
+                // the block's height. A title that fits keeps its own width,
+                // so a change of the block's width that leaves it fitting does
+                // not lay it out and shape it again.
+                width: Math.min(implicitWidth, texts.width)
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
                 text: texts.ellipsisFits && root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText

@@ -473,8 +473,14 @@ Item {
                                 color: Theme.colors.background
                             }
 
+                            // The resize strips keep no hover of their own: over one
+                            // (as tall as CalendarResizeGrip's), the block gives its cursor.
+                            readonly property real gripHeight: Math.min(block.height / 3, Theme.metrics.space(2))
                             HoverHandler {
-                                cursorShape: block.moving ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                                id: blockHover
+                                cursorShape: block.moving ? Qt.ClosedHandCursor
+                                    : (blockHover.point.position.y < block.gripHeight || blockHover.point.position.y >= block.height - block.gripHeight) ? Qt.SizeVerCursor
+                                    : Qt.OpenHandCursor
                                 onHoveredChanged: root.week.hoverEvent(block.key, hovered)
                             }
                             TapHandler {
@@ -512,6 +518,7 @@ Item {
                                     id: grip
                                     required property int index
                                     topEdge: grip.index === 0
+                                    ownsHover: false
                                     width: block.width
                                     blockHeight: block.height
                                     shown: block.handles
