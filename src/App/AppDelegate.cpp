@@ -81,7 +81,7 @@ AppDelegate::AppDelegate(
     step("usageGate");
     // Its permission probe and search index start at launch, after the
     // main window's first frame.
-    m_services = AppServices::live(theme, std::move(notesLibrary), AppServices::StartWork::whenAsked);
+    m_services = AppServices::live(theme, std::move(notesLibrary));
     // The version texts are the settings floor's; reports carry them too.
     m_services->feedback().setAppVersion(AppVersion::instance()->reportText());
     step("services");

@@ -53,9 +53,13 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
     EXPECT_TRUE(QFile::exists(AppDatabase::defaultDatabasePath()));
     EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(xdg.root()));
 
-    // Indexing and probing start once the loop runs.
+    // Indexing and probing start when asked, once.
     EXPECT_FALSE(services->rebuildSearchIndex());
-    ASSERT_TRUE(test::spinUntil([&] { return bool(services->rebuildSearchIndex()); }));
+    test::spinFor(50);
+    EXPECT_FALSE(services->rebuildSearchIndex());
+    services->startWork();
+    ASSERT_TRUE(services->rebuildSearchIndex());
+    services->startWork();
 
     ASSERT_TRUE(await(services->perform(Action::createReminderList(QStringLiteral("Inbox")))));
     const auto made
@@ -73,13 +77,14 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
     await(services->shutdown());
 }
 
-TEST(AppServicesLiveTest, AShutdownBeforeTheLoopRunsStartsNoIndexing)
+TEST(AppServicesLiveTest, AShutdownBeforeTheWorkStartsStartsNoIndexing)
 {
     test::TemporaryXdg xdg;
     UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
     ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
     std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
     await(services->shutdown());
+    services->startWork();
     test::spinFor(50);
     EXPECT_FALSE(services->rebuildSearchIndex());
 }

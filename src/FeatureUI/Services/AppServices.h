@@ -72,17 +72,14 @@ public:
     // engine and the remote switches are in place: the permission center,
     // the database at its default path (throws StartupError with the text
     // the application stops with), its stores, the live providers, one
-    // executor over them and the container. It then refreshes the
-    // permissions and starts the search index, whose rebuild becomes
-    // rebuildSearchIndex: once the event loop runs, or, with
-    // `StartWork::whenAsked`, at startWork(), so that an application can
-    // let its first window draw first. `notesLibrary` is the library the
-    // script backends opened (may be null).
-    enum class StartWork { onTheLoop, whenAsked };
-    [[nodiscard]] static std::unique_ptr<AppServices> live(
-        ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary, StartWork start = StartWork::onTheLoop);
-    // The permission refresh and the search index of a live container, once;
-    // nothing on any other container, or after shutdown().
+    // executor over them and the container. Nothing of the permission
+    // probe or the search index runs until startWork(), so that an
+    // application lets its first window draw first. `notesLibrary` is the
+    // library the script backends opened (may be null).
+    [[nodiscard]] static std::unique_ptr<AppServices> live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary);
+    // Refreshes the permissions and starts the search index, whose rebuild
+    // becomes rebuildSearchIndex: once, on a live container; nothing on any
+    // other container, or after shutdown().
     void startWork();
 
     [[nodiscard]] const std::shared_ptr<CalendarProviding>& calendar() const { return m_calendar; }

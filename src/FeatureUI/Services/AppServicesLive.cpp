@@ -34,7 +34,6 @@
 #include "RemindersStore/ReminderExtrasReader.h"
 
 #include <QDBusConnection>
-#include <QTimer>
 
 namespace vantle {
 
@@ -54,7 +53,7 @@ QCoro::Task<void> startWith(std::shared_ptr<SearchIndexCoordinator> coordinator)
 
 } // namespace
 
-std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary, StartWork start)
+std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_ptr<LocalNotesStore> notesLibrary)
 {
     auto permissions = std::make_unique<PermissionCenter>(std::make_shared<LivePermissionProbe>());
 
@@ -105,12 +104,6 @@ std::unique_ptr<AppServices> AppServices::live(ThemeEngine& theme, std::shared_p
         std::make_unique<ClipboardHistory>(std::make_shared<ClipboardStore>(*database), *services->m_owned->clipboardSource,
             UserDefaults::standard(), std::make_shared<LinkPreviewFetcher>(), std::move(activeApplication), clock));
 
-    // Probing and indexing wait at least for the event loop: nothing of it
-    // may run before the application has finished starting.
-    if (start == StartWork::onTheLoop) {
-        AppServices* container = services.get();
-        QTimer::singleShot(0, container, [container] { container->startWork(); });
-    }
     return services;
 }
 
