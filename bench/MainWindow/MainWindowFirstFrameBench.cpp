@@ -131,9 +131,12 @@ void BM_MainWindowFirstFrame(benchmark::State& state)
     FirstFrame minimal;
     FirstFrame shell;
     FirstFrame floor;
+    // VANTLE_BENCH_SHELL_ONLY=1 makes only the window's frames (for a
+    // profiler: the other two windows' samples stay out of its report).
+    const bool shellOnly = qEnvironmentVariableIsSet("VANTLE_BENCH_SHELL_ONLY");
     for (auto _ : state) {
-        const FirstFrame m = firstFrame(minimalWindow);
-        const FirstFrame f = firstFrame(copy);
+        const FirstFrame m = shellOnly ? FirstFrame {} : firstFrame(minimalWindow);
+        const FirstFrame f = shellOnly ? FirstFrame {} : firstFrame(copy);
         const FirstFrame s = firstFrame(shellSource);
         minimal.seconds += m.seconds;
         minimal.cpu += m.cpu;
