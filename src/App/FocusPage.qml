@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vantle.Focus
 import Vantle.MainWindow
 import Vantle.Services

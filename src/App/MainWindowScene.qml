@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Vantle.CommandPalette
 import Vantle.Design
 import Vantle.Focus

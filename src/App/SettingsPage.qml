@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Vantle.Design
-import Vantle.Services
 import Vantle.Settings
 import Vantle.Theming
 

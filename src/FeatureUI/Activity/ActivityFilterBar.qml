@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Activity
+import Vantle.Design
 import Vantle.Theming
 
 // The origin, kind and date menus of the recently edited page, each shown

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vantle.Calendar
 import Vantle.Design
 import Vantle.Theming

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import Vantle.Agenda
 import Vantle.Calendar
 import Vantle.Design

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Vantle.Clipboard
 import Vantle.ClipboardPage
 import Vantle.Design
-import Vantle.Services
 import Vantle.Theming
 
 // The clipboard page: the top row, the multi-select tip, the clips as a

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
-import Vantle.Design
 import Vantle.Theming
 
 // The one sheet host of a window, placed at its root: present() shows a

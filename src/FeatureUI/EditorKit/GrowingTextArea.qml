@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Vantle.Design
 import Vantle.Theming
 
 // A plain multi-line input that grows from `minimumLines` to `maximumLines`

@@ -1,6 +1,8 @@
 import QtQuick
 import Vantle.Design
+import Vantle.EditorKit
 import Vantle.EventEditor
+import Vantle.Theming
 
 // A popover of the editor's date column or timeline: the calendar of the
 // start day ("date") or the times ("times"), open while the editor's flag

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Vantle.Design
-import Vantle.EditorKit
 import Vantle.EventEditor
 import Vantle.Theming
 

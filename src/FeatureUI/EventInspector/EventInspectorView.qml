@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Design
 import Vantle.EventInspector
-import Vantle.ItemLinks
 import Vantle.Services
 import Vantle.Theming
 

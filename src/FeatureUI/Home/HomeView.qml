@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Design
 import Vantle.Theming
 
 // The home page: the header band, the toolbar below it and the card deck,

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
-import Vantle.Design
 import Vantle.Notch
 import Vantle.Theming
 

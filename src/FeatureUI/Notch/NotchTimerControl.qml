@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Vantle.Design
 import Vantle.Focus
-import Vantle.Notch
 import Vantle.Theming
 
 // The running or paused focus timer in the panel's tab row: a timer symbol,

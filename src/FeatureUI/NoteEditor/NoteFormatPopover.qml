@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Vantle.Design
 import Vantle.Theming
-import Vantle.NoteEditor
 
 // The format popover's content: inline toggles, highlight swatches, the
 // paragraph styles and the block quote. It shows the state it is given and

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Permissions

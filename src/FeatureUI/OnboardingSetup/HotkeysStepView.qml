@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Settings

@@ -1,6 +1,5 @@
 import QtQuick
 import Vantle.Design
-import Vantle.Reminders
 
 // A list's icon that reacts to a carry: it grows while the list is the drop
 // target and bounces once at each landing (each rise of `arrivals`). With

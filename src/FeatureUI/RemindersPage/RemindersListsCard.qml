@@ -1,6 +1,5 @@
 import QtQuick
 import Vantle.Design
-import Vantle.Reminders
 import Vantle.RemindersPage
 import Vantle.Theming
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
 import Vantle.MainWindow
-import Vantle.Reminders
 import Vantle.RemindersPage
 import Vantle.Theming
 

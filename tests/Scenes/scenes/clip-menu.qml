@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Clipboard
+import Vantle.Design
 
 // The context menu of a link clip in a list that offers a selection.
 CanvasBackground {

@@ -3,7 +3,6 @@ import QtQuick
 import Vantle.Design
 import Vantle.NoteEditor
 import Vantle.Theming
-import Vantle.Notch
 
 // One paragraph of the compact editor: its list marker, then its editable
 // text, a chip for a block attachment or a divider line; indented by its
