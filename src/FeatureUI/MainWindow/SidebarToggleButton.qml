@@ -40,21 +40,22 @@ PlainHandButton {
 
     onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())
 
-    background: Rectangle {
+    // Fill and symbol are the button's own children, not its background and
+    // content: a control makes those through deferred creation.
+    Rectangle {
         objectName: "toggleFill"
+        width: root.width
+        height: root.height
         radius: root.theme.metrics.cornerRadiusMedium
         color: root.theme.colors.sidebarSelection
         opacity: 0.45 * root.hoverAmount
     }
-
-    contentItem: Item {
-        Symbol {
-            objectName: "toggleSymbol"
-            anchors.centerIn: parent
-            name: "sidebar.left"
-            pointSize: root.theme.metrics.iconSize
-            color: root.theme.colors.sidebarText
-            opacity: 0.7 + 0.3 * root.hoverAmount
-        }
+    Symbol {
+        objectName: "toggleSymbol"
+        anchors.centerIn: parent
+        name: "sidebar.left"
+        pointSize: root.theme.metrics.iconSize
+        color: root.theme.colors.sidebarText
+        opacity: 0.7 + 0.3 * root.hoverAmount
     }
 }

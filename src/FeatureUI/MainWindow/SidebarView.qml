@@ -57,7 +57,10 @@ Item {
     component SidebarRow: PlainHandButton {
         id: row
 
-        required property int section
+        // The section, as the repeaters hand it over: declared here, not in
+        // each delegate, so both lists make rows of this one type.
+        required property int modelData
+        readonly property int section: row.modelData
         readonly property bool isSelected: row.section === root.currentSection
         readonly property bool isHovered: row.hovered
         readonly property string title: Navigation.title(row.section)
@@ -200,8 +203,6 @@ Item {
                 Repeater {
                     model: root.windowModel.primarySections
                     delegate: SidebarRow {
-                        required property var modelData
-                        section: modelData
                         width: root.collapsed ? Math.min(implicitWidth, primaryColumn.width) : primaryColumn.width
                         x: root.collapsed ? (primaryColumn.width - width) / 2 : 0
                     }
@@ -228,31 +229,32 @@ Item {
                 Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
-                contentItem: Item { // qmllint disable deferred-property-id
-                    implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
-                    Text {
-                        id: headerText
-                        x: root.theme.metrics.space(3)
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Smart Views")
-                        font: root.theme.typography.callout
-                        color: root.theme.colors.sidebarTextSecondary
-                    }
-                    Symbol {
-                        objectName: "smartViewsChevron"
-                        anchors.right: parent.right
-                        anchors.rightMargin: root.theme.metrics.space(3)
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.down"
-                        pointSize: root.theme.metrics.iconSize * 0.7
-                        color: root.theme.colors.sidebarTextSecondary
-                        rotation: root.windowModel.smartViewsExpanded ? 0 : -90
-                        Behavior on rotation {
-                            enabled: Transaction.active
-                            NumberAnimation {
-                                duration: Transaction.duration
-                                easing: Transaction.easing
-                            }
+                implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
+
+                // The label is the header's own children, not a deferred
+                // content item.
+                Text {
+                    id: headerText
+                    x: root.theme.metrics.space(3)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Smart Views")
+                    font: root.theme.typography.callout
+                    color: root.theme.colors.sidebarTextSecondary
+                }
+                Symbol {
+                    objectName: "smartViewsChevron"
+                    anchors.right: parent.right
+                    anchors.rightMargin: root.theme.metrics.space(3)
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron.down"
+                    pointSize: root.theme.metrics.iconSize * 0.7
+                    color: root.theme.colors.sidebarTextSecondary
+                    rotation: root.windowModel.smartViewsExpanded ? 0 : -90
+                    Behavior on rotation {
+                        enabled: Transaction.active
+                        NumberAnimation {
+                            duration: Transaction.duration
+                            easing: Transaction.easing
                         }
                     }
                 }
@@ -274,8 +276,6 @@ Item {
                 Repeater {
                     model: root.windowModel.smartViewSections
                     delegate: SidebarRow {
-                        required property var modelData
-                        section: modelData
                         width: root.collapsed ? Math.min(implicitWidth, smartColumn.width) : smartColumn.width
                         x: root.collapsed ? (smartColumn.width - width) / 2 : 0
                     }
