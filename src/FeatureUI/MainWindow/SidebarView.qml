@@ -50,8 +50,6 @@ Item {
     readonly property real rowSymbolBox: root.theme.metrics.iconSize * 1.4
     readonly property color rowHoverFill: Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g,
         root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
-    readonly property font rowTitleFont: Qt.font({ family: root.theme.typography.body.family, pointSize: root.theme.typography.body.pointSize, weight: Font.Normal })
-    readonly property font rowSelectedTitleFont: Qt.font({ family: root.theme.typography.body.family, pointSize: root.theme.typography.body.pointSize, weight: Font.DemiBold })
 
     // Collapsed with the sidebar (root.collapsed).
     component SidebarRow: PlainHandButton {
@@ -120,7 +118,9 @@ Item {
             opacity: row.isSelected ? 1.0 : 0.88
             text: row.title
             textFormat: Text.PlainText
-            font: row.isSelected ? root.rowSelectedTitleFont : root.rowTitleFont
+            font.family: root.theme.typography.body.family
+            font.pointSize: root.theme.typography.body.pointSize
+            font.weight: row.isSelected ? Font.DemiBold : Font.Normal
             color: root.theme.colors.sidebarText
         }
     }
