@@ -51,7 +51,8 @@ Item {
     readonly property color rowHoverFill: Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g,
         root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
 
-    // Collapsed with the sidebar (root.collapsed).
+    // One section row; it takes its collapsed form from the sidebar's own
+    // flag (root.collapsed).
     component SidebarRow: PlainHandButton {
         id: row
 
