@@ -13,7 +13,6 @@ PlainHandButton {
     // The sidebar's scope: dark in every window.
     readonly property ThemeView theme: ThemeScope.theme
     readonly property bool collapsed: Navigation.sidebarCollapsed
-    readonly property bool hoveredNow: root.hovered
     // Follows the pointer with the theme's quick animation.
     property real hoverAmount: root.hovered ? 1 : 0
 
