@@ -108,8 +108,7 @@ TEST_F(FadedImageTest, ARiseAndAFallOnOneSideMultiplyOnce)
         const auto item = make(c.fade);
         ASSERT_TRUE(item);
         const QImage image = item->render(QSizeF(100, 100), 1);
-        EXPECT_NEAR(alphaAt(image, 50, c.row), c.alpha, 0.02)
-            << c.fade.constData() << " row " << c.row;
+        EXPECT_NEAR(alphaAt(image, 50, c.row), c.alpha, 0.02) << c.fade.constData() << " row " << c.row;
     }
 }
 
