@@ -130,7 +130,16 @@ constexpr int blurBlock = 8;
 // on the GUI or render thread for each new text, on the first frame too,
 // so the loops walk plain pointers and blocks of pixels, and skip what only
 // clear pixels reach: a sum of zeros is zero, so those stay as they were.
-void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
+// Where the processor has wider vectors the same loops take them: each
+// pixel's sum still adds the same products in the same order (and no fused
+// multiply-add), so the result is the same to the bit.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VANTLE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VANTLE_WIDE_VECTORS
+#endif
+
+VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
 {
     const int reach = static_cast<int>(weights.size() / 2);
     std::vector<float> pass(alpha.size(), 0.0F);
@@ -213,6 +222,45 @@ void blur(std::vector<float>& alpha, int width, int height, const std::vector<fl
             for (int k = first; k <= last; ++k)
                 sum += column[static_cast<std::ptrdiff_t>(k) * width + x] * weight[k];
             out[x] = sum;
+        }
+    }
+}
+
+// `alpha` (as wide and high as `shadow`) in `colour` (red, green, blue,
+// opacity), premultiplied, into `shadow`.
+VANTLE_WIDE_VECTORS void tintInto(QImage& shadow, const std::vector<float>& alpha, const std::array<float, 4>& colour)
+{
+    const int width = shadow.width();
+    const int height = shadow.height();
+    const float red = colour[0];
+    const float green = colour[1];
+    const float blue = colour[2];
+    const float opacity = colour[3];
+    // Rounds half away from zero as lround does, for the values here (never
+    // negative), without a call per channel; in double, so adding the half
+    // is exact. Blocks of pixels with a loop of fixed length for each step,
+    // which the compiler turns into vector arithmetic.
+    const std::array<float, 4> values { red, green, blue, 1.0F };
+    const auto channel = [](float value, float a) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
+    for (int y = 0; y < height; ++y) {
+        const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        int x = 0;
+        for (; x + blurBlock <= width; x += blurBlock) {
+            float a[blurBlock];
+            for (int j = 0; j < blurBlock; ++j)
+                a[j] = std::clamp(in[x + j], 0.0F, 1.0F) * opacity;
+            int channels[4][blurBlock];
+            for (size_t c = 0; c < values.size(); ++c) {
+                for (int j = 0; j < blurBlock; ++j)
+                    channels[c][j] = channel(values[c], a[j]);
+            }
+            for (int j = 0; j < blurBlock; ++j)
+                row[x + j] = qRgba(channels[0][j], channels[1][j], channels[2][j], channels[3][j]);
+        }
+        for (; x < width; ++x) {
+            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
+            row[x] = qRgba(channel(red, a), channel(green, a), channel(blue, a), channel(1.0F, a));
         }
     }
 }
@@ -348,37 +396,7 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     const QColor tint = m_color.toRgb();
-    const float red = tint.redF();
-    const float green = tint.greenF();
-    const float blue = tint.blueF();
-    const float opacity = tint.alphaF();
-    // Rounds half away from zero as lround does, for the values here (never
-    // negative), without a call per channel; in double, so adding the half
-    // is exact. Blocks of pixels with a loop of fixed length for each step,
-    // which the compiler turns into vector arithmetic.
-    const std::array<float, 4> values { red, green, blue, 1.0F };
-    const auto channel = [](float value, float a) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
-    for (int y = 0; y < height; ++y) {
-        const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        int x = 0;
-        for (; x + blurBlock <= width; x += blurBlock) {
-            float a[blurBlock];
-            for (int j = 0; j < blurBlock; ++j)
-                a[j] = std::clamp(in[x + j], 0.0F, 1.0F) * opacity;
-            int channels[4][blurBlock];
-            for (size_t c = 0; c < values.size(); ++c) {
-                for (int j = 0; j < blurBlock; ++j)
-                    channels[c][j] = channel(values[c], a[j]);
-            }
-            for (int j = 0; j < blurBlock; ++j)
-                row[x + j] = qRgba(channels[0][j], channels[1][j], channels[2][j], channels[3][j]);
-        }
-        for (; x < width; ++x) {
-            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
-            row[x] = qRgba(channel(red, a), channel(green, a), channel(blue, a), channel(1.0F, a));
-        }
-    }
+    tintInto(shadow, alpha, { tint.redF(), tint.greenF(), tint.blueF(), tint.alphaF() });
     if (origin)
         *origin = mapFromItem(m_source, QPointF(-reach, -reach));
     return shadow;
