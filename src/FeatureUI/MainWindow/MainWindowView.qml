@@ -248,12 +248,10 @@ Item {
     property var editorSheetHost: null
     property Component sheetHostFile: null
 
-    function makeSheetHost(name: string, dismissed: var): var {
+    function makeSheetHost(name: string): var {
         if (!root.sheetHostFile)
             root.sheetHostFile = Qt.createComponent("qrc:/Vantle/Design/SheetHost.qml");
-        const host = root.sheetHostFile.createObject(root, { "objectName": name });
-        host.dismissRequested.connect(dismissed);
-        return host;
+        return root.sheetHostFile.createObject(root, { "objectName": name });
     }
 
     Connections {
@@ -280,8 +278,10 @@ Item {
         const kind = windowModel.editorSheetKind;
         const component = root.sheetComponent(kind);
         if (component) {
-            if (!root.editorSheetHost)
-                root.editorSheetHost = root.makeSheetHost("editorSheetHost", () => windowModel.dismissEditorSheet());
+            if (!root.editorSheetHost) {
+                root.editorSheetHost = root.makeSheetHost("editorSheetHost");
+                root.editorSheetHost.dismissRequested.connect(() => windowModel.dismissEditorSheet());
+            }
             root.editorSheetHost.present(component, { "requestKind": kind });
         } else if (root.editorSheetHost) {
             root.editorSheetHost.dismiss();
@@ -455,8 +455,10 @@ Item {
         if (Services.hasPendingUndoConflict) {
             if (!root.conflictSheet)
                 root.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
-            if (!root.conflictSheetHost)
-                root.conflictSheetHost = root.makeSheetHost("undoConflictSheetHost", () => Services.cancelPendingUndo());
+            if (!root.conflictSheetHost) {
+                root.conflictSheetHost = root.makeSheetHost("undoConflictSheetHost");
+                root.conflictSheetHost.dismissRequested.connect(() => Services.cancelPendingUndo());
+            }
             root.conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
         } else if (root.conflictSheetHost) {
             root.conflictSheetHost.dismiss();
