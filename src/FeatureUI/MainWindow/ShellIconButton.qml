@@ -43,8 +43,7 @@ PlainHandButton {
 
         Symbol {
             objectName: "buttonSymbol"
-            x: Math.round((root.implicitWidth - width) / 2)
-            y: Math.round((root.implicitHeight - height) / 2)
+            anchors.centerIn: parent
             name: root.symbol
             pointSize: Theme.metrics.iconSize * 1.15
             color: root.foreground
