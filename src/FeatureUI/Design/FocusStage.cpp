@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kHideMilliseconds = 350;
 
+// How many stages name a host. While none does (a window's tree is built
+// before its stage gets its host) no staged item has a host to look for.
+int hostsNamed = 0;
+
 // The look's effect, made once per engine. The component is declared inside
 // a QML object so the layer can create it in a context of its own.
 QQmlComponent* lookComponent(QQmlEngine* engine)
@@ -199,11 +203,13 @@ FocusStage::FocusStage(QObject* attachee)
     , m_attachee(attachee)
     , m_identity(QUuid::createUuid())
 {
-    watchAncestors();
+    watchAncestors(0, item());
 }
 
 FocusStage::~FocusStage()
 {
+    if (m_namesHost)
+        --hostsNamed;
     if (m_stageHost)
         m_stageHost->leave(this);
 }
@@ -304,18 +310,24 @@ std::optional<int> FocusStage::effectiveGroup() const
     return parent ? parent->effectiveGroup() : std::nullopt;
 }
 
-void FocusStage::watchAncestors()
+// Watches the chain from `watched`, the `from`-th item up, whose parent has
+// just changed: the items below it keep their watches. A component builds a
+// view from its leaves up, so each new ancestor adds one watch here instead
+// of remaking the whole chain at every level.
+void FocusStage::watchAncestors(qsizetype from, QQuickItem* watched)
 {
-    // Re-parenting anywhere up the chain can change the inherited group.
-    for (const auto& connection : std::as_const(m_ancestorConnections))
-        disconnect(connection);
-    m_ancestorConnections.clear();
+    for (qsizetype i = from + 1; i < m_ancestorConnections.size(); ++i)
+        disconnect(m_ancestorConnections[i]);
+    m_ancestorConnections.resize(std::min(from + 1, m_ancestorConnections.size()));
     // Every staged item below listens to the same ancestors and answers for
     // itself, so nothing walks the descendants here: that walk, once per
     // item and level, made building a window close to quadratic.
-    for (QQuickItem* it = item(); it; it = it->parentItem()) {
-        m_ancestorConnections << connect(it, &QQuickItem::parentChanged, this, [this] {
-            watchAncestors();
+    qsizetype index = from;
+    for (QQuickItem* it = watched; it; it = it->parentItem(), ++index) {
+        if (index < m_ancestorConnections.size())
+            continue;
+        m_ancestorConnections << connect(it, &QQuickItem::parentChanged, this, [this, index, it] {
+            watchAncestors(index, it);
             emit effectiveRevealGroupChanged();
             resolveStageHost();
         });
@@ -333,6 +345,10 @@ void FocusStage::setHost(FocusStageHost* host)
     if (host == m_host)
         return;
     m_host = host;
+    if (m_namesHost != (host != nullptr)) {
+        m_namesHost = host != nullptr;
+        hostsNamed += m_namesHost ? 1 : -1;
+    }
     if (host)
         host->setStageItem(item());
     emit hostChanged();
@@ -348,7 +364,7 @@ void FocusStage::resolveHostsBelow()
 void FocusStage::resolveStageHost()
 {
     FocusStageHost* found = nullptr;
-    if (m_staged) {
+    if (m_staged && hostsNamed > 0) {
         QQuickItem* self = item();
         for (QQuickItem* ancestor = self ? self->parentItem() : nullptr; ancestor && !found; ancestor = ancestor->parentItem()) {
             if (const FocusStage* stage = of(ancestor); stage && stage->m_host)

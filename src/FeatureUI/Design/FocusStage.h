@@ -114,7 +114,7 @@ signals:
     void progressChanged();
 
 private:
-    void watchAncestors();
+    void watchAncestors(qsizetype from, QQuickItem* watched);
     void makeMotion();
     void stopMotion();
     void notifyDescendants();
@@ -128,8 +128,11 @@ private:
     bool m_staged = false;
     std::optional<int> m_group;
     QUuid m_identity;
+    // One per item from the attachee up: entry i watches the i-th item's parent.
     QList<QMetaObject::Connection> m_ancestorConnections;
     QPointer<FocusStageHost> m_host;
+    // Counted among the stages that name a host.
+    bool m_namesHost = false;
     QPointer<FocusStageHost> m_stageHost;
     QMetaObject::Connection m_stageHostConnection;
     double m_progress = 1;

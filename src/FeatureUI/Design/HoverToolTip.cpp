@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimerEvent>
 
 namespace vantle {
 
@@ -20,7 +21,7 @@ void HoverToolTip::setText(const QString& text)
     m_text = text;
     forward("text", m_text);
     emit textChanged();
-    load();
+    wait();
 }
 
 void HoverToolTip::setShown(bool shown)
@@ -30,7 +31,7 @@ void HoverToolTip::setShown(bool shown)
     m_shown = shown;
     forward("shown", m_shown);
     emit shownChanged();
-    load();
+    wait();
 }
 
 void HoverToolTip::setDelay(int delay)
@@ -51,7 +52,34 @@ void HoverToolTip::componentComplete()
 {
     QQuickItem::componentComplete();
     m_complete = true;
-    load();
+    wait();
+}
+
+// Before the anchor exists, the delay runs here; a tooltip no longer wanted
+// when it ends is not made. Once made, the controls' tooltip keeps time.
+void HoverToolTip::wait()
+{
+    if (m_item)
+        return;
+    if (!m_complete || !m_shown || m_text.isEmpty()) {
+        m_wait.stop();
+        return;
+    }
+    if (m_delay <= 0)
+        load();
+    else if (!m_wait.isActive())
+        m_wait.start(m_delay, Qt::CoarseTimer, this);
+}
+
+void HoverToolTip::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_wait.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    m_wait.stop();
+    if (m_complete && m_shown && !m_text.isEmpty())
+        load();
 }
 
 void HoverToolTip::forward(const char* name, const QVariant& value)
@@ -61,10 +89,10 @@ void HoverToolTip::forward(const char* name, const QVariant& value)
 }
 
 // The anchor fills the owner and carries the tooltip; made once, it follows
-// every later value.
+// every later value. Made after the wait, its tooltip opens at once.
 void HoverToolTip::load()
 {
-    if (m_item || !m_complete || !m_shown || m_text.isEmpty())
+    if (m_item)
         return;
     QQuickItem* owner = parentItem();
     QQmlContext* context = qmlContext(this);
@@ -84,8 +112,9 @@ void HoverToolTip::load()
     anchor->setParentItem(owner);
     anchor->setProperty("text", m_text);
     anchor->setProperty("shown", m_shown);
-    anchor->setProperty("delay", m_delay);
+    anchor->setProperty("delay", 0);
     component.completeCreate();
+    anchor->setProperty("delay", m_delay);
     m_item = anchor;
     emit itemChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -11,8 +12,10 @@ namespace vantle {
 // tooltip nor load the controls' tooltip before anyone points at one.
 // `shown` says when it shows (after `delay` ms; typically the owner's
 // hover), `text` what it says; `item` is the anchor the tooltip attaches
-// to, null until then. An item of no size that draws nothing: its parent
-// item is the owner, and the anchor fills the owner itself.
+// to, null until then. The first wait runs here, so a pointer that passes
+// over a button (or rests where a window opens) makes nothing before the
+// delay is over. An item of no size that draws nothing: its parent item is
+// the owner, and the anchor fills the owner itself.
 class HoverToolTip : public QQuickItem
 {
     Q_OBJECT
@@ -41,8 +44,10 @@ signals:
 
 protected:
     void componentComplete() override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void wait();
     void load();
     void forward(const char* name, const QVariant& value);
 
@@ -50,6 +55,7 @@ private:
     bool m_shown = false;
     int m_delay = 600;
     bool m_complete = false;
+    QBasicTimer m_wait;
     QPointer<QQuickItem> m_item;
 };
 

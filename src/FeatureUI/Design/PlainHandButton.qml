@@ -14,7 +14,6 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: !enabled ? 0.45 : (down ? 0.7 : 1)
-    background: null
 
     HandCursor {}
 }

@@ -13,7 +13,6 @@ PlainHandButton {
     // The sidebar's scope: dark in every window.
     readonly property ThemeView theme: ThemeScope.theme
     readonly property bool collapsed: Navigation.sidebarCollapsed
-    readonly property bool hoveredNow: root.hovered
     // Follows the pointer with the theme's quick animation.
     property real hoverAmount: root.hovered ? 1 : 0
 
@@ -40,21 +39,22 @@ PlainHandButton {
 
     onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())
 
-    background: Rectangle {
+    // Fill and symbol are the button's own children, not its background and
+    // content: a control makes those through deferred creation.
+    Rectangle {
         objectName: "toggleFill"
+        width: root.width
+        height: root.height
         radius: root.theme.metrics.cornerRadiusMedium
         color: root.theme.colors.sidebarSelection
         opacity: 0.45 * root.hoverAmount
     }
-
-    contentItem: Item {
-        Symbol {
-            objectName: "toggleSymbol"
-            anchors.centerIn: parent
-            name: "sidebar.left"
-            pointSize: root.theme.metrics.iconSize
-            color: root.theme.colors.sidebarText
-            opacity: 0.7 + 0.3 * root.hoverAmount
-        }
+    Symbol {
+        objectName: "toggleSymbol"
+        anchors.centerIn: parent
+        name: "sidebar.left"
+        pointSize: root.theme.metrics.iconSize
+        color: root.theme.colors.sidebarText
+        opacity: 0.7 + 0.3 * root.hoverAmount
     }
 }

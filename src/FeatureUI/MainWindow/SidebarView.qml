@@ -43,23 +43,33 @@ Item {
 
     ThemeScope.appearance: "dark"
 
+    // What every row draws with, worked out once for the sidebar: each row
+    // binds to these instead of repeating the sums.
+    readonly property real rowHeight: root.theme.metrics.rowHeight + 4
+    readonly property real rowPadding: root.theme.metrics.space(3)
+    readonly property real rowSymbolBox: root.theme.metrics.iconSize * 1.4
+    readonly property color rowHoverFill: Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g,
+        root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
+
+    // One section row; it takes its collapsed form from the sidebar's own
+    // flag (root.collapsed).
     component SidebarRow: PlainHandButton {
         id: row
 
-        required property int section
-        property bool rowCollapsed: false
+        // The section, as the repeaters hand it over: declared here, not in
+        // each delegate, so both lists make rows of this one type.
+        required property int modelData
+        readonly property int section: row.modelData
         readonly property bool isSelected: row.section === root.currentSection
         readonly property bool isHovered: row.hovered
         readonly property string title: Navigation.title(row.section)
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.section)
-        implicitHeight: root.theme.metrics.rowHeight + 4
-        implicitWidth: rowCollapsed ? root.theme.metrics.rowHeight + 4
-            : root.theme.metrics.iconSize * 1.4 + root.theme.metrics.space(3) + rowTitle.implicitWidth + 2 * root.theme.metrics.space(3)
+        implicitHeight: root.rowHeight
+        implicitWidth: root.collapsed ? root.rowHeight : root.rowSymbolBox + rowTitle.implicitWidth + 3 * root.rowPadding
         Accessible.role: Accessible.Button
         Accessible.name: row.title
         Accessible.selected: row.isSelected
-        readonly property string toolTip: row.title
         FocusStage.staged: true
 
         // The button's own hover, not a handler's: the sidebar makes a row
@@ -69,53 +79,50 @@ Item {
 
         HoverToolTip {
             objectName: "rowToolTip"
-            text: row.toolTip
+            text: row.title
             shown: row.hovered
         }
 
-        background: Rectangle {
+        // Fill, symbol and title are the row's own children, not its
+        // background and content: a control makes those through deferred
+        // creation, which costs each of the sidebar's rows more than the
+        // items themselves. Symbol and title each take the label's opacity
+        // (they never overlap).
+        Rectangle {
             objectName: "rowFill"
+            width: row.width
+            height: row.height
             radius: root.theme.metrics.cornerRadiusMedium
-            color: row.isSelected ? root.theme.colors.sidebarSelection
-                : row.isHovered ? Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g, root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
-                : "transparent"
+            color: row.isSelected ? root.theme.colors.sidebarSelection : row.isHovered ? root.rowHoverFill : "transparent"
             border.width: row.isSelected ? 1 : 0
-            border.color: Qt.rgba(1, 1, 1, 0.12)
+            // White at 0.12.
+            border.color: "#1fffffff"
         }
-
-        // Symbol and title placed by hand, each at the label's opacity (they
-        // never overlap): a row for every section, no positioner in each.
-        contentItem: Item { // qmllint disable deferred-property-id
-            id: rowLabel
-            readonly property real labelX: row.rowCollapsed ? (width - rowSymbol.width) / 2 : root.theme.metrics.space(3)
-            readonly property real labelOpacity: row.isSelected ? 1.0 : 0.88
-
-            // Its image centres in the wider box the row lays out.
-            Symbol {
-                id: rowSymbol
-                x: rowLabel.labelX
-                width: root.theme.metrics.iconSize * 1.4
-                height: root.theme.metrics.iconSize * 1.4
-                anchors.verticalCenter: parent.verticalCenter
-                opacity: rowLabel.labelOpacity
-                name: Navigation.symbol(row.section)
-                pointSize: root.theme.metrics.iconSize
-                color: root.theme.colors.sidebarText
-            }
-            Text {
-                id: rowTitle
-                objectName: "rowTitle"
-                visible: !row.rowCollapsed
-                x: rowSymbol.x + rowSymbol.width + root.theme.metrics.space(3)
-                anchors.verticalCenter: parent.verticalCenter
-                opacity: rowLabel.labelOpacity
-                text: row.title
-                textFormat: Text.PlainText
-                font.family: root.theme.typography.body.family
-                font.pointSize: root.theme.typography.body.pointSize
-                font.weight: row.isSelected ? Font.DemiBold : Font.Normal
-                color: root.theme.colors.sidebarText
-            }
+        // Its image centres in the wider box the row lays out.
+        Symbol {
+            id: rowSymbol
+            x: root.collapsed ? (row.width - width) / 2 : root.rowPadding
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.rowSymbolBox
+            height: root.rowSymbolBox
+            opacity: row.isSelected ? 1.0 : 0.88
+            name: Navigation.symbol(row.section)
+            pointSize: root.theme.metrics.iconSize
+            color: root.theme.colors.sidebarText
+        }
+        Text {
+            id: rowTitle
+            objectName: "rowTitle"
+            visible: !root.collapsed
+            x: rowSymbol.x + rowSymbol.width + root.rowPadding
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: row.isSelected ? 1.0 : 0.88
+            text: row.title
+            textFormat: Text.PlainText
+            font.family: root.theme.typography.body.family
+            font.pointSize: root.theme.typography.body.pointSize
+            font.weight: row.isSelected ? Font.DemiBold : Font.Normal
+            color: root.theme.colors.sidebarText
         }
     }
 
@@ -197,9 +204,6 @@ Item {
                 Repeater {
                     model: root.windowModel.primarySections
                     delegate: SidebarRow {
-                        required property var modelData
-                        section: modelData
-                        rowCollapsed: root.collapsed
                         width: root.collapsed ? Math.min(implicitWidth, primaryColumn.width) : primaryColumn.width
                         x: root.collapsed ? (primaryColumn.width - width) / 2 : 0
                     }
@@ -226,31 +230,32 @@ Item {
                 Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
-                contentItem: Item { // qmllint disable deferred-property-id
-                    implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
-                    Text {
-                        id: headerText
-                        x: root.theme.metrics.space(3)
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Smart Views")
-                        font: root.theme.typography.callout
-                        color: root.theme.colors.sidebarTextSecondary
-                    }
-                    Symbol {
-                        objectName: "smartViewsChevron"
-                        anchors.right: parent.right
-                        anchors.rightMargin: root.theme.metrics.space(3)
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron.down"
-                        pointSize: root.theme.metrics.iconSize * 0.7
-                        color: root.theme.colors.sidebarTextSecondary
-                        rotation: root.windowModel.smartViewsExpanded ? 0 : -90
-                        Behavior on rotation {
-                            enabled: Transaction.active
-                            NumberAnimation {
-                                duration: Transaction.duration
-                                easing: Transaction.easing
-                            }
+                implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
+
+                // The label is the header's own children, not a deferred
+                // content item.
+                Text {
+                    id: headerText
+                    x: root.theme.metrics.space(3)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Smart Views")
+                    font: root.theme.typography.callout
+                    color: root.theme.colors.sidebarTextSecondary
+                }
+                Symbol {
+                    objectName: "smartViewsChevron"
+                    anchors.right: parent.right
+                    anchors.rightMargin: root.theme.metrics.space(3)
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron.down"
+                    pointSize: root.theme.metrics.iconSize * 0.7
+                    color: root.theme.colors.sidebarTextSecondary
+                    rotation: root.windowModel.smartViewsExpanded ? 0 : -90
+                    Behavior on rotation {
+                        enabled: Transaction.active
+                        NumberAnimation {
+                            duration: Transaction.duration
+                            easing: Transaction.easing
                         }
                     }
                 }
@@ -272,9 +277,6 @@ Item {
                 Repeater {
                     model: root.windowModel.smartViewSections
                     delegate: SidebarRow {
-                        required property var modelData
-                        section: modelData
-                        rowCollapsed: root.collapsed
                         width: root.collapsed ? Math.min(implicitWidth, smartColumn.width) : smartColumn.width
                         x: root.collapsed ? (smartColumn.width - width) / 2 : 0
                     }
@@ -287,12 +289,11 @@ Item {
     Item {
         id: taglineBlock
         visible: root.showsTagline
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: root.theme.metrics.space(3) + root.theme.metrics.space(2)
-        anchors.rightMargin: root.theme.metrics.space(3)
-        anchors.bottomMargin: root.theme.metrics.space(4) + root.theme.metrics.space(3)
+        // Placed by value, not by anchors: the text then has its width when
+        // it is first laid out, and fitting it (several layouts) runs once.
+        x: root.theme.metrics.space(3) + root.theme.metrics.space(2)
+        y: root.height - height - root.theme.metrics.space(4) - root.theme.metrics.space(3)
+        width: root.width - x - root.theme.metrics.space(3)
         height: taglineText.height
         FocusStage.staged: true
 
@@ -307,8 +308,7 @@ Item {
             id: taglineText
             objectName: "sidebarTagline"
             visible: root.showsTagline
-            width: parent.width
-            anchors.bottom: parent.bottom
+            width: taglineBlock.width
             text: root.tagline
             textFormat: Text.PlainText
             font.family: root.theme.typography.handwritingFamily

@@ -117,6 +117,25 @@ Item {
             verify(!Navigation.sidebarCollapsed);
         }
 
+        // A pointer that passes over a row faster than the tooltip's delay
+        // makes nothing; one that rests gets the tooltip after the delay.
+        function test_aPassingHoverMakesNoTooltip() {
+            const tip = child(row("home"), "rowToolTip");
+            verify(tip.item === null);
+            tip.shown = true;
+            wait(tip.delay / 4);
+            tip.shown = false;
+            wait(tip.delay + 100);
+            verify(tip.item === null, "a passing hover");
+            tip.shown = true;
+            verify(tip.item === null, "not before the delay is over");
+            tryVerify(() => tip.item !== null);
+            compare(tip.item.ToolTip.text, "Home");
+            tryCompare(tip.item.ToolTip.toolTip, "opened", true);
+            tip.shown = false;
+            tryCompare(tip.item.ToolTip.toolTip, "visible", false);
+        }
+
         // The window light, the sidebar's subtree dark: its rows, its tooltip
         // and its artwork take the dark tokens; the tagline is handwritten.
         function test_subtreeIsDarkWhileTheWindowIsLight() {
