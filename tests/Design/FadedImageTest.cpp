@@ -89,6 +89,29 @@ TEST_F(FadedImageTest, FadesMultiplyAcrossAndDown)
     EXPECT_NEAR(alphaAt(image, 40, 79), 0.0, 0.03);
 }
 
+TEST_F(FadedImageTest, ARiseAndAFallOnOneSideMultiplyOnce)
+{
+    // Down a 100-point item, at the rows given: apart (the middle untouched),
+    // and crossing (the middle on both ramps at once).
+    const struct {
+        QByteArray fade;
+        int row;
+        double alpha;
+    } cases[] = {
+        { "fadeY: Qt.vector4d(0, 0.25, 0.75, 1)", 12, 0.5 },
+        { "fadeY: Qt.vector4d(0, 0.25, 0.75, 1)", 50, 1.0 },
+        { "fadeY: Qt.vector4d(0, 0.25, 0.75, 1)", 87, 0.5 },
+        // Each ramp is at 2/3 where the other starts, straight between.
+        { "fadeY: Qt.vector4d(0, 0.6, 0.4, 1)", 50, 2.0 / 3 },
+    };
+    for (const auto& c : cases) {
+        const auto item = make(c.fade);
+        ASSERT_TRUE(item);
+        const QImage image = item->render(QSizeF(100, 100), 1);
+        EXPECT_NEAR(alphaAt(image, 50, c.row), c.alpha, 0.02) << c.fade.constData() << " row " << c.row;
+    }
+}
+
 TEST_F(FadedImageTest, TheMaskCutsToARoundedRectangleReachingPastTheItem)
 {
     // The shape starts above the item, so only its lower corners cut.

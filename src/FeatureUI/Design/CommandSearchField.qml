@@ -12,7 +12,7 @@ PlainHandButton {
     property string prompt
 
     implicitHeight: Theme.metrics.rowHeight + 6
-    implicitWidth: glass.width + promptText.implicitWidth + gap.width + keys.width + 3 * row.spacing
+    implicitWidth: glass.width + promptText.implicitWidth + keysWidth + 3 * partSpacing + Theme.metrics.space(2)
         + Theme.metrics.space(4) + Theme.metrics.space(2)
     Accessible.role: Accessible.Button
     Accessible.name: root.prompt
@@ -23,54 +23,52 @@ PlainHandButton {
         height: root.height
     }
 
+    // Laid out by hand, each part centred on the line, left to right with
+    // `partSpacing` between: the glass, the prompt (it takes what the others
+    // leave), a gap of space(2) and the two key caps.
+    readonly property real partSpacing: Theme.metrics.space(3)
+    readonly property real keysWidth: command.width + Theme.metrics.space(1) + letter.width
+    readonly property real keysX: promptText.x + promptText.width + 2 * partSpacing + Theme.metrics.space(2)
+    readonly property real keysY: Math.round((height - Math.max(command.height, letter.height)) / 2)
+
     contentItem: VantleGlass { // qmllint disable deferred-property-id
+        id: capsule
         shape: VantleGlass.Capsule
         interactive: true
 
-        // Laid out by hand, each part centred on the line: the prompt takes
-        // what the glass, the gap and the key caps leave.
-        Item {
-            anchors.fill: parent
-            Row {
-                id: row
-                x: Theme.metrics.space(4)
-                width: Math.max(0, parent.width - x - Theme.metrics.space(2))
-                height: parent.height
-                spacing: Theme.metrics.space(3)
-
-                Symbol {
-                    id: glass
-                    y: Math.round((row.height - height) / 2)
-                    name: "magnifyingglass"
-                    pointSize: promptText.font.pixelSize > 0 ? promptText.font.pixelSize : promptText.font.pointSize * 4 / 3
-                    color: Theme.colors.textSecondary
-                }
-                Text {
-                    id: promptText
-                    objectName: "searchPrompt"
-                    y: Math.round((row.height - height) / 2)
-                    width: Math.max(0, row.width - glass.width - gap.width - keys.width - 3 * row.spacing)
-                    text: root.prompt
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    font: Theme.typography.body
-                    color: Theme.colors.textTertiary
-                }
-                Item {
-                    id: gap
-                    width: Theme.metrics.space(2)
-                    height: 1
-                }
-                Row {
-                    id: keys
-                    y: Math.round((row.height - height) / 2)
-                    spacing: Theme.metrics.space(1)
-                    Accessible.ignored: true
-                    KeyCap { key: "\u2318" }
-                    KeyCap { key: "K" }
-                }
-            }
+        Symbol {
+            id: glass
+            x: Theme.metrics.space(4)
+            y: Math.round((capsule.height - height) / 2)
+            name: "magnifyingglass"
+            pointSize: promptText.font.pixelSize > 0 ? promptText.font.pixelSize : promptText.font.pointSize * 4 / 3
+            color: Theme.colors.textSecondary
+        }
+        Text {
+            id: promptText
+            objectName: "searchPrompt"
+            x: glass.x + glass.width + root.partSpacing
+            y: Math.round((capsule.height - height) / 2)
+            width: Math.max(0, capsule.width - Theme.metrics.space(4) - Theme.metrics.space(2) - glass.width
+                - Theme.metrics.space(2) - root.keysWidth - 3 * root.partSpacing)
+            text: root.prompt
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font: Theme.typography.body
+            color: Theme.colors.textTertiary
+        }
+        KeyCap {
+            id: command
+            x: root.keysX
+            y: root.keysY
+            key: "\u2318"
+        }
+        KeyCap {
+            id: letter
+            x: root.keysX + command.width + Theme.metrics.space(1)
+            y: root.keysY
+            key: "K"
         }
     }
 }

@@ -23,11 +23,6 @@ qreal ramp(qreal t, const QVector4D& stops)
     return rise * fall;
 }
 
-bool fades(const QVector4D& stops)
-{
-    return stops.y() > stops.x() || stops.w() > stops.z();
-}
-
 // The fade as a gradient along 0..1: the ramp is straight between its
 // stops, so a colour stop at each (and at both ends) draws it exactly.
 QLinearGradient fadeGradient(const QVector4D& stops, QPointF from, QPointF to)
@@ -40,6 +35,37 @@ QLinearGradient fadeGradient(const QVector4D& stops, QPointF from, QPointF to)
             gradient.setColorAt(t, QColor::fromRgbF(0, 0, 0, static_cast<float>(ramp(t, stops))));
     }
     return gradient;
+}
+
+// Filled with the fade's gradient, the parts of `whole` where it is below
+// full strength: the rest would keep every pixel as it is (the gradient is
+// opaque there), so only what it changes is filled. Each part reaches a
+// little past its last stop, over the texels the gradient's colour table
+// blends towards the stop.
+void fillFade(QPainter& painter, const QRectF& whole, const QVector4D& stops, bool across)
+{
+    const QLinearGradient gradient = fadeGradient(stops, whole.topLeft(), across ? whole.topRight() : whole.bottomLeft());
+    const qreal length = across ? whole.width() : whole.height();
+    constexpr qreal margin = 2;
+    const auto fill = [&](qreal from, qreal to) {
+        from = std::max<qreal>(0, from);
+        to = std::min(length, to);
+        if (to <= from)
+            return;
+        painter.fillRect(across ? QRectF(whole.left() + from, whole.top(), to - from, whole.height())
+                                : QRectF(whole.left(), whole.top() + from, whole.width(), to - from),
+            gradient);
+    };
+    // Where the rise ends and the fall begins; parts that meet are filled
+    // once, as one, since each fill multiplies by the whole fade.
+    const qreal risen = stops.y() > stops.x() ? stops.y() * length + margin : 0;
+    const qreal falling = stops.w() > stops.z() ? stops.z() * length - margin : length;
+    if (falling <= risen) {
+        fill(0, length);
+        return;
+    }
+    fill(0, risen);
+    fill(falling, length);
 }
 
 } // namespace
@@ -192,10 +218,8 @@ void FadedImage::draw(QPainter& painter, QSizeF size, qreal ratio) const
     // What the fades and the shape leave of it (the target is clear before).
     const QRectF whole(QPointF(0, 0), size);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    if (fades(m_fadeX))
-        painter.fillRect(whole, fadeGradient(m_fadeX, whole.topLeft(), whole.topRight()));
-    if (fades(m_fadeY))
-        painter.fillRect(whole, fadeGradient(m_fadeY, whole.topLeft(), whole.bottomLeft()));
+    fillFade(painter, whole, m_fadeX, true);
+    fillFade(painter, whole, m_fadeY, false);
     if (m_maskRadius > 0 && !m_maskRect.isEmpty()) {
         QPainterPath outside;
         outside.addRect(whole.adjusted(-1, -1, 1, 1));

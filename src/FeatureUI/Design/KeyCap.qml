@@ -19,7 +19,6 @@ Rectangle {
     color: Theme.colors.surfaceMuted
     border.color: Theme.colors.cardBorder
     border.width: Theme.metrics.borderWidth
-    Accessible.ignored: true
 
     Text {
         id: label

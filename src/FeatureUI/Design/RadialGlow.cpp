@@ -1,10 +1,14 @@
 #include "RadialGlow.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vantle {
 
@@ -85,6 +89,11 @@ void RadialGlow::resizeTexture()
 
 void RadialGlow::paint(QPainter* painter)
 {
+    paintGlow(*painter);
+}
+
+void RadialGlow::paintGlow(QPainter& painter) const
+{
     if (m_radius <= 0 || m_color.alpha() == 0)
         return;
     QColor outer = m_color;
@@ -92,7 +101,87 @@ void RadialGlow::paint(QPainter* painter)
     QRadialGradient gradient(center(), m_radius);
     gradient.setColorAt(0, m_color);
     gradient.setColorAt(1, outer);
-    painter->fillRect(QRectF(0, 0, width(), height()), gradient);
+    painter.fillRect(QRectF(0, 0, width(), height()), gradient);
+}
+
+QImage RadialGlow::renderTexels(QSize texels) const
+{
+    QImage image(texels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (width() <= 0 || height() <= 0)
+        return image;
+    QPainter painter(&image);
+    painter.scale(texels.width() / width(), texels.height() / height());
+    paintGlow(painter);
+    return image;
+}
+
+QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (texels.isNull() || pixels.isEmpty())
+        return image;
+    // The texel under each pixel's centre, in the 16.16 fixed point steps
+    // the raster engine's nearest stretch takes, so the same texel is picked.
+    const auto step = [](int from, int to) { return static_cast<int>(65536 * (static_cast<qreal>(from) / to)); };
+    const auto first = [](int from, int to) { return static_cast<int>(0.5 * (static_cast<qreal>(from) / to) * 65536); };
+    const int stepX = step(texels.width(), pixels.width());
+    const int stepY = step(texels.height(), pixels.height());
+    std::vector<int> columns(static_cast<size_t>(pixels.width()));
+    for (int x = 0, at = first(texels.width(), pixels.width()); x < pixels.width(); ++x, at += stepX)
+        columns[static_cast<size_t>(x)] = std::min(at >> 16, texels.width() - 1);
+    int source = -1;
+    const QRgb* previous = nullptr;
+    for (int y = 0, at = first(texels.height(), pixels.height()); y < pixels.height(); ++y, at += stepY) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int row = std::min(at >> 16, texels.height() - 1);
+        // A row of the same texels as the one above is a copy of it.
+        if (row == source && previous) {
+            std::copy(previous, previous + pixels.width(), out);
+        } else {
+            const auto* in = reinterpret_cast<const QRgb*>(texels.constScanLine(row));
+            for (int x = 0; x < pixels.width(); ++x)
+                out[x] = in[columns[static_cast<size_t>(x)]];
+        }
+        source = row;
+        previous = out;
+    }
+    return image;
+}
+
+QSGNode* RadialGlow::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
+{
+    QQuickWindow* view = window();
+    if (!view || view->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return QQuickPaintedItem::updatePaintNode(old, data);
+    const qreal ratio = view->effectiveDevicePixelRatio();
+    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    const QSize texels = textureSize();
+    if (pixels.isEmpty() || texels.isEmpty() || m_radius <= 0 || m_color.alpha() == 0) {
+        delete old;
+        m_drawnPixels = QSize();
+        return nullptr;
+    }
+    const QRectF rect(0, 0, width(), height());
+    if (old && pixels == m_drawnPixels && texels == m_drawnTexels && m_color == m_drawnColor && center() == m_drawnCenter
+        && qFuzzyCompare(m_radius, m_drawnRadius)) {
+        static_cast<QSGImageNode*>(old)->setRect(rect);
+        return old;
+    }
+    // A new image gets a new node, which owns its texture; the old node
+    // takes the old texture with it.
+    delete old;
+    m_drawnPixels = pixels;
+    m_drawnTexels = texels;
+    m_drawnColor = m_color;
+    m_drawnCenter = center();
+    m_drawnRadius = m_radius;
+    QSGImageNode* node = view->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Nearest);
+    node->setTexture(view->createTextureFromImage(stretched(renderTexels(texels), pixels)));
+    node->setRect(rect);
+    return node;
 }
 
 } // namespace vantle

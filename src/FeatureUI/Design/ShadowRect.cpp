@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QSGTextureMaterial>
 #include <QSGVertexColorMaterial>
@@ -293,7 +294,10 @@ void ShadowRect::itemChange(ItemChange change, const ItemChangeData& data)
 
 QSGNode* ShadowRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (m_color.alpha() == 0 || width() <= 0 || height() <= 0 || !window()) {
+    // The software renderer draws no geometry of our own, so a shadow there
+    // would cost its texture and draw nothing.
+    if (m_color.alpha() == 0 || width() <= 0 || height() <= 0 || !window()
+        || window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         delete old;
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -127,12 +128,27 @@ constexpr int blurBlock = 8;
 
 // Blurs `alpha` (width × height) in place, along rows then columns. It runs
 // on the GUI or render thread for each new text, on the first frame too,
-// so the loops walk plain pointers and blocks of pixels.
-void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
+// so the loops walk plain pointers and blocks of pixels, and skip what only
+// clear pixels reach: a sum of zeros is zero, so those stay as they were.
+// Where the processor has wider vectors the same loops take them: each
+// pixel's sum still adds the same products in the same order (and no fused
+// multiply-add), so the result is the same to the bit.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VANTLE_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VANTLE_WIDE_VECTORS
+#endif
+
+VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, const std::vector<float>& weights)
 {
     const int reach = static_cast<int>(weights.size() / 2);
     std::vector<float> pass(alpha.size(), 0.0F);
     const float* weight = weights.data() + reach;
+    // The columns each row of the first pass may be other than clear in:
+    // from its first inked pixel less the reach to its last plus the reach
+    // (empty, first past last, for a clear row).
+    std::vector<int> from(static_cast<size_t>(height), width);
+    std::vector<int> to(static_cast<size_t>(height), -1);
     // A pixel near an edge takes only the taps that fall inside the image.
     const auto rowPixel = [&](const float* row, int x) {
         float sum = 0;
@@ -144,11 +160,22 @@ void blur(std::vector<float>& alpha, int width, int height, const std::vector<fl
     for (int y = 0; y < height; ++y) {
         const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
-        int x = 0;
-        for (; x < std::min(reach, width); ++x)
+        int first = 0;
+        while (first < width && row[first] == 0.0F)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (row[last] == 0.0F)
+            --last;
+        const int end = std::min(width, last + reach + 1);
+        int x = std::max(0, first - reach);
+        from[static_cast<size_t>(y)] = x;
+        to[static_cast<size_t>(y)] = end - 1;
+        for (; x < std::min(reach, end); ++x)
             out[x] = rowPixel(row, x);
         // Blocks whose every tap falls inside the row.
-        for (; x + blurBlock - 1 + reach <= width - 1; x += blurBlock) {
+        for (; x + blurBlock <= end && x + blurBlock - 1 + reach <= width - 1; x += blurBlock) {
             float sums[blurBlock] = {};
             for (int k = -reach; k <= reach; ++k) {
                 const float* taps = row + x + k;
@@ -158,7 +185,7 @@ void blur(std::vector<float>& alpha, int width, int height, const std::vector<fl
             }
             std::copy(sums, sums + blurBlock, out + x);
         }
-        for (; x < width; ++x)
+        for (; x < end; ++x)
             out[x] = rowPixel(row, x);
     }
     for (int y = 0; y < height; ++y) {
@@ -166,8 +193,21 @@ void blur(std::vector<float>& alpha, int width, int height, const std::vector<fl
         const int last = std::min(reach, height - 1 - y);
         const float* column = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        int x = 0;
-        for (; x + blurBlock <= width; x += blurBlock) {
+        // The columns any row it takes from may be other than clear in.
+        int begin = width;
+        int end = 0;
+        for (int k = first; k <= last; ++k) {
+            begin = std::min(begin, from[static_cast<size_t>(y + k)]);
+            end = std::max(end, to[static_cast<size_t>(y + k)] + 1);
+        }
+        if (begin >= end) {
+            std::fill(out, out + width, 0.0F);
+            continue;
+        }
+        std::fill(out, out + begin, 0.0F);
+        std::fill(out + end, out + width, 0.0F);
+        int x = begin;
+        for (; x + blurBlock <= end; x += blurBlock) {
             float sums[blurBlock] = {};
             for (int k = first; k <= last; ++k) {
                 const float* taps = column + static_cast<std::ptrdiff_t>(k) * width + x;
@@ -177,11 +217,50 @@ void blur(std::vector<float>& alpha, int width, int height, const std::vector<fl
             }
             std::copy(sums, sums + blurBlock, out + x);
         }
-        for (; x < width; ++x) {
+        for (; x < end; ++x) {
             float sum = 0;
             for (int k = first; k <= last; ++k)
                 sum += column[static_cast<std::ptrdiff_t>(k) * width + x] * weight[k];
             out[x] = sum;
+        }
+    }
+}
+
+// `alpha` (as wide and high as `shadow`) in `colour` (red, green, blue,
+// opacity), premultiplied, into `shadow`.
+VANTLE_WIDE_VECTORS void tintInto(QImage& shadow, const std::vector<float>& alpha, const std::array<float, 4>& colour)
+{
+    const int width = shadow.width();
+    const int height = shadow.height();
+    const float red = colour[0];
+    const float green = colour[1];
+    const float blue = colour[2];
+    const float opacity = colour[3];
+    // Rounds half away from zero as lround does, for the values here (never
+    // negative), without a call per channel; in double, so adding the half
+    // is exact. Blocks of pixels with a loop of fixed length for each step,
+    // which the compiler turns into vector arithmetic.
+    const std::array<float, 4> values { red, green, blue, 1.0F };
+    const auto channel = [](float value, float a) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
+    for (int y = 0; y < height; ++y) {
+        const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        int x = 0;
+        for (; x + blurBlock <= width; x += blurBlock) {
+            float a[blurBlock];
+            for (int j = 0; j < blurBlock; ++j)
+                a[j] = std::clamp(in[x + j], 0.0F, 1.0F) * opacity;
+            int channels[4][blurBlock];
+            for (size_t c = 0; c < values.size(); ++c) {
+                for (int j = 0; j < blurBlock; ++j)
+                    channels[c][j] = channel(values[c], a[j]);
+            }
+            for (int j = 0; j < blurBlock; ++j)
+                row[x + j] = qRgba(channels[0][j], channels[1][j], channels[2][j], channels[3][j]);
+        }
+        for (; x < width; ++x) {
+            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
+            row[x] = qRgba(channel(red, a), channel(green, a), channel(blue, a), channel(1.0F, a));
         }
     }
 }
@@ -298,11 +377,17 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         }
     }
 
+    // Each of the 256 coverages' share, divided once each rather than once
+    // a pixel.
+    std::array<float, 256> share {};
+    for (size_t i = 0; i < share.size(); ++i)
+        share[i] = static_cast<float>(i) / 255.0F;
     std::vector<float> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width; ++x)
-            alpha[static_cast<size_t>(y * width + x)] = static_cast<float>(qAlpha(row[x])) / 255.0F;
+            out[x] = share[qAlpha(row[x])];
     }
     // The effect's deviation, (radius + 1) / 3.33 points; its taps fall
     // between texels, whose linear filtering adds a sixth of a texel's square.
@@ -311,22 +396,7 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
     const QColor tint = m_color.toRgb();
-    const float red = tint.redF();
-    const float green = tint.greenF();
-    const float blue = tint.blueF();
-    const float opacity = tint.alphaF();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
-            // Rounds half away from zero as lround does, for the values here
-            // (never negative), without a call per channel; in double, so
-            // adding the half is exact.
-            const auto channel = [a](float value) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
-            row[x] = qRgba(channel(red), channel(green), channel(blue), channel(1.0F));
-        }
-    }
+    tintInto(shadow, alpha, { tint.redF(), tint.greenF(), tint.blueF(), tint.alphaF() });
     if (origin)
         *origin = mapFromItem(m_source, QPointF(-reach, -reach));
     return shadow;

@@ -99,6 +99,19 @@ Item {
         }
     }
 
+    // The cross-fade between the shell and the focus page: one value both
+    // opacities follow, animated on the view itself, whose own properties
+    // are animated anyway (the blur), so neither content item needs an
+    // animated property of its own.
+    property real focusPresence: focusSwitch.showsFocusPage ? 1 : 0
+    Behavior on focusPresence {
+        enabled: focusSwitch.swapAnimated
+        NumberAnimation {
+            duration: Motion.duration(Theme.motion.quick)
+            easing: Motion.easing(Theme.motion.quick)
+        }
+    }
+
     Behavior on blurRadius {
         enabled: Transaction.active
         NumberAnimation {
@@ -152,14 +165,7 @@ Item {
             objectName: "shell"
             anchors.fill: parent
             visible: opacity > 0
-            opacity: focusSwitch.showsFocusPage ? 0 : 1
-            Behavior on opacity {
-                enabled: focusSwitch.swapAnimated
-                NumberAnimation {
-                    duration: Motion.duration(Theme.motion.quick)
-                    easing: Motion.easing(Theme.motion.quick)
-                }
-            }
+            opacity: 1 - root.focusPresence
 
             SidebarView {
                 id: sidebar
@@ -225,16 +231,9 @@ Item {
             objectName: "focusPageSlot"
             anchors.fill: parent
             active: focusSwitch.showsFocusPage || opacity > 0
-            opacity: focusSwitch.showsFocusPage ? 1 : 0
+            opacity: root.focusPresence
             sourceComponent: root.isAddress(root.focusPage) ? null : root.focusPage
             source: root.isAddress(root.focusPage) ? root.focusPage : ""
-            Behavior on opacity {
-                enabled: focusSwitch.swapAnimated
-                NumberAnimation {
-                    duration: Motion.duration(Theme.motion.quick)
-                    easing: Motion.easing(Theme.motion.quick)
-                }
-            }
         }
     }
 
@@ -242,15 +241,16 @@ Item {
     // event details; an unequal request replaces the sheet. Its host is made
     // with the first sheet asked for, which most runs never do: it draws
     // nothing of its own (its sheets lie in the window's overlay), so being
-    // made late changes no stacking.
-    property SheetHost editorSheetHost: null
+    // made late changes no stacking. Untyped, as is the conflict's host:
+    // naming the host's type here would load it, and the popup types under
+    // it, with the window.
+    property var editorSheetHost: null
+    property Component sheetHostFile: null
 
-    Component {
-        id: editorSheetHostFile
-        SheetHost {
-            objectName: "editorSheetHost"
-            onDismissRequested: windowModel.dismissEditorSheet()
-        }
+    function makeSheetHost(name: string): var {
+        if (!root.sheetHostFile)
+            root.sheetHostFile = Qt.createComponent("qrc:/Vantle/Design/SheetHost.qml");
+        return root.sheetHostFile.createObject(root, { "objectName": name });
     }
 
     Connections {
@@ -277,8 +277,10 @@ Item {
         const kind = windowModel.editorSheetKind;
         const component = root.sheetComponent(kind);
         if (component) {
-            if (!root.editorSheetHost)
-                root.editorSheetHost = editorSheetHostFile.createObject(root) as SheetHost;
+            if (!root.editorSheetHost) {
+                root.editorSheetHost = root.makeSheetHost("editorSheetHost");
+                root.editorSheetHost.dismissRequested.connect(() => windowModel.dismissEditorSheet());
+            }
             root.editorSheetHost.present(component, { "requestKind": kind });
         } else if (root.editorSheetHost) {
             root.editorSheetHost.dismiss();
@@ -438,16 +440,8 @@ Item {
     // The undo-conflict sheet, shown exactly while a conflict is parked.
     // Its host and sheet are made with the first conflict, which most runs
     // never see.
-    property SheetHost conflictSheetHost: null
+    property var conflictSheetHost: null
     property Component conflictSheet: null
-
-    Component {
-        id: conflictSheetHostFile
-        SheetHost {
-            objectName: "undoConflictSheetHost"
-            onDismissRequested: Services.cancelPendingUndo()
-        }
-    }
 
     Connections {
         target: Services
@@ -460,8 +454,10 @@ Item {
         if (Services.hasPendingUndoConflict) {
             if (!root.conflictSheet)
                 root.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
-            if (!root.conflictSheetHost)
-                root.conflictSheetHost = conflictSheetHostFile.createObject(root) as SheetHost;
+            if (!root.conflictSheetHost) {
+                root.conflictSheetHost = root.makeSheetHost("undoConflictSheetHost");
+                root.conflictSheetHost.dismissRequested.connect(() => Services.cancelPendingUndo());
+            }
             root.conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
         } else if (root.conflictSheetHost) {
             root.conflictSheetHost.dismiss();

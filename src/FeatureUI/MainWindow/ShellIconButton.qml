@@ -15,8 +15,11 @@ PlainHandButton {
 
     implicitWidth: Theme.metrics.rowHeight
     implicitHeight: Theme.metrics.rowHeight
-    Accessible.role: Accessible.Button
-    Accessible.name: root.accessibleName
+    // The button's text is its accessibility label (it draws no text): the
+    // button hands it and its role to the accessibility tree once an
+    // assistive tool asks, where an attached Accessible is made and
+    // announced with the window for every start.
+    text: root.accessibleName
     containmentMask: ShapeMask {
         shape: ShapeMask.Circle
         width: root.width
@@ -35,17 +38,15 @@ PlainHandButton {
     contentItem: VantleGlass {
         shape: VantleGlass.Circle
         interactive: true
+        implicitWidth: root.implicitWidth
+        implicitHeight: root.implicitHeight
 
-        Item {
-            implicitWidth: root.implicitWidth
-            implicitHeight: root.implicitHeight
-            Symbol {
-                objectName: "buttonSymbol"
-                anchors.centerIn: parent
-                name: root.symbol
-                pointSize: Theme.metrics.iconSize * 1.15
-                color: root.foreground
-            }
+        Symbol {
+            objectName: "buttonSymbol"
+            anchors.centerIn: parent
+            name: root.symbol
+            pointSize: Theme.metrics.iconSize * 1.15
+            color: root.foreground
         }
     }
 }

@@ -19,7 +19,9 @@ Item {
 
     readonly property bool onSettings: Navigation.section === Navigation.Settings
     readonly property bool quoteWanted: Theme.showsQuotes && Navigation.section !== Navigation.Home
-    readonly property string quoteText: "\u201c" + ShellText.quoteOfDay(Navigation.focusedDate) + "\u201d"
+    // Empty while not wanted (home, most starts): nothing is looked up,
+    // measured or laid out for a line that cannot show.
+    readonly property string quoteText: quoteWanted ? "\u201c" + ShellText.quoteOfDay(Navigation.focusedDate) + "\u201d" : ""
     readonly property real leadingPad: Theme.metrics.space(4)
     readonly property real trailingPad: Theme.metrics.space(5)
     readonly property real spacing: Theme.metrics.space(3)

@@ -300,10 +300,16 @@ Item {
             verify(child(view, "windowContent").enabled);
             compare(view.minimumWidth, 200);
             compare(view.minimumHeight, 260);
+            // The page and the shell swap places: one shows, the other is gone.
+            tryCompare(child(view, "shell"), "visible", false);
+            compare(child(view, "focusPageSlot").opacity, 1);
             Navigation.focusModeActive = false;
             tryCompare(view.focusSwitch, "showsFocusPage", false);
             tryCompare(view.focusSwitch, "switching", false);
             compare(view.minimumWidth, 900);
+            tryCompare(child(view, "shell"), "opacity", 1);
+            verify(child(view, "shell").visible);
+            compare(child(view, "focusPageSlot").opacity, 0);
         }
 
         function test_undoConflictSheetFollowsThePendingConflict() {

@@ -73,6 +73,8 @@ Item {
             Navigation.section = Navigation.Calendar;
             const button = child(bar, "settingsButton");
             compare(button.toolTip, "Settings (Ctrl+,)");
+            // The label an assistive tool reads is the button's text.
+            compare(button.text, "Settings");
             mouseClick(button);
             compare(Navigation.section, Navigation.Settings);
             compare(button.toolTip, "Close Settings");
@@ -82,6 +84,7 @@ Item {
         }
 
         function test_focusButtonEntersFocusMode() {
+            compare(child(bar, "focusButton").text, "Enter Focus mode");
             mouseClick(child(bar, "focusButton"));
             verify(Navigation.focusModeActive);
         }
@@ -91,10 +94,12 @@ Item {
             ShellTest.setThemeMode("light");
             compare(toggle.symbol, "sun.max");
             compare(toggle.toolTip, "Switch to Dark");
+            compare(toggle.text, "Switch to dark appearance");
             mouseClick(toggle);
             compare(Theme.engine.mode, "dark");
             compare(toggle.symbol, "moon.stars");
             compare(toggle.toolTip, "Switch to Light");
+            compare(toggle.text, "Switch to light appearance");
             // A Ctrl-click is a plain click, never the menu.
             mouseClick(toggle, toggle.width / 2, toggle.height / 2, Qt.LeftButton, Qt.ControlModifier);
             compare(Theme.engine.mode, "light");
