@@ -30,8 +30,6 @@ Item {
     objectName: "sidebarView"
     implicitWidth: collapsed ? root.theme.layout.sidebarCollapsedWidth : root.theme.layout.sidebarWidth
     width: implicitWidth
-    Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Sidebar")
     FocusStage.staged: true
 
     Behavior on width {
@@ -59,12 +57,11 @@ Item {
         // The section, as the repeaters hand it over: declared here, not in
         // each delegate, so both lists make rows of this one type.
         required property int modelData
-        readonly property int section: row.modelData
-        readonly property bool isSelected: row.section === root.currentSection
+        readonly property bool isSelected: row.modelData === root.currentSection
         readonly property bool isHovered: row.hovered
-        readonly property string title: Navigation.title(row.section)
+        readonly property string title: Navigation.title(row.modelData)
 
-        objectName: "sidebarRow_" + Navigation.rawValue(row.section)
+        objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
         implicitHeight: root.rowHeight
         implicitWidth: root.collapsed ? root.rowHeight : root.rowSymbolBox + rowTitle.implicitWidth + 3 * root.rowPadding
         Accessible.role: Accessible.Button
@@ -75,7 +72,7 @@ Item {
         // The button's own hover, not a handler's: the sidebar makes a row
         // for every section.
         hoverEnabled: true
-        onClicked: Navigation.section = row.section
+        onClicked: Navigation.section = row.modelData
 
         HoverToolTip {
             objectName: "rowToolTip"
@@ -106,7 +103,7 @@ Item {
             width: root.rowSymbolBox
             height: root.rowSymbolBox
             opacity: row.isSelected ? 1.0 : 0.88
-            name: Navigation.symbol(row.section)
+            name: Navigation.symbol(row.modelData)
             pointSize: root.theme.metrics.iconSize
             color: root.theme.colors.sidebarText
         }
@@ -119,8 +116,10 @@ Item {
             opacity: row.isSelected ? 1.0 : 0.88
             text: row.title
             textFormat: Text.PlainText
+            // The family only: the theme's body font is sized in pixels (its
+            // point size reads -1, which a Text ignores), so the titles keep
+            // the text's own size.
             font.family: root.theme.typography.body.family
-            font.pointSize: root.theme.typography.body.pointSize
             font.weight: row.isSelected ? Font.DemiBold : Font.Normal
             color: root.theme.colors.sidebarText
         }
@@ -173,8 +172,14 @@ Item {
         border.width: root.theme.metrics.borderWidth
     }
 
+    // The sidebar's group for assistive tools: on this plain column, which
+    // holds every part they read, rather than on the view itself. A view type
+    // of its own costs the accessibility plugin lookup Qt makes for every new
+    // class name an accessible item has, once per engine.
     Column {
         id: column
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Sidebar")
         x: root.collapsed ? root.theme.metrics.space(1) : root.theme.metrics.space(3)
         width: parent.width - 2 * x
         height: parent.height

@@ -59,7 +59,7 @@ Item {
             }
             const toggle = child(sidebar, "sidebarToggleButton");
             compare(toggle.toolTip, "Expand Sidebar");
-            compare(toggle.Accessible.name, "Expand sidebar");
+            compare(toggle.text, "Expand sidebar");
         }
 
         function test_foldedGroupKeepsItsHeader() {
