@@ -136,8 +136,10 @@ TEST_F(MainWindowX11Test, HoveringARowShowsItsFillAndTooltipAndAClickSwitchesThe
     EXPECT_FALSE(row->property("isHovered").toBool());
     ASSERT_TRUE(pointAt(row));
     EXPECT_TRUE(test::spinUntil([row] { return row->property("isHovered").toBool(); }));
-    auto* fill = row->findChild<QQuickItem*>(QStringLiteral("rowFill"));
+    // The sidebar's one hover fill moves into the row under the pointer.
+    QQuickItem* fill = item("rowHoverFill");
     ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->parentItem(), row);
     EXPECT_GT(fill->property("color").value<QColor>().alphaF(), 0);
     EXPECT_TRUE(test::spinUntil([this] { return showsPopupText(rootItem(), QStringLiteral("Calendar")); }, 3000));
 

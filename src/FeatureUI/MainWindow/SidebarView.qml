@@ -80,21 +80,24 @@ Item {
             shown: row.hovered
         }
 
-        // Fill, symbol and title are the row's own children, not its
-        // background and content: a control makes those through deferred
-        // creation, which costs each of the sidebar's rows more than the
-        // items themselves. Symbol and title each take the label's opacity
-        // (they never overlap).
-        Rectangle {
-            objectName: "rowFill"
-            width: row.width
-            height: row.height
-            radius: root.theme.metrics.cornerRadiusMedium
-            color: row.isSelected ? root.theme.colors.sidebarSelection : row.isHovered ? root.rowHoverFill : "transparent"
-            border.width: row.isSelected ? 1 : 0
-            // White at 0.12.
-            border.color: "#1fffffff"
+        // Symbol and title are the row's own children, not its content: a
+        // control makes that through deferred creation, which costs each of
+        // the sidebar's rows more than the items themselves. Each takes the
+        // label's opacity (they never overlap). The fill comes from the
+        // sidebar (below): a row tells it when it is hovered or selected.
+        onHoveredChanged: {
+            if (row.hovered)
+                root.hoveredRow = row;
+            else if (root.hoveredRow === row)
+                root.hoveredRow = null;
         }
+        onIsSelectedChanged: {
+            if (row.isSelected)
+                root.selectedRow = row;
+            else if (root.selectedRow === row)
+                root.selectedRow = null;
+        }
+
         // Its image centres in the wider box the row lays out.
         Symbol {
             id: rowSymbol
@@ -123,6 +126,37 @@ Item {
             font.weight: row.isSelected ? Font.DemiBold : Font.Normal
             color: root.theme.colors.sidebarText
         }
+    }
+
+    // The row under the pointer and the selected row (null: none), kept by
+    // the rows themselves.
+    property Item hoveredRow: null
+    property Item selectedRow: null
+
+    // The selected row's fill and, on another row, the hovered one's: one of
+    // each for the whole sidebar, moved into the row it marks and drawn under
+    // its symbol and title, where a fill in every row would mostly draw
+    // nothing.
+    Rectangle {
+        objectName: "rowSelectionFill"
+        parent: root.selectedRow
+        z: -1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        radius: root.theme.metrics.cornerRadiusMedium
+        color: root.theme.colors.sidebarSelection
+        border.width: 1
+        // White at 0.12.
+        border.color: "#1fffffff"
+    }
+    Rectangle {
+        objectName: "rowHoverFill"
+        parent: root.hoveredRow !== root.selectedRow ? root.hoveredRow : null
+        z: -1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        radius: root.theme.metrics.cornerRadiusMedium
+        color: root.rowHoverFill
     }
 
     // Backdrop: the gradient, rounded by the panel itself, then the artwork

@@ -90,12 +90,22 @@ Item {
         }
 
         function test_rowsSelectTheCurrentSection() {
+            // One selection fill for the sidebar, inside the selected row
+            // and under its symbol; none while no row is selected.
+            const fill = child(sidebar, "rowSelectionFill");
             Navigation.section = Navigation.Settings;
             for (const name of ["home", "calendar", "trash"])
                 verify(!row(name).isSelected, name);
+            compare(fill.parent, null);
             verify(!child(sidebar, "sidebarTagline").visible);
             Navigation.section = Navigation.Notes;
             verify(row("notes").isSelected);
+            compare(fill.parent, row("notes"));
+            compare(fill.width, row("notes").width);
+            verify(fill.z < 0);
+            Navigation.section = Navigation.Trash;
+            compare(fill.parent, row("trash"));
+            Navigation.section = Navigation.Notes;
             verify(child(sidebar, "sidebarTagline").visible);
             compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
             // Clicking the selected row assigns it again (which ends focus mode).
@@ -115,6 +125,30 @@ Item {
             verify(Navigation.sidebarCollapsed);
             mouseClick(toggle);
             verify(!Navigation.sidebarCollapsed);
+        }
+
+        // The hover fill follows the pointer from row to row, except onto
+        // the selected row, which keeps its selection fill alone.
+        function test_hoverFillFollowsThePointer() {
+            Navigation.section = Navigation.Calendar;
+            waitForRendering(sidebar);
+            // Out of the tree while no other row is hovered.
+            compare(child(sidebar, "rowHoverFill"), null);
+            mouseMove(row("home"));
+            tryVerify(() => child(row("home"), "rowHoverFill") !== null);
+            const fill = child(row("home"), "rowHoverFill");
+            verify(fill.color.a > 0);
+            verify(fill.z < 0);
+            mouseMove(row("notes"));
+            tryCompare(fill, "parent", row("notes"));
+            verify(!row("home").hovered);
+            mouseMove(row("calendar"));
+            tryVerify(() => row("calendar").hovered);
+            compare(fill.parent, null);
+            compare(child(sidebar, "rowSelectionFill").parent, row("calendar"));
+            mouseMove(sidebar, sidebar.width + 20, 10);
+            tryVerify(() => !row("calendar").hovered);
+            compare(fill.parent, null);
         }
 
         // A pointer that passes over a row faster than the tooltip's delay
