@@ -74,17 +74,12 @@ Item {
         hoverEnabled: true
         onClicked: Navigation.section = row.modelData
 
-        HoverToolTip {
-            objectName: "rowToolTip"
-            text: row.title
-            shown: row.hovered
-        }
-
         // Symbol and title are the row's own children, not its content: a
         // control makes that through deferred creation, which costs each of
         // the sidebar's rows more than the items themselves. Each takes the
-        // label's opacity (they never overlap). The fill comes from the
-        // sidebar (below): a row tells it when it is hovered or selected.
+        // label's opacity (they never overlap). The fill and the tooltip come
+        // from the sidebar (below): a row tells it when it is hovered or
+        // selected.
         onHoveredChanged: {
             if (row.hovered)
                 root.hoveredRow = row;
@@ -130,8 +125,16 @@ Item {
 
     // The row under the pointer and the selected row (null: none), kept by
     // the rows themselves.
-    property Item hoveredRow: null
-    property Item selectedRow: null
+    property SidebarRow hoveredRow: null
+    property SidebarRow selectedRow: null
+
+    // The hovered row's tooltip: one for the sidebar, moved to the row.
+    HoverToolTip {
+        objectName: "rowToolTip"
+        parent: root.hoveredRow
+        text: root.hoveredRow ? root.hoveredRow.title : ""
+        shown: root.hoveredRow !== null
+    }
 
     // The selected row's fill and, on another row, the hovered one's: one of
     // each for the whole sidebar, moved into the row it marks and drawn under

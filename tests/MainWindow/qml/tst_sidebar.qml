@@ -153,20 +153,31 @@ Item {
 
         // A pointer that passes over a row faster than the tooltip's delay
         // makes nothing; one that rests gets the tooltip after the delay.
+        // The sidebar's one tooltip moves to the hovered row, and opens there
+        // after the delay again.
         function test_aPassingHoverMakesNoTooltip() {
+            waitForRendering(sidebar);
+            mouseMove(row("home"));
+            tryVerify(() => child(row("home"), "rowToolTip") !== null);
             const tip = child(row("home"), "rowToolTip");
             verify(tip.item === null);
-            tip.shown = true;
             wait(tip.delay / 4);
-            tip.shown = false;
+            mouseMove(sidebar, sidebar.width + 20, 10);
+            tryVerify(() => !tip.shown);
             wait(tip.delay + 100);
             verify(tip.item === null, "a passing hover");
-            tip.shown = true;
+            mouseMove(row("home"));
+            tryVerify(() => tip.shown);
             verify(tip.item === null, "not before the delay is over");
             tryVerify(() => tip.item !== null);
+            compare(tip.item.parent, row("home"));
             compare(tip.item.ToolTip.text, "Home");
             tryCompare(tip.item.ToolTip.toolTip, "opened", true);
-            tip.shown = false;
+            mouseMove(row("notes"));
+            tryCompare(tip.item, "parent", row("notes"));
+            compare(tip.item.ToolTip.text, "Notes");
+            tryCompare(tip.item.ToolTip.toolTip, "opened", true);
+            mouseMove(sidebar, sidebar.width + 20, 10);
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
         }
 
@@ -180,15 +191,16 @@ Item {
             const title = child(r, "rowTitle");
             verify(!Qt.colorEqual(title.color, Theme.colors.sidebarText), "not the light theme's sidebar text");
             compare(title.color, r.ThemeScope.theme.colors.sidebarText);
-            // The row's tooltip is made on its first hover.
+            // The row's tooltip (made on the sidebar's first hover).
+            waitForRendering(sidebar);
+            mouseMove(r);
+            tryVerify(() => child(r, "rowToolTip") !== null);
             const tip = child(r, "rowToolTip");
-            verify(tip.item === null);
-            tip.shown = true;
             tryVerify(() => tip.item !== null);
             compare(tip.item.ToolTip.text, "Calendar");
             tryCompare(tip.item.ToolTip.toolTip, "opened", true);
             verify(tip.item.ToolTip.toolTip.ThemeScope.theme.isDark);
-            tip.shown = false;
+            mouseMove(sidebar, sidebar.width + 20, 10);
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
             verify(child(sidebar, "sidebarTagline").font.family === Theme.typography.handwritingFamily);
         }
