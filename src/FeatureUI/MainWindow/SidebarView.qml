@@ -58,7 +58,6 @@ Item {
         // each delegate, so both lists make rows of this one type.
         required property int modelData
         readonly property bool isSelected: row.modelData === root.currentSection
-        readonly property bool isHovered: row.hovered
         readonly property string title: Navigation.title(row.modelData)
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
