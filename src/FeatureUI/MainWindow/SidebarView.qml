@@ -113,10 +113,8 @@ Item {
             opacity: row.isSelected ? 1.0 : 0.88
             text: row.title
             textFormat: Text.PlainText
-            // The family only: the theme's body font is sized in pixels (its
-            // point size reads -1, which a Text ignores), so the titles keep
-            // the text's own size.
             font.family: root.theme.typography.body.family
+            font.pointSize: root.theme.typography.body.pointSize
             font.weight: row.isSelected ? Font.DemiBold : Font.Normal
             color: root.theme.colors.sidebarText
         }
