@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
 import Vantle.Services
 import Vantle.Theming
+import Vantle.Design
+import QtQuick
 
 // The button at the top of the sidebar that folds it to its narrow form and
 // back. It owns no navigation state: it flips the navigation's flag and draws

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
-import Vantle.MainWindow
 import Vantle.Services
+import Vantle.MainWindow
 import Vantle.Theming
+import Vantle.Design
+import QtQuick
 
 // The left column of the main window: a rounded panel in the dark colour
 // scheme whatever the window's appearance (a dark ThemeScope: the dark
