@@ -258,6 +258,46 @@ TEST(FocusStageHostItems, ASubtreeBuiltApartJoinsAndLeavesWhole)
     delete subtree;
 }
 
+// Stages below one ancestor share its watch: each one that goes, and each
+// ancestor that goes before the stages below it, leaves the others watched.
+TEST(FocusStageHostItems, StagesSharingAncestorsOutliveEachOtherAndTheirAncestors)
+{
+    QQuickItem root;
+    root.setSize({ 800, 600 });
+    FocusStageHost host;
+    auto* subtree = new QQuickItem;
+    auto* middle = new QQuickItem(subtree);
+    QQuickItem* first = stagedChild(middle, { 0, 0, 10, 10 });
+    // Not owned by `middle`, so it outlives it.
+    auto* second = new QQuickItem;
+    second->setSize({ 10, 10 });
+    second->setParentItem(middle);
+    stageOf(second)->setStaged(true);
+    auto* third = stagedChild(second, { 0, 0, 5, 5 });
+    delete first;
+
+    // The host named after the tree is built reaches through items without stages.
+    subtree->setParentItem(&root);
+    stageOf(&root)->setHost(&host);
+    EXPECT_EQ(stageOf(second)->stageHost(), &host);
+    EXPECT_EQ(stageOf(third)->parentStage(), stageOf(second));
+    EXPECT_EQ(host.registry().entries.size(), 2);
+
+    delete middle;
+    EXPECT_EQ(second->parentItem(), nullptr);
+    EXPECT_EQ(stageOf(second)->stageHost(), nullptr);
+    EXPECT_EQ(stageOf(third)->stageHost(), nullptr);
+    second->setParentItem(subtree);
+    EXPECT_EQ(stageOf(third)->stageHost(), &host);
+    EXPECT_EQ(stageOf(third)->parentStage(), stageOf(second));
+
+    // The stage of the host's item goes first, the one below it last.
+    stageOf(&root)->setHost(nullptr);
+    EXPECT_EQ(stageOf(third)->stageHost(), nullptr);
+    delete second;
+    delete subtree;
+}
+
 TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
 {
     QQuickItem root;

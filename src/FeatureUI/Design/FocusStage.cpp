@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QVariantAnimation>
 #include <QtQml/qqml.h>
 
@@ -77,15 +78,100 @@ bool isEmptyFrame(const QRectF& frame)
     return frame.width() == 0 || frame.height() == 0 || std::isnan(frame.width()) || std::isnan(frame.height());
 }
 
-void forEachDescendantStage(QQuickItem* item, const std::function<void(FocusStage*)>& visit)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (FocusStage* stage = FocusStage::of(child))
-            visit(stage);
-        forEachDescendantStage(child, visit);
-    }
-}
 } // namespace
+
+// The parent watch of one item that has a stage or has one below it, shared
+// by every stage below: a window's tree is built from its leaves up, so one
+// watch per stage and ancestor made a connection and a slot call for each
+// pair. The watches form a tree of their own that follows the items' tree,
+// so the stages below an item are found without visiting the items between.
+class FocusStageWatch : public QObject
+{
+public:
+    using Reached = QVarLengthArray<QPointer<FocusStage>, 16>;
+
+    // The watch of `item`, made with the ones of its ancestors if missing.
+    static FocusStageWatch* ensure(QQuickItem* item)
+    {
+        if (FocusStageWatch* existing = watches().value(item))
+            return existing;
+        auto* watch = new FocusStageWatch(item);
+        watches().insert(item, watch);
+        if (QQuickItem* parent = item->parentItem())
+            watch->link(ensure(parent));
+        return watch;
+    }
+
+    ~FocusStageWatch() override
+    {
+        watches().remove(m_item);
+        link(nullptr);
+        for (FocusStageWatch* child : std::as_const(m_below))
+            child->m_above = nullptr;
+        for (FocusStage* stage : std::as_const(stages))
+            stage->m_watch = nullptr;
+    }
+
+    [[nodiscard]] FocusStageWatch* above() const { return m_above; }
+
+    // The stages of the items strictly below this one, guarded: a stage's
+    // answer may run QML that removes others.
+    void reachBelow(Reached& reached) const
+    {
+        for (const FocusStageWatch* child : m_below) {
+            for (FocusStage* stage : child->stages)
+                reached.append(stage);
+            child->reachBelow(reached);
+        }
+    }
+
+    // Attached to the item; normally one.
+    QVarLengthArray<FocusStage*, 1> stages;
+
+private:
+    explicit FocusStageWatch(QQuickItem* item)
+        : QObject(item)
+        , m_item(item)
+    {
+        connect(item, &QQuickItem::parentChanged, this, [this] { parentChanged(); });
+    }
+
+    static QHash<const QQuickItem*, FocusStageWatch*>& watches()
+    {
+        static QHash<const QQuickItem*, FocusStageWatch*> all;
+        return all;
+    }
+
+    void link(FocusStageWatch* above)
+    {
+        if (above == m_above)
+            return;
+        if (m_above)
+            m_above->m_below.removeOne(this);
+        m_above = above;
+        if (above)
+            above->m_below.append(this);
+    }
+
+    void parentChanged()
+    {
+        QQuickItem* parent = m_item->parentItem();
+        link(parent ? ensure(parent) : nullptr);
+        Reached reached;
+        for (FocusStage* stage : std::as_const(stages))
+            reached.append(stage);
+        reachBelow(reached);
+        for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
+            if (stage)
+                stage->ancestryChanged();
+        }
+    }
+
+    // Only a key once the item is being destroyed.
+    QQuickItem* const m_item;
+    FocusStageWatch* m_above = nullptr;
+    QList<FocusStageWatch*> m_below;
+};
 
 FocusStageSchedule FocusStageRegistry::schedule() const
 {
@@ -203,11 +289,16 @@ FocusStage::FocusStage(QObject* attachee)
     , m_attachee(attachee)
     , m_identity(QUuid::createUuid())
 {
-    watchAncestors(0, item());
+    if (QQuickItem* self = item()) {
+        m_watch = FocusStageWatch::ensure(self);
+        m_watch->stages.append(this);
+    }
 }
 
 FocusStage::~FocusStage()
 {
+    if (m_watch)
+        m_watch->stages.removeOne(this);
     if (m_namesHost)
         --hostsNamed;
     if (m_stageHost)
@@ -287,11 +378,11 @@ void FocusStage::resetRevealGroup()
 
 FocusStage* FocusStage::parentStage() const
 {
-    QQuickItem* self = item();
-    for (QQuickItem* ancestor = self ? self->parentItem() : nullptr; ancestor; ancestor = ancestor->parentItem()) {
-        FocusStage* stage = of(ancestor);
-        if (stage && stage->staged())
-            return stage;
+    for (const FocusStageWatch* above = m_watch ? m_watch->above() : nullptr; above; above = above->above()) {
+        for (FocusStage* stage : above->stages) {
+            if (stage->staged())
+                return stage;
+        }
     }
     return nullptr;
 }
@@ -310,34 +401,22 @@ std::optional<int> FocusStage::effectiveGroup() const
     return parent ? parent->effectiveGroup() : std::nullopt;
 }
 
-// Watches the chain from `watched`, the `from`-th item up, whose parent has
-// just changed: the items below it keep their watches. A component builds a
-// view from its leaves up, so each new ancestor adds one watch here instead
-// of remaking the whole chain at every level.
-void FocusStage::watchAncestors(qsizetype from, QQuickItem* watched)
+void FocusStage::ancestryChanged()
 {
-    for (qsizetype i = from + 1; i < m_ancestorConnections.size(); ++i)
-        disconnect(m_ancestorConnections[i]);
-    m_ancestorConnections.resize(std::min(from + 1, m_ancestorConnections.size()));
-    // Every staged item below listens to the same ancestors and answers for
-    // itself, so nothing walks the descendants here: that walk, once per
-    // item and level, made building a window close to quadratic.
-    qsizetype index = from;
-    for (QQuickItem* it = watched; it; it = it->parentItem(), ++index) {
-        if (index < m_ancestorConnections.size())
-            continue;
-        m_ancestorConnections << connect(it, &QQuickItem::parentChanged, this, [this, index, it] {
-            watchAncestors(index, it);
-            emit effectiveRevealGroupChanged();
-            resolveStageHost();
-        });
-    }
+    emit effectiveRevealGroupChanged();
+    resolveStageHost();
 }
 
 void FocusStage::notifyDescendants()
 {
-    if (QQuickItem* self = item())
-        forEachDescendantStage(self, [](FocusStage* stage) { emit stage->effectiveRevealGroupChanged(); });
+    if (!m_watch)
+        return;
+    FocusStageWatch::Reached reached;
+    m_watch->reachBelow(reached);
+    for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
+        if (stage)
+            emit stage->effectiveRevealGroupChanged();
+    }
 }
 
 void FocusStage::setHost(FocusStageHost* host)
@@ -357,18 +436,27 @@ void FocusStage::setHost(FocusStageHost* host)
 
 void FocusStage::resolveHostsBelow()
 {
-    if (QQuickItem* self = item())
-        forEachDescendantStage(self, [](FocusStage* stage) { stage->resolveStageHost(); });
+    if (!m_watch)
+        return;
+    FocusStageWatch::Reached reached;
+    m_watch->reachBelow(reached);
+    for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
+        if (stage)
+            stage->resolveStageHost();
+    }
 }
 
 void FocusStage::resolveStageHost()
 {
     FocusStageHost* found = nullptr;
     if (m_staged && hostsNamed > 0) {
-        QQuickItem* self = item();
-        for (QQuickItem* ancestor = self ? self->parentItem() : nullptr; ancestor && !found; ancestor = ancestor->parentItem()) {
-            if (const FocusStage* stage = of(ancestor); stage && stage->m_host)
-                found = stage->m_host;
+        for (const FocusStageWatch* above = m_watch ? m_watch->above() : nullptr; above && !found; above = above->above()) {
+            for (const FocusStage* stage : above->stages) {
+                if (stage->m_host) {
+                    found = stage->m_host;
+                    break;
+                }
+            }
         }
     }
     if (found == m_stageHost)

@@ -20,6 +20,7 @@ class QVariantAnimation;
 namespace vantle {
 
 class FocusStageHost;
+class FocusStageWatch;
 
 // The per-view delays of one hide or reveal, by staged view identity (seconds),
 // and the moment the last view has finished hiding.
@@ -114,7 +115,9 @@ signals:
     void progressChanged();
 
 private:
-    void watchAncestors(qsizetype from, QQuickItem* watched);
+    friend class FocusStageWatch;
+    // An item at or above this one has a new parent.
+    void ancestryChanged();
     void makeMotion();
     void stopMotion();
     void notifyDescendants();
@@ -128,8 +131,9 @@ private:
     bool m_staged = false;
     std::optional<int> m_group;
     QUuid m_identity;
-    // One per item from the attachee up: entry i watches the i-th item's parent.
-    QList<QMetaObject::Connection> m_ancestorConnections;
+    // The watch of the attachee's item, shared with the stages above and
+    // below it; none once the item has gone.
+    FocusStageWatch* m_watch = nullptr;
     QPointer<FocusStageHost> m_host;
     // Counted among the stages that name a host.
     bool m_namesHost = false;
