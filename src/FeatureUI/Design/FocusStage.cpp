@@ -88,8 +88,6 @@ bool isEmptyFrame(const QRectF& frame)
 class FocusStageWatch : public QObject
 {
 public:
-    using Reached = QVarLengthArray<QPointer<FocusStage>, 16>;
-
     // The watch of `item`, made with the ones of its ancestors if missing.
     static FocusStageWatch* ensure(QQuickItem* item)
     {
@@ -114,14 +112,19 @@ public:
 
     [[nodiscard]] FocusStageWatch* above() const { return m_above; }
 
-    // The stages of the items strictly below this one, guarded: a stage's
-    // answer may run QML that removes others.
-    void reachBelow(Reached& reached) const
+    // Visits the stages of the items below this one, and with `self` this
+    // item's own, guarded: a stage's answer may run QML that removes others.
+    template<typename Visit> void visitStages(bool self, Visit visit) const
     {
-        for (const FocusStageWatch* child : m_below) {
-            for (FocusStage* stage : child->stages)
+        Reached reached;
+        if (self) {
+            for (FocusStage* stage : stages)
                 reached.append(stage);
-            child->reachBelow(reached);
+        }
+        reachBelow(reached);
+        for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
+            if (stage)
+                visit(stage.data());
         }
     }
 
@@ -157,17 +160,21 @@ private:
     {
         QQuickItem* parent = m_item->parentItem();
         link(parent ? ensure(parent) : nullptr);
-        Reached reached;
-        for (FocusStage* stage : std::as_const(stages))
-            reached.append(stage);
-        reachBelow(reached);
-        for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
-            if (stage)
-                stage->ancestryChanged();
+        visitStages(true, [](FocusStage* stage) { stage->ancestryChanged(); });
+    }
+
+    using Reached = QVarLengthArray<QPointer<FocusStage>, 16>;
+
+    void reachBelow(Reached& reached) const
+    {
+        for (const FocusStageWatch* child : m_below) {
+            for (FocusStage* stage : child->stages)
+                reached.append(stage);
+            child->reachBelow(reached);
         }
     }
 
-    // Only a key once the item is being destroyed.
+    // Read only as a key once the item is being destroyed.
     QQuickItem* const m_item;
     FocusStageWatch* m_above = nullptr;
     QList<FocusStageWatch*> m_below;
@@ -409,14 +416,8 @@ void FocusStage::ancestryChanged()
 
 void FocusStage::notifyDescendants()
 {
-    if (!m_watch)
-        return;
-    FocusStageWatch::Reached reached;
-    m_watch->reachBelow(reached);
-    for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
-        if (stage)
-            emit stage->effectiveRevealGroupChanged();
-    }
+    if (m_watch)
+        m_watch->visitStages(false, [](FocusStage* stage) { emit stage->effectiveRevealGroupChanged(); });
 }
 
 void FocusStage::setHost(FocusStageHost* host)
@@ -436,14 +437,8 @@ void FocusStage::setHost(FocusStageHost* host)
 
 void FocusStage::resolveHostsBelow()
 {
-    if (!m_watch)
-        return;
-    FocusStageWatch::Reached reached;
-    m_watch->reachBelow(reached);
-    for (const QPointer<FocusStage>& stage : std::as_const(reached)) {
-        if (stage)
-            stage->resolveStageHost();
-    }
+    if (m_watch)
+        m_watch->visitStages(false, [](FocusStage* stage) { stage->resolveStageHost(); });
 }
 
 void FocusStage::resolveStageHost()
