@@ -20,7 +20,7 @@ class AccessibleHint : public QObject, public QAccessible::ActivationObserver
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccessibleHint is an attached property")
-    QML_ATTACHED(AccessibleHint)
+    QML_ATTACHED(vantle::AccessibleHint)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
 
 public:
