@@ -133,18 +133,20 @@ TEST_F(MainWindowX11Test, HoveringARowShowsItsFillAndTooltipAndAClickSwitchesThe
     ASSERT_TRUE(row);
     ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600") }));
     test::spinFor(100);
-    EXPECT_FALSE(row->property("isHovered").toBool());
+    EXPECT_FALSE(row->property("hovered").toBool());
     ASSERT_TRUE(pointAt(row));
-    EXPECT_TRUE(test::spinUntil([row] { return row->property("isHovered").toBool(); }));
-    auto* fill = row->findChild<QQuickItem*>(QStringLiteral("rowFill"));
+    EXPECT_TRUE(test::spinUntil([row] { return row->property("hovered").toBool(); }));
+    // The sidebar's one hover fill moves into the row under the pointer.
+    QQuickItem* fill = item("rowHoverFill");
     ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->parentItem(), row);
     EXPECT_GT(fill->property("color").value<QColor>().alphaF(), 0);
     EXPECT_TRUE(test::spinUntil([this] { return showsPopupText(rootItem(), QStringLiteral("Calendar")); }, 3000));
 
     ASSERT_TRUE(runXdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     EXPECT_TRUE(test::spinUntil([this] { return navigation.section() == SidebarSection::calendar; }));
     ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600") }));
-    EXPECT_TRUE(test::spinUntil([row] { return !row->property("isHovered").toBool(); }));
+    EXPECT_TRUE(test::spinUntil([row] { return !row->property("hovered").toBool(); }));
 }
 
 TEST_F(MainWindowX11Test, RightClickOnTheAppearanceToggleOpensItsMenu)

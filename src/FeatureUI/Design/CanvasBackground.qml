@@ -1,6 +1,6 @@
-import QtQuick
-import Vantle.Design
 import Vantle.Theming
+import Vantle.Design
+import QtQuick
 
 // The main window's backdrop: a vertical two-colour gradient with a glow
 // from the top-trailing corner fading out at 700 points, or the flat

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
+import Vantle.Theming
 import QtQuick
 import Vantle.Design
-import Vantle.Theming
 
 // A button that looks like a search field: magnifying glass, prompt and the
 // command palette's key caps on a glass capsule; a click anywhere in the

@@ -1,6 +1,6 @@
+import Vantle.Theming
 import QtQuick
 import Vantle.Design
-import Vantle.Theming
 
 // The theme's artwork of one slot, cropped as ArtworkImage crops it, with its
 // edges faded (see `fadeX`/`fadeY`) and, with `maskRadius` set, cut to the

@@ -29,7 +29,8 @@ void HoverToolTip::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
-    forward("shown", m_shown);
+    // With no owner it shows nowhere (not over the one it left).
+    forward("shown", m_shown && parentItem());
     emit shownChanged();
     wait();
 }
@@ -53,6 +54,28 @@ void HoverToolTip::componentComplete()
     QQuickItem::componentComplete();
     m_complete = true;
     wait();
+}
+
+void HoverToolTip::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemParentHasChanged)
+        return;
+    if (!m_item) {
+        // A first wait starts again over the new owner.
+        m_wait.stop();
+        wait();
+        return;
+    }
+    if (!value.item) {
+        m_item->setProperty("shown", false);
+        return;
+    }
+    // Closed first, so the controls' tooltip times its delay again.
+    m_item->setProperty("shown", false);
+    m_item->setParent(value.item);
+    m_item->setParentItem(value.item);
+    m_item->setProperty("shown", m_shown);
 }
 
 // Before the anchor exists, the delay runs here; a tooltip no longer wanted

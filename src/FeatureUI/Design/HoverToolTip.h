@@ -15,7 +15,10 @@ namespace vantle {
 // to, null until then. The first wait runs here, so a pointer that passes
 // over a button (or rests where a window opens) makes nothing before the
 // delay is over. An item of no size that draws nothing: its parent item is
-// the owner, and the anchor fills the owner itself.
+// the owner, and the anchor fills the owner itself. A new parent item moves
+// the tooltip with it (one tooltip can serve a list, on the hovered row): it
+// closes where it was and, still shown, opens on its new owner after the
+// delay.
 class HoverToolTip : public QQuickItem
 {
     Q_OBJECT
@@ -45,6 +48,7 @@ signals:
 protected:
     void componentComplete() override;
     void timerEvent(QTimerEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void wait();

@@ -1,6 +1,6 @@
-import QtQuick
 import Vantle.Design
 import Vantle.Theming
+import QtQuick
 
 // One keyboard key as a small rounded cap; at least 20 × 20, as wide as its
 // text beyond that. The Command sign reads as Ctrl, the key it stands for here.

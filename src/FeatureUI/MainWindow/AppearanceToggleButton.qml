@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
-import QtQuick
 import Vantle.Theming
+import QtQuick
 
 // Flips the application between light and dark; a right click opens a menu
 // of the three appearance modes with the current one checked. The symbol

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
-import Vantle.MainWindow
 import Vantle.Services
 import Vantle.Theming
+import Vantle.MainWindow
+import Vantle.Design
+import QtQuick
 
 // The whole content of the main window: the floating sidebar and the column
 // of the top bar, the What's New banner and the page of the current section;

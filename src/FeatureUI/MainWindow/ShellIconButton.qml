@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vantle.Design
 import Vantle.Theming
+import Vantle.Design
 
 // The round icon buttons of the top bar: a symbol on the glass circle, the
 // whole circle clickable, a tooltip and an accessibility label.

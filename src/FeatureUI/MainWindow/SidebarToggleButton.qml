@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
 import Vantle.Services
 import Vantle.Theming
+import Vantle.Design
+import QtQuick
 
 // The button at the top of the sidebar that folds it to its narrow form and
 // back. It owns no navigation state: it flips the navigation's flag and draws
@@ -19,8 +19,11 @@ PlainHandButton {
     objectName: "sidebarToggleButton"
     implicitHeight: root.theme.metrics.rowHeight
     implicitWidth: collapsed ? root.theme.metrics.rowHeight + 4 : root.theme.metrics.iconSize * 1.4 + 2 * root.theme.metrics.space(3)
-    Accessible.role: Accessible.Button
-    Accessible.name: collapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
+    // The name assistive tools read, through the control's own text (drawn
+    // by nothing here): the control hands it over, as a Button, once an
+    // assistive tool turns accessibility on, and makes no accessible object
+    // before that.
+    text: collapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
     readonly property string toolTip: collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
 
     Behavior on hoverAmount {

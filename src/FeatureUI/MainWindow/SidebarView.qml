@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
-import Vantle.MainWindow
 import Vantle.Services
+import Vantle.MainWindow
 import Vantle.Theming
+import Vantle.Design
+import QtQuick
 
 // The left column of the main window: a rounded panel in the dark colour
 // scheme whatever the window's appearance (a dark ThemeScope: the dark
@@ -30,8 +30,6 @@ Item {
     objectName: "sidebarView"
     implicitWidth: collapsed ? root.theme.layout.sidebarCollapsedWidth : root.theme.layout.sidebarWidth
     width: implicitWidth
-    Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Sidebar")
     FocusStage.staged: true
 
     Behavior on width {
@@ -59,12 +57,10 @@ Item {
         // The section, as the repeaters hand it over: declared here, not in
         // each delegate, so both lists make rows of this one type.
         required property int modelData
-        readonly property int section: row.modelData
-        readonly property bool isSelected: row.section === root.currentSection
-        readonly property bool isHovered: row.hovered
-        readonly property string title: Navigation.title(row.section)
+        readonly property bool isSelected: row.modelData === root.currentSection
+        readonly property string title: Navigation.title(row.modelData)
 
-        objectName: "sidebarRow_" + Navigation.rawValue(row.section)
+        objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
         implicitHeight: root.rowHeight
         implicitWidth: root.collapsed ? root.rowHeight : root.rowSymbolBox + rowTitle.implicitWidth + 3 * root.rowPadding
         Accessible.role: Accessible.Button
@@ -75,29 +71,27 @@ Item {
         // The button's own hover, not a handler's: the sidebar makes a row
         // for every section.
         hoverEnabled: true
-        onClicked: Navigation.section = row.section
+        onClicked: Navigation.section = row.modelData
 
-        HoverToolTip {
-            objectName: "rowToolTip"
-            text: row.title
-            shown: row.hovered
+        // Symbol and title are the row's own children, not its content: a
+        // control makes that through deferred creation, which costs each of
+        // the sidebar's rows more than the items themselves. Each takes the
+        // label's opacity (they never overlap). The fill and the tooltip come
+        // from the sidebar (below): a row tells it when it is hovered or
+        // selected.
+        onHoveredChanged: {
+            if (row.hovered)
+                root.hoveredRow = row;
+            else if (root.hoveredRow === row)
+                root.hoveredRow = null;
+        }
+        onIsSelectedChanged: {
+            if (row.isSelected)
+                root.selectedRow = row;
+            else if (root.selectedRow === row)
+                root.selectedRow = null;
         }
 
-        // Fill, symbol and title are the row's own children, not its
-        // background and content: a control makes those through deferred
-        // creation, which costs each of the sidebar's rows more than the
-        // items themselves. Symbol and title each take the label's opacity
-        // (they never overlap).
-        Rectangle {
-            objectName: "rowFill"
-            width: row.width
-            height: row.height
-            radius: root.theme.metrics.cornerRadiusMedium
-            color: row.isSelected ? root.theme.colors.sidebarSelection : row.isHovered ? root.rowHoverFill : "transparent"
-            border.width: row.isSelected ? 1 : 0
-            // White at 0.12.
-            border.color: "#1fffffff"
-        }
         // Its image centres in the wider box the row lays out.
         Symbol {
             id: rowSymbol
@@ -106,7 +100,7 @@ Item {
             width: root.rowSymbolBox
             height: root.rowSymbolBox
             opacity: row.isSelected ? 1.0 : 0.88
-            name: Navigation.symbol(row.section)
+            name: Navigation.symbol(row.modelData)
             pointSize: root.theme.metrics.iconSize
             color: root.theme.colors.sidebarText
         }
@@ -124,6 +118,45 @@ Item {
             font.weight: row.isSelected ? Font.DemiBold : Font.Normal
             color: root.theme.colors.sidebarText
         }
+    }
+
+    // The row under the pointer and the selected row (null: none), kept by
+    // the rows themselves.
+    property SidebarRow hoveredRow: null
+    property SidebarRow selectedRow: null
+
+    // The hovered row's tooltip: one for the sidebar, moved to the row.
+    HoverToolTip {
+        objectName: "rowToolTip"
+        parent: root.hoveredRow
+        text: root.hoveredRow ? root.hoveredRow.title : ""
+        shown: root.hoveredRow !== null
+    }
+
+    // The selected row's fill and, on another row, the hovered one's: one of
+    // each for the whole sidebar, moved into the row it marks and drawn under
+    // its symbol and title, where a fill in every row would mostly draw
+    // nothing.
+    Rectangle {
+        objectName: "rowSelectionFill"
+        parent: root.selectedRow
+        z: -1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        radius: root.theme.metrics.cornerRadiusMedium
+        color: root.theme.colors.sidebarSelection
+        border.width: 1
+        // White at 0.12.
+        border.color: "#1fffffff"
+    }
+    Rectangle {
+        objectName: "rowHoverFill"
+        parent: root.hoveredRow !== root.selectedRow ? root.hoveredRow : null
+        z: -1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        radius: root.theme.metrics.cornerRadiusMedium
+        color: root.rowHoverFill
     }
 
     // Backdrop: the gradient, rounded by the panel itself, then the artwork
@@ -173,8 +206,14 @@ Item {
         border.width: root.theme.metrics.borderWidth
     }
 
+    // The sidebar's group for assistive tools: on this plain column, which
+    // holds every part they read, rather than on the view itself. A view type
+    // of its own costs the accessibility plugin lookup Qt makes for every new
+    // class name an accessible item has, once per engine.
     Column {
         id: column
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Sidebar")
         x: root.collapsed ? root.theme.metrics.space(1) : root.theme.metrics.space(3)
         width: parent.width - 2 * x
         height: parent.height

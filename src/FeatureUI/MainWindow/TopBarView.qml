@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
-import QtQuick
-import Vantle.Design
-import Vantle.MainWindow
 import Vantle.Services
 import Vantle.Theming
+import Vantle.Design
+import Vantle.MainWindow
+import QtQuick
 
 // The strip across the top of the content column: the command search field
 // centred in the room left of the trailing cluster (quote of the day, focus

@@ -59,7 +59,7 @@ Item {
             }
             const toggle = child(sidebar, "sidebarToggleButton");
             compare(toggle.toolTip, "Expand Sidebar");
-            compare(toggle.Accessible.name, "Expand sidebar");
+            compare(toggle.text, "Expand sidebar");
         }
 
         function test_foldedGroupKeepsItsHeader() {
@@ -90,12 +90,22 @@ Item {
         }
 
         function test_rowsSelectTheCurrentSection() {
+            // One selection fill for the sidebar, inside the selected row
+            // and under its symbol; none while no row is selected.
+            const fill = child(sidebar, "rowSelectionFill");
             Navigation.section = Navigation.Settings;
             for (const name of ["home", "calendar", "trash"])
                 verify(!row(name).isSelected, name);
+            compare(fill.parent, null);
             verify(!child(sidebar, "sidebarTagline").visible);
             Navigation.section = Navigation.Notes;
             verify(row("notes").isSelected);
+            compare(fill.parent, row("notes"));
+            compare(fill.width, row("notes").width);
+            verify(fill.z < 0);
+            Navigation.section = Navigation.Trash;
+            compare(fill.parent, row("trash"));
+            Navigation.section = Navigation.Notes;
             verify(child(sidebar, "sidebarTagline").visible);
             compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
             // Clicking the selected row assigns it again (which ends focus mode).
@@ -117,22 +127,57 @@ Item {
             verify(!Navigation.sidebarCollapsed);
         }
 
+        // The hover fill follows the pointer from row to row, except onto
+        // the selected row, which keeps its selection fill alone.
+        function test_hoverFillFollowsThePointer() {
+            Navigation.section = Navigation.Calendar;
+            waitForRendering(sidebar);
+            // Out of the tree while no other row is hovered.
+            compare(child(sidebar, "rowHoverFill"), null);
+            mouseMove(row("home"));
+            tryVerify(() => child(row("home"), "rowHoverFill") !== null);
+            const fill = child(row("home"), "rowHoverFill");
+            verify(fill.color.a > 0);
+            verify(fill.z < 0);
+            mouseMove(row("notes"));
+            tryCompare(fill, "parent", row("notes"));
+            verify(!row("home").hovered);
+            mouseMove(row("calendar"));
+            tryVerify(() => row("calendar").hovered);
+            compare(fill.parent, null);
+            compare(child(sidebar, "rowSelectionFill").parent, row("calendar"));
+            mouseMove(sidebar, sidebar.width + 20, 10);
+            tryVerify(() => !row("calendar").hovered);
+            compare(fill.parent, null);
+        }
+
         // A pointer that passes over a row faster than the tooltip's delay
         // makes nothing; one that rests gets the tooltip after the delay.
+        // The sidebar's one tooltip moves to the hovered row, and opens there
+        // after the delay again.
         function test_aPassingHoverMakesNoTooltip() {
+            waitForRendering(sidebar);
+            mouseMove(row("home"));
+            tryVerify(() => child(row("home"), "rowToolTip") !== null);
             const tip = child(row("home"), "rowToolTip");
             verify(tip.item === null);
-            tip.shown = true;
             wait(tip.delay / 4);
-            tip.shown = false;
+            mouseMove(sidebar, sidebar.width + 20, 10);
+            tryVerify(() => !tip.shown);
             wait(tip.delay + 100);
             verify(tip.item === null, "a passing hover");
-            tip.shown = true;
+            mouseMove(row("home"));
+            tryVerify(() => tip.shown);
             verify(tip.item === null, "not before the delay is over");
             tryVerify(() => tip.item !== null);
+            compare(tip.item.parent, row("home"));
             compare(tip.item.ToolTip.text, "Home");
             tryCompare(tip.item.ToolTip.toolTip, "opened", true);
-            tip.shown = false;
+            mouseMove(row("notes"));
+            tryCompare(tip.item, "parent", row("notes"));
+            compare(tip.item.ToolTip.text, "Notes");
+            tryCompare(tip.item.ToolTip.toolTip, "opened", true);
+            mouseMove(sidebar, sidebar.width + 20, 10);
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
         }
 
@@ -146,15 +191,16 @@ Item {
             const title = child(r, "rowTitle");
             verify(!Qt.colorEqual(title.color, Theme.colors.sidebarText), "not the light theme's sidebar text");
             compare(title.color, r.ThemeScope.theme.colors.sidebarText);
-            // The row's tooltip is made on its first hover.
+            // The row's tooltip (made on the sidebar's first hover).
+            waitForRendering(sidebar);
+            mouseMove(r);
+            tryVerify(() => child(r, "rowToolTip") !== null);
             const tip = child(r, "rowToolTip");
-            verify(tip.item === null);
-            tip.shown = true;
             tryVerify(() => tip.item !== null);
             compare(tip.item.ToolTip.text, "Calendar");
             tryCompare(tip.item.ToolTip.toolTip, "opened", true);
             verify(tip.item.ToolTip.toolTip.ThemeScope.theme.isDark);
-            tip.shown = false;
+            mouseMove(sidebar, sidebar.width + 20, 10);
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
             verify(child(sidebar, "sidebarTagline").font.family === Theme.typography.handwritingFamily);
         }
