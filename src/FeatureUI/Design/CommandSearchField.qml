@@ -14,9 +14,11 @@ PlainHandButton {
     implicitHeight: Theme.metrics.rowHeight + 6
     implicitWidth: glass.width + promptText.implicitWidth + keysWidth + 3 * partSpacing + Theme.metrics.space(2)
         + Theme.metrics.space(4) + Theme.metrics.space(2)
-    Accessible.role: Accessible.Button
-    Accessible.name: root.prompt
-    Accessible.description: qsTr("Opens the command palette")
+    // Its accessibility label is the prompt, handed over as the button's
+    // text (it draws no text), and the hint waits for an assistive tool:
+    // neither makes an Accessible object with the window.
+    text: root.prompt
+    AccessibleHint.text: qsTr("Opens the command palette")
     containmentMask: ShapeMask {
         shape: ShapeMask.Capsule
         width: root.width

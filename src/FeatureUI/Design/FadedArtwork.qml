@@ -18,5 +18,4 @@ FadedImage {
     verticalAlignment: Image.AlignVCenter
     source: root.imageName === "" ? "" : "image://artwork/" + root.imageName
     visible: root.ready
-    Accessible.ignored: true
 }

@@ -5,8 +5,9 @@ import QtQuick
 // translucent, in a capsule or circle behind the content, and a 0.5-point
 // hairline of the text colour at 8 % over it. It reads no theme, clips
 // nothing and adds no hit shape; `interactive` looks the same. Sized by its
-// first child's implicit size.
-Item {
+// first child's implicit size. The glass itself is the fill, and the
+// content its children, under the hairline: no item of its own besides.
+Rectangle {
     id: root
 
     enum Shape { Capsule, Circle }
@@ -15,32 +16,26 @@ Item {
     property bool interactive: false
     // The hairline follows the foreground where the glass is placed.
     property color foreground: system.windowText
-    default property alias content: contentArea.data
 
     readonly property real cornerRadius: Math.min(width, height) / 2
-    readonly property Item firstChild: contentArea.children.length > 0 ? contentArea.children[0] : null
+    // The first child given to the glass (its own hairline comes first).
+    readonly property Item firstChild: children.length > 1 ? children[1] : null
 
     implicitWidth: firstChild ? firstChild.implicitWidth : 0
     implicitHeight: firstChild ? firstChild.implicitHeight : 0
+    radius: root.cornerRadius
+    color: Qt.rgba(system.window.r, system.window.g, system.window.b, 0.72)
 
     SystemPalette {
         id: system
         colorGroup: SystemPalette.Active
     }
 
-    Rectangle {
-        objectName: "glassFill"
-        anchors.fill: parent
-        radius: root.cornerRadius
-        color: Qt.rgba(system.window.r, system.window.g, system.window.b, 0.72)
-    }
-    Item {
-        id: contentArea
-        anchors.fill: parent
-    }
     // Centred on the outline: half of the hairline lies outside the frame.
+    // Above every child given to the glass.
     Rectangle {
         objectName: "glassHairline"
+        z: 1
         anchors.fill: parent
         anchors.margins: -0.25
         radius: root.cornerRadius + 0.25

@@ -54,6 +54,14 @@ Item {
     readonly property alias focusSwitch: focusSwitch
     readonly property alias focusStage: stage
     readonly property alias windowModel: windowModel
+    // The banner is still shown without a version: sliding out. Read once
+    // the change is delivered, as the banner's own showing changes while it
+    // is being made.
+    property bool bannerSliding
+    Binding on bannerSliding {
+        value: banner.item !== null && (banner.item as Item).visible
+        delayed: true
+    }
 
     objectName: "mainWindowView"
 
@@ -68,35 +76,32 @@ Item {
     }
     MainWindowModel {
         id: windowModel
+        onEditorSheetChanged: root.presentEditorSheet()
     }
-
-    onHostWindowChanged: focusSwitch.setWindow(root.hostWindow)
 
     // The window manager refuses smaller sizes.
-    Binding {
-        target: root.hostWindow
-        property: "minimumWidth"
-        value: root.minimumWidth
-        when: root.hostWindow !== null
+    function applyMinimumSize() {
+        if (!root.hostWindow)
+            return;
+        root.hostWindow.minimumWidth = root.minimumWidth;
+        root.hostWindow.minimumHeight = root.minimumHeight;
     }
-    Binding {
-        target: root.hostWindow
-        property: "minimumHeight"
-        value: root.minimumHeight
-        when: root.hostWindow !== null
+    onHostWindowChanged: {
+        focusSwitch.setWindow(root.hostWindow);
+        root.applyMinimumSize();
     }
+    onMinimumWidthChanged: applyMinimumSize()
+    onMinimumHeightChanged: applyMinimumSize()
 
-    Connections {
-        target: Navigation
-        function onFocusModeActiveChanged() {
-            focusSwitch.switchFocus(Navigation.focusModeActive);
-        }
-        function onCommandPaletteVisibleChanged() {
-            Transaction.animate(root.paletteAnimation, () => root.blurredForPalette = Navigation.commandPaletteVisible);
-        }
-        function onSectionChanged() {
-            root.reloadPage();
-        }
+    // The navigation's and the services' changes this view answers,
+    // connected for as long as the view lives (a handler on the view rather
+    // than a Connections object each: the window makes none of them).
+    function followNavigation() {
+        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
+        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation,
+            () => root.blurredForPalette = Navigation.commandPaletteVisible));
+        Navigation.sectionChanged.connect(root, root.reloadPage);
+        Services.pendingUndoConflictChanged.connect(root, root.presentConflict);
     }
 
     // The cross-fade between the shell and the focus page: one value both
@@ -196,16 +201,8 @@ Item {
                     objectName: "whatsNewBannerSlot"
                     width: parent.width
                     height: banner.item ? (banner.item as Item).implicitHeight : 0
-                    active: Services.whatsNewQuietVersion !== "" || banner.sliding
+                    active: Services.whatsNewQuietVersion !== "" || root.bannerSliding
                     source: "WhatsNewBanner.qml"
-                    // Still shown without a version: sliding out. Read once
-                    // the change is delivered, as the banner's own showing
-                    // changes while it is being made.
-                    property bool sliding
-                    Binding on sliding {
-                        value: banner.item !== null && (banner.item as Item).visible
-                        delayed: true
-                    }
                 }
                 Item {
                     id: pageArea
@@ -251,13 +248,6 @@ Item {
         if (!root.sheetHostFile)
             root.sheetHostFile = Qt.createComponent("qrc:/Vantle/Design/SheetHost.qml");
         return root.sheetHostFile.createObject(root, { "objectName": name });
-    }
-
-    Connections {
-        target: windowModel
-        function onEditorSheetChanged() {
-            root.presentEditorSheet();
-        }
     }
 
     // The component made from the event-details card's file, once an event
@@ -443,13 +433,6 @@ Item {
     property var conflictSheetHost: null
     property Component conflictSheet: null
 
-    Connections {
-        target: Services
-        function onPendingUndoConflictChanged() {
-            root.presentConflict();
-        }
-    }
-
     function presentConflict() {
         if (Services.hasPendingUndoConflict) {
             if (!root.conflictSheet)
@@ -465,6 +448,8 @@ Item {
     }
 
     Component.onCompleted: {
+        followNavigation();
+        applyMinimumSize();
         reloadPage();
         presentEditorSheet();
         if (Services.hasPendingUndoConflict)

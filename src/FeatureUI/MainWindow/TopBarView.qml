@@ -29,6 +29,9 @@ Item {
     // (at its narrowest) and the rest of the cluster leave.
     readonly property real quoteRoom: width - leadingPad - trailingPad - 260 - 4 * spacing - fixedCluster.width
     readonly property bool quoteFits: quoteWanted && quoteMetrics.advanceWidth <= quoteRoom
+    // The search field takes its width first (260 to 480); the two spacers
+    // share what is left.
+    readonly property real fieldRoom: bar.width - cluster.width - 3 * spacing
 
     objectName: "topBarView"
     implicitHeight: Math.max(Theme.layout.topBarHeight, Theme.layout.windowInset + Theme.metrics.rowHeight + 6)
@@ -48,15 +51,12 @@ Item {
         anchors.rightMargin: root.trailingPad
         anchors.topMargin: Theme.layout.windowInset
 
-        // The field takes its width first (260 to 480); the two spacers share what is left.
-        readonly property real room: width - cluster.width - 3 * root.spacing
-
         CommandSearchField {
             id: search
             objectName: "commandSearchField"
             prompt: qsTr("Ask, create, find anything\u2026")
-            width: Math.max(260, Math.min(480, bar.room))
-            x: Math.max(0, (bar.room - width) / 2) + root.spacing
+            width: Math.max(260, Math.min(480, root.fieldRoom))
+            x: Math.max(0, (root.fieldRoom - width) / 2) + root.spacing
             anchors.verticalCenter: parent.verticalCenter
             FocusStage.staged: true
             onClicked: Navigation.commandPaletteVisible = true

@@ -27,8 +27,10 @@ Item {
             mouseClick(field, field.width / 2, field.height / 2); // the empty middle
             mouseClick(field, 1, 1); // outside the capsule's rounded end
             compare(clicks, 1);
-            compare(field.Accessible.name, "Ask, create, find anything…");
-            compare(field.Accessible.description, "Opens the command palette");
+            // The label and hint as the field hands them to an assistive tool
+            // (the button's text; the hint once accessibility is on).
+            compare(field.text, "Ask, create, find anything…");
+            compare(field.AccessibleHint.text, "Opens the command palette");
             field.enabled = false;
             compare(field.opacity, 0.45);
             mouseClick(field, field.width / 2, field.height / 2);
