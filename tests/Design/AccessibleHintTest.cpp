@@ -52,3 +52,63 @@ TEST(AccessibleHint, WaitsForAccessibilityThenGivesTheDescription)
     EXPECT_EQ(accessible->property("description").toString(), QStringLiteral("Opens the palette"));
     QAccessible::setActive(false);
 }
+
+// Name, role and selection land only as they are set: a control keeps the
+// role it gives itself (Button) and gains a name and the selection; a plain
+// group gets its role and name. What an assistive tool
+// reads of each (its accessible interface) is checked, and a later change
+// of the selection reaches it.
+TEST(AccessibleHint, GivesOnlyWhatIsSetAndKeepsTheControlsOwn)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Vantle.Design
+        Item {
+            property alias group: group
+            property alias row: row
+            property bool current: true
+            width: 200; height: 100
+            Item {
+                id: group
+                width: 200; height: 100
+                AccessibleHint.role: Accessible.Grouping
+                AccessibleHint.name: "Sidebar"
+                T.AbstractButton {
+                    id: row
+                    width: 100; height: 20
+                    AccessibleHint.name: "Calendar"
+                    AccessibleHint.selected: current
+                }
+            }
+        })",
+        QUrl(QStringLiteral("qrc:/test/Roles.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* group = root->property("group").value<QObject*>();
+    auto* row = root->property("row").value<QObject*>();
+    EXPECT_EQ(accessibleOf(group), nullptr);
+    EXPECT_EQ(accessibleOf(row), nullptr);
+
+    QAccessible::setActive(true);
+    QAccessibleInterface* groupRead = QAccessible::queryAccessibleInterface(group);
+    QAccessibleInterface* rowRead = QAccessible::queryAccessibleInterface(row);
+    ASSERT_TRUE(groupRead);
+    ASSERT_TRUE(rowRead);
+    EXPECT_EQ(groupRead->role(), QAccessible::Grouping);
+    EXPECT_EQ(groupRead->text(QAccessible::Name), QStringLiteral("Sidebar"));
+    EXPECT_FALSE(groupRead->state().selected);
+    EXPECT_EQ(rowRead->role(), QAccessible::Button);
+    EXPECT_EQ(rowRead->text(QAccessible::Name), QStringLiteral("Calendar"));
+    EXPECT_TRUE(rowRead->state().selected);
+    EXPECT_EQ(groupRead->childCount(), 1);
+    EXPECT_EQ(groupRead->child(0), rowRead);
+
+    root->setProperty("current", false);
+    EXPECT_FALSE(rowRead->state().selected);
+    EXPECT_EQ(rowRead->text(QAccessible::Name), QStringLiteral("Calendar"));
+    QAccessible::setActive(false);
+}

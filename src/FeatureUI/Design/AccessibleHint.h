@@ -7,14 +7,16 @@
 
 namespace vantle {
 
-// `AccessibleHint.text`: the accessibility hint (description) of the item it
-// is attached to, handed to the item's Accessible attached object only once
-// an assistive tool turns accessibility on (at once if it is on already).
-// Until then no Accessible object is made: Qt Quick announces each one it
-// makes and looks up an accessibility plugin for each QML type that has
-// one, even with no tool running. For controls that hand over their own
-// name and role the same way (a button's text), the hint is all such an
-// object would have added.
+// What assistive tools read of the item it is attached to, handed to the
+// item's Accessible attached object only once an assistive tool turns
+// accessibility on (at once if it is on already):
+// - `AccessibleHint.text`: the hint (the description);
+// - `AccessibleHint.name`, `AccessibleHint.role` (an `Accessible` role) and
+//   `AccessibleHint.selected`, as the Accessible properties of those names.
+// Only what is set is handed over, so a control's own name and role stay
+// its own; later changes follow. Until then no Accessible object is made:
+// Qt Quick announces each one it makes and looks up an accessibility plugin
+// for each QML type that has one, even with no tool running.
 class AccessibleHint : public QObject, public QAccessible::ActivationObserver
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ class AccessibleHint : public QObject, public QAccessible::ActivationObserver
     QML_UNCREATABLE("AccessibleHint is an attached property")
     QML_ATTACHED(vantle::AccessibleHint)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(int role READ role WRITE setRole NOTIFY roleChanged FINAL)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
 
 public:
     explicit AccessibleHint(QObject* owner);
@@ -31,16 +36,35 @@ public:
 
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString& text);
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString& name);
+    [[nodiscard]] int role() const { return m_role; }
+    void setRole(int role);
+    [[nodiscard]] bool selected() const { return m_selected; }
+    void setSelected(bool selected);
 
     void accessibilityActiveChanged(bool active) override;
 
 signals:
     void textChanged();
+    void nameChanged();
+    void roleChanged();
+    void selectedChanged();
 
 private:
+    // What was set, so only that is handed over.
+    enum Given : unsigned char { Text = 1, Name = 2, Role = 4, Selected = 8 };
+
+    // Hands one set value to the Accessible object, if it is made (or can
+    // be, accessibility being on).
+    void forward(Given given, const char* property, const QVariant& value);
     void apply();
 
     QString m_text;
+    QString m_name;
+    int m_role = QAccessible::NoRole;
+    bool m_selected = false;
+    unsigned char m_given = 0;
     // The owner's Accessible attached object, once made.
     QPointer<QObject> m_accessible;
 };

@@ -63,9 +63,11 @@ Item {
         objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
         implicitHeight: root.rowHeight
         implicitWidth: root.collapsed ? root.rowHeight : root.rowSymbolBox + rowTitle.implicitWidth + 3 * root.rowPadding
-        Accessible.role: Accessible.Button
-        Accessible.name: row.title
-        Accessible.selected: row.isSelected
+        // What assistive tools read, made only once one turns accessibility
+        // on: the title as its name and whether it is the current section
+        // (the control gives the Button role itself).
+        AccessibleHint.name: row.title
+        AccessibleHint.selected: row.isSelected
         FocusStage.staged: true
 
         // The button's own hover, not a handler's: the sidebar makes a row
@@ -209,11 +211,12 @@ Item {
     // The sidebar's group for assistive tools: on this plain column, which
     // holds every part they read, rather than on the view itself. A view type
     // of its own costs the accessibility plugin lookup Qt makes for every new
-    // class name an accessible item has, once per engine.
+    // class name an accessible item has, once per engine. Made only once an
+    // assistive tool turns accessibility on.
     Column {
         id: column
-        Accessible.role: Accessible.Grouping
-        Accessible.name: qsTr("Sidebar")
+        AccessibleHint.role: Accessible.Grouping
+        AccessibleHint.name: qsTr("Sidebar")
         x: root.collapsed ? root.theme.metrics.space(1) : root.theme.metrics.space(3)
         width: parent.width - 2 * x
         height: parent.height
@@ -264,9 +267,10 @@ Item {
                 objectName: "smartViewsHeader"
                 y: root.theme.metrics.space(5)
                 width: parent.width
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Smart Views")
-                Accessible.description: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
+                // Its name, and its folding state as the hint (the control
+                // gives the Button role itself).
+                AccessibleHint.name: qsTr("Smart Views")
+                AccessibleHint.text: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
                 implicitHeight: headerText.implicitHeight + 2 * root.theme.metrics.space(1)
@@ -360,7 +364,8 @@ Item {
             // The tagline keeps its own line breaks and shrinks to fit the width.
             wrapMode: Text.NoWrap
             color: "white"
-            Accessible.ignored: true
+            // Not in the accessibility tree: a Text is in it only once it
+            // is given Accessible properties.
         }
     }
 }

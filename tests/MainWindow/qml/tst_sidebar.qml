@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Vantle.Design
 import Vantle.MainWindow
 import Vantle.MainWindowTests
 import Vantle.Services
@@ -65,13 +66,14 @@ Item {
         function test_foldedGroupKeepsItsHeader() {
             const header = child(sidebar, "smartViewsHeader");
             verify(header.visible);
-            compare(header.Accessible.description, "Expanded");
+            compare(header.AccessibleHint.name, "Smart Views");
+            compare(header.AccessibleHint.text, "Expanded");
             // Under a busy machine the sidebar may still be settling: click once it is drawn.
             waitForRendering(sidebar);
             mouseClick(header);
             tryVerify(() => !ShellTest.boolPreference("sidebar.smartViewsExpanded"));
             verify(!child(sidebar, "smartViewRows").visible);
-            compare(header.Accessible.description, "Collapsed");
+            compare(header.AccessibleHint.text, "Collapsed");
             tryCompare(child(sidebar, "smartViewsChevron"), "rotation", -90);
         }
 
@@ -94,12 +96,17 @@ Item {
             // and under its symbol; none while no row is selected.
             const fill = child(sidebar, "rowSelectionFill");
             Navigation.section = Navigation.Settings;
-            for (const name of ["home", "calendar", "trash"])
+            for (const name of ["home", "calendar", "trash"]) {
                 verify(!row(name).isSelected, name);
+                verify(!row(name).AccessibleHint.selected, name);
+            }
             compare(fill.parent, null);
             verify(!child(sidebar, "sidebarTagline").visible);
             Navigation.section = Navigation.Notes;
             verify(row("notes").isSelected);
+            // What assistive tools read: the title as the row's name, and its selection.
+            compare(row("notes").AccessibleHint.name, "Notes");
+            verify(row("notes").AccessibleHint.selected);
             compare(fill.parent, row("notes"));
             compare(fill.width, row("notes").width);
             verify(fill.z < 0);
