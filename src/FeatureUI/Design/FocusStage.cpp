@@ -324,10 +324,7 @@ FocusStage* FocusStage::of(const QObject* item)
 
 QQuickItem* FocusStage::item() const
 {
-    // By the object's own flag, not a cast, which would build a QML-typed
-    // attachee's meta-object for its type in each engine.
-    QObject* attachee = m_attachee.data();
-    return attachee && attachee->isQuickItemType() ? static_cast<QQuickItem*>(attachee) : nullptr;
+    return qobject_cast<QQuickItem*>(m_attachee.data());
 }
 
 void FocusStage::makeMotion()

@@ -11,11 +11,8 @@ HandCursor::HandCursor(QObject* parent)
 
 void HandCursor::componentComplete()
 {
-    // By the object's own flag, not a cast: a cast asks a QML-typed parent
-    // for its meta-object, which builds it for that type in each engine.
-    QObject* owner = parent();
-    if (owner && owner->isQuickItemType())
-        static_cast<QQuickItem*>(owner)->setCursor(Qt::PointingHandCursor);
+    if (auto* item = qobject_cast<QQuickItem*>(parent()))
+        item->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace vantle
