@@ -46,6 +46,18 @@ Item {
     readonly property real rowHeight: root.theme.metrics.rowHeight + 4
     readonly property real rowPadding: root.theme.metrics.space(3)
     readonly property real rowSymbolBox: root.theme.metrics.iconSize * 1.4
+    readonly property real rowTitleX: 2 * root.rowPadding + root.rowSymbolBox
+    // The titles' two fonts (demibold on the selected row): the body family
+    // at the body's size in points, set part by part as a Text's font would
+    // be, so each row binds one font.
+    property font rowTitleFont
+    rowTitleFont.family: root.theme.typography.body.family
+    rowTitleFont.pointSize: root.theme.typography.body.pointSize
+    rowTitleFont.weight: Font.Normal
+    property font rowSelectedTitleFont
+    rowSelectedTitleFont.family: root.theme.typography.body.family
+    rowSelectedTitleFont.pointSize: root.theme.typography.body.pointSize
+    rowSelectedTitleFont.weight: Font.DemiBold
     readonly property color rowHoverFill: Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g,
         root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
 
@@ -58,7 +70,8 @@ Item {
         // each delegate, so both lists make rows of this one type.
         required property int modelData
         readonly property bool isSelected: row.modelData === root.currentSection
-        readonly property string title: Navigation.title(row.modelData)
+        // The title, as the control's own text (drawn by the row's own Text).
+        text: Navigation.title(row.modelData)
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
         implicitHeight: root.rowHeight
@@ -66,7 +79,7 @@ Item {
         // What assistive tools read, made only once one turns accessibility
         // on: the title as its name and whether it is the current section
         // (the control gives the Button role itself).
-        AccessibleHint.name: row.title
+        AccessibleHint.name: row.text
         AccessibleHint.selected: row.isSelected
         FocusStage.staged: true
 
@@ -110,14 +123,13 @@ Item {
             id: rowTitle
             objectName: "rowTitle"
             visible: !root.collapsed
-            x: rowSymbol.x + rowSymbol.width + root.rowPadding
+            // Where the expanded row puts it (collapsed, it is hidden).
+            x: root.rowTitleX
             anchors.verticalCenter: parent.verticalCenter
             opacity: row.isSelected ? 1.0 : 0.88
-            text: row.title
+            text: row.text
             textFormat: Text.PlainText
-            font.family: root.theme.typography.body.family
-            font.pointSize: root.theme.typography.body.pointSize
-            font.weight: row.isSelected ? Font.DemiBold : Font.Normal
+            font: row.isSelected ? root.rowSelectedTitleFont : root.rowTitleFont
             color: root.theme.colors.sidebarText
         }
     }
@@ -131,7 +143,7 @@ Item {
     HoverToolTip {
         objectName: "rowToolTip"
         parent: root.hoveredRow
-        text: root.hoveredRow ? root.hoveredRow.title : ""
+        text: root.hoveredRow ? root.hoveredRow.text : ""
         shown: root.hoveredRow !== null
     }
 
