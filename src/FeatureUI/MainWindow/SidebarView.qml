@@ -75,7 +75,10 @@ Item {
 
         objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
         implicitHeight: root.rowHeight
-        implicitWidth: root.collapsed ? root.rowHeight : root.rowSymbolBox + rowTitle.implicitWidth + 3 * root.rowPadding
+        // Its collapsed width (a square). Expanded, a row takes the column's
+        // width, so nothing asks for its title's natural width: asking makes
+        // the Text work out its implicit size as well.
+        implicitWidth: root.rowHeight
         // What assistive tools read, made only once one turns accessibility
         // on: the title as its name and whether it is the current section
         // (the control gives the Button role itself).
