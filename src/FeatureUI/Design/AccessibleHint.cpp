@@ -16,40 +16,37 @@ AccessibleHint::~AccessibleHint()
     QAccessible::removeActivationObserver(this);
 }
 
+template<typename T> bool AccessibleHint::assign(T& field, const T& value, Given given, const char* property)
+{
+    if (field == value && (m_given & given))
+        return false;
+    field = value;
+    forward(given, property, QVariant::fromValue(value));
+    return true;
+}
+
 void AccessibleHint::setText(const QString& text)
 {
-    if (m_text == text && (m_given & Text))
-        return;
-    m_text = text;
-    forward(Text, "description", m_text);
-    emit textChanged();
+    if (assign(m_text, text, Text, "description"))
+        emit textChanged();
 }
 
 void AccessibleHint::setName(const QString& name)
 {
-    if (m_name == name && (m_given & Name))
-        return;
-    m_name = name;
-    forward(Name, "name", m_name);
-    emit nameChanged();
+    if (assign(m_name, name, Name, "name"))
+        emit nameChanged();
 }
 
 void AccessibleHint::setRole(int role)
 {
-    if (m_role == role && (m_given & Role))
-        return;
-    m_role = role;
-    forward(Role, "role", m_role);
-    emit roleChanged();
+    if (assign(m_role, role, Role, "role"))
+        emit roleChanged();
 }
 
 void AccessibleHint::setSelected(bool selected)
 {
-    if (m_selected == selected && (m_given & Selected))
-        return;
-    m_selected = selected;
-    forward(Selected, "selected", m_selected);
-    emit selectedChanged();
+    if (assign(m_selected, selected, Selected, "selected"))
+        emit selectedChanged();
 }
 
 void AccessibleHint::forward(Given given, const char* property, const QVariant& value)

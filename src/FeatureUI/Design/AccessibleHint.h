@@ -55,6 +55,8 @@ private:
     // What was set, so only that is handed over.
     enum Given : unsigned char { Text = 1, Name = 2, Role = 4, Selected = 8 };
 
+    // Stores a set value and hands it over; false if nothing changed.
+    template<typename T> bool assign(T& field, const T& value, Given given, const char* property);
     // Hands one set value to the Accessible object, if it is made (or can
     // be, accessibility being on).
     void forward(Given given, const char* property, const QVariant& value);
