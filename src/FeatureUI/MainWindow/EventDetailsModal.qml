@@ -114,13 +114,13 @@ Item {
         if (eventKey === card.shownKey)
             return;
         const address = eventDetails.view.eventDetailsCard;
-        if (eventKey !== "" && typeof address === "string" && (!eventDetails.cardFile || eventDetails.cardFile.url.toString() !== address))
+        if (eventKey !== "" && typeof address === "string" && (!eventDetails.cardFile || String(eventDetails.cardFile.url) !== address))
             eventDetails.cardFile = Qt.createComponent(address);
         const replacing = card.shownKey !== "" && eventKey !== "";
         card.shownKey = "";
         card.shownKey = eventKey;
         if (eventKey !== "")
-            Qt.callLater(eventDetails.checkCard);
+            Qt.callLater(eventDetails.checkCard); // qmllint disable type
         if (replacing)
             cardEntry.restart();
     }
