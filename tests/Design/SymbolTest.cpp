@@ -168,6 +168,27 @@ TEST(SymbolImageProvider, TintedImagesMatchTheSvgDrawnAndTinted)
     }
 }
 
+// A mask's tint worked out a pixel at a time is the raster engine's
+// source-in fill, for every alpha and colours opaque and not.
+TEST(SymbolImageProvider, TheMasksTintIsTheSourceInFill)
+{
+    uchar ramp[256];
+    for (int i = 0; i < 256; ++i)
+        ramp[i] = static_cast<uchar>(i);
+    QImage shape(16, 16, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 256; ++i)
+        reinterpret_cast<QRgb*>(shape.bits())[i] = QRgb(i) << 24;
+    for (const QColor& color : { QColor(0xe5, 0xe7, 0xeb), QColor(0x4b, 0x55, 0x63), QColor(Qt::white), QColor(Qt::black),
+             QColor::fromRgbF(0.2F, 0.4F, 0.6F, 0.55F), QColor(255, 128, 1, 3), QColor(17, 200, 99, 254), QColor(Qt::transparent) }) {
+        QImage expected = shape.copy();
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(expected.rect(), color);
+        painter.end();
+        EXPECT_EQ(SymbolImageProvider::tintedMask(ramp, QSize(16, 16), color), expected) << qPrintable(color.name(QColor::HexArgb));
+    }
+}
+
 TEST(SymbolImageCache, SharesOneTintedImagePerKey)
 {
     SymbolImageCache cache(SymbolTable::shared());

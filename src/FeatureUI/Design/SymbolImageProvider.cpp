@@ -90,19 +90,14 @@ QImage SymbolImageProvider::render(const QString& name, const QColor& color, boo
         }
         entry = SymbolTable::fallback();
     }
-    QImage image;
     // The common sides' masks were drawn by the build with the same
-    // function: a copy of their alpha is the shape the SVG would give.
+    // function: their alpha is the shape the SVG would give, and the tint
+    // keeps nothing else.
     const QStringView file = QStringView(entry->resource).chopped(4).mid(entry->resource.lastIndexOf(QLatin1Char('/')) + 1);
-    const uchar* mask = size.width() == size.height() && entry->scale == 1 ? bakedSymbolMask(file, size.width()) : nullptr;
-    if (mask) {
-        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < size.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = QRgb(*mask++) << 24;
-        }
-    } else {
+    if (const uchar* mask = size.width() == size.height() && entry->scale == 1 ? bakedSymbolMask(file, size.width()) : nullptr)
+        return tintedMask(mask, size, color);
+    QImage image;
+    {
         QMutexLocker lock(&m_mutex);
         image = rasteriseSymbol(*renderer(entry->resource), entry->scale, size);
     }
@@ -111,6 +106,27 @@ QImage SymbolImageProvider::render(const QString& name, const QColor& color, boo
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
+    return image;
+}
+
+QImage SymbolImageProvider::tintedMask(const uchar* mask, QSize size, const QColor& color)
+{
+    // The colour premultiplied as the raster engine's solid fill makes it
+    // (sixteen bits a channel, then eight), each pixel that times its
+    // mask's alpha as its source-in fill rounds it.
+    const QRgb tint = qPremultiply(color.rgba64()).toArgb32();
+    const auto times = [](QRgb pixel, uint a) {
+        constexpr quint64 lanes = 0x00ff00ff00ff00ffULL;
+        quint64 t = ((quint64(pixel) | (quint64(pixel) << 24)) & lanes) * a;
+        t = ((t + ((t >> 8) & lanes) + 0x0080008000800080ULL) >> 8) & lanes;
+        return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
+    };
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = times(tint, *mask++);
+    }
     return image;
 }
 
