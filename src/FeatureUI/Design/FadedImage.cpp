@@ -1,5 +1,7 @@
 #include "FadedImage.h"
 
+#include "FeatureUI/Design/AlphaScale.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,18 +100,8 @@ std::vector<uchar> fadeFactors(const QSizeF& size, qreal ratio, QSize pixels, co
     return factors;
 }
 
-// x · a / 255 for each channel, rounded as the raster engine's
-// destination-in rounds it (the four channels side by side in 64 bits).
-QRgb fadedPixel(QRgb pixel, uint a)
-{
-    constexpr quint64 lanes = 0x00ff00ff00ff00ffULL;
-    quint64 t = ((quint64(pixel) | (quint64(pixel) << 24)) & lanes) * a;
-    t = ((t + ((t >> 8) & lanes) + 0x0080008000800080ULL) >> 8) & lanes;
-    return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
-}
-
 // A row of pixels times one factor: four at a time where the processor has
-// the vectors for it, the same integer steps as fadedPixel.
+// the vectors for it, the same integer steps as scaledByAlpha.
 void fadeRow(QRgb* line, int count, uint a)
 {
     int x = 0;
@@ -128,7 +120,7 @@ void fadeRow(QRgb* line, int count, uint a)
     }
 #endif
     for (; x < count; ++x)
-        line[x] = fadedPixel(line[x], a);
+        line[x] = scaledByAlpha(line[x], a);
 }
 
 } // namespace
@@ -265,7 +257,7 @@ QImage FadedImage::render(QSizeF size, qreal ratio) const
             auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
             if (across) {
                 for (int x = 0; x < pixels.width(); ++x)
-                    line[x] = fadedPixel(line[x], factors[static_cast<size_t>(x)]);
+                    line[x] = scaledByAlpha(line[x], factors[static_cast<size_t>(x)]);
             } else if (const uint factor = factors[static_cast<size_t>(y)]; factor != 255) {
                 fadeRow(line, pixels.width(), factor);
             }

@@ -1,5 +1,6 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 
+#include "FeatureUI/Design/AlphaScale.h"
 #include "FeatureUI/Design/DesignLogging.h"
 #include "FeatureUI/Design/SymbolRaster.h"
 #include "FeatureUI/Design/SymbolTable.h"
@@ -115,17 +116,11 @@ QImage SymbolImageProvider::tintedMask(const uchar* mask, QSize size, const QCol
     // (sixteen bits a channel, then eight), each pixel that times its
     // mask's alpha as its source-in fill rounds it.
     const QRgb tint = qPremultiply(color.rgba64()).toArgb32();
-    const auto times = [](QRgb pixel, uint a) {
-        constexpr quint64 lanes = 0x00ff00ff00ff00ffULL;
-        quint64 t = ((quint64(pixel) | (quint64(pixel) << 24)) & lanes) * a;
-        t = ((t + ((t >> 8) & lanes) + 0x0080008000800080ULL) >> 8) & lanes;
-        return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
-    };
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            line[x] = times(tint, *mask++);
+            line[x] = scaledByAlpha(tint, *mask++);
     }
     return image;
 }
