@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import Vantle.Theming
 import QtQuick
 import Vantle.Design
@@ -30,7 +29,9 @@ PlainHandButton {
     // for here. The light theme's muted surface is the canvas's own colour, so
     // the cap keeps a hairline that shows its edge wherever it sits. Defined
     // here, where the window's first frame makes it, so no file of its own is
-    // loaded for it; elsewhere it is KeyCap (KeyCap.qml names this one).
+    // loaded for it; elsewhere it is KeyCap (KeyCap.qml names this one),
+    // which is why this file is not `ComponentBehavior: Bound`: a bound
+    // inline component cannot be made from another file.
     component KeyCap: Rectangle {
         id: cap
 

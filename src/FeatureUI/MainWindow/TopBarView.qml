@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import Vantle.Services
 import Vantle.Theming
 import Vantle.Design
@@ -40,7 +39,9 @@ Item {
     // whole circle clickable, a tooltip and an accessibility label. Inline
     // components, not files of their own: every engine loads and compiles
     // each file again, and the bar is where these are made (the focus page's
-    // toggle is this one, through AppearanceToggleButton.qml).
+    // toggle is this one, through AppearanceToggleButton.qml, which is why
+    // this file is not `ComponentBehavior: Bound`: a bound inline component
+    // cannot be made from another file).
     component ShellIconButton: PlainHandButton {
         id: button
 
