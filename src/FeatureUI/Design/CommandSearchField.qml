@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Vantle.Theming
 import QtQuick
 import Vantle.Design
@@ -22,39 +23,6 @@ PlainHandButton {
         shape: ShapeMask.Capsule
         width: root.width
         height: root.height
-    }
-
-    // One keyboard key as a small rounded cap; at least 20 × 20, as wide as
-    // its text beyond that. The Command sign reads as Ctrl, the key it stands
-    // for here. The light theme's muted surface is the canvas's own colour, so
-    // the cap keeps a hairline that shows its edge wherever it sits. Defined
-    // here, where the window's first frame makes it, so no file of its own is
-    // loaded for it; elsewhere it is KeyCap (KeyCap.qml names this one),
-    // which is why this file is not `ComponentBehavior: Bound`: a bound
-    // inline component cannot be made from another file.
-    component KeyCap: Rectangle {
-        id: cap
-
-        property string key
-
-        readonly property string shown: key === "\u2318" ? "Ctrl" : key
-
-        implicitWidth: Math.max(20, Math.ceil(label.implicitWidth))
-        implicitHeight: Math.max(20, Math.ceil(label.implicitHeight))
-        radius: 5
-        color: Theme.colors.surfaceMuted
-        border.color: Theme.colors.cardBorder
-        border.width: Theme.metrics.borderWidth
-
-        Text {
-            id: label
-            objectName: "keyCapText"
-            anchors.centerIn: parent
-            text: cap.shown
-            textFormat: Text.PlainText
-            font: Fonts.weighted(Theme.typography.caption, Font.Medium)
-            color: Theme.colors.textSecondary
-        }
     }
 
     // Laid out by hand, each part centred on the line, left to right with

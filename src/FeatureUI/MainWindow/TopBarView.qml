@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Vantle.Services
 import Vantle.Theming
 import Vantle.Design
@@ -34,103 +35,6 @@ Item {
 
     objectName: "topBarView"
     implicitHeight: Math.max(Theme.layout.topBarHeight, Theme.layout.windowInset + Theme.metrics.rowHeight + 6)
-
-    // The round icon buttons of the bar: a symbol on the glass circle, the
-    // whole circle clickable, a tooltip and an accessibility label. Inline
-    // components, not files of their own: every engine loads and compiles
-    // each file again, and the bar is where these are made (the focus page's
-    // toggle is this one, through AppearanceToggleButton.qml, which is why
-    // this file is not `ComponentBehavior: Bound`: a bound inline component
-    // cannot be made from another file).
-    component ShellIconButton: PlainHandButton {
-        id: button
-
-        property string symbol
-        property color foreground: Theme.colors.textPrimary
-        property string toolTip
-        property string accessibleName
-
-        implicitWidth: Theme.metrics.rowHeight
-        implicitHeight: Theme.metrics.rowHeight
-        // The button's text is its accessibility label (it draws no text): the
-        // button hands it and its role to the accessibility tree once an
-        // assistive tool asks, where an attached Accessible is made and
-        // announced with the window for every start.
-        text: button.accessibleName
-        containmentMask: ShapeMask {
-            shape: ShapeMask.Circle
-            width: button.width
-            height: button.height
-        }
-
-        // The button's own hover: the circle is its hit shape, so the tooltip
-        // shows over the circle only.
-        hoverEnabled: true
-        HoverToolTip {
-            objectName: "buttonToolTip"
-            text: button.toolTip
-            shown: button.hovered
-        }
-
-        contentItem: VantleGlass {
-            shape: VantleGlass.Circle
-            interactive: true
-            implicitWidth: button.implicitWidth
-            implicitHeight: button.implicitHeight
-
-            Symbol {
-                objectName: "buttonSymbol"
-                anchors.centerIn: parent
-                name: button.symbol
-                pointSize: Theme.metrics.iconSize * 1.15
-                color: button.foreground
-            }
-        }
-    }
-
-    // Flips the application between light and dark; a right click opens a menu
-    // of the three appearance modes with the current one checked. The symbol
-    // shows the appearance in force, the tooltip the one a click switches to.
-    component AppearanceToggleButton: ShellIconButton {
-        id: toggle
-
-        readonly property bool dark: Theme.isDark
-        readonly property string mode: Theme.engine ? Theme.engine.mode : "system"
-
-        objectName: "appearanceToggleButton"
-        symbol: dark ? "moon.stars" : "sun.max"
-        toolTip: dark ? qsTr("Switch to Light") : qsTr("Switch to Dark")
-        accessibleName: dark ? qsTr("Switch to light appearance") : qsTr("Switch to dark appearance")
-
-        onClicked: {
-            if (Theme.engine)
-                Theme.engine.toggleLightDark();
-        }
-
-        function chooseMode(mode: string) {
-            if (Theme.engine)
-                Theme.engine.mode = mode;
-        }
-
-        // The right button only: Ctrl-click selects elsewhere and opens nothing.
-        // The menu is built on its first use.
-        TapHandler {
-            acceptedButtons: Qt.RightButton
-            onTapped: {
-                if (!toggle.menu) {
-                    toggle.menu = Qt.createComponent("AppearanceMenu.qml").createObject(toggle, {
-                        "mode": Qt.binding(() => toggle.mode),
-                        "choose": toggle.chooseMode
-                    });
-                }
-                toggle.menu.popup();
-            }
-        }
-
-        // Untyped on purpose: naming the menu's type here would load it, and
-        // the controls' menu types with it, together with the window.
-        property var menu: null
-    }
 
     TextMetrics {
         id: quoteMetrics
