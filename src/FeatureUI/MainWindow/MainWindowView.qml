@@ -12,6 +12,9 @@ import QtQuick
 // undo-conflict sheet, all outside the content's blur and input lock. Every
 // modal shows exactly while the navigation model or the service container
 // says so. Views of subsystems not built yet leave their slot empty.
+// What the first frame does not show lives in files made on first use
+// (the sheets, the event-details modal, the blur): every engine compiles
+// this whole file, made or not.
 Item {
     id: root
 
@@ -34,8 +37,6 @@ Item {
     // the address of a file that loads when the kind is first asked for.
     property var eventDetailsCard: null
     property var editorSheets: ({})
-    // The components made from sheet files, by address.
-    property var sheetFiles: ({})
     property Component timerPill: null
     property bool timerActive: false
 
@@ -49,6 +50,12 @@ Item {
     readonly property var hostWindow: Window.window
     property bool blurredForPalette: false
     property real blurRadius: blurredForPalette ? 10 : 0
+    // The content layer's blur, made with the first blur.
+    property Component contentBlur: null
+    onBlurredChanged: {
+        if (root.blurred && !root.contentBlur)
+            root.contentBlur = Qt.createComponent("WindowBlur.qml");
+    }
 
     readonly property var paletteAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16)
     readonly property alias focusSwitch: focusSwitch
@@ -76,7 +83,8 @@ Item {
     }
     MainWindowModel {
         id: windowModel
-        onEditorSheetChanged: root.presentEditorSheet()
+        onEditorSheetChanged: root.sheetsFor(editorSheetKind !== "")?.presentEditorSheet()
+        onEventDetailsChanged: root.showEventDetails()
     }
 
     // The window manager refuses smaller sizes.
@@ -101,7 +109,9 @@ Item {
         Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation,
             () => root.blurredForPalette = Navigation.commandPaletteVisible));
         Navigation.sectionChanged.connect(root, root.reloadPage);
-        Services.pendingUndoConflictChanged.connect(root, root.presentConflict);
+        // A view already torn down (its ids gone) until it is deleted lets
+        // the services' signal pass.
+        Services.pendingUndoConflictChanged.connect(root, () => root?.sheetsFor(Services.hasPendingUndoConflict)?.presentConflict());
     }
 
     // The cross-fade between the shell and the focus page: one value both
@@ -160,10 +170,7 @@ Item {
         enabled: !focusSwitch.switching
         FocusStage.host: stage
         layer.enabled: root.blurred && root.blurRadius > 0
-        layer.effect: BlurEffect {
-            radius: root.blurRadius
-            transparentBorder: false
-        }
+        layer.effect: root.contentBlur
 
         Item {
             id: shell
@@ -234,172 +241,25 @@ Item {
         }
     }
 
-    // The editor sheet: shows the navigation's request unless it asks for
-    // event details; an unequal request replaces the sheet. Its host is made
-    // with the first sheet asked for, which most runs never do: it draws
-    // nothing of its own (its sheets lie in the window's overlay), so being
-    // made late changes no stacking. Untyped, as is the conflict's host:
-    // naming the host's type here would load it, and the popup types under
-    // it, with the window.
-    property var editorSheetHost: null
-    property Component sheetHostFile: null
+    // The editor and undo-conflict sheets (MainWindowSheets.qml), made
+    // with the first sheet asked for or conflict parked, which most runs
+    // never see, and then handed every change.
+    property QtObject sheets: null
 
-    function makeSheetHost(name: string): var {
-        if (!root.sheetHostFile)
-            root.sheetHostFile = Qt.createComponent("qrc:/Vantle/Design/SheetHost.qml");
-        return root.sheetHostFile.createObject(root, { "objectName": name });
+    function sheetsFor(wanted: bool): var {
+        if (!root.sheets && wanted)
+            root.sheets = Qt.createComponent("MainWindowSheets.qml").createObject(root, { "view": root });
+        return root.sheets;
     }
 
-    // The component made from the event-details card's file, once an event
-    // was first shown.
-    property var detailsCardFile: null
+    // The event-details modal (EventDetailsModal.qml), made with the first
+    // event shown, which most runs never ask for, and kept. It lies under
+    // the overlays declared below, which stand above it by their `z`.
+    property Item eventDetailsModal: null
 
-    function sheetComponent(kind: string): var {
-        const sheet = kind === "" ? undefined : root.editorSheets[kind];
-        if (typeof sheet !== "string")
-            return sheet;
-        if (!root.sheetFiles[sheet])
-            root.sheetFiles[sheet] = Qt.createComponent(sheet);
-        return root.sheetFiles[sheet];
-    }
-
-    function presentEditorSheet() {
-        const kind = windowModel.editorSheetKind;
-        const component = root.sheetComponent(kind);
-        if (component) {
-            if (!root.editorSheetHost) {
-                root.editorSheetHost = root.makeSheetHost("editorSheetHost");
-                root.editorSheetHost.dismissRequested.connect(() => windowModel.dismissEditorSheet());
-            }
-            root.editorSheetHost.present(component, { "requestKind": kind });
-        } else if (root.editorSheetHost) {
-            root.editorSheetHost.dismiss();
-        }
-    }
-
-    // The event-details modal: a dimmed window and the card of the event.
-    // Without a card to show (none given, or it failed to load) nothing is
-    // dimmed: the request is logged once and dropped. Escape closes it.
-    // Made with the first event shown, which most runs never ask for: the
-    // first frame makes neither its scrim, its card's slot nor its shortcut.
-    FirstUseSlot {
-        objectName: "eventDetailsSlot"
-        anchors.fill: parent
-        wanted: windowModel.eventDetailsKey !== ""
-        component: Component {
-            Item {
-                id: eventDetails
-                objectName: "eventDetailsModal"
-                anchors.fill: parent
-                readonly property string eventKey: windowModel.eventDetailsKey
-                readonly property bool shown: eventKey !== "" && card.status === Loader.Ready
-                property real presence: shown ? 1 : 0
-                visible: presence > 0
-
-                // Once the card had its turn to load: one that is not there never will be.
-                function checkCard() {
-                    if (eventDetails.eventKey === "" || card.status === Loader.Ready || card.status === Loader.Loading)
-                        return;
-                    console.info(detailsLog, "No event details to show for", eventDetails.eventKey,
-                        card.status === Loader.Error ? "(the card failed to load)" : "(no card)");
-                    windowModel.closeEventDetails();
-                }
-
-                LoggingCategory {
-                    id: detailsLog
-                    name: "com.vantle.app.MainWindow.Sheets"
-                    defaultLogLevel: LoggingCategory.Info
-                }
-
-                // A card that answers Escape itself (the event inspector closes its
-                // own way) says so with `ownsEscape`: two enabled Escape shortcuts
-                // would be ambiguous and neither would fire.
-                Shortcut {
-                    sequence: "Escape"
-                    enabled: eventDetails.shown && !card.ownsEscape
-                    onActivated: windowModel.closeEventDetails()
-                }
-
-                Behavior on presence {
-                    NumberAnimation {
-                        duration: Motion.duration(root.paletteAnimation)
-                        easing: Motion.easing(root.paletteAnimation)
-                    }
-                }
-
-                Rectangle {
-                    objectName: "eventDetailsScrim"
-                    anchors.fill: parent
-                    color: Qt.rgba(0, 0, 0, 0.28)
-                    opacity: eventDetails.presence
-                    Accessible.ignored: true
-                    TapHandler {
-                        onTapped: windowModel.closeEventDetails()
-                    }
-                }
-
-                Loader {
-                    id: card
-                    objectName: "eventDetailsCard"
-                    anchors.centerIn: parent
-                    // A card for another event enters on its own with the same fade and scale.
-                    property real entering: 1
-                    opacity: eventDetails.presence * entering
-                    scale: 0.97 + 0.03 * eventDetails.presence * entering
-                    // Keyed by the event: another event builds another card.
-                    property string shownKey: ""
-                    readonly property var shownCard: card.item
-                    readonly property bool ownsEscape: shownCard !== null && shownCard.ownsEscape === true
-                    sourceComponent: typeof root.eventDetailsCard === "string" ? root.detailsCardFile : root.eventDetailsCard
-                    active: eventDetails.eventKey !== "" && card.shownKey === eventDetails.eventKey
-                    // Takes the clicks it gets, so they never reach the scrim.
-                    MouseArea {
-                        anchors.fill: parent
-                        z: -1
-                    }
-                    // A card still loading when it was looked at may fail later.
-                    onStatusChanged: {
-                        if (status === Loader.Error)
-                            eventDetails.checkCard();
-                    }
-                    onLoaded: {
-                        if ("presentation" in item)
-                            item.presentation = "sheet";
-                        if ("itemKey" in item)
-                            item.itemKey = card.shownKey;
-                    }
-                }
-
-                NumberAnimation {
-                    id: cardEntry
-                    target: card
-                    property: "entering"
-                    from: 0
-                    to: 1
-                    duration: Motion.duration(root.paletteAnimation)
-                    easing: Motion.easing(root.paletteAnimation)
-                }
-
-                // Also run once made: it is made with the first request, whose
-                // card it shows at once.
-                function follow() {
-                    if (eventKey === card.shownKey)
-                        return;
-                    if (eventKey !== "" && typeof root.eventDetailsCard === "string"
-                        && (!root.detailsCardFile || root.detailsCardFile.url.toString() !== root.eventDetailsCard))
-                        root.detailsCardFile = Qt.createComponent(root.eventDetailsCard);
-                    const replacing = card.shownKey !== "" && eventKey !== "";
-                    card.shownKey = "";
-                    card.shownKey = eventKey;
-                    if (eventKey !== "")
-                        Qt.callLater(eventDetails.checkCard);
-                    if (replacing)
-                        cardEntry.restart();
-                }
-                onEventKeyChanged: follow()
-                Component.onCompleted: follow()
-            }
-        }
+    function showEventDetails() {
+        if (!root.eventDetailsModal && windowModel.eventDetailsKey !== "")
+            root.eventDetailsModal = Qt.createComponent("EventDetailsModal.qml").createObject(root, { "view": root }) as Item;
     }
 
     // The toast, made with the first one and gone once the last has left:
@@ -409,6 +269,7 @@ Item {
         id: toastSlot
         objectName: "toastSlot"
         anchors.fill: parent
+        z: 1
         active: Services.hasToast || (toastSlot.item !== null && (toastSlot.item as Item).visible)
         source: "qrc:/Vantle/Services/ToastView.qml"
     }
@@ -416,6 +277,7 @@ Item {
     Loader {
         objectName: "commandPaletteSlot"
         anchors.fill: parent
+        z: 1
         active: Navigation.commandPaletteVisible && root.commandPalette !== null
         sourceComponent: root.commandPalette
     }
@@ -423,36 +285,17 @@ Item {
     Loader {
         objectName: "confettiSlot"
         anchors.fill: parent
+        z: 1
         active: root.confetti !== null
         sourceComponent: root.confetti
-    }
-
-    // The undo-conflict sheet, shown exactly while a conflict is parked.
-    // Its host and sheet are made with the first conflict, which most runs
-    // never see.
-    property var conflictSheetHost: null
-    property Component conflictSheet: null
-
-    function presentConflict() {
-        if (Services.hasPendingUndoConflict) {
-            if (!root.conflictSheet)
-                root.conflictSheet = Qt.createComponent("UndoConflictSheet.qml");
-            if (!root.conflictSheetHost) {
-                root.conflictSheetHost = root.makeSheetHost("undoConflictSheetHost");
-                root.conflictSheetHost.dismissRequested.connect(() => Services.cancelPendingUndo());
-            }
-            root.conflictSheetHost.present(root.conflictSheet, { "conflict": Services.pendingUndoConflict });
-        } else if (root.conflictSheetHost) {
-            root.conflictSheetHost.dismiss();
-        }
     }
 
     Component.onCompleted: {
         followNavigation();
         applyMinimumSize();
         reloadPage();
-        presentEditorSheet();
-        if (Services.hasPendingUndoConflict)
-            presentConflict();
+        sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
+        sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
+        showEventDetails();
     }
 }

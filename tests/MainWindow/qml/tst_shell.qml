@@ -283,10 +283,17 @@ Item {
             tryCompare(view, "blurRadius", 10);
             verify(view.blurred);
             verify(content.layer.enabled);
+            // The layer draws the content through the blur, which follows
+            // the view's radius (it is made beside the content).
+            const blur = child(view, "contentBlur");
+            verify(blur, "the blur is made with the first blur");
+            compare(blur.radius, 10);
+            verify(!blur.transparentBorder);
             verify(child(view, "commandPaletteSlot").item !== null);
             Navigation.commandPaletteVisible = false;
             tryCompare(view, "blurRadius", 0);
             verify(!content.layer.enabled);
+            tryVerify(() => child(view, "contentBlur") === null);
         }
 
         function test_minimumSizesFollowTheFocusPage() {
