@@ -1,9 +1,11 @@
 #include "FeatureUI/Design/FadedImage.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,34 @@ TEST_F(FadedImageTest, TheMaskCutsToARoundedRectangleReachingPastTheItem)
         }
     }
     EXPECT_TRUE(partial);
+}
+
+// The software renderer draws render()'s image, where GL paints the item:
+// the fades worked out a row or column at a time give the painter's pixels.
+TEST_F(FadedImageTest, TheRenderedImageIsWhatThePainterPaints)
+{
+    const struct {
+        QByteArray properties;
+        QSizeF size;
+    } cases[] = {
+        { "fadeY: Qt.vector4d(0, 0.35, 1, 1); verticalAlignment: Image.AlignBottom", { 58, 94.38 } },
+        { "fadeX: Qt.vector4d(0, 0.25, 1, 1); fadeY: Qt.vector4d(0, 0, 0.5, 1)", { 80, 80 } },
+        { "fadeX: Qt.vector4d(0.1, 0.3, 0.6, 0.9); fadeY: Qt.vector4d(0, 0.6, 0.4, 1)", { 61.5, 33 } },
+        { "fadeY: Qt.vector4d(0, 0.35, 1, 1); maskRect: Qt.rect(0, -30, 58, 100); maskRadius: 12", { 58, 80.5 } },
+        { "", { 40, 20 } },
+    };
+    for (const auto& c : cases) {
+        const auto item = make(c.properties);
+        ASSERT_TRUE(item);
+        item->setSize(c.size);
+        QImage painted(qCeil(c.size.width()), qCeil(c.size.height()), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            item->paint(&painter);
+        }
+        EXPECT_EQ(item->render(c.size, 1), painted) << c.properties.constData();
+    }
 }
 
 TEST_F(FadedImageTest, AnUnknownImageIsNotReadyAndDrawsNothing)

@@ -1,10 +1,13 @@
 #include "FeatureUI/Design/SymbolImageCache.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Design/SymbolItem.h"
+#include "FeatureUI/Design/SymbolRaster.h"
 #include "FeatureUI/Design/SymbolTable.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <cmath>
@@ -106,6 +109,84 @@ TEST(SymbolImageProvider, UnknownNameDrawsTheFallbackAndWarnsOnce)
     EXPECT_GT(opaquePixels(first), 100); // a visible, filled square glyph
     provider.requestImage(QStringLiteral("..%2F..%2Fetc%2Fpasswd?color=%23000000"), nullptr, QSize(24, 24));
     EXPECT_EQ(warnings.count(), 2);
+}
+
+// Every mask the build drew is the alpha the SVG gives at that side here,
+// so a baked side draws what the SVG path would.
+TEST(SymbolImageProvider, BakedMasksAreTheShapesTheSvgDraws)
+{
+    ASSERT_GT(detail::bakedSymbolMaskCount, 0);
+    for (int i = 0; i < detail::bakedSymbolMaskCount; ++i) {
+        const BakedSymbolMask& baked = detail::bakedSymbolMasks[i];
+        const QString file = QString::fromLatin1(baked.file);
+        ASSERT_EQ(bakedSymbolMask(file, baked.side), detail::bakedSymbolMaskBytes + baked.offset) << baked.file << baked.side;
+        QSvgRenderer svg(QStringLiteral(":/Vantle/Design/symbols/%1.svg").arg(file));
+        const QImage shape = rasteriseSymbol(svg, 1, QSize(baked.side, baked.side));
+        const uchar* mask = detail::bakedSymbolMaskBytes + baked.offset;
+        int differing = 0;
+        for (int y = 0; y < baked.side; ++y)
+            for (int x = 0; x < baked.side; ++x)
+                differing += qAlpha(shape.pixel(x, y)) != *mask++;
+        EXPECT_EQ(differing, 0) << baked.file << " at " << baked.side;
+    }
+    EXPECT_EQ(bakedSymbolMask(u"calendar", 17), nullptr);
+    EXPECT_EQ(bakedSymbolMask(u"no-such-file", 16), nullptr);
+}
+
+// The symbol tinted from a baked mask, or drawn from its SVG at any other
+// side, is the image the SVG drawn and tinted in one painter gives.
+TEST(SymbolImageProvider, TintedImagesMatchTheSvgDrawnAndTinted)
+{
+    struct Case {
+        const char* name;
+        bool fill;
+        int side;
+        QColor color;
+    };
+    const Case cases[] = {
+        { "calendar", false, 16, QColor(0xe5, 0xe7, 0xeb) }, { "magnifyingglass", false, 13, QColor(0x4b, 0x55, 0x63) },
+        { "gearshape", false, 19, QColor::fromRgbF(0.2F, 0.4F, 0.6F, 0.55F) }, { "flag", true, 32, QColor(Qt::red) },
+        { "chevron.down", false, 23, QColor(0x9c, 0xa3, 0xaf) }, { "house", false, 17, QColor(Qt::black) }, // not baked: the SVG path
+        { "no.such.symbol", false, 16, QColor(Qt::blue) }, // the fallback
+    };
+    SymbolImageProvider provider(SymbolTable::shared());
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const auto entry = SymbolTable::shared().entry(SymbolTable::shared().resolvedName(name, c.fill));
+        QSvgRenderer svg(entry ? entry->resource : SymbolTable::fallback().resource);
+        QImage expected(c.side, c.side, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSizeF box = QSizeF(svg.defaultSize());
+        box.scale(QSizeF(c.side, c.side), Qt::KeepAspectRatio);
+        svg.render(&painter, QRectF((c.side - box.width()) / 2, (c.side - box.height()) / 2, box.width(), box.height()));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(expected.rect(), c.color);
+        painter.end();
+        EXPECT_EQ(provider.render(name, c.color, c.fill, QSize(c.side, c.side)), expected) << c.name << " at " << c.side;
+    }
+}
+
+// A mask's tint worked out a pixel at a time is the raster engine's
+// source-in fill, for every alpha and colours opaque and not.
+TEST(SymbolImageProvider, TheMasksTintIsTheSourceInFill)
+{
+    uchar ramp[256];
+    for (int i = 0; i < 256; ++i)
+        ramp[i] = static_cast<uchar>(i);
+    QImage shape(16, 16, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 256; ++i)
+        reinterpret_cast<QRgb*>(shape.bits())[i] = QRgb(i) << 24;
+    for (const QColor& color : { QColor(0xe5, 0xe7, 0xeb), QColor(0x4b, 0x55, 0x63), QColor(Qt::white), QColor(Qt::black),
+             QColor::fromRgbF(0.2F, 0.4F, 0.6F, 0.55F), QColor(255, 128, 1, 3), QColor(17, 200, 99, 254), QColor(Qt::transparent) }) {
+        QImage expected = shape.copy();
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(expected.rect(), color);
+        painter.end();
+        EXPECT_EQ(SymbolImageProvider::tintedMask(ramp, QSize(16, 16), color), expected) << qPrintable(color.name(QColor::HexArgb));
+    }
 }
 
 TEST(SymbolImageCache, SharesOneTintedImagePerKey)

@@ -1,15 +1,23 @@
 #include "FadedImage.h"
 
+#include "FeatureUI/Design/AlphaScale.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <vector>
 
 namespace vantle {
 
@@ -66,6 +74,53 @@ void fillFade(QPainter& painter, const QRectF& whole, const QVector4D& stops, bo
     }
     fill(0, risen);
     fill(falling, length);
+}
+
+// The fade along one side as one factor a device pixel of that side,
+// worked out by the painter filling a one-pixel strip as fillFade fills the
+// image (the gradient runs along the side, so it is the same across it):
+// the strip's alpha, 255 where no fill reaches.
+std::vector<uchar> fadeFactors(const QSizeF& size, qreal ratio, QSize pixels, const QVector4D& stops, bool across)
+{
+    QImage strip(across ? QSize(pixels.width(), 1) : QSize(1, pixels.height()), QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::white);
+    strip.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&strip);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        const QSizeF thin = across ? QSizeF(size.width(), 1 / ratio) : QSizeF(1 / ratio, size.height());
+        fillFade(painter, QRectF(QPointF(0, 0), thin), stops, across);
+    }
+    const auto* line = reinterpret_cast<const QRgb*>(strip.constBits());
+    const int count = across ? pixels.width() : pixels.height();
+    std::vector<uchar> factors(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        factors[static_cast<size_t>(i)]
+            = static_cast<uchar>(qAlpha(across ? line[i] : *reinterpret_cast<const QRgb*>(strip.constScanLine(i))));
+    return factors;
+}
+
+// A row of pixels times one factor: four at a time where the processor has
+// the vectors for it, the same integer steps as scaledByAlpha.
+void fadeRow(QRgb* line, int count, uint a)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i zero = _mm_setzero_si128();
+    const auto times = [&](__m128i wide) {
+        wide = _mm_mullo_epi16(wide, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(wide, _mm_srli_epi16(wide, 8)), half), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(line + x);
+        const __m128i four = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(times(_mm_unpacklo_epi8(four, zero)), times(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; x < count; ++x)
+        line[x] = scaledByAlpha(line[x], a);
 }
 
 } // namespace
@@ -175,6 +230,7 @@ void FadedImage::load()
 
 void FadedImage::changed()
 {
+    m_stale = true;
     update();
 }
 
@@ -185,8 +241,34 @@ QImage FadedImage::render(QSizeF size, qreal ratio) const
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(ratio);
     result.fill(Qt::transparent);
-    QPainter painter(&result);
-    draw(painter, size, ratio);
+    if (m_image.isNull() || size.isEmpty())
+        return result;
+    {
+        QPainter painter(&result);
+        drawCover(painter, size, ratio);
+    }
+    // The fades as draw() fills them, each pixel times its row's or
+    // column's factor: the same pixels, at a fraction of a gradient fill.
+    const auto fade = [&](const QVector4D& stops, bool across) {
+        if (!fades(stops))
+            return;
+        const std::vector<uchar> factors = fadeFactors(size, ratio, pixels, stops, across);
+        for (int y = 0; y < pixels.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+            if (across) {
+                for (int x = 0; x < pixels.width(); ++x)
+                    line[x] = scaledByAlpha(line[x], factors[static_cast<size_t>(x)]);
+            } else if (const uint factor = factors[static_cast<size_t>(y)]; factor != 255) {
+                fadeRow(line, pixels.width(), factor);
+            }
+        }
+    };
+    fade(m_fadeX, true);
+    fade(m_fadeY, false);
+    if (masks()) {
+        QPainter painter(&result);
+        drawMask(painter, size);
+    }
     return result;
 }
 
@@ -195,10 +277,53 @@ void FadedImage::paint(QPainter* painter)
     draw(*painter, QSizeF(width(), height()), window() ? window()->effectiveDevicePixelRatio() : 1.0);
 }
 
-void FadedImage::draw(QPainter& painter, QSizeF size, qreal ratio) const
+void FadedImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    if (m_image.isNull() || size.isEmpty())
-        return;
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        m_stale = true;
+}
+
+QSGNode* FadedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
+{
+    // The software renderer draws the image made here as a plain image
+    // node; GL paints it into the item's texture (draw()).
+    QQuickWindow* view = window();
+    if (!view || view->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return QQuickPaintedItem::updatePaintNode(old, data);
+    if (m_image.isNull() || width() <= 0 || height() <= 0) {
+        delete old;
+        return nullptr;
+    }
+    const qreal ratio = view->effectiveDevicePixelRatio();
+    if (old && !m_stale && ratio == m_drawnRatio)
+        return old;
+    delete old;
+    m_stale = false;
+    m_drawnRatio = ratio;
+    const QImage image = render(QSizeF(width(), height()), ratio);
+    QSGImageNode* node = view->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Nearest);
+    node->setTexture(view->createTextureFromImage(image));
+    // At the image's own size, one pixel to a device pixel, as a painted
+    // item's image is drawn.
+    node->setRect(QRectF(0, 0, image.width() / ratio, image.height() / ratio));
+    return node;
+}
+
+bool FadedImage::fades(const QVector4D& stops)
+{
+    return stops.y() > stops.x() || stops.w() > stops.z();
+}
+
+bool FadedImage::masks() const
+{
+    return m_maskRadius > 0 && !m_maskRect.isEmpty();
+}
+
+void FadedImage::drawCover(QPainter& painter, QSizeF size, qreal ratio) const
+{
     // Cover the item, aligned as asked; scaled ahead with area averaging, as
     // a mipmapped image is, so a large artwork drawn small does not shimmer.
     const QSizeF natural = m_image.size();
@@ -214,22 +339,33 @@ void FadedImage::draw(QPainter& painter, QSizeF size, qreal ratio) const
         = m_image.scaled((painted * ratio).toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(left, top), painted), scaled);
+}
 
+void FadedImage::drawMask(QPainter& painter, QSizeF size) const
+{
+    const QRectF whole(QPointF(0, 0), size);
+    QPainterPath outside;
+    outside.addRect(whole.adjusted(-1, -1, 1, 1));
+    QPainterPath shape;
+    const qreal radius = std::min(m_maskRadius, std::min(m_maskRect.width(), m_maskRect.height()) / 2);
+    shape.addRoundedRect(m_maskRect, radius, radius);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outside.subtracted(shape), Qt::black);
+}
+
+void FadedImage::draw(QPainter& painter, QSizeF size, qreal ratio) const
+{
+    if (m_image.isNull() || size.isEmpty())
+        return;
+    drawCover(painter, size, ratio);
     // What the fades and the shape leave of it (the target is clear before).
     const QRectF whole(QPointF(0, 0), size);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     fillFade(painter, whole, m_fadeX, true);
     fillFade(painter, whole, m_fadeY, false);
-    if (m_maskRadius > 0 && !m_maskRect.isEmpty()) {
-        QPainterPath outside;
-        outside.addRect(whole.adjusted(-1, -1, 1, 1));
-        QPainterPath shape;
-        const qreal radius = std::min(m_maskRadius, std::min(m_maskRect.width(), m_maskRect.height()) / 2);
-        shape.addRoundedRect(m_maskRect, radius, radius);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(outside.subtracted(shape), Qt::black);
-    }
+    if (masks())
+        drawMask(painter, size);
 }
 
 } // namespace vantle

@@ -15,7 +15,8 @@ namespace vantle {
 // smooth edges. The result is worked out once on the CPU for each size and
 // drawn with the plain texture pipeline every window already has, where a
 // fading or masking shader would need a GL program of its own: one program
-// fewer to compile on a first start and to keep in the driver after.
+// fewer to compile on a first start and to keep in the driver after. The
+// software renderer draws that image (render()) as a plain image node.
 // Across (`fadeX`) and down (`fadeY`), as fractions of the item, the
 // opacity rises from 0 at x to 1 at y and falls back to 0 from z to w; the
 // two multiply, and a stop pair that is equal leaves that side unfaded.
@@ -72,10 +73,16 @@ signals:
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     void load();
     void changed();
+    [[nodiscard]] static bool fades(const QVector4D& stops);
+    [[nodiscard]] bool masks() const;
+    void drawCover(QPainter& painter, QSizeF size, qreal ratio) const;
+    void drawMask(QPainter& painter, QSizeF size) const;
     void draw(QPainter& painter, QSizeF size, qreal ratio) const;
 
     QUrl m_source;
@@ -86,6 +93,10 @@ private:
     QVector4D m_fadeY { 0, 0, 1, 1 };
     QRectF m_maskRect;
     qreal m_maskRadius = 0;
+    // The software renderer's image wants making again; the pixel ratio it
+    // was made at.
+    bool m_stale = true;
+    qreal m_drawnRatio = 0;
 };
 
 } // namespace vantle

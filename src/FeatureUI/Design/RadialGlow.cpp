@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vantle {
@@ -127,21 +128,47 @@ QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
     const auto first = [](int from, int to) { return static_cast<int>(0.5 * (static_cast<qreal>(from) / to) * 65536); };
     const int stepX = step(texels.width(), pixels.width());
     const int stepY = step(texels.height(), pixels.height());
-    std::vector<int> columns(static_cast<size_t>(pixels.width()));
-    for (int x = 0, at = first(texels.width(), pixels.width()); x < pixels.width(); ++x, at += stepX)
-        columns[static_cast<size_t>(x)] = std::min(at >> 16, texels.width() - 1);
+    // A texel covers a run of neighbouring pixels (four for a wide glow):
+    // a row is written run by run, each a fill of one value.
+    struct Run {
+        int texel;
+        int length;
+    };
+    std::vector<Run> runs;
+    for (int x = 0, at = first(texels.width(), pixels.width()); x < pixels.width(); ++x, at += stepX) {
+        const int texel = std::min(at >> 16, texels.width() - 1);
+        if (!runs.empty() && runs.back().texel == texel)
+            ++runs.back().length;
+        else
+            runs.push_back({ texel, 1 });
+    }
+    const int width = pixels.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    const uchar* const texelBits = texels.constBits();
+    const qsizetype texelStride = texels.bytesPerLine();
     int source = -1;
     const QRgb* previous = nullptr;
     for (int y = 0, at = first(texels.height(), pixels.height()); y < pixels.height(); ++y, at += stepY) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
         const int row = std::min(at >> 16, texels.height() - 1);
         // A row of the same texels as the one above is a copy of it.
         if (row == source && previous) {
-            std::copy(previous, previous + pixels.width(), out);
+            std::copy(previous, previous + width, out);
         } else {
-            const auto* in = reinterpret_cast<const QRgb*>(texels.constScanLine(row));
-            for (int x = 0; x < pixels.width(); ++x)
-                out[x] = in[columns[static_cast<size_t>(x)]];
+            const auto* in = reinterpret_cast<const QRgb*>(texelBits + row * texelStride);
+            QRgb* to = out;
+            for (const Run& run : runs) {
+                const QRgb value = in[run.texel];
+                if (run.length == 4) {
+                    // The common run, as one store.
+                    const QRgb four[4] = { value, value, value, value };
+                    std::memcpy(to, four, sizeof four);
+                    to += 4;
+                } else {
+                    to = std::fill_n(to, run.length, value);
+                }
+            }
         }
         source = row;
         previous = out;

@@ -1,6 +1,8 @@
 #include "FeatureUI/Design/SymbolImageProvider.h"
 
+#include "FeatureUI/Design/AlphaScale.h"
 #include "FeatureUI/Design/DesignLogging.h"
+#include "FeatureUI/Design/SymbolRaster.h"
 #include "FeatureUI/Design/SymbolTable.h"
 
 #include <QPainter>
@@ -9,6 +11,9 @@
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <utility>
 
 // Views name the controls style's own types (a destructive MenuItem) by
 // importing Vantle.Style; every program that draws symbols can load it.
@@ -86,22 +91,51 @@ QImage SymbolImageProvider::render(const QString& name, const QColor& color, boo
         }
         entry = SymbolTable::fallback();
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The common sides' masks were drawn by the build with the same
+    // function: their alpha is the shape the SVG would give, and the tint
+    // keeps nothing else.
+    const QStringView file = QStringView(entry->resource).chopped(4).mid(entry->resource.lastIndexOf(QLatin1Char('/')) + 1);
+    if (const uchar* mask = size.width() == size.height() && entry->scale == 1 ? bakedSymbolMask(file, size.width()) : nullptr)
+        return tintedMask(mask, size, color);
+    QImage image;
     {
         QMutexLocker lock(&m_mutex);
-        QSvgRenderer* svg = renderer(entry->resource);
-        // Keep the icon's aspect, centred, scaled by its table factor.
-        QSizeF box = svg->defaultSize().isEmpty() ? QSizeF(size) : QSizeF(svg->defaultSize());
-        box.scale(QSizeF(size) * entry->scale, Qt::KeepAspectRatio);
-        const QRectF target((size.width() - box.width()) / 2, (size.height() - box.height()) / 2, box.width(), box.height());
-        svg->render(&painter, target);
+        image = rasteriseSymbol(*renderer(entry->resource), entry->scale, size);
     }
+    // The tint takes the shape's alpha alone.
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
     return image;
+}
+
+QImage SymbolImageProvider::tintedMask(const uchar* mask, QSize size, const QColor& color)
+{
+    // The colour premultiplied as the raster engine's solid fill makes it
+    // (sixteen bits a channel, then eight), each pixel that times its
+    // mask's alpha as its source-in fill rounds it.
+    const QRgb tint = qPremultiply(color.rgba64()).toArgb32();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = scaledByAlpha(tint, *mask++);
+    }
+    return image;
+}
+
+const uchar* bakedSymbolMask(QStringView file, int side)
+{
+    const BakedSymbolMask* begin = detail::bakedSymbolMasks;
+    const BakedSymbolMask* end = begin + detail::bakedSymbolMaskCount;
+    const BakedSymbolMask* found = std::lower_bound(begin, end, std::pair(file, side), [](const BakedSymbolMask& entry, const auto& key) {
+        const int order = QLatin1StringView(entry.file).compare(key.first);
+        return order < 0 || (order == 0 && entry.side < key.second);
+    });
+    if (found == end || found->side != side || QLatin1StringView(found->file) != file)
+        return nullptr;
+    return detail::bakedSymbolMaskBytes + found->offset;
 }
 
 QSvgRenderer* SymbolImageProvider::renderer(const QString& resource)

@@ -39,6 +39,10 @@ public:
     // The image URL a view uses for a symbol.
     [[nodiscard]] static QString source(const QString& name, const QColor& color, bool fill);
 
+    // A baked mask (side × side bytes of alpha) in `color`, the pixels
+    // the tint of the same shape drawn from its SVG gives.
+    [[nodiscard]] static QImage tintedMask(const uchar* mask, QSize size, const QColor& color);
+
 private:
     QSvgRenderer* renderer(const QString& resource);
 

@@ -3,10 +3,11 @@ import QtQuick
 
 // The glass backing of small floating controls: the window colour,
 // translucent, in a capsule or circle behind the content, and a 0.5-point
-// hairline of the text colour at 8 % over it. It reads no theme, clips
+// hairline of the text colour at 8 % on its rim. It reads no theme, clips
 // nothing and adds no hit shape; `interactive` looks the same. Sized by its
-// first child's implicit size. The glass itself is the fill, and the
-// content its children, under the hairline: no item of its own besides.
+// first child's implicit size. The glass is one rounded rectangle, the
+// hairline its border: the renderer draws (and on the software renderer
+// paints the corners of) one shape, not a fill and a ring over it.
 Rectangle {
     id: root
 
@@ -18,29 +19,22 @@ Rectangle {
     property color foreground: system.windowText
 
     readonly property real cornerRadius: Math.min(width, height) / 2
-    // The first child given to the glass (its own hairline comes first).
-    readonly property Item firstChild: children.length > 1 ? children[1] : null
+    readonly property Item firstChild: children.length > 0 ? children[0] : null
 
     implicitWidth: firstChild ? firstChild.implicitWidth : 0
     implicitHeight: firstChild ? firstChild.implicitHeight : 0
     radius: root.cornerRadius
     color: Qt.rgba(system.window.r, system.window.g, system.window.b, 0.72)
+    // The hairline as it shows over the fill: 8 % of the foreground over the
+    // 72 % window colour, drawn on the rim's inner half point.
+    border.width: 0.5
+    border.color: Qt.rgba((0.08 * root.foreground.r + 0.6624 * system.window.r) / 0.7424,
+        (0.08 * root.foreground.g + 0.6624 * system.window.g) / 0.7424,
+        (0.08 * root.foreground.b + 0.6624 * system.window.b) / 0.7424, 0.7424)
 
+    // The active group, SystemPalette's own default: setting it again would
+    // announce a palette change while the glass's colours are first bound.
     SystemPalette {
         id: system
-        colorGroup: SystemPalette.Active
-    }
-
-    // Centred on the outline: half of the hairline lies outside the frame.
-    // Above every child given to the glass.
-    Rectangle {
-        objectName: "glassHairline"
-        z: 1
-        anchors.fill: parent
-        anchors.margins: -0.25
-        radius: root.cornerRadius + 0.25
-        color: "transparent"
-        border.width: 0.5
-        border.color: Qt.rgba(root.foreground.r, root.foreground.g, root.foreground.b, 0.08)
     }
 }

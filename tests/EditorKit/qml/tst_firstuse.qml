@@ -34,6 +34,18 @@ Item {
         }
     }
 
+    // Hidden by its host, not by itself: shown once the host shows.
+    Item {
+        id: host
+        visible: false
+        FirstUseSlot {
+            id: hostedSlot
+            component: Rectangle {
+                implicitHeight: 8
+            }
+        }
+    }
+
     TestCase {
         name: "FirstUseSlot"
         when: windowShown
@@ -58,6 +70,19 @@ Item {
             askedSlot.wanted = true;
             verify(askedSlot.content);
             compare(askedSlot.implicitHeight, 12);
+        }
+
+        function test_followsTheVisibilityItInheritsUntilToldOtherwise() {
+            compare(hostedSlot.content, null, "hidden with its host");
+            verify(!hostedSlot.wanted);
+            host.visible = true;
+            verify(hostedSlot.wanted);
+            verify(hostedSlot.content, "made once its host shows");
+            compare(hostedSlot.implicitHeight, 8);
+            hostedSlot.content.implicitHeight = 20;
+            compare(hostedSlot.implicitHeight, 20, "its height follows the content's");
+            host.visible = false;
+            verify(hostedSlot.content, "kept while hidden again");
         }
     }
 }
