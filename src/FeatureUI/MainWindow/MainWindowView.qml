@@ -40,24 +40,24 @@ Item {
     property Component timerPill: null
     property bool timerActive: false
 
-    // Native decorations stay, so no title bar lies over the content.
-    readonly property real titleBarHeight: 0
-    readonly property bool showsFocusPage: focusSwitch.showsFocusPage
-    readonly property real minimumWidth: showsFocusPage ? 200 : 900
-    readonly property real minimumHeight: showsFocusPage ? Math.max(0, 260 - titleBarHeight) : 600
     readonly property bool blurred: blurredForPalette && root.commandPalette !== null && !Theme.materials.isSolid
-    readonly property var page: pageLoader.item
-    readonly property var hostWindow: Window.window
+    readonly property alias page: pageLoader.item
     property bool blurredForPalette: false
     property real blurRadius: blurredForPalette ? 10 : 0
-    // The content layer's blur, made with the first blur.
+    // The content layer's blur and the layer itself, made with the first
+    // blur: most runs never open the palette.
     property Component contentBlur: null
     onBlurredChanged: {
-        if (root.blurred && !root.contentBlur)
+        if (root.blurred && !root.contentBlur) {
             root.contentBlur = Qt.createComponent("WindowBlur.qml");
+            content.layer.effect = root.contentBlur;
+            content.layer.enabled = Qt.binding(() => root.blurred && root.blurRadius > 0);
+        }
     }
 
-    readonly property var paletteAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16)
+    function paletteAnimation(): var {
+        return Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16);
+    }
     readonly property alias focusSwitch: focusSwitch
     readonly property alias focusStage: stage
     readonly property alias windowModel: windowModel
@@ -72,9 +72,11 @@ Item {
 
     objectName: "mainWindowView"
 
+    // Follows the window the view is shown in and keeps its minimum size.
     FocusSwitchController {
         id: focusSwitch
         stageHost: stage
+        view: root
     }
     // The stage of the focus switch: every staged view of the content hides
     // and reveals with it.
@@ -87,26 +89,12 @@ Item {
         onEventDetailsChanged: root.showEventDetails()
     }
 
-    // The window manager refuses smaller sizes.
-    function applyMinimumSize() {
-        if (!root.hostWindow)
-            return;
-        root.hostWindow.minimumWidth = root.minimumWidth;
-        root.hostWindow.minimumHeight = root.minimumHeight;
-    }
-    onHostWindowChanged: {
-        focusSwitch.setWindow(root.hostWindow);
-        root.applyMinimumSize();
-    }
-    onMinimumWidthChanged: applyMinimumSize()
-    onMinimumHeightChanged: applyMinimumSize()
-
     // The navigation's and the services' changes this view answers,
     // connected for as long as the view lives (a handler on the view rather
     // than a Connections object each: the window makes none of them).
     function followNavigation() {
         Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
-        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation,
+        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation(),
             () => root.blurredForPalette = Navigation.commandPaletteVisible));
         Navigation.sectionChanged.connect(root, root.reloadPage);
         // A view already torn down (its ids gone) until it is deleted lets
@@ -169,8 +157,6 @@ Item {
         anchors.fill: parent
         enabled: !focusSwitch.switching
         FocusStage.host: stage
-        layer.enabled: root.blurred && root.blurRadius > 0
-        layer.effect: root.contentBlur
 
         Item {
             id: shell
@@ -188,7 +174,8 @@ Item {
                 height: parent.height - y - Theme.layout.windowInset
             }
 
-            Column {
+            // The top bar, the banner and the page, one under the other.
+            Item {
                 id: contentColumn
                 objectName: "contentColumn"
                 x: sidebar.visible ? sidebar.x + sidebar.width : 0
@@ -206,6 +193,7 @@ Item {
                 Loader {
                     id: banner
                     objectName: "whatsNewBannerSlot"
+                    y: topBar.height
                     width: parent.width
                     height: banner.item ? (banner.item as Item).implicitHeight : 0
                     active: Services.whatsNewQuietVersion !== "" || root.bannerSliding
@@ -214,6 +202,7 @@ Item {
                 Item {
                     id: pageArea
                     objectName: "pageArea"
+                    y: banner.y + banner.height
                     width: parent.width
                     height: Math.max(0, parent.height - topBar.height - banner.height)
                     FocusStage.staged: true
@@ -292,7 +281,6 @@ Item {
 
     Component.onCompleted: {
         followNavigation();
-        applyMinimumSize();
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
         sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();

@@ -297,23 +297,26 @@ Item {
         }
 
         function test_minimumSizesFollowTheFocusPage() {
-            compare(view.minimumWidth, 900);
-            compare(view.minimumHeight, 600);
+            compare(view.focusSwitch.minimumWidth, 900);
+            compare(view.focusSwitch.minimumHeight, 600);
             compare(view.Window.window.minimumWidth, 900);
             ShellTest.setBoolPreference("focus.switchAnimates", false);
             Navigation.focusModeActive = true;
             tryCompare(view.focusSwitch, "showsFocusPage", true);
             tryCompare(view.focusSwitch, "switching", false);
             verify(child(view, "windowContent").enabled);
-            compare(view.minimumWidth, 200);
-            compare(view.minimumHeight, 260);
+            compare(view.focusSwitch.minimumWidth, 200);
+            compare(view.focusSwitch.minimumHeight, 260);
+            compare(view.Window.window.minimumWidth, 200);
+            compare(view.Window.window.minimumHeight, 260);
             // The page and the shell swap places: one shows, the other is gone.
             tryCompare(child(view, "shell"), "visible", false);
             compare(child(view, "focusPageSlot").opacity, 1);
             Navigation.focusModeActive = false;
             tryCompare(view.focusSwitch, "showsFocusPage", false);
             tryCompare(view.focusSwitch, "switching", false);
-            compare(view.minimumWidth, 900);
+            compare(view.focusSwitch.minimumWidth, 900);
+            compare(view.Window.window.minimumWidth, 900);
             tryCompare(child(view, "shell"), "opacity", 1);
             verify(child(view, "shell").visible);
             compare(child(view, "focusPageSlot").opacity, 0);
