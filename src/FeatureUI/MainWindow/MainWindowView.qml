@@ -55,6 +55,8 @@ Item {
         }
     }
 
+    // The curve of the palette's blur, also the event-details modal's fade:
+    // read when either runs, not worked out with the window.
     function paletteAnimation(): var {
         return Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16);
     }
@@ -85,21 +87,6 @@ Item {
     }
     MainWindowModel {
         id: windowModel
-        onEditorSheetChanged: root.sheetsFor(editorSheetKind !== "")?.presentEditorSheet()
-        onEventDetailsChanged: root.showEventDetails()
-    }
-
-    // The navigation's and the services' changes this view answers,
-    // connected for as long as the view lives (a handler on the view rather
-    // than a Connections object each: the window makes none of them).
-    function followNavigation() {
-        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
-        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation(),
-            () => root.blurredForPalette = Navigation.commandPaletteVisible));
-        Navigation.sectionChanged.connect(root, root.reloadPage);
-        // A view already torn down (its ids gone) until it is deleted lets
-        // the services' signal pass.
-        Services.pendingUndoConflictChanged.connect(root, () => root?.sheetsFor(Services.hasPendingUndoConflict)?.presentConflict());
     }
 
     // The cross-fade between the shell and the focus page: one value both
@@ -122,30 +109,6 @@ Item {
             easing: Transaction.easing
         }
     }
-
-    function pageFor(section: int): var {
-        if (section === Navigation.Settings)
-            return root.settingsPage;
-        const page = root.pages[Navigation.rawValue(section)];
-        return page === undefined ? null : page;
-    }
-
-    function reloadPage() {
-        pageLoader.sourceComponent = null;
-        pageLoader.source = "";
-        const page = root.pageFor(Navigation.section);
-        if (root.isAddress(page))
-            pageLoader.source = page;
-        else
-            pageLoader.sourceComponent = page;
-    }
-
-    function isAddress(page: var): bool {
-        return typeof page === "string";
-    }
-
-    onPagesChanged: reloadPage()
-    onSettingsPageChanged: reloadPage()
 
     CanvasBackground {
         anchors.fill: parent
@@ -225,8 +188,8 @@ Item {
             anchors.fill: parent
             active: focusSwitch.showsFocusPage || opacity > 0
             opacity: root.focusPresence
-            sourceComponent: root.isAddress(root.focusPage) ? null : root.focusPage
-            source: root.isAddress(root.focusPage) ? root.focusPage : ""
+            sourceComponent: typeof root.focusPage === "string" ? null : root.focusPage
+            source: typeof root.focusPage === "string" ? root.focusPage : ""
         }
     }
 
@@ -235,21 +198,10 @@ Item {
     // never see, and then handed every change.
     property QtObject sheets: null
 
-    function sheetsFor(wanted: bool): var {
-        if (!root.sheets && wanted)
-            root.sheets = Qt.createComponent("MainWindowSheets.qml").createObject(root, { "view": root });
-        return root.sheets;
-    }
-
     // The event-details modal (EventDetailsModal.qml), made with the first
     // event shown, which most runs never ask for, and kept. It lies under
     // the overlays declared below, which stand above it by their `z`.
     property Item eventDetailsModal: null
-
-    function showEventDetails() {
-        if (!root.eventDetailsModal && windowModel.eventDetailsKey !== "")
-            root.eventDetailsModal = Qt.createComponent("EventDetailsModal.qml").createObject(root, { "view": root }) as Item;
-    }
 
     // The toast, made with the first one and gone once the last has left:
     // most of a run shows none, and the first frame neither makes nor
@@ -279,8 +231,49 @@ Item {
         sourceComponent: root.confetti
     }
 
+    // What the view does lives in this handler's closures, not in functions
+    // of the view: each function or handler of the view is a member of its
+    // type, which every engine builds with the window.
     Component.onCompleted: {
-        followNavigation();
+        // The page of the current section: the settings page, or the
+        // section's own by its raw value (none: only the canvas shows); a
+        // text is the address of its file.
+        const reloadPage = () => {
+            pageLoader.sourceComponent = null;
+            pageLoader.source = "";
+            const section = Navigation.section;
+            const page = section === Navigation.Settings ? root.settingsPage : root.pages[Navigation.rawValue(section)];
+            if (typeof page === "string")
+                pageLoader.source = page;
+            else
+                pageLoader.sourceComponent = page ?? null;
+        };
+        const sheetsFor = wanted => {
+            if (!root.sheets && wanted)
+                root.sheets = Qt.createComponent("MainWindowSheets.qml").createObject(root, { "view": root });
+            return root.sheets;
+        };
+        const showEventDetails = () => {
+            if (!root.eventDetailsModal && windowModel.eventDetailsKey !== "")
+                root.eventDetailsModal = Qt.createComponent("EventDetailsModal.qml").createObject(root, { "view": root }) as Item;
+        };
+        // The changes this view answers, connected for as long as the view
+        // lives (rather than a Connections object each: the window makes
+        // none of them).
+        root.pagesChanged.connect(root, reloadPage);
+        root.settingsPageChanged.connect(root, reloadPage);
+        windowModel.editorSheetChanged.connect(root, () => sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet());
+        windowModel.eventDetailsChanged.connect(root, showEventDetails);
+        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
+        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation(),
+            () => root.blurredForPalette = Navigation.commandPaletteVisible));
+        Navigation.sectionChanged.connect(root, reloadPage);
+        // A view already torn down (its ids gone) until it is deleted lets
+        // the services' signal pass.
+        Services.pendingUndoConflictChanged.connect(root, () => {
+            if (root)
+                sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
+        });
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
         sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();

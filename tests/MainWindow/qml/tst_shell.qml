@@ -152,7 +152,9 @@ Item {
             // Another event replaces the card.
             const cardA = card.item;
             ShellTest.setSheet("eventDetails", "event-b");
+            verify(card.entering < 1, "the new card enters on the palette's curve");
             tryVerify(() => card.item && card.item !== cardA && card.item.itemKey === "event-b");
+            tryCompare(card, "entering", 1);
 
             // A tap on the card keeps the modal; one on the scrim closes it.
             mouseClick(view, view.width / 2, view.height / 2);
