@@ -298,6 +298,39 @@ TEST(FocusStageHostItems, StagesSharingAncestorsOutliveEachOtherAndTheirAncestor
     delete subtree;
 }
 
+// Until a stage is first switched or asked about, a tree is built and
+// rearranged with no stage following it: the first switch finds each staged
+// item where it is by then, and from then on each follows its item at once.
+TEST(FocusStageHostItems, StagesMadeBeforeTheFirstSwitchAreFoundWhereTheyAreThen)
+{
+    QQuickItem root;
+    root.setSize({ 800, 600 });
+    FocusStageHost host;
+    stageOf(&root)->setHost(&host);
+    auto* subtree = new QQuickItem;
+    QQuickItem* card = stagedChild(subtree, { 100, 100, 200, 200 });
+    QQuickItem* row = stagedChild(card, { 10, 10, 100, 20 });
+    QQuickItem* gone = stagedChild(card, { 10, 40, 100, 20 });
+    QQuickItem outside;
+    QQuickItem* left = stagedChild(&root, { 0, 0, 10, 10 });
+    subtree->setParentItem(&root);
+    left->setParentItem(&outside);
+    delete gone;
+
+    host.setVisible(false);
+    EXPECT_EQ(stageOf(card)->stageHost(), &host);
+    EXPECT_EQ(stageOf(row)->parentStage(), stageOf(card));
+    EXPECT_EQ(stageOf(left)->stageHost(), nullptr);
+    EXPECT_EQ(host.registry().entries.size(), 2);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(row)->progress() == 0.0; }, 2000));
+    EXPECT_EQ(stageOf(left)->progress(), 1.0);
+
+    left->setParentItem(&root);
+    EXPECT_EQ(stageOf(left)->stageHost(), &host);
+    EXPECT_EQ(stageOf(left)->progress(), 0.0);
+    delete subtree;
+}
+
 TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
 {
     QQuickItem root;
