@@ -241,10 +241,61 @@ Item {
             width: parent.width
             height: toggle.height + root.theme.metrics.space(3)
             FocusStage.staged: true
-            SidebarToggleButton {
+            // The button that folds the sidebar to its narrow form and back.
+            // It owns no navigation state: it flips the navigation's flag and
+            // draws itself from that flag and from the pointer over it.
+            PlainHandButton {
                 id: toggle
+                // Follows the pointer with the theme's quick animation.
+                property real hoverAmount: toggle.hovered ? 1 : 0
+                readonly property string toolTip: root.collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
+
+                objectName: "sidebarToggleButton"
                 y: root.theme.metrics.space(3)
                 x: root.collapsed ? (parent.width - width) / 2 : 0
+                implicitHeight: root.theme.metrics.rowHeight
+                implicitWidth: root.collapsed ? root.theme.metrics.rowHeight + 4 : root.theme.metrics.iconSize * 1.4 + 2 * root.theme.metrics.space(3)
+                // The name assistive tools read, through the control's own
+                // text (drawn by nothing here): the control hands it over, as
+                // a Button, once an assistive tool turns accessibility on, and
+                // makes no accessible object before that.
+                text: root.collapsed ? qsTr("Expand sidebar") : qsTr("Collapse sidebar")
+
+                Behavior on hoverAmount {
+                    NumberAnimation {
+                        duration: Motion.duration(root.theme.motion.quick)
+                        easing: Motion.easing(root.theme.motion.quick)
+                    }
+                }
+
+                hoverEnabled: true
+                HoverToolTip {
+                    objectName: "toggleToolTip"
+                    text: toggle.toolTip
+                    shown: toggle.hovered
+                }
+
+                onClicked: Transaction.animate(root.theme.motion.expand, () => Navigation.toggleSidebar())
+
+                // Fill and symbol are the button's own children, not its
+                // background and content: a control makes those through
+                // deferred creation.
+                Rectangle {
+                    objectName: "toggleFill"
+                    width: toggle.width
+                    height: toggle.height
+                    radius: root.theme.metrics.cornerRadiusMedium
+                    color: root.theme.colors.sidebarSelection
+                    opacity: 0.45 * toggle.hoverAmount
+                }
+                Symbol {
+                    objectName: "toggleSymbol"
+                    anchors.centerIn: parent
+                    name: "sidebar.left"
+                    pointSize: root.theme.metrics.iconSize
+                    color: root.theme.colors.sidebarText
+                    opacity: 0.7 + 0.3 * toggle.hoverAmount
+                }
             }
         }
 
