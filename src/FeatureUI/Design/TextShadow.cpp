@@ -11,6 +11,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <vector>
 
@@ -226,6 +229,24 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
     }
 }
 
+// Each pixel's coverage of `glyphs` (its alpha) as a share of 1 into
+// `alpha`, row by row.
+VANTLE_WIDE_VECTORS void coverageOf(const QImage& glyphs, std::vector<float>& alpha)
+{
+    const int width = glyphs.width();
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        int x = 0;
+        for (; x + blurBlock <= width; x += blurBlock) {
+            for (int j = 0; j < blurBlock; ++j)
+                out[x + j] = static_cast<float>(row[x + j] >> 24) / 255.0F;
+        }
+        for (; x < width; ++x)
+            out[x] = static_cast<float>(row[x] >> 24) / 255.0F;
+    }
+}
+
 // `alpha` (as wide and high as `shadow`) in `colour` (red, green, blue,
 // opacity), premultiplied, into `shadow`.
 VANTLE_WIDE_VECTORS void tintInto(QImage& shadow, const std::vector<float>& alpha, const std::array<float, 4>& colour)
@@ -236,32 +257,51 @@ VANTLE_WIDE_VECTORS void tintInto(QImage& shadow, const std::vector<float>& alph
     const float green = colour[1];
     const float blue = colour[2];
     const float opacity = colour[3];
-    // Rounds half away from zero as lround does, for the values here (never
-    // negative), without a call per channel; in double, so adding the half
-    // is exact. Blocks of pixels with a loop of fixed length for each step,
-    // which the compiler turns into vector arithmetic.
-    const std::array<float, 4> values { red, green, blue, 1.0F };
-    const auto channel = [](float value, float a) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
+    // Each channel is value × alpha × 255 rounded half up, as lround rounds
+    // these values (never negative, at most 255): its whole part, and one
+    // more when the rest is a half or over. Both steps are exact in float,
+    // so four pixels go side by side in 32-bit lanes. A channel of value 0
+    // is 0 whatever the alpha, so a black shadow works out its alpha alone.
+    const auto channel = [](float value, float a) {
+        const float scaled = value * a * 255.0F;
+        const int whole = static_cast<int>(scaled);
+        return static_cast<uint>(whole + (scaled - static_cast<float>(whole) >= 0.5F ? 1 : 0));
+    };
+    const auto pixel = [&](float coverage) {
+        const float a = std::clamp(coverage, 0.0F, 1.0F) * opacity;
+        return (channel(1.0F, a) << 24) | (channel(red, a) << 16) | (channel(green, a) << 8) | channel(blue, a);
+    };
+    const bool coloured = red != 0 || green != 0 || blue != 0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5F);
+    const __m128 full = _mm_set1_ps(255.0F);
+    const auto channels = [&](float value, __m128 a) {
+        const __m128 scaled = _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(value), a), full);
+        const __m128i whole = _mm_cvttps_epi32(scaled);
+        // The comparison's lanes are all ones (−1) where the rest reaches a half.
+        const __m128 up = _mm_cmpge_ps(_mm_sub_ps(scaled, _mm_cvtepi32_ps(whole)), half);
+        return _mm_sub_epi32(whole, _mm_castps_si128(up));
+    };
+#endif
     for (int y = 0; y < height; ++y) {
         const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         int x = 0;
-        for (; x + blurBlock <= width; x += blurBlock) {
-            float a[blurBlock];
-            for (int j = 0; j < blurBlock; ++j)
-                a[j] = std::clamp(in[x + j], 0.0F, 1.0F) * opacity;
-            int channels[4][blurBlock];
-            for (size_t c = 0; c < values.size(); ++c) {
-                for (int j = 0; j < blurBlock; ++j)
-                    channels[c][j] = channel(values[c], a[j]);
+#if defined(__SSE2__)
+        for (; x + 4 <= width; x += 4) {
+            const __m128 a
+                = _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_loadu_ps(in + x), _mm_setzero_ps()), _mm_set1_ps(1.0F)), _mm_set1_ps(opacity));
+            __m128i four = _mm_slli_epi32(channels(1.0F, a), 24);
+            if (coloured) {
+                four = _mm_or_si128(four, _mm_slli_epi32(channels(red, a), 16));
+                four = _mm_or_si128(four, _mm_slli_epi32(channels(green, a), 8));
+                four = _mm_or_si128(four, channels(blue, a));
             }
-            for (int j = 0; j < blurBlock; ++j)
-                row[x + j] = qRgba(channels[0][j], channels[1][j], channels[2][j], channels[3][j]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
         }
-        for (; x < width; ++x) {
-            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
-            row[x] = qRgba(channel(red, a), channel(green, a), channel(blue, a), channel(1.0F, a));
-        }
+#endif
+        for (; x < width; ++x)
+            row[x] = pixel(in[x]);
     }
 }
 
@@ -377,18 +417,8 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         }
     }
 
-    // Each of the 256 coverages' share, divided once each rather than once
-    // a pixel.
-    std::array<float, 256> share {};
-    for (size_t i = 0; i < share.size(); ++i)
-        share[i] = static_cast<float>(i) / 255.0F;
     std::vector<float> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
-        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = share[qAlpha(row[x])];
-    }
+    coverageOf(glyphs, alpha);
     // The effect's deviation, (radius + 1) / 3.33 points; its taps fall
     // between texels, whose linear filtering adds a sixth of a texel's square.
     const qreal deviation = (std::max<qreal>(0, m_radius) + 1) / 3.3333 * ratio;
