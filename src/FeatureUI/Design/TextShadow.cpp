@@ -129,6 +129,20 @@ std::vector<float> kernel(qreal deviation)
 // order, so the result is the same as a pixel-by-pixel loop's.
 constexpr int blurBlock = 8;
 
+// The sums of one block of `Block` pixels: each takes `taps` from `first`
+// to `last` (in kernel order), `stride` floats apart.
+template<int Block> inline void blockSums(const float* taps, std::ptrdiff_t stride, const float* weight, int first, int last, float* out)
+{
+    float sums[Block] = {};
+    for (int k = first; k <= last; ++k) {
+        const float* at = taps + static_cast<std::ptrdiff_t>(k) * stride;
+        const float w = weight[k];
+        for (int j = 0; j < Block; ++j)
+            sums[j] += at[j] * w;
+    }
+    std::copy(sums, sums + Block, out);
+}
+
 // Blurs `alpha` (width × height) in place, along rows then columns. It runs
 // on the GUI or render thread for each new text, on the first frame too,
 // so the loops walk plain pointers and blocks of pixels, and skip what only
@@ -163,12 +177,17 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
     for (int y = 0; y < height; ++y) {
         const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
+        // Clear pixels skipped four at a time, then one at a time.
         int first = 0;
+        while (first + 4 <= width && row[first] == 0.0F && row[first + 1] == 0.0F && row[first + 2] == 0.0F && row[first + 3] == 0.0F)
+            first += 4;
         while (first < width && row[first] == 0.0F)
             ++first;
         if (first == width)
             continue;
         int last = width - 1;
+        while (last >= 3 && row[last] == 0.0F && row[last - 1] == 0.0F && row[last - 2] == 0.0F && row[last - 3] == 0.0F)
+            last -= 4;
         while (row[last] == 0.0F)
             --last;
         const int end = std::min(width, last + reach + 1);
@@ -178,16 +197,10 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
         for (; x < std::min(reach, end); ++x)
             out[x] = rowPixel(row, x);
         // Blocks whose every tap falls inside the row.
-        for (; x + blurBlock <= end && x + blurBlock - 1 + reach <= width - 1; x += blurBlock) {
-            float sums[blurBlock] = {};
-            for (int k = -reach; k <= reach; ++k) {
-                const float* taps = row + x + k;
-                const float w = weight[k];
-                for (int j = 0; j < blurBlock; ++j)
-                    sums[j] += taps[j] * w;
-            }
-            std::copy(sums, sums + blurBlock, out + x);
-        }
+        for (; x + 2 * blurBlock <= end && x + 2 * blurBlock - 1 + reach <= width - 1; x += 2 * blurBlock)
+            blockSums<2 * blurBlock>(row + x, 1, weight, -reach, reach, out + x);
+        for (; x + blurBlock <= end && x + blurBlock - 1 + reach <= width - 1; x += blurBlock)
+            blockSums<blurBlock>(row + x, 1, weight, -reach, reach, out + x);
         for (; x < end; ++x)
             out[x] = rowPixel(row, x);
     }
@@ -209,17 +222,13 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
         }
         std::fill(out, out + begin, 0.0F);
         std::fill(out + end, out + width, 0.0F);
+        // A block may run past `end` within the row: those columns are
+        // clear in every row it takes from, so their sums are 0, as filled.
         int x = begin;
-        for (; x + blurBlock <= end; x += blurBlock) {
-            float sums[blurBlock] = {};
-            for (int k = first; k <= last; ++k) {
-                const float* taps = column + static_cast<std::ptrdiff_t>(k) * width + x;
-                const float w = weight[k];
-                for (int j = 0; j < blurBlock; ++j)
-                    sums[j] += taps[j] * w;
-            }
-            std::copy(sums, sums + blurBlock, out + x);
-        }
+        for (; x < end && x + 2 * blurBlock <= width; x += 2 * blurBlock)
+            blockSums<2 * blurBlock>(column + x, width, weight, first, last, out + x);
+        for (; x < end && x + blurBlock <= width; x += blurBlock)
+            blockSums<blurBlock>(column + x, width, weight, first, last, out + x);
         for (; x < end; ++x) {
             float sum = 0;
             for (int k = first; k <= last; ++k)
