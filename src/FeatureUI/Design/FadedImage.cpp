@@ -17,6 +17,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <vector>
 
 namespace vantle {
@@ -100,11 +103,42 @@ std::vector<uchar> fadeFactors(const QSizeF& size, qreal ratio, QSize pixels, co
     return factors;
 }
 
-// A row of pixels times one factor: four at a time where the processor has
-// the vectors for it, the same integer steps as scaledByAlpha.
+// A row of pixels times one factor: four or eight at a time where the
+// processor has the vectors for it, the same integer steps as
+// scaledByAlpha.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) inline __m256i timesFactor(__m256i wide, __m256i factor)
+{
+    wide = _mm256_mullo_epi16(wide, factor);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(wide, _mm256_srli_epi16(wide, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+__attribute__((target("avx2"))) int fadeEights(QRgb* line, int count, uint a)
+{
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(a));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(line + x);
+        const __m256i eight = _mm256_loadu_si256(at);
+        // Unpacking and packing work within each 128-bit half, so the
+        // pixels come back in their places.
+        _mm256_storeu_si256(at,
+            _mm256_packus_epi16(
+                timesFactor(_mm256_unpacklo_epi8(eight, zero), factor), timesFactor(_mm256_unpackhi_epi8(eight, zero), factor)));
+    }
+    return x;
+}
+#endif
+
 void fadeRow(QRgb* line, int count, uint a)
 {
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool eights = __builtin_cpu_supports("avx2");
+    if (eights)
+        x = fadeEights(line, count, a);
+#endif
 #if defined(__SSE2__)
     const __m128i factor = _mm_set1_epi16(static_cast<short>(a));
     const __m128i half = _mm_set1_epi16(0x80);
