@@ -138,8 +138,9 @@ QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
         int length;
     };
     std::vector<Run> runs;
+    const int lastColumn = texels.width() - 1;
     for (int x = 0, at = first(texels.width(), pixels.width()); x < pixels.width(); ++x, at += stepX) {
-        const int texel = std::min(at >> 16, texels.width() - 1);
+        const int texel = std::min(at >> 16, lastColumn);
         if (!runs.empty() && runs.back().texel == texel)
             ++runs.back().length;
         else
@@ -157,9 +158,11 @@ QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
         fours = runs[i].length == 4 && runs[i].texel == runs.front().texel + static_cast<int>(i);
     int source = -1;
     const QRgb* previous = nullptr;
-    for (int y = 0, at = first(texels.height(), pixels.height()); y < pixels.height(); ++y, at += stepY) {
+    const int lastRow = texels.height() - 1;
+    const int height = pixels.height();
+    for (int y = 0, at = first(texels.height(), height); y < height; ++y, at += stepY) {
         auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
-        const int row = std::min(at >> 16, texels.height() - 1);
+        const int row = std::min(at >> 16, lastRow);
         // A row of the same texels as the one above is a copy of it.
         if (row == source && previous) {
             std::copy(previous, previous + width, out);
