@@ -287,8 +287,10 @@ QImage FadedImage::render(QSizeF size, qreal ratio) const
         if (!fades(stops))
             return;
         const std::vector<uchar> factors = fadeFactors(size, ratio, pixels, stops, across);
+        uchar* const bits = result.bits();
+        const qsizetype stride = result.bytesPerLine();
         for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             if (across) {
                 for (int x = 0; x < pixels.width(); ++x)
                     line[x] = scaledByAlpha(line[x], factors[static_cast<size_t>(x)]);

@@ -166,14 +166,11 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
     // (empty, first past last, for a clear row).
     std::vector<int> from(static_cast<size_t>(height), width);
     std::vector<int> to(static_cast<size_t>(height), -1);
-    // A pixel near an edge takes only the taps that fall inside the image.
-    const auto rowPixel = [&](const float* row, int x) {
-        float sum = 0;
-        const int last = std::min(reach, width - 1 - x);
-        for (int k = std::max(-reach, -x); k <= last; ++k)
-            sum += row[x + k] * weight[k];
-        return sum;
-    };
+    // Each row is blurred from a copy with `reach` clear pixels on either
+    // side, so every pixel takes all its taps: those past the edge add
+    // nothing (a sum plus zero is that sum), and the blocks run to the edges.
+    std::vector<float> padded(static_cast<size_t>(width + 2 * reach), 0.0F);
+    const float* taps = padded.data() + reach;
     for (int y = 0; y < height; ++y) {
         const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
@@ -194,15 +191,15 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
         int x = std::max(0, first - reach);
         from[static_cast<size_t>(y)] = x;
         to[static_cast<size_t>(y)] = end - 1;
-        for (; x < std::min(reach, end); ++x)
-            out[x] = rowPixel(row, x);
-        // Blocks whose every tap falls inside the row.
-        for (; x + 2 * blurBlock <= end && x + 2 * blurBlock - 1 + reach <= width - 1; x += 2 * blurBlock)
-            blockSums<2 * blurBlock>(row + x, 1, weight, -reach, reach, out + x);
-        for (; x + blurBlock <= end && x + blurBlock - 1 + reach <= width - 1; x += blurBlock)
-            blockSums<blurBlock>(row + x, 1, weight, -reach, reach, out + x);
+        std::copy(row, row + width, padded.data() + reach);
+        // A block may run past `end` within the row: no inked pixel is in
+        // reach of those, so their sums are 0, as the pass holds already.
+        for (; x < end && x + 2 * blurBlock <= width; x += 2 * blurBlock)
+            blockSums<2 * blurBlock>(taps + x, 1, weight, -reach, reach, out + x);
+        for (; x < end && x + blurBlock <= width; x += blurBlock)
+            blockSums<blurBlock>(taps + x, 1, weight, -reach, reach, out + x);
         for (; x < end; ++x)
-            out[x] = rowPixel(row, x);
+            blockSums<1>(taps + x, 1, weight, -reach, reach, out + x);
     }
     for (int y = 0; y < height; ++y) {
         const int first = std::max(-reach, -y);
