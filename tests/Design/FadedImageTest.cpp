@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -162,6 +163,50 @@ TEST_F(FadedImageTest, TheRenderedImageIsWhatThePainterPaints)
             item->paint(&painter);
         }
         EXPECT_EQ(item->render(c.size, 1), painted) << c.properties.constData();
+    }
+}
+
+// The mask cut with a path subtraction's own polygon where the shape
+// crosses only the margin's top edge: the same pixels as the subtraction
+// filled, for the sidebar's artwork and shapes either side of that case.
+TEST_F(FadedImageTest, TheMaskCutsWhatThePathSubtractionCuts)
+{
+    const struct {
+        QRectF mask;
+        qreal radius;
+        QSizeF size;
+    } cases[] = {
+        { { 0, -439.64, 232, 758 }, 16, { 232, 394.16 } }, // the sidebar's artwork under the panel's corners
+        { { 4, -30.5, 41.5, 60.25 }, 12.5, { 50, 37.3 } }, // inset from the sides, ending a little inside
+        { { 0, -40, 60, 80 }, 16, { 60, 40 } }, // ending on the item's lower edge
+        { { 0, -10, 60, 40 }, 16, { 60, 40 } }, // corners reaching below the top edge
+        { { -3.25, -40, 66.5, 60 }, 16, { 60, 40 } }, // sides past the margin
+        { { 5, 5, 40, 25 }, 8, { 60, 40 } }, // wholly inside
+    };
+    for (const auto& c : cases) {
+        const auto item = make(QStringLiteral("maskRect: Qt.rect(%1, %2, %3, %4); maskRadius: %5")
+                                   .arg(c.mask.x())
+                                   .arg(c.mask.y())
+                                   .arg(c.mask.width())
+                                   .arg(c.mask.height())
+                                   .arg(c.radius)
+                                   .toUtf8());
+        const auto plain = make("");
+        ASSERT_TRUE(item && plain);
+        for (const qreal ratio : { 1.0, 2.0, 1.25 }) {
+            QImage expected = plain->render(c.size, ratio);
+            {
+                QPainter painter(&expected);
+                QPainterPath outside;
+                outside.addRect(QRectF(QPointF(0, 0), c.size).adjusted(-1, -1, 1, 1));
+                QPainterPath shape;
+                shape.addRoundedRect(c.mask, c.radius, c.radius);
+                painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.fillPath(outside.subtracted(shape), Qt::black);
+            }
+            EXPECT_EQ(item->render(c.size, ratio), expected) << c.mask.x() << "," << c.mask.y() << " at " << ratio;
+        }
     }
 }
 

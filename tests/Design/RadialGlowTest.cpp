@@ -20,6 +20,7 @@ TEST(RadialGlow, TheStretchedImagePicksTheTexelsTheRasterEngineStretchPicks)
     } cases[] = {
         { { 175, 175 }, { 700, 700 } }, // the window's corner glow, four points a texel
         { { 163, 175 }, { 650, 700 } }, // a size that is no whole number of texels
+        { { 6, 2 }, { 24, 8 } }, // four pixels a texel, in a row that is no whole number of four texels
         { { 5, 3 }, { 17, 11 } },
         { { 1, 1 }, { 3, 2 } },
         { { 4, 4 }, { 4, 4 } },

@@ -95,6 +95,37 @@ TEST_F(TextShadowTest, FollowsTheOffsetsAndStaysWithinTheColoursAlpha)
     }
 }
 
+// The colour tints the same shape: every colour of one opacity gives the
+// same alpha, and each channel is the colour's share of it, premultiplied
+// (black, whose channels are worked out apart, included).
+TEST_F(TextShadowTest, EveryColourOfOneOpacityCastsTheSameAlphaPremultiplied)
+{
+    const auto image = [this](const QColor& colour) {
+        shadow.setColor(colour);
+        return shadow.render(1.25, nullptr);
+    };
+    const QImage black = image(QColor::fromRgbF(0, 0, 0, 0.35F));
+    const QColor colours[] = { QColor::fromRgbF(1, 1, 1, 0.35F), QColor::fromRgbF(1, 0.2F, 0.6F, 0.35F) };
+    for (const QColor& colour : colours) {
+        const QImage tinted = image(colour);
+        ASSERT_EQ(tinted.size(), black.size());
+        int mismatches = 0;
+        for (int y = 0; y < tinted.height(); ++y) {
+            for (int x = 0; x < tinted.width(); ++x) {
+                const QRgb pixel = tinted.pixel(x, y);
+                const QRgb dark = black.pixel(x, y);
+                const int alpha = qAlpha(dark);
+                // Within one level of the colour's share of the alpha.
+                const auto near = [alpha](int channel, float value) { return std::abs(channel - value * static_cast<float>(alpha)) <= 1; };
+                const bool right = qAlpha(pixel) == alpha && (dark & 0xffffff) == 0 && near(qRed(pixel), colour.redF())
+                    && near(qGreen(pixel), colour.greenF()) && near(qBlue(pixel), colour.blueF());
+                mismatches += right ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << qPrintable(colour.name(QColor::HexArgb));
+    }
+}
+
 TEST_F(TextShadowTest, AWiderRadiusSpreadsTheSameShadowThinnerAndReachesPastTheSource)
 {
     QPointF origin;

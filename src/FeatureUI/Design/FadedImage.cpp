@@ -14,8 +14,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 #include <vector>
 
@@ -100,11 +104,42 @@ std::vector<uchar> fadeFactors(const QSizeF& size, qreal ratio, QSize pixels, co
     return factors;
 }
 
-// A row of pixels times one factor: four at a time where the processor has
-// the vectors for it, the same integer steps as scaledByAlpha.
+// A row of pixels times one factor: four or eight at a time where the
+// processor has the vectors for it, the same integer steps as
+// scaledByAlpha.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) inline __m256i timesFactor(__m256i wide, __m256i factor)
+{
+    wide = _mm256_mullo_epi16(wide, factor);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(wide, _mm256_srli_epi16(wide, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+__attribute__((target("avx2"))) int fadeEights(QRgb* line, int count, uint a)
+{
+    const __m256i factor = _mm256_set1_epi16(static_cast<short>(a));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(line + x);
+        const __m256i eight = _mm256_loadu_si256(at);
+        // Unpacking and packing work within each 128-bit half, so the
+        // pixels come back in their places.
+        _mm256_storeu_si256(at,
+            _mm256_packus_epi16(
+                timesFactor(_mm256_unpacklo_epi8(eight, zero), factor), timesFactor(_mm256_unpackhi_epi8(eight, zero), factor)));
+    }
+    return x;
+}
+#endif
+
 void fadeRow(QRgb* line, int count, uint a)
 {
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool eights = __builtin_cpu_supports("avx2");
+    if (eights)
+        x = fadeEights(line, count, a);
+#endif
 #if defined(__SSE2__)
     const __m128i factor = _mm_set1_epi16(static_cast<short>(a));
     const __m128i half = _mm_set1_epi16(0x80);
@@ -121,6 +156,89 @@ void fadeRow(QRgb* line, int count, uint a)
 #endif
     for (; x < count; ++x)
         line[x] = scaledByAlpha(line[x], a);
+}
+
+// The margin rectangle less a rounded rectangle `shape` (`rect` with
+// corners of `radius`) that crosses only its top edge, through its two
+// sides, and ends inside it: one polygon, the very one a path subtraction
+// gives, worked out without its general search. The shape's curves are cut
+// into the straight pieces the subtraction cuts them into (points at even
+// steps of the parameter, as many as the control points' extent times a
+// third of tau, 3 to 64, each worked out in nested linear steps), and each
+// side meets the top edge where the subtraction's intersection puts it.
+// Empty for any other shape, which the subtraction itself then cuts.
+QPolygonF cutBelowTop(const QPainterPath& shape, const QRectF& rect, qreal radius, const QRectF& margin)
+{
+    constexpr qreal fuzz = 1e-9;
+    const qreal top = margin.top();
+    if (!(radius > fuzz && rect.top() + radius < top - fuzz && rect.bottom() - radius > top + fuzz && rect.bottom() < margin.bottom() - fuzz
+            && rect.left() > margin.left() + fuzz && rect.right() < margin.right() - fuzz))
+        return {};
+    // The shape's outline from its right side's foot round the bottom to
+    // its left side's foot: the points below the top edge, in path order.
+    QPolygonF below;
+    QPointF last;
+    const auto add = [&](QPointF point) {
+        if (point.y() > top)
+            below << point;
+        last = point;
+    };
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element element = shape.elementAt(i);
+        if (!element.isCurveTo()) {
+            add(element);
+            continue;
+        }
+        const std::array<QPointF, 4> p { last, QPointF(element), QPointF(shape.elementAt(i + 1)), QPointF(shape.elementAt(i + 2)) };
+        i += 2;
+        qreal left = p[0].x();
+        qreal right = left;
+        qreal high = p[0].y();
+        qreal low = high;
+        for (size_t k = 1; k < p.size(); ++k) {
+            left = std::min(left, p[k].x());
+            right = std::max(right, p[k].x());
+            high = std::min(high, p[k].y());
+            low = std::max(low, p[k].y());
+        }
+        const int steps = std::max(
+            3, static_cast<int>(std::min<float>(64, static_cast<float>(std::max(right - left, low - high) * (2 * qreal(3.14) / 6)))));
+        const qreal step = qreal(1) / (steps - 1);
+        const auto along = [](qreal a, qreal b, qreal c, qreal d, qreal t) {
+            const qreal rest = 1. - t;
+            qreal ab = a * rest + b * t;
+            qreal bc = b * rest + c * t;
+            const qreal cd = c * rest + d * t;
+            ab = ab * rest + bc * t;
+            bc = bc * rest + cd * t;
+            return ab * rest + bc * t;
+        };
+        for (int t = 1; t < steps - 1; ++t) {
+            const qreal at = t * step;
+            add(QPointF(along(p[0].x(), p[1].x(), p[2].x(), p[3].x(), at), along(p[0].y(), p[1].y(), p[2].y(), p[3].y(), at)));
+        }
+        add(p[3]);
+    }
+    // Where a side (from `from` to `to`) meets the top edge, as the
+    // subtraction works it out along the edge.
+    const QPointF edgeFrom = margin.topLeft();
+    const QPointF edgeTo = margin.topRight();
+    const auto meets = [&](QPointF from, QPointF to) {
+        const QPointF side = to - from;
+        const QPointF edge = edgeTo - edgeFrom;
+        const qreal par = side.x() * edge.y() - side.y() * edge.x();
+        const qreal t = (side.y() * (edgeFrom.x() - from.x()) - side.x() * (edgeFrom.y() - from.y())) / par;
+        return edgeFrom + edge * t;
+    };
+    const QPointF rightTop(rect.right(), rect.top() + radius);
+    const QPointF rightFoot(rect.right(), rect.bottom() - radius);
+    const QPointF leftFoot(rect.left(), rect.bottom() - radius);
+    const QPointF leftTop(rect.left(), rect.top() + radius);
+    QPolygonF cut;
+    cut << margin.topLeft() << meets(leftFoot, leftTop);
+    std::reverse_copy(below.cbegin(), below.cend(), std::back_inserter(cut));
+    cut << meets(rightTop, rightFoot) << margin.topRight() << margin.bottomRight() << margin.bottomLeft();
+    return cut;
 }
 
 } // namespace
@@ -253,8 +371,10 @@ QImage FadedImage::render(QSizeF size, qreal ratio) const
         if (!fades(stops))
             return;
         const std::vector<uchar> factors = fadeFactors(size, ratio, pixels, stops, across);
+        uchar* const bits = result.bits();
+        const qsizetype stride = result.bytesPerLine();
         for (int y = 0; y < pixels.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             if (across) {
                 for (int x = 0; x < pixels.width(); ++x)
                     line[x] = scaledByAlpha(line[x], factors[static_cast<size_t>(x)]);
@@ -343,14 +463,21 @@ void FadedImage::drawCover(QPainter& painter, QSizeF size, qreal ratio) const
 
 void FadedImage::drawMask(QPainter& painter, QSizeF size) const
 {
-    const QRectF whole(QPointF(0, 0), size);
-    QPainterPath outside;
-    outside.addRect(whole.adjusted(-1, -1, 1, 1));
+    const QRectF margin = QRectF(QPointF(0, 0), size).adjusted(-1, -1, 1, 1);
     QPainterPath shape;
     const qreal radius = std::min(m_maskRadius, std::min(m_maskRect.width(), m_maskRect.height()) / 2);
     shape.addRoundedRect(m_maskRect, radius, radius);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (const QPolygonF cut = cutBelowTop(shape, m_maskRect, radius, margin); !cut.isEmpty()) {
+        QPainterPath path;
+        path.addPolygon(cut);
+        path.closeSubpath();
+        painter.fillPath(path, Qt::black);
+        return;
+    }
+    QPainterPath outside;
+    outside.addRect(margin);
     painter.fillPath(outside.subtracted(shape), Qt::black);
 }
 

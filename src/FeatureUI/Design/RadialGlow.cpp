@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace vantle {
@@ -135,8 +138,9 @@ QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
         int length;
     };
     std::vector<Run> runs;
+    const int lastColumn = texels.width() - 1;
     for (int x = 0, at = first(texels.width(), pixels.width()); x < pixels.width(); ++x, at += stepX) {
-        const int texel = std::min(at >> 16, texels.width() - 1);
+        const int texel = std::min(at >> 16, lastColumn);
         if (!runs.empty() && runs.back().texel == texel)
             ++runs.back().length;
         else
@@ -147,17 +151,44 @@ QImage RadialGlow::stretched(const QImage& texels, QSize pixels)
     uchar* const bits = image.bits();
     const uchar* const texelBits = texels.constBits();
     const qsizetype texelStride = texels.bytesPerLine();
+    // The common stretch, four pixels to each of a row's texels in turn:
+    // four texels read together and each spread over its four pixels.
+    bool fours = true;
+    for (size_t i = 0; i < runs.size() && fours; ++i)
+        fours = runs[i].length == 4 && runs[i].texel == runs.front().texel + static_cast<int>(i);
     int source = -1;
     const QRgb* previous = nullptr;
-    for (int y = 0, at = first(texels.height(), pixels.height()); y < pixels.height(); ++y, at += stepY) {
+    const int lastRow = texels.height() - 1;
+    const int height = pixels.height();
+    for (int y = 0, at = first(texels.height(), height); y < height; ++y, at += stepY) {
         auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
-        const int row = std::min(at >> 16, texels.height() - 1);
+        const int row = std::min(at >> 16, lastRow);
         // A row of the same texels as the one above is a copy of it.
         if (row == source && previous) {
             std::copy(previous, previous + width, out);
         } else {
             const auto* in = reinterpret_cast<const QRgb*>(texelBits + row * texelStride);
             QRgb* to = out;
+#if defined(__SSE2__)
+            if (fours) {
+                const QRgb* texel = in + runs.front().texel;
+                const auto count = static_cast<int>(runs.size());
+                int i = 0;
+                for (; i + 4 <= count; i += 4) {
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel + i));
+                    auto* spread = reinterpret_cast<__m128i*>(to + 4 * i);
+                    _mm_storeu_si128(spread, _mm_shuffle_epi32(four, 0x00));
+                    _mm_storeu_si128(spread + 1, _mm_shuffle_epi32(four, 0x55));
+                    _mm_storeu_si128(spread + 2, _mm_shuffle_epi32(four, 0xaa));
+                    _mm_storeu_si128(spread + 3, _mm_shuffle_epi32(four, 0xff));
+                }
+                for (; i < count; ++i)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i), _mm_set1_epi32(static_cast<int>(texel[i])));
+                source = row;
+                previous = out;
+                continue;
+            }
+#endif
             for (const Run& run : runs) {
                 const QRgb value = in[run.texel];
                 if (run.length == 4) {

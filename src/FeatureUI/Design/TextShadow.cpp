@@ -11,6 +11,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <vector>
 
@@ -126,6 +129,20 @@ std::vector<float> kernel(qreal deviation)
 // order, so the result is the same as a pixel-by-pixel loop's.
 constexpr int blurBlock = 8;
 
+// The sums of one block of `Block` pixels: each takes `taps` from `first`
+// to `last` (in kernel order), `stride` floats apart.
+template<int Block> inline void blockSums(const float* taps, std::ptrdiff_t stride, const float* weight, int first, int last, float* out)
+{
+    float sums[Block] = {};
+    for (int k = first; k <= last; ++k) {
+        const float* at = taps + static_cast<std::ptrdiff_t>(k) * stride;
+        const float w = weight[k];
+        for (int j = 0; j < Block; ++j)
+            sums[j] += at[j] * w;
+    }
+    std::copy(sums, sums + Block, out);
+}
+
 // Blurs `alpha` (width × height) in place, along rows then columns. It runs
 // on the GUI or render thread for each new text, on the first frame too,
 // so the loops walk plain pointers and blocks of pixels, and skip what only
@@ -149,44 +166,40 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
     // (empty, first past last, for a clear row).
     std::vector<int> from(static_cast<size_t>(height), width);
     std::vector<int> to(static_cast<size_t>(height), -1);
-    // A pixel near an edge takes only the taps that fall inside the image.
-    const auto rowPixel = [&](const float* row, int x) {
-        float sum = 0;
-        const int last = std::min(reach, width - 1 - x);
-        for (int k = std::max(-reach, -x); k <= last; ++k)
-            sum += row[x + k] * weight[k];
-        return sum;
-    };
+    // Each row is blurred from a copy with `reach` clear pixels on either
+    // side, so every pixel takes all its taps: those past the edge add
+    // nothing (a sum plus zero is that sum), and the blocks run to the edges.
+    std::vector<float> padded(static_cast<size_t>(width + 2 * reach), 0.0F);
+    const float* taps = padded.data() + reach;
     for (int y = 0; y < height; ++y) {
         const float* row = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         float* out = pass.data() + static_cast<std::ptrdiff_t>(y) * width;
+        // Clear pixels skipped four at a time, then one at a time.
         int first = 0;
+        while (first + 4 <= width && row[first] == 0.0F && row[first + 1] == 0.0F && row[first + 2] == 0.0F && row[first + 3] == 0.0F)
+            first += 4;
         while (first < width && row[first] == 0.0F)
             ++first;
         if (first == width)
             continue;
         int last = width - 1;
+        while (last >= 3 && row[last] == 0.0F && row[last - 1] == 0.0F && row[last - 2] == 0.0F && row[last - 3] == 0.0F)
+            last -= 4;
         while (row[last] == 0.0F)
             --last;
         const int end = std::min(width, last + reach + 1);
         int x = std::max(0, first - reach);
         from[static_cast<size_t>(y)] = x;
         to[static_cast<size_t>(y)] = end - 1;
-        for (; x < std::min(reach, end); ++x)
-            out[x] = rowPixel(row, x);
-        // Blocks whose every tap falls inside the row.
-        for (; x + blurBlock <= end && x + blurBlock - 1 + reach <= width - 1; x += blurBlock) {
-            float sums[blurBlock] = {};
-            for (int k = -reach; k <= reach; ++k) {
-                const float* taps = row + x + k;
-                const float w = weight[k];
-                for (int j = 0; j < blurBlock; ++j)
-                    sums[j] += taps[j] * w;
-            }
-            std::copy(sums, sums + blurBlock, out + x);
-        }
+        std::copy(row, row + width, padded.data() + reach);
+        // A block may run past `end` within the row: no inked pixel is in
+        // reach of those, so their sums are 0, as the pass holds already.
+        for (; x < end && x + 2 * blurBlock <= width; x += 2 * blurBlock)
+            blockSums<2 * blurBlock>(taps + x, 1, weight, -reach, reach, out + x);
+        for (; x < end && x + blurBlock <= width; x += blurBlock)
+            blockSums<blurBlock>(taps + x, 1, weight, -reach, reach, out + x);
         for (; x < end; ++x)
-            out[x] = rowPixel(row, x);
+            blockSums<1>(taps + x, 1, weight, -reach, reach, out + x);
     }
     for (int y = 0; y < height; ++y) {
         const int first = std::max(-reach, -y);
@@ -206,23 +219,37 @@ VANTLE_WIDE_VECTORS void blur(std::vector<float>& alpha, int width, int height, 
         }
         std::fill(out, out + begin, 0.0F);
         std::fill(out + end, out + width, 0.0F);
+        // A block may run past `end` within the row: those columns are
+        // clear in every row it takes from, so their sums are 0, as filled.
         int x = begin;
-        for (; x + blurBlock <= end; x += blurBlock) {
-            float sums[blurBlock] = {};
-            for (int k = first; k <= last; ++k) {
-                const float* taps = column + static_cast<std::ptrdiff_t>(k) * width + x;
-                const float w = weight[k];
-                for (int j = 0; j < blurBlock; ++j)
-                    sums[j] += taps[j] * w;
-            }
-            std::copy(sums, sums + blurBlock, out + x);
-        }
+        for (; x < end && x + 2 * blurBlock <= width; x += 2 * blurBlock)
+            blockSums<2 * blurBlock>(column + x, width, weight, first, last, out + x);
+        for (; x < end && x + blurBlock <= width; x += blurBlock)
+            blockSums<blurBlock>(column + x, width, weight, first, last, out + x);
         for (; x < end; ++x) {
             float sum = 0;
             for (int k = first; k <= last; ++k)
                 sum += column[static_cast<std::ptrdiff_t>(k) * width + x] * weight[k];
             out[x] = sum;
         }
+    }
+}
+
+// Each pixel's coverage of `glyphs` (its alpha) as a share of 1 into
+// `alpha`, row by row.
+VANTLE_WIDE_VECTORS void coverageOf(const QImage& glyphs, std::vector<float>& alpha)
+{
+    const int width = glyphs.width();
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
+        int x = 0;
+        for (; x + blurBlock <= width; x += blurBlock) {
+            for (int j = 0; j < blurBlock; ++j)
+                out[x + j] = static_cast<float>(row[x + j] >> 24) / 255.0F;
+        }
+        for (; x < width; ++x)
+            out[x] = static_cast<float>(row[x] >> 24) / 255.0F;
     }
 }
 
@@ -236,32 +263,51 @@ VANTLE_WIDE_VECTORS void tintInto(QImage& shadow, const std::vector<float>& alph
     const float green = colour[1];
     const float blue = colour[2];
     const float opacity = colour[3];
-    // Rounds half away from zero as lround does, for the values here (never
-    // negative), without a call per channel; in double, so adding the half
-    // is exact. Blocks of pixels with a loop of fixed length for each step,
-    // which the compiler turns into vector arithmetic.
-    const std::array<float, 4> values { red, green, blue, 1.0F };
-    const auto channel = [](float value, float a) { return static_cast<int>(static_cast<double>(value * a * 255.0F) + 0.5); };
+    // Each channel is value × alpha × 255 rounded half up, as lround rounds
+    // these values (never negative, at most 255): its whole part, and one
+    // more when the rest is a half or over. Both steps are exact in float,
+    // so four pixels go side by side in 32-bit lanes. A channel of value 0
+    // is 0 whatever the alpha, so a black shadow works out its alpha alone.
+    const auto channel = [](float value, float a) {
+        const float scaled = value * a * 255.0F;
+        const int whole = static_cast<int>(scaled);
+        return static_cast<uint>(whole + (scaled - static_cast<float>(whole) >= 0.5F ? 1 : 0));
+    };
+    const auto pixel = [&](float coverage) {
+        const float a = std::clamp(coverage, 0.0F, 1.0F) * opacity;
+        return (channel(1.0F, a) << 24) | (channel(red, a) << 16) | (channel(green, a) << 8) | channel(blue, a);
+    };
+    const bool coloured = red != 0 || green != 0 || blue != 0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5F);
+    const __m128 full = _mm_set1_ps(255.0F);
+    const auto channels = [&](float value, __m128 a) {
+        const __m128 scaled = _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(value), a), full);
+        const __m128i whole = _mm_cvttps_epi32(scaled);
+        // The comparison's lanes are all ones (−1) where the rest reaches a half.
+        const __m128 up = _mm_cmpge_ps(_mm_sub_ps(scaled, _mm_cvtepi32_ps(whole)), half);
+        return _mm_sub_epi32(whole, _mm_castps_si128(up));
+    };
+#endif
     for (int y = 0; y < height; ++y) {
         const float* in = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
         auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         int x = 0;
-        for (; x + blurBlock <= width; x += blurBlock) {
-            float a[blurBlock];
-            for (int j = 0; j < blurBlock; ++j)
-                a[j] = std::clamp(in[x + j], 0.0F, 1.0F) * opacity;
-            int channels[4][blurBlock];
-            for (size_t c = 0; c < values.size(); ++c) {
-                for (int j = 0; j < blurBlock; ++j)
-                    channels[c][j] = channel(values[c], a[j]);
+#if defined(__SSE2__)
+        for (; x + 4 <= width; x += 4) {
+            const __m128 a
+                = _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_loadu_ps(in + x), _mm_setzero_ps()), _mm_set1_ps(1.0F)), _mm_set1_ps(opacity));
+            __m128i four = _mm_slli_epi32(channels(1.0F, a), 24);
+            if (coloured) {
+                four = _mm_or_si128(four, _mm_slli_epi32(channels(red, a), 16));
+                four = _mm_or_si128(four, _mm_slli_epi32(channels(green, a), 8));
+                four = _mm_or_si128(four, channels(blue, a));
             }
-            for (int j = 0; j < blurBlock; ++j)
-                row[x + j] = qRgba(channels[0][j], channels[1][j], channels[2][j], channels[3][j]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
         }
-        for (; x < width; ++x) {
-            const float a = std::clamp(in[x], 0.0F, 1.0F) * opacity;
-            row[x] = qRgba(channel(red, a), channel(green, a), channel(blue, a), channel(1.0F, a));
-        }
+#endif
+        for (; x < width; ++x)
+            row[x] = pixel(in[x]);
     }
 }
 
@@ -377,18 +423,8 @@ QImage TextShadow::render(qreal ratio, QPointF* origin) const
         }
     }
 
-    // Each of the 256 coverages' share, divided once each rather than once
-    // a pixel.
-    std::array<float, 256> share {};
-    for (size_t i = 0; i < share.size(); ++i)
-        share[i] = static_cast<float>(i) / 255.0F;
     std::vector<float> alpha(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
-        float* out = alpha.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = share[qAlpha(row[x])];
-    }
+    coverageOf(glyphs, alpha);
     // The effect's deviation, (radius + 1) / 3.33 points; its taps fall
     // between texels, whose linear filtering adds a sixth of a texel's square.
     const qreal deviation = (std::max<qreal>(0, m_radius) + 1) / 3.3333 * ratio;
