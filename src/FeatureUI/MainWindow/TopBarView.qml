@@ -28,21 +28,13 @@ Item {
     // The quote shows only when its whole line fits in what the search field
     // (at its narrowest) and the rest of the cluster leave.
     readonly property real quoteRoom: width - leadingPad - trailingPad - 260 - 4 * spacing - fixedCluster.width
-    readonly property bool quoteFits: quoteWanted && quoteMetrics.advanceWidth <= quoteRoom
+    readonly property bool quoteFits: quoteWanted && quote.implicitWidth <= quoteRoom
     // The search field takes its width first (260 to 480); the two spacers
     // share what is left.
     readonly property real fieldRoom: bar.width - cluster.width - 3 * spacing
 
     objectName: "topBarView"
     implicitHeight: Math.max(Theme.layout.topBarHeight, Theme.layout.windowInset + Theme.metrics.rowHeight + 6)
-
-    TextMetrics {
-        id: quoteMetrics
-        text: root.quoteText
-        font.family: Theme.typography.callout.family
-        font.pointSize: Theme.typography.callout.pointSize
-        font.italic: true
-    }
 
     Item {
         id: bar
