@@ -46,7 +46,11 @@ Item {
         CommandSearchField {
             id: search
             objectName: "commandSearchField"
-            prompt: qsTr("Ask, create, find anything\u2026")
+            // The bar has no width until the window sizes the view it was
+            // made in: the prompt waits for it, so it is laid out (and
+            // elided) once, at the width it shows, not first at the field's
+            // narrowest.
+            prompt: bar.width > 0 ? qsTr("Ask, create, find anything\u2026") : ""
             width: Math.max(260, Math.min(480, root.fieldRoom))
             x: Math.max(0, (root.fieldRoom - width) / 2) + root.spacing
             anchors.verticalCenter: parent.verticalCenter
