@@ -108,7 +108,9 @@ Item {
                     }
                 }
 
-                AppearanceToggleButton {
+                ShellIconButton {
+                    objectName: "appearanceToggleButton"
+                    togglesAppearance: true
                     FocusStage.staged: true
                 }
 
