@@ -72,6 +72,17 @@ QQuickItem* stagedChild(QQuickItem* parent, QRectF geometry)
     return item;
 }
 
+// An 800 × 600 item that is the stage of its host.
+struct StageRoot {
+    QQuickItem root;
+    FocusStageHost host;
+    StageRoot()
+    {
+        root.setSize({ 800, 600 });
+        stageOf(&root)->setHost(&host);
+    }
+};
+
 } // namespace
 
 TEST(FocusStageSchedule, StepsSpreadAtMostOneAndOnePointSevenSeconds)
@@ -183,10 +194,9 @@ TEST(FocusStageSchedule, RevealGroupsComeFirstInOrderThenTheRest)
 
 TEST(FocusStageHostItems, StagedItemsJoinTheNearestHostAndLeaveWhenGone)
 {
-    QQuickItem root;
-    root.setSize({ 800, 600 });
-    FocusStageHost host;
-    stageOf(&root)->setHost(&host);
+    StageRoot stage;
+    QQuickItem& root = stage.root;
+    FocusStageHost& host = stage.host;
     QQuickItem* card = stagedChild(&root, { 500, 20, 200, 200 });
     QQuickItem* row = stagedChild(card, { 10, 10, 100, 20 });
     stageOf(row)->setRevealGroup(2);
@@ -225,10 +235,9 @@ TEST(FocusStageHostItems, StagedItemsJoinTheNearestHostAndLeaveWhenGone)
 // ancestor moves, however deep it sits.
 TEST(FocusStageHostItems, ASubtreeBuiltApartJoinsAndLeavesWhole)
 {
-    QQuickItem root;
-    root.setSize({ 800, 600 });
-    FocusStageHost host;
-    stageOf(&root)->setHost(&host);
+    StageRoot stage;
+    QQuickItem& root = stage.root;
+    FocusStageHost& host = stage.host;
     auto* subtree = new QQuickItem;
     QQuickItem* card = stagedChild(subtree, { 100, 100, 200, 200 });
     stageOf(card)->setRevealGroup(1);
@@ -298,12 +307,43 @@ TEST(FocusStageHostItems, StagesSharingAncestorsOutliveEachOtherAndTheirAncestor
     delete subtree;
 }
 
+// Until a stage is first switched or asked about, a tree is built and
+// rearranged with no stage following it: the first switch finds each staged
+// item where it is by then, and from then on each follows its item at once.
+TEST(FocusStageHostItems, StagesMadeBeforeTheFirstSwitchAreFoundWhereTheyAreThen)
+{
+    StageRoot stage;
+    QQuickItem& root = stage.root;
+    FocusStageHost& host = stage.host;
+    auto* subtree = new QQuickItem;
+    QQuickItem* card = stagedChild(subtree, { 100, 100, 200, 200 });
+    QQuickItem* row = stagedChild(card, { 10, 10, 100, 20 });
+    QQuickItem* gone = stagedChild(card, { 10, 40, 100, 20 });
+    QQuickItem outside;
+    QQuickItem* left = stagedChild(&root, { 0, 0, 10, 10 });
+    subtree->setParentItem(&root);
+    left->setParentItem(&outside);
+    delete gone;
+
+    host.setVisible(false);
+    EXPECT_EQ(stageOf(card)->stageHost(), &host);
+    EXPECT_EQ(stageOf(row)->parentStage(), stageOf(card));
+    EXPECT_EQ(stageOf(left)->stageHost(), nullptr);
+    EXPECT_EQ(host.registry().entries.size(), 2);
+    ASSERT_TRUE(test::spinUntil([&] { return stageOf(row)->progress() == 0.0; }, 2000));
+    EXPECT_EQ(stageOf(left)->progress(), 1.0);
+
+    left->setParentItem(&root);
+    EXPECT_EQ(stageOf(left)->stageHost(), &host);
+    EXPECT_EQ(stageOf(left)->progress(), 0.0);
+    delete subtree;
+}
+
 TEST(FocusStageHostItems, ItemsHideAfterTheirDelayAndJoinAHiddenStageHidden)
 {
-    QQuickItem root;
-    root.setSize({ 800, 600 });
-    FocusStageHost host;
-    stageOf(&root)->setHost(&host);
+    StageRoot stage;
+    QQuickItem& root = stage.root;
+    FocusStageHost& host = stage.host;
     QQuickItem* first = stagedChild(&root, { 700, 0, 50, 50 });
     QQuickItem* second = stagedChild(&root, { 0, 500, 50, 50 });
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace vantle {
 
@@ -26,6 +27,18 @@ constexpr int kHideMilliseconds = 350;
 // How many stages name a host. While none does (a window's tree is built
 // before its stage gets its host) no staged item has a host to look for.
 int hostsNamed = 0;
+
+// Whether stages are placed as they are made (see FocusStage), and until
+// then the ones waiting, in the order they were made (null: gone).
+bool awake = false;
+std::vector<FocusStage*>& waitingStages()
+{
+    static std::vector<FocusStage*> waiting;
+    return waiting;
+}
+// Gone ones among them: pages made and closed before any switch leave gaps,
+// closed up once they are most of the list.
+size_t waitingGone = 0;
 
 // The look's effect, made once per engine. The component is declared inside
 // a QML object so the layer can create it in a context of its own.
@@ -296,14 +309,18 @@ FocusStage::FocusStage(QObject* attachee)
     , m_attachee(attachee)
     , m_identity(QUuid::createUuid())
 {
-    if (QQuickItem* self = item()) {
-        m_watch = FocusStageWatch::ensure(self);
-        m_watch->stages.append(this);
+    if (awake) {
+        watchItem();
+        return;
     }
+    m_waiting = static_cast<qsizetype>(waitingStages().size());
+    waitingStages().push_back(this);
 }
 
 FocusStage::~FocusStage()
 {
+    if (m_waiting >= 0)
+        forget();
     if (m_watch)
         m_watch->stages.removeOne(this);
     if (m_namesHost)
@@ -320,6 +337,59 @@ FocusStage* FocusStage::qmlAttachedProperties(QObject* object)
 FocusStage* FocusStage::of(const QObject* item)
 {
     return qobject_cast<FocusStage*>(qmlAttachedPropertiesObject<FocusStage>(item, false));
+}
+
+void FocusStage::watchItem()
+{
+    if (QQuickItem* self = item()) {
+        m_watch = FocusStageWatch::ensure(self);
+        m_watch->stages.append(this);
+    }
+}
+
+void FocusStage::forget()
+{
+    std::vector<FocusStage*>& waiting = waitingStages();
+    waiting[static_cast<size_t>(m_waiting)] = nullptr;
+    m_waiting = -1;
+    // Not while they are being placed (the list is being walked).
+    if (awake || ++waitingGone < 64 || 2 * waitingGone < waiting.size())
+        return;
+    std::erase(waiting, nullptr);
+    for (size_t i = 0; i < waiting.size(); ++i)
+        waiting[i]->m_waiting = static_cast<qsizetype>(i);
+    waitingGone = 0;
+}
+
+void FocusStage::awaken()
+{
+    if (awake)
+        return;
+    awake = true;
+    // Each is watched before any looks for its host, so each finds the
+    // stages above it; answering may run QML that removes a waiting one.
+    std::vector<FocusStage*>& waiting = waitingStages();
+    for (FocusStage* stage : waiting) {
+        if (stage)
+            stage->watchItem();
+    }
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        if (FocusStage* stage = waiting[i])
+            stage->resolveStageHost();
+    }
+    for (FocusStage* stage : waiting) {
+        if (stage)
+            stage->m_waiting = -1;
+    }
+    waiting.clear();
+    waiting.shrink_to_fit();
+    waitingGone = 0;
+}
+
+FocusStageHost* FocusStage::stageHost() const
+{
+    awaken();
+    return m_stageHost;
 }
 
 QQuickItem* FocusStage::item() const
@@ -356,6 +426,8 @@ void FocusStage::setStaged(bool staged)
         return;
     m_staged = staged;
     emit stagedChanged();
+    if (!awake)
+        return;
     notifyDescendants();
     resolveStageHost();
 }
@@ -375,7 +447,8 @@ void FocusStage::setRevealGroup(const QVariant& group)
     m_group = value;
     emit revealGroupChanged();
     emit effectiveRevealGroupChanged();
-    notifyDescendants();
+    if (awake)
+        notifyDescendants();
 }
 
 void FocusStage::resetRevealGroup()
@@ -385,6 +458,7 @@ void FocusStage::resetRevealGroup()
 
 FocusStage* FocusStage::parentStage() const
 {
+    awaken();
     for (const FocusStageWatch* above = m_watch ? m_watch->above() : nullptr; above; above = above->above()) {
         for (FocusStage* stage : above->stages) {
             if (stage->staged())
@@ -432,7 +506,8 @@ void FocusStage::setHost(FocusStageHost* host)
     if (host)
         host->setStageItem(item());
     emit hostChanged();
-    resolveHostsBelow();
+    if (awake)
+        resolveHostsBelow();
 }
 
 void FocusStage::resolveHostsBelow()
@@ -554,6 +629,8 @@ void FocusStageHost::setVisible(bool visible)
 {
     if (visible == m_visible)
         return;
+    // Every stage is in place before any hides or shows.
+    FocusStage::awaken();
     m_visible = visible;
     emit visibleChanged();
 }
@@ -585,6 +662,7 @@ void FocusStageHost::leave(FocusStage* stage)
 
 FocusStageRegistry FocusStageHost::registry() const
 {
+    FocusStage::awaken();
     FocusStageRegistry registry;
     QQuickItem* root = m_stageItem;
     if (root)

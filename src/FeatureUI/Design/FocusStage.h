@@ -63,6 +63,13 @@ struct FocusStageRegistry {
 // about how the item draws. The look draws through the item's layer while
 // the item is hidden or moving; an item whose layer is in use by its own
 // effect keeps its plain look.
+//
+// Until a stage is first switched or asked about its place (its parent
+// stage, group or host, or a host's registry), the stages made so far only
+// note their settings: a window's tree is built and rearranged many times
+// over before any of that is needed, and often never is. The first such
+// question places every stage made so far at once, and from then on each
+// follows its item's moves as it happens.
 class FocusStage : public QObject
 {
     Q_OBJECT
@@ -101,7 +108,7 @@ public:
 
     [[nodiscard]] FocusStageHost* host() const { return m_host; }
     void setHost(FocusStageHost* host);
-    [[nodiscard]] FocusStageHost* stageHost() const { return m_stageHost; }
+    [[nodiscard]] FocusStageHost* stageHost() const;
     [[nodiscard]] double progress() const { return m_progress; }
     // Whether the look currently draws through the item's layer.
     [[nodiscard]] bool drawsLook() const { return m_layerOwned; }
@@ -116,6 +123,11 @@ signals:
 
 private:
     friend class FocusStageWatch;
+    friend class FocusStageHost;
+    // Places every stage made so far (see above); at once for later ones.
+    static void awaken();
+    void watchItem();
+    void forget();
     // An item at or above this one has a new parent.
     void ancestryChanged();
     void makeMotion();
@@ -134,6 +146,8 @@ private:
     // The watch of the attachee's item, shared with the stages above and
     // below it; none once the item has gone.
     FocusStageWatch* m_watch = nullptr;
+    // Its place among the stages waiting to be placed; -1 once placed.
+    qsizetype m_waiting = -1;
     QPointer<FocusStageHost> m_host;
     // Counted among the stages that name a host.
     bool m_namesHost = false;

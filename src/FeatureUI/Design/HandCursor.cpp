@@ -1,6 +1,9 @@
 #include "FeatureUI/Design/HandCursor.h"
 
 #include <QCursor>
+#include <QLocale>
+#include <QMetaObject>
+#include <QMetaProperty>
 #include <QQuickItem>
 
 namespace vantle {
@@ -8,6 +11,18 @@ namespace vantle {
 HandCursor::HandCursor(QObject* parent)
     : QObject(parent)
 { }
+
+void HandCursor::classBegin()
+{
+    // Set before the control is parented or completed, so neither looks
+    // through its ancestors.
+    QObject* control = parent();
+    if (!control)
+        return;
+    const QMetaObject* meta = control->metaObject();
+    if (const int locale = meta->indexOfProperty("locale"); locale >= 0)
+        meta->property(locale).write(control, QLocale());
+}
 
 void HandCursor::componentComplete()
 {

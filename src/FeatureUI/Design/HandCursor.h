@@ -10,6 +10,12 @@ namespace vantle {
 // enabled and visible: the item's own cursor, with none of a pointer
 // handler's hover tracking. For controls made in great numbers, where a
 // `HoverHandler` only for the cursor would cost more than the rest.
+//
+// Declared in a control, it also gives the control the application's
+// locale as it is made. A control with none of its own looks for one by
+// asking every item above it for a `locale` property by name, once when it
+// is parented and again when it is completed; no window or view sets one,
+// so the answer is always the application's.
 class HandCursor : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -19,7 +25,7 @@ class HandCursor : public QObject, public QQmlParserStatus
 public:
     explicit HandCursor(QObject* parent = nullptr);
 
-    void classBegin() override { }
+    void classBegin() override;
     void componentComplete() override;
 };
 

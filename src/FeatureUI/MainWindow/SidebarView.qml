@@ -371,7 +371,6 @@ Item {
             textFormat: Text.PlainText
             font.family: root.theme.typography.handwritingFamily
             font.pointSize: root.theme.typography.baseSize * 1.75
-            fontSizeMode: Text.Fit
             minimumPointSize: root.theme.typography.baseSize * 1.75 * 0.75
             maximumLineCount: 4
             lineHeightMode: Text.FixedHeight
@@ -381,6 +380,14 @@ Item {
             color: "white"
             // Not in the accessibility tree: a Text is in it only once it
             // is given Accessible properties.
+
+            // It shrinks to fit its width (Text.Fit), set once it is made:
+            // a Text given its fitting mode while it is made fits itself
+            // when completed and once more when polished (each fit is a
+            // dozen layouts); set afterwards, it is laid out once at its
+            // full size and fitted once, when polished, before its first
+            // frame.
+            Component.onCompleted: taglineText.fontSizeMode = Text.Fit
         }
     }
 }

@@ -115,6 +115,12 @@ Item {
             Navigation.section = Navigation.Notes;
             verify(child(sidebar, "sidebarTagline").visible);
             compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
+            // Too wide at its own size, it shrinks towards the sidebar's
+            // width, no smaller than its minimum.
+            const tagline = child(sidebar, "sidebarTagline");
+            compare(tagline.fontSizeMode, Text.Fit);
+            tryVerify(() => tagline.fontInfo.pointSize < tagline.font.pointSize);
+            verify(tagline.fontInfo.pointSize >= tagline.minimumPointSize);
             // Clicking the selected row assigns it again (which ends focus mode).
             Navigation.focusModeActive = true;
             mouseClick(row("notes"));
