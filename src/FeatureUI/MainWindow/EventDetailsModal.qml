@@ -50,8 +50,8 @@ Item {
 
     Behavior on presence {
         NumberAnimation {
-            duration: Motion.duration(eventDetails.view.paletteAnimation)
-            easing: Motion.easing(eventDetails.view.paletteAnimation)
+            duration: Motion.duration(eventDetails.view.paletteAnimation())
+            easing: Motion.easing(eventDetails.view.paletteAnimation())
         }
     }
 
@@ -104,8 +104,8 @@ Item {
         property: "entering"
         from: 0
         to: 1
-        duration: Motion.duration(eventDetails.view.paletteAnimation)
-        easing: Motion.easing(eventDetails.view.paletteAnimation)
+        duration: Motion.duration(eventDetails.view.paletteAnimation())
+        easing: Motion.easing(eventDetails.view.paletteAnimation())
     }
 
     // Also run once made: it is made with the first request, whose card it

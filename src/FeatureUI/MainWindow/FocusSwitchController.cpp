@@ -88,6 +88,7 @@ FocusSwitchController::FocusSwitchController(Seams seams, QObject* parent)
     connect(m_seams.defaults, &UserDefaults::changed, this, &FocusSwitchController::preferenceChanged);
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &FocusSwitchController::prepareForTermination);
+    connect(this, &FocusSwitchController::showsFocusPageChanged, this, &FocusSwitchController::applyMinimumSize);
 }
 
 FocusSwitchController::~FocusSwitchController()
@@ -278,6 +279,36 @@ void FocusSwitchController::setWindow(QQuickWindow* window)
 {
     m_seams.frames->setWindow(window);
     m_seams.frames->setHidesFromScreenCapture(readDefault(*m_seams.defaults, PreferenceKey::notchHidesFromScreenCapture));
+}
+
+void FocusSwitchController::setView(QQuickItem* view)
+{
+    if (view == m_view)
+        return;
+    if (m_view)
+        disconnect(m_view, &QQuickItem::windowChanged, this, &FocusSwitchController::viewWindowChanged);
+    m_view = view;
+    if (view)
+        connect(view, &QQuickItem::windowChanged, this, &FocusSwitchController::viewWindowChanged);
+    emit viewChanged();
+    if (view && view->window())
+        viewWindowChanged(view->window());
+}
+
+void FocusSwitchController::viewWindowChanged(QQuickWindow* window)
+{
+    m_window = window;
+    setWindow(window);
+    applyMinimumSize();
+}
+
+// The window manager refuses smaller sizes.
+void FocusSwitchController::applyMinimumSize()
+{
+    if (!m_window)
+        return;
+    m_window->setMinimumWidth(minimumWidth());
+    m_window->setMinimumHeight(minimumHeight());
 }
 
 void FocusSwitchController::prepareForTermination()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,13 @@ class FocusSwitchController : public QObject
     // The stage of the window's content: when set, it gives the schedules and
     // receives the stage's visibility and delays.
     Q_PROPERTY(vantle::FocusStageHost* stageHost READ stageHost WRITE setStageHost NOTIFY stageHostChanged FINAL)
+    // The window's content: the controller follows the window it is shown in
+    // and keeps that window's minimum size to what the shown content needs.
+    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged FINAL)
+    // The smallest window the shown content fits: the shell's or the focus
+    // page's. Native decorations stay, so no title bar lies over the content.
+    Q_PROPERTY(int minimumWidth READ minimumWidth NOTIFY showsFocusPageChanged FINAL)
+    Q_PROPERTY(int minimumHeight READ minimumHeight NOTIFY showsFocusPageChanged FINAL)
 
 public:
     struct Seams {
@@ -69,6 +77,10 @@ public:
     [[nodiscard]] bool switching() const { return m_switching; }
     [[nodiscard]] FocusStageHost* stageHost() const { return m_stageHost; }
     void setStageHost(FocusStageHost* host);
+    [[nodiscard]] QQuickItem* view() const { return m_view; }
+    void setView(QQuickItem* view);
+    [[nodiscard]] int minimumWidth() const { return m_showsFocusPage ? 200 : 900; }
+    [[nodiscard]] int minimumHeight() const { return m_showsFocusPage ? 260 : 600; }
 
     // Starts a switch toward the focus page (true) or the shell; returns at once.
     Q_INVOKABLE void switchFocus(bool target);
@@ -83,6 +95,7 @@ signals:
     void stageScheduleChanged();
     void switchingChanged();
     void stageHostChanged();
+    void viewChanged();
 
 private:
     QCoro::Task<void> runPlain(bool target, quint64 generation);
@@ -93,6 +106,8 @@ private:
     void setStageVisible(bool visible);
     void setSchedule(FocusStageSchedule schedule);
     void setSwitching(bool switching);
+    void viewWindowChanged(QQuickWindow* window);
+    void applyMinimumSize();
     [[nodiscard]] bool cancelled(quint64 generation) const { return generation != m_generation; }
     [[nodiscard]] bool reduceMotion() const;
     [[nodiscard]] double volume() const;
@@ -101,6 +116,8 @@ private:
 
     Seams m_seams;
     QPointer<FocusStageHost> m_stageHost;
+    QPointer<QQuickItem> m_view;
+    QPointer<QQuickWindow> m_window;
     bool m_showsFocusPage = false;
     bool m_swapAnimated = false;
     bool m_stageVisible = true;

@@ -40,24 +40,26 @@ Item {
     property Component timerPill: null
     property bool timerActive: false
 
-    // Native decorations stay, so no title bar lies over the content.
-    readonly property real titleBarHeight: 0
-    readonly property bool showsFocusPage: focusSwitch.showsFocusPage
-    readonly property real minimumWidth: showsFocusPage ? 200 : 900
-    readonly property real minimumHeight: showsFocusPage ? Math.max(0, 260 - titleBarHeight) : 600
     readonly property bool blurred: blurredForPalette && root.commandPalette !== null && !Theme.materials.isSolid
-    readonly property var page: pageLoader.item
-    readonly property var hostWindow: Window.window
+    readonly property alias page: pageLoader.item
     property bool blurredForPalette: false
     property real blurRadius: blurredForPalette ? 10 : 0
-    // The content layer's blur, made with the first blur.
+    // The content layer's blur and the layer itself, made with the first
+    // blur: most runs never open the palette.
     property Component contentBlur: null
     onBlurredChanged: {
-        if (root.blurred && !root.contentBlur)
+        if (root.blurred && !root.contentBlur) {
             root.contentBlur = Qt.createComponent("WindowBlur.qml");
+            content.layer.effect = root.contentBlur;
+            content.layer.enabled = Qt.binding(() => root.blurred && root.blurRadius > 0);
+        }
     }
 
-    readonly property var paletteAnimation: Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16)
+    // The curve of the palette's blur, also the event-details modal's fade:
+    // read when either runs, not worked out with the window.
+    function paletteAnimation(): var {
+        return Theme.motion.reduceMotion ? Theme.motion.quick : Motion.curve(Easing.OutCubic, 0.16);
+    }
     readonly property alias focusSwitch: focusSwitch
     readonly property alias focusStage: stage
     readonly property alias windowModel: windowModel
@@ -72,9 +74,11 @@ Item {
 
     objectName: "mainWindowView"
 
+    // Follows the window the view is shown in and keeps its minimum size.
     FocusSwitchController {
         id: focusSwitch
         stageHost: stage
+        view: root
     }
     // The stage of the focus switch: every staged view of the content hides
     // and reveals with it.
@@ -83,35 +87,6 @@ Item {
     }
     MainWindowModel {
         id: windowModel
-        onEditorSheetChanged: root.sheetsFor(editorSheetKind !== "")?.presentEditorSheet()
-        onEventDetailsChanged: root.showEventDetails()
-    }
-
-    // The window manager refuses smaller sizes.
-    function applyMinimumSize() {
-        if (!root.hostWindow)
-            return;
-        root.hostWindow.minimumWidth = root.minimumWidth;
-        root.hostWindow.minimumHeight = root.minimumHeight;
-    }
-    onHostWindowChanged: {
-        focusSwitch.setWindow(root.hostWindow);
-        root.applyMinimumSize();
-    }
-    onMinimumWidthChanged: applyMinimumSize()
-    onMinimumHeightChanged: applyMinimumSize()
-
-    // The navigation's and the services' changes this view answers,
-    // connected for as long as the view lives (a handler on the view rather
-    // than a Connections object each: the window makes none of them).
-    function followNavigation() {
-        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
-        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation,
-            () => root.blurredForPalette = Navigation.commandPaletteVisible));
-        Navigation.sectionChanged.connect(root, root.reloadPage);
-        // A view already torn down (its ids gone) until it is deleted lets
-        // the services' signal pass.
-        Services.pendingUndoConflictChanged.connect(root, () => root?.sheetsFor(Services.hasPendingUndoConflict)?.presentConflict());
     }
 
     // The cross-fade between the shell and the focus page: one value both
@@ -135,30 +110,6 @@ Item {
         }
     }
 
-    function pageFor(section: int): var {
-        if (section === Navigation.Settings)
-            return root.settingsPage;
-        const page = root.pages[Navigation.rawValue(section)];
-        return page === undefined ? null : page;
-    }
-
-    function reloadPage() {
-        pageLoader.sourceComponent = null;
-        pageLoader.source = "";
-        const page = root.pageFor(Navigation.section);
-        if (root.isAddress(page))
-            pageLoader.source = page;
-        else
-            pageLoader.sourceComponent = page;
-    }
-
-    function isAddress(page: var): bool {
-        return typeof page === "string";
-    }
-
-    onPagesChanged: reloadPage()
-    onSettingsPageChanged: reloadPage()
-
     CanvasBackground {
         anchors.fill: parent
     }
@@ -169,8 +120,6 @@ Item {
         anchors.fill: parent
         enabled: !focusSwitch.switching
         FocusStage.host: stage
-        layer.enabled: root.blurred && root.blurRadius > 0
-        layer.effect: root.contentBlur
 
         Item {
             id: shell
@@ -188,7 +137,8 @@ Item {
                 height: parent.height - y - Theme.layout.windowInset
             }
 
-            Column {
+            // The top bar, the banner and the page, one under the other.
+            Item {
                 id: contentColumn
                 objectName: "contentColumn"
                 x: sidebar.visible ? sidebar.x + sidebar.width : 0
@@ -206,6 +156,7 @@ Item {
                 Loader {
                     id: banner
                     objectName: "whatsNewBannerSlot"
+                    y: topBar.height
                     width: parent.width
                     height: banner.item ? (banner.item as Item).implicitHeight : 0
                     active: Services.whatsNewQuietVersion !== "" || root.bannerSliding
@@ -214,6 +165,7 @@ Item {
                 Item {
                     id: pageArea
                     objectName: "pageArea"
+                    y: banner.y + banner.height
                     width: parent.width
                     height: Math.max(0, parent.height - topBar.height - banner.height)
                     FocusStage.staged: true
@@ -236,8 +188,8 @@ Item {
             anchors.fill: parent
             active: focusSwitch.showsFocusPage || opacity > 0
             opacity: root.focusPresence
-            sourceComponent: root.isAddress(root.focusPage) ? null : root.focusPage
-            source: root.isAddress(root.focusPage) ? root.focusPage : ""
+            sourceComponent: typeof root.focusPage === "string" ? null : root.focusPage
+            source: typeof root.focusPage === "string" ? root.focusPage : ""
         }
     }
 
@@ -246,21 +198,10 @@ Item {
     // never see, and then handed every change.
     property QtObject sheets: null
 
-    function sheetsFor(wanted: bool): var {
-        if (!root.sheets && wanted)
-            root.sheets = Qt.createComponent("MainWindowSheets.qml").createObject(root, { "view": root });
-        return root.sheets;
-    }
-
     // The event-details modal (EventDetailsModal.qml), made with the first
     // event shown, which most runs never ask for, and kept. It lies under
     // the overlays declared below, which stand above it by their `z`.
     property Item eventDetailsModal: null
-
-    function showEventDetails() {
-        if (!root.eventDetailsModal && windowModel.eventDetailsKey !== "")
-            root.eventDetailsModal = Qt.createComponent("EventDetailsModal.qml").createObject(root, { "view": root }) as Item;
-    }
 
     // The toast, made with the first one and gone once the last has left:
     // most of a run shows none, and the first frame neither makes nor
@@ -290,9 +231,49 @@ Item {
         sourceComponent: root.confetti
     }
 
+    // What the view does lives in this handler's closures, not in functions
+    // of the view: each function or handler of the view is a member of its
+    // type, which every engine builds with the window.
     Component.onCompleted: {
-        followNavigation();
-        applyMinimumSize();
+        // The page of the current section: the settings page, or the
+        // section's own by its raw value (none: only the canvas shows); a
+        // text is the address of its file.
+        const reloadPage = () => {
+            pageLoader.sourceComponent = null;
+            pageLoader.source = "";
+            const section = Navigation.section;
+            const page = section === Navigation.Settings ? root.settingsPage : root.pages[Navigation.rawValue(section)];
+            if (typeof page === "string")
+                pageLoader.source = page;
+            else
+                pageLoader.sourceComponent = page ?? null;
+        };
+        const sheetsFor = wanted => {
+            if (!root.sheets && wanted)
+                root.sheets = Qt.createComponent("MainWindowSheets.qml").createObject(root, { "view": root });
+            return root.sheets;
+        };
+        const showEventDetails = () => {
+            if (!root.eventDetailsModal && windowModel.eventDetailsKey !== "")
+                root.eventDetailsModal = Qt.createComponent("EventDetailsModal.qml").createObject(root, { "view": root }) as Item;
+        };
+        // The changes this view answers, connected for as long as the view
+        // lives (rather than a Connections object each: the window makes
+        // none of them).
+        root.pagesChanged.connect(root, reloadPage);
+        root.settingsPageChanged.connect(root, reloadPage);
+        windowModel.editorSheetChanged.connect(root, () => sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet());
+        windowModel.eventDetailsChanged.connect(root, showEventDetails);
+        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
+        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation(),
+            () => root.blurredForPalette = Navigation.commandPaletteVisible));
+        Navigation.sectionChanged.connect(root, reloadPage);
+        // A view already torn down (its ids gone) until it is deleted lets
+        // the services' signal pass.
+        Services.pendingUndoConflictChanged.connect(root, () => {
+            if (root)
+                sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
+        });
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
         sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();

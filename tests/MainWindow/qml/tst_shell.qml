@@ -152,7 +152,9 @@ Item {
             // Another event replaces the card.
             const cardA = card.item;
             ShellTest.setSheet("eventDetails", "event-b");
+            verify(card.entering < 1, "the new card enters on the palette's curve");
             tryVerify(() => card.item && card.item !== cardA && card.item.itemKey === "event-b");
+            tryCompare(card, "entering", 1);
 
             // A tap on the card keeps the modal; one on the scrim closes it.
             mouseClick(view, view.width / 2, view.height / 2);
@@ -297,23 +299,26 @@ Item {
         }
 
         function test_minimumSizesFollowTheFocusPage() {
-            compare(view.minimumWidth, 900);
-            compare(view.minimumHeight, 600);
+            compare(view.focusSwitch.minimumWidth, 900);
+            compare(view.focusSwitch.minimumHeight, 600);
             compare(view.Window.window.minimumWidth, 900);
             ShellTest.setBoolPreference("focus.switchAnimates", false);
             Navigation.focusModeActive = true;
             tryCompare(view.focusSwitch, "showsFocusPage", true);
             tryCompare(view.focusSwitch, "switching", false);
             verify(child(view, "windowContent").enabled);
-            compare(view.minimumWidth, 200);
-            compare(view.minimumHeight, 260);
+            compare(view.focusSwitch.minimumWidth, 200);
+            compare(view.focusSwitch.minimumHeight, 260);
+            compare(view.Window.window.minimumWidth, 200);
+            compare(view.Window.window.minimumHeight, 260);
             // The page and the shell swap places: one shows, the other is gone.
             tryCompare(child(view, "shell"), "visible", false);
             compare(child(view, "focusPageSlot").opacity, 1);
             Navigation.focusModeActive = false;
             tryCompare(view.focusSwitch, "showsFocusPage", false);
             tryCompare(view.focusSwitch, "switching", false);
-            compare(view.minimumWidth, 900);
+            compare(view.focusSwitch.minimumWidth, 900);
+            compare(view.Window.window.minimumWidth, 900);
             tryCompare(child(view, "shell"), "opacity", 1);
             verify(child(view, "shell").visible);
             compare(child(view, "focusPageSlot").opacity, 0);
