@@ -28,21 +28,13 @@ Item {
     // The quote shows only when its whole line fits in what the search field
     // (at its narrowest) and the rest of the cluster leave.
     readonly property real quoteRoom: width - leadingPad - trailingPad - 260 - 4 * spacing - fixedCluster.width
-    readonly property bool quoteFits: quoteWanted && quoteMetrics.advanceWidth <= quoteRoom
+    readonly property bool quoteFits: quoteWanted && quote.implicitWidth <= quoteRoom
     // The search field takes its width first (260 to 480); the two spacers
     // share what is left.
     readonly property real fieldRoom: bar.width - cluster.width - 3 * spacing
 
     objectName: "topBarView"
     implicitHeight: Math.max(Theme.layout.topBarHeight, Theme.layout.windowInset + Theme.metrics.rowHeight + 6)
-
-    TextMetrics {
-        id: quoteMetrics
-        text: root.quoteText
-        font.family: Theme.typography.callout.family
-        font.pointSize: Theme.typography.callout.pointSize
-        font.italic: true
-    }
 
     Item {
         id: bar
@@ -54,7 +46,11 @@ Item {
         CommandSearchField {
             id: search
             objectName: "commandSearchField"
-            prompt: qsTr("Ask, create, find anything\u2026")
+            // The bar has no width until the window sizes the view it was
+            // made in: the prompt waits for it, so it is laid out (and
+            // elided) once, at the width it shows, not first at the field's
+            // narrowest.
+            prompt: bar.width > 0 ? qsTr("Ask, create, find anything\u2026") : ""
             width: Math.max(260, Math.min(480, root.fieldRoom))
             x: Math.max(0, (root.fieldRoom - width) / 2) + root.spacing
             anchors.verticalCenter: parent.verticalCenter
@@ -112,7 +108,9 @@ Item {
                     }
                 }
 
-                AppearanceToggleButton {
+                ShellIconButton {
+                    objectName: "appearanceToggleButton"
+                    togglesAppearance: true
                     FocusStage.staged: true
                 }
 

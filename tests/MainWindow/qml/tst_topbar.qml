@@ -67,6 +67,10 @@ Item {
             verify(Navigation.commandPaletteVisible);
             const field = child(bar, "commandSearchField");
             verify(field.width >= 260 && field.width <= 480);
+            // The prompt, made before the bar had its width, shows once it
+            // has one; it is also the field's accessibility label.
+            compare(child(field, "searchPrompt").text, "Ask, create, find anything…");
+            compare(field.text, "Ask, create, find anything…");
         }
 
         function test_settingsButtonToggles() {
