@@ -239,6 +239,8 @@ Item {
         // section's own by its raw value (none: only the canvas shows); a
         // text is the address of its file.
         const reloadPage = () => {
+            if (!root)
+                return;
             pageLoader.sourceComponent = null;
             pageLoader.source = "";
             const section = Navigation.section;
@@ -259,17 +261,19 @@ Item {
         };
         // The changes this view answers, connected for as long as the view
         // lives (rather than a Connections object each: the window makes
-        // none of them).
+        // none of them). A view already torn down (its ids gone) until it is
+        // deleted still hears the navigation's and the services' signals, so
+        // those answers check it first.
         root.pagesChanged.connect(root, reloadPage);
         root.settingsPageChanged.connect(root, reloadPage);
         windowModel.editorSheetChanged.connect(root, () => sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet());
         windowModel.eventDetailsChanged.connect(root, showEventDetails);
-        Navigation.focusModeActiveChanged.connect(root, () => focusSwitch.switchFocus(Navigation.focusModeActive));
-        Navigation.commandPaletteVisibleChanged.connect(root, () => Transaction.animate(root.paletteAnimation(),
-            () => root.blurredForPalette = Navigation.commandPaletteVisible));
+        Navigation.focusModeActiveChanged.connect(root, () => root?.focusSwitch.switchFocus(Navigation.focusModeActive));
+        Navigation.commandPaletteVisibleChanged.connect(root, () => {
+            if (root)
+                Transaction.animate(root.paletteAnimation(), () => root.blurredForPalette = Navigation.commandPaletteVisible);
+        });
         Navigation.sectionChanged.connect(root, reloadPage);
-        // A view already torn down (its ids gone) until it is deleted lets
-        // the services' signal pass.
         Services.pendingUndoConflictChanged.connect(root, () => {
             if (root)
                 sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
