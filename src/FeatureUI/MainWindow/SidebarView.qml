@@ -193,6 +193,7 @@ Item {
         // 35 %, worked out once for each size and drawn as a plain texture.
         FadedArtwork {
             id: artwork
+            objectName: "sidebarArtwork"
             width: parent.width
             height: parent.height * 0.52
             y: parent.height - height + parent.height * 0.1

@@ -216,6 +216,12 @@ Item {
             mouseMove(sidebar, sidebar.width + 20, 10);
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
             verify(child(sidebar, "sidebarTagline").font.family === Theme.typography.handwritingFamily);
+            // The artwork is the dark theme's, not the window's.
+            const artwork = child(sidebar, "sidebarArtwork");
+            const darkName = r.ThemeScope.theme.artwork.name("sidebar");
+            verify(darkName !== "");
+            verify(darkName !== Theme.artwork.name("sidebar"), "the light theme's sidebar artwork differs");
+            compare(String(artwork.source), "image://artwork/" + darkName);
         }
     }
 }
