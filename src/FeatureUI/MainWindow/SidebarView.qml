@@ -423,7 +423,15 @@ Item {
             textFormat: Text.PlainText
             font.family: root.theme.typography.handwritingFamily
             font.pointSize: root.theme.typography.baseSize * 1.75
-            minimumPointSize: root.theme.typography.baseSize * 1.75 * 0.75
+            // The fit searches sizes from the full one down to this floor,
+            // laying the text out at each size it tries: the floor is the
+            // size the width allows if the text scaled evenly with its size
+            // (its natural width at full size is its implicit width), less
+            // two points for the glyphs that do not, and never under three
+            // quarters of the full size. The fitted size is the same, found
+            // in fewer layouts.
+            minimumPointSize: Math.max(root.theme.typography.baseSize * 1.75 * 0.75,
+                implicitWidth > 0 ? Math.floor(font.pointSize * width / implicitWidth) - 2 : 0)
             maximumLineCount: 4
             lineHeightMode: Text.FixedHeight
             lineHeight: root.theme.typography.baseSize * 1.75 * 1.2 - 2

@@ -194,6 +194,48 @@ Item {
             tryCompare(tip.item.ToolTip.toolTip, "visible", false);
         }
 
+        // The fit searches only the sizes near the one the width allows: it
+        // finds what a search from the smallest allowed size finds.
+        Component {
+            id: fullSearch
+            Text {
+                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
+                maximumLineCount: 4
+                lineHeightMode: Text.FixedHeight
+            }
+        }
+        function test_taglineFitsAsAFullSearchWould() {
+            const tagline = child(sidebar, "sidebarTagline");
+            const reference = createTemporaryObject(fullSearch, root, {
+                "font": tagline.font,
+                "lineHeight": tagline.lineHeight,
+                "minimumPointSize": Theme.typography.baseSize * 1.75 * 0.75
+            });
+            reference.fontSizeMode = Text.Fit;
+            const sections = [Navigation.Home, Navigation.Calendar, Navigation.Reminders, Navigation.Notes, Navigation.Contacts,
+                Navigation.Clipboard, Navigation.LinkedItems, Navigation.RecentlyEdited, Navigation.Trash];
+            let fitted = 0;
+            for (const section of sections) {
+                Navigation.section = section;
+                if (!tagline.visible)
+                    continue;
+                for (const width of [tagline.width, 150, 90]) {
+                    tagline.width = width;
+                    reference.width = width;
+                    reference.text = tagline.text;
+                    tagline.forceLayout();
+                    reference.forceLayout();
+                    compare(tagline.fontInfo.pointSize, reference.fontInfo.pointSize, tagline.text + " at " + width);
+                    compare(tagline.contentWidth, reference.contentWidth, tagline.text + " at " + width);
+                    if (reference.fontInfo.pointSize < reference.font.pointSize)
+                        ++fitted;
+                }
+            }
+            tagline.width = Qt.binding(() => tagline.parent.width);
+            verify(fitted > 0, "some tagline shrinks to fit");
+        }
+
         // The window light, the sidebar's subtree dark: its rows, its tooltip
         // and its artwork take the dark tokens; the tagline is handwritten.
         function test_subtreeIsDarkWhileTheWindowIsLight() {
