@@ -19,6 +19,15 @@ Item {
     }
     Component { id: card; GlassCard { Rectangle { implicitWidth: 100; implicitHeight: 40 } } }
     Component { id: keyCap; KeyCap {} }
+    Component {
+        id: glass
+        VantleGlass {
+            Rectangle { implicitWidth: 120; implicitHeight: 30 }
+            Rectangle { implicitWidth: 300; implicitHeight: 300 }
+        }
+    }
+    Component { id: emptyGlass; VantleGlass {} }
+    SystemPalette { id: palette }
     Component { id: chip; TagChip {} }
     Component {
         id: staged
@@ -130,6 +139,40 @@ Item {
             // The border lies inside the card: its outer edge is the card's width.
             const border = findChild(c, "cardBorder");
             compare(border.width, c.width);
+        }
+
+        // The glass takes its first child's implicit size and rounds to half
+        // its shorter side; its fill is the palette's window at 72 % and its
+        // hairline 8 % of the foreground over that, the formula written out
+        // here as the glass has always drawn it.
+        function test_glassSizeAndColours_data() {
+            return [
+                { tag: "palette", foreground: undefined },
+                { tag: "accent", foreground: Theme.colors.accent },
+                { tag: "white", foreground: "#ffffff" }
+            ];
+        }
+        function test_glassSizeAndColours(data) {
+            const g = createTemporaryObject(glass, root, data.foreground === undefined ? {} : { foreground: data.foreground });
+            compare(g.implicitWidth, 120);
+            compare(g.implicitHeight, 30);
+            compare(g.radius, 15);
+            g.width = 40;
+            g.height = 60;
+            compare(g.radius, 20);
+            const empty = createTemporaryObject(emptyGlass, root);
+            compare(empty.implicitWidth, 0);
+            compare(empty.implicitHeight, 0);
+
+            verify(Qt.colorEqual(g.foreground, data.foreground === undefined ? palette.windowText : data.foreground), g.foreground);
+            const fg = g.foreground;
+            const w = palette.window;
+            const fill = Qt.rgba(w.r, w.g, w.b, 0.72);
+            verify(Qt.colorEqual(g.color, fill), g.color + " vs " + fill);
+            compare(g.border.width, 0.5);
+            const hairline = Qt.rgba((0.08 * fg.r + 0.6624 * w.r) / 0.7424, (0.08 * fg.g + 0.6624 * w.g) / 0.7424,
+                (0.08 * fg.b + 0.6624 * w.b) / 0.7424, 0.7424);
+            verify(Qt.colorEqual(g.border.color, hairline), g.border.color + " vs " + hairline);
         }
 
         function test_keyCapSize() {
