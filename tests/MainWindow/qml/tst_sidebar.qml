@@ -95,23 +95,26 @@ Item {
             // One selection fill for the sidebar, inside the selected row
             // and under its symbol; none while no row is selected.
             const fill = child(sidebar, "rowSelectionFill");
+            // The sidebar's group tells assistive tools which row is selected.
+            const group = child(sidebar, "sidebarGroup");
             Navigation.section = Navigation.Settings;
-            for (const name of ["home", "calendar", "trash"]) {
+            for (const name of ["home", "calendar", "trash"])
                 verify(!row(name).isSelected, name);
-                verify(!row(name).AccessibleHint.selected, name);
-            }
+            compare(group.AccessibleHint.selectedItem, null);
             compare(fill.parent, null);
             verify(!child(sidebar, "sidebarTagline").visible);
             Navigation.section = Navigation.Notes;
             verify(row("notes").isSelected);
-            // What assistive tools read: the title as the row's name, and its selection.
-            compare(row("notes").AccessibleHint.name, "Notes");
-            verify(row("notes").AccessibleHint.selected);
+            // What assistive tools read: the title as the row's name (the
+            // control's own text), and its selection.
+            compare(row("notes").text, "Notes");
+            compare(group.AccessibleHint.selectedItem, row("notes"));
             compare(fill.parent, row("notes"));
             compare(fill.width, row("notes").width);
             verify(fill.z < 0);
             Navigation.section = Navigation.Trash;
             compare(fill.parent, row("trash"));
+            compare(group.AccessibleHint.selectedItem, row("trash"));
             Navigation.section = Navigation.Notes;
             verify(child(sidebar, "sidebarTagline").visible);
             compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
