@@ -309,20 +309,17 @@ Item {
             }
         }
 
-        Item {
+        // Each list is staged as a whole, its gap above it its own padding.
+        Column {
+            id: primaryColumn
+            objectName: "primaryRows"
+            topPadding: root.theme.metrics.space(3)
             width: parent.width
-            height: primaryColumn.height + root.theme.metrics.space(3)
+            spacing: root.theme.metrics.space(1)
             FocusStage.staged: true
-            Column {
-                id: primaryColumn
-                objectName: "primaryRows"
-                y: root.theme.metrics.space(3)
-                width: parent.width
-                spacing: root.theme.metrics.space(1)
-                Repeater {
-                    model: root.windowModel.primarySections
-                    delegate: sectionRow
-                }
+            Repeater {
+                model: root.windowModel.primarySections
+                delegate: sectionRow
             }
         }
 
@@ -378,22 +375,17 @@ Item {
             }
         }
 
-        Item {
-            readonly property bool shown: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
-            visible: shown
+        Column {
+            id: smartColumn
+            objectName: "smartViewRows"
+            visible: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
+            topPadding: root.collapsed ? root.theme.metrics.space(3) : 0
             width: parent.width
-            height: shown ? smartColumn.height + (root.collapsed ? root.theme.metrics.space(3) : 0) : 0
+            spacing: root.theme.metrics.space(1)
             FocusStage.staged: true
-            Column {
-                id: smartColumn
-                objectName: "smartViewRows"
-                y: root.collapsed ? root.theme.metrics.space(3) : 0
-                width: parent.width
-                spacing: root.theme.metrics.space(1)
-                Repeater {
-                    model: root.windowModel.smartViewSections
-                    delegate: sectionRow
-                }
+            Repeater {
+                model: root.windowModel.smartViewSections
+                delegate: sectionRow
             }
         }
     }
