@@ -258,7 +258,6 @@ Item {
                 id: toggle
                 // Follows the pointer with the theme's quick animation.
                 property real hoverAmount: toggle.hovered ? 1 : 0
-                readonly property string toolTip: root.collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
 
                 objectName: "sidebarToggleButton"
                 y: root.theme.metrics.space(3)
@@ -281,7 +280,7 @@ Item {
                 hoverEnabled: true
                 HoverToolTip {
                     objectName: "toggleToolTip"
-                    text: toggle.toolTip
+                    text: root.collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
                     shown: toggle.hovered
                 }
 
@@ -337,9 +336,10 @@ Item {
                 objectName: "smartViewsHeader"
                 y: root.theme.metrics.space(5)
                 width: parent.width
-                // Its name, and its folding state as the hint (the control
-                // gives the Button role itself).
-                AccessibleHint.name: qsTr("Smart Views")
+                // Its label, drawn by its own Text: the control gives it as
+                // its name and the Button role itself; its folding state is
+                // the hint.
+                text: qsTr("Smart Views")
                 AccessibleHint.text: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
@@ -351,7 +351,7 @@ Item {
                     id: headerText
                     x: root.theme.metrics.space(3)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Smart Views")
+                    text: smartHeader.text
                     font: root.theme.typography.callout
                     color: root.theme.colors.sidebarTextSecondary
                 }

@@ -59,14 +59,15 @@ Item {
                 compare(r.height, Theme.metrics.rowHeight + 4, name);
             }
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.toolTip, "Expand Sidebar");
+            compare(child(sidebar, "toggleToolTip").text, "Expand Sidebar");
             compare(toggle.text, "Expand sidebar");
         }
 
         function test_foldedGroupKeepsItsHeader() {
             const header = child(sidebar, "smartViewsHeader");
             verify(header.visible);
-            compare(header.AccessibleHint.name, "Smart Views");
+            // Its name is the control's own text.
+            compare(header.text, "Smart Views");
             compare(header.AccessibleHint.text, "Expanded");
             // Under a busy machine the sidebar may still be settling: click once it is drawn.
             waitForRendering(sidebar);
@@ -135,7 +136,7 @@ Item {
 
         function test_togglingFlipsTheNavigationFlag() {
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.toolTip, "Collapse Sidebar");
+            compare(child(sidebar, "toggleToolTip").text, "Collapse Sidebar");
             // A click beside the symbol, on the padding, toggles as well.
             mouseClick(toggle, 2, toggle.height / 2);
             verify(Navigation.sidebarCollapsed);
