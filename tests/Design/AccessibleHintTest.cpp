@@ -112,3 +112,64 @@ TEST(AccessibleHint, GivesOnlyWhatIsSetAndKeepsTheControlsOwn)
     EXPECT_EQ(rowRead->text(QAccessible::Name), QStringLiteral("Calendar"));
     QAccessible::setActive(false);
 }
+
+// A list's one hint marks its selected row: each row reads as selected only
+// while it is the one named (and keeps the role it gives itself), and a
+// change made while accessibility is off is right once it is on again.
+TEST(AccessibleHint, MarksTheSelectedItemOfAGroup)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Templates as T
+        import Vantle.Design
+        Column {
+            property alias first: first
+            property alias second: second
+            // 1 the first row, 2 the second, 0 none.
+            property int current: 1
+            AccessibleHint.role: Accessible.Grouping
+            AccessibleHint.selectedItem: current === 1 ? first : current === 2 ? second : null
+            T.AbstractButton { id: first; width: 100; height: 20 }
+            T.AbstractButton { id: second; width: 100; height: 20 }
+        })",
+        QUrl(QStringLiteral("qrc:/test/Selection.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* first = root->property("first").value<QObject*>();
+    auto* second = root->property("second").value<QObject*>();
+    EXPECT_EQ(accessibleOf(first), nullptr);
+    EXPECT_EQ(accessibleOf(second), nullptr);
+
+    QAccessible::setActive(true);
+    QAccessibleInterface* firstRead = QAccessible::queryAccessibleInterface(first);
+    QAccessibleInterface* secondRead = QAccessible::queryAccessibleInterface(second);
+    ASSERT_TRUE(firstRead);
+    ASSERT_TRUE(secondRead);
+    EXPECT_EQ(firstRead->role(), QAccessible::Button);
+    EXPECT_TRUE(firstRead->state().selected);
+    EXPECT_FALSE(secondRead->state().selected);
+
+    struct Step {
+        int current;
+        bool firstSelected;
+        bool secondSelected;
+    };
+    // Each step is applied with accessibility on, then again from off (the
+    // hint catches up when it is turned on).
+    for (const bool whileOff : { false, true }) {
+        for (const Step& step : { Step { 2, false, true }, Step { 0, false, false }, Step { 1, true, false } }) {
+            if (whileOff)
+                QAccessible::setActive(false);
+            root->setProperty("current", step.current);
+            if (whileOff)
+                QAccessible::setActive(true);
+            EXPECT_EQ(firstRead->state().selected, step.firstSelected) << step.current << " off: " << whileOff;
+            EXPECT_EQ(secondRead->state().selected, step.secondSelected) << step.current << " off: " << whileOff;
+        }
+    }
+    EXPECT_EQ(secondRead->role(), QAccessible::Button);
+    QAccessible::setActive(false);
+}

@@ -5,6 +5,20 @@
 
 namespace vantle {
 
+namespace {
+
+// The item's Accessible attached object (Qt Quick's, by the name QML
+// registers it under), made if `make` and missing.
+QObject* accessibleOf(QObject* item, bool make)
+{
+    static const QMetaObject* const accessible = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!accessible || !item)
+        return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, accessible), make);
+}
+
+} // namespace
+
 AccessibleHint::AccessibleHint(QObject* owner)
     : QObject(owner)
 {
@@ -49,6 +63,27 @@ void AccessibleHint::setSelected(bool selected)
         emit selectedChanged();
 }
 
+void AccessibleHint::setSelectedItem(QObject* item)
+{
+    if (m_selectedItem == item)
+        return;
+    m_selectedItem = item;
+    if (m_active || QAccessible::isActive())
+        markSelectedItem();
+    emit selectedItemChanged();
+}
+
+void AccessibleHint::markSelectedItem()
+{
+    if (m_marked && m_marked != m_selectedItem) {
+        if (QObject* previous = accessibleOf(m_marked, false))
+            previous->setProperty("selected", false);
+    }
+    m_marked = m_selectedItem;
+    if (QObject* current = accessibleOf(m_selectedItem, true))
+        current->setProperty("selected", true);
+}
+
 void AccessibleHint::forward(Given given, const char* property, const QVariant& value)
 {
     m_given |= given;
@@ -60,20 +95,19 @@ void AccessibleHint::forward(Given given, const char* property, const QVariant& 
 
 void AccessibleHint::accessibilityActiveChanged(bool active)
 {
-    if (active)
-        apply();
+    m_active = active;
+    if (!active)
+        return;
+    apply();
+    if (m_selectedItem || m_marked)
+        markSelectedItem();
 }
 
 void AccessibleHint::apply()
 {
-    QObject* owner = parent();
-    if (m_accessible || !owner)
+    if (m_accessible || !m_given)
         return;
-    // Qt Quick's Accessible attached type, by the name QML registers it under.
-    static const QMetaObject* const accessible = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
-    if (!accessible)
-        return;
-    m_accessible = qmlAttachedPropertiesObject(owner, qmlAttachedPropertiesFunction(owner, accessible), true);
+    m_accessible = accessibleOf(parent(), true);
     if (!m_accessible)
         return;
     if (m_given & Role)

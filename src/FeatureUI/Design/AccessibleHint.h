@@ -12,7 +12,12 @@ namespace vantle {
 // accessibility on (at once if it is on already):
 // - `AccessibleHint.text`: the hint (the description);
 // - `AccessibleHint.name`, `AccessibleHint.role` (an `Accessible` role) and
-//   `AccessibleHint.selected`, as the Accessible properties of those names.
+//   `AccessibleHint.selected`, as the Accessible properties of those names;
+// - `AccessibleHint.selectedItem`: the one item of a group (typically a row
+//   of the list it is attached to) that reads as selected, null for none;
+//   the item it names before reads as not selected again. One hint for a
+//   list, where a hint on every row would make an attached object and two
+//   bindings for each (a control's name is its own text already).
 // Only what is set is handed over, so a control's own name and role stay
 // its own; later changes follow. Until then no Accessible object is made:
 // Qt Quick announces each one it makes and looks up an accessibility plugin
@@ -27,6 +32,7 @@ class AccessibleHint : public QObject, public QAccessible::ActivationObserver
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
     Q_PROPERTY(int role READ role WRITE setRole NOTIFY roleChanged FINAL)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(QObject* selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged FINAL)
 
 public:
     explicit AccessibleHint(QObject* owner);
@@ -42,6 +48,8 @@ public:
     void setRole(int role);
     [[nodiscard]] bool selected() const { return m_selected; }
     void setSelected(bool selected);
+    [[nodiscard]] QObject* selectedItem() const { return m_selectedItem; }
+    void setSelectedItem(QObject* item);
 
     void accessibilityActiveChanged(bool active) override;
 
@@ -50,6 +58,7 @@ signals:
     void nameChanged();
     void roleChanged();
     void selectedChanged();
+    void selectedItemChanged();
 
 private:
     // What was set, so only that is handed over.
@@ -61,12 +70,20 @@ private:
     // be, accessibility being on).
     void forward(Given given, const char* property, const QVariant& value);
     void apply();
+    // Marks the selected item as selected, and the one marked before (if
+    // another) as not.
+    void markSelectedItem();
 
     QString m_text;
     QString m_name;
     int m_role = QAccessible::NoRole;
     bool m_selected = false;
     unsigned char m_given = 0;
+    QPointer<QObject> m_selectedItem;
+    // The item last marked selected, while accessibility is on.
+    QPointer<QObject> m_marked;
+    // Turned on, as the last activation change said.
+    bool m_active = false;
     // The owner's Accessible attached object, once made.
     QPointer<QObject> m_accessible;
 };

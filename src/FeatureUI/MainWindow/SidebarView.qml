@@ -61,86 +61,93 @@ Item {
     readonly property color rowHoverFill: Qt.rgba(root.theme.colors.sidebarSelection.r, root.theme.colors.sidebarSelection.g,
         root.theme.colors.sidebarSelection.b, root.theme.colors.sidebarSelection.a * 0.45)
 
-    // One section row; it takes its collapsed form from the sidebar's own
-    // flag (root.collapsed).
-    component SidebarRow: PlainHandButton {
-        id: row
+    // One section row, the delegate of both lists; it takes its collapsed
+    // form from the sidebar's own flag (root.collapsed). A plain component,
+    // not a type of its own: each row is then made in the sidebar's own
+    // context, not through one more object creator and context of its own.
+    Component {
+        id: sectionRow
 
-        // The section, as the repeaters hand it over: declared here, not in
-        // each delegate, so both lists make rows of this one type.
-        required property int modelData
-        readonly property bool isSelected: row.modelData === root.currentSection
-        // The title, as the control's own text (drawn by the row's own Text).
-        text: Navigation.title(row.modelData)
+        PlainHandButton {
+            id: row
 
-        objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
-        implicitHeight: root.rowHeight
-        // Its collapsed width (a square). Expanded, a row takes the column's
-        // width, so nothing asks for its title's natural width: asking makes
-        // the Text work out its implicit size as well.
-        implicitWidth: root.rowHeight
-        // What assistive tools read, made only once one turns accessibility
-        // on: the title as its name and whether it is the current section
-        // (the control gives the Button role itself).
-        AccessibleHint.name: row.text
-        AccessibleHint.selected: row.isSelected
-        FocusStage.staged: true
+            // The section, as the repeaters hand it over.
+            required property int modelData
+            readonly property bool isSelected: row.modelData === root.currentSection
+            // Its list's width, or its square centred in it when collapsed (the
+            // list is its parent item; none while a repeater lets it go).
+            width: root.collapsed ? Math.min(implicitWidth, row.parent ? row.parent.width : 0) : (row.parent ? row.parent.width : 0)
+            x: root.collapsed && row.parent ? (row.parent.width - width) / 2 : 0
+            // The title, as the control's own text (drawn by the row's own Text).
+            text: Navigation.title(row.modelData)
 
-        // The button's own hover, not a handler's: the sidebar makes a row
-        // for every section.
-        hoverEnabled: true
-        onClicked: Navigation.section = row.modelData
+            objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
+            implicitHeight: root.rowHeight
+            // Its collapsed width (a square). Expanded, a row takes the column's
+            // width, so nothing asks for its title's natural width: asking makes
+            // the Text work out its implicit size as well.
+            implicitWidth: root.rowHeight
+            // What assistive tools read: the control gives its Button role
+            // and its text (the title) as its name itself, once one turns
+            // accessibility on; the sidebar's group marks the selected row.
+            FocusStage.staged: true
 
-        // Symbol and title are the row's own children, not its content: a
-        // control makes that through deferred creation, which costs each of
-        // the sidebar's rows more than the items themselves. Each takes the
-        // label's opacity (they never overlap). The fill and the tooltip come
-        // from the sidebar (below): a row tells it when it is hovered or
-        // selected.
-        onHoveredChanged: {
-            if (row.hovered)
-                root.hoveredRow = row;
-            else if (root.hoveredRow === row)
-                root.hoveredRow = null;
-        }
-        onIsSelectedChanged: {
-            if (row.isSelected)
-                root.selectedRow = row;
-            else if (root.selectedRow === row)
-                root.selectedRow = null;
-        }
+            // The button's own hover, not a handler's: the sidebar makes a row
+            // for every section.
+            hoverEnabled: true
+            onClicked: Navigation.section = row.modelData
 
-        // Its image centres in the wider box the row lays out.
-        Symbol {
-            id: rowSymbol
-            x: root.collapsed ? (row.width - width) / 2 : root.rowPadding
-            anchors.verticalCenter: parent.verticalCenter
-            width: root.rowSymbolBox
-            height: root.rowSymbolBox
-            opacity: row.isSelected ? 1.0 : 0.88
-            name: Navigation.symbol(row.modelData)
-            pointSize: root.theme.metrics.iconSize
-            color: root.theme.colors.sidebarText
-        }
-        Text {
-            id: rowTitle
-            objectName: "rowTitle"
-            visible: !root.collapsed
-            // Where the expanded row puts it (collapsed, it is hidden).
-            x: root.rowTitleX
-            anchors.verticalCenter: parent.verticalCenter
-            opacity: row.isSelected ? 1.0 : 0.88
-            text: row.text
-            textFormat: Text.PlainText
-            font: row.isSelected ? root.rowSelectedTitleFont : root.rowTitleFont
-            color: root.theme.colors.sidebarText
+            // Symbol and title are the row's own children, not its content: a
+            // control makes that through deferred creation, which costs each of
+            // the sidebar's rows more than the items themselves. Each takes the
+            // label's opacity (they never overlap). The fill and the tooltip come
+            // from the sidebar (below): a row tells it when it is hovered or
+            // selected.
+            onHoveredChanged: {
+                if (row.hovered)
+                    root.hoveredRow = row;
+                else if (root.hoveredRow === row)
+                    root.hoveredRow = null;
+            }
+            onIsSelectedChanged: {
+                if (row.isSelected)
+                    root.selectedRow = row;
+                else if (root.selectedRow === row)
+                    root.selectedRow = null;
+            }
+
+            // Its image centres in the wider box the row lays out.
+            Symbol {
+                id: rowSymbol
+                x: root.collapsed ? (row.width - width) / 2 : root.rowPadding
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.rowSymbolBox
+                height: root.rowSymbolBox
+                opacity: row.isSelected ? 1.0 : 0.88
+                name: Navigation.symbol(row.modelData)
+                pointSize: root.theme.metrics.iconSize
+                color: root.theme.colors.sidebarText
+            }
+            Text {
+                id: rowTitle
+                objectName: "rowTitle"
+                visible: !root.collapsed
+                // Where the expanded row puts it (collapsed, it is hidden).
+                x: root.rowTitleX
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: row.isSelected ? 1.0 : 0.88
+                text: row.text
+                textFormat: Text.PlainText
+                font: row.isSelected ? root.rowSelectedTitleFont : root.rowTitleFont
+                color: root.theme.colors.sidebarText
+            }
         }
     }
 
     // The row under the pointer and the selected row (null: none), kept by
     // the rows themselves.
-    property SidebarRow hoveredRow: null
-    property SidebarRow selectedRow: null
+    property PlainHandButton hoveredRow: null
+    property PlainHandButton selectedRow: null
 
     // The hovered row's tooltip: one for the sidebar, moved to the row.
     HoverToolTip {
@@ -228,11 +235,13 @@ Item {
     // holds every part they read, rather than on the view itself. A view type
     // of its own costs the accessibility plugin lookup Qt makes for every new
     // class name an accessible item has, once per engine. Made only once an
-    // assistive tool turns accessibility on.
+    // assistive tool turns accessibility on; it marks the selected row.
     Column {
         id: column
+        objectName: "sidebarGroup"
         AccessibleHint.role: Accessible.Grouping
         AccessibleHint.name: qsTr("Sidebar")
+        AccessibleHint.selectedItem: root.selectedRow
         x: root.collapsed ? root.theme.metrics.space(1) : root.theme.metrics.space(3)
         width: parent.width - 2 * x
         height: parent.height
@@ -249,7 +258,6 @@ Item {
                 id: toggle
                 // Follows the pointer with the theme's quick animation.
                 property real hoverAmount: toggle.hovered ? 1 : 0
-                readonly property string toolTip: root.collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
 
                 objectName: "sidebarToggleButton"
                 y: root.theme.metrics.space(3)
@@ -272,7 +280,7 @@ Item {
                 hoverEnabled: true
                 HoverToolTip {
                     objectName: "toggleToolTip"
-                    text: toggle.toolTip
+                    text: root.collapsed ? qsTr("Expand Sidebar") : qsTr("Collapse Sidebar")
                     shown: toggle.hovered
                 }
 
@@ -300,23 +308,17 @@ Item {
             }
         }
 
-        Item {
+        // Each list is staged as a whole, its gap above it its own padding.
+        Column {
+            id: primaryColumn
+            objectName: "primaryRows"
+            topPadding: root.theme.metrics.space(3)
             width: parent.width
-            height: primaryColumn.height + root.theme.metrics.space(3)
+            spacing: root.theme.metrics.space(1)
             FocusStage.staged: true
-            Column {
-                id: primaryColumn
-                objectName: "primaryRows"
-                y: root.theme.metrics.space(3)
-                width: parent.width
-                spacing: root.theme.metrics.space(1)
-                Repeater {
-                    model: root.windowModel.primarySections
-                    delegate: SidebarRow {
-                        width: root.collapsed ? Math.min(implicitWidth, primaryColumn.width) : primaryColumn.width
-                        x: root.collapsed ? (primaryColumn.width - width) / 2 : 0
-                    }
-                }
+            Repeater {
+                model: root.windowModel.primarySections
+                delegate: sectionRow
             }
         }
 
@@ -334,9 +336,10 @@ Item {
                 objectName: "smartViewsHeader"
                 y: root.theme.metrics.space(5)
                 width: parent.width
-                // Its name, and its folding state as the hint (the control
-                // gives the Button role itself).
-                AccessibleHint.name: qsTr("Smart Views")
+                // Its label, drawn by its own Text: the control gives it as
+                // its name and the Button role itself; its folding state is
+                // the hint.
+                text: qsTr("Smart Views")
                 AccessibleHint.text: root.windowModel.smartViewsExpanded ? qsTr("Expanded") : qsTr("Collapsed")
                 onClicked: Transaction.animate(root.theme.motion.quick, () => root.windowModel.smartViewsExpanded = !root.windowModel.smartViewsExpanded)
 
@@ -348,7 +351,7 @@ Item {
                     id: headerText
                     x: root.theme.metrics.space(3)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Smart Views")
+                    text: smartHeader.text
                     font: root.theme.typography.callout
                     color: root.theme.colors.sidebarTextSecondary
                 }
@@ -372,25 +375,17 @@ Item {
             }
         }
 
-        Item {
-            readonly property bool shown: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
-            visible: shown
+        Column {
+            id: smartColumn
+            objectName: "smartViewRows"
+            visible: root.windowModel.smartViewSections.length > 0 && (root.collapsed || root.windowModel.smartViewsExpanded)
+            topPadding: root.collapsed ? root.theme.metrics.space(3) : 0
             width: parent.width
-            height: shown ? smartColumn.height + (root.collapsed ? root.theme.metrics.space(3) : 0) : 0
+            spacing: root.theme.metrics.space(1)
             FocusStage.staged: true
-            Column {
-                id: smartColumn
-                objectName: "smartViewRows"
-                y: root.collapsed ? root.theme.metrics.space(3) : 0
-                width: parent.width
-                spacing: root.theme.metrics.space(1)
-                Repeater {
-                    model: root.windowModel.smartViewSections
-                    delegate: SidebarRow {
-                        width: root.collapsed ? Math.min(implicitWidth, smartColumn.width) : smartColumn.width
-                        x: root.collapsed ? (smartColumn.width - width) / 2 : 0
-                    }
-                }
+            Repeater {
+                model: root.windowModel.smartViewSections
+                delegate: sectionRow
             }
         }
     }

@@ -59,14 +59,15 @@ Item {
                 compare(r.height, Theme.metrics.rowHeight + 4, name);
             }
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.toolTip, "Expand Sidebar");
+            compare(child(sidebar, "toggleToolTip").text, "Expand Sidebar");
             compare(toggle.text, "Expand sidebar");
         }
 
         function test_foldedGroupKeepsItsHeader() {
             const header = child(sidebar, "smartViewsHeader");
             verify(header.visible);
-            compare(header.AccessibleHint.name, "Smart Views");
+            // Its name is the control's own text.
+            compare(header.text, "Smart Views");
             compare(header.AccessibleHint.text, "Expanded");
             // Under a busy machine the sidebar may still be settling: click once it is drawn.
             waitForRendering(sidebar);
@@ -95,23 +96,26 @@ Item {
             // One selection fill for the sidebar, inside the selected row
             // and under its symbol; none while no row is selected.
             const fill = child(sidebar, "rowSelectionFill");
+            // The sidebar's group tells assistive tools which row is selected.
+            const group = child(sidebar, "sidebarGroup");
             Navigation.section = Navigation.Settings;
-            for (const name of ["home", "calendar", "trash"]) {
+            for (const name of ["home", "calendar", "trash"])
                 verify(!row(name).isSelected, name);
-                verify(!row(name).AccessibleHint.selected, name);
-            }
+            compare(group.AccessibleHint.selectedItem, null);
             compare(fill.parent, null);
             verify(!child(sidebar, "sidebarTagline").visible);
             Navigation.section = Navigation.Notes;
             verify(row("notes").isSelected);
-            // What assistive tools read: the title as the row's name, and its selection.
-            compare(row("notes").AccessibleHint.name, "Notes");
-            verify(row("notes").AccessibleHint.selected);
+            // What assistive tools read: the title as the row's name (the
+            // control's own text), and its selection.
+            compare(row("notes").text, "Notes");
+            compare(group.AccessibleHint.selectedItem, row("notes"));
             compare(fill.parent, row("notes"));
             compare(fill.width, row("notes").width);
             verify(fill.z < 0);
             Navigation.section = Navigation.Trash;
             compare(fill.parent, row("trash"));
+            compare(group.AccessibleHint.selectedItem, row("trash"));
             Navigation.section = Navigation.Notes;
             verify(child(sidebar, "sidebarTagline").visible);
             compare(child(sidebar, "sidebarTagline").text, "Ideas\nCapture\nOrganize\nCreate a better you.");
@@ -132,7 +136,7 @@ Item {
 
         function test_togglingFlipsTheNavigationFlag() {
             const toggle = child(sidebar, "sidebarToggleButton");
-            compare(toggle.toolTip, "Collapse Sidebar");
+            compare(child(sidebar, "toggleToolTip").text, "Collapse Sidebar");
             // A click beside the symbol, on the padding, toggles as well.
             mouseClick(toggle, 2, toggle.height / 2);
             verify(Navigation.sidebarCollapsed);
