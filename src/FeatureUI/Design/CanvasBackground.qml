@@ -2,9 +2,12 @@ import Vantle.Theming
 import Vantle.Design
 import QtQuick
 
-// The main window's backdrop: a vertical two-colour gradient with a glow
-// from the top-trailing corner fading out at 700 points, or the flat
-// background colour of a solid theme.
+// The main window's backdrop behind a view shown on its own (scenes, the
+// gallery): a vertical two-colour gradient with a glow from the
+// top-trailing corner fading out at 700 points, or the flat background
+// colour of a solid theme. The main window draws the same backdrop as its
+// view's own fill, so the window loads no file for it; tst_shell checks the
+// two agree.
 Rectangle {
     id: root
 

@@ -15,7 +15,7 @@ import QtQuick
 // What the first frame does not show lives in files made on first use
 // (the sheets, the event-details modal, the blur): every engine compiles
 // this whole file, made or not.
-Item {
+Rectangle {
     id: root
 
     // The page of each section by its raw value ("home", "calendar", ...);
@@ -110,8 +110,35 @@ Item {
         }
     }
 
-    CanvasBackground {
-        anchors.fill: parent
+    // The backdrop, the view's own fill: a vertical two-colour gradient
+    // with a glow from the top-trailing corner fading out at 700 points, or
+    // the flat background colour of a solid theme. Drawn straight into the
+    // window, no layer: the vertical gradient is the cheapest fill there is,
+    // and the glow a texture already painted once, so a frame (a ticking
+    // clock's, each second) pays for no window-sized copy and the window
+    // holds no window-sized render target.
+    color: Theme.colors.background
+    gradient: Theme.materials.isSolid ? null : canvasGradient
+
+    Gradient {
+        id: canvasGradient
+        GradientStop { position: 0; color: Theme.colors.canvasTop }
+        GradientStop { position: 1; color: Theme.colors.canvasBottom }
+    }
+
+    // A painted texture rather than a shape's gradient fill: it needs no
+    // pipeline of its own, which a first start would build before its
+    // frame. Only the corner the glow reaches: the rest of the window would
+    // be sampled and blended each frame to add nothing.
+    RadialGlow {
+        objectName: "canvasGlow"
+        x: Math.max(0, root.width - radius)
+        width: root.width - x
+        height: Math.min(root.height, radius)
+        visible: !Theme.materials.isSolid
+        center: Qt.point(width, 0)
+        radius: 700
+        color: Qt.rgba(Theme.colors.canvasGlow.r, Theme.colors.canvasGlow.g, Theme.colors.canvasGlow.b, Theme.colors.canvasGlow.a * 0.9)
     }
 
     Item {

@@ -1,8 +1,10 @@
 import QtQuick
 import QtTest
+import Vantle.Design
 import Vantle.MainWindow
 import Vantle.MainWindowTests
 import Vantle.Services
+import Vantle.Theming
 
 Item {
     id: root
@@ -55,6 +57,11 @@ Item {
         editorSheets: ({ "newEvent": editorComponent })
         eventDetailsCard: cardComponent
         commandPalette: paletteComponent
+    }
+
+    Component {
+        id: backdropComponent
+        CanvasBackground {}
     }
 
     Component {
@@ -276,6 +283,32 @@ Item {
             tryVerify(() => editorHost.presented);
             keyClick(Qt.Key_Escape);
             tryVerify(() => !ShellTest.hasSheet());
+        }
+
+        // The window draws the backdrop as its view's own fill; a view shown
+        // on its own stands on a CanvasBackground: the two are one look.
+        function test_theViewsFillIsTheCanvasBackground_data() {
+            return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }];
+        }
+        function test_theViewsFillIsTheCanvasBackground(data) {
+            const before = Theme.engine.mode;
+            Theme.engine.mode = data.mode;
+            const backdrop = createTemporaryObject(backdropComponent, root, { "width": view.width, "height": view.height });
+            verify(backdrop);
+            compare(view.color, backdrop.color);
+            verify(view.gradient !== null);
+            compare(view.gradient.stops.length, backdrop.gradient.stops.length);
+            for (let i = 0; i < backdrop.gradient.stops.length; ++i) {
+                compare(view.gradient.stops[i].position, backdrop.gradient.stops[i].position);
+                compare(view.gradient.stops[i].color, backdrop.gradient.stops[i].color);
+            }
+            const glow = child(view, "canvasGlow");
+            const expected = backdrop.children[0];
+            verify(glow.visible);
+            for (const key of ["x", "y", "width", "height", "visible", "center", "radius", "color"])
+                compare(glow[key], expected[key], key);
+            verify(glow.width > 0 && glow.height > 0);
+            Theme.engine.mode = before;
         }
 
         function test_paletteBlursTheContentOnly() {
