@@ -39,5 +39,8 @@ Rectangle {
         center: Qt.point(width, 0)
         radius: 700
         color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, root.glow.a * 0.9)
+        // Over the fill it lies on, the software renderer copies one opaque
+        // image of both instead of filling the corner and blending the glow.
+        backdrop: root
     }
 }

@@ -139,6 +139,9 @@ Rectangle {
         center: Qt.point(width, 0)
         radius: 700
         color: Qt.rgba(Theme.colors.canvasGlow.r, Theme.colors.canvasGlow.g, Theme.colors.canvasGlow.b, Theme.colors.canvasGlow.a * 0.9)
+        // Over the fill it lies on, the software renderer copies one opaque
+        // image of both instead of filling the corner and blending the glow.
+        backdrop: root
     }
 
     Item {

@@ -308,6 +308,9 @@ Item {
             for (const key of ["x", "y", "width", "height", "visible", "center", "radius", "color"])
                 compare(glow[key], expected[key], key);
             verify(glow.width > 0 && glow.height > 0);
+            // Each glow lies on its own fill.
+            compare(glow.backdrop, view);
+            compare(expected.backdrop, backdrop);
             Theme.engine.mode = before;
         }
 
