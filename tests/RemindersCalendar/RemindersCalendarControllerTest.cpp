@@ -7,9 +7,14 @@
 #include "support/FakeFocusTimeline.h"
 #include "support/RecordingCalendarHost.h"
 
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -290,6 +295,59 @@ TEST(RemindersCalendarController, DayModelsKeepKeysAndKeepThePreviewApart)
     flight.position = QPointF(40, 50);
     f.controller.setFlight(flight);
     EXPECT_EQ(days.count(), 0);
+}
+
+// A day's view told of its new rows may ask for days not yet held, as a page
+// that turns mid-drag does: the regroup that told it goes on over the days it
+// held, each published once.
+TEST(RemindersCalendarController, ADayAskedForWhileTheDaysArePublishedIsHeldToo)
+{
+    CalendarFixture f;
+    const Reminder a = calendarReminder("a", ReminderDue::date(kMarch4));
+    f.host.setReminders({ a });
+    KeyedListModel* own = f.controller.dayModel(QStringLiteral("2026-03-04"));
+    KeyedListModel* target = f.controller.dayModel(QStringLiteral("2026-04-10"));
+    ASSERT_TRUE(own && target);
+    QList<KeyedListModel*> asked;
+    QObject::connect(target, &QAbstractItemModel::rowsInserted, target, [&] {
+        // Enough new days to make the map grow past its buckets.
+        for (int i = 1; i <= 200; ++i)
+            asked.append(f.controller.dayModel(QDate(2026, 5, 1).addDays(i).toString(Qt::ISODate)));
+    });
+
+    ReminderFlight flight;
+    flight.reminder = a;
+    flight.hoverDay = kMarch4;
+    flight.hoverDue = ReminderDue::date({ 2026, 4, 10 });
+    f.controller.setFlight(flight);
+
+    ASSERT_EQ(asked.size(), 200);
+    EXPECT_TRUE(std::all_of(asked.cbegin(), asked.cend(), [](const KeyedListModel* day) { return day && day->count() == 0; }));
+    EXPECT_EQ(asked.first(), f.controller.dayModel(QStringLiteral("2026-05-02")));
+    EXPECT_EQ(own->count(), 1);
+    ASSERT_EQ(target->count(), 1);
+    EXPECT_EQ(target->rows().first().key, QStringLiteral("preview:a"));
+}
+
+// The cells that asked for a day's model may all go (a page turned) and the
+// engine collect its garbage: the model stays the controller's.
+TEST(RemindersCalendarController, DayModelsOutliveTheScriptsThatAskedForThem)
+{
+    CalendarFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(&f.controller, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("controller"), engine.newQObject(&f.controller));
+    const QJSValue count = engine.evaluate(QStringLiteral("controller.dayModel('2026-03-04').count"));
+    ASSERT_FALSE(count.isError()) << qPrintable(count.toString());
+    EXPECT_EQ(count.toInt(), 1);
+    const QPointer<KeyedListModel> day = f.controller.dayModel(QStringLiteral("2026-03-04"));
+
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(day);
+    f.host.setReminders({});
+    EXPECT_EQ(day->count(), 0);
 }
 
 TEST(RemindersCalendarController, LaneSizing)

@@ -13,7 +13,10 @@
 #include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 
+#include <QJSEngine>
+
 #include <cmath>
+#include <vector>
 
 namespace vantle {
 
@@ -373,9 +376,7 @@ void RemindersCalendarController::regroup()
     const CalendarHelper calendar = this->calendar();
     m_days = RemindersByDay::group(m_reminders, calendar, m_landings, m_flight, m_host ? m_host->allDayOrder() : nullptr);
     m_undated = static_cast<int>(std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due; }));
-    const DayContext context = dayContext();
-    for (auto& [julian, slot] : m_dayModels)
-        publishDay(fromQDate(QDate::fromJulianDay(julian)), slot, context);
+    publishHeldDays(dayContext());
     m_gridDays.clear();
     m_daysRevision += 1;
     emit daysChanged();
@@ -383,11 +384,7 @@ void RemindersCalendarController::regroup()
 
 void RemindersCalendarController::republishDays()
 {
-    const DayContext context = dayContext();
-    bool changed = false;
-    for (auto& [julian, slot] : m_dayModels)
-        changed = publishDay(fromQDate(QDate::fromJulianDay(julian)), slot, context) || changed;
-    if (!changed)
+    if (!publishHeldDays(dayContext()))
         return;
     m_daysRevision += 1;
     emit daysChanged();
@@ -408,6 +405,21 @@ RemindersCalendarController::DayContext RemindersCalendarController::dayContext(
         context.tints.insert(list.id, list.colorHex);
     context.selected = m_host->selectedID();
     return context;
+}
+
+bool RemindersCalendarController::publishHeldDays(const DayContext& context)
+{
+    // A day's new rows reach its view at once, and a view may then ask for a
+    // day not yet held (a page that turned mid-drag): that inserts into the
+    // map and may rehash it, so walk the days held when the pass began.
+    std::vector<qint64> held;
+    held.reserve(m_dayModels.size());
+    for (const auto& [julian, slot] : m_dayModels)
+        held.push_back(julian);
+    bool changed = false;
+    for (const qint64 julian : held)
+        changed = publishDay(fromQDate(QDate::fromJulianDay(julian)), m_dayModels.at(julian), context) || changed;
+    return changed;
 }
 
 bool RemindersCalendarController::publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const
@@ -476,6 +488,9 @@ KeyedListModel* RemindersCalendarController::dayModel(const QString& key)
     DaySlot& slot = m_dayModels[day.toJulianDay()];
     if (!slot.model) {
         slot.model = std::make_unique<KeyedListModel>(dayRoles());
+        // A parentless object returned to QML is the engine's to collect once
+        // no cell holds it; this one stays the controller's, which publishes to it.
+        QJSEngine::setObjectOwnership(slot.model.get(), QJSEngine::CppOwnership);
         publishDay(fromQDate(day), slot, dayContext());
     }
     return slot.model.get();

@@ -316,6 +316,8 @@ private:
         std::optional<ReminderID> selected;
     };
     [[nodiscard]] DayContext dayContext() const;
+    // Every held day's rows; true when any changed.
+    bool publishHeldDays(const DayContext& context);
     // True when the day's rows changed.
     bool publishDay(const LocalDate& day, DaySlot& slot, const DayContext& context) const;
     [[nodiscard]] QDateTime now() const;
