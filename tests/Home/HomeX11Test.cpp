@@ -48,6 +48,7 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         harness = std::make_unique<ServicesHarness>();
+        harness->startThisMorning();
         // A reminder due later today, in the harness's zone-free clock.
         Reminder reminder = harness->addReminder(QStringLiteral("Water the plants"));
         ReminderDraft draft = ReminderDraft::from(reminder);
