@@ -65,7 +65,19 @@ Item {
                             opacity: 0.22
                         }
 
+                        // The progress glows in the accent while there is any.
+                        ShadowRect {
+                            objectName: "segmentGlow"
+                            width: fillBar.width
+                            height: 4
+                            shape: ShadowRect.Capsule
+                            blur: 4
+                            color: Theme.colors.accent
+                            opacity: fillBar.fill > 0 ? 0.5 : 0
+                        }
+
                         Rectangle {
+                            id: fillBar
                             objectName: "segmentFill"
                             property real fill: segment.info.fill
                             width: 72 * fill

@@ -845,7 +845,9 @@ void ReminderInspectorModel::removeDue()
 
 void ReminderInspectorModel::pickStartTime(const QDateTime& instant)
 {
-    if (!instant.isValid())
+    // Without a timed due there is no day to bound the start by, and no row
+    // that would show it.
+    if (!instant.isValid() || !showsStartRow())
         return;
     const CalendarHelper cal = calendar();
     const QDateTime local = cal.toLocal(instant);
