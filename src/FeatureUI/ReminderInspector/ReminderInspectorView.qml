@@ -507,6 +507,7 @@ Item {
                         width: parent.width
                         symbol: "tag"
                         label: qsTr("Tags")
+                        firstLineHeight: 22
                         Flow {
                             objectName: "tagsFlow"
                             width: parent ? parent.width : 0
@@ -544,6 +545,7 @@ Item {
                                 onTextEdited: root.inspector.tagInput = text
                                 onAccepted: root.inspector.commitTagInput()
                                 Text {
+                                    anchors.verticalCenter: parent.verticalCenter
                                     visible: parent.text.length === 0
                                     text: qsTr("+ tag")
                                     font: parent.font
