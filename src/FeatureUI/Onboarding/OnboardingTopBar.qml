@@ -65,19 +65,7 @@ Item {
                             opacity: 0.22
                         }
 
-                        // The progress glows in the accent while there is any.
-                        ShadowRect {
-                            objectName: "segmentGlow"
-                            width: fillBar.width
-                            height: 4
-                            shape: ShadowRect.Capsule
-                            blur: 4
-                            color: Theme.colors.accent
-                            opacity: fillBar.fill > 0 ? 0.5 : 0
-                        }
-
                         Rectangle {
-                            id: fillBar
                             objectName: "segmentFill"
                             property real fill: segment.info.fill
                             width: 72 * fill
@@ -87,6 +75,17 @@ Item {
                                 orientation: Gradient.Horizontal
                                 GradientStop { position: 0; color: Qt.alpha(Theme.colors.accent, 0.75) }
                                 GradientStop { position: 1; color: Theme.colors.accent }
+                            }
+                            // The progress glows in the accent while there is any
+                            // (drawn behind the bar).
+                            ShadowRect {
+                                objectName: "segmentGlow"
+                                anchors.fill: parent
+                                z: -1
+                                shape: ShadowRect.Capsule
+                                blur: 4
+                                color: Theme.colors.accent
+                                opacity: parent.fill > 0 ? 0.5 : 0
                             }
                             Behavior on fill {
                                 NumberAnimation {
