@@ -45,7 +45,10 @@ public:
         const CalendarSummary list = test::await(m_harness.reminders->createList(QStringLiteral("Coloured"), colorHex, std::nullopt));
         return m_harness.addReminder(title, list.id).id.calendarItemIdentifier;
     }
-    Q_INVOKABLE void deleteReminder(const QString& id) { test::await(m_harness.reminders->deleteReminder(ReminderID { id, std::nullopt })); }
+    Q_INVOKABLE void deleteReminder(const QString& id)
+    {
+        test::await(m_harness.reminders->deleteReminder(ReminderID { id, std::nullopt }));
+    }
     // A subtask of `parentID`, its identifier.
     Q_INVOKABLE QString addSubtask(const QString& title, const QString& parentID)
     {
