@@ -7,7 +7,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -283,7 +283,6 @@ private:
     enum class TextField { title, notes, url };
 
     QCoro::Task<void> load();
-    static QCoro::Task<void> follow(QPointer<ReminderInspectorModel> self);
     static QCoro::Task<void> send(QPointer<ReminderInspectorModel> self, Perform perform, Action action, ReminderID id, bool reloadAfter);
     void startSend(const ReminderID& id, ReminderDraft draft, bool reloadAfter);
     // The draft updates of the shown reminder build on.
@@ -300,7 +299,7 @@ private:
     Seams m_seams;
     QPointer<NavigationModel> m_navigation;
     ReminderID m_id;
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     ReloadGeneration m_loads;
     bool m_loading = false;
     bool m_loadQueued = false;
