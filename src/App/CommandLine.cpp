@@ -18,8 +18,8 @@ const QStringList& qtOptionsWithValue()
     static const QStringList names { QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
         QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"), QStringLiteral("qwindowicon"),
         QStringLiteral("icon"), QStringLiteral("qwindowtitle"), QStringLiteral("title"), QStringLiteral("session"),
-        QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("visual"), QStringLiteral("style"),
-        QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger") };
+        QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("visual"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+        QStringLiteral("qmljsdebugger") };
     return names;
 }
 

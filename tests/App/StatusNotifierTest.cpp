@@ -252,9 +252,10 @@ TEST(StatusNotifierItem, QuittingFromTheTrayKeepsTextTypedIntoANote)
         QHash<QString, int> size;
         ASSERT_TRUE(test::spinUntil(
             [&] {
-                const QStringList found = xdotoolOutput({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                    QString::number(rig.app->processId()), QStringLiteral("--name"), QStringLiteral("^Vantle$") })
-                                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                const QStringList found
+                    = xdotoolOutput({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                        QString::number(rig.app->processId()), QStringLiteral("--name"), QStringLiteral("^Vantle$") })
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
                 for (const QString& candidate : found) {
                     QHash<QString, int> shape;
                     const QString shell = xdotoolOutput({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), candidate });
@@ -273,8 +274,8 @@ TEST(StatusNotifierItem, QuittingFromTheTrayKeepsTextTypedIntoANote)
         // last line, in the editor's column.
         test::spinFor(1500);
         xdotoolOutput({ QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-            QString::number(size.value(QStringLiteral("WIDTH")) * 55 / 100), QString::number(size.value(QStringLiteral("HEIGHT")) * 39 / 100),
-            QStringLiteral("click"), QStringLiteral("1") });
+            QString::number(size.value(QStringLiteral("WIDTH")) * 55 / 100),
+            QString::number(size.value(QStringLiteral("HEIGHT")) * 39 / 100), QStringLiteral("click"), QStringLiteral("1") });
         test::spinFor(300);
         xdotoolOutput({ QStringLiteral("key"), QStringLiteral("ctrl+End") });
         xdotoolOutput({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });

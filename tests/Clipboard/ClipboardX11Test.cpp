@@ -23,7 +23,8 @@ namespace {
 QByteArray xclipRead(const QString& target)
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"), target });
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"), target });
     // Our own process answers, so its event loop must run meanwhile.
     spinUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
     return xclip.readAllStandardOutput();
@@ -272,8 +273,8 @@ TEST_F(ClipboardX11Test, TextWrittenBackAnswersEveryTextTarget)
     history.start();
     {
         OfferHelper editor;
-        ASSERT_TRUE(editor.start(QStringLiteral("Editor"), { QStringLiteral("text/plain"), QStringLiteral("text/html") },
-            QStringLiteral("<b>plain</b> words")));
+        ASSERT_TRUE(editor.start(
+            QStringLiteral("Editor"), { QStringLiteral("text/plain"), QStringLiteral("text/html") }, QStringLiteral("<b>plain</b> words")));
         ASSERT_TRUE(landed(1));
     }
     ASSERT_TRUE(xclipOffer("https://example.org/page", QStringLiteral("UTF8_STRING")));

@@ -1,7 +1,7 @@
+#include "FeatureUI/Settings/HotkeyRecorderModel.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "FeatureUI/Services/UpdatesModel.h"
-#include "FeatureUI/Settings/HotkeyRecorderModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/UserDefaults.h"
