@@ -246,36 +246,10 @@ TEST(StatusNotifierItem, QuittingFromTheTrayKeepsTextTypedIntoANote)
     // Clicks into the note's text and types `text` at its end.
     const auto typeIntoTheNote = [&](const QString& text) {
         ASSERT_TRUE(rig.app->waitForOutput(QStringLiteral("First frame"))) << rig.app->output().toStdString();
-        // The main window: the largest of the process's visible windows (the
-        // notch's is another).
-        QString window;
-        QHash<QString, int> size;
-        ASSERT_TRUE(test::spinUntil(
-            [&] {
-                const QStringList found
-                    = xdotoolOutput({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                        QString::number(rig.app->processId()), QStringLiteral("--name"), QStringLiteral("^Vantle$") })
-                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                for (const QString& candidate : found) {
-                    QHash<QString, int> shape;
-                    const QString shell = xdotoolOutput({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), candidate });
-                    for (const QString& line : shell.split(QLatin1Char('\n')))
-                        shape.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
-                    if (shape.value(QStringLiteral("WIDTH")) > std::max(600, size.value(QStringLiteral("WIDTH")))) {
-                        window = candidate;
-                        size = shape;
-                    }
-                }
-                return !window.isEmpty();
-            },
-            10000));
-        xdotoolOutput({ QStringLiteral("windowactivate"), window });
         // The note loads into the editor; then a click past the end of its
         // last line, in the editor's column.
         test::spinFor(1500);
-        xdotoolOutput({ QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-            QString::number(size.value(QStringLiteral("WIDTH")) * 55 / 100),
-            QString::number(size.value(QStringLiteral("HEIGHT")) * 39 / 100), QStringLiteral("click"), QStringLiteral("1") });
+        ASSERT_TRUE(rig.app->clickInMainWindow(0.55, 0.39));
         test::spinFor(300);
         xdotoolOutput({ QStringLiteral("key"), QStringLiteral("ctrl+End") });
         xdotoolOutput({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });
