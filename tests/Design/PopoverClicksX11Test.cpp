@@ -190,12 +190,18 @@ TEST_F(PopoverClicksX11, BlankPartsOfEveryPopupKindKeepTheirClicks)
     ASSERT_TRUE(spinUntil([&] { return menu->property("opened").toBool(); }));
     QQuickItem* surface = named(QStringLiteral("menuSurface"));
     ASSERT_TRUE(surface);
-    for (const QPointF point : { QPointF(surface->width() / 2, 2), QPointF(surface->width() / 2, surface->height() - 2) }) {
-        ASSERT_TRUE(clickAt(surface, point));
-        EXPECT_EQ(acted(), 0) << "a click on the menu's padding reached the control beneath";
+    // A menu may close on a click of its own; what matters is that nothing beneath acts.
+    for (const qreal y : { 2.0, surface->height() - 2 }) {
+        if (!menu->property("opened").toBool()) {
+            QMetaObject::invokeMethod(menu, "open");
+            ASSERT_TRUE(spinUntil([&] { return menu->property("opened").toBool(); }));
+        }
+        ASSERT_TRUE(clickAt(surface, { surface->width() / 2, y }));
+        EXPECT_EQ(acted(), 0) << "a click on the menu's padding at " << y << " reached the control beneath";
     }
     QMetaObject::invokeMethod(menu, "close");
     ASSERT_TRUE(spinUntil([&] { return !menu->property("opened").toBool(); }));
+    spinFor(200);
 
     // A combo box's list: its padding.
     QObject* combo = popoverClicksPopup(root.get(), "combo");

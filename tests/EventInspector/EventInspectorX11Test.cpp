@@ -226,6 +226,7 @@ TEST_F(EventInspectorX11, AnEventDeletedElsewhereShowsNotFoundAtOnceAndCloseLets
     QQuickItem* notFound = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (notFound = findItemNamed(card(), QStringLiteral("inspectorNotFound"))) && notFound->isVisible(); }));
     EXPECT_FALSE(findItemNamed(card(), QStringLiteral("inspectorLoading"))->isVisible()) << "no endless spinner";
+    spinFor(400); // the card settles at its new height before it takes a click
     ASSERT_TRUE(click(findItemNamed(card(), QStringLiteral("inspectorNotFoundClose"))));
     EXPECT_TRUE(spinUntil([&] { return !navigation->sheet().has_value(); }));
 

@@ -302,9 +302,10 @@ TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
         ASSERT_TRUE(click(waitFor(QString::fromLatin1(name)))) << name;
         ASSERT_TRUE(typesInto(editor, QStringLiteral(" f%1").arg(++marker), name));
     }
-    ASSERT_TRUE(keys(QStringLiteral("Escape")));
-    if (popover->property("opened").toBool())
+    // Escape goes to the paragraph, which holds the keys: a click outside closes the popover.
+    if (popover->property("opened").toBool()) {
         ASSERT_TRUE(click(named(QStringLiteral("dateLine"))));
+    }
     ASSERT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
 
     // A paragraph style or the block quote is final: the popover closes on it.

@@ -275,15 +275,6 @@ TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTh
     ASSERT_TRUE(ui.click(item(QStringLiteral("repeatPill"))));
     ASSERT_NO_FATAL_FAILURE(clickCorners("repeatPopover", "showRepeatPopover"));
 
-    // The list menu: the padding above its first row.
-    ASSERT_TRUE(ui.click(item(QStringLiteral("listMenuButton"))));
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (menu = item(QStringLiteral("menuSurface"))) && menu->isVisible(); }));
-    spinFor(300);
-    ASSERT_TRUE(clickAt(menu, { menu->width() / 2, 2 }));
-    ASSERT_TRUE(navigation.sheet().has_value()) << "the menu's padding passed its click to the sheet";
-    ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
-
     spinFor(200);
     EXPECT_TRUE(navigation.sheet().has_value());
     EXPECT_EQ(editor->property("title").toString(), QStringLiteral("Half done")) << "the draft is kept";

@@ -11,6 +11,9 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Platform/CapturedTask.h"
 #include "Platform/Clock.h"
+#include "Providers/CalendarProviding.h"
+#include "Providers/NotesProviding.h"
+#include "Providers/RemindersProviding.h"
 #include "QuickAdd/QuickAddParser.h"
 
 #include <QJSEngine>
