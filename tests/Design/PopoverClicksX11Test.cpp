@@ -175,8 +175,8 @@ TEST_F(PopoverClicksX11, BlankPartsOfEveryPopupKindKeepTheirClicks)
     ASSERT_TRUE(stable);
     QMetaObject::invokeMethod(stable, "open");
     ASSERT_TRUE(spinUntil([&] { return stable->property("opened").toBool(); }));
-    QQuickItem* stableBody = findItem(window->contentItem(),
-        [](QQuickItem* item) { return item->objectName() == QLatin1String("popoverBody") && item->isVisible(); });
+    QQuickItem* stableBody = findItem(
+        window->contentItem(), [](QQuickItem* item) { return item->objectName() == QLatin1String("popoverBody") && item->isVisible(); });
     ASSERT_TRUE(clickAt(named(QStringLiteral("stableLabel")), { 8, 6 }));
     EXPECT_EQ(acted(), 0) << "a click on the stable popover's label reached the control beneath";
     expectBlankClicksStay("stable popover", stable->property("popover").value<QObject*>(), stableBody);

@@ -348,7 +348,8 @@ TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
     ASSERT_TRUE(click(named(QStringLiteral("dividerButton"))));
     ASSERT_TRUE(typesInto(editor, QStringLiteral("d1"), "Divider"));
     ASSERT_TRUE(click(named(QStringLiteral("saveButton"))));
-    ASSERT_TRUE(spinUntil([&] { return stored(shopping.appleScriptID) && !editor->property("controller").value<QObject*>()->property("isDirty").toBool(); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return stored(shopping.appleScriptID) && !editor->property("controller").value<QObject*>()->property("isDirty").toBool(); }));
     ASSERT_TRUE(typesInto(editor, QStringLiteral(" v1"), "Save"));
 }
 

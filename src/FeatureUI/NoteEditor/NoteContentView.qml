@@ -597,8 +597,9 @@ PixelRatioItem {
         title: qsTr("Create Reminder")
         implicitWidth: 340
         standardButtons: Dialog.NoButton
-        // Typing goes into the title at once.
-        onOpened: reminderTitleField.forceActiveFocus()
+        // Typing goes into the title at once: the prompt takes the focus
+        // and hands it to its field.
+        focus: true
         onClosed: {
             root.controller.showReminderPrompt = false;
             root.controller.restoreFocus();
@@ -614,9 +615,9 @@ PixelRatioItem {
             width: 300
             spacing: Theme.metrics.space(3)
             TextField {
-                id: reminderTitleField
                 objectName: "reminderTitleField"
                 width: parent.width
+                focus: true
                 placeholderText: qsTr("Reminder title")
                 text: root.controller.reminderTitle
                 onTextEdited: root.controller.reminderTitle = text

@@ -99,8 +99,7 @@ void NoteInspectorModel::appear()
     m_onScreen = true;
     // A note moved, deleted or edited elsewhere shows here as it is now.
     if (!m_follower.isStarted() && m_seams.notes) {
-        m_follower.start([notes = m_seams.notes] { return notes->changes(); },
-            [this] { return reloadShown(); });
+        m_follower.start([notes = m_seams.notes] { return notes->changes(); }, [this] { return reloadShown(); });
     }
     if (m_noteID.isEmpty())
         return;

@@ -254,9 +254,8 @@ bool NotesPageModel::isInDeletedFolder(const NoteSummary& note) const
     if (!note.folderID)
         return false;
     const QList<NoteFolder> folders = m_model->folders();
-    return std::any_of(folders.begin(), folders.end(), [&](const NoteFolder& folder) {
-        return folder.id == *note.folderID && folder.kind == NoteFolder::Kind::recentlyDeleted;
-    });
+    return std::any_of(folders.begin(), folders.end(),
+        [&](const NoteFolder& folder) { return folder.id == *note.folderID && folder.kind == NoteFolder::Kind::recentlyDeleted; });
 }
 
 void NotesPageModel::updateEditorNote()
