@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // Three accent bars bouncing out of phase, 14 × 12; still under reduce
@@ -32,7 +33,7 @@ Item {
             color: Theme.colors.accent
 
             SequentialAnimation on level {
-                running: root.visible && !Theme.motion.reduceMotion
+                running: root.visible && !Theme.motion.reduceMotion && !AmbientMotion.rests
                 loops: Animation.Infinite
                 PauseAnimation { duration: bar.modelData.phase }
                 SequentialAnimation {
