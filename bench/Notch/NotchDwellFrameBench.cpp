@@ -293,6 +293,22 @@ void reportOpen(benchmark::State& state, const std::vector<OpenTimes>& opens)
     state.counters["revealed_after_dwell_ms"] = revealed / n;
 }
 
+// Opens the panel, notes the times as the iteration's and collapses it; false,
+// with the error noted, when the content never completed.
+bool timeOpen(benchmark::State& state, PanelOnScreen& screen, std::vector<OpenTimes>& opens)
+{
+    const OpenTimes open = openToContent(screen);
+    screen.coordinator->collapse();
+    screen.waitCollapsed();
+    if (open.complete < 0) {
+        state.SkipWithError("the content never completed");
+        return false;
+    }
+    opens.push_back(open);
+    state.SetIterationTime((open.dwell + open.complete) / 1000.0);
+    return true;
+}
+
 // Pointer onto the notch → the first frame whose content is complete, timed
 // from the dwell's end (the goal: within the frame, 16.7 ms). The fade-in,
 // half the expand duration after the dwell, is reported beside it.
@@ -309,15 +325,8 @@ void BM_NotchFirstOpenToCompleteContent(benchmark::State& state)
         PanelOnScreen screen;
         // What start-up leaves to do once the window is up.
         test::spinUntil([] { return false; }, 3000);
-        const OpenTimes open = openToContent(screen);
-        screen.coordinator->collapse();
-        screen.waitCollapsed();
-        if (open.complete < 0) {
-            state.SkipWithError("the content never completed");
+        if (!timeOpen(state, screen, opens))
             return;
-        }
-        opens.push_back(open);
-        state.SetIterationTime((open.dwell + open.complete) / 1000.0);
     }
     reportOpen(state, opens);
 }
@@ -331,21 +340,15 @@ void BM_NotchLaterOpenToCompleteContent(benchmark::State& state)
     QCursor::setPos(960, 1000);
     PanelOnScreen screen;
     test::spinUntil([] { return false; }, 3000);
+    // Not a later open.
     openToContent(screen);
     screen.coordinator->collapse();
     screen.waitCollapsed();
     std::vector<OpenTimes> opens;
     for (auto _ : state) {
         test::spinUntil([] { return false; }, 500);
-        const OpenTimes open = openToContent(screen);
-        screen.coordinator->collapse();
-        screen.waitCollapsed();
-        if (open.complete < 0) {
-            state.SkipWithError("the content never completed");
+        if (!timeOpen(state, screen, opens))
             return;
-        }
-        opens.push_back(open);
-        state.SetIterationTime((open.dwell + open.complete) / 1000.0);
     }
     reportOpen(state, opens);
 }
