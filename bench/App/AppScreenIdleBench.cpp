@@ -17,8 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,8 +67,8 @@ const Screen kScreens[] = {
     { "home_minimised", nullptr, nullptr, false, false, true },
 };
 
-// The main window's size, as the screens measured it: the floor takes it.
-QSize g_windowSize(1440, 900);
+// The main window's size at a first start: the floor takes it.
+constexpr QSize kWindowSize(1440, 900);
 
 QString xdotool(const QStringList& arguments, int ms = 10000)
 {
@@ -93,17 +93,10 @@ QString windowOf(qint64 pid, const QString& title)
     return {};
 }
 
-QSize sizeOf(const QString& window)
+// Context switches of each thread of `pid` so far, by thread.
+QHash<QString, double> contextSwitches(qint64 pid)
 {
-    const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), window });
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
-    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
-}
-
-// Context switches of every thread of `pid` so far.
-double contextSwitches(qint64 pid)
-{
-    double total = 0;
+    QHash<QString, double> byThread;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task) + QStringLiteral("/status"));
@@ -111,9 +104,19 @@ double contextSwitches(qint64 pid)
             continue;
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+                byThread[task] += line.mid(line.indexOf(':') + 1).trimmed().toDouble();
         }
     }
+    return byThread;
+}
+
+// The switches made between two readings: a thread that ended in between
+// (a pool's idle thread expires) counts with none, one begun with all its own.
+double switchesBetween(const QHash<QString, double>& before, const QHash<QString, double>& after)
+{
+    double total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        total += it.value() - before.value(it.key(), 0);
     return total;
 }
 
@@ -141,12 +144,12 @@ Idle measure(const QProcess& process, const QString& log)
     QThread::sleep(kSettleSeconds);
     const qint64 pid = process.processId();
     const double cpu = cpuSeconds(pid);
-    const double switches = contextSwitches(pid);
+    const QHash<QString, double> switches = contextSwitches(pid);
     const qint64 frames = framesIn(log);
     QThread::sleep(kMeasureSeconds);
     Idle idle;
     idle.cpuPercent = (cpuSeconds(pid) - cpu) / kMeasureSeconds * 100.0;
-    idle.switchesPerSecond = (contextSwitches(pid) - switches) / kMeasureSeconds;
+    idle.switchesPerSecond = switchesBetween(switches, contextSwitches(pid)) / kMeasureSeconds;
     idle.framesPerSecond = static_cast<double>(framesIn(log) - frames) / kMeasureSeconds;
     idle.residentMb = residentMegabytes(pid);
     return idle;
@@ -204,6 +207,35 @@ bool onX11(benchmark::State& state)
     return false;
 }
 
+// The floor, first in the run (so nothing a screen left behind covers it): one rectangle animated over the area of the
+// main window (argument 0), and the same window standing still (argument 1).
+void BM_AppScreenIdleFloor(benchmark::State& state)
+{
+    const bool still = state.range(0) != 0;
+    state.SetLabel(still ? "floor_still" : "floor_animated");
+    if (!onX11(state))
+        return;
+    for (auto _ : state) {
+        QTemporaryDir root;
+        const QString log = root.filePath(QStringLiteral("stderr.log"));
+        QProcess process;
+        process.setProcessEnvironment(framesLogged(isolatedEnvironment(root.path())));
+        process.setStandardErrorFile(log);
+        QStringList arguments { QString::number(kWindowSize.width()), QString::number(kWindowSize.height()) };
+        if (still)
+            arguments.append(QStringLiteral("--still"));
+        process.start(QStringLiteral(VANTLE_MINIMAL_ANIMATED_BINARY), arguments);
+        if (!process.waitForStarted(10000)) {
+            state.SkipWithError("the floor did not start");
+            return;
+        }
+        const Idle idle = measure(process, log);
+        stop(process);
+        report(state, idle);
+    }
+}
+BENCHMARK(BM_AppScreenIdleFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 void BM_AppScreenIdle(benchmark::State& state)
 {
     const Screen& screen = kScreens[state.range(0)];
@@ -229,8 +261,6 @@ void BM_AppScreenIdle(benchmark::State& state)
             state.SkipWithError("no main window showed");
             return;
         }
-        if (const QSize size = sizeOf(window); size.isValid())
-            g_windowSize = size;
         // The tour's first entrance, the home page's loads.
         QThread::sleep(3);
         if (screen.section)
@@ -247,34 +277,5 @@ void BM_AppScreenIdle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AppScreenIdle)->DenseRange(0, std::size(kScreens) - 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-// The floor in the same run: one rectangle animated over the area of the
-// main window (argument 0), and the same window standing still (argument 1).
-void BM_AppScreenIdleFloor(benchmark::State& state)
-{
-    const bool still = state.range(0) != 0;
-    state.SetLabel(still ? "floor_still" : "floor_animated");
-    if (!onX11(state))
-        return;
-    for (auto _ : state) {
-        QTemporaryDir root;
-        const QString log = root.filePath(QStringLiteral("stderr.log"));
-        QProcess process;
-        process.setProcessEnvironment(framesLogged(isolatedEnvironment(root.path())));
-        process.setStandardErrorFile(log);
-        QStringList arguments { QString::number(g_windowSize.width()), QString::number(g_windowSize.height()) };
-        if (still)
-            arguments.append(QStringLiteral("--still"));
-        process.start(QStringLiteral(VANTLE_MINIMAL_ANIMATED_BINARY), arguments);
-        if (!process.waitForStarted(10000)) {
-            state.SkipWithError("the floor did not start");
-            return;
-        }
-        const Idle idle = measure(process, log);
-        stop(process);
-        report(state, idle);
-    }
-}
-BENCHMARK(BM_AppScreenIdleFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

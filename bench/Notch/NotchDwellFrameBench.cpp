@@ -87,9 +87,13 @@ struct PanelOnScreen {
 
     bool waitCollapsed() const
     {
-        return test::spinUntil(
+        const bool collapsed = test::spinUntil(
             [&] { return controller().state() == NotchState::Collapsed && !controller().isSettlingFrame() && panel().height() < 100; },
             5000);
+        // The content the collapse removed goes now: no event loop runs
+        // here to delete it later, and the next opening would find it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return collapsed;
     }
 
     // Hovers the collapsed notch and times the dwell timer's shot (the state

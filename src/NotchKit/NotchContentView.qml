@@ -131,9 +131,11 @@ Item {
             // one, while the silhouette grows and the content is not yet
             // revealed. Kept from the dwell into the expansion; removed when
             // the pointer leaves first or the panel collapses.
+            // Read from the context alone, which turns from opening to
+            // expanded in one change: the content is never dropped between.
             active: root.content !== null
-                && (root.context.opening || (layout.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
-            visible: layout.expanded
+                && (root.context.opening || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
+            visible: root.context.expanded
             asynchronous: true
             sourceComponent: root.content
             // Never half made: shown once complete, however long that took.
