@@ -61,6 +61,30 @@ bool isNoteWrite(const QString& type)
         || type == QLatin1String("unpinNote");
 }
 
+// An extra member of an event snapshot naming the span its action used;
+// none in rows written before it was recorded.
+std::optional<EventSpan> recordedSpan(const std::optional<QString>& json, const char* key)
+{
+    const auto object = SnapshotCodec::object(json);
+    if (!object)
+        return std::nullopt;
+    const auto found = object->find(key);
+    if (found == object->end() || !found->is_string())
+        return std::nullopt;
+    return fromRawValue<EventSpan>(QString::fromStdString(found->get<std::string>()));
+}
+
+std::optional<EventID> recordedOccurrence(const std::optional<QString>& json)
+{
+    const auto object = SnapshotCodec::object(json);
+    if (!object)
+        return std::nullopt;
+    const auto found = object->find("updatedOccurrence");
+    if (found == object->end() || !found->is_string())
+        return std::nullopt;
+    return EventID::fromStorageKey(QString::fromStdString(found->get<std::string>()));
+}
+
 // Clears an entry's undo-in-progress mark however its undo ends.
 struct UndoingMark {
     QSet<qint64>& undoing;
@@ -141,9 +165,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
         co_await m_calendarWriting->deleteEvent(after.id, after.isRecurring() ? EventSpan::futureEvents : EventSpan::thisEvent);
     } else if (type == QLatin1String("updateEvent")) {
-        const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
-        const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
-        co_await m_calendarWriting->updateEvent(after.id, EventDraft::from(before), EventSpan::thisEvent);
+        co_await reverseUpdatedEvent(std::move(entry));
     } else if (type == QLatin1String("deleteEvent")) {
         co_await reverseDeletedEvent(std::move(entry));
     } else if (isReminderCreation(type)) {
@@ -159,11 +181,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         const auto before = m_codec.read<Reminder>(entry.beforeJSON);
         co_await m_remindersWriting->setCompleted(before.id, before.isCompleted);
     } else if (type == QLatin1String("deleteReminder")) {
-        const auto before = m_codec.read<Reminder>(entry.beforeJSON);
-        Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
-        if (before.isCompleted)
-            created = co_await m_remindersWriting->setCompleted(created.id, true);
-        co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
+        co_await reverseDeletedReminder(std::move(entry));
     } else if (type == QLatin1String("createReminderList")) {
         const auto after = m_codec.read<CalendarSummary>(entry.afterJSON);
         co_await m_remindersWriting->deleteList(after.id);
@@ -172,7 +190,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         co_await m_remindersWriting->renameList(before.id, before.title);
     } else if (type == QLatin1String("deleteReminderList")) {
         const auto before = m_codec.read<ReminderListSnapshot>(entry.beforeJSON);
-        co_await restore(before);
+        co_await restoreList(before, entry.id.value_or(0));
     } else if (isNoteCreation(type)) {
         const auto after = m_codec.read<NoteSnapshot>(entry.afterJSON);
         co_await m_notesWriting->deleteNote(after.summary.id);
@@ -199,19 +217,59 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
     }
 }
 
+bool ActionExecutor::isNotKept(const ProviderError& error)
+{
+    return error.kind() == ProviderError::Kind::notFound || error.kind() == ProviderError::Kind::conflict;
+}
+
+QCoro::Task<void> ActionExecutor::reverseUpdatedEvent(ActivityEntry entry)
+{
+    const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
+    const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
+    const EventDraft draft = EventDraft::from(before);
+    // Rows from before the span was recorded are taken back on the one
+    // logged occurrence, as they always were.
+    const std::optional<EventSpan> span = recordedSpan(entry.beforeJSON, "updatedSpan");
+    if (span == EventSpan::futureEvents) {
+        if (after.id.calendarItemIdentifier == before.id.calendarItemIdentifier) {
+            // The series itself was changed: it is changed back as a whole.
+            co_await m_calendarWriting->updateEvent(after.id, draft, EventSpan::futureEvents);
+            co_return;
+        }
+        // A split: the first series repeats again as it did, the second goes.
+        bool rejoined = true;
+        try {
+            co_await m_calendarWriting->rejoinSeries(before.id, after.id);
+        } catch (const ProviderError& error) {
+            if (error.kind() != ProviderError::Kind::notFound)
+                throw;
+            rejoined = false;
+        }
+        if (rejoined)
+            co_return;
+    } else if (span == EventSpan::thisEvent && before.isRecurring() && !before.isDetached) {
+        // The occurrence had no change of its own: the one the update made
+        // goes, so later changes to the series reach it again.
+        bool reverted = true;
+        try {
+            co_await m_calendarWriting->revertOccurrence(recordedOccurrence(entry.beforeJSON).value_or(before.id));
+        } catch (const ProviderError& error) {
+            if (error.kind() != ProviderError::Kind::notFound)
+                throw;
+            reverted = false;
+        }
+        if (reverted)
+            co_return;
+    }
+    co_await m_calendarWriting->updateEvent(after.id, draft, EventSpan::thisEvent);
+}
+
 QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
 {
     const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
     // Rows from before the span was recorded count as one occurrence: that
     // never brings back more than was deleted.
-    EventSpan span = EventSpan::thisEvent;
-    if (const auto object = SnapshotCodec::object(entry.beforeJSON)) {
-        const auto found = object->find("deletedSpan");
-        if (found != object->end() && found->is_string()) {
-            if (const auto parsed = fromRawValue<EventSpan>(QString::fromStdString(found->get<std::string>())))
-                span = *parsed;
-        }
-    }
+    const EventSpan span = recordedSpan(entry.beforeJSON, "deletedSpan").value_or(EventSpan::thisEvent);
     EventDraft draft = EventDraft::from(before);
     if (before.isRecurring() && span == EventSpan::thisEvent) {
         // One occurrence of a series goes back into its series: its exclusion
@@ -234,9 +292,46 @@ QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
         // The series or its exclusion is gone: the occurrence comes back on
         // its own, as re-creating the rule would add a second series.
         draft.recurrence.reset();
+    } else {
+        // The whole event, or a series' rest from this occurrence on: back
+        // under its own identifier, as its file was.
+        std::optional<CalendarEvent> restored;
+        try {
+            restored = co_await m_calendarWriting->restoreDeletedEvent(before.id);
+        } catch (const ProviderError& error) {
+            if (!isNotKept(error))
+                throw;
+        }
+        if (restored)
+            co_return;
     }
     const CalendarEvent created = co_await m_calendarWriting->createEvent(draft);
     co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(created.id));
+    if (entry.id)
+        m_restoredAsNew.insert(*entry.id);
+}
+
+QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
+{
+    const auto before = m_codec.read<Reminder>(entry.beforeJSON);
+    // Back under its own identifier with everything its file held: its
+    // subtasks find it again, and so do its estimate and older entries.
+    bool restored = true;
+    try {
+        co_await m_remindersWriting->restoreDeletedReminder(before.id);
+    } catch (const ProviderError& error) {
+        if (!isNotKept(error))
+            throw;
+        restored = false;
+    }
+    if (restored)
+        co_return;
+    Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
+    if (before.isCompleted)
+        created = co_await m_remindersWriting->setCompleted(created.id, true);
+    co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
+    if (entry.id)
+        m_restoredAsNew.insert(*entry.id);
 }
 
 QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
