@@ -505,7 +505,7 @@ TEST_F(UndoJourney, TickingARepeatingReminderMovesItOnAndUndoPutsItBack)
         SCOPED_TRACE(rule.name);
         const QString title = QStringLiteral("Repeat %1").arg(++n);
         calendars.writeIcs(inboxID, true, QStringLiteral("repeat-%1.ics").arg(n),
-            QStringLiteral("BEGIN:VTODO\nUID:repeat-%1\nDTSTAMP:20240501T080000Z\nSUMMARY:%2\n").arg(n).arg(title)
+            QStringLiteral("BEGIN:VTODO\nUID:repeat-%1\nDTSTAMP:20240501T080000Z\nSUMMARY:%2\nSTATUS:NEEDS-ACTION\n").arg(n).arg(title)
                 + QString::fromLatin1(rule.schedule) + QStringLiteral("END:VTODO\n"));
         calendars.notice();
         const Reminder before = reminderTitled(title);

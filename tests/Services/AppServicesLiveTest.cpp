@@ -89,6 +89,7 @@ TEST(AppServicesLiveTest, QuickAddedRemindersGoToTheDefaultListNotTheNewest)
     std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
     ASSERT_TRUE(services);
     auto reminders = services->reminders();
+    ASSERT_TRUE(await(reminders->requestAccess()));
     const std::optional<QString> before = await(reminders->defaultListID());
     ASSERT_TRUE(before);
     QHash<QString, QString> made;

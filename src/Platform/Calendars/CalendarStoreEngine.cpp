@@ -606,6 +606,11 @@ QString CalendarStoreEngine::makeCollection(
     // is made under a hidden name and renamed into place once its metadata
     // (written last) is complete, so a kill never leaves a half-made
     // collection in view; the next start finishes or removes it.
+    // Without a readable colour of its own a collection takes the palette's
+    // next one, so its checkboxes and chips are never black. Chosen before
+    // the staging folder exists: the scan may sweep a root it has not seen.
+    const std::optional<QString> own = colorHex ? normalizedColorHex(*colorHex) : std::nullopt;
+    const QString color = own ? *own : nextPaletteColor();
     const QString name = newUuidName();
     QDir root(source.path);
     const QString staging = root.filePath(kStagingPrefix + name);
@@ -613,10 +618,7 @@ QString CalendarStoreEngine::makeCollection(
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar folder could not be created."));
     try {
         writeSmallFile(QDir(staging).filePath(kDisplayNameFile), title.toUtf8());
-        // Without a readable colour of its own a collection takes the
-        // palette's next one, so its checkboxes and chips are never black.
-        const std::optional<QString> own = colorHex ? normalizedColorHex(*colorHex) : std::nullopt;
-        writeSmallFile(QDir(staging).filePath(kColorFile), own.value_or(nextPaletteColor()).toUtf8());
+        writeSmallFile(QDir(staging).filePath(kColorFile), color.toUtf8());
         nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
         writeSmallFile(QDir(staging).filePath(kMetadataFile), QByteArray::fromStdString(metadata.dump()));
         if (!root.rename(kStagingPrefix + name, name))
@@ -1469,7 +1471,9 @@ StoreReminder CalendarStoreEngine::setCompleted(const QString& identifier, bool 
         rescheduled = copy->advanceToNextOccurrence(m_local);
     else if (!wasCompleted && !completed)
         rescheduled = copy->stepBack(m_local);
-    copy->setCompleted(completed && !rescheduled, now());
+    // A step leaves the status as it was: the reminder stays open.
+    if (!rescheduled)
+        copy->setCompleted(completed, now());
     copy->stamp(copy->master(), now(), rescheduled);
     const QString path = write(*copy, located.collection, located.path);
     return reminderFor(Located { path, located.collection, load(path) });
