@@ -421,22 +421,6 @@ QCoro::Task<NoteSnapshot> ActionExecutor::takeNewNoteSnapshot(NotesObjectID note
     co_return snapshot;
 }
 
-QCoro::Task<void> ActionExecutor::restoreList(ReminderListSnapshot snapshot, qint64 entryID)
-{
-    bool restored = true;
-    try {
-        co_await m_remindersWriting->restoreDeletedList(snapshot.list.id);
-    } catch (const ProviderError& error) {
-        if (!isNotKept(error))
-            throw;
-        restored = false;
-    }
-    if (restored)
-        co_return;
-    co_await restore(std::move(snapshot));
-    m_restoredAsNew.insert(entryID);
-}
-
 QCoro::Task<void> ActionExecutor::restore(ReminderListSnapshot snapshot)
 {
     const CalendarSummary created

@@ -31,7 +31,6 @@ class LinkStore;
 class MeetingNoteGate;
 class NotesProviding;
 class NotesWriting;
-class ProviderError;
 class RemindersProviding;
 class RemindersWriting;
 class SettingsStore;
@@ -160,9 +159,6 @@ private:
     // The list back under its own identifier when the provider kept it,
     // else made anew from the snapshot.
     QCoro::Task<void> restoreList(ReminderListSnapshot snapshot, qint64 entryID);
-    // A provider's answer that it kept nothing to restore under the old
-    // identity (notFound), or that the identity is in use (conflict).
-    [[nodiscard]] static bool isNotKept(const ProviderError& error);
 
     std::shared_ptr<CalendarProviding> m_calendarReading;
     std::shared_ptr<CalendarWriting> m_calendarWriting;

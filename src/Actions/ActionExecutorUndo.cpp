@@ -85,6 +85,33 @@ std::optional<EventID> recordedOccurrence(const std::optional<QString>& json)
     return EventID::fromStorageKey(QString::fromStdString(found->get<std::string>()));
 }
 
+// What a take-back of the provider's own may answer instead of doing it.
+enum class Refusal {
+    nothingKept, // notFound: it kept nothing of the change
+    nothingKeptOrTaken, // also conflict: the old identity is in use by now
+};
+
+// Awaits the provider's own take-back of a change, the call `make` starts:
+// true when it went through, false when the provider answered as `refusal`
+// allows (the caller then takes the change back as it always did); any
+// other failure is thrown. The call is made inside, as a provider may refuse
+// before its task starts.
+template<class Make> QCoro::Task<bool> tookBack(Make make, Refusal refusal)
+{
+    bool allowed = false;
+    try {
+        auto task = make();
+        co_await std::move(task);
+        co_return true;
+    } catch (const ProviderError& error) {
+        allowed = error.kind() == ProviderError::Kind::notFound
+            || (refusal == Refusal::nothingKeptOrTaken && error.kind() == ProviderError::Kind::conflict);
+        if (!allowed)
+            throw;
+    }
+    co_return false;
+}
+
 // Clears an entry's undo-in-progress mark however its undo ends.
 struct UndoingMark {
     QSet<qint64>& undoing;
@@ -217,11 +244,6 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
     }
 }
 
-bool ActionExecutor::isNotKept(const ProviderError& error)
-{
-    return error.kind() == ProviderError::Kind::notFound || error.kind() == ProviderError::Kind::conflict;
-}
-
 QCoro::Task<void> ActionExecutor::reverseUpdatedEvent(ActivityEntry entry)
 {
     const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
@@ -237,27 +259,16 @@ QCoro::Task<void> ActionExecutor::reverseUpdatedEvent(ActivityEntry entry)
             co_return;
         }
         // A split: the first series repeats again as it did, the second goes.
-        bool rejoined = true;
-        try {
-            co_await m_calendarWriting->rejoinSeries(before.id, after.id);
-        } catch (const ProviderError& error) {
-            if (error.kind() != ProviderError::Kind::notFound)
-                throw;
-            rejoined = false;
-        }
+        const auto rejoining = [&] { return m_calendarWriting->rejoinSeries(before.id, after.id); };
+        const bool rejoined = co_await tookBack(rejoining, Refusal::nothingKept);
         if (rejoined)
             co_return;
     } else if (span == EventSpan::thisEvent && before.isRecurring() && !before.isDetached) {
         // The occurrence had no change of its own: the one the update made
         // goes, so later changes to the series reach it again.
-        bool reverted = true;
-        try {
-            co_await m_calendarWriting->revertOccurrence(recordedOccurrence(entry.beforeJSON).value_or(before.id));
-        } catch (const ProviderError& error) {
-            if (error.kind() != ProviderError::Kind::notFound)
-                throw;
-            reverted = false;
-        }
+        const EventID occurrence = recordedOccurrence(entry.beforeJSON).value_or(before.id);
+        const auto reverting = [&] { return m_calendarWriting->revertOccurrence(occurrence); };
+        const bool reverted = co_await tookBack(reverting, Refusal::nothingKept);
         if (reverted)
             co_return;
     }
@@ -295,13 +306,8 @@ QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
     } else {
         // The whole event, or a series' rest from this occurrence on: back
         // under its own identifier, as its file was.
-        std::optional<CalendarEvent> restored;
-        try {
-            restored = co_await m_calendarWriting->restoreDeletedEvent(before.id);
-        } catch (const ProviderError& error) {
-            if (!isNotKept(error))
-                throw;
-        }
+        const auto restoring = [&] { return m_calendarWriting->restoreDeletedEvent(before.id); };
+        const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
         if (restored)
             co_return;
     }
@@ -316,14 +322,8 @@ QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
     const auto before = m_codec.read<Reminder>(entry.beforeJSON);
     // Back under its own identifier with everything its file held: its
     // subtasks find it again, and so do its estimate and older entries.
-    bool restored = true;
-    try {
-        co_await m_remindersWriting->restoreDeletedReminder(before.id);
-    } catch (const ProviderError& error) {
-        if (!isNotKept(error))
-            throw;
-        restored = false;
-    }
+    const auto restoring = [&] { return m_remindersWriting->restoreDeletedReminder(before.id); };
+    const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
     if (restored)
         co_return;
     Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
@@ -332,6 +332,16 @@ QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
     co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
     if (entry.id)
         m_restoredAsNew.insert(*entry.id);
+}
+
+QCoro::Task<void> ActionExecutor::restoreList(ReminderListSnapshot snapshot, qint64 entryID)
+{
+    const auto restoring = [&] { return m_remindersWriting->restoreDeletedList(snapshot.list.id); };
+    const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
+    if (restored)
+        co_return;
+    co_await restore(std::move(snapshot));
+    m_restoredAsNew.insert(entryID);
 }
 
 QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)

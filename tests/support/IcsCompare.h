@@ -28,7 +28,6 @@ inline QMap<QString, QStringList> icsComponents(const QByteArray& bytes)
     };
     QMap<QString, QStringList> result;
     QList<Open> stack;
-    QStringList paths;
     const auto nameOf = [](const Open& open) {
         QString uid;
         QString recurrence;

@@ -127,9 +127,16 @@ bool UndoShelf::write(const QString& key, const QByteArray& description, const Q
     return true;
 }
 
-std::optional<QByteArray> UndoShelf::description(const QString& key) const
+std::optional<nlohmann::json> UndoShelf::description(const QString& key) const
 {
-    return shelfReadFile(QDir(pathFor(key)).filePath(kShelfDescription));
+    const std::optional<QByteArray> bytes = shelfReadFile(QDir(pathFor(key)).filePath(kShelfDescription));
+    if (!bytes)
+        return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(bytes->toStdString(), nullptr, false);
+    // A digest shared by two keys never hands out the other's record.
+    if (!json.is_object() || shelfText(json, "key") != key)
+        return std::nullopt;
+    return json;
 }
 
 bool UndoShelf::keep(const QString& key, const Item& item)
@@ -154,12 +161,10 @@ bool UndoShelf::keep(const QString& key, const Folder& folder)
 
 std::optional<UndoShelf::Item> UndoShelf::item(const QString& key)
 {
-    const std::optional<QByteArray> bytes = description(key);
-    if (!bytes)
+    const std::optional<nlohmann::json> found = description(key);
+    if (!found)
         return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(bytes->toStdString(), nullptr, false);
-    if (!json.is_object() || shelfText(json, "key") != key)
-        return std::nullopt;
+    const nlohmann::json& json = *found;
     const std::optional<QByteArray> ics = shelfReadFile(QDir(pathFor(key)).filePath(kShelfItemFile));
     if (!ics)
         return std::nullopt;
@@ -177,12 +182,10 @@ std::optional<UndoShelf::Item> UndoShelf::item(const QString& key)
 
 std::optional<UndoShelf::Folder> UndoShelf::folder(const QString& key)
 {
-    const std::optional<QByteArray> bytes = description(key);
-    if (!bytes)
+    const std::optional<nlohmann::json> found = description(key);
+    if (!found)
         return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(bytes->toStdString(), nullptr, false);
-    if (!json.is_object() || shelfText(json, "key") != key)
-        return std::nullopt;
+    const nlohmann::json& json = *found;
     Folder folder;
     folder.collectionId = shelfText(json, "collection");
     folder.sourceId = shelfText(json, "source");

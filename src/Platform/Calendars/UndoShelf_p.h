@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace vantle {
@@ -68,7 +70,7 @@ public:
 private:
     [[nodiscard]] QString pathFor(const QString& key) const;
     bool write(const QString& key, const QByteArray& description, const QHash<QString, QByteArray>& files);
-    [[nodiscard]] std::optional<QByteArray> description(const QString& key) const;
+    [[nodiscard]] std::optional<nlohmann::json> description(const QString& key) const;
 
     QString m_folder;
 };
