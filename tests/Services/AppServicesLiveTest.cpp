@@ -37,21 +37,31 @@ QStringList filesHolding(const QString& root, const QStringList& needles)
     return found;
 }
 
+// A live container over a temporary XDG tree, both stores consented to.
+struct ConsentedLive {
+    test::TemporaryXdg xdg;
+    UserDefaults themeDefaults { xdg.path(QStringLiteral("theme.json")) };
+    ThemeEngine theme { ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr };
+    std::unique_ptr<AppServices> services = start(theme);
+
+    static std::unique_ptr<AppServices> start(ThemeEngine& theme)
+    {
+        AccessConsent::shared().request(ConsentEntity::reminders);
+        AccessConsent::shared().request(ConsentEntity::events);
+        return AppServices::live(theme, nullptr);
+    }
+};
+
 } // namespace
 
 // Each case runs in its own process, so the process-wide stores see these folders.
 TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
 {
-    test::TemporaryXdg xdg;
-    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
-    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
-    AccessConsent::shared().request(ConsentEntity::reminders);
-    AccessConsent::shared().request(ConsentEntity::events);
-
-    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    ConsentedLive live;
+    std::unique_ptr<AppServices>& services = live.services;
     ASSERT_TRUE(services);
     EXPECT_TRUE(QFile::exists(AppDatabase::defaultDatabasePath()));
-    EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(xdg.root()));
+    EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(live.xdg.root()));
 
     // Indexing and probing start when asked, once.
     EXPECT_FALSE(services->rebuildSearchIndex());
@@ -81,12 +91,8 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
 // reminders go; the user's choice in Settings does, and the toast says which.
 TEST(AppServicesLiveTest, QuickAddedRemindersGoToTheDefaultListNotTheNewest)
 {
-    test::TemporaryXdg xdg;
-    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
-    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
-    AccessConsent::shared().request(ConsentEntity::reminders);
-    AccessConsent::shared().request(ConsentEntity::events);
-    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    ConsentedLive live;
+    std::unique_ptr<AppServices>& services = live.services;
     ASSERT_TRUE(services);
     auto reminders = services->reminders();
     ASSERT_TRUE(await(reminders->requestAccess()));

@@ -45,9 +45,8 @@ inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("cal
 inline const DefaultsKey<QString> kDefaultCalendarKey { QStringLiteral("calendars.defaultEventCalendarID"), {} };
 inline const DefaultsKey<QString> kDefaultListKey { QStringLiteral("calendars.defaultReminderListID"), {} };
 // The colours new collections are given, in order: "#RRGGBB" upper case.
-inline const std::array<QString, 7> kCollectionPalette { QStringLiteral("#1BADF8"), QStringLiteral("#63DA38"),
-    QStringLiteral("#FF9500"), QStringLiteral("#CC73E1"), QStringLiteral("#FF2968"), QStringLiteral("#FFCC00"),
-    QStringLiteral("#A2845E") };
+inline const std::array<QString, 7> kCollectionPalette { QStringLiteral("#1BADF8"), QStringLiteral("#63DA38"), QStringLiteral("#FF9500"),
+    QStringLiteral("#CC73E1"), QStringLiteral("#FF2968"), QStringLiteral("#FFCC00"), QStringLiteral("#A2845E") };
 class Clock;
 class UserDefaults;
 

@@ -246,18 +246,19 @@ TEST_P(CompletingRepeats, MovesOnAndBack)
     EXPECT_FALSE(reopened.isCompleted);
     const QByteArray back = readAll(path);
     for (const QString& line : before.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("DUE")) || line.startsWith(QLatin1String("DTSTART")) || line.startsWith(QLatin1String("TRIGGER")))
+        if (line.startsWith(QLatin1String("DUE")) || line.startsWith(QLatin1String("DTSTART"))
+            || line.startsWith(QLatin1String("TRIGGER"))) {
             EXPECT_TRUE(back.contains(line.toUtf8())) << line.toStdString() << "\n" << back.constData();
+        }
     }
     EXPECT_FALSE(back.contains("X-VANTLE-ADVANCED-FROM")) << back.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CompletingRepeats,
-    ::testing::Values(
-        Advance { "daily_zoned_with_alarms",
-            "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\n"
-            "TRIGGER;VALUE=DATE-TIME:20240601T063000Z\nEND:VALARM\n",
-            "DUE;TZID=Europe/Berlin:20240602T090000", false },
+    ::testing::Values(Advance { "daily_zoned_with_alarms",
+                          "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\n"
+                          "TRIGGER;VALUE=DATE-TIME:20240601T063000Z\nEND:VALARM\n",
+                          "DUE;TZID=Europe/Berlin:20240602T090000", false },
         Advance { "absolute_alarm_moves_with_the_due",
             "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\n"
             "TRIGGER;VALUE=DATE-TIME:20240601T063000Z\nEND:VALARM\n",
@@ -266,8 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, CompletingRepeats,
         Advance { "weekly_skips_an_excluded_day", "DUE:20240603T080000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TH\nEXDATE:20240606T080000\n",
             "DUE:20240610T080000", false },
         Advance { "monthly_on_the_31st", "DUE:20240131T100000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\n", "DUE:20240331T100000", false },
-        Advance { "count_left_is_counted", "DUE:20240601T100000\nDTSTART:20240601T090000\nRRULE:FREQ=DAILY;COUNT=3\n",
-            "COUNT=2", false },
+        Advance { "count_left_is_counted", "DUE:20240601T100000\nDTSTART:20240601T090000\nRRULE:FREQ=DAILY;COUNT=3\n", "COUNT=2", false },
         Advance { "start_moves_with_the_due", "DUE:20240601T100000\nDTSTART:20240601T090000\nRRULE:FREQ=DAILY;COUNT=3\n",
             "DTSTART:20240602T090000", false },
         Advance { "count_reached", "DUE:20240601T100000\nRRULE:FREQ=DAILY;COUNT=1\n", "DUE:20240601T100000", true },
