@@ -190,7 +190,8 @@ TEST_F(CalendarCollections, NewCollectionsTakeThePalettesColours)
         ASSERT_TRUE(c.colorHex) << c.title.toStdString();
         seen.insert(*c.colorHex);
     }
-    const CalendarCollection list = awaitTask(store->createCollection(QStringLiteral("Errands"), StoreEntity::reminders, std::nullopt, std::nullopt));
+    const CalendarCollection list
+        = awaitTask(store->createCollection(QStringLiteral("Errands"), StoreEntity::reminders, std::nullopt, std::nullopt));
     const CalendarCollection calendar
         = awaitTask(store->createCollection(QStringLiteral("Team"), StoreEntity::events, QStringLiteral("not a colour"), std::nullopt));
     for (const CalendarCollection& made : { list, calendar }) {
