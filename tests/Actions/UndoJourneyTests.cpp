@@ -480,3 +480,55 @@ TEST_F(UndoJourney, KhalAndTodomanFindEveryRestoredItemOnceUnderItsOldUid)
         EXPECT_EQ(uids.value(uid), 1) << uid.toStdString();
     EXPECT_EQ(reminderTitled(QStringLiteral("Pack")).id, pack.id);
 }
+
+// Ticking a repeating reminder through the executor moves it on (or, on its
+// last occurrence, completes it); undoing the tick puts the file back.
+TEST_F(UndoJourney, TickingARepeatingReminderMovesItOnAndUndoPutsItBack)
+{
+    struct Rule {
+        const char* name;
+        const char* schedule;
+        std::optional<QDate> next; // none: completed for good
+    };
+    const Rule rules[] = {
+        { "daily, zoned", "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\n", QDate(2024, 6, 2) },
+        { "weekly on days", "DUE:20240603T080000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TH\n", QDate(2024, 6, 6) },
+        { "monthly on the 31st", "DUE:20240131T100000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\n", QDate(2024, 3, 31) },
+        { "count", "DUE:20240601T100000\nRRULE:FREQ=DAILY;COUNT=2\n", QDate(2024, 6, 2) },
+        { "count reached", "DUE:20240601T100000\nRRULE:FREQ=DAILY;COUNT=1\n", std::nullopt },
+        { "until reached", "DUE:20240601T100000\nRRULE:FREQ=DAILY;UNTIL=20240601T235959Z\n", std::nullopt },
+        { "floating", "DUE:20240601T233000\nRRULE:FREQ=DAILY\n", QDate(2024, 6, 2) },
+        { "date only", "DUE;VALUE=DATE:20240601\nRRULE:FREQ=WEEKLY\n", QDate(2024, 6, 8) },
+    };
+    int n = 0;
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.name);
+        const QString title = QStringLiteral("Repeat %1").arg(++n);
+        calendars.writeIcs(inboxID, true, QStringLiteral("repeat-%1.ics").arg(n),
+            QStringLiteral("BEGIN:VTODO\nUID:repeat-%1\nDTSTAMP:20240501T080000Z\nSUMMARY:%2\nSTATUS:NEEDS-ACTION\n").arg(n).arg(title)
+                + QString::fromLatin1(rule.schedule) + QStringLiteral("END:VTODO\n"));
+        calendars.notice();
+        const Reminder before = reminderTitled(title);
+        const QMap<QString, QByteArray> filesBefore = files();
+        const qint64 entry = perform(Action::setReminderCompleted(before.id, true));
+        const Reminder ticked = reminderTitled(title);
+        EXPECT_EQ(ticked.isCompleted, !rule.next);
+        if (rule.next && ticked.due) {
+            const LocalDate* day = ticked.due->asDate();
+            const QDate due = day ? QDate(int(day->year), int(day->month), int(day->day))
+                                  : ticked.due->asDateTime()->toTimeZone(QTimeZone("Europe/Berlin")).date();
+            EXPECT_EQ(due, *rule.next);
+        }
+
+        awaitTask(executor->undo(entry, false));
+        const Reminder undone = reminderTitled(title);
+        EXPECT_FALSE(undone.isCompleted);
+        EXPECT_EQ(undone.due, before.due);
+        const QMap<QString, QByteArray> filesAfter = files();
+        for (auto it = filesBefore.cbegin(); it != filesBefore.cend(); ++it) {
+            if (it.key().endsWith(QStringLiteral("repeat-%1.ics").arg(n))) {
+                EXPECT_EQ(joined(icsDifferences(it.value(), filesAfter.value(it.key()))), "") << filesAfter.value(it.key()).constData();
+            }
+        }
+    }
+}

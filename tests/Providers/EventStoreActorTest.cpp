@@ -115,6 +115,10 @@ TEST_F(EventStoreActorTest, CalendarMappingAndColourText)
         = awaitTask(actor->createCalendar(QStringLiteral("Trips"), CalendarEntity::event, QStringLiteral("red"), std::nullopt));
     EXPECT_EQ(made.entity, CalendarEntity::event);
     EXPECT_TRUE(made.allowsContentModifications);
+    // It keeps the colour the store gave it: a palette colour, never black.
+    EXPECT_NE(made.colorHex, QStringLiteral("#000000"));
+    EXPECT_TRUE(EventStoreActor::parsedColor(made.colorHex)) << made.colorHex.toStdString();
+    EXPECT_NE(made.colorHex, calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event).colorHex);
     const CalendarSummary list = awaitTask(actor->createCalendar(
         QStringLiteral("Errands"), CalendarEntity::reminder, QStringLiteral("#ff0000"), QStringLiteral("no such source")));
     EXPECT_EQ(list.colorHex, QStringLiteral("#FF0000"));

@@ -326,3 +326,41 @@ TEST_F(VdirClientsInterop, KhalListsEventsMadeInVantle)
             QStringLiteral("Standup|2024-06-25 11:00|2024-06-25 11:30|||"),
             QStringLiteral("Standup|2024-07-02 09:00|2024-07-02 09:30|||") }));
 }
+
+// A repeating task ticked in Vantle reads in todoman as one open task due at
+// its next occurrence; reopening it puts it back where it was.
+TEST_F(VdirClientsInterop, TodomanReadsATickedRepeatingTaskAsDueNext)
+{
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Send the report");
+    draft.due = ReminderDue::dateTime(berlinTime(2024, 6, 5, 17));
+    draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::monthly, 2, {}, RecurrenceRule::End::count(5), false);
+    draft.alarms = { Alarm::relative(-3600) };
+    draft.tags = { QStringLiteral("work") };
+    const Reminder made = awaitTask(reminders.createReminder(draft));
+    ReminderDraft child;
+    child.title = QStringLiteral("Collect the figures");
+    child.parentID = made.id;
+    awaitTask(reminders.createReminder(child));
+
+    const Reminder ticked = awaitTask(reminders.setCompleted(made.id, true));
+    EXPECT_FALSE(ticked.isCompleted);
+    EXPECT_EQ(ticked.due, ReminderDue::dateTime(berlinTime(2024, 8, 5, 17)));
+    EXPECT_EQ(ticked.recurrence->end, RecurrenceRule::End::count(4));
+    EXPECT_EQ(ticked.alarms, draft.alarms);
+    EXPECT_EQ(ticked.tags, draft.tags);
+    EXPECT_EQ(reminderTitled(QStringLiteral("Collect the figures")).parentID, made.id);
+
+    if (useTodoman()) {
+        const auto tasks = todomanTasks();
+        ASSERT_EQ(tasks.size(), 2) << QStringList(tasks.keys()).join(QLatin1Char(',')).toStdString();
+        const QJsonObject task = tasks.value(QStringLiteral("Send the report"));
+        EXPECT_FALSE(task[QStringLiteral("completed")].toBool());
+        EXPECT_EQ(task[QStringLiteral("due")].toInteger(), berlinTime(2024, 8, 5, 17).toSecsSinceEpoch());
+    }
+
+    const Reminder reopened = awaitTask(reminders.setCompleted(made.id, false));
+    EXPECT_FALSE(reopened.isCompleted);
+    EXPECT_EQ(reopened.due, draft.due);
+    EXPECT_EQ(reopened.recurrence->end, RecurrenceRule::End::count(5));
+}

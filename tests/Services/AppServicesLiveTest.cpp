@@ -37,21 +37,31 @@ QStringList filesHolding(const QString& root, const QStringList& needles)
     return found;
 }
 
+// A live container over a temporary XDG tree, both stores consented to.
+struct ConsentedLive {
+    test::TemporaryXdg xdg;
+    UserDefaults themeDefaults { xdg.path(QStringLiteral("theme.json")) };
+    ThemeEngine theme { ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr };
+    std::unique_ptr<AppServices> services = start(theme);
+
+    static std::unique_ptr<AppServices> start(ThemeEngine& theme)
+    {
+        AccessConsent::shared().request(ConsentEntity::reminders);
+        AccessConsent::shared().request(ConsentEntity::events);
+        return AppServices::live(theme, nullptr);
+    }
+};
+
 } // namespace
 
 // Each case runs in its own process, so the process-wide stores see these folders.
 TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
 {
-    test::TemporaryXdg xdg;
-    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
-    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
-    AccessConsent::shared().request(ConsentEntity::reminders);
-    AccessConsent::shared().request(ConsentEntity::events);
-
-    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    ConsentedLive live;
+    std::unique_ptr<AppServices>& services = live.services;
     ASSERT_TRUE(services);
     EXPECT_TRUE(QFile::exists(AppDatabase::defaultDatabasePath()));
-    EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(xdg.root()));
+    EXPECT_TRUE(AppDatabase::defaultDatabasePath().startsWith(live.xdg.root()));
 
     // Indexing and probing start when asked, once.
     EXPECT_FALSE(services->rebuildSearchIndex());
@@ -66,7 +76,7 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
         = await(QuickAddComposer::create(QuickAddKind::reminder, QStringLiteral("Buy oat milk #inbox"), std::nullopt, *services));
     ASSERT_TRUE(made) << services->toasts().current()->message.toStdString();
     EXPECT_EQ(made->item.kind, ItemKind::reminder);
-    EXPECT_EQ(services->toasts().current()->message, made->summary);
+    EXPECT_EQ(services->toasts().current()->message, made->summary + QStringLiteral(" in Inbox"));
     const QStringList files
         = filesHolding(qEnvironmentVariable("XDG_DATA_HOME"), { QStringLiteral("BEGIN:VTODO"), QStringLiteral("Buy oat milk") });
     EXPECT_EQ(files.size(), 1);
@@ -74,6 +84,40 @@ TEST(AppServicesLiveTest, AQuickAddedReminderLandsAsAVtodoFile)
     QCoro::Task<void> rebuilding = services->rebuildSearchIndex()();
     await(std::move(rebuilding));
     // As at quit: the indexers' watchers and passes end before the container.
+    await(services->shutdown());
+}
+
+// Lists added later, whose names sort first, never become where quick-added
+// reminders go; the user's choice in Settings does, and the toast says which.
+TEST(AppServicesLiveTest, QuickAddedRemindersGoToTheDefaultListNotTheNewest)
+{
+    ConsentedLive live;
+    std::unique_ptr<AppServices>& services = live.services;
+    ASSERT_TRUE(services);
+    auto reminders = services->reminders();
+    ASSERT_TRUE(await(reminders->requestAccess()));
+    const std::optional<QString> before = await(reminders->defaultListID());
+    ASSERT_TRUE(before);
+    QHash<QString, QString> made;
+    for (const char* title : { "Aa", "Ab", "Ac" }) {
+        const auto list = await(services->perform(Action::createReminderList(QString::fromLatin1(title))));
+        ASSERT_TRUE(list);
+        made.insert(QString::fromLatin1(title), list->item.id);
+    }
+    auto listOf = [&](const std::optional<ActionOutcome>& outcome) {
+        const auto reminder = outcome ? await(reminders->reminder({ outcome->item.id, std::nullopt })) : std::nullopt;
+        return reminder ? reminder->listID : QString();
+    };
+
+    const auto milk = await(QuickAddComposer::create(QuickAddKind::reminder, QStringLiteral("Buy milk"), std::nullopt, *services));
+    EXPECT_EQ(listOf(milk), *before);
+    EXPECT_EQ(services->toasts().current()->message, QStringLiteral("Created reminder 'Buy milk' in Reminders"));
+
+    UserDefaults::standard().setString(QStringLiteral("reminders.defaultListID"), made.value(QStringLiteral("Ab")));
+    const auto bread = await(QuickAddComposer::create(QuickAddKind::reminder, QStringLiteral("Buy bread"), std::nullopt, *services));
+    EXPECT_EQ(listOf(bread), made.value(QStringLiteral("Ab")));
+    EXPECT_EQ(services->toasts().current()->message, QStringLiteral("Created reminder 'Buy bread' in Ab"));
+    UserDefaults::standard().remove(QStringLiteral("reminders.defaultListID"));
     await(services->shutdown());
 }
 

@@ -329,6 +329,13 @@ QCoro::Task<void> AppServices::openInNotes(NotesObjectID noteID)
 
 QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
 {
+    QCoro::Task<std::optional<ActionOutcome>> performing = perform(std::move(action), QString());
+    std::optional<ActionOutcome> outcome = co_await std::move(performing);
+    co_return outcome;
+}
+
+QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action, QString toastDetail)
+{
     const QString type = action.typeName();
     // The write runs on even when the container goes first (at quit, or a
     // caller that let go); only the report back needs the container.
@@ -350,7 +357,7 @@ QCoro::Task<std::optional<ActionOutcome>> AppServices::perform(Action action)
         std::optional<ToastUndo> undo;
         if (outcome->isUndoable && outcome->logID)
             undo = ToastUndo::entry(*outcome->logID);
-        showToast(outcome->summary, std::move(undo));
+        showToast(outcome->summary + toastDetail, std::move(undo));
         if (isCompletion(action))
             m_celebrations->celebrate();
         co_return outcome;

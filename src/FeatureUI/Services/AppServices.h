@@ -172,6 +172,9 @@ public:
 
     // The outcome, or none when the action failed (the error toast is shown).
     QCoro::Task<std::optional<ActionOutcome>> perform(Action action);
+    // As perform(action), its toast saying more after the summary (where a
+    // new item went: " in Errands").
+    QCoro::Task<std::optional<ActionOutcome>> perform(Action action, QString toastDetail);
     // Runs the actions one after the other under one new group id; returns
     // how many went through.
     QCoro::Task<int> performGroup(QList<Action> actions, QString summary);

@@ -4,6 +4,7 @@
 #include "CoreModels/DateText.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/NoteDraft.h"
+#include "CoreModels/ProviderError.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -92,6 +93,7 @@ QCoro::Task<std::optional<ActionOutcome>> create(QuickAddKind kind, QString text
     QDateTime now, CalendarHelper calendar, const UserDefaults& defaults)
 {
     std::optional<Action> action;
+    QString toastDetail;
     switch (kind) {
     case QuickAddKind::event:
         action = Action::createEvent(DraftDefaults::applying(eventDraft(text, now, day, calendar, defaults), defaults));
@@ -116,14 +118,30 @@ QCoro::Task<std::optional<ActionOutcome>> create(QuickAddKind kind, QString text
                 }
             }
         }
-        action = Action::createReminder(DraftDefaults::applying(std::move(draft), defaults));
+        draft = DraftDefaults::applying(std::move(draft), defaults);
+        // The toast says where the reminder went: without a list of its own
+        // it goes to the store's default, which the user may not expect.
+        std::optional<QString> listID = draft.listID;
+        if (!listID) {
+            try {
+                QCoro::Task<std::optional<QString>> reading = reminders->defaultListID();
+                listID = co_await std::move(reading);
+            } catch (const ProviderError&) {
+                // The toast goes without the list; the action reports its own failure.
+            }
+        }
+        for (const CalendarSummary& list : lists) {
+            if (listID && list.id == *listID)
+                toastDetail = QStringLiteral(" in ") + list.title;
+        }
+        action = Action::createReminder(std::move(draft));
         break;
     }
     case QuickAddKind::note:
         action = Action::createNote(NoteDraft { NoteDocument::fromPlainText(text), std::nullopt });
         break;
     }
-    QCoro::Task<std::optional<ActionOutcome>> performing = services.perform(std::move(*action));
+    QCoro::Task<std::optional<ActionOutcome>> performing = services.perform(std::move(*action), std::move(toastDetail));
     std::optional<ActionOutcome> outcome = co_await std::move(performing);
     co_return outcome;
 }

@@ -502,13 +502,44 @@ std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString&
     return std::nullopt;
 }
 
+// The default is chosen once (the first writable collection, as it always
+// was) and kept, so a collection added, renamed or synced later, whose name
+// may sort first, never takes its place; it is chosen again only when the
+// kept one is gone or can no longer be written.
 std::optional<QString> CalendarStoreEngine::defaultCollectionId(StoreEntity entity)
 {
-    for (const CalendarCollection& c : collections(entity)) {
-        if (!c.readOnly)
+    const DefaultsKey<QString>& key = entity == StoreEntity::events ? kDefaultCalendarKey : kDefaultListKey;
+    const QList<CalendarCollection> all = collections(entity);
+    const QString kept = readDefault(m_defaults, key);
+    std::optional<QString> first;
+    for (const CalendarCollection& c : all) {
+        if (c.readOnly)
+            continue;
+        if (c.id == kept)
             return c.id;
+        if (!first)
+            first = c.id;
     }
-    return std::nullopt;
+    if (first)
+        writeDefault(m_defaults, key, *first);
+    return first;
+}
+
+// The colours a new collection is given in turn: the first no collection
+// uses yet, else the next round of the palette.
+QString CalendarStoreEngine::nextPaletteColor()
+{
+    QSet<QString> used;
+    const QList<CalendarCollection> all = scanCollections();
+    for (const CalendarCollection& c : all) {
+        if (c.colorHex)
+            used.insert(*c.colorHex);
+    }
+    for (const QString& color : kCollectionPalette) {
+        if (!used.contains(color))
+            return color;
+    }
+    return kCollectionPalette[all.size() % kCollectionPalette.size()];
 }
 
 void CalendarStoreEngine::prepareDefaultRoot()
@@ -575,6 +606,11 @@ QString CalendarStoreEngine::makeCollection(
     // is made under a hidden name and renamed into place once its metadata
     // (written last) is complete, so a kill never leaves a half-made
     // collection in view; the next start finishes or removes it.
+    // Without a readable colour of its own a collection takes the palette's
+    // next one, so its checkboxes and chips are never black. Chosen before
+    // the staging folder exists: the scan may sweep a root it has not seen.
+    const std::optional<QString> own = colorHex ? normalizedColorHex(*colorHex) : std::nullopt;
+    const QString color = own ? *own : nextPaletteColor();
     const QString name = newUuidName();
     QDir root(source.path);
     const QString staging = root.filePath(kStagingPrefix + name);
@@ -582,10 +618,7 @@ QString CalendarStoreEngine::makeCollection(
         throw CalendarStoreError(Kind::io, QStringLiteral("The calendar folder could not be created."));
     try {
         writeSmallFile(QDir(staging).filePath(kDisplayNameFile), title.toUtf8());
-        if (colorHex) {
-            if (auto color = normalizedColorHex(*colorHex))
-                writeSmallFile(QDir(staging).filePath(kColorFile), color->toUtf8());
-        }
+        writeSmallFile(QDir(staging).filePath(kColorFile), color.toUtf8());
         nlohmann::json metadata = { { "entities", { entity == StoreEntity::events ? "events" : "reminders" } } };
         writeSmallFile(QDir(staging).filePath(kMetadataFile), QByteArray::fromStdString(metadata.dump()));
         if (!root.rename(kStagingPrefix + name, name))
@@ -1427,9 +1460,23 @@ StoreReminder CalendarStoreEngine::updateReminder(const QString& identifier, con
 StoreReminder CalendarStoreEngine::setCompleted(const QString& identifier, bool completed)
 {
     const Located located = writableReminder(identifier);
-    // A repeating reminder is only marked completed; it does not advance.
-    editReminder(located, [&](ical::ICalItem& item) { item.setCompleted(completed, now()); });
-    return reminderFor(Located { located.path, located.collection, load(located.path) });
+    // Completing an open repeating reminder counts its occurrence done and
+    // moves it on to the next one, open; only the last occurrence completes
+    // it for good. Reopening an open one takes the last such step back, so a
+    // completion's undo puts it on the occurrence it was on.
+    const bool wasCompleted = located.item->reminder(m_local).isCompleted;
+    auto copy = located.item->clone();
+    bool rescheduled = false;
+    if (!wasCompleted && completed)
+        rescheduled = copy->advanceToNextOccurrence(m_local);
+    else if (!wasCompleted && !completed)
+        rescheduled = copy->stepBack(m_local);
+    // A step leaves the status as it was: the reminder stays open.
+    if (!rescheduled)
+        copy->setCompleted(completed, now());
+    copy->stamp(copy->master(), now(), rescheduled);
+    const QString path = write(*copy, located.collection, located.path);
+    return reminderFor(Located { path, located.collection, load(path) });
 }
 
 void CalendarStoreEngine::deleteReminder(const QString& identifier)

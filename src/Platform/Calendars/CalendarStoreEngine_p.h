@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,13 @@ void calendarMoveStepReached(CalendarMoveStep step);
 
 // The vdir roots the user added beside the local one.
 inline const DefaultsKey<nlohmann::json> kCalendarRootsKey { QStringLiteral("calendars.roots"), nlohmann::json::array() };
+// The collections the store chose as its defaults for new events and new
+// reminders when the user had chosen none.
+inline const DefaultsKey<QString> kDefaultCalendarKey { QStringLiteral("calendars.defaultEventCalendarID"), {} };
+inline const DefaultsKey<QString> kDefaultListKey { QStringLiteral("calendars.defaultReminderListID"), {} };
+// The colours new collections are given, in order: "#RRGGBB" upper case.
+inline const std::array<QString, 7> kCollectionPalette { QStringLiteral("#1BADF8"), QStringLiteral("#63DA38"), QStringLiteral("#FF9500"),
+    QStringLiteral("#CC73E1"), QStringLiteral("#FF2968"), QStringLiteral("#FFCC00"), QStringLiteral("#A2845E") };
 class Clock;
 class UserDefaults;
 
@@ -196,6 +204,7 @@ private:
     // A move a stop left behind its marker: finished when the target file
     // holds the item, else undone (the source still holds it); the marker goes last.
     void settleMove(const QString& folder, const QString& markerName);
+    [[nodiscard]] QString nextPaletteColor();
     QString makeCollection(const CalendarSource& source, const QString& title, StoreEntity entity, const std::optional<QString>& colorHex);
     [[nodiscard]] std::shared_ptr<ical::ICalItem> load(const QString& path);
     [[nodiscard]] QList<Located> itemsIn(const CalendarCollection& collection);

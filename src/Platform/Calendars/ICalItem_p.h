@@ -111,6 +111,15 @@ public:
     bool applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local);
     bool applyReminder(const StoreReminderDraft& draft, const QTimeZone& local);
     void setCompleted(bool completed, const QDateTime& now);
+    // Moves a repeating to-do on to the next occurrence of its rule after the
+    // one it is on: due and start step together in wall time (time of day
+    // and zone kept), absolute alarms move by as much, a COUNT counts what is
+    // left, and the step is recorded so stepBack() can take it back. False,
+    // with nothing changed, when it does not repeat or is on its last one.
+    bool advanceToNextOccurrence(const QTimeZone& local);
+    // Puts the to-do back on the occurrence the last advance left; false when
+    // no advance is recorded.
+    bool stepBack(const QTimeZone& local);
     void setTags(const QStringList& tags);
     void setParent(const std::optional<QString>& parentUid);
     void setFlagged(bool flagged);

@@ -152,3 +152,53 @@ TEST_F(CalendarCollections, AnOutsideWriteYieldsOneChangeSignal)
     test::spinFor(600);
     EXPECT_EQ(spy.count(), 1);
 }
+
+// The default for new items is chosen once and kept: lists added later,
+// whose names sort first, never take its place, across a restart too.
+TEST_F(CalendarCollections, TheDefaultStaysWhenListsAreAdded)
+{
+    grant();
+    const QString reminders = collectionTitled(QStringLiteral("Reminders"), StoreEntity::reminders).id;
+    const QString calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).id;
+    ASSERT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), reminders);
+    for (const char* title : { "Aa", "Ab", "Ac" }) {
+        awaitTask(store->createCollection(QString::fromLatin1(title), StoreEntity::reminders, std::nullopt, std::nullopt));
+        awaitTask(store->createCollection(QString::fromLatin1(title), StoreEntity::events, std::nullopt, std::nullopt));
+    }
+    reopen();
+    EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), reminders);
+    EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::events)), calendar);
+    StoreReminderDraft draft;
+    draft.title = QStringLiteral("Buy milk");
+    EXPECT_EQ(awaitTask(store->createReminder(draft)).listId, reminders);
+
+    // Gone, it is replaced once, and the replacement is kept in turn.
+    awaitTask(store->deleteCollection(reminders));
+    const std::optional<QString> next = awaitTask(store->defaultCollectionId(StoreEntity::reminders));
+    ASSERT_TRUE(next);
+    awaitTask(store->createCollection(QStringLiteral("0 first"), StoreEntity::reminders, std::nullopt, std::nullopt));
+    EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), next);
+}
+
+// A collection made without a colour gets the palette's next one as its
+// folder's colour file, so it never draws black.
+TEST_F(CalendarCollections, NewCollectionsTakeThePalettesColours)
+{
+    grant();
+    QSet<QString> seen;
+    for (const auto& c : awaitTask(store->collections(StoreEntity::events)) + awaitTask(store->collections(StoreEntity::reminders))) {
+        ASSERT_TRUE(c.colorHex) << c.title.toStdString();
+        seen.insert(*c.colorHex);
+    }
+    const CalendarCollection list
+        = awaitTask(store->createCollection(QStringLiteral("Errands"), StoreEntity::reminders, std::nullopt, std::nullopt));
+    const CalendarCollection calendar
+        = awaitTask(store->createCollection(QStringLiteral("Team"), StoreEntity::events, QStringLiteral("not a colour"), std::nullopt));
+    for (const CalendarCollection& made : { list, calendar }) {
+        const QString file = QString::fromUtf8(readAll(QDir(made.path).filePath(QStringLiteral("color")))).trimmed();
+        EXPECT_EQ(made.colorHex, file);
+        EXPECT_FALSE(seen.contains(file)) << file.toStdString();
+        seen.insert(file);
+    }
+    EXPECT_EQ(seen.size(), 4);
+}

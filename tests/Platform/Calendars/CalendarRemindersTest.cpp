@@ -69,14 +69,18 @@ TEST_F(CalendarReminders, FieldsRoundTrip)
     EXPECT_TRUE(file.contains("DUE:20240603T093000")) << file.constData(); // floating, as the caller's components are
     EXPECT_TRUE(file.contains("TRIGGER;RELATED=END:-PT1H")) << file.constData();
 
-    // Completing a repeating reminder only marks it completed.
+    // Completing a repeating reminder moves it on a month, start and all;
+    // reopening it puts it back.
     const StoreReminder done = awaitTask(store->setCompleted(r.identifier, true));
-    EXPECT_TRUE(done.isCompleted);
-    EXPECT_EQ(done.completionDate, clock->now());
-    EXPECT_EQ(done.due, draft.due);
+    EXPECT_FALSE(done.isCompleted);
+    EXPECT_EQ(done.due, (StoreDateComponents { QDate(2024, 7, 3), QTime(9, 30), std::nullopt }));
+    EXPECT_EQ(done.start, (StoreDateComponents { QDate(2024, 7, 1), std::nullopt, std::nullopt }));
+    EXPECT_EQ(done.alarms, draft.alarms);
     const StoreReminder undone = awaitTask(store->setCompleted(r.identifier, false));
     EXPECT_FALSE(undone.isCompleted);
     EXPECT_FALSE(undone.completionDate);
+    EXPECT_EQ(undone.due, draft.due);
+    EXPECT_EQ(undone.start, draft.start);
 
     // An event's identifier is not a reminder.
     EXPECT_FALSE(awaitTask(store->reminder(QStringLiteral("no-such"))));
@@ -203,4 +207,94 @@ TEST_F(CalendarReminders, ListChecksOnCreateAndUpdate)
     } catch (const CalendarStoreError& error) {
         EXPECT_EQ(error.kind(), CalendarStoreError::Kind::readOnly);
     }
+}
+
+namespace {
+
+struct Advance {
+    const char* name;
+    const char* schedule; // the VTODO's DUE, RRULE, EXDATE and alarm lines
+    const char* expected; // a line the file holds once it is ticked
+    bool completesForGood;
+};
+
+class CompletingRepeats : public CalendarReminders, public ::testing::WithParamInterface<Advance>
+{
+};
+
+} // namespace
+
+// Ticking a repeating reminder moves it on to its next occurrence, open, as
+// a task client reading the folder expects; the last occurrence completes it.
+// Reopening puts the file back on the occurrence it was on.
+TEST_P(CompletingRepeats, MovesOnAndBack)
+{
+    const Advance& c = GetParam();
+    const QString before = QString::fromLatin1(c.schedule);
+    writeIcs(list.path, QStringLiteral("r.ics"),
+        wrap(QStringLiteral("BEGIN:VTODO\nUID:r\nDTSTAMP:20240101T000000Z\nSUMMARY:Send the report\nCATEGORIES:work\n") + before
+            + QStringLiteral("END:VTODO\n")));
+    const QString path = QDir(list.path).filePath(QStringLiteral("r.ics"));
+    const StoreReminder ticked = awaitTask(store->setCompleted(QStringLiteral("r"), true));
+    const QByteArray file = readAll(path);
+    EXPECT_EQ(ticked.isCompleted, c.completesForGood) << file.constData();
+    EXPECT_TRUE(file.contains(c.expected)) << file.constData();
+    EXPECT_EQ(file.contains("STATUS:COMPLETED"), c.completesForGood) << file.constData();
+    EXPECT_EQ(ticked.tags, QStringList { QStringLiteral("work") });
+
+    const StoreReminder reopened = awaitTask(store->setCompleted(QStringLiteral("r"), false));
+    EXPECT_FALSE(reopened.isCompleted);
+    const QByteArray back = readAll(path);
+    for (const QString& line : before.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("DUE")) || line.startsWith(QLatin1String("DTSTART"))
+            || line.startsWith(QLatin1String("TRIGGER"))) {
+            EXPECT_TRUE(back.contains(line.toUtf8())) << line.toStdString() << "\n" << back.constData();
+        }
+    }
+    EXPECT_FALSE(back.contains("X-VANTLE-ADVANCED-FROM")) << back.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CompletingRepeats,
+    ::testing::Values(Advance { "daily_zoned_with_alarms",
+                          "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\n"
+                          "TRIGGER;VALUE=DATE-TIME:20240601T063000Z\nEND:VALARM\n",
+                          "DUE;TZID=Europe/Berlin:20240602T090000", false },
+        Advance { "absolute_alarm_moves_with_the_due",
+            "DUE;TZID=Europe/Berlin:20240601T090000\nRRULE:FREQ=DAILY\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\n"
+            "TRIGGER;VALUE=DATE-TIME:20240601T063000Z\nEND:VALARM\n",
+            "20240602T063000Z", false },
+        Advance { "weekly_on_days", "DUE:20240603T080000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TH\n", "DUE:20240606T080000", false },
+        Advance { "weekly_skips_an_excluded_day", "DUE:20240603T080000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TH\nEXDATE:20240606T080000\n",
+            "DUE:20240610T080000", false },
+        Advance { "monthly_on_the_31st", "DUE:20240131T100000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\n", "DUE:20240331T100000", false },
+        Advance { "count_left_is_counted", "DUE:20240601T100000\nDTSTART:20240601T090000\nRRULE:FREQ=DAILY;COUNT=3\n", "COUNT=2", false },
+        Advance { "start_moves_with_the_due", "DUE:20240601T100000\nDTSTART:20240601T090000\nRRULE:FREQ=DAILY;COUNT=3\n",
+            "DTSTART:20240602T090000", false },
+        Advance { "count_reached", "DUE:20240601T100000\nRRULE:FREQ=DAILY;COUNT=1\n", "DUE:20240601T100000", true },
+        Advance { "until_reached", "DUE:20240601T100000\nRRULE:FREQ=DAILY;UNTIL=20240601T235959Z\n", "DUE:20240601T100000", true },
+        Advance { "zoned_across_a_clock_change", "DUE;TZID=America/New_York:20240309T090000\nRRULE:FREQ=DAILY\n",
+            "DUE;TZID=America/New_York:20240310T090000", false },
+        Advance { "floating", "DUE:20240601T233000\nRRULE:FREQ=DAILY;INTERVAL=2\n", "DUE:20240603T233000", false },
+        Advance { "date_only", "DUE;VALUE=DATE:20240601\nRRULE:FREQ=WEEKLY\n", "DUE;VALUE=DATE:20240608", false }),
+    [](const ::testing::TestParamInfo<Advance>& info) { return std::string(info.param.name); });
+
+// Each tick is a step of its own: undoing the latest only takes that one back.
+TEST_F(CalendarReminders, StepsBackOneTickAtATime)
+{
+    writeIcs(list.path, QStringLiteral("r.ics"),
+        wrap(QStringLiteral("BEGIN:VTODO\nUID:r\nDTSTAMP:20240101T000000Z\nSUMMARY:Water\nDUE:20240601T090000\nRRULE:FREQ=DAILY;COUNT=5\n"
+                            "END:VTODO\n")));
+    awaitTask(store->setCompleted(QStringLiteral("r"), true));
+    const StoreReminder second = awaitTask(store->setCompleted(QStringLiteral("r"), true));
+    EXPECT_EQ(second.due->date, QDate(2024, 6, 3));
+    const StoreReminder back = awaitTask(store->setCompleted(QStringLiteral("r"), false));
+    EXPECT_EQ(back.due->date, QDate(2024, 6, 2));
+    EXPECT_TRUE(readAll(QDir(list.path).filePath(QStringLiteral("r.ics"))).contains("COUNT=4"));
+    // A due set by hand is where it is now: there is no step back from it.
+    StoreReminderDraft draft;
+    draft.title = back.title;
+    draft.due = StoreDateComponents { QDate(2024, 6, 20), QTime(9, 0), std::nullopt };
+    draft.recurrence = back.recurrence;
+    awaitTask(store->updateReminder(QStringLiteral("r"), draft));
+    EXPECT_EQ(awaitTask(store->setCompleted(QStringLiteral("r"), false)).due->date, QDate(2024, 6, 20));
 }
