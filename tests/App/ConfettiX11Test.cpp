@@ -10,6 +10,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
@@ -54,6 +55,7 @@ TEST(ConfettiX11, TickingAReminderInTheNotchBurstsOverBothWindowsOnce)
     auto main = std::make_unique<QQuickView>();
     main->engine()->addImportPath(QStringLiteral("qrc:/"));
     SymbolImageProvider::install(*main->engine());
+    main->engine()->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     main->setResizeMode(QQuickView::SizeRootObjectToView);
     main->setGeometry(40, 40, 1100, 720);
     main->setSource(QUrl(QStringLiteral("qrc:/Vantle/App/MainWindowScene.qml")));

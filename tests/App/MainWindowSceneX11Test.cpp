@@ -3,6 +3,7 @@
 // the live executor, driven by real pointer and key events (xdotool).
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "App/OnboardingPresenter.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -107,6 +108,9 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, AppCommands::Actions {});
         AppCommands::install(commands.get());
+        // The window shows the tour over itself while the presenter holds one,
+        // as the app's always does.
+        OnboardingPresenter::install(&onboarding);
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
@@ -125,6 +129,7 @@ protected:
         window.reset();
         deliverPostedWork();
         AppCommands::install(nullptr);
+        OnboardingPresenter::install(nullptr);
     }
     QQuickItem* paletteField() const { return findItemNamed(window->contentItem(), QStringLiteral("paletteField")); }
 
@@ -133,6 +138,7 @@ protected:
     NavigationModel navigation;
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
+    OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, {} };
     std::unique_ptr<AppCommands> commands;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;

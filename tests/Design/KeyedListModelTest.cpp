@@ -94,8 +94,11 @@ TEST(KeyedListModel, ChangedValuesEmitDataChangedOnly)
     EXPECT_EQ(model.data(model.index(1), model.role(QStringLiteral("title"))).toString(), QStringLiteral("changed"));
     EXPECT_EQ(model.data(model.index(3), model.role(QStringLiteral("key"))).toString(), QStringLiteral("d"));
     EXPECT_EQ(model.roleNames().value(Qt::UserRole + 1), QByteArrayLiteral("title"));
-    // The signal names only the roles that changed, so a view updates only those.
-    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("title")) });
+    // The signal names only the roles that changed, so a view updates only
+    // those, and the row's whole values, which a delegate may hold.
+    const int values = model.role(QStringLiteral("values"));
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), (QList<int> { model.role(QStringLiteral("title")), values }));
+    EXPECT_EQ(model.data(model.index(2), values).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("changed too"));
 
     // A value that appears, changed after a move: the changed role alone again.
     spy.changes.clear();
@@ -106,7 +109,7 @@ TEST(KeyedListModel, ChangedValuesEmitDataChangedOnly)
     EXPECT_EQ(keysOf(model), QStringLiteral("bcda"));
     ASSERT_EQ(spy.changes.count(), 1);
     EXPECT_EQ(spy.changes.at(0).at(0).toModelIndex().row(), 1);
-    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("done")) });
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), (QList<int> { model.role(QStringLiteral("done")), values }));
 
     // Neighbours that changed different roles: each names its own, so a row
     // that only moved is not told that its neighbour's other value changed.
@@ -118,10 +121,10 @@ TEST(KeyedListModel, ChangedValuesEmitDataChangedOnly)
     model.setRows(both);
     ASSERT_EQ(spy.changes.count(), 2);
     EXPECT_EQ(spy.changes.at(0).at(1).toModelIndex().row(), 0);
-    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("title")) });
+    EXPECT_EQ(spy.changes.at(0).at(2).value<QList<int>>(), (QList<int> { model.role(QStringLiteral("title")), values }));
     EXPECT_EQ(spy.changes.at(1).at(0).toModelIndex().row(), 1);
     EXPECT_EQ(spy.changes.at(1).at(1).toModelIndex().row(), 2);
-    EXPECT_EQ(spy.changes.at(1).at(2).value<QList<int>>(), QList<int> { model.role(QStringLiteral("done")) });
+    EXPECT_EQ(spy.changes.at(1).at(2).value<QList<int>>(), (QList<int> { model.role(QStringLiteral("done")), values }));
 }
 
 TEST(KeyedListModel, PersistentIndexesFollowMoves)

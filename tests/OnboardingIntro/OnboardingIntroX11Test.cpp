@@ -8,6 +8,7 @@
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Onboarding/OnboardingFakes.h"
 #include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
@@ -58,6 +59,7 @@ protected:
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Vantle.Onboarding\n"
                           "Window { width: 1040; height: 700\n"

@@ -3,6 +3,7 @@
 // notes page from the popup and from the menu, with real keys and clicks.
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "App/OnboardingPresenter.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewPresenter.h"
@@ -93,6 +94,9 @@ protected:
         presenter = std::make_unique<WhatsNewPresenter>(false, std::move(tracker), client, harness.services->whatsNew(),
             std::move(presenterActions), QCoreApplication::applicationVersion());
         WhatsNew::install(presenter.get());
+        // The window shows the tour over itself while the presenter holds one,
+        // as the app's always does.
+        OnboardingPresenter::install(&onboarding);
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
@@ -110,6 +114,7 @@ protected:
         window.reset();
         deliverPostedWork();
         WhatsNew::install(nullptr);
+        OnboardingPresenter::install(nullptr);
         presenter.reset();
         AppCommands::install(nullptr);
         NavigationSingleton::install(nullptr);
@@ -151,6 +156,7 @@ protected:
     ServicesHarness harness;
     NavigationModel navigation;
     MainWindowOpener opener;
+    OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, {} };
     TestHttpServer server;
     QByteArray body = releasesOf("minor");
     std::unique_ptr<AppCommands> commands;

@@ -6,12 +6,14 @@
 #include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "App/OnboardingPresenter.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
@@ -25,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,11 @@ struct SheetWindow {
     NavigationModel navigation;
     MainWindowOpener opener;
     std::unique_ptr<AppCommands> commands;
+    // The window shows the tour over itself while the presenter holds one,
+    // as the app's always does.
+    QTemporaryDir folder;
+    std::unique_ptr<UserDefaults> defaults;
+    std::unique_ptr<OnboardingPresenter> onboarding;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 
@@ -52,6 +60,9 @@ struct SheetWindow {
         NavigationSingleton::install(&navigation);
         commands = std::make_unique<AppCommands>(services, navigation, opener, AppCommands::Actions {});
         AppCommands::install(commands.get());
+        defaults = std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("preferences.json")));
+        onboarding = std::make_unique<OnboardingPresenter>(services.permissions(), *defaults, OnboardingPresenter::Environment {});
+        OnboardingPresenter::install(onboarding.get());
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
@@ -70,6 +81,7 @@ struct SheetWindow {
         window.reset();
         deliverPostedWork();
         AppCommands::install(nullptr);
+        OnboardingPresenter::install(nullptr);
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);

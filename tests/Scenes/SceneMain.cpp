@@ -14,6 +14,7 @@
 #include "FeatureUI/Design/NoteThumbnailCache.h"
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
+#include "support/QmlProblems.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -51,13 +52,7 @@ QtMessageHandler previousHandler = nullptr;
 
 void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QString category = QString::fromLatin1(context.category ? context.category : "");
-    // "QQmlComponent: Component is not ready" names no file: a view that
-    // could not make a part of itself (a list's header, say).
-    const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js") || category.startsWith(QLatin1String("qt.qml"))
-        || message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml:"))
-        || message.startsWith(QLatin1String("QQmlComponent:"));
-    if (type >= QtWarningMsg && (fromQml || category == QLatin1String("com.vantle.app.Design.Symbols")))
+    if (test::isQmlProblem(type, context, message))
         problems << message;
     if (previousHandler)
         previousHandler(type, context, message);

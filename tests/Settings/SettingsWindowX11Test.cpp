@@ -116,6 +116,7 @@ protected:
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
                           "ApplicationWindow { width: 1200; height: 800; menuBar: AppMenuBar {}\n"

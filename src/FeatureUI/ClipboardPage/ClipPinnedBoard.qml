@@ -59,9 +59,10 @@ Flickable {
             model: root.visible ? root.page.displayedClips : null
             delegate: Item {
                 id: slot
-                required property var model
+                // The slot's own copy of its clip's values: whole while the board lets it go.
+                required property var values
                 required property int index
-                readonly property double clipID: model.id
+                readonly property double clipID: slot.values.id
                 readonly property bool lifted: controller.active && controller.liftedID === clipID
                 readonly property int column: root.isList ? 0 : index % root.columns
                 readonly property int line: root.isList ? index : Math.floor(index / root.columns)
@@ -102,11 +103,11 @@ Flickable {
                     anchors.fill: parent
                     visible: !root.isList
                     opacity: slot.lifted ? 0 : 1
-                    clip: slot.model
+                    clip: slot.values
                     isSelected: false
                     actions: ClipPageActions {
                         page: root.page
-                        row: slot.model
+                        row: slot.values
                         onEditRequested: id => root.editRequested(id)
                     }
                 }
@@ -114,12 +115,12 @@ Flickable {
                     anchors.fill: parent
                     visible: root.isList
                     opacity: slot.lifted ? 0 : 1
-                    clip: slot.model
+                    clip: slot.values
                     hasShadow: true
                     isSelected: false
                     actions: ClipPageActions {
                         page: root.page
-                        row: slot.model
+                        row: slot.values
                         onEditRequested: id => root.editRequested(id)
                     }
                 }

@@ -179,16 +179,17 @@ Item {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: ClipRowView {
                     id: clipRow
-                    required property var model
-                    objectName: "clipRow-" + model.id
+                    // The row's own copy of its values: whole while the list lets it go.
+                    required property var values
+                    objectName: "clipRow-" + clipRow.values.id
                     x: Theme.metrics.space(5)
                     width: list.width - 2 * Theme.metrics.space(5)
-                    clip: model
+                    clip: clipRow.values
                     hasShadow: true
-                    isSelected: model.isSelected
+                    isSelected: clipRow.values.isSelected
                     actions: ClipPageActions {
                         page: root.page
-                        row: clipRow.model
+                        row: clipRow.values
                         onEditRequested: id => root.openEditor(id)
                     }
                 }

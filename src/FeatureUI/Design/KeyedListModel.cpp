@@ -93,9 +93,11 @@ void addChangedRoles(const QStringList& names, const QVariantMap& before, const 
 void changeValues(
     KeyedListModel& model, const QStringList& names, QList<KeyedListModel::Row>& current, const QList<KeyedListModel::Row>& rows)
 {
+    const int valuesRole = model.role(QStringLiteral("values"));
     const auto changedRoles = [&](int i) {
         QList<int> roles;
         addChangedRoles(names, current.at(i).values, rows.at(i).values, roles);
+        roles.append(valuesRole);
         return roles;
     };
     for (int i = 0; i < rows.size();) {
@@ -133,6 +135,7 @@ QHash<int, QByteArray> KeyedListModel::roleNames() const
     for (int i = 0; i < m_roles.size(); ++i)
         names.insert(Qt::UserRole + 1 + i, m_roles.at(i).toUtf8());
     names.insert(Qt::UserRole + 1 + static_cast<int>(m_roles.size()), QByteArrayLiteral("key"));
+    names.insert(Qt::UserRole + 2 + static_cast<int>(m_roles.size()), QByteArrayLiteral("values"));
     return names;
 }
 
@@ -140,6 +143,8 @@ int KeyedListModel::role(const QString& name) const
 {
     if (name == QLatin1String("key"))
         return Qt::UserRole + 1 + static_cast<int>(m_roles.size());
+    if (name == QLatin1String("values"))
+        return Qt::UserRole + 2 + static_cast<int>(m_roles.size());
     const qsizetype i = m_roles.indexOf(name);
     return i < 0 ? -1 : Qt::UserRole + 1 + static_cast<int>(i);
 }
@@ -152,7 +157,9 @@ QVariant KeyedListModel::data(const QModelIndex& index, int role) const
     const int i = role - Qt::UserRole - 1;
     if (i == m_roles.size())
         return row.key;
-    if (i < 0 || i > m_roles.size()) {
+    if (i == m_roles.size() + 1)
+        return row.values;
+    if (i < 0 || i > m_roles.size() + 1) {
         if (role != Qt::DisplayRole)
             qCWarning(lcDesign) << "KeyedListModel: unknown role" << role;
         return {};
@@ -171,14 +178,14 @@ int KeyedListModel::indexOf(const QString& key) const
 bool KeyedListModel::setValue(int index, const QString& roleName, const QVariant& value)
 {
     const int number = role(roleName);
-    if (index < 0 || index >= count() || number < 0 || roleName == QLatin1String("key"))
+    if (index < 0 || index >= count() || number < 0 || roleName == QLatin1String("key") || roleName == QLatin1String("values"))
         return false;
     QVariantMap& values = m_rows[index].values;
     if (values.value(roleName) == value && values.contains(roleName))
         return true;
     values.insert(roleName, value);
     const QModelIndex changed = this->index(index);
-    emit dataChanged(changed, changed, { number });
+    emit dataChanged(changed, changed, { number, role(QStringLiteral("values")) });
     return true;
 }
 

@@ -16,7 +16,12 @@ namespace vantle {
 // their rows. A change that would take more than `maximumSteps` removal
 // runs, moves and insertion runs (a new order of a long list) is one model
 // reset instead, which a view rebuilds in one go. Roles are the given names
-// from Qt::UserRole + 1, in order; the key is also readable as the role "key".
+// from Qt::UserRole + 1, in order; the key is also readable as the role "key",
+// and the row's whole values as the role "values", which every change names.
+// A delegate that requires "values" holds its own copy of what it draws: the
+// view's row object (a delegate's `model`) reads null once the view lets the
+// row go, while the delegate, in its remove transition or awaiting deletion,
+// still draws.
 class KeyedListModel : public QAbstractListModel
 {
     Q_OBJECT

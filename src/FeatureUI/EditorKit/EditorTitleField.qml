@@ -31,6 +31,11 @@ ColumnLayout {
 
     spacing: Theme.metrics.space(2)
 
+    function tellShownText() {
+        if (input.area.text !== root.text)
+            root.textEdited(input.area.text);
+    }
+
     // The focus look animates on the field row only.
     onIsFocusedChanged: {
         if (Theme.motion.enableMicroAnimations)
@@ -109,7 +114,14 @@ ColumnLayout {
                 Connections {
                     target: input.area
                     function onTextChanged() {
-                        if (input.area.text !== root.text)
+                        if (input.area.text === root.text)
+                            return;
+                        // The host's own text as the field shows it (its line
+                        // breaks made spaces) comes inside the host's write,
+                        // which telling it now would feed back into.
+                        if (input.area.text === input.shown(root.text))
+                            Qt.callLater(root.tellShownText); // qmllint disable type
+                        else
                             root.textEdited(input.area.text);
                     }
                 }

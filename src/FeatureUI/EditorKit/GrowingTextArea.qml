@@ -20,6 +20,11 @@ Flickable {
     property bool isFocused: false
     readonly property alias area: area
 
+    // A text as the area shows it: one paragraph keeps no line break.
+    function shown(text: string): string {
+        return root.singleParagraph ? text.replace(/\r\n|[\r\n\u2028\u2029]/g, " ") : text;
+    }
+
     function takeReturn(event: KeyEvent) {
         event.accepted = root.singleParagraph;
         if (root.singleParagraph && event.modifiers === Qt.NoModifier)
@@ -81,7 +86,7 @@ Flickable {
             if (!root.singleParagraph || !/[\r\n\u2028\u2029]/.test(text))
                 return;
             const position = cursorPosition;
-            text = text.replace(/\r\n|[\r\n\u2028\u2029]/g, " ");
+            text = root.shown(text);
             cursorPosition = Math.min(position, text.length);
         }
     }

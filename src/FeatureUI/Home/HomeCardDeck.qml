@@ -156,7 +156,8 @@ Item {
                                     delegate: Column {
                                         id: entry
 
-                                        required property var model
+                                        // The row's own copy of its values: whole while the list lets it go.
+                                        required property var values
                                         required property string eventKey
                                         required property var day
                                         required property bool firstOfDay
@@ -177,7 +178,7 @@ Item {
                                         HomeEventRow {
                                             objectName: "eventRow"
                                             width: entry.width
-                                            row: entry.model ?? ({})
+                                            row: entry.values
                                             now: root.page.now
                                             usesCalendarColors: root.page.usesCalendarColors
                                             FocusStage.staged: true
@@ -252,7 +253,8 @@ Item {
 
                                     delegate: Column {
                                         id: reminderEntry
-                                        required property var model
+                                        // The row's own copy of its values: whole while the list lets it go.
+                                        required property var values
                                         required property string key
                                         required property bool draggable
                                         required property bool isOverdue
@@ -290,7 +292,7 @@ Item {
                                                     objectName: "reminderRow"
                                                     x: Theme.metrics.space(2)
                                                     width: parent.width - 2 * x
-                                                    row: reminderEntry.model ?? ({})
+                                                    row: reminderEntry.values
                                                     isOverdue: reminderEntry.isOverdue
                                                     FocusStage.staged: true
                                                     onToggle: root.page.toggleReminder(reminderEntry.key)
@@ -332,7 +334,8 @@ Item {
                                     model: root.page.notes
                                     delegate: Column {
                                         id: noteEntry
-                                        required property var model
+                                        // The row's own copy of its values: whole while the list lets it go.
+                                        required property var values
                                         required property string key
                                         required property int index
                                         width: ListView.view.width
@@ -340,7 +343,7 @@ Item {
                                         HomeNoteRow {
                                             objectName: "noteRow"
                                             width: parent.width
-                                            row: noteEntry.model ?? ({})
+                                            row: noteEntry.values
                                             FocusStage.staged: true
                                             onOpen: root.page.openNote(noteEntry.key)
                                             onOpenInNotes: root.page.openNoteInNotes(noteEntry.key)

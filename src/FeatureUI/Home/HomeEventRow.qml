@@ -13,18 +13,17 @@ import Vantle.Home
 Item {
     id: root
 
-    // An event row of HomeAgendaModel (HomeRowText's event values and colorHex).
-    // A model's row object reads null once the model lets it go, while the
-    // delegate may still be bound to it: every read of it is guarded (?.).
+    // The values of an event row of HomeAgendaModel (HomeRowText's event
+    // values and colorHex), as the delegate holds them.
     property var row: ({})
     property date now: new Date()
     property bool usesCalendarColors: true
 
-    readonly property color tint: HomeRows.tint(root.row?.colorHex, root.usesCalendarColors, Theme.colors.accent)
-    readonly property bool dimmed: HomeRows.isDimmed(root.row?.end, root.now)
-    readonly property string joinLink: String(root.row?.joinLink ?? "")
-    readonly property string place: String(root.row?.location ?? "")
-    readonly property var names: root.row?.attendeeNames ?? []
+    readonly property color tint: HomeRows.tint(root.row.colorHex, root.usesCalendarColors, Theme.colors.accent)
+    readonly property bool dimmed: HomeRows.isDimmed(root.row.end, root.now)
+    readonly property string joinLink: String(root.row.joinLink ?? "")
+    readonly property string place: String(root.row.location ?? "")
+    readonly property var names: root.row.attendeeNames ?? []
     readonly property bool hasMeta: root.joinLink.length > 0 || root.place.length > 0 || root.names.length > 0
     // The wide meta line when the place and the initials fit side by side.
     readonly property bool metaFitsInitials: root.names.length > 0
@@ -35,7 +34,7 @@ Item {
     opacity: root.dimmed ? 0.55 : 1
 
     Accessible.role: Accessible.Button
-    Accessible.name: String(root.row?.accessibleLabel ?? "")
+    Accessible.name: String(root.row.accessibleLabel ?? "")
 
     Column {
         id: timeColumn
@@ -47,7 +46,7 @@ Item {
         Text {
             objectName: "startLine"
             width: parent.width
-            text: String(root.row?.startLine ?? "")
+            text: String(root.row.startLine ?? "")
             textFormat: Text.PlainText
             font.family: Theme.typography.callout.family
             font.pixelSize: Theme.typography.callout.pixelSize
@@ -61,8 +60,8 @@ Item {
         Text {
             objectName: "endLine"
             width: parent.width
-            visible: !root.row?.isAllDay
-            text: String(root.row?.endLine ?? "")
+            visible: !root.row.isAllDay
+            text: String(root.row.endLine ?? "")
             textFormat: Text.PlainText
             font: Theme.typography.caption
             color: Theme.colors.textTertiary
@@ -92,7 +91,7 @@ Item {
             Text {
                 objectName: "title"
                 width: parent.width
-                text: String(root.row?.title ?? "")
+                text: String(root.row.title ?? "")
                 textFormat: Text.PlainText
                 font: Theme.typography.bodyEmphasized
                 color: Theme.colors.textPrimary
@@ -104,7 +103,7 @@ Item {
                 objectName: "summary"
                 width: parent.width
                 visible: text.length > 0
-                text: String(root.row?.summary ?? "")
+                text: String(root.row.summary ?? "")
                 textFormat: Text.PlainText
                 font: Theme.typography.callout
                 color: Theme.colors.textSecondary
@@ -141,7 +140,7 @@ Item {
                             onClicked: HomeRows.join(root.joinLink)
                             contentItem: SymbolLabel {
                                 symbol: "video.fill"
-                                text: String(root.row?.joinService ?? "")
+                                text: String(root.row.joinService ?? "")
                             }
                         }
                     }

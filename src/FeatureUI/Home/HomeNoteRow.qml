@@ -11,14 +11,13 @@ import Vantle.Theming
 Item {
     id: root
 
-    // A note row (HomeRowText's note values).
-    // A model's row object reads null once the model lets it go, while the
-    // delegate may still be bound to it: every read of it is guarded (?.).
+    // The values of a note row (HomeRowText's note values), as the delegate
+    // holds them.
     property var row: ({})
     signal open
     signal openInNotes
 
-    readonly property string dateLine: String(root.row?.dateLine ?? "")
+    readonly property string dateLine: String(root.row.dateLine ?? "")
     readonly property real trailingWidth: (pin.visible ? pin.width + Theme.metrics.space(3) : 0) + menuButton.width
 
     implicitWidth: 320
@@ -28,9 +27,9 @@ Item {
         id: thumbnail
         y: Theme.metrics.space(2)
         size: Theme.metrics.rowHeight * 1.6
-        title: String(root.row?.thumbnailTitle ?? "")
-        isLocked: Boolean(root.row?.isLocked)
-        thumbnailURL: root.row?.thumbnailURL ?? ""
+        title: String(root.row.thumbnailTitle ?? "")
+        isLocked: Boolean(root.row.isLocked)
+        thumbnailURL: root.row.thumbnailURL ?? ""
     }
 
     Column {
@@ -43,7 +42,7 @@ Item {
         Text {
             objectName: "title"
             width: parent.width
-            text: String(root.row?.title ?? "")
+            text: String(root.row.title ?? "")
             textFormat: Text.PlainText
             font: Theme.typography.bodyEmphasized
             color: Theme.colors.textPrimary
@@ -53,7 +52,7 @@ Item {
         Text {
             objectName: "snippet"
             width: parent.width
-            text: String(root.row?.snippet ?? "")
+            text: String(root.row.snippet ?? "")
             textFormat: Text.PlainText
             font: Theme.typography.callout
             color: Theme.colors.textSecondary
@@ -78,7 +77,7 @@ Item {
         objectName: "pin"
         x: menuButton.x - Theme.metrics.space(3) - width
         y: Theme.metrics.space(2)
-        visible: Boolean(root.row?.isPinned)
+        visible: Boolean(root.row.isPinned)
         name: "pin.fill"
         pointSize: Theme.typography.caption.pixelSize
         color: Theme.palette.color("orange")
@@ -91,7 +90,7 @@ Item {
         objectName: "menuButton"
         x: root.width - width
         y: Theme.metrics.space(2)
-        Accessible.name: String(root.row?.moreLabel ?? "")
+        Accessible.name: String(root.row.moreLabel ?? "")
         onClicked: menu.popup(menuButton, 0, menuButton.height)
         contentItem: Item {
             implicitWidth: Theme.metrics.rowHeight * 0.8

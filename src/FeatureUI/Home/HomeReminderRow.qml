@@ -12,15 +12,14 @@ import Vantle.Theming
 Item {
     id: root
 
-    // A reminder row of HomeAgendaModel (HomeRowText's reminder values).
-    // A model's row object reads null once the model lets it go, while the
-    // delegate may still be bound to it: every read of it is guarded (?.).
+    // The values of a reminder row of HomeAgendaModel (HomeRowText's
+    // reminder values), as the delegate holds them.
     property var row: ({})
-    property bool isOverdue: Boolean(root.row?.isOverdue)
+    property bool isOverdue: Boolean(root.row.isOverdue)
     signal toggle
 
-    readonly property bool completed: Boolean(root.row?.isCompleted)
-    readonly property string due: String(root.row?.due ?? "")
+    readonly property bool completed: Boolean(root.row.isCompleted)
+    readonly property string due: String(root.row.due ?? "")
     readonly property real textX: checkbox.width + Theme.metrics.space(3)
     readonly property real textIdeal: Math.max(titleText.implicitWidth, dueText.implicitWidth)
     // The width the badges are offered once the text column has taken its own.
@@ -38,7 +37,7 @@ Item {
         objectName: "checkbox"
         anchors.verticalCenter: parent.verticalCenter
         isOn: root.completed
-        accessibleName: String(root.row?.checkboxLabel ?? "")
+        accessibleName: String(root.row.checkboxLabel ?? "")
         onClicked: root.toggle()
     }
 
@@ -53,7 +52,7 @@ Item {
             id: titleText
             objectName: "title"
             width: parent.width
-            text: String(root.row?.title ?? "")
+            text: String(root.row.title ?? "")
             textFormat: Text.PlainText
             font.family: Theme.typography.body.family
             font.pixelSize: Theme.typography.body.pixelSize
@@ -109,18 +108,18 @@ Item {
         ReminderBadges {
             anchors.verticalCenter: parent.verticalCenter
             visible: badges.showsStrip
-            tags: root.row?.tags ?? []
-            isFlagged: Boolean(root.row?.isFlagged)
+            tags: root.row.tags ?? []
+            isFlagged: Boolean(root.row.isFlagged)
             maxTags: badges.maxTags
         }
         Item {
             objectName: "priorityBadge"
             anchors.verticalCenter: parent.verticalCenter
-            visible: String(root.row?.priorityMarks ?? "").length > 0
+            visible: String(root.row.priorityMarks ?? "").length > 0
             implicitWidth: Theme.metrics.rowHeight * 0.85
             implicitHeight: implicitWidth
             Accessible.role: Accessible.StaticText
-            Accessible.name: String(root.row?.priorityLabel ?? "")
+            Accessible.name: String(root.row.priorityLabel ?? "")
 
             Rectangle {
                 anchors.fill: parent
@@ -130,7 +129,7 @@ Item {
             }
             Text {
                 anchors.centerIn: parent
-                text: String(root.row?.priorityMarks ?? "")
+                text: String(root.row.priorityMarks ?? "")
                 textFormat: Text.PlainText
                 font.family: Theme.typography.caption.family
                 font.pixelSize: Theme.typography.caption.pixelSize

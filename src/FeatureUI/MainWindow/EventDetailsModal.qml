@@ -85,10 +85,12 @@ Item {
             anchors.fill: parent
             z: -1
         }
-        // A card still loading when it was looked at may fail later.
+        // A card still loading when it was looked at may fail later. A card
+        // that fails as it is made fails inside the key's own change, which
+        // closing the details would feed back into: it is looked at after.
         onStatusChanged: {
             if (status === Loader.Error)
-                eventDetails.checkCard();
+                Qt.callLater(eventDetails.checkCard); // qmllint disable type
         }
         onLoaded: {
             if ("presentation" in item)

@@ -235,14 +235,35 @@ Rectangle {
 
     // The toast, made with the first one and gone once the last has left:
     // most of a run shows none, and the first frame neither makes nor
-    // compiles it.
+    // compiles it. The view stays while it lets the last toast leave: held
+    // from its making until it is hidden with no toast left, so the slot's
+    // own state never reads the item it loads.
     Loader {
         id: toastSlot
         objectName: "toastSlot"
+        property bool leaving: false
         anchors.fill: parent
         z: 1
-        active: Services.hasToast || (toastSlot.item !== null && (toastSlot.item as Item).visible)
+        active: Services.hasToast || toastSlot.leaving
         source: "qrc:/Vantle/Services/ToastView.qml"
+        onLoaded: toastSlot.leaving = true
+        function letGo() {
+            if (!Services.hasToast && toastSlot.item && !(toastSlot.item as Item).visible)
+                toastSlot.leaving = false;
+        }
+        Connections {
+            target: toastSlot.item
+            function onVisibleChanged() {
+                toastSlot.letGo();
+            }
+        }
+        // A toast gone before its view showed it leaves nothing to watch.
+        Connections {
+            target: Services
+            function onToastChanged() {
+                toastSlot.letGo();
+            }
+        }
     }
 
     Loader {

@@ -222,10 +222,11 @@ Item {
 
         delegate: ReminderReorderRow {
             id: delegate
-            required property var model
+            // The row's own copy of its values: whole while the list lets it go.
+            required property var values
             required property string reminderID
-            readonly property int depth: Number(delegate.model.depth ?? 0)
-            readonly property bool ghost: Boolean(delegate.model.ghost)
+            readonly property int depth: Number(delegate.values.depth ?? 0)
+            readonly property bool ghost: Boolean(delegate.values.ghost)
             // This row's own menu is open: the row is lit.
             readonly property bool menuOpen: (root.openMenu as RemindersRowMenu)?.reminderID === delegate.reminderID
             objectName: "reminderRowItem_" + delegate.reminderID
@@ -285,7 +286,7 @@ Item {
                     objectName: "reminderRow_" + delegate.reminderID
                     x: delegate.depth > 0 ? Theme.metrics.space(5) : 0
                     width: content.width - x
-                    row: delegate.model
+                    row: delegate.values
                     onToggle: root.page.toggleCompleted(delegate.reminderID)
                     onToggleDisclosure: root.toggleCollapsed(delegate.reminderID)
                 }

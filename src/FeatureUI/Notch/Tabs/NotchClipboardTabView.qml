@@ -192,17 +192,18 @@ Item {
                 }
                 delegate: ClipRowView {
                     id: clipRow
-                    required property var model
+                    // The row's own copy of its values: whole while the list lets it go.
+                    required property var values
                     width: clips.width
-                    objectName: "clipRow-" + clipRow.model.id
-                    clip: clipRow.model
+                    objectName: "clipRow-" + clipRow.values.id
+                    clip: clipRow.values
                     hasShadow: false
                     isSelected: false
                     actions: ClipActions {
                         history: lists.history
-                        clipID: clipRow.model.id
+                        clipID: clipRow.values.id
                         clickAction: ClipActions.Copy
-                        deleteOverride: () => root.requestDelete(clipRow.model)
+                        deleteOverride: () => root.requestDelete(clipRow.values)
                     }
                 }
             }
