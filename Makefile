@@ -38,22 +38,24 @@ test-headless: build
 	cd $(BUILD) && ctest -LE x11 --output-on-failure -j $(JOBS)
 
 test-x11: build
-	@bash scripts/with-x11 ctest --test-dir $(BUILD) -L x11 --output-on-failure
+	@bash scripts/with-x11 ctest --test-dir $(BUILD) -L x11 --output-on-failure -j $(JOBS)
 
 # The tests under the address, undefined-behaviour and leak sanitizers:
 # clang 14, the asan preset of CMakePresets.json, in build-asan/. The headless
-# ones first, then the x11 ones one at a time against a private X server.
+# ones first, then the x11 ones, each on an X server of its own job slot.
 .PHONY: test-asan
 test-asan: bootstrap
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
-	@bash scripts/with-x11 ctest --preset asan-x11
+	@bash scripts/with-x11 ctest --preset asan-x11 -j $(JOBS)
 
-# Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png
+# Every scene in light and dark: $(BUILD)/scenes/<scene>-<light|dark>.png,
+# drawn in the tests' host (nothing of this machine's desktop shows).
 scenes: configure
 	cmake --build $(BUILD) -j $(JOBS) --target vantle_scenes
-	@bash scripts/with-x11 env QT_QPA_PLATFORM=xcb $(BUILD)/tests/Scenes/vantle_scenes --all --out $(BUILD)/scenes
+	@bash scripts/with-x11 env QT_QPA_PLATFORM=xcb bash tests/support/test-host $(BUILD)/tests/host \
+	  $(BUILD)/tests/Scenes/vantle_scenes --all --out $(abspath $(BUILD))/scenes
 
 bench: configure-release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target vantle_bench

@@ -137,9 +137,16 @@ TEST_F(NotchShellX11, AfterACollapseTheWholeNotchIsInTheWindowsShape)
         ASSERT_TRUE(notchKey(QStringLiteral("Escape")));
         ASSERT_TRUE(notchPointerTo(away));
         ASSERT_TRUE(waitCollapsed());
-        // The window server answers the shrink in its own time; once the
-        // content has taken the small size, the cut must already be there.
+        // The window server answers the shrink in its own time, and on a
+        // busy machine in more than one step: once the content has taken the
+        // small size, the cut follows the window and settles inside it.
         ASSERT_TRUE(spinUntil([&] { return panel().contentRoot()->size() == QSizeF(panel().size()); })) << round;
+        const auto fits = [&] {
+            const QRect window(QPoint(0, 0), panel().size());
+            const QRect cut = panel().mask().boundingRect();
+            return panel().mask().contains(window.center()) && cut.left() >= 0 && cut.right() <= window.right();
+        };
+        spinUntil(fits, 2000);
         const QRect window(QPoint(0, 0), panel().size());
         const QRect cut = panel().mask().boundingRect();
         EXPECT_TRUE(panel().mask().contains(window.center()))

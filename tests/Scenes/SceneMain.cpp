@@ -1,4 +1,5 @@
-// vantle_scenes <scene> --light|--dark [--out <folder>]
+// vantle_scenes <scene>... [--light] [--dark] [--out <folder>]
+//                                        the scenes in the appearances named (light when none is)
 // vantle_scenes --all [--out <folder>]   every scene in both appearances
 // vantle_scenes --list
 //
@@ -259,14 +260,32 @@ int main(int argc, char** argv)
                 status |= render(name, appearance, folder);
         return status;
     }
-    if (args.isEmpty() || args.first().startsWith(QLatin1String("--"))) {
-        std::fprintf(stderr, "usage: vantle_scenes <scene> --light|--dark [--out <folder>] | --all | --list\n");
+    QStringList scenes;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--out"))
+            ++i;
+        else if (!args.at(i).startsWith(QLatin1String("--")))
+            scenes << args.at(i);
+    }
+    if (scenes.isEmpty()) {
+        std::fprintf(stderr, "usage: vantle_scenes <scene>... [--light] [--dark] [--out <folder>] | --all | --list\n");
         return 2;
     }
-    const auto appearance = args.contains(QStringLiteral("--dark")) ? SceneFixture::Appearance::Dark : SceneFixture::Appearance::Light;
-    if (!sceneNames().contains(args.first())) {
-        std::fprintf(stderr, "no scene named %s\n", qPrintable(args.first()));
-        return 2;
+    const QStringList known = sceneNames();
+    for (const QString& scene : std::as_const(scenes)) {
+        if (!known.contains(scene)) {
+            std::fprintf(stderr, "no scene named %s\n", qPrintable(scene));
+            return 2;
+        }
     }
-    return render(args.first(), appearance, folder);
+    QList<SceneFixture::Appearance> appearances;
+    if (args.contains(QStringLiteral("--light")) || !args.contains(QStringLiteral("--dark")))
+        appearances << SceneFixture::Appearance::Light;
+    if (args.contains(QStringLiteral("--dark")))
+        appearances << SceneFixture::Appearance::Dark;
+    int status = 0;
+    for (const QString& scene : std::as_const(scenes))
+        for (const auto appearance : std::as_const(appearances))
+            status |= render(scene, appearance, folder);
+    return status;
 }

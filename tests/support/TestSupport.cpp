@@ -1,8 +1,9 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QTimer>
 
 namespace vantle::test {
 
@@ -31,12 +32,26 @@ TemporaryXdg::~TemporaryXdg()
     }
 }
 
+namespace detail {
+
+void waitForEvents(int maxMs)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Wakes the wait below when nothing else does.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(qMax(0, maxMs));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace detail
+
 bool spinFor(int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    while (!deadline.hasExpired())
+        detail::waitForEvents(int(qMin<qint64>(10, deadline.remainingTime())));
     return true;
 }
 

@@ -78,6 +78,12 @@ bool spinFor(int milliseconds);
 
 namespace vantle::test::detail {
 
+// Handles the events that are due, then sleeps until the next one arrives or
+// `maxMs` passes: a wait that leaves the processor to the program it waits
+// for (polling the event loop in a tight loop would take a whole core, and
+// tests run side by side).
+void waitForEvents(int maxMs);
+
 template<class T>
 QCoro::Task<void> collect(QCoro::Task<T> task, std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>& result,
     std::exception_ptr& error, bool& done, QEventLoop& loop)
@@ -120,7 +126,7 @@ template<class P> bool vantle::test::spinUntil(P predicate, int timeoutMs)
     while (!predicate()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        detail::waitForEvents(10);
     }
     return true;
 }
