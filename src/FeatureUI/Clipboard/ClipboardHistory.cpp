@@ -128,7 +128,12 @@ void ClipboardHistory::poll()
         return;
     // Consumed before any test: skipped content is not looked at again.
     m_lastChangeCount = count;
-    const ActiveApplicationInfo app = m_activeApplication ? m_activeApplication->current() : ActiveApplicationInfo {};
+    ActiveApplicationInfo app = m_activeApplication ? m_activeApplication->current() : ActiveApplicationInfo {};
+    // A copy made in one of our own windows (the notch's among them, which
+    // never becomes the active window) is ours under one name, the one our
+    // own clips carry, not under whatever our window class resolves to.
+    if (m_source.ownsContent() || app.isThisProcess)
+        app = { ownName(), ownID(), true };
     const ClipboardExcludedApps excluded(m_defaults.stringValue(excludedAppsKey()).valueOr(QString()));
     if (app.id && excluded.contains(*app.id))
         return;
