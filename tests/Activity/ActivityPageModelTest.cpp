@@ -2,6 +2,7 @@
 #include "Persistence/ActivityLogStore.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -263,7 +264,7 @@ TEST(ActivityPage, AnOlderLoadFinishingLastPublishesNothing)
         const int call = ++reads;
         QList<ActivityEntry> result { entry(call, now.addSecs(-60 * call)) };
         if (call == 1) {
-            auto released = qCoro(gate.get(), &QTimer::timeout);
+            auto released = test::nextTimeout(gate.get());
             co_await std::move(released);
         }
         ++finished;

@@ -5,6 +5,7 @@
 #include "FeatureUI/Services/SheetRequest.h"
 #include "ProviderMocks/MockCalendarProvider.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -56,7 +57,7 @@ public:
         QCoro::Task<std::optional<CalendarEvent>> reading = inner->event(std::move(id));
         std::optional<CalendarEvent> found = co_await std::move(reading);
         if (held) {
-            auto released = qCoro(wait.get(), &QTimer::timeout);
+            auto released = test::nextTimeout(wait.get());
             co_await std::move(released);
         }
         if (failing)
@@ -84,7 +85,7 @@ struct FakePerform {
         return [this](Action action) -> QCoro::Task<std::optional<ActionOutcome>> {
             actions.append(action);
             if (held) {
-                auto released = qCoro(gate.get(), &QTimer::timeout);
+                auto released = test::nextTimeout(gate.get());
                 co_await std::move(released);
             }
             co_return outcome;

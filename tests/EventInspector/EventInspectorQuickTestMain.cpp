@@ -4,6 +4,7 @@
 #include "FeatureUI/EventInspector/EventInspectorModel.h"
 #include "FeatureUI/Services/SheetRequest.h"
 #include "support/MockServicesQuickSetup.h"
+#include "support/TimerWait.h"
 
 #include <QQmlContext>
 #include <QQmlExtensionPlugin>
@@ -73,7 +74,7 @@ public:
         seams.perform = [this](vantle::Action action) -> QCoro::Task<std::optional<vantle::ActionOutcome>> {
             m_performed.append(action);
             if (m_holding) {
-                auto released = qCoro(&m_gate, &QTimer::timeout);
+                auto released = vantle::test::nextTimeout(&m_gate);
                 co_await std::move(released);
             }
             co_return std::nullopt;

@@ -89,7 +89,7 @@ TEST(FeedbackClient, StatusesAndBodiesOverTheWire)
     };
     for (const auto& [code, body, expected] : cases) {
         test::TestHttpServer server;
-        server.add(test::kFeedbackPath, [code, body](const QHttpServerRequest&) { return json(body, code); });
+        server.add(test::kFeedbackPath, [code = code, body = body](const QHttpServerRequest&) { return json(body, code); });
         const FeedbackError got = failureOf(clientFor(server.url(test::kFeedbackPath)).list());
         EXPECT_TRUE(got == expected) << int(code) << ": " << got.errorDescription().toStdString();
     }

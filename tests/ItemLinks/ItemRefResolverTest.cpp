@@ -7,6 +7,7 @@
 #include "Providers/NotesProviding.h"
 #include "Providers/RemindersProviding.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -36,7 +37,7 @@ QCoro::Task<void> pause(int milliseconds)
     QTimer timer;
     timer.setSingleShot(true);
     timer.start(milliseconds);
-    auto fired = qCoro(&timer, &QTimer::timeout);
+    auto fired = test::nextTimeout(&timer);
     co_await std::move(fired);
 }
 

@@ -8,6 +8,7 @@
 #include "Persistence/LinkStore.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -41,7 +42,7 @@ protected:
             searched.append(text);
             QList<SearchHit> result = hits;
             if (holdSearch) {
-                auto released = qCoro(gate.get(), &QTimer::timeout);
+                auto released = test::nextTimeout(gate.get());
                 co_await std::move(released);
             }
             co_return result;

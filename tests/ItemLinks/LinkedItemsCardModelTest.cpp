@@ -4,6 +4,7 @@
 #include "Persistence/LinkStore.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -67,7 +68,7 @@ struct HeldReads {
             QCoro::Task<QList<ItemLink>> reading = services.links()->links(item);
             QList<ItemLink> links = co_await std::move(reading);
             if (held == item) {
-                auto released = qCoro(gate.get(), &QTimer::timeout);
+                auto released = test::nextTimeout(gate.get());
                 co_await std::move(released);
             }
             ++finished;

@@ -5,6 +5,7 @@
 #include "Persistence/LinkStore.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QTimer>
 
@@ -153,7 +154,7 @@ TEST_F(LinkedItemsPage, AnOlderReloadFinishingLastPublishesNothing)
         QCoro::Task<QList<ItemLink>> reading = harness.services->links()->all();
         QList<ItemLink> links = co_await std::move(reading);
         if (call == 1) {
-            auto released = qCoro(gate.get(), &QTimer::timeout);
+            auto released = test::nextTimeout(gate.get());
             co_await std::move(released);
         }
         ++finished;

@@ -11,6 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "SettingsTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QCoroSignal>
 #include <QSignalSpy>
@@ -241,7 +242,7 @@ TEST(CalendarSettings, OnlyTheNewestRefreshApplies)
         [&, gate]() -> QCoro::Task<ProviderAuthorization> {
             const ProviderAuthorization seen = current;
             if (++reads == 1)
-                co_await qCoro(gate.get(), &QTimer::timeout);
+                co_await test::nextTimeout(gate.get());
             co_return seen;
         },
         []() -> QCoro::Task<QList<CalendarSummary>> { co_return QList<CalendarSummary> { summary("a", "Work", true) }; },

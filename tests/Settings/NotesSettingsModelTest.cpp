@@ -6,6 +6,7 @@
 #include "SettingsTestSupport.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/TimerWait.h"
 
 #include <QCoroSignal>
 #include <QTimer>
@@ -140,7 +141,7 @@ TEST(NotesSettings, ALoadEndingAfterTypingLeavesTheField)
     gate->setSingleShot(true);
     NotesSettingsSource source {
         [gate]() -> QCoro::Task<QList<NoteFolder>> {
-            co_await qCoro(gate.get(), &QTimer::timeout);
+            co_await test::nextTimeout(gate.get());
             co_return QList<NoteFolder> {};
         },
         []() -> QCoro::Task<NotesAccessMode> { co_return NotesAccessMode::full(); },

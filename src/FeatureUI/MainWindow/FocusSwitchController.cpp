@@ -5,7 +5,7 @@
 #include "Theming/Theme.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -68,8 +68,9 @@ QCoro::Task<void> TimerFocusSwitchSleeper::sleep(std::chrono::milliseconds durat
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(duration);
-    auto fired = qCoro(&timer, &QTimer::timeout);
-    co_await std::move(fired);
+    // The timer's own awaiter: QCoro's signal awaiter would bind timeout()'s
+    // private tag, which Qt passes as a null reference.
+    co_await timer;
 }
 
 void FocusSwitchController::setDefaultSeams(std::function<Seams()> make)

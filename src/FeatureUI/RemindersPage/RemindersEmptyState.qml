@@ -52,7 +52,9 @@ Item {
                 // As many lines as the widest measure needs, each about as
                 // long, so that no word is left alone on the last line.
                 readonly property real widest: Math.min(300, parent.width)
-                readonly property int lines: Math.max(1, Math.ceil(messageMetrics.advanceWidth / widest))
+                // Before the column has its width there is nothing to wrap in:
+                // one line, not the Infinity a division by zero would hand an int.
+                readonly property int lines: widest > 0 ? Math.max(1, Math.ceil(messageMetrics.advanceWidth / widest)) : 1
                 objectName: "emptyStateMessage"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(widest, Math.ceil(messageMetrics.advanceWidth / lines) + Theme.metrics.space(6))
