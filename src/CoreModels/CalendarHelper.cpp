@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -65,15 +67,16 @@ public:
         if (lastOffsets && lastZone == zone)
             return lastOffsets;
         static std::mutex registryLock;
-        // Never freed: a program meets only a few zones.
-        static QHash<QByteArray, ZoneOffsets*> registry;
+        // A program meets only a few zones: their spans stay for the run,
+        // owned here and freed at exit.
+        static std::map<QByteArray, std::unique_ptr<ZoneOffsets>> registry;
         const std::lock_guard lock(registryLock);
-        ZoneOffsets*& found = registry[zone.id()];
+        std::unique_ptr<ZoneOffsets>& found = registry[zone.id()];
         if (!found)
-            found = new ZoneOffsets(zone);
+            found = std::make_unique<ZoneOffsets>(zone);
         lastZone = zone;
-        lastOffsets = found;
-        return found;
+        lastOffsets = found.get();
+        return lastOffsets;
     }
 
     std::optional<Span> spanAt(qint64 utc)
@@ -192,8 +195,14 @@ std::optional<QDateTime> CalendarHelper::startOfDay(const QDate& day) const
 {
     if (!day.isValid())
         return std::nullopt;
-    if (const auto start = fromWallClock(m_timeZone, (day.toJulianDay() - epochJulianDay) * msPerDay))
-        return start;
+    // A day far outside the quick range (a year in the millions) would
+    // overflow its milliseconds: such a day goes to the zone's own
+    // conversion, which has no instant for it past QDateTime's range.
+    const qint64 fromEpoch = day.toJulianDay() - epochJulianDay;
+    if (fromEpoch >= -quickRange / msPerDay && fromEpoch <= quickRange / msPerDay) {
+        if (const auto start = fromWallClock(m_timeZone, fromEpoch * msPerDay))
+            return start;
+    }
     const QDateTime start = day.startOfDay(m_timeZone);
     if (!start.isValid())
         return std::nullopt;

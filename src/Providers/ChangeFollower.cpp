@@ -2,6 +2,16 @@
 
 namespace vantle {
 
+namespace {
+
+QCoro::Task<void> callNow(std::function<void()> call)
+{
+    call();
+    co_return;
+}
+
+} // namespace
+
 ChangeFollower::~ChangeFollower()
 {
     stop();
@@ -18,6 +28,11 @@ void ChangeFollower::stop()
     if (const std::coroutine_handle<> waiting = std::exchange(state->waiting, {}))
         waiting.resume();
     state->dropStream();
+}
+
+ChangeFollower::Reaction ChangeFollower::calling(std::function<void()> call)
+{
+    return [call = std::move(call)] { return callNow(call); };
 }
 
 bool ChangeFollower::isStarted() const

@@ -159,6 +159,10 @@ public:
     // Ends the loop; nothing happens when none runs.
     void stop();
 
+    // A reaction that is one plain call (a model that debounces or queues its
+    // own reloads): its task is done when the call returns.
+    [[nodiscard]] static Reaction calling(std::function<void()> call);
+
     // start() was called and stop() was not since (the loop may have ended
     // with its stream).
     [[nodiscard]] bool isStarted() const;

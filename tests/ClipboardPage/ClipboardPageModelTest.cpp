@@ -1,6 +1,7 @@
 #include "Clipboard/ClipboardTestSupport.h"
 
 #include "FeatureUI/ClipboardPage/ClipboardPageModel.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/DefaultsKey.h"
 
@@ -207,6 +208,36 @@ TEST(ClipboardPageModelTest, SelectionFollowsTheDisplayedClips)
     EXPECT_TRUE(page.displayedClips()->rows()[row].values.value(QStringLiteral("isSelected")).toBool());
     page.setFilter(QStringLiteral("images"));
     EXPECT_EQ(page.selectedCount(), 0);
+}
+
+TEST(ClipboardPageModelTest, TogglingASelectionEndsTheMultiSelectTip)
+{
+    PageRig rig;
+    const qint64 a = rig.record(ClipboardKind::text, QStringLiteral("apple"));
+    rig.record(ClipboardKind::text, QStringLiteral("banana"));
+    TipStore store(rig.clipboard.defaults);
+    Tip tip(QStringLiteral("clipboardMultiSelect"), QStringLiteral("clipboardPageOpened"), QStringLiteral("Select several clips"),
+        QStringLiteral("Ctrl-click"), QStringLiteral("checkmark.circle"));
+    Tip other(QStringLiteral("remindersMultiSelect"), QStringLiteral("remindersListOpened"), QStringLiteral("Select several reminders"),
+        QStringLiteral("Ctrl-click"), QStringLiteral("checklist"));
+    for (Tip* each : { &tip, &other }) {
+        each->setStore(&store);
+        each->donatePageOpened();
+        each->donatePageOpened();
+        ASSERT_TRUE(each->shows());
+    }
+    ClipboardPageModel& page = *rig.page;
+    page.setMultiSelectTip(&tip);
+    page.selectAll();
+    EXPECT_TRUE(tip.shows()) << "Select All teaches nothing";
+    page.clearSelection();
+    page.toggleSelection(double(a));
+    EXPECT_FALSE(tip.shows());
+    EXPECT_TRUE(store.isInvalidated(QStringLiteral("clipboardMultiSelect")));
+    EXPECT_TRUE(other.shows()) << "the reminders tip is its own";
+    // Later openings count again but bring the tip back no more.
+    tip.donatePageOpened();
+    EXPECT_FALSE(tip.shows());
 }
 
 TEST(ClipboardPageModelTest, SettledOrderHoldsThePinnedPage)

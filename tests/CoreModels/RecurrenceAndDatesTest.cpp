@@ -133,6 +133,25 @@ TEST(CalendarHelper, DaysInTheCalendarsZone)
     EXPECT_EQ(berlin.addingDays(std::numeric_limits<qint64>::max(), utc(2025, 3, 29, 11)), std::nullopt);
 }
 
+// A day QDate can hold but no instant can (a year in the hundreds of
+// millions, as an outside document may write) is "no date", in every zone,
+// and nothing on the way overflows (the last two are the first and last
+// days QDate holds); the edges of the years the formats write still have days.
+TEST(CalendarHelper, DaysBeyondTheInstantsHaveNoStart)
+{
+    for (const char* id : { "UTC", "Europe/Berlin", "America/New_York" }) {
+        const CalendarHelper calendar(QTimeZone(id), QLocale::c(), Weekday::monday);
+        for (const QDate& day :
+            { QDate(299222293, 2, 3), QDate(-299222293, 2, 3), QDate::fromJulianDay(784354017364), QDate::fromJulianDay(-784350574879) }) {
+            ASSERT_TRUE(day.isValid());
+            EXPECT_EQ(calendar.startOfDay(day), std::nullopt) << id << " " << day.year();
+        }
+        EXPECT_TRUE(calendar.startOfDay(QDate(9999, 12, 31)).has_value()) << id;
+        EXPECT_TRUE(calendar.startOfDay(QDate(1, 1, 1)).has_value()) << id;
+        EXPECT_EQ(calendar.date(299222293, 2, 3), std::nullopt) << id;
+    }
+}
+
 // The calendar keeps a zone's offsets span by span for speed: its days, day
 // starts and whole-day moves agree with the zone's own conversions at any
 // instant, clock changes included (a half-hour change, midnight skipped, a

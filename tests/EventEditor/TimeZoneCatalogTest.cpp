@@ -1,5 +1,6 @@
 #include "FeatureUI/EventEditor/TimeZoneCatalog.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -37,16 +38,21 @@ TEST(TimeZoneCatalogTest, TitlesAndOffsets)
     EXPECT_EQ(TimeZoneCatalog::offsetLabel(QString(), kWinter), std::nullopt);
 }
 
-TEST(TimeZoneCatalogTest, TheListHoldsLocationsOnlyAndFilters)
+TEST(TimeZoneCatalogTest, TheListHoldsTheKnownZonesAndFilters)
 {
     const TimeZoneCatalog system(QLocale(QStringLiteral("en_US")));
     ASSERT_GT(system.identifiers().size(), 300);
+    const QRegularExpression madeUpOffset(QStringLiteral("^UTC[+-]\\d\\d:\\d\\d$"));
     for (const QString& id : system.identifiers()) {
-        EXPECT_TRUE(id.contains(u'/')) << id.toStdString();
-        EXPECT_FALSE(id.startsWith(QLatin1String("UTC")) || id.startsWith(QLatin1String("Etc/"))) << id.toStdString();
+        EXPECT_FALSE(madeUpOffset.match(id).hasMatch()) << id.toStdString();
+        EXPECT_TRUE(TimeZoneCatalog::isKnown(id)) << id.toStdString();
     }
     EXPECT_TRUE(std::is_sorted(system.identifiers().cbegin(), system.identifiers().cend()));
     EXPECT_TRUE(system.identifiers().contains(QStringLiteral("Asia/Tokyo")));
+    // A zone without an area is a zone all the same: UTC can be chosen.
+    EXPECT_TRUE(system.identifiers().contains(QStringLiteral("UTC")));
+    EXPECT_TRUE(system.filtered(QStringLiteral("utc")).contains(QStringLiteral("UTC")));
+    EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("UTC"), kWinter, QStringLiteral("Europe/Berlin")), QStringLiteral("UTC (GMT+0)"));
 
     const TimeZoneCatalog few({ QStringLiteral("Asia/Tokyo"), QStringLiteral("America/Los_Angeles"), QStringLiteral("Europe/Berlin") },
         QLocale(QStringLiteral("en_US")));

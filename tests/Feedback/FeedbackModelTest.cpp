@@ -104,6 +104,11 @@ TEST(FeedbackModel, CanSendNeedsBothTextsAndRoom)
     offline.setDetails(QStringLiteral("details"));
     EXPECT_FALSE(offline.canSend());
     EXPECT_EQ(offline.footerText(), QStringLiteral("This build has no feedback service."));
+    // The sent list gives the same reason, not advice about the connection.
+    test::await(offline.refresh());
+    EXPECT_EQ(offline.listError(), QStringLiteral("This build has no feedback service."));
+    EXPECT_FALSE(offline.isLoading());
+    EXPECT_FALSE(offline.hasLoaded());
 }
 
 TEST(FeedbackModel, RefreshRunsOnceAtATimeAndKeepsTheListOnFailure)

@@ -59,6 +59,11 @@ public:
         using namespace std::chrono_literals;
         m_model.setClient(client(m_stall.url(QStringLiteral("/feedback")), { 400ms, 400ms }));
     }
+    // A build without a feedback service.
+    Q_INVOKABLE void withoutService()
+    {
+        m_model.setClient(FeedbackClient(std::nullopt, m_identity, QStringLiteral("2.1 (340)"), QStringLiteral("Test OS"), {}));
+    }
     Q_INVOKABLE void clearForm()
     {
         m_model.setTitle({});

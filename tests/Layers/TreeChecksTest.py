@@ -156,6 +156,24 @@ class CheckStyle(PlantedTree):
                 fault = start + 2 + next(i for i, text in enumerate(body.splitlines()) if "co_await" in text or "try" in text)
                 self.expect_one(relative, fault, fragment)
 
+    def test_a_hand_rolled_follow_loop_in_a_feature_fails(self):
+        relative = "src/FeatureUI/Notes/Planted.cpp"
+        line = self.append(relative, "\n".join([
+            "QCoro::Task<void> follow(QPointer<Model> self)",
+            "{",
+            "    for (;;) {",
+            "        const bool changed = co_await self->m_stream->next();",
+            "        if (!changed)",
+            "            co_return;",
+            "    }",
+            "}",
+        ]))
+        self.expect_one(relative, line + 3, "a hand-rolled loop over a change stream")
+        # The follower itself, below the features, waits on streams.
+        self.setUp()
+        self.append("src/Providers/Planted.cpp", "QCoro::Task<void> wait(ChangeStream& stream)\n{\n    const bool changed = co_await stream.next();\n}")
+        self.assertEqual(self.run_check(), (0, []))
+
     def test_named_arguments_and_braced_awaitables_pass(self):
         self.append("src/Persistence/Planted.cpp", "\n".join([
             "QCoro::Task<void> planted(Store& store, QString id)",

@@ -1,8 +1,11 @@
 #include "FeatureUI/Onboarding/OnboardingChapters.h"
 #include "FeatureUI/Onboarding/OnboardingFooterModel.h"
+#include "FeatureUI/Onboarding/OnboardingLevelMeter.h"
 #include "OnboardingFakes.h"
 
 #include "support/TestSupport.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -62,18 +65,61 @@ TEST(OnboardingFooter, FollowsTheModelAndActs)
     auto model = rig.model();
     OnboardingFooterModel footer;
     footer.setModel(model.get());
+    QSignalSpy eased(&footer, &OnboardingFooterModel::stepEased);
     footer.pressLeading(); // "Skip intro"
     EXPECT_EQ(model->step(), S::calendars);
     EXPECT_EQ(footer.primaryTitle(), QStringLiteral("Allow Access"));
+    // A new step eases in what it changed: here all three parts.
+    ASSERT_EQ(eased.size(), 1);
+    EXPECT_EQ(eased.first(), (QList<QVariant> { true, true, true }));
     rig.probe->hold = true;
     EXPECT_EQ(footer.pressPrimary(), QStringLiteral("grant"));
     EXPECT_TRUE(footer.isWaiting());
     EXPECT_EQ(footer.pressPrimary(), QString()); // nothing to press while waiting
     rig.probe->release();
     EXPECT_TRUE(spinUntil([&] { return footer.primaryTitle() == QStringLiteral("Continue"); }));
+    EXPECT_EQ(eased.size(), 1) << "a request and a grant within the step change the footer at once";
     footer.pressLeading(); // Back
     rig.wakes->advance(20);
     EXPECT_EQ(model->step(), S::privacy);
+}
+
+TEST(OnboardingFooter, AStepEasesOnlyThePartsItChanges)
+{
+    const auto row = [](S step, P state) { return OnboardingFooterModel::row(step, state, std::nullopt, false); };
+    using Parts = OnboardingFooterModel::Parts;
+    EXPECT_EQ(OnboardingFooterModel::changedParts(row(S::notch, P::unknown), row(S::tour, P::unknown)), (Parts { false, false, false }));
+    EXPECT_EQ(OnboardingFooterModel::changedParts(row(S::welcome, P::unknown), row(S::notch, P::unknown)), (Parts { true, true, true }));
+    EXPECT_EQ(
+        OnboardingFooterModel::changedParts(row(S::appearance, P::unknown), row(S::finish, P::unknown)), (Parts { false, true, true }));
+    EXPECT_EQ(
+        OnboardingFooterModel::changedParts(row(S::privacy, P::unknown), row(S::calendars, P::granted)), (Parts { false, false, false }));
+}
+
+TEST(OnboardingLevelMeter, BarsBounceOutOfPhaseAndRestUnderReducedMotion)
+{
+    const double expectedRise[] = { 0.7480, 0.5236, 0.4028 };
+    const double expectedOffset[] = { 0, 0.3333, 0.5128 };
+    const double expectedCentre[] = { 2, 7, 12 };
+    for (int bar = 0; bar < OnboardingLevelMeter::kBars; ++bar) {
+        EXPECT_NEAR(OnboardingLevelMeter::riseSeconds(bar), expectedRise[bar], 1e-4) << bar;
+        EXPECT_NEAR(OnboardingLevelMeter::startOffset(bar), expectedOffset[bar], 1e-4) << bar;
+        EXPECT_DOUBLE_EQ(OnboardingLevelMeter::centreX(bar, 14), expectedCentre[bar]) << bar;
+        // Still at 60 % of the 12 points, whatever the time.
+        EXPECT_DOUBLE_EQ(OnboardingLevelMeter::barHeight(bar, 0.37, 12, true), 7.2) << bar;
+        // From 30 % up to the whole height and back, one rise each way.
+        const double rise = OnboardingLevelMeter::riseSeconds(bar);
+        const double start = -OnboardingLevelMeter::startOffset(bar);
+        EXPECT_NEAR(OnboardingLevelMeter::barHeight(bar, start, 12, false), 3.6, 1e-9) << bar;
+        EXPECT_NEAR(OnboardingLevelMeter::barHeight(bar, start + rise, 12, false), 12, 1e-9) << bar;
+        EXPECT_NEAR(OnboardingLevelMeter::barHeight(bar, start + 2 * rise, 12, false), 3.6, 1e-9) << bar;
+        // An ease-out: well past the middle of its range half the way up.
+        EXPECT_GT(OnboardingLevelMeter::barHeight(bar, start + rise / 2, 12, false), 9) << bar;
+    }
+    // Out of phase from the first frame.
+    EXPECT_NEAR(OnboardingLevelMeter::barHeight(0, 0, 12, false), 3.6, 1e-9);
+    EXPECT_GT(OnboardingLevelMeter::barHeight(1, 0, 12, false), 3.6);
+    EXPECT_GT(OnboardingLevelMeter::barHeight(2, 0, 12, false), 3.6);
 }
 
 TEST(OnboardingChapters, SegmentsFillAndReach)

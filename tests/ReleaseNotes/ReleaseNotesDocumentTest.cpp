@@ -135,6 +135,10 @@ TEST(ReleaseDisplayDate, LongFormOfRealDaysElseAsWritten)
         { "2025-03", "2025-03" },
         { "2025-03-05-01", "2025-03-05-01" },
         { "99999999999-01-01", "99999999999-01-01" },
+        // Years no date of this form can mean stay as written.
+        { "299222293-2-3", "299222293-2-3" },
+        { "10000-01-01", "10000-01-01" },
+        { "0-01-01", "0-01-01" },
     };
     for (const auto& [date, expected] : cases)
         EXPECT_EQ(displayDate(QString::fromLatin1(date), us), QString::fromUtf8(expected)) << date;

@@ -176,6 +176,8 @@ TEST(ReminderInspectorLoad, AMissingParentAndAVanishedReminder)
     rig.show(child);
     ASSERT_TRUE(rig.model->hasReminder());
     EXPECT_FALSE(rig.model->parent().has_value());
+    EXPECT_TRUE(rig.model->isSubtask());
+    EXPECT_EQ(rig.model->parentValue(), u"\u2014"_s);
     test::await(rig.harness.reminders->deleteReminder(child.id));
     rig.settle();
     EXPECT_FALSE(rig.model->hasReminder());
@@ -401,6 +403,42 @@ TEST(ReminderInspectorDates, DueDefaultsAndStartBounds)
     rig.model->pickDueDay(berlinAt(3, 29, 0));
     rig.settle();
     EXPECT_EQ(rig.stored(reminder).due, ReminderDue::dateTime(berlinAt(3, 29, 9)));
+}
+
+TEST(ReminderInspectorDates, AStartOnlyWithATimedDue)
+{
+    Rig rig;
+    const Reminder reminder = rig.add(u"Call"_s);
+    rig.show(reminder);
+    EXPECT_FALSE(rig.model->showsStartRow());
+    // No due: nothing to bound a start by, so a pick writes nothing.
+    rig.model->pickStartTime(berlinAt(3, 18, 9));
+    rig.settle();
+    EXPECT_EQ(rig.updates(), 0);
+    EXPECT_FALSE(rig.stored(reminder).start.has_value());
+    // A day without a time: still no start row, and a pick stays ignored.
+    rig.model->pickDueDay(berlinAt(3, 20, 0));
+    EXPECT_FALSE(rig.model->showsStartRow());
+    rig.settle();
+    rig.model->pickStartTime(berlinAt(3, 20, 9));
+    rig.settle();
+    EXPECT_EQ(rig.updates(), 1);
+    EXPECT_FALSE(rig.stored(reminder).start.has_value());
+    // A time of day shows the row at once, and switching it off hides it at once.
+    rig.model->setDueHasTime(true);
+    EXPECT_TRUE(rig.model->showsStartRow());
+    rig.settle();
+    rig.model->pickStartTime(berlinAt(3, 20, 8));
+    rig.settle();
+    EXPECT_EQ(rig.stored(reminder).start, ReminderDue::dateTime(berlinAt(3, 20, 8)));
+    rig.model->setDueHasTime(false);
+    EXPECT_FALSE(rig.model->showsStartRow());
+    rig.settle();
+    EXPECT_FALSE(rig.stored(reminder).start.has_value());
+    rig.model->setDueHasTime(true);
+    rig.settle();
+    rig.model->removeDue();
+    EXPECT_FALSE(rig.model->showsStartRow());
 }
 
 TEST(ReminderInspectorRows, AlarmsRepeatEstimateAndTags)

@@ -45,6 +45,19 @@ public:
         const CalendarSummary list = test::await(m_harness.reminders->createList(QStringLiteral("Coloured"), colorHex, std::nullopt));
         return m_harness.addReminder(title, list.id).id.calendarItemIdentifier;
     }
+    Q_INVOKABLE void deleteReminder(const QString& id)
+    {
+        test::await(m_harness.reminders->deleteReminder(ReminderID { id, std::nullopt }));
+    }
+    // A subtask of `parentID`, its identifier.
+    Q_INVOKABLE QString addSubtask(const QString& title, const QString& parentID)
+    {
+        ReminderDraft draft;
+        draft.title = title;
+        draft.listID = QStringLiteral("list-1");
+        draft.parentID = ReminderID { parentID, std::nullopt };
+        return test::await(m_harness.reminders->createReminder(draft)).id.calendarItemIdentifier;
+    }
     Q_INVOKABLE void setThemeMode(const QString& mode) { m_harness.theme->setModeText(mode); }
 
 private:

@@ -273,6 +273,35 @@ TEST_F(ReminderInspectorX11, EditAfterTypingOpensTheEditorOnTheNewTitle)
     EXPECT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber (urgent)"); }, 1000));
 }
 
+TEST_F(ReminderInspectorX11, TheRowsAreReachedByTabAndTheirMenusOpenByKeyboard)
+{
+    const auto focused = [&] { return window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(); };
+    ASSERT_TRUE(click(waitFor("notesField")));
+    // From the notes on, each row's face in order; a due without a time has no Start.
+    QStringList reached;
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_TRUE(keys("Tab"));
+        reached << focused();
+    }
+    EXPECT_EQ(reached, (QStringList { "dueRow", "alertsMenu", "listMenu", "priorityMenu", "repeatMenu", "durationMenu" }));
+    ASSERT_TRUE(keys("shift+Tab"));
+    ASSERT_TRUE(keys("shift+Tab"));
+    ASSERT_EQ(focused(), QStringLiteral("priorityMenu"));
+    ASSERT_TRUE(keys("space"));
+    ASSERT_TRUE(spinUntil([&] { return menuItem(QStringLiteral("High")) != nullptr; }, 2000));
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(keys("Down"));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(spinUntil([&] { return stored(first).priority == ReminderPriority::high; }, 3000));
+    EXPECT_TRUE(spinUntil([&] { return focused() == QStringLiteral("priorityMenu"); }, 1000)) << "the focus comes back to the face";
+    // Return opens a face's menu too.
+    ASSERT_TRUE(keys("shift+Tab"));
+    ASSERT_EQ(focused(), QStringLiteral("listMenu"));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(spinUntil([&] { return menuItem(list.title) != nullptr; }, 2000));
+    ASSERT_TRUE(keys("Escape"));
+}
+
 TEST_F(ReminderInspectorX11, DeleteConfirmedClosesTheInspector)
 {
     ASSERT_TRUE(click(waitFor("deleteButton")));

@@ -54,30 +54,33 @@ Item {
     }
 
     component Divider: Rectangle {
+        objectName: "clipboardBulkDivider"
         width: Theme.metrics.borderWidth
-        height: Theme.metrics.space(4)
+        height: 0.6 * Theme.metrics.rowHeight
         color: Theme.colors.separator
+        Accessible.ignored: true
     }
 
     ShadowRect {
         anchors.fill: parent
-        radius: height / 2
-        blur: 18
-        offsetY: 6
-        color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.5 : 0.18)
+        shape: ShadowRect.Capsule
+        blur: 24
+        offsetY: 10
+        color: Qt.rgba(0, 0, 0, 0.28)
     }
     Rectangle {
+        objectName: "clipboardBulkCapsule"
         anchors.fill: parent
         radius: height / 2
-        color: Theme.colors.surfaceElevated
-        border.color: Theme.colors.separator
+        color: Theme.colors.background
+        border.color: Theme.colors.cardBorder
         border.width: Theme.metrics.borderWidth
     }
 
     Row {
         id: bar
         anchors.centerIn: parent
-        spacing: Theme.metrics.space(3)
+        spacing: Theme.metrics.space(4)
 
         Text {
             objectName: "clipboardSelectedCount"

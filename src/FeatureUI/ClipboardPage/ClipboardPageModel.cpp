@@ -157,6 +157,7 @@ ClipboardPageModel::ClipboardPageModel(ClipboardHistory* history, UserDefaults& 
     , m_history(history)
     , m_defaults(defaults)
     , m_toast(std::move(toast))
+    , m_tip(MultiSelectTips::shared().clipboardMultiSelect())
     , m_appSidebarExpanded(readDefault(defaults, PreferenceKey::clipboardAppSidebarExpanded))
     , m_displayed(std::make_unique<KeyedListModel>(roles()))
 {
@@ -534,6 +535,8 @@ QString ClipboardPageModel::pendingDeleteMessage() const
 
 void ClipboardPageModel::toggleSelection(double id)
 {
+    if (m_tip)
+        m_tip->invalidate();
     const auto clipID = qint64(id);
     if (!m_selection.remove(clipID))
         m_selection.insert(clipID);

@@ -3,6 +3,7 @@
 #include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/ClipboardPage/ClipboardSources.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MultiSelectTips.h"
 #include "Persistence/ClipboardItem.h"
 
 #include <QList>
@@ -167,7 +168,10 @@ public:
         return index < 0 ? QVariantMap() : m_displayed->rows().at(index).values;
     }
     Q_INVOKABLE bool isSelected(double id) const { return m_selection.contains(qint64(id)); }
+    // Also ends the multi-select tip for good: the user found the selection.
     Q_INVOKABLE void toggleSelection(double id);
+    // The tip a selection ends (the shared clipboard tip unless a test gives its own).
+    void setMultiSelectTip(Tip* tip) { m_tip = tip; }
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void clearSelection();
     // "Clear Filters": the app and the website; kind and search stay.
@@ -200,6 +204,7 @@ private:
     QPointer<ClipboardHistory> m_history;
     UserDefaults& m_defaults;
     ToastSink m_toast;
+    QPointer<Tip> m_tip;
 
     ClipboardFilter::Kind m_filter = ClipboardFilter::Kind::all;
     QString m_query;

@@ -146,23 +146,8 @@ void ContactsModel::start()
         return;
     m_started = true;
     // The stream is asked for before the first reload starts.
-    m_stream = m_provider->changes();
-    follow(QPointer<ContactsModel>(this));
+    m_follower.start([this] { return m_provider->changes(); }, [this] { return reload(); });
     reload();
-}
-
-QCoro::Task<void> ContactsModel::follow(QPointer<ContactsModel> self)
-{
-    for (;;) {
-        if (!self || !self->m_stream)
-            co_return;
-        const bool changed = co_await self->m_stream->next();
-        // A stream destroyed with the model ends with false: touch nothing then.
-        if (!changed || !self)
-            co_return;
-        QCoro::Task<void> pending = self->reload();
-        co_await std::move(pending);
-    }
 }
 
 QCoro::Task<void> ContactsModel::reload()

@@ -5,7 +5,7 @@
 #include "FeatureUI/Contacts/ContactText.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -126,7 +126,6 @@ signals:
     void derivedChanged();
 
 private:
-    QCoro::Task<void> follow(QPointer<ContactsModel> self);
     void apply(ProviderAuthorization access, QList<Contact> contacts, std::optional<QString> error);
     void rebuildListing();
     [[nodiscard]] QVariantMap cardValues(qsizetype index);
@@ -157,7 +156,7 @@ private:
     std::unique_ptr<KeyedListModel> m_entries;
 
     bool m_started = false;
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     ReloadGeneration m_generation;
 };
 

@@ -34,14 +34,16 @@ ColumnLayout {
         onSelectionEdited: value => root.selectionEdited(value)
     }
 
+    // Only paging slides the grid; a pick or the host moving the selection
+    // to another month swaps it at once.
     function page(months: int) {
-        if (Theme.motion.enableMicroAnimations) {
-            grid.slides = true;
-            Transaction.animate(Theme.motion.quick, () => model.changeMonth(months));
-        } else {
-            grid.slides = false;
+        if (!Theme.motion.enableMicroAnimations) {
             model.changeMonth(months);
+            return;
         }
+        grid.paging = true;
+        Transaction.animate(Theme.motion.quick, () => model.changeMonth(months));
+        grid.paging = false;
     }
 
     ColumnLayout {
@@ -121,14 +123,25 @@ ColumnLayout {
     Grid {
         id: grid
         objectName: "dayGrid"
-        property bool slides: false
+        // True only while a paging step changes the month.
+        property bool paging: false
+        readonly property bool sliding: slideIn.running
         Layout.fillWidth: true
         columns: 7
         rowSpacing: 4
         columnSpacing: 4
-        // A new month comes in from the trailing edge, both ways.
+        // A new month comes in from the trailing edge, both ways; any other
+        // move of the month ends a slide under way and shows the grid whole.
         readonly property string month: model.monthTitle
-        onMonthChanged: if (slides) slideIn.restart()
+        onMonthChanged: {
+            if (paging) {
+                slideIn.restart();
+            } else if (slideIn.running) {
+                slideIn.stop();
+                grid.opacity = 1;
+                shift.x = 0;
+            }
+        }
         ParallelAnimation {
             id: slideIn
             NumberAnimation { target: grid; property: "opacity"; from: 0; to: 1; duration: Transaction.duration; easing: Transaction.easing }

@@ -1,5 +1,6 @@
 #include "TimeZoneCatalog.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -8,12 +9,19 @@ namespace vantle {
 
 namespace {
 
-QStringList locations()
+// Qt's own "UTC+05:30" and "UTC-14:00": names it makes up for fixed offsets,
+// not zones of the system's database.
+bool isSyntheticOffset(const QByteArray& id)
+{
+    static const QRegularExpression offset(QStringLiteral("^UTC[+-][0-9]{2}:[0-9]{2}$"));
+    return offset.match(QString::fromLatin1(id)).hasMatch();
+}
+
+QStringList knownZones()
 {
     QStringList result;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-        // "Area/Location" only: "UTC+05:30" and "Etc/GMT-5" name offsets, not places.
-        if (id.contains('/') && !id.startsWith("Etc/"))
+        if (!isSyntheticOffset(id))
             result << QString::fromUtf8(id);
     }
     return result;
@@ -22,7 +30,7 @@ QStringList locations()
 } // namespace
 
 TimeZoneCatalog::TimeZoneCatalog(QLocale locale)
-    : TimeZoneCatalog(locations(), std::move(locale))
+    : TimeZoneCatalog(knownZones(), std::move(locale))
 { }
 
 TimeZoneCatalog::TimeZoneCatalog(QStringList identifiers, QLocale locale)

@@ -9,14 +9,14 @@
 
 namespace vantle {
 
-// The time zones an event can be pinned to: the zone database's locations
-// ("Europe/Berlin"; never the "UTC+01:00" offset names), sorted by plain
+// The time zones an event can be pinned to: every zone the system knows
+// ("Europe/Berlin", "UTC"; never Qt's made-up "UTC+01:00" offset names), sorted by plain
 // compare, with their offsets from GMT at a given moment and the filter of
 // the editor's search field. Read once per run.
 class TimeZoneCatalog
 {
 public:
-    // The locations, sorted; lowered copies for the filter are made per locale.
+    // The known zones, sorted; lowered copies for the filter are made per locale.
     explicit TimeZoneCatalog(QLocale locale = QLocale());
     // A catalogue of the given identifiers (tests), sorted as the system's.
     TimeZoneCatalog(QStringList identifiers, QLocale locale);

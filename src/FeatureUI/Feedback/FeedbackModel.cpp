@@ -96,6 +96,7 @@ void FeedbackModel::setClient(FeedbackClient client)
 {
     m_client = std::move(client);
     updateCanSend();
+    emit clientChanged();
 }
 
 void FeedbackModel::setKind(FeedbackKind kind)
@@ -189,7 +190,7 @@ bool FeedbackModel::canSend() const
 QString FeedbackModel::footerText() const
 {
     if (!m_client.endpoint())
-        return QStringLiteral("This build has no feedback service.");
+        return noServiceText();
     return QStringLiteral("Sent to the Vantle team through ") + m_client.endpoint()->host()
         + QStringLiteral(", with your Vantle and system versions. Only this computer can see what it sent. Up to %1 a day.")
               .arg(FeedbackConfig::dailyLimit);
@@ -271,6 +272,14 @@ QCoro::Task<void> FeedbackModel::runRefresh(QPointer<FeedbackModel> self)
 {
     if (!self || self->m_isLoading)
         co_return;
+    if (!self->hasEndpoint()) {
+        // Nothing to reach and nothing a retry could mend: the list says so.
+        if (self->m_listError != noServiceText()) {
+            self->m_listError = noServiceText();
+            emit self->loadingChanged();
+        }
+        co_return;
+    }
     self->m_isLoading = true;
     emit self->loadingChanged();
     const FeedbackClient client = self->m_client;

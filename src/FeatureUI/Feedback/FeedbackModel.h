@@ -60,9 +60,9 @@ class FeedbackModel : public QObject
     Q_PROPERTY(QString formError READ formError NOTIFY messagesChanged FINAL)
     Q_PROPERTY(QString notice READ notice NOTIFY messagesChanged FINAL)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged FINAL)
-    Q_PROPERTY(bool hasEndpoint READ hasEndpoint CONSTANT FINAL)
+    Q_PROPERTY(bool hasEndpoint READ hasEndpoint NOTIFY clientChanged FINAL)
     // The New Report card's footer.
-    Q_PROPERTY(QString footerText READ footerText CONSTANT FINAL)
+    Q_PROPERTY(QString footerText READ footerText NOTIFY clientChanged FINAL)
 
 public:
     // The image provider's name: previews and sent screenshots are
@@ -119,8 +119,11 @@ public:
     [[nodiscard]] bool canSend() const;
     [[nodiscard]] bool hasEndpoint() const { return m_client.endpoint().has_value(); }
     [[nodiscard]] QString footerText() const;
+    // What the footer and the sent list say on a build without a feedback service.
+    [[nodiscard]] static QString noServiceText() { return QStringLiteral("This build has no feedback service."); }
 
-    // Reloads the list and the allowance; nothing while one runs. Never throws.
+    // Reloads the list and the allowance; nothing while one runs. Without a
+    // service it asks nothing and the list error says there is none. Never throws.
     QCoro::Task<void> refresh();
     // Submits the form when canSend; never throws.
     QCoro::Task<void> send();
@@ -157,6 +160,7 @@ signals:
     void sendingChanged();
     void messagesChanged();
     void canSendChanged();
+    void clientChanged();
 
 private:
     using Loader = std::function<FeedbackScreenshot()>;

@@ -199,26 +199,14 @@ void NotesModel::start()
     if (m_started)
         return;
     m_started = true;
-    m_stream = m_provider->changes();
-    follow(QPointer<NotesModel>(this));
+    // Subscribed before the first load, so a change made while it reads is not missed.
+    m_follower.start([this] { return m_provider->changes(); }, ChangeFollower::calling([this] { scheduleDebouncedReload(); }));
     QCoro::Task<void> first = reload();
     Q_UNUSED(first);
     [](std::shared_ptr<NotesProviding> provider) -> QCoro::Task<void> {
         QCoro::Task<void> syncing = provider->requestCloudSync();
         co_await captured(std::move(syncing));
     }(m_provider);
-}
-
-QCoro::Task<void> NotesModel::follow(QPointer<NotesModel> self)
-{
-    for (;;) {
-        if (!self || !self->m_stream)
-            co_return;
-        const bool changed = co_await self->m_stream->next();
-        if (!changed || !self)
-            co_return;
-        self->scheduleDebouncedReload();
-    }
 }
 
 void NotesModel::scheduleDebouncedReload()

@@ -11,7 +11,7 @@
 #include "FeatureUI/NoteEditor/NotesModelAccess.h"
 #include "Persistence/SearchHit.h"
 #include "Platform/WakeScheduler.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -233,7 +233,6 @@ private:
     void scheduleDebouncedReload();
     void scheduleSearch();
     QCoro::Task<void> runSearch(QString text, ReloadGeneration::Ticket ticket);
-    QCoro::Task<void> follow(QPointer<NotesModel> self);
     void place(const NotesObjectID& noteID, std::optional<NotesObjectID> folderID);
     void setNotes(QList<NoteSummary> notes);
     void setSearchResults(std::optional<QSet<QString>> ids);
@@ -263,7 +262,7 @@ private:
     ReloadGeneration m_searches;
     std::unique_ptr<WakeScheduler::Pending> m_reloadWake;
     std::unique_ptr<WakeScheduler::Pending> m_searchWake;
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     bool m_started = false;
 
     QList<NoteSummary> m_displayedList;

@@ -21,6 +21,27 @@ Item {
     OnboardingFooterModel {
         id: footer
         model: root.model
+        // A new step eases in the parts it changed; changes within a step come at once.
+        onStepEased: (leading, keyHint, trailing) => {
+            if (leading)
+                leadingEase.restart();
+            if (keyHint)
+                keyHintEase.restart();
+            if (trailing)
+                trailingEase.restart();
+        }
+    }
+
+    readonly property var stepEasing: Motion.easeOut(0.2)
+    // Whether any part is still easing in after a step change.
+    readonly property bool easing: leadingEase.running || keyHintEase.running || trailingEase.running
+
+    component StepEase: NumberAnimation {
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Motion.duration(root.stepEasing)
+        easing: Motion.easing(root.stepEasing)
     }
 
     function pressPrimary(byKey) {
@@ -36,16 +57,25 @@ Item {
         anchors.rightMargin: Theme.metrics.space(8) + 8
         spacing: Theme.metrics.space(3)
 
-        OnboardingTextButton {
-            objectName: "footerLeading"
-            text: footer.leading === "skipIntro" ? qsTr("Skip intro") : qsTr("Back")
-            symbol: footer.leading === "skipIntro" ? "" : "chevron.left"
-            Accessible.name: text
-            onPressed: footer.pressBegan()
-            onClicked: footer.pressLeading(false)
-            HoverToolTip {
-                text: footer.leading === "skipIntro" ? qsTr("Go straight to permissions and setup") : ""
-                shown: parent.isHovered
+        // The button dims itself while pressed; the step's ease fades its holder.
+        Item {
+            id: leadingHolder
+            implicitWidth: leadingButton.implicitWidth
+            implicitHeight: leadingButton.implicitHeight
+
+            OnboardingTextButton {
+                id: leadingButton
+                objectName: "footerLeading"
+                anchors.fill: parent
+                text: footer.leading === "skipIntro" ? qsTr("Skip intro") : qsTr("Back")
+                symbol: footer.leading === "skipIntro" ? "" : "chevron.left"
+                Accessible.name: text
+                onPressed: footer.pressBegan()
+                onClicked: footer.pressLeading(false)
+                HoverToolTip {
+                    text: footer.leading === "skipIntro" ? qsTr("Go straight to permissions and setup") : ""
+                    shown: parent.isHovered
+                }
             }
         }
 
@@ -58,6 +88,7 @@ Item {
             Accessible.ignored: true
             KeyCap { key: "\u21a9"; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                id: keyHintText
                 objectName: "footerKeyHintText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: footer.keyHint
@@ -70,6 +101,8 @@ Item {
         Item { Layout.fillWidth: true; Layout.minimumWidth: Theme.metrics.space(3) }
 
         RowLayout {
+            id: trailingGroup
+            objectName: "footerTrailing"
             spacing: Theme.metrics.space(3)
 
             OnboardingTextButton {
@@ -115,6 +148,10 @@ Item {
             }
         }
     }
+
+    StepEase { id: leadingEase; target: leadingHolder }
+    StepEase { id: keyHintEase; target: keyHintText }
+    StepEase { id: trailingEase; target: trailingGroup }
 
     // Yield to a control that takes the key first (the hotkey recorder
     // accepts ShortcutOverride while it records).

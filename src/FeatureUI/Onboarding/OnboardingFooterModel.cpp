@@ -81,19 +81,36 @@ void OnboardingFooterModel::setModel(OnboardingModel* model)
     recompute();
 }
 
+OnboardingFooterModel::Parts OnboardingFooterModel::changedParts(const Row& before, const Row& after)
+{
+    return {
+        before.leading != after.leading,
+        before.keyHint != after.keyHint,
+        before.showsSkip != after.showsSkip || before.isWaiting != after.isWaiting || before.primaryTitle != after.primaryTitle
+            || before.primarySymbol != after.primarySymbol,
+    };
+}
+
 void OnboardingFooterModel::recompute()
 {
     Row next;
+    std::optional<OnboardingStep> step;
     if (m_model) {
-        const std::optional<Permission> permission = onboarding::permission(m_model->step());
+        step = m_model->step();
+        const std::optional<Permission> permission = onboarding::permission(*step);
         const PermissionState state
             = permission && m_model->permissions() ? m_model->permissions()->status(*permission) : PermissionState::unknown;
-        next = row(m_model->step(), state, m_model->requesting(), m_model->isPollingDiskAccess());
+        next = row(*step, state, m_model->requesting(), m_model->isPollingDiskAccess());
     }
+    const bool newStep = m_rowStep && step && *m_rowStep != *step;
+    m_rowStep = step;
     if (next == m_row)
         return;
+    const Parts parts = changedParts(m_row, next);
     m_row = std::move(next);
     emit changed();
+    if (newStep)
+        emit stepEased(parts.leading, parts.keyHint, parts.trailing);
 }
 
 void OnboardingFooterModel::pressBegan()

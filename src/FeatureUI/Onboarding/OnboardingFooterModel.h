@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace vantle {
 
 // What the footer shows for the model's step, the step's permission state
@@ -72,9 +74,21 @@ public:
     // Returns the primary action taken, so the view can finish through the actions.
     Q_INVOKABLE QString pressPrimary(bool byKey = false);
 
+    // Which parts of the footer a change from one row to the next alters.
+    struct Parts {
+        bool leading = false;
+        bool keyHint = false;
+        bool trailing = false;
+        friend bool operator==(const Parts&, const Parts&) = default;
+    };
+    [[nodiscard]] static Parts changedParts(const Row& before, const Row& after);
+
 signals:
     void modelChanged();
     void changed();
+    // A new step changed these parts: the view eases them in (0.2 s ease-out).
+    // Changes within a step (a request starting, a grant arriving) come at once.
+    void stepEased(bool leading, bool keyHint, bool trailing);
 
 private:
     void recompute();
@@ -84,6 +98,7 @@ private:
     QList<QMetaObject::Connection> m_connections;
     Row m_row;
     std::optional<int> m_pressSerial;
+    std::optional<OnboardingStep> m_rowStep;
 };
 
 } // namespace vantle

@@ -1,46 +1,42 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Theming
+import Vantle.Onboarding
 
-// Three accent bars bouncing out of phase, 14 × 12; still under reduce
-// motion. Decorative: no input, nothing for screen readers.
+// Three accent bars bouncing out of phase, 14 × 12 (OnboardingLevelMeter
+// sets their rates, phases and ranges); still at 60 % under reduce motion,
+// and the bounce starts over from its phases whenever the meter shows again.
+// Decorative: no input, nothing for screen readers.
 Item {
     id: root
+
+    property real seconds: 0
+    readonly property bool bouncing: root.visible && !Theme.motion.reduceMotion
 
     implicitWidth: 14
     implicitHeight: 12
     Accessible.ignored: true
 
+    onBouncingChanged: root.seconds = 0
+
+    FrameAnimation {
+        running: root.bouncing
+        onTriggered: root.seconds += frameTime
+    }
+
     Repeater {
-        model: [
-            { "low": 0.35, "high": 1.0, "duration": 520, "phase": 0 },
-            { "low": 0.25, "high": 0.8, "duration": 440, "phase": 180 },
-            { "low": 0.4, "high": 0.95, "duration": 600, "phase": 320 }
-        ]
+        model: 3
 
         Rectangle {
-            id: bar
-            required property var modelData
             required property int index
-            property real level: bar.modelData.high
 
+            objectName: "levelBar" + index
             width: 3
-            x: bar.index * 5 + 0.5
-            height: root.height * bar.level
+            x: OnboardingLevelMeter.centreX(index, root.width) - width / 2
+            height: OnboardingLevelMeter.barHeight(index, root.seconds, root.height, Theme.motion.reduceMotion)
             y: root.height - height
             radius: 1.5
             color: Theme.colors.accent
-
-            SequentialAnimation on level {
-                running: root.visible && !Theme.motion.reduceMotion
-                loops: Animation.Infinite
-                PauseAnimation { duration: bar.modelData.phase }
-                SequentialAnimation {
-                    loops: Animation.Infinite
-                    NumberAnimation { to: bar.modelData.low; duration: bar.modelData.duration / 2; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: bar.modelData.high; duration: bar.modelData.duration / 2; easing.type: Easing.InOutSine }
-                }
-            }
         }
     }
 }

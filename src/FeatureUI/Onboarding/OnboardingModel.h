@@ -65,7 +65,7 @@ public:
     static constexpr std::chrono::milliseconds kAdvanceDelay { 1700 };
     // How long a step reached by the automatic advance takes no press,
     // unless the pointer moves further than kGuardSlop first.
-    static constexpr std::chrono::milliseconds kAdvanceGuard { 800 };
+    static constexpr std::chrono::milliseconds kAdvanceGuard { 600 };
     static constexpr double kGuardSlop = 6;
     static constexpr std::chrono::milliseconds kPollInterval { 2000 };
     static constexpr std::chrono::milliseconds kReturnCheckDelay { 4000 };

@@ -6,7 +6,7 @@ import Vantle.Onboarding
 
 // The top bar's capsule that switches the tour's music and effects: a
 // bouncing three-bar meter and "Sound on", or a crossed-out speaker and
-// "Sound off".
+// "Sound off"; read out as "Music and sounds", On or Off.
 PlainHandButton {
     id: root
 
@@ -19,7 +19,9 @@ PlainHandButton {
     implicitHeight: 28
     leftPadding: Theme.metrics.space(3)
     rightPadding: Theme.metrics.space(3)
-    Accessible.name: root.on ? qsTr("Sound on") : qsTr("Sound off")
+    // The state is the control's value; its name stays the same either way.
+    Accessible.name: qsTr("Music and sounds")
+    Accessible.description: root.on ? qsTr("On") : qsTr("Off")
     onClicked: if (root.model !== null) root.model.playsSound = !root.model.playsSound
 
     containmentMask: ShapeMask {
@@ -30,6 +32,10 @@ PlainHandButton {
 
     HoverHandler {
         onHoveredChanged: root.isHovered = hovered
+    }
+    HoverToolTip {
+        text: qsTr("Music and sounds for this tour")
+        shown: root.isHovered
     }
 
     background: Rectangle {

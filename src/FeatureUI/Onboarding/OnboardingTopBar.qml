@@ -76,6 +76,17 @@ Item {
                                 GradientStop { position: 0; color: Qt.alpha(Theme.colors.accent, 0.75) }
                                 GradientStop { position: 1; color: Theme.colors.accent }
                             }
+                            // The progress glows in the accent while there is any
+                            // (drawn behind the bar).
+                            ShadowRect {
+                                objectName: "segmentGlow"
+                                anchors.fill: parent
+                                z: -1
+                                shape: ShadowRect.Capsule
+                                blur: 4
+                                color: Theme.colors.accent
+                                opacity: parent.fill > 0 ? 0.5 : 0
+                            }
                             Behavior on fill {
                                 NumberAnimation {
                                     duration: Motion.duration(Motion.spring(0.5, 0.8))

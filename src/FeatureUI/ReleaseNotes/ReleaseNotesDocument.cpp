@@ -206,9 +206,9 @@ QString displayDate(const QString& date, const CalendarHelper& calendar)
     if (numbers.size() != 3)
         return date;
     // Only a day that exists: 2025-02-30 stays as written rather than
-    // rolling into March.
-    constexpr qint64 intMax = std::numeric_limits<int>::max();
-    if (numbers[0] < -intMax || numbers[0] > intMax || numbers[1] < 1 || numbers[1] > 12 || numbers[2] < 1 || numbers[2] > 31)
+    // rolling into March, and so does a year no calendar date of this form
+    // can mean (outside 1 to 9999).
+    if (numbers[0] < 1 || numbers[0] > 9999 || numbers[1] < 1 || numbers[1] > 12 || numbers[2] < 1 || numbers[2] > 31)
         return date;
     const QDate day { int(numbers[0]), int(numbers[1]), int(numbers[2]) };
     if (!day.isValid())

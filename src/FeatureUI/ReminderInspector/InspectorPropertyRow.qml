@@ -11,7 +11,11 @@ Item {
 
     property string symbol
     property string label
+    // Above 0, the symbol and label centre on a first line this tall, for a
+    // value that wraps (the tags); otherwise on the whole row.
+    property real firstLineHeight: 0
     default property alias value: holder.data
+    readonly property real labelCentre: (firstLineHeight > 0 ? Math.min(firstLineHeight, height) : height) / 2
 
     readonly property real valueX: Theme.metrics.iconSize + 84 + 2 * Theme.metrics.space(2)
     readonly property Item shown: holder.children.length > 0 ? holder.children[0] : null
@@ -19,7 +23,7 @@ Item {
     implicitHeight: Math.max(labelText.implicitHeight, shown ? shown.implicitHeight : 0)
 
     Symbol {
-        anchors.verticalCenter: parent.verticalCenter
+        y: root.labelCentre - height / 2
         x: (Theme.metrics.iconSize - width) / 2
         name: root.symbol
         pointSize: Theme.metrics.iconSize * 0.9
@@ -27,7 +31,7 @@ Item {
     }
     Text {
         id: labelText
-        anchors.verticalCenter: parent.verticalCenter
+        y: root.labelCentre - height / 2
         x: Theme.metrics.iconSize + Theme.metrics.space(2)
         width: 84
         text: root.label

@@ -157,11 +157,8 @@ ReminderInspectorModel::ReminderInspectorModel(Seams seams, NavigationModel* nav
     m_startDate = m_dueDate;
     for (auto& timer : m_saveTimers)
         timer = m_seams.timers();
-    if (m_seams.reminders) {
-        m_stream = m_seams.reminders->changes();
-        QCoro::Task<void> following = follow(QPointer<ReminderInspectorModel>(this));
-        Q_UNUSED(following);
-    }
+    if (m_seams.reminders)
+        m_follower.start([this] { return m_seams.reminders->changes(); }, ChangeFollower::calling([this] { reload(); }));
 }
 
 ReminderInspectorModel::~ReminderInspectorModel()
@@ -194,18 +191,6 @@ void ReminderInspectorModel::setReminderID(const QString& id)
     m_loadQueued = false;
     emit reminderIDChanged();
     reload();
-}
-
-QCoro::Task<void> ReminderInspectorModel::follow(QPointer<ReminderInspectorModel> self)
-{
-    for (;;) {
-        if (!self || !self->m_stream)
-            co_return;
-        const bool changed = co_await self->m_stream->next();
-        if (!changed || !self)
-            co_return;
-        self->reload();
-    }
 }
 
 void ReminderInspectorModel::reload()
@@ -845,7 +830,9 @@ void ReminderInspectorModel::removeDue()
 
 void ReminderInspectorModel::pickStartTime(const QDateTime& instant)
 {
-    if (!instant.isValid())
+    // Without a timed due there is no day to bound the start by, and no row
+    // that would show it.
+    if (!instant.isValid() || !showsStartRow())
         return;
     const CalendarHelper cal = calendar();
     const QDateTime local = cal.toLocal(instant);

@@ -7,7 +7,7 @@
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -58,6 +58,8 @@ class ReminderInspectorModel : public QObject
     // Each list as {id, title, colorHex}.
     Q_PROPERTY(QVariantList lists READ listEntries NOTIFY reminderChanged FINAL)
     Q_PROPERTY(QString parentTitle READ parentTitle NOTIFY reminderChanged FINAL)
+    // The "Subtask of" row's value: the parent's title, "—" when it did not load.
+    Q_PROPERTY(QString parentValue READ parentValue NOTIFY reminderChanged FINAL)
     // Each subtask as {id, title, isCompleted}, sorted by title.
     Q_PROPERTY(QVariantList subtasks READ subtaskEntries NOTIFY reminderChanged FINAL)
     Q_PROPERTY(int estimateMinutes READ estimateMinutes NOTIFY estimateMinutesChanged FINAL)
@@ -81,6 +83,8 @@ class ReminderInspectorModel : public QObject
     Q_PROPERTY(QDateTime startDate READ startDate NOTIFY dueChanged FINAL)
     Q_PROPERTY(bool showDuePopover READ showDuePopover WRITE setShowDuePopover NOTIFY dueChanged FINAL)
     Q_PROPERTY(bool showStartPopover READ showStartPopover WRITE setShowStartPopover NOTIFY dueChanged FINAL)
+    // A start is edited only for a due with a time of day.
+    Q_PROPERTY(bool showsStartRow READ showsStartRow NOTIFY dueChanged FINAL)
     Q_PROPERTY(QString duePillTitle READ duePillTitle NOTIFY reminderChanged FINAL)
     Q_PROPERTY(bool hasTimeSpan READ hasTimeSpan NOTIFY reminderChanged FINAL)
     Q_PROPERTY(QString startPillTitle READ startPillTitle NOTIFY reminderChanged FINAL)
@@ -151,6 +155,7 @@ public:
     [[nodiscard]] QString listID() const { return m_reminder ? m_reminder->listID : QString(); }
     [[nodiscard]] QVariantList listEntries() const;
     [[nodiscard]] QString parentTitle() const { return m_parent ? m_parent->title : QString(); }
+    [[nodiscard]] QString parentValue() const { return m_parent ? m_parent->title : QStringLiteral("\u2014"); }
     [[nodiscard]] QVariantList subtaskEntries() const;
     [[nodiscard]] int estimateMinutes() const { return m_estimateMinutes; }
     [[nodiscard]] QList<int> durationChoices() const;
@@ -180,6 +185,7 @@ public:
     [[nodiscard]] const QDateTime& startDate() const { return m_startDate; }
     [[nodiscard]] bool showDuePopover() const { return m_showDuePopover; }
     [[nodiscard]] bool showStartPopover() const { return m_showStartPopover; }
+    [[nodiscard]] bool showsStartRow() const { return m_hasDue && m_dueHasTime; }
     void setShowDuePopover(bool shown);
     void setShowStartPopover(bool shown);
     [[nodiscard]] QString duePillTitle() const;
@@ -238,6 +244,7 @@ public:
     Q_INVOKABLE void setDueHasTime(bool hasTime);
     Q_INVOKABLE void pickDueTime(const QDateTime& instant);
     Q_INVOKABLE void removeDue();
+    // Ignored unless the start row shows: a start needs a due with a time.
     Q_INVOKABLE void pickStartTime(const QDateTime& instant);
     Q_INVOKABLE void removeStart();
 
@@ -276,7 +283,6 @@ private:
     enum class TextField { title, notes, url };
 
     QCoro::Task<void> load();
-    static QCoro::Task<void> follow(QPointer<ReminderInspectorModel> self);
     static QCoro::Task<void> send(QPointer<ReminderInspectorModel> self, Perform perform, Action action, ReminderID id, bool reloadAfter);
     void startSend(const ReminderID& id, ReminderDraft draft, bool reloadAfter);
     // The draft updates of the shown reminder build on.
@@ -293,7 +299,7 @@ private:
     Seams m_seams;
     QPointer<NavigationModel> m_navigation;
     ReminderID m_id;
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     ReloadGeneration m_loads;
     bool m_loading = false;
     bool m_loadQueued = false;

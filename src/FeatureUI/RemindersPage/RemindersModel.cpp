@@ -146,23 +146,10 @@ void RemindersModel::start()
     if (m_started)
         return;
     m_started = true;
-    m_stream = m_provider->changes();
-    follow(QPointer<RemindersModel>(this));
+    // Subscribed before the first load, so a change made while it reads is not missed.
+    m_follower.start([this] { return m_provider->changes(); }, [this] { return reload(); });
     QCoro::Task<void> first = reload();
     Q_UNUSED(first);
-}
-
-QCoro::Task<void> RemindersModel::follow(QPointer<RemindersModel> self)
-{
-    for (;;) {
-        if (!self || !self->m_stream)
-            co_return;
-        const bool changed = co_await self->m_stream->next();
-        if (!changed || !self)
-            co_return;
-        QCoro::Task<void> loading = self->reload();
-        co_await std::move(loading);
-    }
 }
 
 QCoro::Task<void> RemindersModel::reload()

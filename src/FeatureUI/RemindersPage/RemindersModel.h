@@ -9,7 +9,7 @@
 #include "CoreModels/RemindersViewSelection.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
-#include "Providers/ChangeStream.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -225,7 +225,6 @@ private:
     [[nodiscard]] QList<ReminderEntry> entries(const QList<Reminder>& input, const QSet<QString>& collapsed) const;
     void storeCollapsed();
     void setManualOrder(QStringList order);
-    QCoro::Task<void> follow(QPointer<RemindersModel> self);
     template<class T> void writeSetting(const T& value, const QString& key);
 
     std::shared_ptr<RemindersProviding> m_provider;
@@ -251,7 +250,7 @@ private:
     QHash<QString, ListIcon> m_listIcons;
 
     ReloadGeneration m_loads;
-    std::optional<ChangeStream> m_stream;
+    ChangeFollower m_follower;
     bool m_started = false;
 
     QList<ReminderListGroup> m_groups;

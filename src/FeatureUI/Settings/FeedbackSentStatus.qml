@@ -6,7 +6,7 @@ import Vantle.Feedback
 import Vantle.Theming
 
 // What the sent list shows instead of, or above, its rows: the failure
-// with Retry while nothing is listed, "Loading…" before the first answer,
+// with Retry while nothing is listed (no Retry on a build without a service), "Loading…" before the first answer,
 // the failure as one line over listed reports, or the empty state.
 Item {
     id: root
@@ -44,7 +44,7 @@ Item {
             objectName: "feedbackListErrorText"
             anchors.verticalCenter: parent.verticalCenter
             x: warningSymbol.width + Theme.metrics.space(3)
-            width: Math.max(0, retry.x - x - Theme.metrics.space(2))
+            width: Math.max(0, (retry.visible ? retry.x - Theme.metrics.space(2) : parent.width) - x)
             text: root.model.listError
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -54,6 +54,8 @@ Item {
         SecondaryButton {
             id: retry
             objectName: "feedbackRetryButton"
+            // Without a service no retry can succeed.
+            visible: root.model.hasEndpoint
             anchors.verticalCenter: parent.verticalCenter
             x: parent.width - width
             text: root.model.isLoading ? qsTr("Retrying…") : qsTr("Retry")

@@ -140,7 +140,7 @@ Item {
             action: ({
                     "title": "Refresh",
                     "symbol": "arrow.clockwise",
-                    "isEnabled": !root.model.isLoading,
+                    "isEnabled": root.model.hasEndpoint && !root.model.isLoading,
                     "perform": () => root.model.requestRefresh()
                 })
 

@@ -63,6 +63,15 @@ Item {
         onSelectionEdited: value => { root.editedDate = value; root.dateEdits++; }
     }
 
+    // A host that takes every pick, as the editors do.
+    Component {
+        id: followingPicker
+        ThemedDatePicker {
+            selection: new Date(2026, 11, 16, 9, 30)
+            onSelectionEdited: value => selection = value
+        }
+    }
+
     Rectangle {
         id: timeHost
         x: 500; y: 420; width: 80; height: 30
@@ -242,6 +251,47 @@ Item {
             compare(root.dateEdits, 1);
             compare(root.editedDate.getDate(), 10);
             compare(root.editedDate.getHours(), 9, "the time of day is kept");
+        }
+
+        // The grid's day cell at `index` (a month change makes new cells).
+        function cellAt(grid, index) {
+            for (let i = 0; i < grid.children.length; ++i) {
+                const child = grid.children[i];
+                if (child.modelData !== undefined && child.index === index)
+                    return child;
+            }
+            return null;
+        }
+
+        function test_onlyPagingSlidesTheGrid() {
+            verify(Theme.motion.enableMicroAnimations);
+            const picker = createTemporaryObject(followingPicker, root, { "x": 20, "y": 380 });
+            const grid = findChild(picker, "dayGrid");
+            const title = findChild(picker, "monthTitle");
+            waitForItemPolished(grid);
+            mouseClick(findChild(picker, "nextMonth"));
+            verify(grid.sliding, "paging slides the new month in");
+            tryCompare(grid, "sliding", false);
+            compare(title.text, "January 2027");
+            // The last cell always holds a day of the month after.
+            mouseClick(cellAt(grid, 41));
+            compare(picker.selection.getMonth(), 1);
+            compare(title.text, "February 2027");
+            verify(!grid.sliding, "a pick moves without the paging slide");
+            compare(grid.opacity, 1);
+            picker.selection = new Date(2027, 5, 10, 9, 30);
+            compare(title.text, "June 2027");
+            verify(!grid.sliding, "nor does the host moving the selection");
+            // A pick while a slide runs ends it and shows the grid whole.
+            mouseClick(findChild(picker, "nextMonth"));
+            verify(grid.sliding);
+            // Clicked where the new month's cells are laid out.
+            waitForItemPolished(grid);
+            verify(grid.sliding);
+            mouseClick(cellAt(grid, 0));
+            compare(title.text, "June 2027");
+            verify(!grid.sliding);
+            compare(grid.opacity, 1);
         }
 
         function openTimePicker() {

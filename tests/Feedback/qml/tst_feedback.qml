@@ -85,6 +85,16 @@ Item {
             verify(retry.enabled);
         }
 
+        function test_bb_withoutAServiceTheListSaysSoWithoutRetry() {
+            feedbackFixture.withoutService();
+            const page = createTemporaryObject(pageComponent, root);
+            tryCompare(findChild(page, "feedbackListErrorText"), "text", "This build has no feedback service.");
+            verify(findChild(page, "feedbackListErrorRow").visible);
+            verify(!findChild(page, "feedbackRetryButton").visible, "no retry can reach a service that is not there");
+            verify(!sentAction(page).enabled);
+            compare(root.model.isLoading, false);
+        }
+
         function test_c_emptyList() {
             const page = loaded(list([], "\"remaining\":5"));
             verify(findChild(page, "feedbackEmptyState").visible);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Vantle.Design
 import Vantle.Theming
 import Vantle.Onboarding
 
@@ -94,6 +95,37 @@ Item {
             compare(Tour.finishes, 1);
         }
 
+        // A step change eases in what it changed over 0.2 s; a request
+        // within the step changes the footer at once.
+        function test_footerEasesOnAStepChange() {
+            const footer = footerAt("welcome", false);
+            verify(!footer.easing);
+            compare(Motion.duration(footer.stepEasing), 200);
+            press(shown(footer, "footerLeading")); // Skip intro
+            Tour.advance(20);
+            compare(footer.model.step, "calendars");
+            verify(footer.easing, "the new step's controls ease in");
+            verify(shown(footer, "footerTrailing").opacity < 1);
+            tryCompare(footer, "easing", false, 1000);
+            compare(shown(footer, "footerTrailing").opacity, 1);
+            Tour.holdRequests(true);
+            press(shown(footer, "footerPrimary"));
+            tryCompare(shown(footer, "footerWaiting"), "visible", true);
+            verify(!footer.easing, "the waiting row comes at once");
+            Tour.releaseRequests();
+        }
+
+        // The current chapter's progress glows; a chapter not begun has none.
+        function test_segmentStatesAndGlow() {
+            const bar = createTemporaryObject(topBarView, root, { model: Tour.start("calendars", false), actions: Tour.actions() });
+            const expected = [["Done", 0.5], ["Done", 0.5], ["Current", 0.5], ["Not started", 0], ["Not started", 0]];
+            for (let chapter = 0; chapter < 5; ++chapter) {
+                const segment = findChild(bar, "chapterSegment" + chapter);
+                compare(segment.Accessible.description, expected[chapter][0], "segment " + chapter);
+                compare(findChild(segment, "segmentGlow").opacity, expected[chapter][1], "segment " + chapter);
+            }
+        }
+
         function test_segmentClicks() {
             // First launch at the welcome step: the later chapters are out of reach.
             let bar = createTemporaryObject(topBarView, root, { model: Tour.start("welcome", false), actions: Tour.actions() });
@@ -132,8 +164,10 @@ Item {
             compare(findChild(toggle, "soundToggleText").text, on ? "Sound off" : "Sound on");
             compare(findChild(toggle, "soundLevelBars").visible, !on);
             compare(findChild(toggle, "soundOffSymbol").visible, on);
-            compare(toggle.Accessible.name, on ? "Sound off" : "Sound on");
+            compare(toggle.Accessible.name, "Music and sounds");
+            compare(toggle.Accessible.description, on ? "Off" : "On");
             press(toggle);
+            compare(toggle.Accessible.description, on ? "On" : "Off");
             compare(bar.model.playsSound, on);
             compare(findChild(toggle, "soundLevelBars").visible, on);
         }

@@ -111,6 +111,71 @@ Item {
             verify(view.inspector.hasAlarm(AlarmFormatting.presets[0].seconds));
         }
 
+        function rowNames(view) {
+            const rows = findChild(view, "propertyRows");
+            const names = [];
+            for (let i = 0; i < rows.children.length; ++i) {
+                const row = rows.children[i];
+                if (row.visible && row.label !== undefined)
+                    names.push(row.label);
+            }
+            return names;
+        }
+
+        // The rows in their order; Start only while the due has a time of day.
+        function test_rowsAndTheStartRowFollowTheDue() {
+            const view = createTemporaryObject(inspectorView, root);
+            view.inspector.reminderID = InspectorTest.addReminder("Rows", false);
+            tryVerify(() => view.inspector.hasReminder);
+            const withoutStart = ["Due", "Alert", "List", "Priority", "Repeat", "Est. Duration", "URL"];
+            compare(rowNames(view), withoutStart);
+            compare(findChild(view, "dueRow").Accessible.name, "Due: Add due date");
+            view.inspector.pickDueDay(new Date(2031, 4, 6));
+            compare(rowNames(view), withoutStart, "a day without a time has no start");
+            view.inspector.setDueHasTime(true);
+            compare(rowNames(view), ["Due", "Start", "Alert", "List", "Priority", "Repeat", "Est. Duration", "URL"]);
+            view.inspector.setDueHasTime(false);
+            compare(rowNames(view), withoutStart, "switching the time off hides it at once");
+            view.inspector.setDueHasTime(true);
+            view.inspector.removeDue();
+            compare(rowNames(view), withoutStart);
+        }
+
+        function test_namesOfTheHeaderNotesAndFaces() {
+            const view = createTemporaryObject(inspectorView, root);
+            view.inspector.reminderID = InspectorTest.addReminder("Named", false);
+            tryVerify(() => view.inspector.hasReminder);
+            compare(findChild(view, "editButton").Accessible.name, "Edit reminder");
+            compare(findChild(view, "deleteButton").Accessible.name, "Delete reminder");
+            compare(findChild(view, "notesField").placeholder, "Add notes");
+            const notes = findChild(view, "notesBlock");
+            const rows = findChild(view, "propertyRows");
+            verify(notes.mapToItem(view, 0, 0).y < rows.mapToItem(view, 0, 0).y, "the notes come before the rows");
+            compare(findChild(view, "alertsMenu").Accessible.name, "Alert: None");
+            compare(findChild(view, "listMenu").Accessible.name, "List: " + view.inspector.listTitle);
+            compare(findChild(view, "priorityMenu").Accessible.name, "Priority: None");
+            compare(findChild(view, "repeatMenu").Accessible.name, "Repeat: Never");
+            for (const name of ["dueRow", "alertsMenu", "listMenu", "priorityMenu", "repeatMenu", "durationMenu"])
+                verify(findChild(view, name).activeFocusOnTab, name + " is reached by Tab");
+            verify(!findChild(view, "subtaskOfRow").visible);
+        }
+
+        // A subtask names its parent, or a dash when the parent does not load;
+        // it has no subtasks block of its own without subtasks, and its list is fixed.
+        function test_subtaskOfRow() {
+            const view = createTemporaryObject(inspectorView, root);
+            const parentID = InspectorTest.addReminder("The parent", false);
+            view.inspector.reminderID = InspectorTest.addSubtask("A child", parentID);
+            tryVerify(() => view.inspector.hasReminder && view.inspector.isSubtask);
+            verify(findChild(view, "subtaskOfRow").visible);
+            tryCompare(findChild(view, "subtaskOfValue"), "text", "The parent");
+            verify(!findChild(view, "subtasksCard").visible);
+            verify(!findChild(view, "listMenu").activeFocusOnTab, "a subtask's list cannot be changed");
+            InspectorTest.deleteReminder(parentID);
+            view.inspector.reload();
+            tryCompare(findChild(view, "subtaskOfValue"), "text", "\u2014");
+        }
+
         function test_chromeInBothAppearances_data() {
             return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }];
         }
