@@ -31,6 +31,7 @@
 #include "FeatureUI/Services/StartupError.h"
 #include "FeatureUI/Services/UpdatesModel.h"
 #include "FeatureUI/Settings/SettingsEnvironment.h"
+#include "Platform/ApplicationQuit.h"
 #include "Platform/DesktopApps/InstalledAppIcons.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/Logging.h"
@@ -114,7 +115,6 @@ void installClipboardViews(QQmlEngine& engine, AppServices& services)
     InstalledAppIcons::useCatalog(services.desktopApps());
 }
 
-// The notch follows its settings and widens while a focus run is on.
 // The one way out of the application: open note editors write what they
 // hold first, then the event loop ends.
 QCoro::Task<void> quitAfterPendingSaves()
@@ -137,8 +137,13 @@ QCoro::Task<void> quitAfterPendingSaves()
 
 void quitApplication()
 {
-    auto quitting = quitAfterPendingSaves();
-    Q_UNUSED(quitting);
+    // A second way out taken while the first waits joins it.
+    static bool quitting = false;
+    if (quitting)
+        return;
+    quitting = true;
+    auto leaving = quitAfterPendingSaves();
+    Q_UNUSED(leaving);
 }
 
 // What the settings pages edit and call; the registry joins once the
@@ -186,7 +191,7 @@ void connectNotch(NotchWindowCoordinator& notch, AppDelegate& delegate)
         },
         [owner] { owner->mainWindowOpener().openFocusMode(); },
         [owner] { owner->mainWindowOpener().open(SidebarSection::settings); },
-        quitApplication,
+        ApplicationQuit::request,
         [owner] { owner->mainWindowOpener().openSettingsSection(QStringLiteral("permissions")); },
     });
     NotchWindowCoordinator* coordinator = &notch;
@@ -215,15 +220,7 @@ void applyPlatformRule()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-LaunchOptions parseLaunchOptions(const QStringList& arguments)
-{
-    LaunchOptions options;
-    options.autostart = arguments.mid(1).contains(QStringLiteral("--autostart"));
-    options.toggleNotch = arguments.mid(1).contains(QStringLiteral("--toggle-notch"));
-    return options;
-}
-
-int run(int argc, char* argv[])
+int run(int argc, char* argv[], const CommandLine& launch)
 {
     applyPlatformRule();
     // Each window's atlas of small images is allocated whole at the next
@@ -243,7 +240,6 @@ int run(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.vantle.app.svg")));
     // The app lives in the notch and the tray; closing the last window does not quit it.
     QApplication::setQuitOnLastWindowClosed(false);
-    const LaunchOptions launch = parseLaunchOptions(QApplication::arguments());
 
     // Before anything heavy: a second start only hands over to the first.
     SingleInstance instance;
@@ -301,7 +297,7 @@ int run(int argc, char* argv[])
     AppDelegate* owner = delegate.get();
     AppCommands::Actions actions;
     actions.openWindow = [owner] { owner->mainWindowOpener().open(); };
-    actions.quit = quitApplication;
+    actions.quit = ApplicationQuit::request;
     // The tour shows over the home page; a tour already showing stays as it is.
     actions.showWelcomeTour = [owner] {
         owner->onboarding().replay();
@@ -331,7 +327,7 @@ int run(int argc, char* argv[])
     engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
     ContactThumbnailProvider::install(*engine);
     FeedbackImageProvider::install(*engine);
-    QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, quitApplication);
+    QObject::connect(&*engine, &QQmlApplicationEngine::quit, &app, ApplicationQuit::request);
     QObject::connect(
         &*engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine->load(mainWindowFile);
@@ -448,7 +444,19 @@ int run(int argc, char* argv[])
     // A signal taken during the start-up (in a loop of its own) ends the run
     // without entering the main loop; the teardown below still runs.
     quitter.setQuit(quitApplication);
+    // The tray, the restart and every other layer leave the same way.
+    ApplicationQuit::setPath(quitApplication);
     const int code = quitter.quitRequested() ? 0 : QApplication::exec();
+    ApplicationQuit::setPath({});
+    // The windows and their objects go first, before the services and the
+    // theme they point at, and before the singletons they read: a singleton
+    // emptied under a live window re-evaluates its bindings (the navigation's
+    // section falls back to Home, whose page then loads over no services).
+    desktop.reset();
+    celebrationWindow.reset();
+    celebrationSource.reset();
+    notch.reset();
+    engine.reset();
     AppCommands::install(nullptr);
     SettingsEnvironment::instance()->setContents({});
     ClipboardServices::instance()->setHistory(nullptr);
@@ -456,13 +464,6 @@ int run(int argc, char* argv[])
     ServicesSingleton::install(nullptr);
     NavigationSingleton::install(nullptr);
     OnboardingPresenter::install(nullptr);
-    // The windows and their objects go first, before the services and the
-    // theme they point at.
-    desktop.reset();
-    celebrationWindow.reset();
-    celebrationSource.reset();
-    notch.reset();
-    engine.reset();
     return code;
 }
 

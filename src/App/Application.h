@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "App/CommandLine.h"
 
 namespace vantle {
 
@@ -13,18 +13,8 @@ namespace Application {
 // last word through QT_QPA_PLATFORM.
 void applyPlatformRule();
 
-struct LaunchOptions {
-    // Started by the session at login ("--autostart"): no window unless onboarding shows.
-    bool autostart = false;
-    // "--toggle-notch": toggles the running instance's notch panel (starting
-    // one without its window when none runs); for desktop shortcut settings.
-    bool toggleNotch = false;
-};
-
-// The options of the command line (the program name first).
-[[nodiscard]] LaunchOptions parseLaunchOptions(const QStringList& arguments);
-
-int run(int argc, char* argv[]);
+// Starts the application as `line` (Action::run) asks.
+int run(int argc, char* argv[], const CommandLine& line);
 
 } // namespace Application
 } // namespace vantle

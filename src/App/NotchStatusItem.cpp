@@ -6,9 +6,9 @@
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 
+#include "Platform/ApplicationQuit.h"
 #include "Platform/Logging.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -40,7 +40,7 @@ NotchStatusItem::NotchStatusItem(
     , m_notch(std::move(notch))
     , m_opener(opener)
     , m_whatsNew(whatsNew)
-    , m_quit([] { QCoreApplication::quit(); })
+    , m_quit([] { ApplicationQuit::request(); })
     , m_menu(std::make_unique<QMenu>())
 {
     // Acted on from the event loop, after the change that caused it.

@@ -47,7 +47,7 @@ public:
         GeneralSettingsStore& generalSettings, Notch notch, MainWindowOpener& opener, WhatsNewCenter& whatsNew, QObject* parent = nullptr);
     ~NotchStatusItem() override;
 
-    // Ends the application; QCoreApplication::quit by default.
+    // Ends the application; the application's one way out by default.
     void setQuitAction(std::function<void()> quit) { m_quit = std::move(quit); }
 
     [[nodiscard]] bool hasItem() const { return m_item != nullptr; }

@@ -1,7 +1,15 @@
 #include "App/Application.h"
 #include "FeatureUI/Focus/FocusFinishNotice.h"
+#include "Platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,8 +44,29 @@ int main(int argc, char* argv[])
     // about 4 MiB less at rest.
     mallopt(M_ARENA_MAX, 2);
 #endif
-    // The service manager runs us so after a focus run ended while we were closed.
-    if (const auto code = vantle::FocusFinishNotice::handleCommandLine(argc, argv))
-        return *code;
-    return vantle::Application::run(argc, argv);
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    // Read before any application object: --help needs no display.
+    const vantle::CommandLine line = vantle::CommandLine::parse(arguments);
+    switch (line.action) {
+    case vantle::CommandLine::Action::help:
+        std::fputs(qUtf8Printable(vantle::CommandLine::usage(arguments.value(0))), stdout);
+        return 0;
+    case vantle::CommandLine::Action::version:
+        std::fputs(qUtf8Printable(vantle::CommandLine::versionText()), stdout);
+        return 0;
+    case vantle::CommandLine::Action::error:
+        std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QFileInfo(arguments.value(0)).fileName()), qUtf8Printable(line.error),
+            qUtf8Printable(vantle::CommandLine::usage(arguments.value(0))));
+        return vantle::CommandLine::kUsageExitCode;
+    case vantle::CommandLine::Action::focusNotify: {
+        // The service manager runs us so after a focus run ended while we were closed.
+        const QCoreApplication app(argc, argv);
+        return vantle::FocusFinishNotice::deliver(vantle::UserDefaults::standard(), QDBusConnection::sessionBus(), line.focusEnd);
+    }
+    case vantle::CommandLine::Action::run:
+        break;
+    }
+    return vantle::Application::run(argc, argv, line);
 }

@@ -1,6 +1,7 @@
 #include "PermissionCenter/PermissionCenter.h"
 
 #include "PermissionCenter/PermissionProbing.h"
+#include "Platform/ApplicationQuit.h"
 #include "Platform/Paths.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ PermissionCenter::Desktop PermissionCenter::Desktop::system()
     desktop.findExecutable = [](const QString& program) { return QStandardPaths::findExecutable(program); };
     desktop.startDetached
         = [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); };
-    desktop.quit = [] { QCoreApplication::quit(); };
+    desktop.quit = [] { ApplicationQuit::request(); };
     desktop.applicationPath = QCoreApplication::applicationFilePath();
     desktop.processId = QCoreApplication::applicationPid();
     return desktop;

@@ -8,8 +8,24 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QProcess>
+
+#include <algorithm>
 
 namespace vantle::test {
+
+namespace {
+
+QString xdotoolOutput(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+} // namespace
 
 PrivateSessionBus::PrivateSessionBus()
 {
@@ -98,6 +114,38 @@ QString AppProcess::output()
 {
     m_output += QString::fromUtf8(m_process.readAllStandardError());
     return m_output;
+}
+
+bool AppProcess::clickInMainWindow(double x, double y, int timeoutMs)
+{
+    QString window;
+    QHash<QString, int> size;
+    const bool found = spinUntil(
+        [&] {
+            const QStringList candidates
+                = xdotoolOutput({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                    QString::number(processId()), QStringLiteral("--name"), QStringLiteral("^Vantle$") })
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& candidate : candidates) {
+                QHash<QString, int> shape;
+                const QString shell = xdotoolOutput({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), candidate });
+                for (const QString& line : shell.split(QLatin1Char('\n')))
+                    shape.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+                if (shape.value(QStringLiteral("WIDTH")) > std::max(600, size.value(QStringLiteral("WIDTH")))) {
+                    window = candidate;
+                    size = shape;
+                }
+            }
+            return !window.isEmpty();
+        },
+        timeoutMs);
+    if (!found)
+        return false;
+    xdotoolOutput({ QStringLiteral("windowactivate"), window });
+    xdotoolOutput(
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(qRound(size.value(QStringLiteral("WIDTH")) * x)),
+            QString::number(qRound(size.value(QStringLiteral("HEIGHT")) * y)), QStringLiteral("click"), QStringLiteral("1") });
+    return true;
 }
 
 } // namespace vantle::test

@@ -47,6 +47,10 @@ public:
     bool waitForOutput(const QString& text, int timeoutMs = 20000);
     [[nodiscard]] QString output();
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+    // Under X11: activates the main window (the largest of the process's
+    // visible windows; the notch's is another) and clicks at a point given
+    // as fractions of its width and height. False when no window showed.
+    bool clickInMainWindow(double x, double y, int timeoutMs = 10000);
 
 private:
     QProcess m_process;

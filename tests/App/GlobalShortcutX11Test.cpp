@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,4 +159,33 @@ TEST(ToggleNotchCommand, TogglesTheRunningInstanceOrStartsOneWithoutItsWindow)
     ASSERT_TRUE(first.waitForOutput(QStringLiteral("Toggle notch requested by another start"))) << first.output().toStdString();
     EXPECT_EQ(first.output().count(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n")), 2) << first.output().toStdString();
     EXPECT_FALSE(first.output().contains(QStringLiteral("Main window shown")));
+}
+
+// The window restored onto Settings › Notch draws its first frame before the
+// application hands the page its shortcut registry: Record there, a real
+// combination, and the hotkey is stored and toggles the notch.
+TEST(ToggleNotchCommand, AWindowRestoredOntoTheNotchSettingsRecordsTheHotkey)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
+    const QString preferencesFile = root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"));
+    {
+        UserDefaults preferences(preferencesFile);
+        preferences.setString(QStringLiteral("scene.main.nav.section"), QStringLiteral("settings"));
+        preferences.setString(QStringLiteral("scene.main.settings.section"), QStringLiteral("notch"));
+    }
+    app.start({});
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Global shortcuts through: x11"))) << app.output().toStdString();
+    test::spinFor(500);
+    // The Hotkey card's "Record Shortcut" button in the window's default frame.
+    ASSERT_TRUE(app.clickInMainWindow(0.7625, 0.553));
+    test::spinFor(500);
+    pressKeys({ QStringLiteral("key"), QStringLiteral("ctrl+alt+k") });
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return UserDefaults(preferencesFile).stringValue(QStringLiteral("hotkeys.toggleNotch")).value.has_value(); }, 5000))
+        << app.output().toStdString();
+    pressKeys({ QStringLiteral("key"), QStringLiteral("ctrl+alt+k") });
+    EXPECT_TRUE(app.waitForOutput(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n"), 5000)) << app.output().toStdString();
 }

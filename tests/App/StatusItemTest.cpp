@@ -4,6 +4,7 @@
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NavigationModel.h"
+#include "Platform/ApplicationQuit.h"
 #include "Platform/Autostart/LoginItemService.h"
 #include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
@@ -200,4 +201,20 @@ TEST(StatusItemIcon, TheDotSitsInTheTopRightCornerOfEverySize)
         EXPECT_EQ(qAlpha(image.pixel(size - 4, 8)), 0);
         EXPECT_EQ(qAlpha(image.pixel(size - 9, 4)), 0);
     }
+}
+
+// Without an action of its own, the menu's Quit takes the application's one
+// way out (which lets open note editors write first), not a bare end of the
+// event loop.
+TEST_F(StatusItemTest, QuitTakesTheApplicationsOneWayOut)
+{
+    NotchStatusItem item(settings, notch, opener, whatsNew);
+    int quits = 0;
+    ApplicationQuit::setPath([&] { ++quits; });
+    for (QAction* action : item.menu()->actions()) {
+        if (action->text() == QStringLiteral("Quit Vantle"))
+            action->trigger();
+    }
+    ApplicationQuit::setPath({});
+    EXPECT_EQ(quits, 1);
 }

@@ -1,15 +1,23 @@
 #include "AppProcess.h"
+#include "CoreModels/NoteDocument.h"
+#include "FeatureUI/Services/ItemSelection.h"
+#include "NotesKitBridge/LocalNotesStore.h"
+#include "Platform/UserDefaults.h"
 #include "support/TestSupport.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <memory>
 
@@ -87,6 +95,15 @@ int menuEntryID(const QString& layout, const QString& label)
     return -1;
 }
 
+// Runs xdotool; what it printed.
+QString xdotoolOutput(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 // The binary started from autostart on a private bus where a fake watcher
 // stands for the tray host.
 struct TrayRig {
@@ -96,21 +113,45 @@ struct TrayRig {
     QTemporaryDir root;
     std::unique_ptr<test::AppProcess> app;
 
-    // The item's bus name once it has registered, else empty.
-    QString start()
+    // The item's bus name once it has registered, else empty. `prepare`
+    // runs once the process's folders exist, before it starts.
+    QString start(const QStringList& arguments = { QStringLiteral("--autostart") }, const std::function<void()>& prepare = {})
     {
         if (bus.address().isEmpty() || !connection.isConnected())
             return {};
-        new FakeWatcherAdaptor(&watcher);
-        if (!connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher)
-            || !connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")))
-            return {};
+        if (!registered) {
+            new FakeWatcherAdaptor(&watcher);
+            if (!connection.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher)
+                || !connection.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")))
+                return {};
+            registered = true;
+        }
+        watcher.items.clear();
         app = std::make_unique<test::AppProcess>(root.path(), bus.address(), QStringLiteral("xcb"));
-        app->start({ QStringLiteral("--autostart") });
+        if (prepare)
+            prepare();
+        app->start(arguments);
         if (!test::spinUntil([&] { return !watcher.items.isEmpty(); }, 30000))
             return {};
         return watcher.items.constFirst();
     }
+    // The id of the menu entry labelled `label`, -1 when there is none.
+    int menuEntry(const QString& item, const QString& label)
+    {
+        const QString layout = dbusSend(bus.address(),
+            { QStringLiteral("--dest=") + item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu.GetLayout"),
+                QStringLiteral("int32:0"), QStringLiteral("int32:-1"), QStringLiteral("array:string:") });
+        return menuEntryID(layout, label);
+    }
+    // What the tray host sends when the entry is chosen.
+    QString choose(const QString& item, int entry)
+    {
+        return dbusSend(bus.address(),
+            { QStringLiteral("--dest=") + item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu.Event"),
+                QStringLiteral("int32:%1").arg(entry), QStringLiteral("string:clicked"), QStringLiteral("variant:int32:0"),
+                QStringLiteral("uint32:0") });
+    }
+    bool registered = false;
     ~TrayRig()
     {
         app.reset();
@@ -179,6 +220,60 @@ TEST(StatusNotifierItem, TheMenusSettingsOpensSettingsInTheWindow)
         },
         10000))
         << rig.app->output().toStdString();
+}
+
+// Typed into a note, then the tray's "Quit Vantle": the editor writes what
+// it holds before the process ends, and the next start finds it; a SIGTERM
+// leaves the same way.
+TEST(StatusNotifierItem, QuittingFromTheTrayKeepsTextTypedIntoANote)
+{
+    TrayRig rig;
+    QString noteID;
+    const QString library = rig.root.filePath(QStringLiteral("XDG_DATA_HOME/Vantle/Notes/NoteStore.sqlite"));
+    // The window opens restored onto the notes page with the note selected.
+    const auto prepare = [&] {
+        QDir().mkpath(QFileInfo(library).path());
+        if (noteID.isEmpty()) {
+            LocalNotesStore store(library);
+            noteID = store.createNote(std::nullopt, NoteDocument::fromPlainText(QStringLiteral("Groceries\nbread")));
+        }
+        UserDefaults preferences(rig.root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json")));
+        preferences.setString(QStringLiteral("scene.main.nav.section"), QStringLiteral("notes"));
+        NotesObjectID id;
+        id.appleScriptID = noteID;
+        preferences.setString(QStringLiteral("scene.main.nav.selection"), storedText(ItemSelection::note(id)));
+    };
+    // Clicks into the note's text and types `text` at its end.
+    const auto typeIntoTheNote = [&](const QString& text) {
+        ASSERT_TRUE(rig.app->waitForOutput(QStringLiteral("First frame"))) << rig.app->output().toStdString();
+        // The note loads into the editor; then a click past the end of its
+        // last line, in the editor's column.
+        test::spinFor(1500);
+        ASSERT_TRUE(rig.app->clickInMainWindow(0.55, 0.39));
+        test::spinFor(300);
+        xdotoolOutput({ QStringLiteral("key"), QStringLiteral("ctrl+End") });
+        xdotoolOutput({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });
+        test::spinFor(200);
+    };
+
+    const QString item = rig.start({}, prepare);
+    ASSERT_FALSE(item.isEmpty()) << (rig.app ? rig.app->output().toStdString() : "no bus");
+    typeIntoTheNote(QStringLiteral(" and butter"));
+    const int quit = rig.menuEntry(item, QStringLiteral("Quit Vantle"));
+    ASSERT_GT(quit, 0);
+    // Chosen before the editor's own pause for a save has passed.
+    rig.choose(item, quit);
+    EXPECT_EQ(rig.app->waitForExit(), 0) << rig.app->output().toStdString();
+    EXPECT_TRUE(LocalNotesStore(library).noteText(noteID).contains(QStringLiteral("and butter")))
+        << LocalNotesStore(library).noteText(noteID).toStdString();
+
+    // Started again, the note holds the text; a SIGTERM keeps the next edit too.
+    ASSERT_FALSE(rig.start({}, prepare).isEmpty()) << rig.app->output().toStdString();
+    typeIntoTheNote(QStringLiteral(" and milk"));
+    rig.app->terminate();
+    EXPECT_EQ(rig.app->waitForExit(), 0) << rig.app->output().toStdString();
+    const QString stored = LocalNotesStore(library).noteText(noteID);
+    EXPECT_TRUE(stored.contains(QStringLiteral("and butter and milk"))) << stored.toStdString();
 }
 
 #include "StatusNotifierTest.moc"

@@ -292,6 +292,37 @@ TEST(ClipboardPollTest, ExcludedApplicationsAndMarkedContentLandNothing)
     ASSERT_TRUE(rig.pollUntil(1));
 }
 
+// A clip made in the history, text copied in one of our own windows (which
+// need not be the active one) and a copy while our window is in front that
+// our window class would name otherwise: one application, one source.
+TEST(ClipboardPollTest, OurOwnClipsCarryOneSourceWhateverRecordedThem)
+{
+    ClipboardRig rig;
+    rig.history->start();
+    ASSERT_TRUE(spinUntil([&] { return rig.history->hasLoaded(); }));
+    ASSERT_TRUE(awaitTask(rig.history->create(QStringLiteral("made in the history"))));
+
+    ClipboardWrite copied;
+    copied.formats.append({ ClipboardFormats::plainText(), QByteArrayLiteral("copied in a note") });
+    rig.source.write(copied);
+    ASSERT_TRUE(rig.pollUntil(2));
+
+    rig.app->set({ QStringLiteral("vantle"), QStringLiteral("vantle"), true });
+    rig.offerText(QStringLiteral("offered while our window is in front"));
+    ASSERT_TRUE(rig.pollUntil(3));
+
+    for (const ClipboardItem& item : rig.stored()) {
+        EXPECT_EQ(item.sourceAppName, ClipboardHistory::ownName()) << item.text.toStdString();
+        EXPECT_EQ(item.sourceBundleID, ClipboardHistory::ownID()) << item.text.toStdString();
+    }
+
+    // Another program's copy keeps its own source.
+    rig.app->set({ QStringLiteral("Editor"), QStringLiteral("org.example.Editor") });
+    rig.offerText(QStringLiteral("from the editor"));
+    ASSERT_TRUE(rig.pollUntil(4));
+    EXPECT_EQ(rig.history->items().first().sourceBundleID, QStringLiteral("org.example.Editor"));
+}
+
 TEST(ClipboardPollTest, ChangeNoticesArmOnePollAndIdleArmsNone)
 {
     ClipboardRig rig;

@@ -19,15 +19,28 @@ using namespace vantle::test;
 
 namespace {
 
-QStringList xclipTargets()
+// What the clipboard gives for `target`, as xclip asks for it.
+QByteArray xclipRead(const QString& target)
 {
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"),
-            QStringLiteral("TARGETS") });
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"), QStringLiteral("-t"), target });
     // Our own process answers, so its event loop must run meanwhile.
     spinUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000);
-    return QString::fromUtf8(xclip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return xclip.readAllStandardOutput();
+}
+
+QStringList xclipTargets()
+{
+    return QString::fromUtf8(xclipRead(QStringLiteral("TARGETS"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The text targets terminals, toolkits and xclip ask for.
+const QStringList& textTargets()
+{
+    static const QStringList targets { QStringLiteral("UTF8_STRING"), QStringLiteral("STRING"), QStringLiteral("TEXT"),
+        QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8") };
+    return targets;
 }
 
 // Another client with an active window of class `windowClass` that offers
@@ -316,4 +329,41 @@ TEST_F(ClipboardX11Test, TheActiveWindowClassIsRead)
     QGuiApplication::sync();
     EXPECT_TRUE(X11Desktop::instance().windowClass(gone).isEmpty());
     EXPECT_TRUE(X11Desktop::instance().windowClass(0).isEmpty());
+}
+
+// Text written back from the history pastes wherever text pastes: every
+// text target gives the text, for a text clip with its rich form, a link and
+// several clips copied together.
+TEST_F(ClipboardX11Test, TextWrittenBackAnswersEveryTextTarget)
+{
+    history.start();
+    {
+        OfferHelper editor;
+        ASSERT_TRUE(editor.start(
+            QStringLiteral("Editor"), { QStringLiteral("text/plain"), QStringLiteral("text/html") }, QStringLiteral("<b>plain</b> words")));
+        ASSERT_TRUE(landed(1));
+    }
+    ASSERT_TRUE(xclipOffer("https://example.org/page", QStringLiteral("UTF8_STRING")));
+    ASSERT_TRUE(landed(2));
+    const ClipboardItem link = history.items().at(0);
+    const ClipboardItem text = history.items().at(1);
+    ASSERT_EQ(link.kind, ClipboardKind::link);
+    ASSERT_EQ(text.kind, ClipboardKind::text);
+
+    awaitTask(history.copy(text));
+    for (const QString& target : textTargets())
+        EXPECT_EQ(xclipRead(target), "<b>plain</b> words") << target.toStdString();
+    EXPECT_EQ(xclipRead(QStringLiteral("text/html")), "<b>plain</b> words");
+
+    awaitTask(history.copy(link));
+    for (const QString& target : textTargets())
+        EXPECT_EQ(xclipRead(target), "https://example.org/page") << target.toStdString();
+    EXPECT_EQ(xclipRead(QStringLiteral("text/uri-list")).trimmed(), "https://example.org/page");
+
+    EXPECT_EQ(awaitTask(history.copyTogether({ text, link })), 2);
+    for (const QString& target : textTargets())
+        EXPECT_EQ(xclipRead(target), "<b>plain</b> words\nhttps://example.org/page") << target.toStdString();
+    // None of the writes came back as a capture.
+    spinFor(700);
+    EXPECT_EQ(awaitTask(store->items()).size(), 3);
 }

@@ -1,10 +1,15 @@
 #include "FeatureUI/Settings/HotkeyRecorderModel.h"
+#include "FeatureUI/Services/GeneralSettingsStore.h"
+#include "FeatureUI/Services/NotchSettingsStore.h"
+#include "FeatureUI/Services/UpdatesModel.h"
+#include "FeatureUI/Settings/SettingsEnvironment.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/UserDefaults.h"
 #include "SettingsTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +179,47 @@ TEST_F(HotkeyRecorder, LeavingTheActiveStateOrTheModelGoingAwayStops)
     model->toggleRecording(kRecorded);
     model.reset();
     EXPECT_FALSE(registry->isSuspended(kRecorded));
+}
+
+// The page's model is made before the application hands over the registry
+// (it arrives after the first frame): it follows the registry when it
+// arrives, and a recording over one registry ends when another comes.
+TEST_F(HotkeyRecorder, ThePagesModelFollowsTheRegistryWhenItArrives)
+{
+    registry->setShortcut(kRecorded, keys(Qt::Key_K, kRecorderCtrlAlt));
+    SettingsEnvironment::Contents early;
+    early.hotkeys = { { kRecorded, QStringLiteral("Toggle notch") } };
+    early.desktopTables = [] { return QList<GlobalShortcut> {}; };
+    SettingsEnvironment::instance()->setContents(early);
+    HotkeyRecorderModel model;
+    EXPECT_TRUE(model.unsupported());
+    EXPECT_EQ(model.buttonText(kRecorded), QStringLiteral("Record Shortcut"));
+
+    QSignalSpy unsupported(&model, &HotkeyRecorderModel::unsupportedChanged);
+    SettingsEnvironment::Contents arrived = early;
+    arrived.registry = registry.get();
+    arrived.beep = [this] { ++beeps; };
+    SettingsEnvironment::instance()->setContents(arrived);
+    EXPECT_FALSE(model.unsupported());
+    EXPECT_EQ(unsupported.count(), 1);
+    EXPECT_EQ(model.buttonText(kRecorded), QStringLiteral("Ctrl+Alt+K"));
+
+    model.toggleRecording(kRecorded);
+    EXPECT_TRUE(registry->isSuspended(kRecorded));
+    press(model, Qt::Key_J, kRecorderCtrlAlt);
+    EXPECT_EQ(registry->shortcut(kRecorded), keys(Qt::Key_J, kRecorderCtrlAlt));
+    EXPECT_EQ(model.buttonText(kRecorded), QStringLiteral("Ctrl+Alt+J"));
+
+    // The same contents again keep a recording; another registry ends it
+    // and hands the hotkeys back to the first.
+    model.toggleRecording(kRecorded);
+    SettingsEnvironment::instance()->setContents(arrived);
+    EXPECT_EQ(model.recording(), kRecorded);
+    SettingsEnvironment::instance()->setContents(early);
+    EXPECT_TRUE(model.recording().isEmpty());
+    EXPECT_FALSE(registry->isSuspended(kRecorded));
+    EXPECT_TRUE(model.unsupported());
+    SettingsEnvironment::instance()->setContents({});
 }
 
 TEST(RegistryShortcuts, ATakenShortcutIsNotRecorded)

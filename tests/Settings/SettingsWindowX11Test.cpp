@@ -391,6 +391,32 @@ TEST_F(SettingsWindow, TheTourHotkeyStepShowsTheRecordedKeys)
     deliverPostedWork();
 }
 
+// At launch the window is restored onto Settings › Notch and draws its first
+// frame before the application hands over the shortcut registry: the page's
+// recorder follows the registry when it arrives and records with real keys.
+TEST_F(SettingsWindow, APageRestoredBeforeTheRegistryArrivesRecordsOnceItDoes)
+{
+    const SettingsEnvironment::Contents full = SettingsEnvironment::instance()->contents();
+    SettingsEnvironment::Contents early = full;
+    early.registry = nullptr;
+    SettingsEnvironment::instance()->setContents(early);
+    openNotchSection();
+    QQuickItem* unsupported = item(QStringLiteral("hotkeyUnsupported"));
+    ASSERT_TRUE(unsupported);
+    EXPECT_TRUE(unsupported->isVisible());
+
+    SettingsEnvironment::instance()->setContents(full);
+    ASSERT_TRUE(spinUntil([&] { return !unsupported->isVisible(); }));
+    settle();
+    record();
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+alt+k")));
+    ASSERT_TRUE(spinUntil([&] { return recorderText() == QStringLiteral("Ctrl+Alt+K"); })) << recorderError().toStdString();
+    EXPECT_EQ(registry->shortcut(kNotchHotkey), (GlobalShortcut { Qt::Key_K, Qt::ControlModifier | Qt::AltModifier }));
+    EXPECT_FALSE(registry->isSuspended(kNotchHotkey));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+alt+k")));
+    ASSERT_TRUE(spinUntil([&] { return notchToggles == 1; }));
+}
+
 TEST_F(SettingsWindow, MenuKeysAndKeysAnotherClientHoldsAreRefused)
 {
     openNotchSection();

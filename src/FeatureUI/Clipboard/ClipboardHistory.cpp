@@ -141,6 +141,11 @@ void ClipboardHistory::look(bool atStart)
     ActiveApplicationInfo app;
     if (m_activeApplication)
         app = atStart ? m_activeApplication->clipboardOwner() : m_activeApplication->current();
+    // A copy made in one of our own windows (the notch's among them, which
+    // never becomes the active window) is ours under one name, the one our
+    // own clips carry, not under whatever our window class resolves to.
+    if (m_source.ownsContent() || app.isThisProcess)
+        app = { ownName(), ownID(), true };
     if (atStart && (!app.id || app.id->isEmpty()))
         return;
     const ClipboardExcludedApps excluded(m_defaults.stringValue(excludedAppsKey()).valueOr(QString()));

@@ -57,16 +57,6 @@ int FocusFinishNotice::deliver(const UserDefaults& defaults, const QDBusConnecti
     return DesktopNotifications::notify(bus, kTitle) ? 0 : 1;
 }
 
-std::optional<int> FocusFinishNotice::handleCommandLine(int argc, char** argv)
-{
-    if (argc < 2 || kNotifyOption != QLatin1String(argv[1]))
-        return std::nullopt;
-    if (argc != 3)
-        return 2;
-    const QCoreApplication app(argc, argv);
-    return deliver(UserDefaults::standard(), QDBusConnection::sessionBus(), QString::fromLocal8Bit(argv[2]));
-}
-
 } // namespace vantle
 
 #include "moc_FocusFinishNotice.cpp"

@@ -45,9 +45,6 @@ public:
     // The command-line side: shows the notice when `defaults` still hold a
     // run ending at `endMSecs` (ms since 1970). Returns the process exit code.
     static int deliver(const UserDefaults& defaults, const QDBusConnection& bus, const QString& endMSecs);
-    // Runs deliver() over the standard preferences and the session bus when
-    // the command line is `<program> --focus-notify <end>`.
-    static std::optional<int> handleCommandLine(int argc, char** argv);
 
 private:
     UserTimerUnit m_unit;

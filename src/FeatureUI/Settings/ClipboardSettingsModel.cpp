@@ -10,7 +10,6 @@
 #include "Platform/DefaultsKey.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
-#include <QGuiApplication>
 #include <QSet>
 #include <QVariantMap>
 
@@ -34,7 +33,7 @@ ClipboardSettingsModel::Sources installedSources()
         sources.catalog = std::make_shared<const DesktopAppCatalog>(QStringList {});
     const auto& running = SettingsEnvironment::instance()->contents().runningApplications;
     sources.running = running ? running : [catalog = sources.catalog] { return RunningApplications::current(*catalog); };
-    sources.ownID = QGuiApplication::desktopFileName();
+    sources.ownID = ClipboardHistory::ownID();
     sources.applicationFolders = DesktopAppCatalog::defaultDirectories();
     sources.underWayland = sessionIsWayland();
     return sources;

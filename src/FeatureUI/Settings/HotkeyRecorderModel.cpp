@@ -43,7 +43,12 @@ bool isModifierKey(int key)
 HotkeyRecorderModel::HotkeyRecorderModel(QObject* parent)
     : HotkeyRecorderModel(SettingsEnvironment::instance()->registry(), SettingsEnvironment::instance()->hotkeys(),
         SettingsEnvironment::instance()->conflictSources(), SettingsEnvironment::instance()->beep(), parent)
-{ }
+{
+    SettingsEnvironment* environment = SettingsEnvironment::instance();
+    connect(environment, &SettingsEnvironment::contentsChanged, this, [this, environment] {
+        adopt(environment->registry(), environment->hotkeys(), environment->conflictSources(), environment->beep());
+    });
+}
 
 HotkeyRecorderModel::HotkeyRecorderModel(
     GlobalShortcutRegistry* registry, QList<HotkeyListEntry> hotkeys, HotkeyConflictSources sources, Beep beep, QObject* parent)
@@ -59,6 +64,24 @@ HotkeyRecorderModel::HotkeyRecorderModel(
 HotkeyRecorderModel::~HotkeyRecorderModel()
 {
     stopRecording();
+}
+
+void HotkeyRecorderModel::adopt(GlobalShortcutRegistry* registry, QList<HotkeyListEntry> hotkeys, HotkeyConflictSources sources, Beep beep)
+{
+    const bool wasUnsupported = unsupported();
+    // The old registry's suspension and grab end with the recording.
+    if (registry != m_registry || hotkeys != m_hotkeys)
+        stopRecording();
+    m_registry = registry;
+    m_sources = std::move(sources);
+    m_beep = std::move(beep);
+    if (hotkeys != m_hotkeys) {
+        m_hotkeys = std::move(hotkeys);
+        emit hotkeysChanged();
+    }
+    if (unsupported() != wasUnsupported)
+        emit unsupportedChanged();
+    reload();
 }
 
 QVariantList HotkeyRecorderModel::hotkeyList() const

@@ -36,17 +36,19 @@ class HotkeyRecorderModel : public QObject
     // The Qt modifiers (Shift, Control, Alt, Meta) held during a recording.
     Q_PROPERTY(int heldModifiers READ heldModifiersValue NOTIFY heldModifiersChanged FINAL)
     // [{name, title}] in display order.
-    Q_PROPERTY(QVariantList hotkeys READ hotkeyList CONSTANT FINAL)
+    Q_PROPERTY(QVariantList hotkeys READ hotkeyList NOTIFY hotkeysChanged FINAL)
     // Raised at every change of the shortcuts, the messages, the recording
     // or the held modifiers: bindings over the functions below read it.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     // This session gives the application no global shortcuts.
-    Q_PROPERTY(bool unsupported READ unsupported CONSTANT FINAL)
+    Q_PROPERTY(bool unsupported READ unsupported NOTIFY unsupportedChanged FINAL)
 
 public:
     using Beep = std::function<void()>;
 
-    // Over what the application put in SettingsEnvironment.
+    // Over what the application put in SettingsEnvironment, and again over
+    // whatever it puts there later: the registry arrives after the first
+    // frame, when the page may already be on screen.
     explicit HotkeyRecorderModel(QObject* parent = nullptr);
     HotkeyRecorderModel(GlobalShortcutRegistry* registry, QList<HotkeyListEntry> hotkeys, HotkeyConflictSources sources, Beep beep,
         QObject* parent = nullptr);
@@ -84,7 +86,13 @@ public:
     // filter would see it: for the scenes, which have no keyboard.
     Q_INVOKABLE bool simulateKey(bool press, int key, int modifiers);
 
+    // Records over `registry` from now on; a recording in progress ends
+    // when the registry is another one.
+    void adopt(GlobalShortcutRegistry* registry, QList<HotkeyListEntry> hotkeys, HotkeyConflictSources sources, Beep beep);
+
 signals:
+    void hotkeysChanged();
+    void unsupportedChanged();
     void recordingChanged();
     void heldModifiersChanged();
     void revisionChanged();

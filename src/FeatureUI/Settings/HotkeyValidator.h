@@ -16,6 +16,7 @@ namespace vantle {
 struct HotkeyListEntry {
     QString name;
     QString title;
+    friend bool operator==(const HotkeyListEntry&, const HotkeyListEntry&) = default;
 };
 
 // One menu command's keys, as the menu shows them.

@@ -61,14 +61,25 @@ QCoro::Task<ClipboardSnapshot> QtClipboardSource::snapshot()
 void QtClipboardSource::write(const ClipboardWrite& content)
 {
     auto* mime = new QMimeData;
-    for (const auto& [type, bytes] : content.formats)
+    for (const auto& [type, bytes] : content.formats) {
         mime->setData(type, bytes);
+        // Terminals, toolkits and xclip ask for UTF8_STRING, STRING, TEXT or
+        // text/plain: Qt offers all of them for a QMimeData's text, as it
+        // does for QClipboard::setText.
+        if (type == ClipboardFormats::plainText() && !mime->hasText())
+            mime->setText(QString::fromUtf8(bytes));
+    }
     if (content.imageBytes) {
         const QImage image = QImage::fromData(*content.imageBytes);
         if (!image.isNull())
             mime->setImageData(image);
     }
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+bool QtClipboardSource::ownsContent() const
+{
+    return QGuiApplication::clipboard()->ownsClipboard();
 }
 
 FakeClipboardSource::FakeClipboardSource(bool signalsChanges, QObject* parent)
@@ -93,6 +104,7 @@ void FakeClipboardSource::write(const ClipboardWrite& content)
         next.data.insert(type, bytes);
     }
     m_content = next;
+    m_owned = true;
     ++m_count;
     emit changed();
 }
@@ -111,6 +123,7 @@ void FakeClipboardSource::offer(QStringList types, QHash<QString, QByteArray> da
             next.data.insert(wanted.type, *found);
     }
     m_content = next;
+    m_owned = false;
     ++m_count;
     emit changed();
 }

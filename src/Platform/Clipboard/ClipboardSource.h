@@ -27,6 +27,9 @@ public:
     virtual QCoro::Task<ClipboardSnapshot> snapshot() = 0;
     // Clears the clipboard and offers `content`.
     virtual void write(const ClipboardWrite& content) = 0;
+    // The content on offer was put there by this process (any of its
+    // windows, not only write()).
+    [[nodiscard]] virtual bool ownsContent() const = 0;
 
 signals:
     void changed();
@@ -46,6 +49,7 @@ public:
     [[nodiscard]] bool signalsChanges() const override { return m_isXcb; }
     QCoro::Task<ClipboardSnapshot> snapshot() override;
     void write(const ClipboardWrite& content) override;
+    [[nodiscard]] bool ownsContent() const override;
 
 private:
     qint64 m_count = 0;
@@ -64,6 +68,8 @@ public:
     [[nodiscard]] bool signalsChanges() const override { return m_signals; }
     QCoro::Task<ClipboardSnapshot> snapshot() override;
     void write(const ClipboardWrite& content) override;
+    // Since the last write(), until another program's offer().
+    [[nodiscard]] bool ownsContent() const override { return m_owned; }
 
     // Another program offers this content: types in order, data by type.
     void offer(QStringList types, QHash<QString, QByteArray> data);
@@ -78,6 +84,7 @@ private:
     ClipboardWrite m_lastWrite;
     int m_writes = 0;
     int m_snapshots = 0;
+    bool m_owned = false;
 };
 
 } // namespace vantle

@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace vantle {
 namespace {
@@ -19,7 +22,11 @@ public:
     {
         if (!m_catalog || !m_reader.isOpen())
             return {};
-        return resolve(m_reader.current(), *m_catalog);
+        X11Desktop& desktop = X11Desktop::instance();
+        const quint32 active = desktop.activeWindow();
+        ActiveApplicationInfo info = resolve(desktop.windowClass(active), *m_catalog);
+        info.isThisProcess = isOwnWindow(active);
+        return info;
     }
     [[nodiscard]] ActiveApplicationInfo clipboardOwner() override
     {
@@ -29,6 +36,16 @@ public:
     }
 
 private:
+    // Only windows that have a native window are compared: asking the others
+    // for their id would create one.
+    static bool isOwnWindow(quint32 window)
+    {
+        if (window == 0)
+            return false;
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::any_of(windows.cbegin(), windows.cend(), [window](QWindow* own) { return own->handle() && own->winId() == window; });
+    }
+
     std::shared_ptr<const DesktopAppCatalog> m_catalog;
     X11ActiveWindowClass m_reader;
 };

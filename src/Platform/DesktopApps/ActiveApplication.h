@@ -10,10 +10,13 @@ namespace vantle {
 class DesktopAppCatalog;
 
 // The application whose window is active: its desktop file id (standing for
-// a bundle identifier) and display name; either may be absent.
+// a bundle identifier) and display name; either may be absent. When the
+// window is one of this process's own, `isThisProcess` says so: callers name
+// themselves one way, whatever the window's class resolves to.
 struct ActiveApplicationInfo {
     std::optional<QString> name;
     std::optional<QString> id;
+    bool isThisProcess = false;
     friend bool operator==(const ActiveApplicationInfo&, const ActiveApplicationInfo&) = default;
 };
 
