@@ -3,7 +3,9 @@
 // expanded panel, as the application builds it (the coordinator, the root
 // view and the panel content over the mock container), against showing a
 // minimal prebuilt window of the same size in the same run. Goal: within one
-// frame (16.7 ms).
+// frame (16.7 ms). Then the pointer coming onto the notch to the first frame
+// whose content is complete, on the first open after a start and on later
+// ones; the goal: that frame within 16.7 ms of the dwell's end.
 #include "../support/FrameWindow.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -26,8 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 using namespace vantle;
 
@@ -83,9 +87,13 @@ struct PanelOnScreen {
 
     bool waitCollapsed() const
     {
-        return test::spinUntil(
+        const bool collapsed = test::spinUntil(
             [&] { return controller().state() == NotchState::Collapsed && !controller().isSettlingFrame() && panel().height() < 100; },
             5000);
+        // The content the collapse removed goes now: no event loop runs
+        // here to delete it later, and the next opening would find it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return collapsed;
     }
 
     // Hovers the collapsed notch and times the dwell timer's shot (the state
@@ -191,6 +199,164 @@ void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
     state.counters["expanded_h"] = expanded.height();
 }
 BENCHMARK(BM_NotchDwellToFirstExpandedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Whether the panel's content is complete: made, with its header and the
+// shown tab's view loaded (the agenda, its empty state, or the access card).
+bool contentComplete(const NotchPanel& panel)
+{
+    QQuickItem* root = panel.contentRoot();
+    auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
+    if (!loader || !loader->isVisible() || loader->property("status").toInt() != 1) // Loader.Ready
+        return false;
+    auto* header = loader->findChild<QQuickItem*>(QStringLiteral("notchHeaderSlot"));
+    if (!header || header->property("status").toInt() != 1)
+        return false;
+    for (const char* name : { "calendarList", "calendarEmpty", "calendarAccess" }) {
+        if (auto* view = loader->findChild<QQuickItem*>(QString::fromLatin1(name)); view && view->isVisible())
+            return true;
+    }
+    return false;
+}
+
+struct OpenTimes {
+    double dwell = -1; // pointer on the notch → the dwell's end (the expansion)
+    double complete = -1; // dwell's end → first frame swapped with complete content
+    double revealed = -1; // dwell's end → first frame with the content fading in
+};
+
+// The pointer comes onto the collapsed notch (the panel's enter handler, as
+// the pointer's crossing calls it); times the dwell, then the frames.
+OpenTimes openToContent(PanelOnScreen& screen)
+{
+    NotchPanel& panel = screen.panel();
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<bool> syncedComplete { false };
+    std::atomic<bool> syncedRevealed { false };
+    std::atomic<qint64> completeAt { -1 };
+    std::atomic<qint64> revealedAt { -1 };
+    qint64 expandedAt = -1;
+    // The GUI thread is blocked while the render thread synchronises: what
+    // the frame will show can be read then.
+    const auto syncing = QObject::connect(
+        &panel, &QQuickWindow::beforeSynchronizing, &panel,
+        [&] {
+            syncedComplete = contentComplete(panel);
+            QQuickItem* root = panel.contentRoot();
+            auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
+            syncedRevealed = syncedComplete && loader && loader->opacity() > 0;
+        },
+        Qt::DirectConnection);
+    const auto swapped = QObject::connect(
+        &panel, &QQuickWindow::frameSwapped, &panel,
+        [&] {
+            qint64 none = -1;
+            if (syncedComplete)
+                completeAt.compare_exchange_strong(none, clock.nsecsElapsed());
+            none = -1;
+            if (syncedRevealed)
+                revealedAt.compare_exchange_strong(none, clock.nsecsElapsed());
+        },
+        Qt::DirectConnection);
+    const auto expanded = QObject::connect(&screen.controller(), &NotchPanelController::stateChanged, &panel, [&](NotchState s) {
+        if (s == NotchState::Expanded && expandedAt < 0)
+            expandedAt = clock.nsecsElapsed();
+    });
+    screen.controller().handle(NotchEvent::MouseEntered);
+    test::spinUntil([&] { return revealedAt.load() >= 0; }, 10000);
+    QObject::disconnect(syncing);
+    QObject::disconnect(swapped);
+    QObject::disconnect(expanded);
+    OpenTimes times;
+    if (expandedAt < 0)
+        return times;
+    times.dwell = static_cast<double>(expandedAt) / 1e6;
+    if (completeAt.load() >= 0)
+        times.complete = static_cast<double>(completeAt.load() - expandedAt) / 1e6;
+    if (revealedAt.load() >= 0)
+        times.revealed = static_cast<double>(revealedAt.load() - expandedAt) / 1e6;
+    return times;
+}
+
+void reportOpen(benchmark::State& state, const std::vector<OpenTimes>& opens)
+{
+    double complete = 0;
+    double worst = 0;
+    double dwell = 0;
+    double revealed = 0;
+    for (const OpenTimes& open : opens) {
+        complete += open.complete;
+        worst = std::max(worst, open.complete);
+        dwell += open.dwell;
+        revealed += open.revealed;
+    }
+    const auto n = static_cast<double>(opens.size());
+    state.counters["dwell_ms"] = dwell / n;
+    state.counters["complete_after_dwell_ms"] = complete / n;
+    state.counters["complete_after_dwell_worst_ms"] = worst;
+    state.counters["revealed_after_dwell_ms"] = revealed / n;
+}
+
+// Opens the panel, notes the times as the iteration's and collapses it; false,
+// with the error noted, when the content never completed.
+bool timeOpen(benchmark::State& state, PanelOnScreen& screen, std::vector<OpenTimes>& opens)
+{
+    const OpenTimes open = openToContent(screen);
+    screen.coordinator->collapse();
+    screen.waitCollapsed();
+    if (open.complete < 0) {
+        state.SkipWithError("the content never completed");
+        return false;
+    }
+    opens.push_back(open);
+    state.SetIterationTime((open.dwell + open.complete) / 1000.0);
+    return true;
+}
+
+// Pointer onto the notch → the first frame whose content is complete, timed
+// from the dwell's end (the goal: within the frame, 16.7 ms). The fade-in,
+// half the expand duration after the dwell, is reported beside it.
+//
+// The first open after a fresh start: a new engine, panel and window each
+// time, opened a few seconds after it was made, as a user would.
+void BM_NotchFirstOpenToCompleteContent(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    QCursor::setPos(960, 1000);
+    std::vector<OpenTimes> opens;
+    for (auto _ : state) {
+        PanelOnScreen screen;
+        // What start-up leaves to do once the window is up.
+        test::spinUntil([] { return false; }, 3000);
+        if (!timeOpen(state, screen, opens))
+            return;
+    }
+    reportOpen(state, opens);
+}
+BENCHMARK(BM_NotchFirstOpenToCompleteContent)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Later opens of one panel, its first open done before.
+void BM_NotchLaterOpenToCompleteContent(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    QCursor::setPos(960, 1000);
+    PanelOnScreen screen;
+    test::spinUntil([] { return false; }, 3000);
+    // Not a later open.
+    openToContent(screen);
+    screen.coordinator->collapse();
+    screen.waitCollapsed();
+    std::vector<OpenTimes> opens;
+    for (auto _ : state) {
+        test::spinUntil([] { return false; }, 500);
+        if (!timeOpen(state, screen, opens))
+            return;
+    }
+    reportOpen(state, opens);
+}
+BENCHMARK(BM_NotchLaterOpenToCompleteContent)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -165,7 +165,16 @@ QCoro::Task<ActionOutcome> ActionExecutor::performEvent(Action action, Tail tail
         const CalendarEvent after = co_await m_calendarWriting->updateEvent(update->id, update->draft, update->span);
         rec.item = ActionItemRefs::event(after.id);
         rec.summary = describeEventChange(*before, after);
-        rec.beforeJSON = recordedJson(*before, rec.item, rec.summary);
+        // Undo takes the change back over the occurrences it reached: the
+        // span and the occurrence the update was given go with the snapshot.
+        try {
+            nlohmann::json json = encodeJson(*before, JsonCoding::iso8601());
+            json["updatedSpan"] = rawValue(update->span).toStdString();
+            json["updatedOccurrence"] = update->id.storageKey().toStdString();
+            rec.beforeJSON = SnapshotCodec::text(json);
+        } catch (...) {
+            throw UnrecordedChangeError(rec.item, rec.summary, errorText(std::current_exception()));
+        }
         rec.afterJSON = recordedJson(after, rec.item, rec.summary);
     } else {
         const auto& deletion = std::get<Action::DeleteEvent>(action.payload);

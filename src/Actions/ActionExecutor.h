@@ -90,6 +90,11 @@ public:
     // undos of one entry would both pass the checks before either marks it.
     QCoro::Task<void> undo(qint64 entryID, bool force);
 
+    // Whether the undo of the entry brought a deleted item back as a new item
+    // (its own identity was in use by then, or nothing of it was kept), so
+    // older entries of it no longer reach it: the caller says so.
+    [[nodiscard]] bool restoredAsNewItem(qint64 entryID) const { return m_restoredAsNew.contains(entryID); }
+
     // Summary wording, in the user's locale and time zone.
     [[nodiscard]] static QString format(const QDateTime& date, bool allDay);
     [[nodiscard]] static QString describeEventChange(const CalendarEvent& before, const CalendarEvent& after);
@@ -139,6 +144,8 @@ private:
 
     QCoro::Task<void> reverse(ActivityEntry entry);
     QCoro::Task<void> reverseDeletedEvent(ActivityEntry entry);
+    QCoro::Task<void> reverseUpdatedEvent(ActivityEntry entry);
+    QCoro::Task<void> reverseDeletedReminder(ActivityEntry entry);
     QCoro::Task<void> reverseDeletedNote(NoteSnapshot before);
     QCoro::Task<std::optional<UndoConflict>> detectConflict(ActivityEntry entry);
 
@@ -149,6 +156,9 @@ private:
     // was written, so the new note can still be undone.
     QCoro::Task<NoteSnapshot> takeNewNoteSnapshot(NotesObjectID noteID, NoteDraft draft);
     QCoro::Task<void> restore(ReminderListSnapshot snapshot);
+    // The list back under its own identifier when the provider kept it,
+    // else made anew from the snapshot.
+    QCoro::Task<void> restoreList(ReminderListSnapshot snapshot, qint64 entryID);
 
     std::shared_ptr<CalendarProviding> m_calendarReading;
     std::shared_ptr<CalendarWriting> m_calendarWriting;
@@ -165,6 +175,8 @@ private:
     // Entries whose reversal succeeded but whose undone mark could not be
     // written: a retry only writes the mark, so nothing is re-created twice.
     QSet<qint64> m_reversedUnmarked;
+    // Entries whose undo brought a deleted item back as a new item.
+    QSet<qint64> m_restoredAsNew;
     // Entries whose undo has started and not ended.
     QSet<qint64> m_undoing;
     // Meeting-note requests in flight, by event storage key: a second request

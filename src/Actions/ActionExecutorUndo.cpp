@@ -61,6 +61,57 @@ bool isNoteWrite(const QString& type)
         || type == QLatin1String("unpinNote");
 }
 
+// An extra member of an event snapshot naming the span its action used;
+// none in rows written before it was recorded.
+std::optional<EventSpan> recordedSpan(const std::optional<QString>& json, const char* key)
+{
+    const auto object = SnapshotCodec::object(json);
+    if (!object)
+        return std::nullopt;
+    const auto found = object->find(key);
+    if (found == object->end() || !found->is_string())
+        return std::nullopt;
+    return fromRawValue<EventSpan>(QString::fromStdString(found->get<std::string>()));
+}
+
+std::optional<EventID> recordedOccurrence(const std::optional<QString>& json)
+{
+    const auto object = SnapshotCodec::object(json);
+    if (!object)
+        return std::nullopt;
+    const auto found = object->find("updatedOccurrence");
+    if (found == object->end() || !found->is_string())
+        return std::nullopt;
+    return EventID::fromStorageKey(QString::fromStdString(found->get<std::string>()));
+}
+
+// What a take-back of the provider's own may answer instead of doing it.
+enum class Refusal {
+    nothingKept, // notFound: it kept nothing of the change
+    nothingKeptOrTaken, // also conflict: the old identity is in use by now
+};
+
+// Awaits the provider's own take-back of a change, the call `make` starts:
+// true when it went through, false when the provider answered as `refusal`
+// allows (the caller then takes the change back as it always did); any
+// other failure is thrown. The call is made inside, as a provider may refuse
+// before its task starts.
+template<class Make> QCoro::Task<bool> tookBack(Make make, Refusal refusal)
+{
+    bool allowed = false;
+    try {
+        auto task = make();
+        co_await std::move(task);
+        co_return true;
+    } catch (const ProviderError& error) {
+        allowed = error.kind() == ProviderError::Kind::notFound
+            || (refusal == Refusal::nothingKeptOrTaken && error.kind() == ProviderError::Kind::conflict);
+        if (!allowed)
+            throw;
+    }
+    co_return false;
+}
+
 // Clears an entry's undo-in-progress mark however its undo ends.
 struct UndoingMark {
     QSet<qint64>& undoing;
@@ -141,9 +192,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
         co_await m_calendarWriting->deleteEvent(after.id, after.isRecurring() ? EventSpan::futureEvents : EventSpan::thisEvent);
     } else if (type == QLatin1String("updateEvent")) {
-        const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
-        const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
-        co_await m_calendarWriting->updateEvent(after.id, EventDraft::from(before), EventSpan::thisEvent);
+        co_await reverseUpdatedEvent(std::move(entry));
     } else if (type == QLatin1String("deleteEvent")) {
         co_await reverseDeletedEvent(std::move(entry));
     } else if (isReminderCreation(type)) {
@@ -159,11 +208,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         const auto before = m_codec.read<Reminder>(entry.beforeJSON);
         co_await m_remindersWriting->setCompleted(before.id, before.isCompleted);
     } else if (type == QLatin1String("deleteReminder")) {
-        const auto before = m_codec.read<Reminder>(entry.beforeJSON);
-        Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
-        if (before.isCompleted)
-            created = co_await m_remindersWriting->setCompleted(created.id, true);
-        co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
+        co_await reverseDeletedReminder(std::move(entry));
     } else if (type == QLatin1String("createReminderList")) {
         const auto after = m_codec.read<CalendarSummary>(entry.afterJSON);
         co_await m_remindersWriting->deleteList(after.id);
@@ -172,7 +217,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         co_await m_remindersWriting->renameList(before.id, before.title);
     } else if (type == QLatin1String("deleteReminderList")) {
         const auto before = m_codec.read<ReminderListSnapshot>(entry.beforeJSON);
-        co_await restore(before);
+        co_await restoreList(before, entry.id.value_or(0));
     } else if (isNoteCreation(type)) {
         const auto after = m_codec.read<NoteSnapshot>(entry.afterJSON);
         co_await m_notesWriting->deleteNote(after.summary.id);
@@ -199,19 +244,43 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
     }
 }
 
+QCoro::Task<void> ActionExecutor::reverseUpdatedEvent(ActivityEntry entry)
+{
+    const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
+    const auto after = m_codec.read<CalendarEvent>(entry.afterJSON);
+    const EventDraft draft = EventDraft::from(before);
+    // Rows from before the span was recorded are taken back on the one
+    // logged occurrence, as they always were.
+    const std::optional<EventSpan> span = recordedSpan(entry.beforeJSON, "updatedSpan");
+    if (span == EventSpan::futureEvents) {
+        if (after.id.calendarItemIdentifier == before.id.calendarItemIdentifier) {
+            // The series itself was changed: it is changed back as a whole.
+            co_await m_calendarWriting->updateEvent(after.id, draft, EventSpan::futureEvents);
+            co_return;
+        }
+        // A split: the first series repeats again as it did, the second goes.
+        const auto rejoining = [&] { return m_calendarWriting->rejoinSeries(before.id, after.id); };
+        const bool rejoined = co_await tookBack(rejoining, Refusal::nothingKept);
+        if (rejoined)
+            co_return;
+    } else if (span == EventSpan::thisEvent && before.isRecurring() && !before.isDetached) {
+        // The occurrence had no change of its own: the one the update made
+        // goes, so later changes to the series reach it again.
+        const EventID occurrence = recordedOccurrence(entry.beforeJSON).value_or(before.id);
+        const auto reverting = [&] { return m_calendarWriting->revertOccurrence(occurrence); };
+        const bool reverted = co_await tookBack(reverting, Refusal::nothingKept);
+        if (reverted)
+            co_return;
+    }
+    co_await m_calendarWriting->updateEvent(after.id, draft, EventSpan::thisEvent);
+}
+
 QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
 {
     const auto before = m_codec.read<CalendarEvent>(entry.beforeJSON);
     // Rows from before the span was recorded count as one occurrence: that
     // never brings back more than was deleted.
-    EventSpan span = EventSpan::thisEvent;
-    if (const auto object = SnapshotCodec::object(entry.beforeJSON)) {
-        const auto found = object->find("deletedSpan");
-        if (found != object->end() && found->is_string()) {
-            if (const auto parsed = fromRawValue<EventSpan>(QString::fromStdString(found->get<std::string>())))
-                span = *parsed;
-        }
-    }
+    const EventSpan span = recordedSpan(entry.beforeJSON, "deletedSpan").value_or(EventSpan::thisEvent);
     EventDraft draft = EventDraft::from(before);
     if (before.isRecurring() && span == EventSpan::thisEvent) {
         // One occurrence of a series goes back into its series: its exclusion
@@ -234,9 +303,45 @@ QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
         // The series or its exclusion is gone: the occurrence comes back on
         // its own, as re-creating the rule would add a second series.
         draft.recurrence.reset();
+    } else {
+        // The whole event, or a series' rest from this occurrence on: back
+        // under its own identifier, as its file was.
+        const auto restoring = [&] { return m_calendarWriting->restoreDeletedEvent(before.id); };
+        const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
+        if (restored)
+            co_return;
     }
     const CalendarEvent created = co_await m_calendarWriting->createEvent(draft);
     co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(created.id));
+    if (entry.id)
+        m_restoredAsNew.insert(*entry.id);
+}
+
+QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
+{
+    const auto before = m_codec.read<Reminder>(entry.beforeJSON);
+    // Back under its own identifier with everything its file held: its
+    // subtasks find it again, and so do its estimate and older entries.
+    const auto restoring = [&] { return m_remindersWriting->restoreDeletedReminder(before.id); };
+    const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
+    if (restored)
+        co_return;
+    Reminder created = co_await m_remindersWriting->createReminder(ReminderDraft::from(before));
+    if (before.isCompleted)
+        created = co_await m_remindersWriting->setCompleted(created.id, true);
+    co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
+    if (entry.id)
+        m_restoredAsNew.insert(*entry.id);
+}
+
+QCoro::Task<void> ActionExecutor::restoreList(ReminderListSnapshot snapshot, qint64 entryID)
+{
+    const auto restoring = [&] { return m_remindersWriting->restoreDeletedList(snapshot.list.id); };
+    const bool restored = co_await tookBack(restoring, Refusal::nothingKeptOrTaken);
+    if (restored)
+        co_return;
+    co_await restore(std::move(snapshot));
+    m_restoredAsNew.insert(entryID);
 }
 
 QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)

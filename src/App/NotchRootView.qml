@@ -16,6 +16,14 @@ Item {
     property var agenda: null
     property var focusTimer: null
 
+    // A little after start-up, out of the first frame's way: the views the
+    // panel loads when it opens are compiled before the first hover.
+    Timer {
+        interval: 2000
+        running: true
+        onTriggered: NotchTabInfo.prepareViews(root)
+    }
+
     NotchContentView {
         anchors.fill: parent
         context: root.context

@@ -74,6 +74,16 @@ double NotchContentLayout::bodyHeight() const
     return expanded() ? m_context.panelSize.height() : m_context.notchSize.height();
 }
 
+double NotchContentLayout::contentWidth() const
+{
+    return expanded() ? bodyWidth() : std::max(m_context.expandedPanelSize.width() - 2 * m_medium, 0.0);
+}
+
+double NotchContentLayout::contentHeight() const
+{
+    return expanded() ? bodyHeight() : m_context.expandedPanelSize.height();
+}
+
 double NotchContentLayout::earRadius() const
 {
     return expanded() ? m_medium : 0;

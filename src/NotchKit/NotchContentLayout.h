@@ -29,6 +29,10 @@ class NotchContentLayout : public QObject
     Q_PROPERTY(bool expanded READ expanded NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double bodyWidth READ bodyWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double bodyHeight READ bodyHeight NOTIFY layoutChanged FINAL)
+    // The expanded body's size in either state: the content is made at it,
+    // also while the pointer dwells on the collapsed notch.
+    Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double earRadius READ earRadius NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double bottomCornerRadius READ bottomCornerRadius NOTIFY layoutChanged FINAL)
     // The stack the silhouette sits in: the body plus an ear on each side.
@@ -53,6 +57,8 @@ public:
     void setRevealDelay(double milliseconds);
 
     [[nodiscard]] bool expanded() const { return m_context.expanded(); }
+    [[nodiscard]] double contentWidth() const;
+    [[nodiscard]] double contentHeight() const;
     [[nodiscard]] double bodyWidth() const;
     [[nodiscard]] double bodyHeight() const;
     [[nodiscard]] double earRadius() const;

@@ -26,7 +26,8 @@ Item {
     // Qt 6.4 has no accessible value for a grouping: the state goes in the description.
     Accessible.description: layout.expanded ? "Expanded" : "Collapsed"
 
-    // The first expanded frame goes out before the content starts being made.
+    // An expansion without a dwell (a click, the shortcut): the first
+    // expanded frame goes out before the content starts being made.
     NotchFrameGate {
         id: firstFrame
         window: root.Window.window
@@ -122,11 +123,19 @@ Item {
             focus: true
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            width: layout.bodyWidth
-            height: layout.bodyHeight
-            active: layout.expanded && firstFrame.open && root.content !== null
-            // Made over the frames that follow the first expanded one, while
-            // the silhouette grows and the content is not yet revealed.
+            width: layout.contentWidth
+            height: layout.contentHeight
+            // Made while the pointer dwells on the collapsed notch, so the
+            // panel opens on complete content; opened otherwise (a click,
+            // the shortcut), over the frames that follow the first expanded
+            // one, while the silhouette grows and the content is not yet
+            // revealed. Kept from the dwell into the expansion; removed when
+            // the pointer leaves first or the panel collapses.
+            // Read from the context alone, which turns from opening to
+            // expanded in one change: the content is never dropped between.
+            active: root.content !== null
+                && (root.context.opening || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
+            visible: root.context.expanded
             asynchronous: true
             sourceComponent: root.content
             // Never half made: shown once complete, however long that took.

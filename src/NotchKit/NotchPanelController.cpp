@@ -116,10 +116,12 @@ void NotchPanelController::reposition(bool animated)
     context.state = m_state;
     context.notchSize = g.rect.size();
     context.panelSize = target.size();
+    context.expandedPanelSize = NotchLayout::frame(NotchState::Expanded, screen, g, m_metrics, m_accessoryWidth).size();
     context.topInset = NotchLayout::topInset(screen, g);
     context.hasPhysicalNotch = g.hasPhysicalNotch;
     context.metrics = m_metrics;
     context.collapsedAccessoryWidth = m_accessoryWidth;
+    context.opening = opening();
     m_surface->setContext(context); // before the frame moves
 
     // An empty frame is no valid X window: a hidden notch is simply not shown.
@@ -146,6 +148,11 @@ void NotchPanelController::reposition(bool animated)
     if (!m_target.isEmpty())
         m_surface->setFrame(m_target);
     m_surface->setShown(showable);
+}
+
+bool NotchPanelController::opening() const
+{
+    return m_state == NotchState::Collapsed && m_dwell->isActive();
 }
 
 void NotchPanelController::updateWatching()

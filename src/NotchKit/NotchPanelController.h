@@ -60,6 +60,8 @@ public:
     [[nodiscard]] bool isExitGracePending() const { return m_exitGrace->isActive(); }
     // A shrink keeps the large frame while the shape morphs.
     [[nodiscard]] bool isSettlingFrame() const { return m_settle->isActive(); }
+    // Collapsed, with the dwell of a hover running.
+    [[nodiscard]] bool opening() const;
     [[nodiscard]] bool isEscapeWatched() const { return m_watching; }
 
 signals:

@@ -5,6 +5,7 @@
 #include "CoreModels/EventDraft.h"
 #include "CoreModels/EventID.h"
 #include "CoreModels/EventSpan.h"
+#include "CoreModels/ProviderError.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -30,6 +31,20 @@ public:
     // series yields it again, as it was before any change made only to it.
     // Returns it; notFound when the series or its exclusion is gone.
     virtual QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) = 0;
+    // Takes back an updateEvent(thisEvent) of an occurrence that had no
+    // change of its own before: its override goes, and the series yields it
+    // as the rule makes it. Returns it; notFound when the event is gone.
+    virtual QCoro::Task<CalendarEvent> revertOccurrence(EventID id);
+    // Takes back an updateEvent(futureEvents) that split a series into
+    // `first` (which it ended before the edited occurrence) and `second` (the
+    // series it started there): the first repeats again as it did, the
+    // second goes. Returns the first's occurrence where the split was made;
+    // notFound when the provider kept nothing of the split.
+    virtual QCoro::Task<CalendarEvent> rejoinSeries(EventID first, EventID second);
+    // Takes back a deleteEvent under the event's own identifier, with all
+    // its stored data. notFound when the provider kept nothing of it (the
+    // caller then makes it anew), conflict when its identifier is in use.
+    virtual QCoro::Task<CalendarEvent> restoreDeletedEvent(EventID id);
     // Creates an event calendar.
     virtual QCoro::Task<CalendarSummary> createCalendar(QString title) = 0;
 
@@ -38,5 +53,21 @@ protected:
     CalendarWriting(const CalendarWriting&) = default;
     CalendarWriting& operator=(const CalendarWriting&) = default;
 };
+
+// A provider that keeps nothing of its changes cannot take one back.
+inline QCoro::Task<CalendarEvent> CalendarWriting::revertOccurrence(EventID)
+{
+    throw ProviderError::notFound();
+}
+
+inline QCoro::Task<CalendarEvent> CalendarWriting::rejoinSeries(EventID, EventID)
+{
+    throw ProviderError::notFound();
+}
+
+inline QCoro::Task<CalendarEvent> CalendarWriting::restoreDeletedEvent(EventID)
+{
+    throw ProviderError::notFound();
+}
 
 } // namespace vantle

@@ -224,6 +224,8 @@ ProviderError providerError(const CalendarStoreError& error)
         return ProviderError::readOnlyCalendar();
     case CalendarStoreError::Kind::invalid:
         return ProviderError::invalidDraft(error.errorDescription());
+    case CalendarStoreError::Kind::taken:
+        return ProviderError::conflict();
     case CalendarStoreError::Kind::io:
         break;
     }
@@ -428,6 +430,12 @@ QCoro::Task<void> EventStoreActor::deleteCalendar(QString id)
     co_await mapped(m_store.deleteCollection(std::move(id)));
 }
 
+QCoro::Task<CalendarSummary> EventStoreActor::restoreDeletedCalendar(QString id)
+{
+    const CalendarCollection restored = co_await mapped(m_store.restoreDeletedCollection(std::move(id)));
+    co_return mapCalendar(restored, restored.holdsEvents ? CalendarEntity::event : CalendarEntity::reminder);
+}
+
 CalendarSummary EventStoreActor::mapCalendar(const CalendarCollection& collection, CalendarEntity entity)
 {
     CalendarSummary summary;
@@ -571,6 +579,24 @@ QCoro::Task<void> EventStoreActor::deleteEvent(EventID id, EventSpan span)
 QCoro::Task<CalendarEvent> EventStoreActor::restoreOccurrence(EventID id)
 {
     const StoreEvent restored = co_await mapped(m_store.restoreOccurrence(refOf(id)));
+    co_return mapEvent(restored);
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::revertOccurrence(EventID id)
+{
+    const StoreEvent reverted = co_await mapped(m_store.revertOccurrence(refOf(id)));
+    co_return mapEvent(reverted);
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::rejoinSeries(EventID first, EventID second)
+{
+    const StoreEvent rejoined = co_await mapped(m_store.rejoinSeries(refOf(first), refOf(second)));
+    co_return mapEvent(rejoined);
+}
+
+QCoro::Task<CalendarEvent> EventStoreActor::restoreDeletedEvent(EventID id)
+{
+    const StoreEvent restored = co_await mapped(m_store.restoreDeletedEvent(refOf(id)));
     co_return mapEvent(restored);
 }
 
@@ -767,6 +793,12 @@ QCoro::Task<Reminder> EventStoreActor::setCompleted(ReminderID id, bool complete
 QCoro::Task<void> EventStoreActor::deleteReminder(ReminderID id)
 {
     co_await mapped(m_store.deleteReminder(id.calendarItemIdentifier));
+}
+
+QCoro::Task<Reminder> EventStoreActor::restoreDeletedReminder(ReminderID id)
+{
+    const StoreReminder restored = co_await mapped(m_store.restoreDeletedReminder(id.calendarItemIdentifier));
+    co_return mapReminder(restored, m_zone);
 }
 
 Reminder EventStoreActor::mapReminder(const StoreReminder& r, const QTimeZone& zone)

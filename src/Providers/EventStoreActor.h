@@ -103,6 +103,9 @@ public:
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span);
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span);
     QCoro::Task<CalendarEvent> restoreOccurrence(EventID id);
+    QCoro::Task<CalendarEvent> revertOccurrence(EventID id);
+    QCoro::Task<CalendarEvent> rejoinSeries(EventID first, EventID second);
+    QCoro::Task<CalendarEvent> restoreDeletedEvent(EventID id);
 
     QCoro::Task<QList<Reminder>> fetchReminders(ReminderQuery query);
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID id);
@@ -110,6 +113,9 @@ public:
     QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft);
     QCoro::Task<Reminder> setCompleted(ReminderID id, bool completed);
     QCoro::Task<void> deleteReminder(ReminderID id);
+    QCoro::Task<Reminder> restoreDeletedReminder(ReminderID id);
+    // A deleted calendar or reminder list, under its own identifier.
+    QCoro::Task<CalendarSummary> restoreDeletedCalendar(QString id);
 
     // The mapping, pure and exposed for tests.
     [[nodiscard]] static CalendarSummary mapCalendar(const CalendarCollection& collection, CalendarEntity entity);

@@ -92,6 +92,24 @@ QCoro::Task<CalendarEvent> LiveCalendarProvider::restoreOccurrence(EventID id)
     co_return restored;
 }
 
+QCoro::Task<CalendarEvent> LiveCalendarProvider::revertOccurrence(EventID id)
+{
+    CalendarEvent reverted = co_await m_store.revertOccurrence(std::move(id));
+    co_return reverted;
+}
+
+QCoro::Task<CalendarEvent> LiveCalendarProvider::rejoinSeries(EventID first, EventID second)
+{
+    CalendarEvent rejoined = co_await m_store.rejoinSeries(std::move(first), std::move(second));
+    co_return rejoined;
+}
+
+QCoro::Task<CalendarEvent> LiveCalendarProvider::restoreDeletedEvent(EventID id)
+{
+    CalendarEvent restored = co_await m_store.restoreDeletedEvent(std::move(id));
+    co_return restored;
+}
+
 QCoro::Task<CalendarSummary> LiveCalendarProvider::createCalendar(QString title)
 {
     CalendarSummary made = co_await m_store.createCalendar(std::move(title), CalendarEntity::event, std::nullopt, std::nullopt);

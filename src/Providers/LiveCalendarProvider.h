@@ -27,6 +27,9 @@ public:
     QCoro::Task<CalendarEvent> updateEvent(EventID id, EventDraft draft, EventSpan span) override;
     QCoro::Task<void> deleteEvent(EventID id, EventSpan span) override;
     QCoro::Task<CalendarEvent> restoreOccurrence(EventID id) override;
+    QCoro::Task<CalendarEvent> revertOccurrence(EventID id) override;
+    QCoro::Task<CalendarEvent> rejoinSeries(EventID first, EventID second) override;
+    QCoro::Task<CalendarEvent> restoreDeletedEvent(EventID id) override;
     QCoro::Task<CalendarSummary> createCalendar(QString title) override;
 
     // Throws ProviderError::invalidDraft for an empty title or, for a timed

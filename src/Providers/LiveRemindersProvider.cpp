@@ -477,4 +477,17 @@ QCoro::Task<void> LiveRemindersProvider::deleteList(QString listID)
     co_await m_store.deleteCalendar(std::move(listID));
 }
 
+QCoro::Task<Reminder> LiveRemindersProvider::restoreDeletedReminder(ReminderID id)
+{
+    const Reminder restored = co_await m_store.restoreDeletedReminder(std::move(id));
+    const std::optional<Reminder> read = co_await reminder(restored.id);
+    co_return read.value_or(restored);
+}
+
+QCoro::Task<CalendarSummary> LiveRemindersProvider::restoreDeletedList(QString listID)
+{
+    CalendarSummary restored = co_await m_store.restoreDeletedCalendar(std::move(listID));
+    co_return restored;
+}
+
 } // namespace vantle

@@ -54,6 +54,8 @@ public:
     QCoro::Task<CalendarSummary> createList(QString title, std::optional<QString> colorHex, std::optional<QString> sourceID) override;
     QCoro::Task<CalendarSummary> renameList(QString listID, QString title) override;
     QCoro::Task<void> deleteList(QString listID) override;
+    QCoro::Task<Reminder> restoreDeletedReminder(ReminderID id) override;
+    QCoro::Task<CalendarSummary> restoreDeletedList(QString listID) override;
 
     // The extras always win over whatever the store mapping put there.
     [[nodiscard]] static Reminder applying(const std::optional<ReminderExtras>& extras, Reminder reminder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreModels/CalendarSummary.h"
+#include "CoreModels/ProviderError.h"
 #include "CoreModels/Reminder.h"
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/ReminderID.h"
@@ -34,11 +35,28 @@ public:
     virtual QCoro::Task<CalendarSummary> renameList(QString listID, QString title) = 0;
     // `notFound` when no reminder list has that identifier.
     virtual QCoro::Task<void> deleteList(QString listID) = 0;
+    // Take back deleteReminder and deleteList under the item's own
+    // identifier, with all its stored data (a list with its reminders).
+    // notFound when the provider kept nothing of it (the caller then makes
+    // it anew), conflict when the identifier is in use by now.
+    virtual QCoro::Task<Reminder> restoreDeletedReminder(ReminderID id);
+    virtual QCoro::Task<CalendarSummary> restoreDeletedList(QString listID);
 
 protected:
     RemindersWriting() = default;
     RemindersWriting(const RemindersWriting&) = default;
     RemindersWriting& operator=(const RemindersWriting&) = default;
 };
+
+// A provider that keeps nothing of what it deleted cannot bring it back.
+inline QCoro::Task<Reminder> RemindersWriting::restoreDeletedReminder(ReminderID)
+{
+    throw ProviderError::notFound();
+}
+
+inline QCoro::Task<CalendarSummary> RemindersWriting::restoreDeletedList(QString)
+{
+    throw ProviderError::notFound();
+}
 
 } // namespace vantle

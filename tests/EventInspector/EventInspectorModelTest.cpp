@@ -161,7 +161,7 @@ TEST_F(EventInspector, LoadsTheEventWithItsCalendarAndArmsTheChip)
     EXPECT_EQ(model->chipChangeAt(), kModelNow.addSecs(60));
 }
 
-TEST_F(EventInspector, NoEventOrAFailedReadLeavesTheIndicator)
+TEST_F(EventInspector, NoEventOrAFailedReadShowsNotFound)
 {
     for (const bool fails : { false, true }) {
         SCOPED_TRACE(fails ? "throws" : "none");
@@ -172,10 +172,17 @@ TEST_F(EventInspector, NoEventOrAFailedReadLeavesTheIndicator)
         ASSERT_TRUE(spinUntil([&] { return calendar->reads > before; }));
         spinFor(30);
         EXPECT_FALSE(model->hasEvent());
+        EXPECT_TRUE(model->isMissing());
         EXPECT_FALSE(model->actionsEnabled());
         EXPECT_EQ(model->calendarTitle(), QStringLiteral("Calendar"));
         model->requestDelete();
         EXPECT_FALSE(model->showDeleteConfirm());
+        // Another key reads again: not found no more until that read returns nothing.
+        calendar->fails = false;
+        model->setItemKey(second.id.storageKey());
+        EXPECT_FALSE(model->isMissing());
+        ASSERT_TRUE(spinUntil([&] { return model->hasEvent(); }));
+        EXPECT_FALSE(model->isMissing());
     }
 }
 

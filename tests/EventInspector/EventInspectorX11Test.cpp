@@ -212,3 +212,35 @@ TEST_F(EventInspectorX11, DeletingThisOccurrenceWritesAnExdateAndUndoBringsItBac
         10000))
         << folderText().toStdString();
 }
+
+TEST_F(EventInspectorX11, AnEventDeletedElsewhereShowsNotFoundAtOnceAndCloseLetsGo)
+{
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    const EventID shown = *navigation->sheet()->eventDetailsID();
+    QObject* inspector = card()->property("inspector").value<QObject*>();
+
+    // The series goes from the store while its card is open: the card says so.
+    ASSERT_TRUE(QFile::remove(QDir(calendars.folderOf(home.id, false)).filePath(QStringLiteral("sync.ics"))));
+    calendars.notice();
+    ASSERT_TRUE(spinUntil([&] { return inspector->property("isMissing").toBool(); }, 10000)) << "the card follows the store";
+    QQuickItem* notFound = nullptr;
+    ASSERT_TRUE(
+        spinUntil([&] { return (notFound = findItemNamed(card(), QStringLiteral("inspectorNotFound"))) && notFound->isVisible(); }));
+    EXPECT_FALSE(findItemNamed(card(), QStringLiteral("inspectorLoading"))->isVisible()) << "no endless spinner";
+    spinFor(400); // the card settles at its new height before it takes a click
+    ASSERT_TRUE(click(findItemNamed(card(), QStringLiteral("inspectorNotFoundClose"))));
+    EXPECT_TRUE(spinUntil([&] { return !navigation->sheet().has_value(); }));
+
+    // Opened afresh for the gone event (a stale search hit), the card shows
+    // the not-found state as soon as the read returns, with no spinner left.
+    navigation->setSheet(SheetRequest::eventDetails(shown));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* gone = card() ? findItemNamed(card(), QStringLiteral("inspectorNotFound")) : nullptr;
+            return gone && gone->isVisible();
+        },
+        5000));
+    EXPECT_FALSE(findItemNamed(card(), QStringLiteral("inspectorLoading"))->isVisible());
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(spinUntil([&] { return !navigation->sheet().has_value(); }));
+}

@@ -1,7 +1,9 @@
+#include "CoreModels/EventDraft.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "NotchKit/NotchPanel.h"
 #include "NotchX11Fixture.h"
 #include "Persistence/SearchIndexStore.h"
+#include "ProviderMocks/MockCalendarProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "support/TestSupport.h"
 
@@ -145,4 +147,65 @@ TEST_F(NotchShellX11, AfterACollapseTheWholeNotchIsInTheWindowsShape)
             << window.width() << "x" << window.height();
         EXPECT_TRUE(cut.left() >= 0 && cut.right() <= window.right()) << round;
     }
+}
+
+namespace {
+
+// An event in the mock calendar with its search document, as the indexer
+// would write it.
+CalendarEvent indexedEvent(ServicesHarness& h, const QString& title)
+{
+    h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
+    EventDraft draft;
+    draft.title = title;
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = h.clock->now().addDays(1);
+    draft.end = draft.start.addSecs(1800);
+    const CalendarEvent event = await(h.calendar->createEvent(draft));
+    SearchDocument document;
+    document.item = ItemRef { ItemKind::event, event.id.storageKey() };
+    document.title = title;
+    document.updatedAt = h.clock->now();
+    await(h.givenSearchIndex->upsert({ document }));
+    return event;
+}
+
+// Deletes the event from the store and, as the indexer does, its document.
+void deleteIndexed(ServicesHarness& h, const CalendarEvent& event)
+{
+    await(h.givenSearchIndex->remove({ ItemRef { ItemKind::event, event.id.storageKey() } }));
+    await(h.calendar->deleteEvent(event.id, EventSpan::thisEvent));
+}
+
+} // namespace
+
+TEST_F(NotchShellX11, SearchHitsFollowDeletionsWhileShownAndWhenThePanelOpensAgain)
+{
+    const CalendarEvent standup = indexedEvent(h, QStringLiteral("Standup review"));
+    const CalendarEvent retro = indexedEvent(h, QStringLiteral("Standup retro"));
+    const QString standupRow = QStringLiteral("notchHit_event:") + standup.id.storageKey();
+    const QString retroRow = QStringLiteral("notchHit_event:") + retro.id.storageKey();
+
+    ASSERT_TRUE(hoverToExpand());
+    ASSERT_TRUE(waitForActiveFocus(QStringLiteral("searchField")));
+    ASSERT_TRUE(notchType(QStringLiteral("standup")));
+    ASSERT_TRUE(waitFor(standupRow));
+    ASSERT_TRUE(waitFor(retroRow));
+
+    // Deleted while the hits show: its row goes, the other stays.
+    deleteIndexed(h, standup);
+    EXPECT_TRUE(spinUntil([&] { return find(standupRow) == nullptr || !find(standupRow)->isVisible(); }, 5000))
+        << "a deleted event stays listed";
+    EXPECT_TRUE(find(retroRow));
+
+    // Deleted while the panel is closed, the query kept: reopening searches again.
+    ASSERT_TRUE(notchPointerTo(away));
+    ASSERT_TRUE(waitCollapsed());
+    ASSERT_EQ(model().fieldText(), QStringLiteral("standup"));
+    ASSERT_TRUE(h.givenSearchIndex);
+    await(h.givenSearchIndex->remove({ ItemRef { ItemKind::event, retro.id.storageKey() } }));
+    ASSERT_TRUE(hoverToExpand());
+    EXPECT_TRUE(spinUntil([&] { return model().searchResults().isEmpty() && !model().isSearching(); }, 5000))
+        << "the reopened panel lists a hit the index no longer has";
+    EXPECT_TRUE(waitFor(QStringLiteral("notchSearchEmpty")));
 }

@@ -115,6 +115,27 @@ TEST_F(NotchControllerFixture, HoverExpandsAfterDwellAndShrinksAfterGraceKeeping
     EXPECT_FALSE(controller->isEscapeWatched());
 }
 
+// While the pointer dwells on the collapsed notch the content is told so
+// (it starts making the panel's content then), with the size it will have.
+TEST_F(NotchControllerFixture, TheDwellIsToldToTheContentWithTheExpandedSize)
+{
+    build();
+    EXPECT_FALSE(log.contexts.last().opening);
+    EXPECT_EQ(log.contexts.last().expandedPanelSize, QSizeF(expandedFrame.size()));
+    log.handlers.entered();
+    EXPECT_TRUE(log.contexts.last().opening);
+    EXPECT_EQ(log.contexts.last().state, NotchState::Collapsed);
+    log.handlers.exited();
+    EXPECT_FALSE(log.contexts.last().opening);
+
+    log.handlers.entered();
+    ASSERT_TRUE(log.contexts.last().opening);
+    fire(dwell());
+    EXPECT_EQ(log.contexts.last().state, NotchState::Expanded);
+    EXPECT_FALSE(log.contexts.last().opening);
+    EXPECT_EQ(log.contexts.last().expandedPanelSize, log.contexts.last().panelSize);
+}
+
 TEST_F(NotchControllerFixture, HoverSettingsDropOnlyTheHoverEvents)
 {
     build();

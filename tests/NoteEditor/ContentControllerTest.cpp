@@ -235,6 +235,53 @@ TEST(NoteContentControllerTest, LeavingWithAFailedWriteKeepsTheEdits)
     EXPECT_FALSE(fixture.controller->isLoading());
 }
 
+TEST(NoteContentControllerTest, ANoteDeletedElsewhereTakesNoWriteAndItsEditsStayUntilTheEditorMovesOn)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "A" }));
+    fixture.model.store("b", bodyOf({ "B" }));
+    fixture.show(summaryOf("a"));
+    fixture.type(" unsaved");
+    EXPECT_TRUE(fixture.controller->canSave());
+
+    // The list no longer has it: Save, quitting, disappearing and Add write nothing.
+    fixture.controller->markNoteDeleted();
+    EXPECT_TRUE(fixture.controller->isNoteDeleted());
+    EXPECT_FALSE(fixture.controller->canSave());
+    fixture.controller->requestSave();
+    fixture.controller->saveIfDirty();
+    fixture.controller->disappeared();
+    fixture.controller->setAppendText(QStringLiteral("more"));
+    fixture.controller->appendToNote();
+    fixture.settle();
+    EXPECT_TRUE(fixture.performed.isEmpty());
+    EXPECT_EQ(fixture.lines(), (QStringList { "A unsaved" })) << "the edits stay on screen";
+    EXPECT_TRUE(fixture.controller->isDirty());
+
+    // Moving on drops them without a write and loads the other note.
+    fixture.show(summaryOf("b"));
+    EXPECT_TRUE(fixture.performed.isEmpty());
+    EXPECT_EQ(fixture.lines(), (QStringList { "B" }));
+    EXPECT_FALSE(fixture.controller->isNoteDeleted());
+
+    // A row in Recently Deleted is a deleted note; back out of it, it takes writes again.
+    NoteSummary trashed = summaryOf("b", 1);
+    fixture.controller->setNote(trashed, true);
+    fixture.settle();
+    fixture.type(" more");
+    fixture.controller->requestSave();
+    fixture.settle();
+    EXPECT_TRUE(fixture.performed.isEmpty());
+    fixture.controller->setNote(summaryOf("b", 2), false);
+    fixture.settle();
+    EXPECT_FALSE(fixture.controller->isNoteDeleted());
+    if (!fixture.controller->isDirty())
+        fixture.type(" more");
+    fixture.controller->requestSave();
+    fixture.settle();
+    EXPECT_EQ(fixture.bodyWrites().size(), 1);
+}
+
 TEST(NoteContentControllerTest, AnOvertakenLoadIsDropped)
 {
     EditorFixture fixture;

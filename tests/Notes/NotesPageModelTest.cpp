@@ -210,23 +210,32 @@ TEST_F(NotesPageModelTest, DeletingTheSelectedNoteClearsTheSelectionAndCancelKee
     EXPECT_EQ(page->pendingDeleteTitle(), QStringLiteral("Delete New Note?"));
 }
 
-TEST_F(NotesPageModelTest, ASelectedNoteLeavingTheListWritesTheEditorsUnsavedText)
+TEST_F(NotesPageModelTest, ASelectedNoteLeavingTheListTakesNoWriteAndKeepsItsUnsavedTextOnScreen)
 {
     shown();
     page->selectNote(first.appleScriptID);
     NoteContentController& editor = *page->editor();
     ASSERT_TRUE(spinUntil([&] { return editor.hasContent() && editor.pendingTasks() == 0; }));
+    const QString stored = await(harness.notes->content(first)).document.plainText();
     NoteEditorSession& session = *editor.session();
     const QUuid body = session.paragraphs().at(1).id;
     session.onFocus(body);
     session.setRuns(body, { NoteRun::plain(QStringLiteral("one more")) });
     ASSERT_TRUE(editor.isDirty());
-    // Gone from the list (as a deletion elsewhere shows): the placeholder
-    // replaces the editor, and the edit is written first.
+    // Gone from the list (as a deletion elsewhere shows): nothing is written
+    // into it; the unsaved text stays on screen under the banner.
     page->model()->applyDelete(first);
+    EXPECT_TRUE(page->showsEditor());
+    EXPECT_TRUE(editor.isNoteDeleted());
+    EXPECT_FALSE(editor.canSave());
+    editor.requestSave();
+    ASSERT_TRUE(spinUntil([&] { return editor.pendingTasks() == 0; }));
+    EXPECT_EQ(await(harness.notes->content(first)).document.plainText(), stored);
+    // Moving the selection off it lets it go, still unwritten.
+    navigation.setSelection(std::nullopt);
     EXPECT_FALSE(page->showsEditor());
-    ASSERT_TRUE(spinUntil([&] { return editor.pendingTasks() == 0 && !editor.isDirty(); }));
-    EXPECT_EQ(await(harness.notes->content(first)).document.plainText(), QStringLiteral("First\none more"));
+    ASSERT_TRUE(spinUntil([&] { return editor.pendingTasks() == 0; }));
+    EXPECT_EQ(await(harness.notes->content(first)).document.plainText(), stored);
 }
 
 TEST_F(NotesPageModelTest, SortMarksFollowTheCreatedSubmenu)

@@ -126,6 +126,63 @@ protected:
         return std::nullopt;
     }
     QQuickItem* rowOf(const QString& id) { return waitFor(QStringLiteral("noteRow_") + id); }
+    // The editor's first visible paragraph text view.
+    QQuickItem* firstParagraphEdit(QQuickItem* editor)
+    {
+        AutoGrowingTextView* grower = nullptr;
+        spinUntil([&] {
+            QQuickItem* host = findItem(editor, [](QQuickItem* item) {
+                return item->isVisible() && item->findChild<AutoGrowingTextView*>(QString(), Qt::FindDirectChildrenOnly);
+            });
+            grower = host ? host->findChild<AutoGrowingTextView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            return grower && grower->textEdit() && grower->textEdit()->isVisible();
+        });
+        return grower ? grower->textEdit() : nullptr;
+    }
+    // Clicks at the end of a paragraph's text and waits for its caret.
+    bool clickIntoEnd(QQuickItem* edit)
+    {
+        if (!edit || !pointerTo(window->mapToGlobal(edit->mapToScene(QPointF(edit->width() - 4, edit->height() / 2)))))
+            return false;
+        spinFor(60);
+        return xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinUntil([&] { return edit->hasActiveFocus(); })
+            && keys(QStringLiteral("End"));
+    }
+    static bool typeText(const QString& text)
+    {
+        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });
+    }
+    // The editor's text, unsaved edits included.
+    static QString editorText(QQuickItem* editor)
+    {
+        QString text;
+        QMetaObject::invokeMethod(editor->property("controller").value<QObject*>(), "shareText", Q_RETURN_ARG(QString, text));
+        return text;
+    }
+    // Types `marker` and waits for it in the note's text.
+    ::testing::AssertionResult typesInto(QQuickItem* editor, const QString& marker, const char* after)
+    {
+        if (!typeText(marker))
+            return ::testing::AssertionFailure() << "xdotool failed";
+        if (spinUntil([&] { return editorText(editor).contains(marker); }, 3000))
+            return ::testing::AssertionSuccess();
+        QQuickItem* focused = window->activeFocusItem();
+        return ::testing::AssertionFailure() << "typing after " << after << " did not land in the note; focus on "
+                                             << (focused ? qPrintable(focused->objectName() + QLatin1Char('/')
+                                                     + QString::fromUtf8(focused->metaObject()->className()))
+                                                         : "nothing");
+    }
+    // Opens a menu of the menu bar by its title and clicks one of its commands.
+    bool menuCommand(const QString& menuTitle, const QString& command)
+    {
+        QQuickItem* title = findItem(window->contentItem(), [&](QQuickItem* item) {
+            return item->isVisible() && item->inherits("QQuickMenuBarItem") && item->property("text").toString() == menuTitle;
+        });
+        if (!click(title))
+            return false;
+        QQuickItem* entry = waitFor(QStringLiteral("command.") + command);
+        return click(entry);
+    }
 
     TemporaryXdg xdg;
     std::unique_ptr<ServicesHarness> harness;
@@ -206,6 +263,129 @@ TEST_F(NotesX11, CreateTypeLeaveMoveDeleteAndTheInspector)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+alt+i")));
     ASSERT_TRUE(waitFor(QStringLiteral("noteInspector")));
     EXPECT_TRUE(navigation.isDetailColumnVisible());
+}
+
+TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
+{
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_notes"))));
+    ASSERT_TRUE(rowOf(shopping.appleScriptID));
+    ASSERT_TRUE(spinUntil([&] { return selectedNote() == shopping.appleScriptID; }));
+    QQuickItem* editor = waitFor(QStringLiteral("noteContentView"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(clickIntoEnd(firstParagraphEdit(editor)));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral(" a0"), "the click"));
+
+    // The toolbar's own commands: the caret stays where it was.
+    for (const char* name : { "checklistButton", "checklistButton", "pinButton" }) {
+        QQuickItem* button = named(QString::fromLatin1(name));
+        if (!button)
+            continue; // pinning is offered only with native writes
+        ASSERT_TRUE(click(button)) << name;
+        ASSERT_TRUE(typesInto(editor, QStringLiteral(" t") + QString::fromLatin1(name).left(3), name));
+    }
+    // A command that opens a menu: Escape closes it and the caret is back.
+    for (const char* name : { "mediaButton", "shareButton", "moveButton" }) {
+        ASSERT_TRUE(click(named(QString::fromLatin1(name)))) << name;
+        spinFor(200);
+        ASSERT_TRUE(keys(QStringLiteral("Escape")));
+        ASSERT_TRUE(typesInto(editor, QStringLiteral(" m") + QString::fromLatin1(name).left(3), name));
+    }
+
+    // The format popover's inline choices keep it open; typing lands all the same.
+    QObject* popover = editor->findChild<QObject*>(QStringLiteral("formatPopover"));
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(click(named(QStringLiteral("formatButton"))));
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    int marker = 0;
+    for (const char* name : { "formatBold", "formatItalic", "formatUnderline", "formatStrikethrough", "swatch_Purple", "swatchNone" }) {
+        ASSERT_TRUE(popover->property("opened").toBool()) << "an inline choice closed the popover before " << name;
+        ASSERT_TRUE(click(waitFor(QString::fromLatin1(name)))) << name;
+        ASSERT_TRUE(typesInto(editor, QStringLiteral(" f%1").arg(++marker), name));
+    }
+    // Escape goes to the paragraph, which holds the keys: a click outside closes the popover.
+    if (popover->property("opened").toBool()) {
+        ASSERT_TRUE(click(named(QStringLiteral("dateLine"))));
+    }
+    ASSERT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
+
+    // A paragraph style or the block quote is final: the popover closes on it.
+    for (const char* style : { "title", "heading", "subheading", "body", "monospaced", "bulleted", "dashed", "numbered", "body" }) {
+        ASSERT_TRUE(click(named(QStringLiteral("formatButton")))) << style;
+        ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); })) << style;
+        ASSERT_TRUE(click(waitFor(QStringLiteral("formatStyle_") + QString::fromLatin1(style)))) << style;
+        EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); })) << "choosing " << style << " left the popover open";
+        ASSERT_TRUE(typesInto(editor, QStringLiteral(" s%1").arg(++marker), style));
+    }
+    ASSERT_TRUE(click(named(QStringLiteral("formatButton"))));
+    ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
+    ASSERT_TRUE(click(waitFor(QStringLiteral("formatBlockQuote"))));
+    EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral(" q1"), "Block Quote"));
+
+    // The bell's prompt opens with the caret in its title; an empty title
+    // cannot be created, and says why.
+    ASSERT_TRUE(click(named(QStringLiteral("reminderButton"))));
+    QQuickItem* title = waitFor(QStringLiteral("reminderTitleField"));
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(spinUntil([&] { return title->hasActiveFocus(); })) << "the prompt opens with the focus in its title";
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(keys(QStringLiteral("BackSpace")));
+    QQuickItem* create = waitFor(QStringLiteral("reminderCreateButton"));
+    ASSERT_TRUE(create);
+    EXPECT_FALSE(create->isEnabled()) << "Create is offered with an empty title";
+    EXPECT_TRUE(waitFor(QStringLiteral("reminderTitleHint")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    EXPECT_TRUE(named(QStringLiteral("reminderTitleField"))) << "Return with no title closed the prompt";
+    ASSERT_TRUE(typeText(QStringLiteral("Buy milk")));
+    ASSERT_TRUE(spinUntil([&] { return title->property("text").toString() == QLatin1String("Buy milk"); }))
+        << qPrintable(title->property("text").toString());
+    EXPECT_TRUE(create->isEnabled());
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("reminderTitleField")) == nullptr; }));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral(" r1"), "the reminder prompt"));
+
+    // Divider: the caret goes on below it; Save: the caret comes back after the reload.
+    ASSERT_TRUE(click(named(QStringLiteral("dividerButton"))));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral("d1"), "Divider"));
+    ASSERT_TRUE(click(named(QStringLiteral("saveButton"))));
+    ASSERT_TRUE(spinUntil(
+        [&] { return stored(shopping.appleScriptID) && !editor->property("controller").value<QObject*>()->property("isDirty").toBool(); }));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral(" v1"), "Save"));
+}
+
+TEST_F(NotesX11, AnUndoneNewNoteLeavesTheEditorShowingItGoneAndSaveWritesNothing)
+{
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_home"))));
+    ASSERT_TRUE(click(waitFor(QStringLiteral("quickAction_New Note"))));
+    ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::notes && !selectedNote().isEmpty(); }));
+    const QString created = selectedNote();
+    ASSERT_NE(created, shopping.appleScriptID);
+    QQuickItem* editor = waitFor(QStringLiteral("noteContentView"));
+    ASSERT_TRUE(editor);
+    QObject* controller = editor->property("controller").value<QObject*>();
+    ASSERT_TRUE(clickIntoEnd(firstParagraphEdit(editor)));
+    ASSERT_TRUE(typesInto(editor, QStringLiteral(" kept"), "the click"));
+    ASSERT_TRUE(waitFor(QStringLiteral("noteInspector")));
+
+    // Edit › Undo takes the note back out of the store.
+    ASSERT_TRUE(menuCommand(QStringLiteral("Edit"), QStringLiteral("undo")));
+    ASSERT_TRUE(spinUntil([&] { return !stored(created); })) << "the undo removes the new note";
+    ASSERT_TRUE(spinUntil([&] { return controller->property("noteDeleted").toBool(); })) << "the editor learns its note is gone";
+    QQuickItem* banner = waitFor(QStringLiteral("externalChangeBanner"));
+    ASSERT_TRUE(banner) << "the editor shows the note gone";
+    EXPECT_TRUE(editorText(editor).contains(QStringLiteral(" kept"))) << "the unsaved text stays on screen";
+    EXPECT_FALSE(named(QStringLiteral("saveButton"))->isEnabled());
+
+    // Ctrl+S and leaving write nothing into the deleted note.
+    const qsizetype writesBefore = harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)"));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
+    spinFor(300);
+    EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)")), writesBefore);
+    EXPECT_FALSE(stored(created));
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_calendar"))));
+    spinFor(300);
+    EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)")), writesBefore);
+    EXPECT_FALSE(stored(created));
 }
 
 } // namespace

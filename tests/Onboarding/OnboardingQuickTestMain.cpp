@@ -1,6 +1,7 @@
 // The Qt Quick Test runner of the tour's views: every engine gets the real
 // themes (light), the symbol provider and `Tour`, which makes tours over
 // the fakes and steps their time.
+#include "FeatureUI/Design/AmbientMotion.h"
 #include "OnboardingFakes.h"
 
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -88,7 +89,12 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The tests watch the tour's motion, whatever renderer draws them here.
+        vantle::AmbientMotion::setRendererForTesting(vantle::AmbientMotion::Renderer::Hardware);
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));

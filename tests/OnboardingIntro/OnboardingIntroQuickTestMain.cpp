@@ -2,6 +2,7 @@
 // symbols and module imports, preferences in a folder of the run's own, and
 // `IntroFixture`, which makes a tour's model and actions over fakes and
 // reports the opened notch and the stored preferences.
+#include "FeatureUI/Design/AmbientMotion.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingActions.h"
 #include "Onboarding/OnboardingFakes.h"
@@ -103,6 +104,8 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // The tests watch the tour's motion, whatever renderer draws them here.
+        vantle::AmbientMotion::setRendererForTesting(vantle::AmbientMotion::Renderer::Hardware);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // Before anything opens the standard preferences.
         qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toUtf8());

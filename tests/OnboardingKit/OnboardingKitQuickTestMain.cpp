@@ -1,6 +1,7 @@
 // The Qt Quick Test runner of the onboarding kit: every engine gets the real
 // themes (light), the symbol provider and the module imports, and `KitTheme`
 // to switch reduce motion the way the desktop's setting does.
+#include "FeatureUI/Design/AmbientMotion.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
@@ -54,7 +55,12 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The tests watch the tour's motion, whatever renderer draws them here.
+        vantle::AmbientMotion::setRendererForTesting(vantle::AmbientMotion::Renderer::Hardware);
+    }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));

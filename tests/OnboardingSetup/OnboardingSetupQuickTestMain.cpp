@@ -2,6 +2,7 @@
 // symbols and module imports, preferences in a folder of the run's own, and
 // `SetupFixture`, which makes tours over fakes with the permission states a
 // test sets and reports what they played.
+#include "FeatureUI/Design/AmbientMotion.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingActions.h"
 #include "Onboarding/OnboardingFakes.h"
@@ -91,6 +92,8 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // The tests watch the tour's motion, whatever renderer draws them here.
+        vantle::AmbientMotion::setRendererForTesting(vantle::AmbientMotion::Renderer::Hardware);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toUtf8());
     }

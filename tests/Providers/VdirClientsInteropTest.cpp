@@ -13,6 +13,7 @@
 #include "Providers/LiveRemindersProvider.h"
 #include "RemindersStore/ReminderExtrasReader.h"
 #include "support/IcsLines.h"
+#include "support/VdirClientHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,56 +29,7 @@ using namespace vantle::test;
 
 namespace {
 
-// One client's private world: a home, configuration, data and cache folder.
-class ClientHome
-{
-public:
-    ClientHome()
-    {
-        m_environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
-            const QString folder = m_dir.filePath(QString::fromLatin1(name).toLower());
-            QDir().mkpath(folder);
-            m_environment.insert(QString::fromLatin1(name), folder);
-        }
-        m_environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-        m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    }
-
-    void writeConfig(const QString& relative, const QString& text) const
-    {
-        const QString path = QDir(m_environment.value(QStringLiteral("XDG_CONFIG_HOME"))).filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-    }
-
-    // Runs the tool and returns what it printed; a failure fails the test.
-    QString run(const QString& program, const QStringList& arguments) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(m_environment);
-        process.start(QStandardPaths::findExecutable(program), arguments);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << program.toStdString() << " did not finish";
-            return {};
-        }
-        const QString output = QString::fromUtf8(process.readAllStandardOutput());
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString() << " failed:\n"
-                          << process.readAllStandardError().toStdString() << output.toStdString();
-        return output;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcessEnvironment m_environment;
-};
+using ClientHome = VdirClientHome;
 
 QByteArray readAll(const QString& path)
 {

@@ -6,6 +6,7 @@
 #include "../Providers/LiveCalendarServices.h"
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -209,6 +210,75 @@ TEST_F(ReminderSheetInWindow, EscapeClosesTheDuePopoverThenTheSheet)
     EXPECT_TRUE(navigation.sheet().has_value()) << "only the popover closed";
     ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+}
+
+TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTheDraft)
+{
+    // A tag in use elsewhere, so the tag popover lists a suggestion.
+    ReminderDraft tagged;
+    tagged.title = QStringLiteral("Older");
+    tagged.tags = { QStringLiteral("errands") };
+    await(harness.reminders->createReminder(tagged));
+    ASSERT_NE(ui.openByShortcut(), nullptr);
+    ASSERT_TRUE(ui.type(QStringLiteral("Half done")));
+    QObject* editor = ui.editor();
+    ASSERT_TRUE(spinUntil([&] { return editor->property("title").toString() == QStringLiteral("Half done"); }));
+    const int before = int(titled(QStringLiteral("Half done")).size());
+
+    // Clicks at a point of an item of the open popover.
+    const auto clickAt = [&](QQuickItem* target, QPointF local) {
+        return target && pointerTo(ui.window->mapToGlobal(target->mapToScene(local))) && spinFor(60)
+            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(150);
+    };
+    // The blank corners of the popover's content, its padding.
+    const auto clickCorners = [&](const char* name, const char* shown) {
+        QQuickItem* host = item(QString::fromLatin1(name));
+        ASSERT_TRUE(host) << name;
+        auto* popover = host->property("popover").value<QObject*>();
+        ASSERT_TRUE(popover) << name;
+        ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); })) << name;
+        spinFor(300); // the popover settles before it takes a click
+        auto* body = popover->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(body) << name;
+        for (const QPointF point : { QPointF(4, 4), QPointF(body->width() - 4, 4), QPointF(body->width() - 4, body->height() - 4),
+                 QPointF(4, body->height() - 4) }) {
+            ASSERT_TRUE(clickAt(body, point)) << name;
+            ASSERT_TRUE(navigation.sheet().has_value()) << name << ": a click inside the popover closed the sheet";
+            EXPECT_TRUE(editor->property(shown).toBool()) << name << ": a click inside closed the popover";
+        }
+        EXPECT_EQ(editor->property("title").toString(), QStringLiteral("Half done"));
+        ASSERT_TRUE(ui.key(QStringLiteral("Escape")));
+        ASSERT_TRUE(spinUntil([&] { return !editor->property(shown).toBool(); })) << name;
+        ASSERT_TRUE(navigation.sheet().has_value()) << "Escape closes the popover only";
+    };
+
+    // Tags: the "Suggestions" label and the blank beside the suggestion chip.
+    ASSERT_TRUE(ui.click(item(QStringLiteral("tagsPill"))));
+    QQuickItem* suggestions = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (suggestions = item(QStringLiteral("tagSuggestions"))) && suggestions->isVisible(); }));
+    spinFor(300);
+    QQuickItem* label = findItem(ui.window->contentItem(), [](QQuickItem* candidate) {
+        return candidate->isVisible() && candidate->property("text").toString() == QLatin1String("Suggestions");
+    });
+    ASSERT_TRUE(clickAt(label, { 6, label ? label->height() / 2 : 0 }));
+    ASSERT_TRUE(navigation.sheet().has_value()) << "the label's click went through to the sheet";
+    ASSERT_TRUE(clickAt(suggestions, { suggestions->width() - 6, suggestions->height() / 2 }));
+    ASSERT_TRUE(navigation.sheet().has_value()) << "the click beside the chips went through to the sheet";
+    EXPECT_TRUE(editor->property("tags").toStringList().isEmpty()) << "the blank beside a chip added it";
+    ASSERT_NO_FATAL_FAILURE(clickCorners("tagPopover", "showTagPopover"));
+
+    // The due date's popover, with its date and time pickers.
+    ASSERT_TRUE(ui.key(QStringLiteral("ctrl+2")));
+    ASSERT_NO_FATAL_FAILURE(clickCorners("duePopover", "showDuePopover"));
+
+    // The repeat popover.
+    ASSERT_TRUE(ui.click(item(QStringLiteral("repeatPill"))));
+    ASSERT_NO_FATAL_FAILURE(clickCorners("repeatPopover", "showRepeatPopover"));
+
+    spinFor(200);
+    EXPECT_TRUE(navigation.sheet().has_value());
+    EXPECT_EQ(editor->property("title").toString(), QStringLiteral("Half done")) << "the draft is kept";
+    EXPECT_EQ(int(titled(QStringLiteral("Half done")).size()), before) << "nothing was saved";
 }
 
 TEST_F(ReminderSheetOverAStore, AStripDayAndATimeFromTheCustomTileReachTheFile)

@@ -67,10 +67,10 @@ public:
         }
         if (scene == QLatin1String("event-inspector-delete"))
             event.recurrence = RecurrenceRule(RecurrenceRule::Frequency::weekly, 1, {}, RecurrenceRule::End::never(), false);
-        const bool loading = scene == QLatin1String("event-inspector-loading");
-        if (!loading)
+        const bool missing = scene == QLatin1String("event-inspector-missing");
+        if (!missing)
             fixture.sharedCalendars()->storeEvent(event);
-        m_key = loading ? QStringLiteral("scene-missing-event") : event.id.storageKey();
+        m_key = missing ? QStringLiteral("scene-missing-event") : event.id.storageKey();
 
         EventInspectorModel::Seams seams;
         seams.calendar = fixture.sharedCalendars();

@@ -157,7 +157,8 @@ public:
         summary.isPinned = true;
         summary.isLocked = scene == QLatin1String("note-editor-locked");
         summary.hashtags = hashtags();
-        m_controller.setNote(summary);
+        // Deleted elsewhere: the banner says nothing will be saved.
+        m_controller.setNote(summary, scene == QLatin1String("note-editor-deleted"));
         if (scene == QLatin1String("note-format-popover")) {
             // The caret in the body paragraph with half of the selection bold.
             NoteEditorSession& session = *m_controller.session();

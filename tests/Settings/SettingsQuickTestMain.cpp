@@ -1,5 +1,6 @@
 // The Qt Quick Test runner of the settings pages and the hotkey recorder,
 // over the mock services, fake stores and a registry over a scripted desktop.
+#include "FeatureUI/Design/AmbientMotion.h"
 #include "FeatureUI/ReleaseNotes/ReleaseNotesModel.h"
 #include "FeatureUI/Services/GeneralSettingsStore.h"
 #include "FeatureUI/Services/NotchSettingsStore.h"
@@ -185,6 +186,8 @@ class SettingsQuickSetup : public MockServicesQuickSetup
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        // The data-flow lanes' motion is watched, whatever renderer draws them here.
+        AmbientMotion::setRendererForTesting(AmbientMotion::Renderer::Hardware);
         MockServicesQuickSetup::qmlEngineAvailable(engine);
         // The appearance page edits the engine itself.
         Theme::instance()->setEngine(m_harness->theme.get());

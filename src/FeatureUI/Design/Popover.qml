@@ -6,7 +6,8 @@ import Vantle.Theming
 
 // A popover with an arrow at `anchorItem`: on `preferredEdge` of it, on the
 // other side when that does not fit, then kept inside the window. A click
-// outside or Escape closes it and emits closed(). Content is its children.
+// outside or Escape closes it and emits closed(); a click inside, on its
+// blank parts too, stays with it. Content is its children.
 T.Popup {
     id: root
 
@@ -61,6 +62,7 @@ T.Popup {
     }
 
     background: Item {
+        PopupInputShield {}
         ShadowRect {
             anchors.fill: parent
             anchors.margins: root.arrowSize

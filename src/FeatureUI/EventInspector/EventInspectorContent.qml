@@ -7,8 +7,9 @@ import Vantle.ItemLinks
 import Vantle.Services
 import Vantle.Theming
 
-// The inspector's scrolling content: the spinner while there is no event,
-// else the event's sections in one column.
+// The inspector's scrolling content: the spinner while the event is read,
+// a not-found note with Close when it is gone, else the event's sections in
+// one column.
 Item {
     id: root
 
@@ -20,7 +21,8 @@ Item {
     required property real viewHeight
 
     implicitHeight: root.inspector.hasEvent ? sections.implicitHeight + 2 * Theme.metrics.space(1)
-                                            : spinner.height + 2 * Theme.metrics.space(4)
+                    : root.inspector.isMissing ? missing.implicitHeight + 2 * Theme.metrics.space(4)
+                    : spinner.height + 2 * Theme.metrics.space(4)
 
     component DetailRow: Row {
         id: detailRow
@@ -108,12 +110,43 @@ Item {
     BusyIndicator {
         id: spinner
         objectName: "inspectorLoading"
-        visible: !root.inspector.hasEvent
+        visible: !root.inspector.hasEvent && !root.inspector.isMissing
         running: visible
         width: 28
         height: 28
         x: (root.width - width) / 2
         y: Theme.metrics.space(4)
+    }
+
+    Column {
+        id: missing
+        objectName: "inspectorNotFound"
+        visible: root.inspector.isMissing
+        x: Theme.metrics.space(4)
+        y: Theme.metrics.space(4)
+        width: root.width - 2 * Theme.metrics.space(4)
+        spacing: Theme.metrics.space(3)
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "calendar.badge.exclamationmark"
+            pointSize: 2 * Theme.metrics.iconSize
+            color: Theme.colors.textTertiary
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("This event no longer exists. It may have been deleted or moved.")
+            textFormat: Text.PlainText
+            font: Theme.typography.body
+            color: Theme.colors.textSecondary
+        }
+        SecondaryButton {
+            objectName: "inspectorNotFoundClose"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Close")
+            onClicked: root.inspector.close()
+        }
     }
 
     Column {

@@ -155,8 +155,9 @@ QCoro::Task<void> EventInspectorModel::read(QPointer<EventInspectorModel> self)
     if (!self || !self->m_generation.isCurrent(ticket))
         co_return;
     if (!event) {
-        // The indicator shows; the calendar's colour and title stay.
+        // The not-found state shows; the calendar's colour and title stay.
         self->m_event.reset();
+        self->m_missing = true;
         self->m_shownKey = key;
         self->m_chipTimer.stop();
         self->m_chipChangeAt.reset();
@@ -179,6 +180,7 @@ QCoro::Task<void> EventInspectorModel::read(QPointer<EventInspectorModel> self)
         }
     }
     self->m_event = std::move(event);
+    self->m_missing = false;
     self->m_shownKey = key;
     emit self->eventChanged();
     emit self->chipChanged();

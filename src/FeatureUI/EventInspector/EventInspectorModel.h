@@ -47,6 +47,9 @@ class EventInspectorModel : public QObject
     Q_PROPERTY(QString presentation READ presentation WRITE setPresentation NOTIFY presentationChanged FINAL)
 
     Q_PROPERTY(bool hasEvent READ hasEvent NOTIFY eventChanged FINAL)
+    // The last read of the current key found no event (deleted since, or
+    // never there): the not-found state instead of the spinner.
+    Q_PROPERTY(bool isMissing READ isMissing NOTIFY eventChanged FINAL)
     // The shown event is the current key's: Edit and Delete act.
     Q_PROPERTY(bool actionsEnabled READ actionsEnabled NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString shownKey READ shownKey NOTIFY eventChanged FINAL)
@@ -117,6 +120,7 @@ public:
 
     [[nodiscard]] const std::optional<CalendarEvent>& event() const { return m_event; }
     [[nodiscard]] bool hasEvent() const { return m_event.has_value(); }
+    [[nodiscard]] bool isMissing() const { return m_missing && !m_key.isEmpty() && m_shownKey == m_key; }
     [[nodiscard]] bool actionsEnabled() const { return m_event && m_shownKey == m_key; }
     [[nodiscard]] const QString& shownKey() const { return m_shownKey; }
     [[nodiscard]] QString title() const;
@@ -215,6 +219,7 @@ private:
     bool m_sheet = false;
     std::optional<CalendarEvent> m_event;
     QString m_shownKey;
+    bool m_missing = false;
     std::optional<QString> m_calendarColorHex;
     std::optional<QString> m_calendarTitle;
     // The event Delete was pressed on: the questions and the deletion act on it.

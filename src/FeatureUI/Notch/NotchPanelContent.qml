@@ -103,6 +103,8 @@ FocusScope {
         root.lastSelectedTab = root.model.selectedTab;
         if (!root.searchShown)
             stack.show(root.displayedTab, false);
+        else
+            root.model.search(); // the query kept from before: hits as the stores are now
         if (root.model.pendingQuickAdd.length === 0)
             root.focusSearchField();
         const holder = root.model.tabModels();

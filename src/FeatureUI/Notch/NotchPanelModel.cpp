@@ -11,6 +11,9 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Platform/CapturedTask.h"
 #include "Platform/Clock.h"
+#include "Providers/CalendarProviding.h"
+#include "Providers/NotesProviding.h"
+#include "Providers/RemindersProviding.h"
 #include "QuickAdd/QuickAddParser.h"
 
 #include <QJSEngine>
@@ -105,6 +108,12 @@ NotchPanelModel::NotchPanelModel(NotchTab defaultTab, std::shared_ptr<Clock> clo
         QCoro::Task<void> running
             = runSearch(QPointer<NotchPanelModel>(this), *m_searchTicket, m_searcher, m_searchServices, m_searchQuery);
         Q_UNUSED(running);
+    });
+    m_settleSearch.setSingleShot(true);
+    m_settleSearch.setInterval(settleDelay);
+    connect(&m_settleSearch, &QTimer::timeout, this, [this] {
+        if (m_searchServices && !trimmedSpaces(m_fieldText).isEmpty())
+            search(*m_searchServices);
     });
 }
 
@@ -581,6 +590,32 @@ void NotchPanelModel::search(AppServices& services)
     m_searchServices = &services;
     m_searchQuery = m_fieldText;
     m_searchDelay.start();
+    followStores(services);
+}
+
+void NotchPanelModel::followStores(AppServices& services)
+{
+    const auto follow = [this](ChangeFollower& follower, auto provider) {
+        if (follower.isStarted() || !provider)
+            return;
+        follower.start([provider] { return provider->changes(); },
+            [this]() -> QCoro::Task<void> {
+                searchAgainAfterChange();
+                return []() -> QCoro::Task<void> { co_return; }();
+            });
+    };
+    follow(m_calendarChanges, services.calendar());
+    follow(m_reminderChanges, services.reminders());
+    follow(m_noteChanges, services.notes());
+}
+
+void NotchPanelModel::searchAgainAfterChange()
+{
+    if (!m_searchServices || trimmedSpaces(m_fieldText).isEmpty())
+        return;
+    // The hits held stay listed while the new search runs.
+    search(*m_searchServices);
+    m_settleSearch.start();
 }
 
 void NotchPanelModel::search()

@@ -11,6 +11,7 @@
 #include "FeatureUI/Services/QuickAddKind.h"
 #include "FeatureUI/Services/QuickAddPreview.h"
 #include "Persistence/SearchHit.h"
+#include "Providers/ChangeFollower.h"
 #include "QuickAdd/ReminderListCompletion.h"
 
 #include <QCoroTask>
@@ -82,6 +83,7 @@ public:
 
     static constexpr int searchLimit = 50;
     static constexpr std::chrono::milliseconds searchDelay { 150 };
+    static constexpr std::chrono::milliseconds settleDelay { 1000 };
 
     explicit NotchPanelModel(NotchTab defaultTab = NotchTab::Calendar, QObject* parent = nullptr);
     NotchPanelModel(NotchTab defaultTab, std::shared_ptr<Clock> clock, CalendarHelper calendar, QObject* parent = nullptr);
@@ -256,6 +258,10 @@ private:
     void setSearching(bool searching);
     void cancelSearch();
     void setDay(const QDate& day);
+    // While the field holds a query, a change of any store the hits come
+    // from runs the search again, so an item deleted since drops out.
+    void followStores(AppServices& services);
+    void searchAgainAfterChange();
 
     NotchTab m_selected;
     QString m_fieldText;
@@ -287,6 +293,13 @@ private:
     Creator m_creator;
     QPointer<AppServices> m_services;
     QHash<NotchTab, std::function<bool()>> m_escapeConsumers;
+    // The index catches up with a store a moment after its change: one more
+    // search once it has.
+    QTimer m_settleSearch;
+    // Last, so they end first: their reactions reach the members above.
+    ChangeFollower m_calendarChanges;
+    ChangeFollower m_reminderChanges;
+    ChangeFollower m_noteChanges;
 };
 
 } // namespace vantle

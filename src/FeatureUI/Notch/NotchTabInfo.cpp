@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -79,6 +81,22 @@ QUrl NotchTabInfo::viewUrl(const QString& typeName)
         }
     }
     return found.value(typeName);
+}
+
+void NotchTabInfo::prepareViews(QObject* inEngineOf)
+{
+    QQmlEngine* engine = inEngineOf ? qmlEngine(inEngineOf) : nullptr;
+    static const char* const kPrepared = "vantleNotchViewsPrepared";
+    if (!engine || engine->property(kPrepared).toBool())
+        return;
+    engine->setProperty(kPrepared, true);
+    for (const char* name : { "NotchHeaderView", "NotchCalendarTabView", "NotchRemindersTabView", "NotchNotesTabView",
+             "NotchClipboardTabView", "NotchFocusTabView" }) {
+        const QUrl url = viewUrl(QString::fromLatin1(name));
+        // Held by the engine, so the compiled type is never let go.
+        if (!url.isEmpty())
+            new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine);
+    }
 }
 
 QString NotchTabInfo::hitSymbol(const QString& itemKind)

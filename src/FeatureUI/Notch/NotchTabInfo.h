@@ -36,6 +36,10 @@ public:
     // The file of a view of this module by its type name, wherever below the
     // module it lives; empty when the module has no such view (yet).
     Q_INVOKABLE [[nodiscard]] static QUrl viewUrl(const QString& typeName);
+    // Compiles the panel's header and tab views in the background in the
+    // engine of `inEngineOf`, once per engine, and keeps them compiled: the
+    // panel's first opening then only makes them, as every later one does.
+    Q_INVOKABLE static void prepareViews(QObject* inEngineOf);
     // The symbol of a search hit's item kind.
     Q_INVOKABLE [[nodiscard]] static QString hitSymbol(const QString& itemKind);
 };

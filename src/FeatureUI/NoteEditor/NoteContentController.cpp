@@ -159,8 +159,32 @@ void NoteContentController::start(QCoro::Task<void> task)
     }(std::move(task), m_alive, this);
 }
 
-void NoteContentController::setNote(const NoteSummary& note)
+bool NoteContentController::isNoteDeleted() const
 {
+    return m_loadedNoteID && isDeleted(*m_loadedNoteID);
+}
+
+void NoteContentController::setDeletedNote(std::optional<NotesObjectID> noteID)
+{
+    if (m_deletedNoteID == noteID)
+        return;
+    m_deletedNoteID = std::move(noteID);
+    emit stateChanged();
+}
+
+void NoteContentController::markNoteDeleted()
+{
+    if (m_loadedNoteID)
+        setDeletedNote(m_loadedNoteID);
+}
+
+void NoteContentController::setNote(const NoteSummary& note, bool deleted)
+{
+    // Known before the row's new date is acted on, so no write goes into it.
+    if (deleted)
+        setDeletedNote(note.id);
+    else if (isDeleted(note.id))
+        setDeletedNote(std::nullopt); // restored
     const bool first = !m_note;
     const bool otherNote = first || !(m_note->id == note.id);
     const bool dateChanged = !first && !otherNote && m_note->modificationDate != note.modificationDate;
@@ -198,6 +222,8 @@ std::optional<NoteContentController::FocusToRestore> NoteContentController::curr
 
 QCoro::Task<bool> NoteContentController::write(NotesObjectID noteID, NoteDocument document)
 {
+    if (isDeleted(noteID))
+        co_return false; // never into a deleted note: the edits stay on screen
     m_lastWritten = document;
     auto perform = m_writes.perform;
     PendingNoteSaves::shared().writeStarted();
@@ -229,7 +255,8 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     const ReloadGeneration::Ticket ticket = m_loads.begin();
     // Leaving a note: what it holds unsaved is written first.
     if (m_loadedNoteID && !(*m_loadedNoteID == m_note->id)) {
-        if (m_isDirty) {
+        // Edits of a note deleted elsewhere have nowhere to go: the banner said so.
+        if (m_isDirty && !isDeleted(*m_loadedNoteID)) {
             const NotesObjectID leaving = *m_loadedNoteID;
             const quint64 generation = m_editGeneration;
             QCoro::Task<bool> writing = write(leaving, T::makeDocument(m_session.paragraphs()));
@@ -287,7 +314,7 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
 
 void NoteContentController::saveIfDirty()
 {
-    if (!m_loadedNoteID)
+    if (!m_loadedNoteID || isDeleted(*m_loadedNoteID))
         return;
     if (m_isDirty) {
         const NoteDocument document = T::makeDocument(m_session.paragraphs());
@@ -328,7 +355,7 @@ QCoro::Task<void> NoteContentController::saveTask(NotesObjectID noteID, NoteDocu
 
 void NoteContentController::requestSave()
 {
-    if (!m_loadedNoteID)
+    if (!m_loadedNoteID || isDeleted(*m_loadedNoteID))
         return;
     const NoteDocument document = T::makeDocument(m_session.paragraphs());
     start(requestSaveTask(*m_loadedNoteID, document, currentFocus(), m_editGeneration));
@@ -388,7 +415,7 @@ void NoteContentController::reloadDroppingEdits()
 
 void NoteContentController::appendToNote()
 {
-    if (m_appendText.isEmpty() || !m_note)
+    if (m_appendText.isEmpty() || !m_note || isDeleted(m_note->id))
         return;
     start(appendTask(m_note->id, m_appendText));
 }
@@ -437,6 +464,7 @@ void NoteContentController::toggleChecklist()
     T::Paragraphs paragraphs = m_session.paragraphs();
     paragraphs[*index] = T::togglingChecklist(paragraphs.at(*index));
     m_session.setParagraphs(paragraphs);
+    restoreFocus();
 }
 
 void NoteContentController::toggleCheckedItem()
@@ -565,6 +593,7 @@ void NoteContentController::setParagraphStyle(const QString& style)
     paragraphs[*index] = T::togglingStyle(paragraphs.at(*index), *wanted);
     m_session.setParagraphs(paragraphs);
     markEdited();
+    restoreFocus();
 }
 
 void NoteContentController::toggleBlockQuote()
@@ -575,6 +604,7 @@ void NoteContentController::toggleBlockQuote()
     T::Paragraphs paragraphs = m_session.paragraphs();
     paragraphs[*index] = T::togglingBlockQuote(paragraphs.at(*index));
     m_session.setParagraphs(paragraphs);
+    restoreFocus();
 }
 
 void NoteContentController::toggleInline(const QString& name)
@@ -584,6 +614,7 @@ void NoteContentController::toggleInline(const QString& name)
         return;
     if (m_session.toggleInlineStyle(*field))
         markEdited();
+    restoreFocus();
 }
 
 void NoteContentController::setHighlight(int emphasis)
@@ -599,6 +630,7 @@ void NoteContentController::setHighlight(int emphasis)
     paragraphs[*index].runs = T::applyingInlineStyle(paragraphs.at(*index).runs, range, T::settingEmphasis(value));
     m_session.setParagraphs(paragraphs);
     markEdited();
+    restoreFocus();
 }
 
 void NoteContentController::markEdited()
@@ -642,7 +674,7 @@ QVariantMap NoteContentController::format() const
 void NoteContentController::restoreFocus()
 {
     const auto index = focusedIndex();
-    if (!index)
+    if (!index || m_session.selection()->isActive())
         return;
     m_session.focus(m_session.paragraphs().at(*index).id, m_session.selectedRange());
 }

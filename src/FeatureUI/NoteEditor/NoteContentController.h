@@ -37,6 +37,11 @@ class NoteContentController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isDirty READ isDirty NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool externalChangeAvailable READ externalChangeAvailable NOTIFY stateChanged FINAL)
+    // The loaded note was deleted elsewhere (an undo, another window, a
+    // sync): the editor keeps what it shows but writes nothing into it.
+    Q_PROPERTY(bool noteDeleted READ isNoteDeleted NOTIFY stateChanged FINAL)
+    // Save is offered: unsaved edits of a note that still exists.
+    Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool hasContent READ hasContent NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isEditable READ isEditable NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY stateChanged FINAL)
@@ -61,6 +66,8 @@ class NoteContentController : public QObject
     Q_PROPERTY(bool isLimitedMode READ isLimitedMode NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString reminderTitle READ reminderTitle WRITE setReminderTitle NOTIFY reminderChanged FINAL)
     Q_PROPERTY(bool showReminderPrompt READ showReminderPrompt WRITE setShowReminderPrompt NOTIFY reminderChanged FINAL)
+    // The prompt's Create: a title that is not only spaces.
+    Q_PROPERTY(bool canCreateReminder READ canCreateReminder NOTIFY reminderChanged FINAL)
 
 public:
     // The writes the editor makes: the services' perform and flush, or a
@@ -87,6 +94,8 @@ public:
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] bool isDirty() const { return m_isDirty; }
     [[nodiscard]] bool externalChangeAvailable() const { return m_externalChange; }
+    [[nodiscard]] bool isNoteDeleted() const;
+    [[nodiscard]] bool canSave() const { return m_isDirty && !isNoteDeleted(); }
     [[nodiscard]] bool hasContent() const { return m_content.has_value(); }
     [[nodiscard]] const std::optional<NoteContent>& content() const { return m_content; }
     // The loaded body as a NoteDocument value (the read-only view).
@@ -100,8 +109,11 @@ public:
 
     // The notes page hands in the selected note's row: a new id loads it
     // (writing what the note being left holds unsaved); a new modification
-    // date is a change made elsewhere.
-    void setNote(const NoteSummary& note);
+    // date is a change made elsewhere. `deleted`: the row is in a deleted
+    // notes folder.
+    void setNote(const NoteSummary& note, bool deleted = false);
+    // The loaded note left the notes list: deleted elsewhere.
+    void markNoteDeleted();
     // The editor came on screen / went away.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
@@ -147,7 +159,8 @@ public:
     // own style goes back to body text.
     Q_INVOKABLE void setParagraphStyle(const QString& style);
     Q_INVOKABLE void toggleBlockQuote();
-    // Puts the caret back where formatting left it (the popover closed).
+    // Puts the caret back where a toolbar command or formatting left it (a
+    // selection across paragraphs stays as it is).
     Q_INVOKABLE void restoreFocus();
     // A picked file becomes a pending attachment after the focused paragraph
     // (or at the end); written when the note is saved.
@@ -182,6 +195,7 @@ public:
     [[nodiscard]] QString reminderTitle() const { return m_reminderTitle; }
     void setReminderTitle(const QString& title);
     [[nodiscard]] bool showReminderPrompt() const { return m_showReminderPrompt; }
+    [[nodiscard]] bool canCreateReminder() const { return !m_reminderTitle.trimmed().isEmpty() && m_note.has_value(); }
     void setShowReminderPrompt(bool show);
 
     // The tasks the controller started and has not finished (tests wait on it).
@@ -206,6 +220,8 @@ private:
     void paragraphsEdited();
     void markEdited();
     [[nodiscard]] std::optional<FocusToRestore> currentFocus() const;
+    [[nodiscard]] bool isDeleted(const NotesObjectID& noteID) const { return m_deletedNoteID && *m_deletedNoteID == noteID; }
+    void setDeletedNote(std::optional<NotesObjectID> noteID);
 
     Writes m_writes;
     NotesModelAccess& m_model;
@@ -216,6 +232,8 @@ private:
     bool m_isLoading = true;
     bool m_isDirty = false;
     bool m_externalChange = false;
+    // A note known to be deleted; nothing is written into it.
+    std::optional<NotesObjectID> m_deletedNoteID;
     QString m_appendText;
     QString m_reminderTitle;
     bool m_showReminderPrompt = false;

@@ -24,7 +24,7 @@ PixelRatioItem {
 
     Shortcut {
         sequence: "Ctrl+S"
-        enabled: root.editing && root.controller.isDirty
+        enabled: root.editing && root.controller.canSave
         onActivated: root.controller.requestSave()
     }
     // The style commands; each does nothing while no paragraph is focused.
@@ -61,6 +61,8 @@ PixelRatioItem {
     }
 
     component ToolbarCommand: NoteToolbarButton {
+        // A click leaves the keyboard focus, and the caret, in the note.
+        focusPolicy: Qt.NoFocus
         property string help
         property string accessibleName: help
         ToolTip.text: help
@@ -220,7 +222,7 @@ PixelRatioItem {
 
         Rectangle {
             objectName: "externalChangeBanner"
-            visible: root.controller.externalChangeAvailable
+            visible: root.controller.externalChangeAvailable || root.controller.noteDeleted
             width: parent.width
             height: visible ? bannerRow.implicitHeight + 2 * Theme.metrics.space(2) : 0
             color: Theme.colors.surfaceMuted
@@ -233,24 +235,28 @@ PixelRatioItem {
                 Symbol {
                     id: bannerSymbol
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "exclamationmark.triangle.fill"
+                    name: root.controller.noteDeleted ? "trash" : "exclamationmark.triangle.fill"
                     pointSize: Theme.metrics.iconSize
                     color: Theme.colors.warning
                 }
                 Text {
                     id: bannerText
+                    objectName: "externalChangeText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Note changed in Notes"
+                    text: root.controller.noteDeleted ? qsTr("This note was deleted elsewhere; changes here are not saved")
+                        : "Note changed in Notes"
                     font: Theme.typography.caption
                     color: Theme.colors.textPrimary
                 }
                 Item {
-                    width: Math.max(Theme.metrics.space(2), bannerRow.width - bannerSymbol.width - bannerText.width - reload.width - 3 * bannerRow.spacing)
+                    width: Math.max(Theme.metrics.space(2), bannerRow.width - bannerSymbol.width - bannerText.width - (reload.visible ? reload.width : 0) - 3 * bannerRow.spacing)
                     height: 1
                 }
                 SecondaryButton {
                     id: reload
                     anchors.verticalCenter: parent.verticalCenter
+                    // A deleted note has nothing to reload.
+                    visible: !root.controller.noteDeleted
                     text: "Reload"
                     onClicked: root.controller.reloadDroppingEdits()
                 }
@@ -328,6 +334,8 @@ PixelRatioItem {
                     onClicked: mediaMenu.popup(mediaButton, 0, mediaButton.height)
                     Menu {
                         id: mediaMenu
+                        objectName: "mediaMenu"
+                        onClosed: root.controller.restoreFocus()
                         MenuItem {
                             text: qsTr("Choose Photo or Video…")
                             onTriggered: {
@@ -375,6 +383,8 @@ PixelRatioItem {
                     onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                     Menu {
                         id: shareMenu
+                        objectName: "shareMenu"
+                        onClosed: root.controller.restoreFocus()
                         MenuItem {
                             text: qsTr("Copy Text")
                             onTriggered: root.controller.copyText()
@@ -395,6 +405,8 @@ PixelRatioItem {
                     // Filled as it opens, from the folders the note can move to then.
                     Menu {
                         id: moveMenu
+                        objectName: "moveMenu"
+                        onClosed: root.controller.restoreFocus()
                         onAboutToShow: {
                             while (moveMenu.count > 0)
                                 moveMenu.takeItem(0).destroy();
@@ -426,7 +438,7 @@ PixelRatioItem {
                 anchors.rightMargin: Theme.metrics.space(2)
                 y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 text: "Save"
-                enabled: root.controller.isDirty
+                enabled: root.controller.canSave
                 onClicked: root.controller.requestSave()
             }
 
@@ -554,8 +566,16 @@ PixelRatioItem {
             onToggleUnderline: root.controller.toggleInline("underline")
             onToggleStrikethrough: root.controller.toggleInline("strikethrough")
             onHighlightChosen: emphasis => root.controller.setHighlight(emphasis)
-            onStyleChosen: style => root.controller.setParagraphStyle(style)
-            onToggleBlockQuote: root.controller.toggleBlockQuote()
+            // A paragraph style is a final choice: the popover closes on it
+            // and the caret goes back; the inline toggles keep it open.
+            onStyleChosen: style => {
+                root.controller.setParagraphStyle(style);
+                formatPopover.close();
+            }
+            onToggleBlockQuote: {
+                root.controller.toggleBlockQuote();
+                formatPopover.close();
+            }
         }
     }
 
@@ -563,7 +583,10 @@ PixelRatioItem {
         id: fileDialog
         title: qsTr("Choose a File")
         fileMode: FileDialog.OpenFile
-        onAccepted: root.controller.insertFileAttachment(selectedFile)
+        onAccepted: {
+            root.controller.insertFileAttachment(selectedFile);
+            root.controller.restoreFocus();
+        }
     }
 
     Dialog {
@@ -574,7 +597,13 @@ PixelRatioItem {
         title: qsTr("Create Reminder")
         implicitWidth: 340
         standardButtons: Dialog.NoButton
-        onClosed: root.controller.showReminderPrompt = false
+        // Typing goes into the title at once: the prompt takes the focus
+        // and hands it to its field.
+        focus: true
+        onClosed: {
+            root.controller.showReminderPrompt = false;
+            root.controller.restoreFocus();
+        }
         Connections {
             target: root.controller
             function onReminderChanged() {
@@ -588,13 +617,26 @@ PixelRatioItem {
             TextField {
                 objectName: "reminderTitleField"
                 width: parent.width
+                focus: true
                 placeholderText: qsTr("Reminder title")
                 text: root.controller.reminderTitle
                 onTextEdited: root.controller.reminderTitle = text
+                // Return with no title keeps the prompt open: Create says why.
                 onAccepted: {
+                    if (!root.controller.canCreateReminder)
+                        return;
                     root.controller.createReminder();
                     reminderPrompt.close();
                 }
+            }
+            Text {
+                objectName: "reminderTitleHint"
+                width: parent.width
+                visible: !root.controller.canCreateReminder
+                text: qsTr("Type a title to create the reminder.")
+                wrapMode: Text.WordWrap
+                font: Theme.typography.caption
+                color: Theme.colors.textSecondary
             }
             Row {
                 anchors.right: parent.right
@@ -604,7 +646,9 @@ PixelRatioItem {
                     onClicked: reminderPrompt.close()
                 }
                 PrimaryButton {
+                    objectName: "reminderCreateButton"
                     text: qsTr("Create")
+                    enabled: root.controller.canCreateReminder
                     onClicked: {
                         root.controller.createReminder();
                         reminderPrompt.close();

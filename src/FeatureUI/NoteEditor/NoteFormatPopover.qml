@@ -55,6 +55,7 @@ Column {
         id: styleRow
         property string title
         property string value
+        objectName: "formatStyle_" + value
         width: root.width
         contentItem: Text {
             text: styleRow.title

@@ -97,15 +97,28 @@ QString NoteInspectorModel::previewText() const
 void NoteInspectorModel::appear()
 {
     m_onScreen = true;
+    // A note moved, deleted or edited elsewhere shows here as it is now.
+    if (!m_follower.isStarted() && m_seams.notes) {
+        m_follower.start([notes = m_seams.notes] { return notes->changes(); }, [this] { return reloadShown(); });
+    }
     if (m_noteID.isEmpty())
         return;
     QCoro::Task<void> loading = load();
     Q_UNUSED(loading);
 }
 
+QCoro::Task<void> NoteInspectorModel::reloadShown()
+{
+    if (!m_onScreen || m_noteID.isEmpty())
+        co_return;
+    QCoro::Task<void> loading = load();
+    co_await std::move(loading);
+}
+
 void NoteInspectorModel::disappear()
 {
     m_onScreen = false;
+    m_follower.stop();
     m_loads.invalidate();
 }
 

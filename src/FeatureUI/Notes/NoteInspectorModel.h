@@ -4,6 +4,7 @@
 #include "CoreModels/NoteContent.h"
 #include "CoreModels/NoteSummary.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
+#include "Providers/ChangeFollower.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -23,7 +24,8 @@ class NotesProviding;
 
 // The note inspector of the detail column: one note's summary, body and the
 // folder names, read straight from the notes provider once the inspector is
-// on screen (each failed read is an empty value), and its texts. "Open in
+// on screen and again at each change of the provider while it stays (each
+// failed read is an empty value), and its texts. "Open in
 // Notes Page" goes through the navigation model, "Open in Notes" through the
 // services. A load overtaken by a newer one publishes nothing. Main thread only.
 class NoteInspectorModel : public QObject
@@ -85,6 +87,8 @@ signals:
     void changed();
 
 private:
+    QCoro::Task<void> reloadShown();
+
     Seams m_seams;
     NavigationModel& m_navigation;
     QString m_noteID;
@@ -93,6 +97,8 @@ private:
     QHash<QString, QString> m_folderNames;
     ReloadGeneration m_loads;
     bool m_onScreen = false;
+    // Last, so it ends first: its reactions reach the members above.
+    ChangeFollower m_follower;
 };
 
 } // namespace vantle

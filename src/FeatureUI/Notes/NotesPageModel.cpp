@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace vantle {
 
 namespace {
@@ -247,6 +249,15 @@ void NotesPageModel::follow()
         m_navigation.setSelection(ItemSelection::note(objectID(*firstID)));
 }
 
+bool NotesPageModel::isInDeletedFolder(const NoteSummary& note) const
+{
+    if (!note.folderID)
+        return false;
+    const QList<NoteFolder> folders = m_model->folders();
+    return std::any_of(folders.begin(), folders.end(),
+        [&](const NoteFolder& folder) { return folder.id == *note.folderID && folder.kind == NoteFolder::Kind::recentlyDeleted; });
+}
+
 void NotesPageModel::updateEditorNote()
 {
     const QString selected = selectedNoteID();
@@ -254,16 +265,25 @@ void NotesPageModel::updateEditorNote()
     if (note) {
         const bool changed = !m_editorNoteID || !(*m_editorNoteID == note->id);
         m_editorNoteID = note->id;
-        m_editor->setNote(*note);
+        // A note in Recently Deleted shows with its banner and takes no writes.
+        m_editor->setNote(*note, isInDeletedFolder(*note));
         if (changed)
             emit editorNoteChanged();
         return;
     }
     if (!m_editorNoteID)
         return;
-    // The note left the list (deleted elsewhere, a failed read): what the
-    // editor holds unsaved is written before the placeholder replaces it.
-    m_editor->saveIfDirty();
+    if (m_model->note(m_editorNoteID->appleScriptID)) {
+        // The selection moved off a note that is still listed: its edits are written.
+        m_editor->saveIfDirty();
+    } else {
+        // The note itself went (an undo, another window, a sync): nothing is
+        // written into it. Unsaved edits stay on screen under the banner
+        // while the note is still the one selected, so the text can be copied.
+        m_editor->markNoteDeleted();
+        if (m_editor->isDirty() && selected == m_editorNoteID->appleScriptID)
+            return;
+    }
     m_editorNoteID.reset();
     emit editorNoteChanged();
 }

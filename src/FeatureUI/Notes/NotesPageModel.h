@@ -133,6 +133,7 @@ signals:
 private:
     void follow();
     void updateEditorNote();
+    [[nodiscard]] bool isInDeletedFolder(const NoteSummary& note) const;
     void run(QCoro::Task<void> task);
 
     AppServices& m_services;

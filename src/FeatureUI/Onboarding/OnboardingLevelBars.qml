@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 import Vantle.Onboarding
 
@@ -11,7 +12,9 @@ Item {
     id: root
 
     property real seconds: 0
-    readonly property bool bouncing: root.visible && !Theme.motion.reduceMotion
+    // Resting, out of sight or on a renderer that paints with the processor, as under reduce motion.
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
+    readonly property bool bouncing: root.visible && !root.still
 
     implicitWidth: 14
     implicitHeight: 12
@@ -33,7 +36,7 @@ Item {
             objectName: "levelBar" + index
             width: 3
             x: OnboardingLevelMeter.centreX(index, root.width) - width / 2
-            height: OnboardingLevelMeter.barHeight(index, root.seconds, root.height, Theme.motion.reduceMotion)
+            height: OnboardingLevelMeter.barHeight(index, root.seconds, root.height, root.still)
             y: root.height - height
             radius: 1.5
             color: Theme.colors.accent

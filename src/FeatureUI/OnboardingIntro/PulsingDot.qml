@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // The marker of the check to do next: a dot with a ring that grows from it
@@ -9,7 +10,7 @@ Item {
 
     property color color: Theme.colors.accent
     property real phase
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
 
     implicitWidth: 20
     implicitHeight: 20

@@ -14,7 +14,7 @@ OnboardingScrollSafe {
     id: root
 
     property OnboardingModel model: null
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property alias taps: hero.taps
 
     objectName: "welcomeStep"

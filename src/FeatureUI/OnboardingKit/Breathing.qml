@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // Pulses its content's scale between 1 − amplitude and 1 + amplitude, one
@@ -12,7 +13,7 @@ Item {
     property real period: 2
     default property alias content: holder.data
 
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property Item firstChild: holder.children.length > 0 ? holder.children[0] : null
     property real phaseScale: 1 - root.amplitude
 

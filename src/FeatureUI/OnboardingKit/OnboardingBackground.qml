@@ -18,6 +18,9 @@ Item {
     readonly property bool solid: Theme.materials.isSolid
     readonly property bool dark: Theme.isDark
     readonly property bool reduceMotion: Theme.motion.reduceMotion
+    // The drifting layers stand as under reduce motion while the window is
+    // out of sight or its frames are painted by the processor.
+    readonly property bool ambientRests: root.reduceMotion || AmbientMotion.rests
     readonly property bool pointerPresent: root.pointer !== null && root.pointer.present
     // Kept while the light fades out after the pointer left.
     property point lastPointer: Qt.point(0, 0)
@@ -68,7 +71,7 @@ Item {
             pink: Theme.palette.pink
             teal: Theme.palette.teal
             dark: root.dark
-            reduceMotion: root.reduceMotion
+            reduceMotion: root.ambientRests
         }
 
         OnboardingMotes {
@@ -76,7 +79,7 @@ Item {
             anchors.fill: parent
             color: root.dark ? "white" : Theme.colors.accent
             peakOpacity: root.dark ? 0.38 : 0.30
-            reduceMotion: root.reduceMotion
+            reduceMotion: root.ambientRests
             // The backdrop's own size: the surface shrinks in a small window.
             parallax: root.pointerPresent
                 ? Qt.point(2 * (root.pointer.location.x / Math.max(1, root.width) - 0.5), 2 * (root.pointer.location.y / Math.max(1, root.height) - 0.5))

@@ -124,6 +124,7 @@ void OnboardingMotes::rebuild()
     for (int seed = 0; seed < MoteField::kCount; ++seed)
         m_motes.append(MoteField::mote(seed, m_laidOut, m_peakOpacity));
     m_elapsed = 0;
+    m_drawnAt = 0;
     ++m_builds;
     emit built();
     // The animations run only while they can be seen.
@@ -135,6 +136,12 @@ void OnboardingMotes::rebuild()
 void OnboardingMotes::advance(double seconds)
 {
     m_elapsed = seconds;
+    // The fastest mote rises about 22 points a second: redrawn 30 times a
+    // second it moves under a point a frame, and the window is spared every
+    // other frame of a 60 Hz display.
+    if (seconds >= m_drawnAt && seconds - m_drawnAt < kFrameInterval)
+        return;
+    m_drawnAt = seconds;
     update();
 }
 

@@ -12,8 +12,9 @@ namespace vantle {
 
 // The backdrop's forty motes, drawn as one vertex-coloured node. Their
 // endless rise, sway and twinkle run on Qt's animation clock (so a stepped
-// clock moves them); a change of colour, peak opacity, reduce motion or size
-// lays them out again and restarts every animation from its seed offsets.
+// clock moves them), drawn at most 30 times a second; a change of colour,
+// peak opacity, reduce motion or size lays them out again and restarts
+// every animation from its seed offsets.
 // `parallax` (−1 … 1 per axis) only shifts them. Takes no input.
 class OnboardingMotes : public QQuickItem
 {
@@ -69,7 +70,11 @@ private:
     QPointF m_parallax;
     QSizeF m_laidOut;
     QList<MoteField::Mote> m_motes;
+    static constexpr double kFrameInterval = 1.0 / 30;
+
     double m_elapsed = 0;
+    // The elapsed time last drawn.
+    double m_drawnAt = 0;
     int m_builds = 0;
     Clock* m_clock = nullptr;
 };

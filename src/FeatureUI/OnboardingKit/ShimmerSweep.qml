@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.OnboardingKit
 
 // A band of light crossing the item in a burst of 0.88 s at the start of
@@ -18,7 +19,7 @@ Item {
         period: 4
         activeFraction: 0.22
         frameRate: 30
-        running: root.visible
+        running: root.visible && !AmbientMotion.rests
     }
 
     Rectangle {
@@ -28,7 +29,7 @@ Item {
         width: root.frame.width
         height: root.height
         rotation: 18
-        opacity: root.frame.active ? 1 : 0
+        opacity: root.frame.active && !AmbientMotion.rests ? 1 : 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0) }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // Turns its content clockwise at one turn per `period` seconds, without
@@ -10,7 +11,7 @@ Item {
     property real period: 4
     default property alias content: holder.data
 
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property Item firstChild: holder.children.length > 0 ? holder.children[0] : null
     property real angle: 0
 

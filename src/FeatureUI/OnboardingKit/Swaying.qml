@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // Swings its content between (−x, −y) and (x, y) points, there and back in
@@ -13,7 +14,7 @@ Item {
     property real period: 2
     default property alias content: holder.data
 
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property Item firstChild: holder.children.length > 0 ? holder.children[0] : null
     property real phase: -1
 

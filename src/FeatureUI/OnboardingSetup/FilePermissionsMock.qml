@@ -14,7 +14,7 @@ Item {
     id: root
 
     property bool isGranted: false
-    readonly property bool animates: !root.isGranted && !Theme.motion.reduceMotion
+    readonly property bool animates: !root.isGranted && !Theme.motion.reduceMotion && !AmbientMotion.rests
     readonly property var sections: ["Basic", "Permissions", "Open With"]
     readonly property var cycle: SetupLook.mockCycle(pointerTicks.time)
     readonly property bool ownerOn: root.animates ? switchTicks.switchOn : true

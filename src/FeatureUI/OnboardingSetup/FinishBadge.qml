@@ -16,7 +16,7 @@ Item {
     id: root
 
     readonly property var hues: ["purple", "indigo", "blue", "teal", "green", "yellow", "orange", "red", "pink", "purple"]
-    readonly property bool still: Theme.motion.reduceMotion
+    readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property double t: root.still ? 0 : ticks.time
 
     implicitWidth: 170

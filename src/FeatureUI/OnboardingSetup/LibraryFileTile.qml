@@ -75,7 +75,7 @@ Item {
             color: Theme.colors.accent
             // A wiggle every 2.5 s invites the drag; still under reduce motion.
             SequentialAnimation on rotation {
-                running: !Theme.motion.reduceMotion && hand.visible
+                running: !Theme.motion.reduceMotion && !AmbientMotion.rests && hand.visible
                 loops: Animation.Infinite
                 NumberAnimation { to: -14; duration: 90; easing.type: Easing.OutQuad }
                 NumberAnimation { to: 12; duration: 140; easing.type: Easing.InOutQuad }

@@ -53,7 +53,7 @@ HoverTilt {
                             period: 1
                             activeFraction: 1
                             frameRate: 60
-                            running: root.isWaiting && !Theme.motion.reduceMotion && root.visible
+                            running: root.isWaiting && !Theme.motion.reduceMotion && !AmbientMotion.rests && root.visible
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter

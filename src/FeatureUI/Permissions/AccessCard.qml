@@ -321,7 +321,7 @@ Item {
     // The idle float: 0 at rest (−2°), 1 at the top (+2°, 4 up), 1.6 s each way.
     property real floatPhase
     SequentialAnimation on floatPhase {
-        running: root.floatUp && root.animates
+        running: root.floatUp && root.animates && !AmbientMotion.rests
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 1600; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0; duration: 1600; easing.type: Easing.InOutQuad }

@@ -18,7 +18,7 @@ Item {
         { "name": "Notes", "hue": "yellow", "symbol": "note.text", "packetSymbol": "note.text", "previewLines": [70, 96] },
         { "name": "Reminders", "hue": "blue", "symbol": "checklist", "packetSymbol": "checklist", "previewLines": [100, 64] }
     ]
-    readonly property bool animated: !Theme.motion.reduceMotion
+    readonly property bool animated: !Theme.motion.reduceMotion && !AmbientMotion.rests
     readonly property real panelWidth: Math.min(230, Math.max(176, 0.32 * root.width))
     readonly property real panelX: root.width - 20 - root.panelWidth
     readonly property alias lanes: lanes

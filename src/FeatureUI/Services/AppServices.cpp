@@ -417,9 +417,9 @@ QCoro::Task<int> AppServices::performGroup(QList<Action> actions, QString summar
     co_return succeeded;
 }
 
-void AppServices::undone()
+void AppServices::undone(bool asNewItem)
 {
-    showToast(kUndone);
+    showToast(asNewItem ? kUndone + QStringLiteral(" \u00B7 restored as a new item, as another has its identity now") : kUndone);
     emitUsage(UsageEvent::actionUndone());
 }
 
@@ -442,7 +442,7 @@ QCoro::Task<void> AppServices::undo(qint64 entryID)
     if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
-        undone();
+        undone(m_executor->restoredAsNewItem(entryID));
 }
 
 QCoro::Task<void> AppServices::undoGroup(QString groupID)
@@ -490,7 +490,10 @@ QCoro::Task<void> AppServices::undoLast()
     const std::optional<ActivityEntry>& entry = *undoing;
     if (!entry)
         co_return;
-    showToast(QStringLiteral("Undid: ") + entry->summary.value_or(entry->actionType));
+    QString message = QStringLiteral("Undid: ") + entry->summary.value_or(entry->actionType);
+    if (entry->id && m_executor->restoredAsNewItem(*entry->id))
+        message += QStringLiteral(" \u00B7 restored as a new item, as another has its identity now");
+    showToast(message);
     emitUsage(UsageEvent::actionUndone());
 }
 
@@ -508,7 +511,7 @@ QCoro::Task<void> AppServices::confirmPendingUndo()
     if (const std::exception_ptr error = undoing.error)
         showToast(kCouldNotUndo + describe(error), std::nullopt, true);
     else
-        undone();
+        undone(m_executor->restoredAsNewItem(entryID));
 }
 
 } // namespace vantle

@@ -203,7 +203,8 @@ private:
     void showToast(QString message, std::optional<ToastUndo> undo = std::nullopt, bool isError = false);
     // Parks a conflict or shows "Couldn't undo: ".
     void undoFailed(const std::exception_ptr& error);
-    void undone();
+    // `asNewItem`: a deleted item came back under a new identity.
+    void undone(bool asNewItem = false);
 
     std::shared_ptr<CalendarProviding> m_calendar;
     std::shared_ptr<RemindersProviding> m_reminders;

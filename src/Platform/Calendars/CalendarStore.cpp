@@ -196,6 +196,47 @@ QCoro::Task<StoreEvent> CalendarStore::restoreOccurrence(StoreEventRef ref)
     co_return result;
 }
 
+QCoro::Task<StoreEvent> CalendarStore::revertOccurrence(StoreEventRef ref)
+{
+    auto pending = onQueue([=, this] { return m_engine->revertOccurrence(ref); });
+    auto result = co_await pending;
+    m_watcher.trigger();
+    co_return result;
+}
+
+QCoro::Task<StoreEvent> CalendarStore::rejoinSeries(StoreEventRef first, StoreEventRef second)
+{
+    auto pending = onQueue([=, this] { return m_engine->rejoinSeries(first, second); });
+    auto result = co_await pending;
+    m_watcher.trigger();
+    co_return result;
+}
+
+QCoro::Task<StoreEvent> CalendarStore::restoreDeletedEvent(StoreEventRef ref)
+{
+    auto pending = onQueue([=, this] { return m_engine->restoreDeletedEvent(ref); });
+    auto result = co_await pending;
+    m_watcher.trigger();
+    co_return result;
+}
+
+QCoro::Task<StoreReminder> CalendarStore::restoreDeletedReminder(QString identifier)
+{
+    auto pending = onQueue([=, this] { return m_engine->restoreDeletedReminder(identifier); });
+    auto result = co_await pending;
+    m_watcher.trigger();
+    co_return result;
+}
+
+QCoro::Task<CalendarCollection> CalendarStore::restoreDeletedCollection(QString id)
+{
+    auto pending = onQueue([=, this] { return m_engine->restoreDeletedCollection(id); });
+    auto result = co_await pending;
+    m_watcher.refresh();
+    m_watcher.trigger();
+    co_return result;
+}
+
 QCoro::Task<QList<StoreReminder>> CalendarStore::reminders(StoreReminderQuery query)
 {
     auto pending = onQueue([=, this] { return m_engine->reminders(query); });

@@ -99,6 +99,17 @@ public:
     QCoro::Task<void> deleteEvent(StoreEventRef ref, StoreSpan span);
     // Brings back an occurrence deleteEvent(thisEvent) removed from its series.
     QCoro::Task<StoreEvent> restoreOccurrence(StoreEventRef ref);
+    // Takes back a change made to the one occurrence alone: its override goes.
+    QCoro::Task<StoreEvent> revertOccurrence(StoreEventRef ref);
+    // Takes back a split of a series into `first` and `second`.
+    QCoro::Task<StoreEvent> rejoinSeries(StoreEventRef first, StoreEventRef second);
+    // Deleted items and collections come back under their own identity, as
+    // their files were (kept aside in the store's own state while the undo
+    // is possible). notFound when nothing was kept; CalendarStoreError
+    // `taken` when the identity is in use by now.
+    QCoro::Task<StoreEvent> restoreDeletedEvent(StoreEventRef ref);
+    QCoro::Task<StoreReminder> restoreDeletedReminder(QString identifier);
+    QCoro::Task<CalendarCollection> restoreDeletedCollection(QString id);
 
     QCoro::Task<QList<StoreReminder>> reminders(StoreReminderQuery query);
     QCoro::Task<std::optional<StoreReminder>> reminder(QString identifier);

@@ -9,6 +9,7 @@
 #include "Platform/Calendars/StoreReminderDraft.h"
 #include "Platform/Calendars/StoreReminderExtras.h"
 #include "Platform/Calendars/StoreReminderQuery.h"
+#include "Platform/Calendars/UndoShelf_p.h"
 #include "Platform/DefaultsKey.h"
 #include "Platform/Watching/ChangeJournal.h"
 
@@ -76,6 +77,18 @@ public:
     // the series yields it again; returns it. notFound when the series or
     // its exclusion is gone.
     StoreEvent restoreOccurrence(const StoreEventRef& ref);
+    // Takes back a change made to one occurrence alone: its override goes,
+    // and the rule yields it as it makes it. notFound when the item is gone.
+    StoreEvent revertOccurrence(const StoreEventRef& ref);
+    // Takes back a split (an edit of this and future events from a later
+    // occurrence): the first series repeats as it did, with the overrides
+    // and exclusions it had from the cut on, and the second series' files
+    // go. notFound when nothing of the split was kept.
+    StoreEvent rejoinSeries(const StoreEventRef& first, const StoreEventRef& second);
+    // Takes back a deleteEvent: the file as it was comes back under its own
+    // UID and name (a series ended at `ref` gets its rest back). notFound
+    // when nothing was kept; `taken` when another item has the UID by now.
+    StoreEvent restoreDeletedEvent(const StoreEventRef& ref);
 
     [[nodiscard]] QList<StoreReminder> reminders(const StoreReminderQuery& query);
     [[nodiscard]] std::optional<StoreReminder> reminder(const QString& identifier);
@@ -83,6 +96,12 @@ public:
     StoreReminder updateReminder(const QString& identifier, const StoreReminderDraft& draft);
     StoreReminder setCompleted(const QString& identifier, bool completed);
     void deleteReminder(const QString& identifier);
+    // As restoreDeletedEvent, for a reminder.
+    StoreReminder restoreDeletedReminder(const QString& identifier);
+    // Takes back a deleteCollection: the folder comes back under its own
+    // name with every file it held. notFound when nothing was kept; `taken`
+    // when a collection has that identifier by now.
+    CalendarCollection restoreDeletedCollection(const QString& id);
 
     [[nodiscard]] QHash<QString, StoreReminderExtras> extras(const QStringList& identifiers);
     [[nodiscard]] QStringList subtaskIdentifiers(const QString& identifier);
@@ -209,6 +228,14 @@ private:
     [[nodiscard]] Located writableReminder(const QString& identifier);
     void editReminder(const Located& located, const std::function<void(ical::ICalItem&)>& edit);
     [[nodiscard]] QDateTime now() const;
+    // The shelf of what changes took out, swept once per run on first use.
+    [[nodiscard]] UndoShelf& shelf();
+    // Keeps the located item's file as it is now on the shelf.
+    void keepAside(const QString& key, const Located& located, const std::optional<QDateTime>& cut);
+    // Keeps a collection's folder as it is now, every file in it, on the shelf.
+    void keepFolderAside(const CalendarCollection& collection);
+    // Writes a kept item's file back; refuses when its UID is in use.
+    [[nodiscard]] Located restoreKept(const QString& identifier, StoreEntity entity);
 
     UserDefaults& m_defaults;
     AccessConsent& m_consent;
@@ -224,6 +251,7 @@ private:
     QSet<QString> m_swept; // roots already cleared of our leftovers
     std::unique_ptr<ChangeJournal> m_journal;
     QSet<QString> m_walked; // watched folders walked whole since their watch began
+    std::unique_ptr<UndoShelf> m_shelf;
 };
 
 } // namespace vantle

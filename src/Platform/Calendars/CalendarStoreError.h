@@ -18,6 +18,7 @@ public:
         readOnly, // the collection does not allow changes
         invalid, // the request names an unknown collection or cannot be honoured
         io, // the file system refused
+        taken, // what was to come back under its identity finds it in use
     };
 
     CalendarStoreError(Kind kind, QString description);

@@ -1347,6 +1347,47 @@ void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& loca
     }
 }
 
+bool ICalItem::dropOverride(const QDateTime& occurrence, const QTimeZone& local)
+{
+    const TimeContext ctx = context(local);
+    bool dropped = false;
+    for (icalcomponent* o : overrides()) {
+        if (recurrenceId(o, ctx) == occurrence) {
+            icalcomponent_remove_component(m_calendar.get(), o);
+            icalcomponent_free(o);
+            dropped = true;
+        }
+    }
+    return dropped;
+}
+
+void ICalItem::untruncate(const ICalItem& before, const QDateTime& occurrence, const QTimeZone& local)
+{
+    replaceRecurrence(before.cloneRecurrence());
+    const TimeContext ctx = context(local);
+    const TimeContext beforeCtx = before.context(local);
+    icalcomponent* main = master();
+    QSet<qint64> excluded;
+    for (icalproperty* p : properties(main, ICAL_EXDATE_PROPERTY))
+        excluded.insert(ctx.instant(propertyTime(p)).toSecsSinceEpoch());
+    for (icalproperty* p : properties(before.master(), ICAL_EXDATE_PROPERTY)) {
+        const QDateTime at = beforeCtx.instant(propertyTime(p));
+        if (at.isValid() && at >= occurrence && !excluded.contains(at.toSecsSinceEpoch()))
+            icalcomponent_add_property(main, icalproperty_new_clone(p));
+    }
+    QSet<qint64> overridden;
+    for (icalcomponent* o : overrides())
+        overridden.insert(recurrenceId(o, ctx).toSecsSinceEpoch());
+    for (icalcomponent* o : before.overrides()) {
+        const QDateTime id = before.recurrenceId(o, beforeCtx);
+        if (id >= occurrence && !overridden.contains(id.toSecsSinceEpoch())) {
+            icalcomponent* copy = icalcomponent_new_clone(o);
+            icalcomponent_set_uid(copy, m_uid.toUtf8().constData());
+            icalcomponent_add_component(m_calendar.get(), copy);
+        }
+    }
+}
+
 QList<icalproperty*> ICalItem::cloneRecurrence() const
 {
     QList<icalproperty*> result;

@@ -130,6 +130,13 @@ public:
     // Ends the series before `occurrence`: UNTIL on every rule, and drops the
     // RDATEs, EXDATEs and overrides from then on.
     void truncateBefore(const QDateTime& occurrence, const QTimeZone& local);
+    // Drops the override of the occurrence originally at `occurrence`, so the
+    // rule yields it as it makes it; false when it had none.
+    bool dropOverride(const QDateTime& occurrence, const QTimeZone& local);
+    // Takes back a truncateBefore(occurrence): the rules, RDATEs, EXDATEs and
+    // overrides of `before` (the item as it was) from then on come back;
+    // what was changed before the cut since stays as it is now.
+    void untruncate(const ICalItem& before, const QDateTime& occurrence, const QTimeZone& local);
     // Instances of the master's rules before `occurrence` (for COUNT rules).
     [[nodiscard]] int instancesBefore(const QDateTime& occurrence, const QTimeZone& local) const;
     // The master's RRULE/EXRULE/RDATE properties, cloned.

@@ -67,13 +67,15 @@ TestCase {
         fixture.reset();
     }
 
-    function test_indicatorUntilThereIsAnEvent() {
+    function test_aMissingEventShowsNotFoundWithClose() {
         const view = show({ key: "no-such-event" });
-        wait(50);
-        verify(child(view, "inspectorLoading").visible);
+        tryVerify(() => view.inspector.isMissing);
+        verify(child(view, "inspectorNotFound").visible);
+        verify(!child(view, "inspectorLoading").visible, "no endless spinner");
         verify(!child(view, "inspectorSections").visible);
-        // No header, so nothing to delete.
+        // No header, so nothing to delete; Close is there.
         compare(visibleNamed(view, "deleteButton"), 0);
+        verify(child(view, "inspectorNotFoundClose").visible);
     }
 
     function test_headerButtons() {

@@ -79,6 +79,7 @@ T.ComboBox {
         }
 
         background: Item {
+            PopupInputShield {}
             ShadowRect {
                 anchors.fill: parent
                 radius: control.theme.metrics.cornerRadiusMedium

@@ -41,6 +41,8 @@ T.Menu {
     background: Item {
         implicitWidth: 220
         implicitHeight: control.theme.metrics.rowHeight
+        // The padding above and below the rows is the menu's too.
+        PopupInputShield {}
         ShadowRect {
             anchors.fill: parent
             radius: control.theme.metrics.cornerRadiusMedium

@@ -3,7 +3,7 @@ import Vantle.Design
 import Vantle.EventInspector
 import Vantle.Scenes.EventInspector
 
-// The event inspector (loading) over the mock calendar.
+// The event inspector on an event the mock calendar does not have: not found.
 CanvasBackground {
     implicitWidth: 468
     implicitHeight: 680
