@@ -3,6 +3,7 @@
 #include "FeatureUI/Settings/AppIcon.h"
 
 #include "App/TaskbarEntry.h"
+#include "CoreModels/EnumTraits.h"
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Celebrations/CelebrationVoices.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
@@ -71,6 +72,8 @@ AppDelegate::AppDelegate(
     if (!loginItem)
         loginItem = std::make_shared<AutostartLoginItem>(AutostartLoginItem::defaultProgram());
     m_generalSettings = std::make_unique<GeneralSettingsStore>(defaults, std::move(loginItem));
+    // The switch governs the open window too, not only the next one shown.
+    connect(m_generalSettings.get(), &GeneralSettingsStore::showDockIconChanged, this, &AppDelegate::updateActivationPolicy);
     step("generalSettings");
     m_notchSettings = std::make_unique<NotchSettingsStore>(defaults);
     step("notchSettings");
@@ -90,6 +93,13 @@ AppDelegate::AppDelegate(
     m_agenda = std::make_unique<AgendaModel>(m_services->calendar(), m_services->reminders(), CalendarHelper::current());
     // The system's zone is read again at each day check (at least once a minute).
     m_agenda->setZoneSource([] { return QTimeZone::systemTimeZone(); });
+    // What the notch's day shows, for the record of a run.
+    const auto logAgenda = [agenda = m_agenda.get()] {
+        qCDebug(lcDelegate, "Agenda: calendar access %s, %d events today", qUtf8Printable(rawValue(agenda->calendarAccess())),
+            int(agenda->events().size()));
+    };
+    connect(m_agenda.get(), &AgendaModel::calendarAccessChanged, this, logAgenda);
+    connect(m_agenda.get(), &AgendaModel::eventsChanged, this, logAgenda);
     m_navigation = std::make_unique<NavigationModel>();
     m_scene = std::make_unique<MainWindowSceneModel>(*m_navigation, defaults, *this);
     step("navigation");

@@ -392,6 +392,10 @@ int run(int argc, char* argv[], const CommandLine& launch)
             }
             return assigned;
         });
+        delegate->onboarding().setHotkeyText([registry] {
+            const std::optional<GlobalShortcut> notchKeys = registry->shortcut(vantle::toggleNotch);
+            return notchKeys ? notchKeys->displayText() : QString();
+        });
         if (HotkeyRouter* router = desktop->hotkeys()) {
             QObject::connect(&instance, &SingleInstance::actionActivated, router, [router](const QString&) {
                 qCInfo(lcApp, "Toggle notch requested by another start");

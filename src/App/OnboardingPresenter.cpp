@@ -84,6 +84,11 @@ void OnboardingPresenter::setAssignedHotkeyCount(std::function<int()> count)
     m_environment.assignedHotkeyCount = std::move(count);
 }
 
+void OnboardingPresenter::setHotkeyText(std::function<QString()> text)
+{
+    m_environment.hotkeyText = std::move(text);
+}
+
 void OnboardingPresenter::setShortcutText(std::function<QString(const QString&)> shortcutText)
 {
     m_environment.shortcutText = std::move(shortcutText);
@@ -117,6 +122,7 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
     handlers.skip = end;
     handlers.assignedHotkeyCount
         = [self] { return self && self->m_environment.assignedHotkeyCount ? self->m_environment.assignedHotkeyCount() : 0; };
+    handlers.hotkeyText = [self] { return self && self->m_environment.hotkeyText ? self->m_environment.hotkeyText() : QString(); };
     // Without a notch window (no X11) nothing can open it.
     handlers.canOpenNotch = [self] { return self && self->m_environment.openNotch; };
     handlers.shortcutText

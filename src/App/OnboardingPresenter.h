@@ -42,6 +42,8 @@ public:
         std::function<void()> openNotch;
         // How many of the application's hotkeys have a shortcut.
         std::function<int()> assignedHotkeyCount;
+        // The notch hotkey's keys as people read them; empty while none is set.
+        std::function<QString()> hotkeyText;
         // A menu command's shortcut text by id.
         std::function<QString(const QString&)> shortcutText;
         // The wakes, clock and soundtrack of each new model.
@@ -60,6 +62,7 @@ public:
     // The notch and the shortcut registry join once the desktop integration exists.
     void setOpenNotch(std::function<void()> openNotch);
     void setAssignedHotkeyCount(std::function<int()> count);
+    void setHotkeyText(std::function<QString()> text);
     void setShortcutText(std::function<QString(const QString&)> shortcutText);
 
     [[nodiscard]] bool isPresented() const { return m_model != nullptr; }

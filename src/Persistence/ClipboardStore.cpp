@@ -77,6 +77,15 @@ QCoro::Task<QList<ClipboardItem>> ClipboardStore::items()
     co_return co_await std::move(pending2);
 }
 
+QCoro::Task<bool> ClipboardStore::holds(QString contentHash)
+{
+    const auto pool = m_writer;
+    auto reading = pool->asyncRead([contentHash](DatabaseConnection& db) {
+        return db.queryOne(QStringLiteral("SELECT 1 FROM clipboard_items WHERE content_hash = ?"), { contentHash }).has_value();
+    });
+    co_return co_await std::move(reading);
+}
+
 QCoro::Task<std::optional<ClipboardPayload>> ClipboardStore::payload(qint64 id)
 {
     const auto pool = m_writer;

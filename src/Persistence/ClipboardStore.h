@@ -34,6 +34,8 @@ public:
     QCoro::Task<qint64> record(ClipboardCapture capture, QDateTime at);
     // Newest copy first; pinned clips are arranged by the caller.
     QCoro::Task<QList<ClipboardItem>> items();
+    // Whether a row holds this content hash.
+    QCoro::Task<bool> holds(QString contentHash);
     QCoro::Task<std::optional<ClipboardPayload>> payload(qint64 id);
     QCoro::Task<QList<ClipboardLinkToPreview>> linksAwaitingPreview();
     QCoro::Task<void> setLinkPreview(std::optional<QByteArray> thumbnail, qint64 id, QDateTime at);

@@ -266,6 +266,12 @@ EventStoreActor::EventStoreActor(CalendarStore& store, QTimeZone localZone, QObj
     m_pause.setInterval(kChangePause);
     connect(&m_pause, &QTimer::timeout, this, &EventStoreActor::pauseEnded);
     connect(&m_store, &CalendarStore::changed, this, [this] { storeChanged(); });
+    // A decision recorded elsewhere (the tour asks the consent store itself)
+    // reaches every follower as one made here would.
+    connect(&m_store, &CalendarStore::accessChanged, this, [this](StoreEntity kind) {
+        accessChanged(kind == StoreEntity::events ? CalendarEntity::event : CalendarEntity::reminder,
+            m_store.accessStatus(kind) == ConsentStatus::granted);
+    });
 }
 
 EventStoreActor::~EventStoreActor() = default;
@@ -320,6 +326,11 @@ void EventStoreActor::accessRevoked(CalendarEntity entity)
 
 void EventStoreActor::accessChanged(CalendarEntity entity, bool granted)
 {
+    // A request made here is heard twice, from the request and from the
+    // consent store it wrote to, in either order: it is announced once.
+    const auto known = m_knownAccess.constFind(entity);
+    const bool announced = known != m_knownAccess.constEnd() && *known == granted;
+    m_knownAccess.insert(entity, granted);
     {
         std::lock_guard lock(gGrantedMutex);
         if (granted)
@@ -329,7 +340,8 @@ void EventStoreActor::accessChanged(CalendarEntity entity, bool granted)
     }
     // The store keeps nothing read under the old access, so there is nothing
     // to drop; every stream hears of the change at once.
-    m_broadcaster.emitChange();
+    if (!announced)
+        m_broadcaster.emitChange();
 }
 
 void EventStoreActor::resetGrantedThisLaunch()

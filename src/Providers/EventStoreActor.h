@@ -17,6 +17,7 @@
 #include "Providers/ChangeBroadcaster.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -155,6 +156,8 @@ private:
     QTimeZone m_zone;
     ChangeBroadcaster m_broadcaster;
     QTimer m_pause;
+    // The access each entity was last announced with (see accessChanged).
+    QHash<CalendarEntity, bool> m_knownAccess;
     int m_queuedNotices = 0;
 };
 

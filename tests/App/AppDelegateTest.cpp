@@ -94,12 +94,12 @@ TEST(AppDelegateStart, TheMainWindowDrivesTheTaskbarRule)
     EXPECT_EQ(delegate.navigation().section(), SidebarSection::notes);
     EXPECT_EQ(delegate.mainWindowOpenCount(), 1);
 
-    // The setting alone changes nothing until the next moment the rule runs.
+    // The setting applies at once, to the window that is open.
     delegate.generalSettings().setShowDockIcon(false);
-    EXPECT_EQ(applied, QList<DockPolicy> { DockPolicy::regular });
+    EXPECT_EQ(applied, (QList<DockPolicy> { DockPolicy::regular, DockPolicy::accessory }));
     window.hide();
     delegate.setOnboardingVisible(true);
-    EXPECT_EQ(applied, (QList<DockPolicy> { DockPolicy::regular, DockPolicy::accessory, DockPolicy::accessory }));
+    EXPECT_EQ(applied.last(), DockPolicy::accessory);
     delegate.generalSettings().setShowDockIcon(true);
     delegate.setOnboardingVisible(true);
     EXPECT_EQ(applied.last(), DockPolicy::regular); // onboarding counts without a window

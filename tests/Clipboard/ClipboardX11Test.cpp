@@ -220,6 +220,72 @@ TEST_F(ClipboardActiveWindowX11Test, TextOfferedBesideAMarkerLandsNothing)
     EXPECT_EQ(history->items().first().text, QStringLiteral("hunter2"));
 }
 
+// What the clipboard holds when the history starts was copied while nobody
+// watched, so the window in front says nothing of where it came from: the
+// program that owns it decides, and content nobody can be named for stays out.
+TEST_F(ClipboardActiveWindowX11Test, AtStartTheClipboardsOwnerDecides)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    defaults.setString(ClipboardHistory::excludedAppsKey(), QStringLiteral("org.example.Vault"));
+    const auto restart = [&] {
+        history = std::make_unique<ClipboardHistory>(store, source, defaults, nullptr,
+            ActiveApplication::system(std::make_shared<DesktopAppCatalog>(QStringList { data.filePath(QStringLiteral("applications")) })),
+            Clock::system());
+        return started();
+    };
+    // The window in front is ours, as at a launch.
+    QWindow front;
+    front.resize(200, 100);
+    front.show();
+    const auto inFront = [](QWindow& window) {
+        return spinUntil(
+            [&] {
+                window.requestActivate();
+                return window.isActive();
+            },
+            8000);
+    };
+    {
+        OfferHelper vault;
+        ASSERT_TRUE(vault.start(QStringLiteral("Vault"), { QStringLiteral("text/plain") }, QStringLiteral("vault secret")));
+        spinFor(300);
+        ASSERT_TRUE(inFront(front));
+        ASSERT_TRUE(restart());
+        spinFor(1200);
+        EXPECT_TRUE(awaitTask(store->items()).isEmpty()) << "an excluded owner's clip is not kept";
+    }
+
+    // Copied while nothing watched.
+    history.reset();
+    OfferHelper editor;
+    ASSERT_TRUE(editor.start(QStringLiteral("Editor"), { QStringLiteral("text/plain") }, QStringLiteral("kept from before")));
+    spinFor(300);
+    ASSERT_TRUE(inFront(front));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 1; }, 8000));
+    const ClipboardItem kept = history->items().first();
+    EXPECT_EQ(kept.text, QStringLiteral("kept from before"));
+    EXPECT_EQ(kept.sourceBundleID, QStringLiteral("org.example.Editor")) << "named for its owner, not the window in front";
+
+    // Still there at the next start: it keeps the time it was copied at.
+    spinFor(1100);
+    ASSERT_TRUE(restart());
+    spinFor(1200);
+    const QList<ClipboardItem> again = awaitTask(store->items());
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again.first().copiedAt, kept.copiedAt);
+    editor.stop();
+
+    // Copied while Vantle was not running, by xclip: its window belongs to no
+    // program anyone can name.
+    history.reset();
+    ASSERT_TRUE(xclipOffer("from nowhere", QStringLiteral("UTF8_STRING")));
+    spinFor(300); // its change notice is in before the start
+    ASSERT_TRUE(restart());
+    spinFor(1200);
+    EXPECT_EQ(awaitTask(store->items()).size(), 1);
+}
+
 TEST_F(ClipboardX11Test, CopyOffersItsTypesAndIsNotCapturedAgain)
 {
     history.start();

@@ -152,3 +152,47 @@ TEST(OnboardingChapters, SegmentsFillAndReach)
     OnboardingChapters::open(model.get(), 7);
     EXPECT_EQ(model->step(), S::notch);
 }
+
+// The step the tour moved on to by itself takes no press for a moment: not
+// one begun on the step before, not one made at once; a key or the pointer
+// moving away ends the wait for what comes after.
+TEST(OnboardingFooter, TheStepReachedByTheAdvanceWaitsBeforeItTakesAPress)
+{
+    OnboardingRig rig;
+    auto model = rig.model(S::calendars);
+    OnboardingFooterModel footer;
+    footer.setModel(model.get());
+    model->pointerMoved(900, 650);
+    EXPECT_EQ(footer.pressPrimary(true), QStringLiteral("grant"));
+    ASSERT_TRUE(spinUntil([&] { return footer.primaryTitle() == QStringLiteral("Continue"); }));
+    footer.pressBegan(); // pressed on Continue; the tour moves on before the release
+    rig.wakes->advance(OnboardingModel::kAdvanceDelay.count());
+    ASSERT_EQ(model->step(), S::reminders);
+    EXPECT_TRUE(model->isInputGuarded());
+    EXPECT_EQ(footer.pressPrimary(), QString()) << "the press began under the step before";
+    footer.pressBegan();
+    EXPECT_EQ(footer.pressPrimary(), QString()) << "a press right at the advance";
+    footer.pressSkip(true);
+    EXPECT_EQ(model->step(), S::reminders) << "nor a key";
+    model->pointerMoved(903, 652); // a tremble is no move
+    EXPECT_TRUE(model->isInputGuarded());
+    rig.wakes->advance(OnboardingModel::kAdvanceGuard.count());
+    EXPECT_FALSE(model->isInputGuarded());
+    EXPECT_EQ(rig.probe->requests, 1);
+    footer.pressBegan();
+    EXPECT_EQ(footer.pressPrimary(), QStringLiteral("grant"));
+    EXPECT_TRUE(spinUntil([&] { return rig.probe->requests == 2; }));
+
+    // Moving away ends the guard before its time.
+    auto again = rig.model(S::calendars);
+    footer.setModel(again.get());
+    again->grant(Permission::calendars);
+    ASSERT_TRUE(spinUntil([&] { return !again->requesting(); }));
+    rig.wakes->advance(OnboardingModel::kAdvanceDelay.count());
+    ASSERT_TRUE(again->isInputGuarded());
+    again->pointerMoved(100, 100);
+    again->pointerMoved(140, 100);
+    EXPECT_FALSE(again->isInputGuarded());
+    footer.pressBegan();
+    EXPECT_EQ(footer.pressPrimary(), QStringLiteral("next"));
+}

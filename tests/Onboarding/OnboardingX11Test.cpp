@@ -3,6 +3,9 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -183,4 +186,64 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
         EXPECT_TRUE(reaches(*app, QString::fromLatin1(c.first), before + 1)) << c.chapter << "\n" << app->output().toStdString();
         test::spinFor(700);
     }
+}
+
+// The calendars step granted by Return moves on by itself, and the next
+// step's "Allow Access" stands where "Continue" was: a click at that moment
+// was meant for Continue and grants nothing, while one made after the
+// pointer moved does. The grant made in the tour reaches the notch's day at
+// once.
+TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
+{
+    TourApp tour;
+    ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
+    const QString configDir = tour.root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle"));
+    ASSERT_TRUE(QDir().mkpath(configDir));
+    UserDefaults(configDir + QStringLiteral("/preferences.json"))
+        .setString(QStringLiteral("onboarding.resumeStep"), QStringLiteral("calendars"));
+    // One event at noon today in a calendar folder the store will read once allowed to.
+    const QString calendar = tour.root.filePath(QStringLiteral("XDG_DATA_HOME/calendars/work"));
+    ASSERT_TRUE(QDir().mkpath(calendar));
+    QFile ics(calendar + QStringLiteral("/lunch.ics"));
+    ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    ics.write(QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantle tests//EN\r\nBEGIN:VEVENT\r\nUID:lunch-1\r\n"
+                             "DTSTAMP:20260101T000000Z\r\nDTSTART:%1T120000\r\nDTEND:%1T130000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                             "END:VCALENDAR\r\n")
+                  .arg(day)
+                  .toUtf8());
+    ics.close();
+
+    auto app = tour.start(test::AppProcess::Tour::firstLaunch);
+    ASSERT_TRUE(reaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
+    const QRect window = TourApp::shown(*app);
+    ASSERT_TRUE(window.isValid()) << app->output().toStdString();
+    const auto granted = [&](const char* entity) {
+        return UserDefaults(configDir + QStringLiteral("/preferences.json"))
+                   .stringValue(QStringLiteral("privacy.access.%1").arg(QLatin1String(entity)))
+                   .value
+            == QLatin1String("granted");
+    };
+
+    // The pointer rests on the footer's primary button ("Allow Access", then "Continue").
+    const QPoint primary = cardOrigin(window) + QPoint(960, 656);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QString::number(primary.x()), QString::number(primary.y()) }));
+    test::spinFor(300);
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(test::spinUntil([&] { return granted("events"); }, 5000)) << app->output().toStdString();
+    ASSERT_TRUE(app->waitForOutput(QStringLiteral("Agenda: calendar access fullAccess, 1 events today"), 10000))
+        << "the notch's day did not follow the grant\n"
+        << app->output().toStdString();
+
+    ASSERT_TRUE(reaches(*app, QStringLiteral("reminders"))) << app->output().toStdString();
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    test::spinFor(1200);
+    EXPECT_FALSE(granted("reminders")) << "the click meant for Continue granted Reminders";
+
+    // Moved onto the button and pressed on purpose: that one counts.
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QString::number(primary.x() - 12), QString::number(primary.y() + 2),
+        QStringLiteral("click"), QStringLiteral("1") }));
+    EXPECT_TRUE(test::spinUntil([&] { return granted("reminders"); }, 5000)) << app->output().toStdString();
+    app->terminate();
+    app->waitForExit();
 }

@@ -102,10 +102,12 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     ASSERT_TRUE(click(card + kPrimary));
     ASSERT_TRUE(reaches(app, QStringLiteral("reminders"))) << "the tour did not move on\n" << app.output().toStdString();
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
-    test::spinFor(900);
+    // A step the tour moved on to by itself waits a moment before the
+    // pointer, still where it pressed, presses again.
+    test::spinFor(1500);
     ASSERT_TRUE(click(card + kPrimary));
     ASSERT_TRUE(reaches(app, QStringLiteral("fullDiskAccess"))) << app.output().toStdString();
-    test::spinFor(900);
+    test::spinFor(1500);
     // Past it with "Skip for now", or "Continue" where the library opens
     // (the footer then holds no skip).
     ASSERT_TRUE(click(card + kSkipForNow));

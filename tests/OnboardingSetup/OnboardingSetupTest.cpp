@@ -232,13 +232,17 @@ TEST(FinishSummary, RowsHotkeyAndLook)
     EXPECT_EQ(summary.lookLine, "Rose, Dark");
     struct Case {
         int count;
+        const char* keys;
         const char* title;
         const char* detail;
     };
-    const Case cases[] = { { 0, "Not set yet", "Add it in Settings › Notch." }, { 1, "Set", "Ready to use from any app." },
-        { 3, "Set", "Ready to use from any app." }, { -1, "Not set yet", "Add it in Settings › Notch." } };
+    // A set hotkey is named by its keys where they are known.
+    const Case cases[] = { { 0, "", "Not set yet", "Add it in Settings › Notch." }, { 1, "", "Set", "Ready to use from any app." },
+        { 1, "Ctrl+Alt+K", "Ctrl+Alt+K", "Ready to use from any app." }, { 3, "", "Set", "Ready to use from any app." },
+        { -1, "", "Not set yet", "Add it in Settings › Notch." } };
     for (const Case& c : cases) {
-        const FinishSummary s = FinishSummary::make(onlyNotes, c.count, QStringLiteral("Indigo"), QStringLiteral("System"));
+        const FinishSummary s
+            = FinishSummary::make(onlyNotes, c.count, QStringLiteral("Indigo"), QStringLiteral("System"), QString::fromUtf8(c.keys));
         EXPECT_EQ(s.hotkeyTitle, c.title) << c.count;
         EXPECT_EQ(s.hotkeyDetail, c.detail) << c.count;
     }

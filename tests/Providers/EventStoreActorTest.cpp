@@ -69,6 +69,24 @@ TEST_F(EventStoreActorTest, AccessStatesFollowTheStoreAndThisRunsGrants)
     EXPECT_EQ(second.pendingCount(), 2);
 }
 
+// A decision recorded in the consent store itself (the tour and the
+// permissions page ask it directly) reaches every stream once, as one made
+// through the actor does, and the actor's own request is heard once too.
+TEST_F(EventStoreActorTest, ADecisionRecordedElsewhereReachesEveryStreamOnce)
+{
+    ChangeStream stream = actor->changes();
+    ASSERT_TRUE(calendars.consent().request(ConsentEntity::events));
+    ASSERT_TRUE(spinUntil([&] { return stream.pendingCount() == 1; }));
+    EXPECT_EQ(actor->authorizationStatus(CalendarEntity::event), ProviderAuthorization::fullAccess);
+    ASSERT_TRUE(calendars.consent().revoke(ConsentEntity::events));
+    ASSERT_TRUE(spinUntil([&] { return stream.pendingCount() == 2; }));
+    EXPECT_EQ(actor->authorizationStatus(CalendarEntity::event), ProviderAuthorization::notDetermined);
+
+    ASSERT_TRUE(awaitTask(actor->requestFullAccessToReminders()));
+    spinFor(100);
+    EXPECT_EQ(stream.pendingCount(), 3);
+}
+
 TEST_F(EventStoreActorTest, StoreNoticesArePacedAndAccessChangesAreNot)
 {
     ChangeStream stream = actor->changes();

@@ -42,6 +42,11 @@ CalendarStore& TestCalendarStore::store() const
     return *m_parts->store;
 }
 
+AccessConsent& TestCalendarStore::consent() const
+{
+    return m_parts->consent;
+}
+
 void TestCalendarStore::storeDenied(bool reminders)
 {
     m_parts->defaults.setString(AccessConsent::key(reminders ? ConsentEntity::reminders : ConsentEntity::events), QStringLiteral("denied"));

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace vantle {
+class AccessConsent;
 class CalendarStore;
-}
+} // namespace vantle
 
 namespace vantle::test {
 
@@ -20,6 +21,8 @@ public:
     ~TestCalendarStore();
 
     [[nodiscard]] CalendarStore& store() const;
+    // The decisions the store reads, for a grant recorded elsewhere (as the tour does).
+    [[nodiscard]] AccessConsent& consent() const;
 
     // Records a stored "denied" decision, as an older build would.
     void storeDenied(bool reminders);

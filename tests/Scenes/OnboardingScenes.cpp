@@ -158,6 +158,7 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
         return keys.value(id);
     };
     environment.assignedHotkeyCount = [finishedEverything] { return finishedEverything ? 1 : 0; };
+    environment.hotkeyText = [finishedEverything] { return finishedEverything ? QStringLiteral("Ctrl+Alt+Space") : QString(); };
     // The finish page sums up Rose in the run's own mode; the look step's
     // dark scene has Dark and Rose picked in both runs.
     if (scene == QLatin1String("onboarding-appearance-dark") || finishedEverything)

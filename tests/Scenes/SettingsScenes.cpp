@@ -58,7 +58,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
         appIcon->setChoice(QStringLiteral("forest"));
     fixture.keep(appIcon);
     auto registry = std::make_shared<GlobalShortcutRegistry>(fixture.defaults(), std::make_unique<SceneShortcutDesktop>());
-    if (scene == QLatin1String("settings-notch") || scene == QLatin1String("main-window-settings"))
+    if (scene == QLatin1String("settings-notch") || scene == QLatin1String("main-window-settings")
+        || scene == QLatin1String("onboarding-hotkeys-set"))
         registry->setShortcut(QStringLiteral("toggleNotch"), GlobalShortcut { Qt::Key_K, Qt::ControlModifier | Qt::AltModifier });
     fixture.keep(loginItem);
     fixture.keep(general);

@@ -89,18 +89,18 @@ TEST(SettingsPage, TheSectionIsRememberedPerScene)
     EXPECT_EQ(restored.settingsSection(), QStringLiteral("notch"));
 }
 
-TEST(SettingsVersion, PagesShowTheirOwnFallbacks)
+TEST(SettingsVersion, EveryPageShowsOneTextAndMakesUpNoPart)
 {
     AppVersion& version = *AppVersion::instance();
-    const QList<std::tuple<std::optional<QString>, std::optional<QString>, const char*, const char*>> cases {
-        { QStringLiteral("2.1"), QStringLiteral("340"), "2.1 (340)", "Version 2.1 (340)" },
-        { QString(), QString(), "? (?)", "Version 0.0 (1)" },
-        { QStringLiteral("2.1"), QString(), "2.1 (?)", "Version 2.1 (1)" },
+    const QList<std::tuple<std::optional<QString>, std::optional<QString>, const char*>> cases {
+        { QStringLiteral("2.1"), QStringLiteral("340"), "2.1 (340)" },
+        { QString(), QString(), "?" },
+        { QStringLiteral("2.1"), QString(), "2.1" },
+        { QString(), QStringLiteral("340"), "? (340)" },
     };
-    for (const auto& [number, build, general, about] : cases) {
+    for (const auto& [number, build, shown] : cases) {
         version.override(number, build);
-        EXPECT_EQ(version.generalText(), QString::fromUtf8(general));
-        EXPECT_EQ(version.aboutText(), QString::fromUtf8(about));
+        EXPECT_EQ(version.shownText(), QString::fromUtf8(shown));
     }
     version.override(std::nullopt, std::nullopt);
     EXPECT_EQ(version.version(), QCoreApplication::applicationVersion());

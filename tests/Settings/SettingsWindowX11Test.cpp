@@ -354,6 +354,44 @@ TEST_F(SettingsWindow, ARecordedHotkeyIsStoredAndTogglesTheNotch)
     EXPECT_FALSE(registry->isSuspended(kNotchHotkey));
 }
 
+// The tour's hotkey step, recorded with real keys: its caps and hint show
+// the keys recorded, not the generic caps and the invitation to record.
+TEST_F(SettingsWindow, TheTourHotkeyStepShowsTheRecordedKeys)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Vantle.Settings\n"
+                      "Window { width: 560; height: 420; OnboardingHotkeysPane { objectName: \"pane\"; x: 40; y: 40; width: 480 } }",
+        QUrl(QStringLiteral("qrc:/tour-hotkeys-test.qml")));
+    std::unique_ptr<QQuickWindow> tour(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(tour) << qPrintable(component.errorString());
+    tour->setGeometry(200, 120, 560, 420);
+    tour->show();
+    tour->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return tour->isExposed() && tour->isActive(); }, 10000));
+    QTest::qWait(300);
+    QQuickItem* pane = findItemNamed(tour->contentItem(), QStringLiteral("pane"));
+    ASSERT_NE(pane, nullptr);
+    const auto part = [&](const char* name) { return findItemNamed(pane, QString::fromLatin1(name)); };
+    EXPECT_EQ(part("keycapHint")->property("text").toString(), QStringLiteral("Click Record Shortcut to set one."));
+
+    QQuickItem* button = part("recorderButton");
+    ASSERT_NE(button, nullptr);
+    const QPointF centre = tour->mapToGlobal(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+    ASSERT_TRUE(pointerTo(centre) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return button->property("text").toString() == QStringLiteral("Press shortcut\u2026"); }));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+alt+k")));
+    ASSERT_TRUE(spinUntil([&] { return button->property("text").toString() == QStringLiteral("Ctrl+Alt+K"); }));
+
+    EXPECT_EQ(part("keycap_key")->property("symbol").toString(), QStringLiteral("K"));
+    EXPECT_TRUE(part("keycap_control")->property("isHeld").toBool());
+    EXPECT_TRUE(part("keycap_alt")->property("isHeld").toBool());
+    EXPECT_FALSE(part("keycap_shift")->property("isHeld").toBool());
+    EXPECT_FALSE(part("keycap_super")->property("isHeld").toBool());
+    EXPECT_EQ(part("keycapHint")->property("text").toString(), QStringLiteral("Press Ctrl+Alt+K in any app to open the notch."));
+    tour.reset();
+    deliverPostedWork();
+}
+
 // At launch the window is restored onto Settings › Notch and draws its first
 // frame before the application hands over the shortcut registry: the page's
 // recorder follows the registry when it arrives and records with real keys.
@@ -531,8 +569,14 @@ TEST_F(SettingsWindow, CalendarWeekStartIsChosenAndReset)
     EXPECT_EQ(item(QStringLiteral("weekStartMenu"))->property("displayText").toString(), QStringLiteral("System"));
 }
 
+// The app is started after the page opened: the menu lists the apps open
+// when it opens, and a pick closes it.
 TEST_F(SettingsWindow, AnOpenAppIsExcludedAndLetGo)
 {
+    navigation.setSettingsSection(QStringLiteral("clipboard"));
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("addAppButton")) != nullptr; }, 10000));
+    settle();
     const OtherClientWindow other("VantleTestClient");
     // The window manager lists the window once it manages it.
     ASSERT_TRUE(spinUntil(
@@ -542,10 +586,8 @@ TEST_F(SettingsWindow, AnOpenAppIsExcludedAndLetGo)
                 [](quint32 window) { return X11Desktop::instance().windowClass(window) == QLatin1String("VantleTestClient"); });
         },
         10000));
-    navigation.setSettingsSection(QStringLiteral("clipboard"));
-    navigation.setSection(SidebarSection::settings);
-    ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("addAppButton")) != nullptr; }, 10000));
-    settle();
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return window->isActive(); }, 5000));
     ASSERT_TRUE(click(item(QStringLiteral("addAppButton"))));
     QQuickItem* entry = nullptr;
     ASSERT_TRUE(spinUntil([&] {
@@ -557,6 +599,9 @@ TEST_F(SettingsWindow, AnOpenAppIsExcludedAndLetGo)
     ASSERT_TRUE(click(entry));
     ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("excludedApp_VantleTestClient")) != nullptr; }));
     EXPECT_EQ(harness.defaults->stringValue(QStringLiteral("clipboard.excludedApps")).value, QStringLiteral("VantleTestClient"));
+    auto* menu = item(QStringLiteral("addAppButton"))->findChild<QObject*>(QStringLiteral("addAppMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(spinUntil([&] { return !menu->property("opened").toBool(); })) << "the pick closes the menu";
     settle();
 
     ASSERT_TRUE(click(item(QStringLiteral("removeExcludedApp_VantleTestClient"))));

@@ -27,6 +27,10 @@ Item {
         objectName: root.kind === 0 ? root.buttonName : ""
         visible: root.kind === 0
         width: root.width
+        // A third of the card's row is narrow: the insets of its neighbours
+        // leave the title room to show whole.
+        leftPadding: Theme.metrics.space(3)
+        rightPadding: Theme.metrics.space(3)
         text: root.title
         symbol: root.symbol
         onClicked: root.clicked()

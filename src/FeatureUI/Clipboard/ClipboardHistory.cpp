@@ -106,7 +106,7 @@ void ClipboardHistory::start()
         m_pollTimer.setSingleShot(false);
         m_pollTimer.start();
     }
-    poll();
+    look(true);
 }
 
 QCoro::Task<void> ClipboardHistory::reload()
@@ -123,24 +123,38 @@ QCoro::Task<void> ClipboardHistory::reload()
 
 void ClipboardHistory::poll()
 {
+    look(false);
+}
+
+void ClipboardHistory::look(bool atStart)
+{
     const qint64 count = m_source.changeCount();
     if (m_lastChangeCount && *m_lastChangeCount == count)
         return;
     // Consumed before any test: skipped content is not looked at again.
     m_lastChangeCount = count;
-    ActiveApplicationInfo app = m_activeApplication ? m_activeApplication->current() : ActiveApplicationInfo {};
+    // What is on the clipboard at start-up was copied while nobody watched,
+    // so the application in front (at a launch, most often this one) says
+    // nothing of where it came from. Only the program that still owns it
+    // can; content nobody can be named for is not kept, since it may come
+    // from an excluded application.
+    ActiveApplicationInfo app;
+    if (m_activeApplication)
+        app = atStart ? m_activeApplication->clipboardOwner() : m_activeApplication->current();
     // A copy made in one of our own windows (the notch's among them, which
     // never becomes the active window) is ours under one name, the one our
     // own clips carry, not under whatever our window class resolves to.
     if (m_source.ownsContent() || app.isThisProcess)
         app = { ownName(), ownID(), true };
+    if (atStart && (!app.id || app.id->isEmpty()))
+        return;
     const ClipboardExcludedApps excluded(m_defaults.stringValue(excludedAppsKey()).valueOr(QString()));
     if (app.id && excluded.contains(*app.id))
         return;
-    captureChange(app.name, app.id);
+    captureChange(app.name, app.id, atStart);
 }
 
-QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, std::optional<QString> id)
+QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, std::optional<QString> id, bool atStart)
 {
     QPointer<ClipboardHistory> self(this);
     QCoro::Task<ClipboardSnapshot> reading = m_source.snapshot();
@@ -160,8 +174,16 @@ QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, s
     const std::optional<ClipboardCapture> made = converting.result();
     if (!self || !made)
         co_return;
-    const bool isLinkClip = made->kind == ClipboardKind::link;
     std::shared_ptr<ClipboardStore> store = m_store;
+    if (atStart) {
+        // Still on the clipboard from the last run: it was copied then, and
+        // keeps the time it was copied at.
+        QCoro::Task<bool> looking = store->holds(made->contentHash);
+        Captured<bool> held = co_await captured(std::move(looking));
+        if (!self || !held || *held)
+            co_return;
+    }
+    const bool isLinkClip = made->kind == ClipboardKind::link;
     QCoro::Task<qint64> recording = store->record(*made, m_clock->now());
     Captured<qint64> recorded = co_await captured(std::move(recording));
     Q_UNUSED(recorded);

@@ -69,8 +69,11 @@ public:
     [[nodiscard]] static QString ownID() { return QStringLiteral("com.vantle.app"); }
     [[nodiscard]] static QString excludedAppsKey() { return QStringLiteral("clipboard.excludedApps"); }
 
-    // Loads the rows, then a preview pass; polls once now and after every
-    // change from then on. A second call does nothing.
+    // Loads the rows, then a preview pass; looks once now and after every
+    // change from then on. What the clipboard holds at start is kept only
+    // when the application that owns it can be told and is not excluded,
+    // and it keeps its copy time when it is already stored. A second call
+    // does nothing.
     void start();
     QCoro::Task<void> reload();
     // One look at the clipboard. Called on change notices (or the timer).
@@ -119,7 +122,9 @@ signals:
     void itemsChanged();
 
 private:
-    QCoro::Task<void> captureChange(std::optional<QString> name, std::optional<QString> id);
+    // `atStart`: the content was there before the history started (see look).
+    void look(bool atStart);
+    QCoro::Task<void> captureChange(std::optional<QString> name, std::optional<QString> id, bool atStart);
     QCoro::Task<void> runPreviewPasses();
     QCoro::Task<void> loadPendingLinkPreviews();
     QCoro::Task<std::optional<bool>> fetchPreview(qint64 id, QString text);

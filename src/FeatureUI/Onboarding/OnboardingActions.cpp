@@ -35,6 +35,11 @@ bool OnboardingActions::canOpenNotch() const
     return m_handlers.canOpenNotch && m_handlers.canOpenNotch();
 }
 
+QString OnboardingActions::hotkeyText() const
+{
+    return m_handlers.hotkeyText ? m_handlers.hotkeyText() : QString();
+}
+
 QString OnboardingActions::shortcutText(const QString& commandID) const
 {
     return m_handlers.shortcutText ? m_handlers.shortcutText(commandID) : QString();

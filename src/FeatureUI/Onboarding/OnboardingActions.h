@@ -24,6 +24,8 @@ public:
         std::function<void()> finish;
         std::function<void()> skip;
         std::function<int()> assignedHotkeyCount;
+        // The notch hotkey's keys as people read them ("Ctrl+Alt+N"); empty while none is set.
+        std::function<QString()> hotkeyText;
         std::function<bool()> canOpenNotch;
         // The shortcut of a menu command by id, as the menus show it.
         std::function<QString(const QString&)> shortcutText;
@@ -35,6 +37,7 @@ public:
     Q_INVOKABLE void finish();
     Q_INVOKABLE void skip();
     Q_INVOKABLE int assignedHotkeyCount() const;
+    Q_INVOKABLE [[nodiscard]] QString hotkeyText() const;
     [[nodiscard]] bool canOpenNotch() const;
     Q_INVOKABLE [[nodiscard]] QString shortcutText(const QString& commandID) const;
 

@@ -44,10 +44,10 @@ Item {
         easing: Motion.easing(root.stepEasing)
     }
 
-    function pressPrimary() {
+    function pressPrimary(byKey) {
         if (footer.isWaiting || footer.primaryTitle === "")
             return;
-        if (footer.pressPrimary() === "finish" && root.actions !== null)
+        if (footer.pressPrimary(byKey) === "finish" && root.actions !== null)
             root.actions.finish();
     }
 
@@ -70,7 +70,8 @@ Item {
                 text: footer.leading === "skipIntro" ? qsTr("Skip intro") : qsTr("Back")
                 symbol: footer.leading === "skipIntro" ? "" : "chevron.left"
                 Accessible.name: text
-                onClicked: footer.pressLeading()
+                onPressed: footer.pressBegan()
+                onClicked: footer.pressLeading(false)
                 HoverToolTip {
                     text: footer.leading === "skipIntro" ? qsTr("Go straight to permissions and setup") : ""
                     shown: parent.isHovered
@@ -109,7 +110,8 @@ Item {
                 visible: footer.showsSkip
                 text: qsTr("Skip for now")
                 Accessible.name: text
-                onClicked: footer.pressSkip()
+                onPressed: footer.pressBegan()
+                onClicked: footer.pressSkip(false)
                 HoverToolTip {
                     text: qsTr("You can grant it later in Settings › Permissions")
                     shown: parent.isHovered
@@ -141,7 +143,8 @@ Item {
                 text: footer.primaryTitle
                 symbol: footer.primarySymbol
                 Accessible.name: text
-                onClicked: root.pressPrimary()
+                onPressed: footer.pressBegan()
+                onClicked: root.pressPrimary(false)
             }
         }
     }
@@ -155,11 +158,11 @@ Item {
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: root.visible
-        onActivated: root.pressPrimary()
+        onActivated: root.pressPrimary(true)
     }
     Shortcut {
         sequence: "Left"
         enabled: root.visible && footer.leading === "back"
-        onActivated: footer.pressLeading()
+        onActivated: footer.pressLeading(true)
     }
 }

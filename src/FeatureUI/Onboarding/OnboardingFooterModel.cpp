@@ -113,9 +113,26 @@ void OnboardingFooterModel::recompute()
         emit stepEased(parts.leading, parts.keyHint, parts.trailing);
 }
 
-void OnboardingFooterModel::pressLeading()
+void OnboardingFooterModel::pressBegan()
+{
+    if (m_model)
+        m_pressSerial = m_model->stepSerial();
+}
+
+bool OnboardingFooterModel::takesPress(bool byKey)
 {
     if (!m_model)
+        return false;
+    // A click without a press seen (a test's or an accessibility click)
+    // counts as begun on the step it lands on.
+    const std::optional<int> serial = byKey ? std::nullopt : m_pressSerial;
+    m_pressSerial.reset();
+    return m_model->takesPress(serial);
+}
+
+void OnboardingFooterModel::pressLeading(bool byKey)
+{
+    if (!takesPress(byKey))
         return;
     if (m_model->step() == OnboardingStep::welcome)
         m_model->go(OnboardingStep::calendars);
@@ -123,15 +140,15 @@ void OnboardingFooterModel::pressLeading()
         m_model->goBack();
 }
 
-void OnboardingFooterModel::pressSkip()
+void OnboardingFooterModel::pressSkip(bool byKey)
 {
-    if (m_model)
+    if (takesPress(byKey))
         m_model->goNext();
 }
 
-QString OnboardingFooterModel::pressPrimary()
+QString OnboardingFooterModel::pressPrimary(bool byKey)
 {
-    if (!m_model || m_row.isWaiting)
+    if (m_row.isWaiting || !takesPress(byKey))
         return {};
     // Acting changes the row (a request shows the waiting row).
     const QString action = m_row.primaryAction;

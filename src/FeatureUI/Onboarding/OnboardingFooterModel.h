@@ -63,11 +63,16 @@ public:
     [[nodiscard]] QString primarySymbol() const { return m_row.primarySymbol; }
     [[nodiscard]] QString primaryAction() const { return m_row.primaryAction; }
 
-    // The buttons' actions.
-    Q_INVOKABLE void pressLeading();
-    Q_INVOKABLE void pressSkip();
+    // A pointer press began on one of the buttons: its click acts only on
+    // the step it began under.
+    Q_INVOKABLE void pressBegan();
+    // The buttons' actions; `byKey` for a key, which began no pointer press.
+    // A press the model does not take (see OnboardingModel::takesPress)
+    // does nothing.
+    Q_INVOKABLE void pressLeading(bool byKey = false);
+    Q_INVOKABLE void pressSkip(bool byKey = false);
     // Returns the primary action taken, so the view can finish through the actions.
-    Q_INVOKABLE QString pressPrimary();
+    Q_INVOKABLE QString pressPrimary(bool byKey = false);
 
     // Which parts of the footer a change from one row to the next alters.
     struct Parts {
@@ -87,10 +92,12 @@ signals:
 
 private:
     void recompute();
+    [[nodiscard]] bool takesPress(bool byKey);
 
     QPointer<OnboardingModel> m_model;
     QList<QMetaObject::Connection> m_connections;
     Row m_row;
+    std::optional<int> m_pressSerial;
     std::optional<OnboardingStep> m_rowStep;
 };
 

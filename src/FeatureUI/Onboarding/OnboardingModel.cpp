@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QUuid>
 
+#include <cmath>
+
 namespace vantle {
 
 namespace {
@@ -111,6 +113,8 @@ void OnboardingModel::go(OnboardingStep target)
     if (target == m_step && !m_pendingTarget)
         return;
     m_advanceTask.reset();
+    // A move of the user's own ends the wait the automatic advance set.
+    setInputGuarded(false);
     // The newest move wins: a commit still waiting for its direction to
     // show would otherwise land after this one.
     m_pendingCommit.reset();
@@ -160,6 +164,7 @@ void OnboardingModel::commit(OnboardingStep target)
         return;
     const int newPosition = onboarding::position(target);
     const int oldPosition = onboarding::position(m_step);
+    ++m_stepSerial;
     Transaction::instance()->animate(stepAnimation(), [&] {
         m_step = target;
         emit stepChanged();
@@ -244,6 +249,7 @@ void OnboardingModel::didDisappear()
     m_diskAccessTask.reset();
     m_advanceTask.reset();
     m_returnCheckTask.reset();
+    m_guardTask.reset();
     m_pendingCommit.reset();
     m_pendingTarget.reset();
     m_soundtrack->fadeOutAndStop();
@@ -305,9 +311,49 @@ void OnboardingModel::didGrant(Permission permission)
     m_advanceTask = m_wakes->after(kAdvanceDelay, [self = QPointer(this), granted] {
         if (!self || self->m_step != granted)
             return;
-        if (const auto next = onboarding::next(granted))
-            self->go(*next);
+        const auto next = onboarding::next(granted);
+        if (!next)
+            return;
+        self->go(*next);
+        self->m_guardOrigin = self->m_pointer;
+        self->setInputGuarded(true);
+        self->m_guardTask = self->m_wakes->after(kAdvanceGuard, [self] {
+            if (self)
+                self->setInputGuarded(false);
+        });
     });
+}
+
+void OnboardingModel::setInputGuarded(bool guarded)
+{
+    if (!guarded)
+        m_guardTask.reset();
+    if (guarded == m_inputGuarded)
+        return;
+    m_inputGuarded = guarded;
+    emit inputGuardChanged();
+}
+
+bool OnboardingModel::takesPress(std::optional<int> serial) const
+{
+    if (m_dismissed || m_inputGuarded)
+        return false;
+    return !serial || *serial == m_stepSerial;
+}
+
+void OnboardingModel::pointerMoved(double x, double y)
+{
+    const QPointF at(x, y);
+    m_pointer = at;
+    if (!m_inputGuarded)
+        return;
+    if (!m_guardOrigin) {
+        m_guardOrigin = at;
+        return;
+    }
+    const QPointF moved = at - *m_guardOrigin;
+    if (std::hypot(moved.x(), moved.y()) > kGuardSlop)
+        setInputGuarded(false);
 }
 
 void OnboardingModel::setPollStartedAt(std::optional<QDateTime> at)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -54,10 +55,18 @@ class OnboardingModel : public QObject
     Q_PROPERTY(vantle::PermissionCenter* permissions READ permissions CONSTANT FINAL)
     Q_PROPERTY(QVariantMap stepAnimation READ stepAnimation NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(bool isDismissed READ isDismissed NOTIFY dismissed FINAL)
+    // True for a moment after the tour moved on by itself: the new step's
+    // buttons sit where the old step's were, so a click meant for those
+    // must not press these.
+    Q_PROPERTY(bool isInputGuarded READ isInputGuarded NOTIFY inputGuardChanged FINAL)
 
 public:
     static constexpr std::chrono::milliseconds kDirectionLead { 20 };
     static constexpr std::chrono::milliseconds kAdvanceDelay { 1700 };
+    // How long a step reached by the automatic advance takes no press,
+    // unless the pointer moves further than kGuardSlop first.
+    static constexpr std::chrono::milliseconds kAdvanceGuard { 600 };
+    static constexpr double kGuardSlop = 6;
     static constexpr std::chrono::milliseconds kPollInterval { 2000 };
     static constexpr std::chrono::milliseconds kReturnCheckDelay { 4000 };
     static constexpr qint64 kPollWindowSeconds = 300;
@@ -108,6 +117,16 @@ public:
     [[nodiscard]] const std::shared_ptr<Clock>& clock() const { return m_clock; }
     [[nodiscard]] QVariantMap stepAnimation() const;
     [[nodiscard]] bool isDismissed() const { return m_dismissed; }
+    [[nodiscard]] bool isInputGuarded() const { return m_inputGuarded; }
+    // Counts the steps shown: a press that began under an earlier count was
+    // meant for another step.
+    [[nodiscard]] int stepSerial() const { return m_stepSerial; }
+    // Whether a press (begun under `serial`; none for a key) may act now.
+    [[nodiscard]] bool takesPress(std::optional<int> serial) const;
+    // Where the pointer is over the tour (any coordinates the view keeps
+    // fixed); moving away from where it was at an automatic advance ends
+    // that advance's guard.
+    Q_INVOKABLE void pointerMoved(double x, double y);
 
     // Moves to a step with direction, animation and sound. When the
     // direction flips the step follows a moment later, so views see the
@@ -159,8 +178,10 @@ signals:
     void reduceMotionChanged();
     void soundVolumeChanged();
     void dismissed();
+    void inputGuardChanged();
 
 private:
+    void setInputGuarded(bool guarded);
     void commit(OnboardingStep target);
     void play(OnboardingSoundtrack::Effect effect);
     void freshCelebration();
@@ -194,12 +215,17 @@ private:
     bool m_reduceMotion = false;
     double m_soundVolume = 0.6;
     bool m_dismissed = false;
+    bool m_inputGuarded = false;
+    int m_stepSerial = 0;
+    std::optional<QPointF> m_pointer;
+    std::optional<QPointF> m_guardOrigin;
 
     std::unique_ptr<WakeScheduler::Pending> m_pendingCommit;
     std::optional<OnboardingStep> m_pendingTarget;
     std::unique_ptr<WakeScheduler::Pending> m_diskAccessTask;
     std::unique_ptr<WakeScheduler::Pending> m_advanceTask;
     std::unique_ptr<WakeScheduler::Pending> m_returnCheckTask;
+    std::unique_ptr<WakeScheduler::Pending> m_guardTask;
 };
 
 } // namespace vantle

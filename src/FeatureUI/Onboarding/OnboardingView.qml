@@ -29,7 +29,13 @@ Item {
     }
 
     HoverHandler {
-        onPointChanged: if (hovered) pointer.moveTo(point.position)
+        onPointChanged: {
+            if (!hovered)
+                return;
+            pointer.moveTo(point.position);
+            if (root.model !== null)
+                root.model.pointerMoved(point.position.x, point.position.y);
+        }
         onHoveredChanged: if (!hovered) pointer.clear()
     }
 

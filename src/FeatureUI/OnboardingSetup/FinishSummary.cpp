@@ -5,8 +5,8 @@
 
 namespace vantle {
 
-FinishSummary FinishSummary::make(
-    const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName, const QString& modeName)
+FinishSummary FinishSummary::make(const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName,
+    const QString& modeName, const QString& hotkeyText)
 {
     FinishSummary summary;
     for (const Permission permission : { Permission::calendars, Permission::reminders, Permission::fullDiskAccess }) {
@@ -19,7 +19,7 @@ FinishSummary FinishSummary::make(
         summary.access.append(row);
     }
     const bool hasHotkey = hotkeyCount >= 1;
-    summary.hotkeyTitle = hasHotkey ? QStringLiteral("Set") : QStringLiteral("Not set yet");
+    summary.hotkeyTitle = !hasHotkey ? QStringLiteral("Not set yet") : hotkeyText.isEmpty() ? QStringLiteral("Set") : hotkeyText;
     summary.hotkeyDetail = hasHotkey ? QStringLiteral("Ready to use from any app.") : QStringLiteral("Add it in Settings › Notch.");
     summary.lookLine = QStringLiteral("%1, %2").arg(accentName, modeName);
     return summary;

@@ -23,9 +23,10 @@ struct FinishSummary {
     QString hotkeyDetail;
     QString lookLine;
 
-    // A negative hotkey count reads as none.
-    static FinishSummary make(
-        const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName, const QString& modeName);
+    // A negative hotkey count reads as none. A set hotkey is named by its
+    // keys (`hotkeyText`) where they are known.
+    static FinishSummary make(const std::function<PermissionState(Permission)>& status, int hotkeyCount, const QString& accentName,
+        const QString& modeName, const QString& hotkeyText = {});
 };
 
 // One of the badge's six orbiting stars at timeline time t (held at 0 under

@@ -222,6 +222,7 @@ void FinishStepModel::setActions(OnboardingActions* actions)
         return;
     m_actions = actions;
     m_hotkeyCount = actions ? actions->assignedHotkeyCount() : 0;
+    m_hotkeyText = actions ? actions->hotkeyText() : QString();
     emit changed();
 }
 
@@ -248,7 +249,7 @@ QVariantMap FinishStepModel::summary() const
     PermissionCenter* permissions = m_model ? m_model->permissions() : nullptr;
     const FinishSummary summary = FinishSummary::make(
         [permissions](Permission permission) { return permissions ? permissions->status(permission) : PermissionState::unknown; },
-        m_hotkeyCount, displayName(accent), displayName(mode));
+        m_hotkeyCount, displayName(accent), displayName(mode), m_hotkeyText);
     QVariantList access;
     for (const auto& row : summary.access)
         access.append(QVariantMap { { QStringLiteral("name"), row.name }, { QStringLiteral("granted"), row.granted } });

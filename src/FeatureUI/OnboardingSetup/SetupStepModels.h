@@ -133,6 +133,7 @@ private:
     QPointer<OnboardingActions> m_actions;
     QMetaObject::Connection m_statusConnection;
     int m_hotkeyCount = 0;
+    QString m_hotkeyText;
     QString m_accent;
     QString m_mode;
     std::unique_ptr<WakeScheduler::Pending> m_celebration;

@@ -43,7 +43,7 @@ SettingsColumn {
                 }
                 Text {
                     objectName: "aboutVersion"
-                    text: AppVersion.aboutText
+                    text: "Version " + AppVersion.shownText
                     textFormat: Text.PlainText
                     font: Theme.typography.callout
                     color: Theme.colors.textSecondary

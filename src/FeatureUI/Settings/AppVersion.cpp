@@ -48,16 +48,11 @@ QString AppVersion::buildNumber() const
     return m_buildNumber ? *m_buildNumber : QStringLiteral(VANTLE_BUILD_NUMBER);
 }
 
-QString AppVersion::generalText() const
+QString AppVersion::shownText() const
 {
-    const QString unknown = QStringLiteral("?");
-    return orFallback(version(), unknown) + QStringLiteral(" (") + orFallback(buildNumber(), unknown) + QStringLiteral(")");
-}
-
-QString AppVersion::aboutText() const
-{
-    return QStringLiteral("Version ") + orFallback(version(), QStringLiteral("0.0")) + QStringLiteral(" (")
-        + orFallback(buildNumber(), QStringLiteral("1")) + QStringLiteral(")");
+    const QString shown = orFallback(version(), QStringLiteral("?"));
+    const QString build = buildNumber();
+    return build.isEmpty() ? shown : shown + QStringLiteral(" (") + build + QStringLiteral(")");
 }
 
 QString AppVersion::reportText() const

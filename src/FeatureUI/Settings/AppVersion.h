@@ -13,18 +13,16 @@ namespace vantle {
 
 // The running version and build number as the settings pages show them: the
 // application's version (the project's one version) and the packager's build
-// number (VANTLE_BUILD_NUMBER, empty by default). An empty part falls back
-// to what each page shows for a missing one. Tests may replace both.
+// number (VANTLE_BUILD_NUMBER, empty by default). Every page shows the same
+// text, and a part that is not known is never made up. Tests may replace both.
 class AppVersion : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
-    // "2.1 (340)"; "?" for a missing part (General).
-    Q_PROPERTY(QString generalText READ generalText NOTIFY changed FINAL)
-    // "Version 2.1 (340)"; "0.0" and "1" for missing parts (About).
-    Q_PROPERTY(QString aboutText READ aboutText NOTIFY changed FINAL)
+    // "2.1 (340)"; "2.1" without a build number, "?" for an unknown version.
+    Q_PROPERTY(QString shownText READ shownText NOTIFY changed FINAL)
 
 public:
     [[nodiscard]] static AppVersion* instance();
@@ -32,8 +30,7 @@ public:
 
     [[nodiscard]] QString version() const;
     [[nodiscard]] QString buildNumber() const;
-    [[nodiscard]] QString generalText() const;
-    [[nodiscard]] QString aboutText() const;
+    [[nodiscard]] QString shownText() const;
     // What reports name: "2.1 (340)", "2.1" without a build number, empty
     // when the version is unknown.
     [[nodiscard]] QString reportText() const;

@@ -55,6 +55,8 @@ SettingsColumn {
                 Menu {
                     id: addMenu
                     objectName: "addAppMenu"
+                    // The apps with a window open now, not when the page opened.
+                    onAboutToShow: root.model.refresh()
 
                     MenuItem {
                         visible: root.model.copiedFromApps.length > 0
@@ -115,7 +117,14 @@ SettingsColumn {
         objectName: "addApp_" + entry.section + "_" + entry.modelData.bundleID
         text: entry.modelData.name
         icon.source: entry.modelData.iconSource
-        onTriggered: root.model.add(entry.modelData.bundleID)
+        onTriggered: {
+            // The pick leaves the lists, and its entry with them: the menu
+            // closes first.
+            const bundleID = entry.modelData.bundleID;
+            if (entry.menu !== null)
+                entry.menu.dismiss();
+            root.model.add(bundleID);
+        }
     }
 
     // One excluded app: its icon, name and id, and the way to stop excluding it.

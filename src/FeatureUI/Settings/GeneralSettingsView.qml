@@ -106,7 +106,7 @@ SettingsColumn {
         SettingsRow {
             objectName: "checkNowRow"
             label: "Check now"
-            description: "Version " + AppVersion.generalText
+            description: "Version " + AppVersion.shownText
             Row {
                 spacing: Theme.metrics.space(2)
                 SecondaryButton {

@@ -111,6 +111,18 @@ QString HotkeyRecorderModel::shortcutText(const QString& name) const
     return stored ? stored->displayText() : QString();
 }
 
+int HotkeyRecorderModel::shortcutModifiers(const QString& name) const
+{
+    const std::optional<GlobalShortcut> stored = shortcut(name);
+    return stored ? int(stored->modifiers.toInt()) : 0;
+}
+
+QString HotkeyRecorderModel::shortcutKey(const QString& name) const
+{
+    const std::optional<GlobalShortcut> stored = shortcut(name);
+    return stored ? GlobalShortcut::keyText(stored->key) : QString();
+}
+
 QString HotkeyRecorderModel::buttonText(const QString& name) const
 {
     if (!m_recording.isEmpty() && m_recording == name) {

@@ -65,6 +65,10 @@ public:
     [[nodiscard]] std::optional<GlobalShortcut> shortcut(const QString& name) const;
     Q_INVOKABLE [[nodiscard]] bool hasShortcut(const QString& name) const { return shortcut(name).has_value(); }
     Q_INVOKABLE [[nodiscard]] QString shortcutText(const QString& name) const;
+    // The stored shortcut's parts, for key caps: its Qt modifiers (0 for
+    // none) and its key alone ("K"; empty for none).
+    Q_INVOKABLE [[nodiscard]] int shortcutModifiers(const QString& name) const;
+    Q_INVOKABLE [[nodiscard]] QString shortcutKey(const QString& name) const;
     // The message of the last refused combination; empty for none.
     Q_INVOKABLE [[nodiscard]] QString error(const QString& name) const { return m_errors.value(name); }
     // The recorder button's text: the held modifiers or "Press shortcut…"

@@ -15,6 +15,13 @@ Column {
     readonly property alias recorder: recorder
     readonly property bool isRecording: recorder.recording.length > 0
     readonly property int held: recorder.heldModifiers
+    // The shortcut stored for the first hotkey (the notch's), which the caps
+    // show while nothing is recorded.
+    readonly property string shownName: recorder.hotkeys.length > 0 ? recorder.hotkeys[0].name : ""
+    readonly property bool hasShortcut: recorder.revision >= 0 && root.shownName !== "" && recorder.hasShortcut(root.shownName)
+    readonly property int setModifiers: recorder.revision >= 0 && root.hasShortcut ? recorder.shortcutModifiers(root.shownName) : 0
+    readonly property string setKey: recorder.revision >= 0 && root.hasShortcut ? recorder.shortcutKey(root.shownName) : ""
+    readonly property string setText: recorder.revision >= 0 && root.hasShortcut ? recorder.shortcutText(root.shownName) : ""
     // The rows' icon and description by hotkey name.
     readonly property var details: ({
             "toggleNotch": { "symbol": "rectangle.topthird.inset.filled", "hue": "indigo", "detail": "Open or close the notch from any app." }
@@ -39,7 +46,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.metrics.space(3)
         Accessible.role: Accessible.StaticText
-        Accessible.name: root.isRecording ? qsTr("Recording a shortcut") : qsTr("Modifier keys")
+        Accessible.name: root.isRecording ? qsTr("Recording a shortcut") : (root.hasShortcut ? root.setText : qsTr("Modifier keys"))
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -51,14 +58,15 @@ Column {
                     objectName: "keycap_" + modelData.name
                     symbol: modelData.symbol
                     name: modelData.name
-                    isHeld: (root.held & modelData.flag) !== 0
+                    isHeld: root.isRecording ? (root.held & modelData.flag) !== 0 : (root.setModifiers & modelData.flag) !== 0
                     isListening: root.isRecording
                 }
             }
             HotkeyKeycap {
                 objectName: "keycap_key"
-                symbol: "+"
+                symbol: !root.isRecording && root.setKey !== "" ? root.setKey : "+"
                 name: "key"
+                isHeld: !root.isRecording && root.setKey !== ""
                 isWide: true
                 isListening: root.isRecording
             }
@@ -66,9 +74,11 @@ Column {
         Text {
             objectName: "keycapHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.isRecording ? qsTr("Hold modifiers, then press a key. Esc cancels.") : qsTr("Click Record Shortcut to set one.")
+            text: root.isRecording ? qsTr("Hold modifiers, then press a key. Esc cancels.")
+                : (root.hasShortcut ? qsTr("Press %1 in any app to open the notch.").arg(root.setText) : qsTr("Click Record Shortcut to set one."))
+            textFormat: Text.PlainText
             font: Theme.typography.caption
-            color: root.isRecording ? Theme.colors.accent : Theme.colors.textTertiary
+            color: root.isRecording ? Theme.colors.accent : (root.hasShortcut ? Theme.colors.textSecondary : Theme.colors.textTertiary)
         }
     }
 

@@ -27,8 +27,14 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
         if (key == kCalendarRootsKey.name)
             QMetaObject::invokeMethod(this, &CalendarStore::updateWatchedRoots, Qt::QueuedConnection);
     });
-    connect(&m_consent, &AccessConsent::changed, this,
-        [this] { QMetaObject::invokeMethod(this, &CalendarStore::updateWatchedRoots, Qt::QueuedConnection); });
+    connect(&m_consent, &AccessConsent::changed, this, [this](ConsentEntity entity) {
+        QMetaObject::invokeMethod(this, &CalendarStore::updateWatchedRoots, Qt::QueuedConnection);
+        if (entity == ConsentEntity::events || entity == ConsentEntity::reminders) {
+            const StoreEntity kind = entity == ConsentEntity::events ? StoreEntity::events : StoreEntity::reminders;
+            QMetaObject::invokeMethod(
+                this, [this, kind] { emit accessChanged(kind); }, Qt::QueuedConnection);
+        }
+    });
     updateWatchedRoots();
 }
 

@@ -129,6 +129,10 @@ public:
 
 signals:
     void changed();
+    // The recorded access decision for calendars or reminders changed,
+    // whoever changed it (a request here, the tour, the permissions page).
+    // Emitted on the store's thread.
+    void accessChanged(vantle::StoreEntity entity);
 
 private:
     void updateWatchedRoots();

@@ -28,6 +28,12 @@ public:
         info.isThisProcess = isOwnWindow(active);
         return info;
     }
+    [[nodiscard]] ActiveApplicationInfo clipboardOwner() override
+    {
+        if (!m_catalog || !m_reader.isOpen())
+            return {};
+        return resolve(X11ActiveWindowClass::clipboardOwner(), *m_catalog);
+    }
 
 private:
     // Only windows that have a native window are compared: asking the others
@@ -71,6 +77,27 @@ QString X11ActiveWindowClass::current()
 {
     X11Desktop& desktop = X11Desktop::instance();
     return desktop.windowClass(desktop.activeWindow());
+}
+
+QString X11ActiveWindowClass::clipboardOwner()
+{
+    X11Desktop& desktop = X11Desktop::instance();
+    const quint32 owner = desktop.selectionOwner("CLIPBOARD");
+    if (owner == 0)
+        return {};
+    if (QString windowClass = desktop.windowClass(owner); !windowClass.isEmpty())
+        return windowClass;
+    // Toolkits own selections with a hidden window that has no class: the
+    // program's managed windows are the ones made over the same connection,
+    // or by the process the owner names.
+    const std::optional<quint32> process = desktop.windowProcess(owner);
+    for (const quint32 window : desktop.clientList()) {
+        if (!desktop.sameClient(window, owner) && (!process || desktop.windowProcess(window) != process))
+            continue;
+        if (QString windowClass = desktop.windowClass(window); !windowClass.isEmpty())
+            return windowClass;
+    }
+    return {};
 }
 
 } // namespace vantle

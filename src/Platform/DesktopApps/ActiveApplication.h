@@ -25,6 +25,12 @@ class ActiveApplication
 public:
     virtual ~ActiveApplication() = default;
     [[nodiscard]] virtual ActiveApplicationInfo current() = 0;
+    // The application that owns the clipboard, for content found there
+    // rather than seen arriving: the program behind the selection owner's
+    // window, by its WM_CLASS, else by a managed window made over the same X
+    // connection or by the process its _NET_WM_PID names. Nothing when it
+    // cannot be told (a client with no window of its own, such as xclip).
+    [[nodiscard]] virtual ActiveApplicationInfo clipboardOwner() = 0;
 
     // The X11 one (when the display is xcb), else one that knows nothing.
     [[nodiscard]] static std::unique_ptr<ActiveApplication> system(std::shared_ptr<const DesktopAppCatalog> catalog);
@@ -34,7 +40,8 @@ public:
         const QString& windowClass, const DesktopAppCatalog& catalog, const QString& locale = {});
 };
 
-// A fixed answer, for tests and scenes.
+// A fixed answer, for tests and scenes. Unless told otherwise, the
+// application in front is also the one that owns the clipboard.
 class FixedActiveApplication final : public ActiveApplication
 {
 public:
@@ -42,10 +49,13 @@ public:
         : m_info(std::move(info))
     { }
     [[nodiscard]] ActiveApplicationInfo current() override { return m_info; }
+    [[nodiscard]] ActiveApplicationInfo clipboardOwner() override { return m_owner.value_or(m_info); }
     void set(ActiveApplicationInfo info) { m_info = std::move(info); }
+    void setClipboardOwner(ActiveApplicationInfo owner) { m_owner = std::move(owner); }
 
 private:
     ActiveApplicationInfo m_info;
+    std::optional<ActiveApplicationInfo> m_owner;
 };
 
 // The class of the active X11 window: _NET_ACTIVE_WINDOW of the root window,
@@ -57,6 +67,9 @@ public:
     [[nodiscard]] bool isOpen() const;
     // The class part of WM_CLASS (its second string); empty when unknown.
     [[nodiscard]] QString current();
+    // The class of the program that owns the CLIPBOARD selection (see
+    // ActiveApplication::clipboardOwner); empty when unknown.
+    [[nodiscard]] static QString clipboardOwner();
 };
 
 } // namespace vantle

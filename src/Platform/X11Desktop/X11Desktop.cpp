@@ -98,6 +98,47 @@ QString X11Desktop::windowClass(quint32 window) const
         QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())));
 }
 
+quint32 X11Desktop::selectionOwner(const char* selection) const
+{
+    if (!m_connection)
+        return 0;
+    const quint32 name = atom(selection);
+    if (name == 0)
+        return 0;
+    Reply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, name), nullptr));
+    return reply ? reply->owner : 0;
+}
+
+bool X11Desktop::sameClient(quint32 a, quint32 b) const
+{
+    if (!m_connection || a == 0 || b == 0)
+        return false;
+    // Every connection gets the same mask; the bits outside it name the connection.
+    const quint32 mask = xcb_get_setup(m_connection)->resource_id_mask;
+    return (a & ~mask) == (b & ~mask);
+}
+
+std::optional<quint32> X11Desktop::windowProcess(quint32 window) const
+{
+    if (!m_connection || window == 0)
+        return std::nullopt;
+    const quint32 property = atom("_NET_WM_PID");
+    if (property == 0)
+        return std::nullopt;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(m_connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 1);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, &error));
+    std::free(error);
+    if (!reply)
+        return std::nullopt;
+    const QList<quint32> items = decodeItems32(reply->format,
+        QByteArrayView(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())));
+    if (items.isEmpty() || items.first() == 0)
+        return std::nullopt;
+    return items.first();
+}
+
 QList<quint32> X11Desktop::clientList() const
 {
     if (!m_connection)

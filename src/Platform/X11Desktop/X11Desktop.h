@@ -35,6 +35,15 @@ public:
     // The class part of the window's WM_CLASS (its second string); empty
     // when the window has none or is gone.
     [[nodiscard]] QString windowClass(quint32 window) const;
+    // The window that owns the named selection ("CLIPBOARD"), 0 when nobody
+    // does or unavailable. Often a hidden helper window of its program.
+    [[nodiscard]] quint32 selectionOwner(const char* selection) const;
+    // Whether two windows were made over one X connection: the server hands
+    // every connection its own range of resource ids.
+    [[nodiscard]] bool sameClient(quint32 a, quint32 b) const;
+    // _NET_WM_PID: the process that made the window, by its own account;
+    // none when unset or the window is gone.
+    [[nodiscard]] std::optional<quint32> windowProcess(quint32 window) const;
     // _NET_CLIENT_LIST of the root window: the windows the window manager
     // manages, oldest first; empty when unset or unavailable.
     [[nodiscard]] QList<quint32> clientList() const;

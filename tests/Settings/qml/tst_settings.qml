@@ -131,9 +131,18 @@ Item {
             compare(button.text, "Ctrl+Alt+K");
             compare(find(pane, "keycap_control").isListening, false);
             compare(pane.recorder.error("toggleNotch"), "");
+            // The caps and the hint show the keys recorded.
+            compare(find(pane, "keycap_key").symbol, "K");
+            compare(find(pane, "keycap_control").isHeld, true);
+            compare(find(pane, "keycap_alt").isHeld, true);
+            compare(find(pane, "keycap_shift").isHeld, false);
+            compare(find(pane, "keycapHint").text, "Press Ctrl+Alt+K in any app to open the notch.");
             verify(reset.enabled);
             mouseClick(reset);
             compare(button.text, "Record Shortcut");
+            compare(find(pane, "keycap_key").symbol, "+");
+            compare(find(pane, "keycap_control").isHeld, false);
+            compare(find(pane, "keycapHint").text, "Click Record Shortcut to set one.");
         }
 
         function test_theNotchPageDisablesWhatNeedsThePanel() {
