@@ -20,8 +20,8 @@ public:
     explicit NextTimeout(QTimer* timer)
         : m_timer(timer)
     { }
-    NextTimeout(const NextTimeout&) = delete;
-    NextTimeout& operator=(const NextTimeout&) = delete;
+    // Copyable: GCC 12 copies an awaited lvalue into the frame before it
+    // suspends, and the copy is the one connected.
     ~NextTimeout() { QObject::disconnect(m_connection); }
 
     bool await_ready() const noexcept { return false; }
