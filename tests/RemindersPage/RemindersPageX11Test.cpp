@@ -434,6 +434,9 @@ TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
 {
     const QList<Reminder> three = showThree();
     ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier)));
+    // The key goes to the row the click selected: wait until a busy machine has handled the click.
+    ASSERT_TRUE(spinUntil([&] { return singleSelection() == three[1].id.calendarItemIdentifier; }, 5000));
+    spinFor(200);
     // Held for most of a second: the key repeats, the reminder completes once.
     ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("space") }));
     spinFor(900);
