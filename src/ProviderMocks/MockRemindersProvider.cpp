@@ -24,7 +24,57 @@ bool within(const QDateTime& instant, const std::optional<QDateTime>& from, cons
     return (!from || *from <= instant) && (!to || instant <= *to);
 }
 
+// One step of the rule from `from` (a QDate or a QDateTime, whose wall clock
+// stays); weekdays are not consulted.
+template<typename Day> Day stepped(const Day& from, const RecurrenceRule& rule)
+{
+    switch (rule.frequency) {
+    case RecurrenceRule::Frequency::daily:
+        return from.addDays(rule.interval);
+    case RecurrenceRule::Frequency::weekly:
+        return from.addDays(7 * rule.interval);
+    case RecurrenceRule::Frequency::monthly:
+        return from.addMonths(int(rule.interval));
+    case RecurrenceRule::Frequency::yearly:
+        return from.addYears(int(rule.interval));
+    }
+    return from;
+}
+
+ReminderDue stepped(const ReminderDue& due, const RecurrenceRule& rule)
+{
+    if (const QDateTime* at = due.asDateTime())
+        return ReminderDue::dateTime(stepped(*at, rule));
+    const LocalDate* day = due.asDate();
+    const QDate next = stepped(QDate(int(day->year), int(day->month), int(day->day)), rule);
+    return ReminderDue::date({ next.year(), next.month(), next.day() });
+}
+
 } // namespace
+
+// The reminder on the occurrence after the one it is on (due and start moved
+// by one step, a count lessened by it), or nothing past the rule's last.
+std::optional<Reminder> MockRemindersProvider::nextOccurrence(const Reminder& reminder) const
+{
+    if (!reminder.recurrence || (!reminder.due && !reminder.start))
+        return std::nullopt;
+    Reminder next = reminder;
+    RecurrenceRule& rule = *next.recurrence;
+    if (next.due)
+        next.due = stepped(*next.due, rule);
+    if (next.start)
+        next.start = stepped(*next.start, rule);
+    if (auto* count = std::get_if<RecurrenceRule::End::Count>(&rule.end.value)) {
+        if (count->count <= 1)
+            return std::nullopt;
+        --count->count;
+    } else if (const auto* until = std::get_if<RecurrenceRule::End::Until>(&rule.end.value)) {
+        const std::optional<QDateTime> anchor = (next.due ? next.due : next.start)->referenceDate(m_calendar);
+        if (!anchor || *anchor > until->date)
+            return std::nullopt;
+    }
+    return next;
+}
 
 MockRemindersProvider::MockRemindersProvider(ProviderAuthorization authorizationStatus, const QList<CalendarSummary>& lists,
     const QList<Reminder>& reminders, std::optional<QString> defaultListID, std::shared_ptr<Clock> clock, CalendarHelper calendar)
@@ -256,8 +306,29 @@ QCoro::Task<Reminder> MockRemindersProvider::setCompleted(ReminderID id, bool co
     const auto stored = m_remindersByKey.find(id.calendarItemIdentifier);
     if (stored == m_remindersByKey.end())
         throw ProviderError::notFound();
-    stored->isCompleted = completed;
-    stored->completionDate = completed ? std::optional(m_clock->now()) : std::nullopt;
+    // As the store does: completing an open repeating reminder moves it on
+    // to its next occurrence, still open, and reopening an open one takes
+    // the last such step back, so a completion's undo restores the occurrence.
+    QList<Reminder>& steps = m_advancedFrom[id.calendarItemIdentifier];
+    if (!stored->isCompleted && completed) {
+        if (std::optional<Reminder> next = nextOccurrence(*stored)) {
+            steps.append(*stored);
+            next->lastModifiedDate = m_clock->now();
+            *stored = *next;
+        } else {
+            stored->isCompleted = true;
+            stored->completionDate = m_clock->now();
+        }
+    } else if (!stored->isCompleted && !completed && !steps.isEmpty()) {
+        const Reminder before = steps.takeLast();
+        stored->due = before.due;
+        stored->start = before.start;
+        stored->recurrence = before.recurrence;
+        stored->lastModifiedDate = m_clock->now();
+    } else {
+        stored->isCompleted = completed;
+        stored->completionDate = completed ? std::optional(m_clock->now()) : std::nullopt;
+    }
     const Reminder result = *stored;
     m_broadcaster.emitChange();
     co_return result;

@@ -58,6 +58,7 @@ public:
     QCoro::Task<Reminder> createReminder(ReminderDraft draft) override;
     // Also moves the reminder's subtasks to its (new) list.
     QCoro::Task<Reminder> updateReminder(ReminderID id, ReminderDraft draft) override;
+    // Moves an open repeating reminder on to its next occurrence, as the store does.
     QCoro::Task<Reminder> setCompleted(ReminderID id, bool completed) override;
     // Leaves its subtasks in place, naming a parent that is gone.
     QCoro::Task<void> deleteReminder(ReminderID id) override;
@@ -69,6 +70,7 @@ public:
 private:
     [[nodiscard]] bool passes(const Reminder& reminder, const ReminderQuery& query) const;
     [[nodiscard]] std::optional<Reminder> storedReminder(const QString& key) const;
+    [[nodiscard]] std::optional<Reminder> nextOccurrence(const Reminder& reminder) const;
     // The list for a reminder, which must be stored (else `missingListError`) and writable.
     void requireWritableList(const QString& listID, const QString& missingListError) const;
     [[nodiscard]] CalendarSummary& requireModifiableList(const QString& listID);
@@ -76,6 +78,8 @@ private:
     ProviderAuthorization m_authorizationStatus;
     QHash<QString, CalendarSummary> m_listsByID;
     QHash<QString, Reminder> m_remindersByKey;
+    // Each repeating reminder's occurrences before the ones completions moved it to.
+    QHash<QString, QList<Reminder>> m_advancedFrom;
     std::optional<QString> m_defaultListID;
     CalendarHelper m_calendar;
 };

@@ -314,3 +314,52 @@ TEST_F(MockRemindersProviderTest, DeletingAParentLeavesItsSubtasks)
     await(provider->deleteReminder(rid("P")));
     EXPECT_EQ(query(*provider, ReminderQuery::all(std::nullopt)), QStringList { "S" });
 }
+
+TEST_F(MockRemindersProviderTest, CompletingARepeatingReminderMovesItToTheNextOccurrenceAndReopeningStepsBack)
+{
+    using Frequency = RecurrenceRule::Frequency;
+    using End = RecurrenceRule::End;
+    const QDateTime nineOnJan31(QDate(2025, 1, 31), QTime(9, 0), Qt::UTC);
+    struct Case {
+        const char* name;
+        ReminderDue due;
+        RecurrenceRule rule;
+        std::optional<ReminderDue> next; // absent: it completes for good
+        std::optional<End> endAfter;
+    };
+    const QList<Case> cases {
+        { "daily by two", ReminderDue::date({ 2025, 1, 31 }), RecurrenceRule(Frequency::daily, 2, {}, End::never(), false),
+            ReminderDue::date({ 2025, 2, 2 }), End::never() },
+        { "weekly, timed", ReminderDue::dateTime(nineOnJan31), RecurrenceRule(Frequency::weekly, 1, {}, End::count(3), false),
+            ReminderDue::dateTime(nineOnJan31.addDays(7)), End::count(2) },
+        { "monthly clamps to the month's end", ReminderDue::date({ 2025, 1, 31 }),
+            RecurrenceRule(Frequency::monthly, 1, {}, End::until(QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC)), false),
+            ReminderDue::date({ 2025, 2, 28 }), End::until(QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC)) },
+        { "last of a count", ReminderDue::date({ 2025, 1, 31 }), RecurrenceRule(Frequency::daily, 1, {}, End::count(1), false),
+            std::nullopt, std::nullopt },
+        { "next is past the until", ReminderDue::dateTime(nineOnJan31),
+            RecurrenceRule(Frequency::daily, 1, {}, End::until(nineOnJan31.addSecs(3600)), false), std::nullopt, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reminder repeating = reminder("R", "L", c.due);
+        repeating.recurrence = c.rule;
+        auto provider = make({ list("L", "Inbox") }, { repeating });
+        const Reminder done = await(provider->setCompleted(rid("R"), true));
+        if (!c.next) {
+            EXPECT_TRUE(done.isCompleted);
+            EXPECT_EQ(done.due, c.due);
+            EXPECT_EQ(done.recurrence, c.rule);
+            EXPECT_FALSE(await(provider->setCompleted(rid("R"), false)).isCompleted);
+            continue;
+        }
+        EXPECT_FALSE(done.isCompleted);
+        EXPECT_EQ(done.completionDate, std::nullopt);
+        EXPECT_EQ(done.due, c.next);
+        EXPECT_EQ(done.recurrence->end, *c.endAfter);
+        const Reminder back = await(provider->setCompleted(rid("R"), false));
+        EXPECT_FALSE(back.isCompleted);
+        EXPECT_EQ(back.due, c.due);
+        EXPECT_EQ(back.recurrence, c.rule);
+    }
+}

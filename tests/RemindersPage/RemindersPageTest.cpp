@@ -9,6 +9,7 @@
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
+#include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
@@ -19,15 +20,21 @@
 #include "Persistence/SettingsStore.h"
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/Clock.h"
+#include "Platform/Consent/AccessConsent.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/ChangeBroadcaster.h"
 #include "Providers/RemindersProviding.h"
+#include "Theming/ThemeEngine.h"
+#include "Theming/ThemeLoader.h"
 #include "support/FakeFocusTimeline.h"
+#include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
 #include <QQuickItem>
 
 #include <QAbstractItemModelTester>
+#include <QDirIterator>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -1609,6 +1616,46 @@ TEST(RemindersPageModel, EmptyStateShowsAfterTheFirstLoadAndItsButtonOpensTheEdi
     EXPECT_EQ(*rig.navigation.sheet(), SheetRequest::newReminder(frame->newReminderPrefill()));
     EXPECT_EQ(frame->newReminderPrefill()->listID, "a");
     EXPECT_GE(changes.count(), 3);
+}
+
+} // namespace vantle
+
+namespace vantle {
+
+// Over the live store on a temporary XDG tree (each case is its own process):
+// a list made from the app is coloured from its vdir `color` file, and the
+// page shows it in that colour.
+TEST(RemindersModel, ANewListShowsTheColourItsStoreFolderHolds)
+{
+    test::TemporaryXdg xdg;
+    UserDefaults themeDefaults(xdg.path(QStringLiteral("theme.json")));
+    ThemeEngine theme(ThemeLoader(test::ServicesHarness::themeFolder()), themeDefaults, nullptr);
+    AccessConsent::shared().request(ConsentEntity::reminders);
+    std::unique_ptr<AppServices> services = AppServices::live(theme, nullptr);
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::await(services->reminders()->requestAccess()));
+    const std::optional<ActionOutcome> made = test::await(services->perform(Action::createReminderList(QStringLiteral("Errands"))));
+    ASSERT_TRUE(made);
+
+    QString fileColour;
+    QDirIterator folders(
+        qEnvironmentVariable("XDG_DATA_HOME"), { QStringLiteral("displayname") }, QDir::Files, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QFileInfo name(folders.next());
+        QFile title(name.filePath());
+        QFile colour(name.dir().filePath(QStringLiteral("color")));
+        if (title.open(QIODevice::ReadOnly) && title.readAll().trimmed() == "Errands" && colour.open(QIODevice::ReadOnly))
+            fileColour = QString::fromUtf8(colour.readAll()).trimmed();
+    }
+    ASSERT_FALSE(fileColour.isEmpty());
+
+    auto model = std::make_unique<RemindersModel>(services->reminders(), services->settings(), UserDefaults::standard(),
+        CalendarHelper::current(), RemindersModel::Seams { std::make_shared<SystemClock>(), false, nullptr });
+    model->start();
+    ASSERT_TRUE(test::spinUntil([&] { return model->hasLoaded() && !model->listInfo(made->item.id).isEmpty(); }, 5000));
+    EXPECT_EQ(model->listInfo(made->item.id).value(QStringLiteral("colorHex")).toString().toUpper(), fileColour.toUpper());
+    model.reset();
+    test::await(services->shutdown());
 }
 
 } // namespace vantle

@@ -5,6 +5,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Agenda/EventTiming.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -453,6 +454,43 @@ TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
     ASSERT_TRUE(keys("Return"));
     ASSERT_TRUE(navigation.sheet());
     EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
+}
+
+TEST_F(RemindersPageX11, TickedDailyReminderStaysOpenOnTomorrowsDue)
+{
+    const QDate today = QDate::currentDate();
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Water the plants");
+    draft.listID = QStringLiteral("list-1");
+    draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
+    draft.recurrence = RecurrenceRule(RecurrenceRule::Frequency::daily, 1, {}, RecurrenceRule::End::never(), false);
+    const Reminder daily = await(harness->reminders->createReminder(draft));
+    frame()->model()->selectSmart(QStringLiteral("all"));
+    await(frame()->model()->reload());
+    const QString rowName = QStringLiteral("reminderRow_") + daily.id.calendarItemIdentifier;
+    QQuickItem* row = waitFor(rowName);
+    ASSERT_TRUE(row);
+    QQuickItem* subtitle = findItemNamed(row, "subtitle");
+    ASSERT_TRUE(subtitle);
+    EXPECT_TRUE(subtitle->property("text").toString().contains(QStringLiteral("Today")))
+        << qPrintable(subtitle->property("text").toString());
+
+    ASSERT_TRUE(click(findItemNamed(row, "checkbox")));
+    const QDate tomorrow = today.addDays(1);
+    const ReminderDue next = ReminderDue::date({ tomorrow.year(), tomorrow.month(), tomorrow.day() });
+    ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(daily.id))->due == next; }, 5000));
+    // The row stays, unticked, and tells the next day as the page words it.
+    const QString nextText = EventTiming::due(next, CalendarHelper::current(), QDateTime::currentDateTime());
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            row = named(rowName);
+            subtitle = row ? findItemNamed(row, "subtitle") : nullptr;
+            return subtitle && subtitle->property("text").toString().contains(nextText);
+        },
+        5000))
+        << qPrintable(subtitle ? subtitle->property("text").toString() : QStringLiteral("no row"));
+    EXPECT_FALSE(findItemNamed(row, "checkbox")->property("isOn").toBool());
+    EXPECT_FALSE(await(harness->reminders->reminder(daily.id))->isCompleted);
 }
 
 TEST_F(RemindersPageX11, RowMenuFlagsAndDeletesAfterTheDialog)
