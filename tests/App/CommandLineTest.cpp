@@ -59,7 +59,11 @@ TEST(CommandLineTest, OptionsAndWhatTheyAsk)
 
 TEST(CommandLineTest, WhatIsNotAnOptionIsAnError)
 {
-    const std::pair<std::initializer_list<const char*>, const char*> cases[] = {
+    struct Case {
+        std::initializer_list<const char*> options;
+        const char* message;
+    };
+    const Case cases[] = {
         { { "--bogus" }, "unknown option --bogus" },
         { { "--autostart", "-x" }, "unknown option -x" },
         { { "--help=yes" }, "unknown option --help=yes" },
@@ -68,10 +72,10 @@ TEST(CommandLineTest, WhatIsNotAnOptionIsAnError)
         { { "-platform" }, "-platform needs a value" },
         { { "--focus-notify" }, "--focus-notify needs the end of the focus run" },
     };
-    for (const auto& [options, message] : cases) {
-        const CommandLine parsed = CommandLine::parse(line(options));
-        EXPECT_EQ(parsed.action, CommandLine::Action::error) << message;
-        EXPECT_EQ(parsed.error, QString::fromUtf8(message));
+    for (const Case& c : cases) {
+        const CommandLine parsed = CommandLine::parse(line(c.options));
+        EXPECT_EQ(parsed.action, CommandLine::Action::error) << c.message;
+        EXPECT_EQ(parsed.error, QString::fromUtf8(c.message));
     }
 }
 

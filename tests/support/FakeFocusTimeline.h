@@ -13,44 +13,53 @@ namespace vantle::test {
 class FakeFocusTimeline final : public FocusTimeline
 {
 public:
+    // A cancelled timer lets go of its action at once, as the system's does:
+    // an action that holds what holds its timer must not keep both alive.
+    struct State {
+        bool alive = true;
+        std::function<void()> action;
+    };
     struct Entry {
         qint64 at;
-        std::function<void()> action;
-        std::shared_ptr<bool> alive;
+        std::shared_ptr<State> state;
     };
     class Handle final : public Timer
     {
     public:
-        explicit Handle(std::shared_ptr<bool> alive)
-            : m_alive(std::move(alive))
+        explicit Handle(std::shared_ptr<State> state)
+            : m_state(std::move(state))
         { }
-        ~Handle() override { *m_alive = false; }
+        ~Handle() override
+        {
+            m_state->alive = false;
+            m_state->action = nullptr;
+        }
 
     private:
-        std::shared_ptr<bool> m_alive;
+        std::shared_ptr<State> m_state;
     };
 
     [[nodiscard]] qint64 now() const override { return m_now; }
     [[nodiscard]] std::unique_ptr<Timer> schedule(qint64 at, std::function<void()> action) override
     {
-        auto alive = std::make_shared<bool>(true);
-        m_entries.push_back({ at, std::move(action), alive });
-        return std::make_unique<Handle>(alive);
+        auto state = std::make_shared<State>(State { true, std::move(action) });
+        m_entries.push_back({ at, state });
+        return std::make_unique<Handle>(state);
     }
     void advance(qint64 ms)
     {
         const qint64 target = m_now + ms;
         for (;;) {
             auto due = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-                if (*a.alive != *b.alive)
-                    return *a.alive;
+                if (a.state->alive != b.state->alive)
+                    return a.state->alive;
                 return a.at < b.at;
             });
-            if (due == m_entries.end() || !*due->alive || due->at > target)
+            if (due == m_entries.end() || !due->state->alive || due->at > target)
                 break;
             m_now = std::max(m_now, due->at);
-            *due->alive = false;
-            std::function<void()> action = std::move(due->action);
+            due->state->alive = false;
+            std::function<void()> action = std::move(due->state->action);
             m_entries.erase(due);
             action();
         }
@@ -58,7 +67,7 @@ public:
     }
     [[nodiscard]] int pending() const
     {
-        return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return *e.alive; }));
+        return int(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.state->alive; }));
     }
 
 private:

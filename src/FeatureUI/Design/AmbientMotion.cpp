@@ -141,7 +141,9 @@ private:
                                                                                 : AmbientMotion::Renderer::Hardware;
     }
 
-    QPointer<QQuickWindow> m_window;
+    // A plain window: ~QWindow still reports the window hidden after the
+    // Qt Quick part of it has gone.
+    QPointer<QWindow> m_window;
     bool m_shown = false;
 };
 

@@ -416,20 +416,21 @@ void ReminderDayDrag::scheduleRemoval(int generation, bool saved)
         m_removal = timeline->schedule(start, clear);
         return;
     }
-    // The settle pulse: up to 1.08, back to 1, then gone.
-    m_removal = timeline->schedule(start, [self, current, clear, timeline, start] {
+    // The settle pulse: up to 1.08, back to 1, then gone. Each step asks the
+    // tracker for its timeline: a step the timeline holds must not own it.
+    m_removal = timeline->schedule(start, [self, current, clear, start] {
         if (!current())
             return;
         ReminderFlight flight = *self->m_controller->flight();
         flight.scale = 1.08;
         self->write(flight, QStringLiteral("spring"));
-        self->m_removal = timeline->schedule(start + 110, [self, current, clear, timeline, start] {
+        self->m_removal = self->m_controller->tracker()->timeline()->schedule(start + 110, [self, current, clear, start] {
             if (!current())
                 return;
             ReminderFlight settled = *self->m_controller->flight();
             settled.scale = 1;
             self->write(settled, QStringLiteral("spring"));
-            self->m_removal = timeline->schedule(start + 250, clear);
+            self->m_removal = self->m_controller->tracker()->timeline()->schedule(start + 250, clear);
         });
     });
 }
