@@ -38,6 +38,14 @@ public:
     QStringList thumbnailCalls;
 
     void releaseContacts(int call) { release(m_releasedContacts, call); }
+    // Ends every held read and holds no more: a read held to the end of a
+    // test would keep its reader's frame, and this provider, for good.
+    void releaseAll()
+    {
+        holdContacts = false;
+        holdThumbnails = false;
+        emit m_gate.changed();
+    }
     void releaseThumbnail(int call) { release(m_releasedThumbnails, call); }
     void emitChange() { m_broadcaster.emitChange(); }
 

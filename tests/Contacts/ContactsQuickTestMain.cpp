@@ -38,6 +38,13 @@ public:
         , m_permissions(std::make_shared<vantle::test::GrantedPermissionProbe>())
         , m_navigation([] { return QDateTime::currentDateTimeUtc(); })
     { }
+    ~ContactsProbe() override
+    {
+        // The "loading" reads end while their pages are still there.
+        for (const auto& provider : m_providers)
+            provider->releaseAll();
+        vantle::test::deliverPostedWork();
+    }
 
     // A page model over a provider in the state named: "loading", "denied",
     // "error", "empty", "one", "many" (1,234 contacts) or "book" (the sample
@@ -60,6 +67,7 @@ public:
             provider->contactList = vantle::test::contactsSampleBook();
             vantle::writeDefault(m_defaults, vantle::PreferenceKey::contactsPinnedIDs, vantle::test::contactsSamplePins());
         }
+        m_providers.push_back(provider);
         m_pages.push_back(std::make_unique<vantle::ContactsPageModel>(provider, m_permissions, m_navigation, m_defaults));
         QQmlEngine::setObjectOwnership(m_pages.back().get(), QQmlEngine::CppOwnership);
         return m_pages.back().get();
@@ -70,6 +78,7 @@ private:
     vantle::UserDefaults m_defaults;
     vantle::PermissionCenter m_permissions;
     vantle::NavigationModel m_navigation;
+    std::vector<std::shared_ptr<vantle::test::GatedContactsProvider>> m_providers;
     std::vector<std::unique_ptr<vantle::ContactsPageModel>> m_pages;
 };
 

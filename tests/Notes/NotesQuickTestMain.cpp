@@ -33,8 +33,19 @@ class NotesProbe : public QObject
     Q_OBJECT
 
 public:
+    ~NotesProbe() override
+    {
+        // The "loading" reads end while their pages are still there: a read
+        // held to the end would keep its reader's frame, and the provider.
+        for (const auto& provider : m_providers) {
+            provider->holdNotes = 0;
+            provider->gate.open();
+        }
+        deliverPostedWork();
+    }
+
     // A page over a provider in the state named: "loading" (the first read
-    // never ends), "empty", "notes" (a pinned and locked note with tags, a
+    // is held until the probe goes), "empty", "notes" (a pinned and locked note with tags, a
     // note with six hashtags, a plain one); `canPin` switches native writes.
     Q_INVOKABLE vantle::NotesPageModel* page(const QString& state, bool canPin)
     {

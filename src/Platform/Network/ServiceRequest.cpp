@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QThread>
 
-#include <QCoroNetworkReply>
+#include <coroutine>
+#include <memory>
+#include <utility>
 
 #ifndef VANTLE_SERVICE_HOST
 #define VANTLE_SERVICE_HOST ""
@@ -31,6 +33,36 @@ QNetworkAccessManager* serviceNetwork()
     }
     return network;
 }
+
+// co_await ReplyEnd { reply }: resumes once the reply has finished, or once
+// it is destroyed unfinished (its manager went with the application). QCoro's
+// own awaiter waits for finished() alone, which a destroyed reply never
+// sends: the waiting frames would never end.
+class ReplyEnd
+{
+public:
+    explicit ReplyEnd(QNetworkReply* reply)
+        : m_reply(reply)
+    { }
+
+    [[nodiscard]] bool await_ready() const noexcept { return !m_reply || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        // Whichever comes first ends the wait; the other is cut before resuming.
+        auto connections = std::make_shared<std::pair<QMetaObject::Connection, QMetaObject::Connection>>();
+        const auto resume = [connections, waiting] {
+            QObject::disconnect(connections->first);
+            QObject::disconnect(connections->second);
+            waiting.resume();
+        };
+        connections->first = QObject::connect(m_reply, &QNetworkReply::finished, resume);
+        connections->second = QObject::connect(m_reply, &QObject::destroyed, resume);
+    }
+    void await_resume() const noexcept { }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
 
 // Errors of the transfer itself (connection, time-out, TLS, proxy), as
 // opposed to what the service answered or how it spoke.
@@ -116,8 +148,7 @@ QCoro::Task<ServiceReply> ServiceRequest::send() const
         }
     });
 
-    QNetworkReply* pending = reply.data();
-    co_await pending;
+    co_await ReplyEnd(reply.data());
     if (!reply) { // the application went away under the request
         result.outcome = ServiceReply::Outcome::Offline;
         result.error = QNetworkReply::OperationCanceledError;
