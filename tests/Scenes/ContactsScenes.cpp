@@ -16,7 +16,6 @@
 #include "support/ContactsSampleBook.h"
 #include "support/ServicesHarness.h"
 
-#include <QCoroSignal>
 #include <QQmlEngine>
 
 namespace vantle {
@@ -29,17 +28,14 @@ class SceneUnansweredContacts final : public ContactsProviding
 public:
     QCoro::Task<ProviderAuthorization> authorizationStatus() override
     {
-        auto never = qCoro(&m_never, &QObject::destroyed);
-        co_await std::move(never);
+        QCoro::Task<void> unanswered = SceneFixture::untilTheSceneEnds();
+        co_await std::move(unanswered);
         co_return ProviderAuthorization::fullAccess;
     }
     QCoro::Task<bool> requestAccess() override { co_return false; }
     QCoro::Task<QList<Contact>> contacts() override { co_return QList<Contact> {}; }
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString) override { co_return std::nullopt; }
     ChangeStream changes() override { return {}; }
-
-private:
-    QObject m_never;
 };
 
 // The contacts page of a scene over the sample book, or the book a state needs.

@@ -11,9 +11,6 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QTimer>
-
-#include <QCoroTimer>
 
 namespace vantle {
 
@@ -44,10 +41,8 @@ public:
     QCoro::Task<bool> revoke(Permission) override
     {
         if (m_revoke == Revoke::hangs) {
-            QTimer never;
-            never.setSingleShot(true);
-            never.start(std::chrono::hours(1));
-            co_await never;
+            QCoro::Task<void> hanging = SceneFixture::untilTheSceneEnds();
+            co_await std::move(hanging);
         }
         co_return m_revoke == Revoke::succeeds;
     }
@@ -80,10 +75,8 @@ struct ScenePermissionParts {
 
 QCoro::Task<void> rebuildThatNeverEnds()
 {
-    QTimer never;
-    never.setSingleShot(true);
-    never.start(std::chrono::hours(1));
-    co_await never;
+    QCoro::Task<void> hanging = SceneFixture::untilTheSceneEnds();
+    co_await std::move(hanging);
 }
 
 // The data-flow scenes draw the diagram at the scene's pinned instant (the

@@ -14,10 +14,36 @@
 #include "Theming/ThemeLoader.h"
 #include "Theming/ThemeResources.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QTimeZone>
 
+#include <coroutine>
+
 namespace vantle {
+
+namespace {
+
+// The ending of the fixture in use (one scene renders at a time).
+QPointer<QObject>& currentEnding()
+{
+    static QPointer<QObject> ending;
+    return ending;
+}
+
+// co_await SceneEnd { object }: resumes when `object` is destroyed.
+struct SceneEnd {
+    QPointer<QObject> ending;
+
+    [[nodiscard]] bool await_ready() const noexcept { return !ending; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        QObject::connect(ending.data(), &QObject::destroyed, [waiting] { waiting.resume(); });
+    }
+    void await_resume() const noexcept { }
+};
+
+} // namespace
 
 SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
     : m_engine(engine)
@@ -36,12 +62,19 @@ SceneFixture::SceneFixture(QQmlEngine& engine, Appearance appearance)
     SymbolImageProvider::install(m_engine);
     // The theme's artwork (brand mark, sidebar, scenery), as in the application.
     m_engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    currentEnding() = m_ending.get();
     installSceneServices(*this);
 }
 
 SceneFixture::~SceneFixture()
 {
+    m_ending.reset();
     Theme::instance()->setEngine(nullptr);
+}
+
+QCoro::Task<void> SceneFixture::untilTheSceneEnds()
+{
+    co_await SceneEnd { currentEnding() };
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <QCoroTask>
 
 #include <memory>
 
@@ -46,6 +49,12 @@ public:
     // Everything a hook adds lives as long as the fixture.
     void keep(std::shared_ptr<void> object) { m_kept.push_back(std::move(object)); }
 
+    // Resumes as the scene's fixture goes, before anything it keeps: the wait
+    // of a state drawn while something never answers (the first load, a
+    // revoke, a rebuild), so nothing that state started is still waiting
+    // when the scene is over. At once without a fixture.
+    [[nodiscard]] static QCoro::Task<void> untilTheSceneEnds();
+
 private:
     QQmlEngine& m_engine;
     QTemporaryDir m_folder;
@@ -56,6 +65,7 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<ThemeEngine> m_theme;
     std::vector<std::shared_ptr<void>> m_kept;
+    std::unique_ptr<QObject> m_ending = std::make_unique<QObject>();
 };
 
 // The services hook: registers the scene's services with the engine.

@@ -18,6 +18,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/ContextSleep.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/CalendarProviding.h"
 #include "RecurrenceEditing.h"
@@ -943,7 +944,7 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
     if (m_microAnimations) {
         m_isSaved = true;
         emit changed();
-        co_await QCoro::sleepFor(kBurstDuration);
+        co_await ContextSleep(this, kBurstDuration);
         if (!self) {
             co_return;
         }

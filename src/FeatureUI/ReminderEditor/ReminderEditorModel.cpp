@@ -18,6 +18,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/ContextSleep.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/RemindersProviding.h"
 #include "QuickAdd/QuickAddParser.h"
@@ -957,7 +958,10 @@ QCoro::Task<void> ReminderEditorModel::runSave(SaveJob job, QPointer<ReminderEdi
     }
     if (self->m_microAnimations) {
         self->savedOrFailed(true);
-        co_await QCoro::sleepFor(kBurstDuration);
+        co_await ContextSleep(self.data(), kBurstDuration);
+        // Cut short by the editor's going: its sheet is being torn down.
+        if (!self)
+            co_return;
     }
     closeIfOurs();
 }

@@ -26,11 +26,11 @@
 #include "Persistence/DatabaseError.h"
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/Clock.h"
+#include "Platform/ContextSleep.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeColor.h"
 #include "Theming/ThemeEngine.h"
 
-#include <QCoroTimer>
 #include <QQuickItem>
 
 namespace vantle {
@@ -131,7 +131,7 @@ RemindersPageModel::Seams servicesSeams()
 QCoro::Task<QList<Reminder>> readAtNextTurn(
     QPointer<RemindersPageModel> page, std::function<QCoro::Task<QList<Reminder>>()> fetch, std::function<RemindersModel*()> shownModel)
 {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    co_await ContextSleep(page.data(), std::chrono::milliseconds(0));
     if (!page)
         co_return QList<Reminder>();
     if (fetch)
