@@ -1,23 +1,11 @@
 #include "AppProcess.h"
 #include "support/TestSupport.h"
-
-#include <QProcess>
+#include "support/XdoTool.h"
 
 #include <gtest/gtest.h>
 
 using namespace vantle;
-
-namespace {
-
-QString activeWindowName()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") });
-    xdotool.waitForFinished(5000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
+using vantle::test::activeWindowName;
 
 // A login start shows nothing; starting again from the launcher brings the
 // first instance's window up and the window manager makes it the active one.

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,9 @@ TEST(ControlsX11, AShadowDrawsItsGlowForEachShape)
     ASSERT_EQ(image.size(), QSize(560, 380) * window->devicePixelRatio());
     if (window->devicePixelRatio() != 1)
         GTEST_SKIP() << "measured at one device pixel per point";
+    // The software scene graph (the sanitizer runs draw without GL) draws no shadows.
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        GTEST_SKIP() << "no shadows on the software renderer";
     for (const char* name : { "rectangle", "capsule", "circle", "sharp" }) {
         const auto* shadow = findItemNamed(window->contentItem(), QString::fromLatin1(name));
         ASSERT_TRUE(shadow) << name;

@@ -101,6 +101,10 @@ struct TourApp {
             },
             15000);
         EXPECT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
+        // Keys go to the active window: a slow start (the sanitizer runs)
+        // may not have it active yet when the frame is out.
+        EXPECT_TRUE(test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000))
+            << "active window: " << test::activeWindowName().toStdString();
         test::spinFor(800);
         return window;
     }

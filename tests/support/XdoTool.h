@@ -17,6 +17,16 @@ inline bool xdotool(const QStringList& arguments)
     return process.waitForFinished(5000) && process.exitCode() == 0;
 }
 
+// The name of the window the window manager made the active one; empty
+// when there is none.
+inline QString activeWindowName()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") });
+    xdotool.waitForFinished(5000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
 // Moves the pointer to a point in global (screen) coordinates.
 inline bool pointerTo(QPointF global)
 {

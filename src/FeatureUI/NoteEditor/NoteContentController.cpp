@@ -17,6 +17,7 @@
 #include <QCoroTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -333,6 +334,10 @@ void NoteContentController::saveIfDirty()
 QCoro::Task<void> NoteContentController::saveTask(NotesObjectID noteID, NoteDocument document, quint64 generation)
 {
     Q_UNUSED(generation);
+    // A quit waits for the whole save, the reload and the sync flush after
+    // the write too: none of it is left halfway when the process ends.
+    PendingNoteSaves::shared().writeStarted();
+    const auto counted = qScopeGuard([] { PendingNoteSaves::shared().writeEnded(); });
     std::shared_ptr<bool> alive = m_alive;
     auto flush = m_writes.flushCloudSync;
     QCoro::Task<bool> writing = write(noteID, document);
