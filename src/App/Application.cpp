@@ -35,6 +35,7 @@
 #include "Platform/DesktopApps/InstalledAppIcons.h"
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/Logging.h"
+#include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/DesktopAppearanceSource.h"
@@ -78,6 +79,8 @@ constexpr int kRestAtTheLatestMs = 2000;
 
 // How long a quit waits for the search index to stop.
 constexpr std::chrono::milliseconds kShutdownLimit { 5000 };
+// The longest the end waits for store reads still on their way back.
+constexpr std::chrono::milliseconds kSettleLimit { 2000 };
 
 // A start-up failure: said on stderr and, where there is a screen to show it
 // on, in a message box. The process then exits with 1.
@@ -448,6 +451,11 @@ int run(int argc, char* argv[], const CommandLine& launch)
     ApplicationQuit::setPath(quitApplication);
     const int code = quitter.quitRequested() ? 0 : QApplication::exec();
     ApplicationQuit::setPath({});
+    // Store reads the last turns started (the editor's reload after the
+    // quit's save) come back while every object they report to is there:
+    // none is left waiting, holding its coroutines, when the process ends.
+    if (!SerialQueue::settle(kSettleLimit))
+        qCWarning(lcApp, "Quitting before every store read came back");
     // The windows and their objects go first, before the services and the
     // theme they point at, and before the singletons they read: a singleton
     // emptied under a live window re-evaluates its bindings (the navigation's

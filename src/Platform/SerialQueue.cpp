@@ -1,6 +1,7 @@
 #include "Platform/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QObject>
 
@@ -8,6 +9,8 @@ namespace vantle {
 
 namespace {
 thread_local const SerialQueue* t_currentQueue = nullptr;
+// The coroutines of this thread suspended on a queue's job, not yet resumed.
+thread_local int t_awaiting = 0;
 } // namespace
 
 SerialQueue::SerialQueue(QString label)
@@ -53,12 +56,35 @@ QObject* SerialQueue::threadContext()
     return context.get();
 }
 
+void SerialQueue::noteAwaiting()
+{
+    ++t_awaiting;
+}
+
 void SerialQueue::resumeOn(const QPointer<QObject>& context, std::coroutine_handle<> handle)
 {
     if (!context)
         return; // the awaiting thread has gone; nobody is left to resume
     QMetaObject::invokeMethod(
-        context.data(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        context.data(),
+        [handle] {
+            --t_awaiting;
+            handle.resume();
+        },
+        Qt::QueuedConnection);
+}
+
+bool SerialQueue::settle(std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        if (t_awaiting <= 0)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
 }
 
 } // namespace vantle

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -47,8 +48,16 @@ public:
     // Queues `job` without waiting for it.
     void dispatch(std::function<void()> job);
 
+    // Delivers the calling thread's posted events until none of its
+    // coroutines waits for a queue's job any more (those it resumes may
+    // start more), or `limit` has passed; true when none waits. The end of
+    // a thread's event loop leaves such waits without a turn to resume on:
+    // this gives them one, while what they report to still exists.
+    static bool settle(std::chrono::milliseconds limit);
+
     // Implementation details shared by the awaitable.
     static QObject* threadContext();
+    static void noteAwaiting();
     static void resumeOn(const QPointer<QObject>& context, std::coroutine_handle<> handle);
 
 private:
@@ -87,6 +96,7 @@ public:
     void await_suspend(std::coroutine_handle<> handle)
     {
         QPointer<QObject> context(SerialQueue::threadContext());
+        SerialQueue::noteAwaiting();
         State* state = m_state;
         m_queue->dispatch([state, context, handle] {
             try {

@@ -100,3 +100,28 @@ TEST(SerialQueue, TemporaryAwaitablesAndThrowingTasksAreSafe)
         EXPECT_EQ(test::await(listOnQueue(queue)), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
     EXPECT_THROW(test::await(throwAfterQueue(queue)), std::runtime_error);
 }
+
+// After the event loop has ended: settle() gives the waiting coroutines
+// their turns, a read they start on resuming too, and says when the limit
+// passed first.
+TEST(SerialQueue, SettleResumesWhatWaitsWithoutAnEventLoop)
+{
+    SerialQueue queue(QStringLiteral("com.vantle.app.test"));
+    std::atomic<bool> release = false;
+    int reads = 0;
+    auto reading = [](SerialQueue& queue, std::atomic<bool>& release, int& reads) -> QCoro::Task<void> {
+        co_await queue.run([&release] {
+            while (!release)
+                QThread::msleep(1);
+        });
+        ++reads;
+        co_await queue.run([] { QThread::msleep(5); });
+        ++reads;
+    }(queue, release, reads);
+    EXPECT_FALSE(SerialQueue::settle(std::chrono::milliseconds(20)));
+    EXPECT_EQ(reads, 0);
+    release = true;
+    EXPECT_TRUE(SerialQueue::settle(std::chrono::milliseconds(5000)));
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(SerialQueue::settle(std::chrono::milliseconds(0)));
+}
