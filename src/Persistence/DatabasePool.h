@@ -162,6 +162,7 @@ public:
     void await_suspend(std::coroutine_handle<> handle)
     {
         QPointer<QObject> context(SerialQueue::threadContext());
+        SerialQueue::noteAwaiting();
         m_start([job = std::move(m_job), state = m_state, context, handle]() mutable {
             try {
                 if constexpr (std::is_void_v<R>) {

@@ -1,5 +1,6 @@
 #include "VantleVersion.h"
 
+#include "Platform/SerialQueue.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,13 @@ namespace {
 
 class PostedWorkAfterEachTest final : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo&) override { vantle::test::deliverPostedWork(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        // Store work the test left on its way back resumes now: its
+        // coroutines end (finding their objects gone) within this test.
+        vantle::SerialQueue::settle(std::chrono::seconds(5));
+        vantle::test::deliverPostedWork();
+    }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VantleVersion.h"
 
+#include "Platform/SerialQueue.h"
 #include "support/QmlProblems.h"
 #include "support/TestSupport.h"
 
@@ -68,6 +69,9 @@ private:
     // what a suite's set-up logged is its first test's.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
+        // Store work the test left on its way back resumes now: its
+        // coroutines end (finding their objects gone) within this test.
+        vantle::SerialQueue::settle(std::chrono::seconds(5));
         vantle::test::deliverPostedWork();
         if (!m_failsOnQmlProblems)
             return;
