@@ -1012,3 +1012,5 @@ void EventEditorModel::startDelete(bool futureEvents)
 }
 
 } // namespace vantle
+
+#include "moc_EventEditorModel.cpp"

@@ -994,3 +994,5 @@ void ReminderEditorModel::startSave()
 }
 
 } // namespace vantle
+
+#include "moc_ReminderEditorModel.cpp"

@@ -839,3 +839,5 @@ QVariantMap ReminderDayDrag::block() const
 }
 
 } // namespace vantle
+
+#include "moc_ReminderDayDrag.cpp"
