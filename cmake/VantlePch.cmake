@@ -5,8 +5,12 @@
 # per set of compile flags, built once by a small owner target below and
 # reused (REUSE_FROM) by every target of that set:
 #   vantle_pch_library  the libraries under src/ (vantle_module)
-#   vantle_pch_test     the test executables (vantle_add_test), the Qt Quick
-#                       test mains and the scene catalogue
+#   vantle_pch_test     the test executables (vantle_add_test) and the scene
+#                       catalogue
+#   vantle_pch_quick    the Qt Quick test mains: the test set plus Qt Quick
+#                       Test, the QML engine and the theme and symbol headers
+#                       nearly every main includes (each main is one unit of
+#                       its own, which parsed them in 15-20 CPU-s)
 # How to keep it that way:
 #   - a header goes into a list only when nearly every unit of that set
 #     includes it anyway; a header a few units need belongs in those units;
@@ -29,6 +33,10 @@ set(VANTLE_PCH_LIBRARY_HEADERS
   <nlohmann/json.hpp> <QCoroTask>
   <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
 set(VANTLE_PCH_TEST_HEADERS ${VANTLE_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
+set(VANTLE_PCH_QUICK_HEADERS ${VANTLE_PCH_TEST_HEADERS}
+  <QtQuickTest/quicktest.h> <QtQml/QQmlContext> <QtQml/QQmlEngine> <QtQml/QQmlExtensionPlugin>
+  <QtCore/QLocale> <QtCore/QTemporaryDir>
+  <Theming/Theme.h> <Theming/ThemeEngine.h> <FeatureUI/Design/SymbolImageProvider.h> <Platform/UserDefaults.h>)
 
 function(_vantle_pch_owner name)
   set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
@@ -45,13 +53,31 @@ if(VANTLE_PCH)
   target_precompile_headers(vantle_pch_library PRIVATE ${VANTLE_PCH_LIBRARY_HEADERS})
 endif()
 
-# vantle_use_pch(<target> [TEST])
+# Qt Test defines the folder of each test program (QT_TESTCASE_BUILDDIR,
+# QT_TESTCASE_SOURCEDIR) for QFINDTESTDATA, and its headers test them, so a
+# header built with one folder's is refused by every other folder. The Qt
+# Quick test mains find their QML through -input and use neither.
+function(_vantle_no_testcase_dirs target)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
+# vantle_use_pch(<target> [TEST | QUICK])
 function(vantle_use_pch target)
   if(NOT VANTLE_PCH)
     return()
   endif()
-  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
-  if(ARG_TEST)
+  cmake_parse_arguments(ARG "TEST;QUICK" "" "" ${ARGN})
+  if(ARG_QUICK)
+    if(NOT TARGET vantle_pch_quick)
+      _vantle_pch_owner(vantle_pch_quick Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json GTest::gtest
+        Qt6::QuickTest Qt6::Quick Qt6::Network Vantle::Theming Vantle::Design Vantle::Platform)
+      target_precompile_headers(vantle_pch_quick PRIVATE ${VANTLE_PCH_QUICK_HEADERS})
+      _vantle_no_testcase_dirs(vantle_pch_quick)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vantle_pch_quick)
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
+    _vantle_no_testcase_dirs(${target})
+  elseif(ARG_TEST)
     if(NOT TARGET vantle_pch_test)
       _vantle_pch_owner(vantle_pch_test Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json GTest::gtest)
       target_precompile_headers(vantle_pch_test PRIVATE ${VANTLE_PCH_TEST_HEADERS})

@@ -230,3 +230,5 @@ void NotchPanel::resizeEvent(QResizeEvent* event)
 } // namespace vantle
 
 #include "moc_NotchPanel.cpp"
+// NotchContext.h has no source of its own.
+#include "moc_NotchContext.cpp"

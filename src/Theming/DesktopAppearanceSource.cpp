@@ -117,3 +117,5 @@ AccessibilityOverrides DesktopAppearanceSource::accessibility() const
 } // namespace vantle
 
 #include "moc_DesktopAppearanceSource.cpp"
+// SystemAppearanceSource.h has no source of its own.
+#include "moc_SystemAppearanceSource.cpp"

@@ -122,3 +122,5 @@ QString ThemeArtworkGroup::name(const QString& slot) const
 } // namespace vantle
 
 #include "moc_ThemeGroups.cpp"
+// ThemeGroup.h has no source of its own.
+#include "moc_ThemeGroup.cpp"

@@ -117,3 +117,5 @@ TEST(OnboardingPresenter, RelaysAndActions)
     p.presenter->actions()->openNotch();
     EXPECT_EQ(opened, 1);
 }
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

@@ -285,3 +285,5 @@ TEST(CalendarModel, ANewZoneResolvesTheDaysAgainFromTheLoadedDate)
     EXPECT_EQ(f.provider->eventRanges.size(), 2);
     EXPECT_EQ(f.model->calendar().timeZone(), newYork);
 }
+
+#include "Agenda/moc_AgendaFakes.cpp"

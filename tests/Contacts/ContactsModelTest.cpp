@@ -307,3 +307,5 @@ TEST(AdaptiveGridRowsTest, RowsOfColumnsNeverSpanTwoGroups)
 
 } // namespace
 } // namespace vantle::test
+
+#include "moc_ContactsFakes.cpp"

@@ -118,3 +118,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(contacts, Setup)
 
 #include "ContactsQuickTestMain.moc"
+
+#include "moc_ContactsFakes.cpp"

@@ -278,3 +278,5 @@ TEST(HomeAgendaModel, AModelReleasedMidLoadEndsTheLoad)
     spinFor(30);
     EXPECT_TRUE(f.reminders->queries.isEmpty());
 }
+
+#include "Agenda/moc_AgendaFakes.cpp"

@@ -316,3 +316,5 @@ TEST_F(NotesModelTest, DroppingTheModelWhileADebouncedReloadSleepsReadsNothing)
 
 } // namespace
 } // namespace vantle::test
+
+#include "moc_NotesFakes.cpp"

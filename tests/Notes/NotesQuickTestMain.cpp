@@ -117,3 +117,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(notes, Setup)
 
 #include "NotesQuickTestMain.moc"
+
+#include "moc_NotesFakes.cpp"

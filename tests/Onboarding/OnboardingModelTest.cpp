@@ -137,3 +137,5 @@ TEST(OnboardingModel, NotchChecks)
     swiped->setCelebrationID(swiped->celebrationID());
     EXPECT_EQ(bursts.count(), 1);
 }
+
+#include "moc_OnboardingFakes.cpp"

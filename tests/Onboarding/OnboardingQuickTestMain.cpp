@@ -121,3 +121,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(onboarding, Setup)
 
 #include "OnboardingQuickTestMain.moc"
+
+#include "moc_OnboardingFakes.cpp"

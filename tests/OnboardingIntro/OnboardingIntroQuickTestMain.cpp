@@ -136,3 +136,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(onboardingintro, Setup)
 
 #include "OnboardingIntroQuickTestMain.moc"
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

@@ -163,3 +163,5 @@ TEST(PrivacyStep, AbsentKeysShowTheDefaultsAndNothingIsWrittenBeforeAFlip)
     EXPECT_EQ(reread.value(PreferenceKey::sharesUsageStatistics.name), nlohmann::json(true));
     EXPECT_EQ(reread.value(PreferenceKey::sendsCrashReports.name), nlohmann::json(false));
 }
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

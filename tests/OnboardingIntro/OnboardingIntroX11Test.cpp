@@ -165,3 +165,5 @@ TEST_F(IntroWindow, AClickOnShareUsageStatisticsStoresTrue)
 
 } // namespace
 } // namespace vantle
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

@@ -124,3 +124,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(onboardingsetup, Setup)
 
 #include "OnboardingSetupQuickTestMain.moc"
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

@@ -370,3 +370,5 @@ TEST(DiskAccessStepModel, CountdownTicksOnTheToursClock)
     EXPECT_EQ(step.status().value("area").toString(), "unlocked");
     EXPECT_FALSE(step.status().value("showsTile").toBool());
 }
+
+#include "Onboarding/moc_OnboardingFakes.cpp"

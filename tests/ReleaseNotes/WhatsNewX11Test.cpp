@@ -132,7 +132,20 @@ protected:
     {
         if (!target)
             return false;
-        const QPointF centre = window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
+        // The strip slides down into place: click where the button comes to
+        // rest, not where it is on its way (a loaded machine draws the slide
+        // in few, late frames).
+        const auto centreNow = [&] { return window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2))); };
+        QPointF centre = centreNow();
+        spinUntil(
+            [&] {
+                spinFor(100);
+                const QPointF now = centreNow();
+                const bool resting = now == centre;
+                centre = now;
+                return resting;
+            },
+            5000);
         return pointerTo(centre) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
     // Waits for the page to show and for a release-notes card with the "Current" chip.

@@ -153,3 +153,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(reminderbulkbar, Setup)
 
 #include "ReminderBulkBarQuickTestMain.moc"
+
+#include "support/moc_MockServicesQuickSetup.cpp"

@@ -96,3 +96,5 @@ private:
 QUICK_TEST_MAIN_WITH_SETUP(reminderinspector, Setup)
 
 #include "ReminderInspectorQuickTestMain.moc"
+
+#include "support/moc_MockServicesQuickSetup.cpp"

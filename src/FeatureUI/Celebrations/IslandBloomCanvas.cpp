@@ -87,3 +87,5 @@ void IslandBloomCanvas::paintShadow(QPainter& painter, const QPainterPath& path,
 }
 
 } // namespace vantle
+
+#include "moc_IslandBloomCanvas.cpp"

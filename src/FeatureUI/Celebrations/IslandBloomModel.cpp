@@ -393,3 +393,5 @@ void IslandBloomModel::exit()
 }
 
 } // namespace vantle
+
+#include "moc_IslandBloomModel.cpp"

@@ -121,3 +121,5 @@ void AccessibleHint::apply()
 }
 
 } // namespace vantle
+
+#include "moc_AccessibleHint.cpp"

@@ -238,3 +238,5 @@ void AmbientMotion::evaluate()
 } // namespace vantle
 
 #include "AmbientMotion.moc"
+
+#include "moc_AmbientMotion.cpp"

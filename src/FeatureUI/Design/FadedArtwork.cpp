@@ -56,3 +56,5 @@ void FadedArtwork::showName()
 }
 
 } // namespace vantle
+
+#include "moc_FadedArtwork.cpp"

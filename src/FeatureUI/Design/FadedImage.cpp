@@ -496,3 +496,5 @@ void FadedImage::draw(QPainter& painter, QSizeF size, qreal ratio) const
 }
 
 } // namespace vantle
+
+#include "moc_FadedImage.cpp"

@@ -91,3 +91,5 @@ void FirstUseSlot::followContentHeight()
 }
 
 } // namespace vantle
+
+#include "moc_FirstUseSlot.cpp"

@@ -78,3 +78,5 @@ bool GlassColors::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace vantle
+
+#include "moc_GlassColors.cpp"

@@ -31,3 +31,5 @@ void HandCursor::componentComplete()
 }
 
 } // namespace vantle
+
+#include "moc_HandCursor.cpp"

@@ -143,3 +143,5 @@ void HoverToolTip::load()
 }
 
 } // namespace vantle
+
+#include "moc_HoverToolTip.cpp"

@@ -103,3 +103,5 @@ QString ParticipantLook::statusWordFor(const QString& status)
 }
 
 } // namespace vantle
+
+#include "moc_ParticipantLook.cpp"

@@ -124,3 +124,5 @@ void PixelRatioItem::setRatio(qreal ratio)
 } // namespace vantle
 
 #include "PixelRatioItem.moc"
+
+#include "moc_PixelRatioItem.cpp"

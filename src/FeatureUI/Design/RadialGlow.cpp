@@ -495,3 +495,5 @@ QSGNode* RadialGlow::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
 }
 
 } // namespace vantle
+
+#include "moc_RadialGlow.cpp"

@@ -319,3 +319,5 @@ QSGNode* ShadowRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 }
 
 } // namespace vantle
+
+#include "moc_ShadowRect.cpp"

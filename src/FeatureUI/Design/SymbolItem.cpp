@@ -446,3 +446,5 @@ QSGNode* SymbolItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
 } // namespace vantle
 
 #include "SymbolItem.moc"
+
+#include "moc_SymbolItem.cpp"

@@ -469,3 +469,5 @@ void TextShadow::itemChange(ItemChange change, const ItemChangeData& data)
 }
 
 } // namespace vantle
+
+#include "moc_TextShadow.cpp"

@@ -164,3 +164,5 @@ void DatePickerModel::selectDay(const QDateTime& day)
 }
 
 } // namespace vantle
+
+#include "moc_DatePickerModel.cpp"

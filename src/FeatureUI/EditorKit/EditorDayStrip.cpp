@@ -219,3 +219,5 @@ void EditorDayStripModel::rebuild()
 }
 
 } // namespace vantle
+
+#include "moc_EditorDayStrip.cpp"

@@ -97,3 +97,5 @@ EditorLook EditorLooks::look(Part part, int state, const QColor& tint, QObject* 
 }
 
 } // namespace vantle
+
+#include "moc_EditorLooks.cpp"

@@ -77,3 +77,5 @@ void EmojiPaletteModel::refilter()
 }
 
 } // namespace vantle
+
+#include "moc_EmojiPaletteModel.cpp"

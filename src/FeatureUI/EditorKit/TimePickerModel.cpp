@@ -260,3 +260,5 @@ void TimePickerModel::pickQuick(int index)
 }
 
 } // namespace vantle
+
+#include "moc_TimePickerModel.cpp"

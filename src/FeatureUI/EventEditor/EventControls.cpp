@@ -86,3 +86,5 @@ QVariantMap EventControls::customAlarm(int mode, double amount, int unit, const 
 }
 
 } // namespace vantle
+
+#include "moc_EventControls.cpp"

@@ -96,3 +96,5 @@ EditorLook EventEditorLooks::look(Part part, int state, const QColor& tint, QObj
 }
 
 } // namespace vantle
+
+#include "moc_EventEditorLooks.cpp"

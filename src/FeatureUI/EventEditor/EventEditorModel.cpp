@@ -1013,3 +1013,5 @@ void EventEditorModel::startDelete(bool futureEvents)
 }
 
 } // namespace vantle
+
+#include "moc_EventEditorModel.cpp"

@@ -397,3 +397,5 @@ void EventTimelineModel::scrollToFirstHour(int hour, bool animated)
 }
 
 } // namespace vantle
+
+#include "moc_EventTimelineModel.cpp"

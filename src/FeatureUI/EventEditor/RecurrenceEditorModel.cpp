@@ -205,3 +205,5 @@ void RecurrenceEditorModel::setEndCount(int count)
 }
 
 } // namespace vantle
+
+#include "moc_RecurrenceEditorModel.cpp"

@@ -502,3 +502,5 @@ void EventInspectorModel::join()
 }
 
 } // namespace vantle
+
+#include "moc_EventInspectorModel.cpp"

@@ -235,3 +235,5 @@ void LinkPickerModel::close()
 }
 
 } // namespace vantle
+
+#include "moc_LinkPickerModel.cpp"

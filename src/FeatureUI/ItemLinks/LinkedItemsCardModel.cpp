@@ -176,3 +176,5 @@ QCoro::Task<void> LinkedItemsCardModel::runUnlink(QPointer<LinkedItemsCardModel>
 }
 
 } // namespace vantle
+
+#include "moc_LinkedItemsCardModel.cpp"

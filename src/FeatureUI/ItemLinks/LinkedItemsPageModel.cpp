@@ -271,3 +271,5 @@ QCoro::Task<void> LinkedItemsPageModel::runUnlink(QPointer<LinkedItemsPageModel>
 }
 
 } // namespace vantle
+
+#include "moc_LinkedItemsPageModel.cpp"

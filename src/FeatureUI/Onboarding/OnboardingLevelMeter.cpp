@@ -66,3 +66,5 @@ double OnboardingLevelMeter::barHeight(int bar, double seconds, double height, b
 }
 
 } // namespace vantle
+
+#include "moc_OnboardingLevelMeter.cpp"

@@ -117,3 +117,5 @@ QSGNode* DriftingMesh::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 }
 
 } // namespace vantle
+
+#include "moc_DriftingMesh.cpp"

@@ -61,3 +61,5 @@ QString OnboardingLookSingleton::installedAppIcon(const QString& bundleID)
 }
 
 } // namespace vantle
+
+#include "moc_OnboardingLookSingleton.cpp"

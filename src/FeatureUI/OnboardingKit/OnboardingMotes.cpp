@@ -211,3 +211,5 @@ QSGNode* OnboardingMotes::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 }
 
 } // namespace vantle
+
+#include "moc_OnboardingMotes.cpp"

@@ -25,3 +25,5 @@ void OnboardingPointer::clear()
 }
 
 } // namespace vantle
+
+#include "moc_OnboardingPointer.cpp"

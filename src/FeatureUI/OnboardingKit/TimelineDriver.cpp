@@ -149,3 +149,5 @@ void TimelineDriver::arm(double from)
 }
 
 } // namespace vantle
+
+#include "moc_TimelineDriver.cpp"

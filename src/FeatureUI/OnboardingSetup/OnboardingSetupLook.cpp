@@ -50,3 +50,5 @@ QVariantMap OnboardingSetupLook::star(int index, double t)
 }
 
 } // namespace vantle
+
+#include "moc_OnboardingSetupLook.cpp"

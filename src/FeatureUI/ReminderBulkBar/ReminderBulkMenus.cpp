@@ -292,3 +292,5 @@ void ReminderBulkMenus::clearSelection()
 }
 
 } // namespace vantle
+
+#include "moc_ReminderBulkMenus.cpp"

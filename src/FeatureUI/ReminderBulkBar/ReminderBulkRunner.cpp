@@ -98,3 +98,5 @@ QCoro::Task<int> ReminderBulkRunner::runOne(Pending pending)
 }
 
 } // namespace vantle
+
+#include "moc_ReminderBulkRunner.cpp"

@@ -998,3 +998,5 @@ void ReminderEditorModel::startSave()
 }
 
 } // namespace vantle
+
+#include "moc_ReminderEditorModel.cpp"

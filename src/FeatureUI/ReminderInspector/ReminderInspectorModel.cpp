@@ -1009,3 +1009,5 @@ void ReminderInspectorModel::removeTag(const QString& tag)
 }
 
 } // namespace vantle
+
+#include "moc_ReminderInspectorModel.cpp"

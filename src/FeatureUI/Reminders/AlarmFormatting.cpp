@@ -86,3 +86,5 @@ QString AlarmFormattingQml::absoluteLabel(const QDateTime& date)
 }
 
 } // namespace vantle
+
+#include "moc_AlarmFormatting.cpp"

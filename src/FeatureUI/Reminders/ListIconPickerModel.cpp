@@ -179,3 +179,5 @@ void ListIconPickerModel::rebuild()
 }
 
 } // namespace vantle
+
+#include "moc_ListIconPickerModel.cpp"

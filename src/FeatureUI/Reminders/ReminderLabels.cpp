@@ -62,3 +62,5 @@ QString ReminderLabels::startLabel(const QDateTime& start, const QDateTime& end)
 }
 
 } // namespace vantle
+
+#include "moc_ReminderLabels.cpp"

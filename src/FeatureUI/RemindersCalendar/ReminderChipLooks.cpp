@@ -82,3 +82,5 @@ QVariantMap ReminderChipLooks::lookAt(
 }
 
 } // namespace vantle
+
+#include "moc_ReminderChipLooks.cpp"

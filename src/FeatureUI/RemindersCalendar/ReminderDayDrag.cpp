@@ -840,3 +840,5 @@ QVariantMap ReminderDayDrag::block() const
 }
 
 } // namespace vantle
+
+#include "moc_ReminderDayDrag.cpp"

@@ -140,3 +140,5 @@ bool ReminderDragTracker::justDropped() const
 }
 
 } // namespace vantle
+
+#include "moc_ReminderDragTracker.cpp"

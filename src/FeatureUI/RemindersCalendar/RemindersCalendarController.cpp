@@ -981,3 +981,5 @@ void RemindersCalendarController::regroupLeaving(const QVariantMap& spring)
 }
 
 } // namespace vantle
+
+#include "moc_RemindersCalendarController.cpp"

@@ -1,1 +1,3 @@
 #include "FeatureUI/RemindersCalendar/RemindersCalendarHost.h"
+
+#include "moc_RemindersCalendarHost.cpp"

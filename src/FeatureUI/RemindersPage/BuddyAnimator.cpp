@@ -163,3 +163,5 @@ void BuddyAnimator::publishBursts()
 }
 
 } // namespace vantle
+
+#include "moc_BuddyAnimator.cpp"
