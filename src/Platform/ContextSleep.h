@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
 #include <coroutine>
 #include <memory>
+#include <type_traits>
 
 namespace vantle {
 
@@ -17,7 +17,9 @@ namespace vantle {
 // QCoro's sleepFor() waits on a timer of the coroutine's own: once the event
 // loop has ended (a test's end, the application's quit) nothing fires it, and
 // the waiting frames are never freed. Here the timer is the context's child,
-// so the wait ends with the context at the latest.
+// so the wait ends with the context at the latest. Owns nothing, so a
+// temporary of it may be destroyed twice (docs/STYLE.md, "GCC 12 and
+// coroutines"); the context is alive when the await begins.
 class ContextSleep
 {
 public:
@@ -29,7 +31,7 @@ public:
     [[nodiscard]] bool await_ready() const noexcept { return !m_context; }
     void await_suspend(std::coroutine_handle<> waiting)
     {
-        auto* timer = new QTimer(m_context.data());
+        auto* timer = new QTimer(m_context);
         timer->setSingleShot(true);
         auto gone = std::make_shared<QMetaObject::Connection>();
         *gone = QObject::connect(timer, &QObject::destroyed, [waiting] { waiting.resume(); });
@@ -43,8 +45,10 @@ public:
     void await_resume() const noexcept { }
 
 private:
-    QPointer<QObject> m_context;
+    QObject* m_context;
     std::chrono::milliseconds m_duration;
 };
+
+static_assert(std::is_trivially_destructible_v<ContextSleep>);
 
 } // namespace vantle

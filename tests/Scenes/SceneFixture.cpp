@@ -19,6 +19,7 @@
 #include <QTimeZone>
 
 #include <coroutine>
+#include <type_traits>
 
 namespace vantle {
 
@@ -31,17 +32,26 @@ QPointer<QObject>& currentEnding()
     return ending;
 }
 
-// co_await SceneEnd { object }: resumes when `object` is destroyed.
-struct SceneEnd {
-    QPointer<QObject> ending;
-
-    [[nodiscard]] bool await_ready() const noexcept { return !ending; }
+// co_await SceneEnd(object): resumes when `object` is destroyed. Owns
+// nothing (docs/STYLE.md, "GCC 12 and coroutines").
+class SceneEnd
+{
+public:
+    explicit SceneEnd(QObject* ending)
+        : m_ending(ending)
+    { }
+    [[nodiscard]] bool await_ready() const noexcept { return !m_ending; }
     void await_suspend(std::coroutine_handle<> waiting)
     {
-        QObject::connect(ending.data(), &QObject::destroyed, [waiting] { waiting.resume(); });
+        QObject::connect(m_ending, &QObject::destroyed, [waiting] { waiting.resume(); });
     }
     void await_resume() const noexcept { }
+
+private:
+    QObject* m_ending;
 };
+
+static_assert(std::is_trivially_destructible_v<SceneEnd>);
 
 } // namespace
 
@@ -74,7 +84,8 @@ SceneFixture::~SceneFixture()
 
 QCoro::Task<void> SceneFixture::untilTheSceneEnds()
 {
-    co_await SceneEnd { currentEnding() };
+    QObject* ending = currentEnding().data();
+    co_await SceneEnd(ending);
 }
 
 namespace {

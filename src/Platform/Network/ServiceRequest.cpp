@@ -11,6 +11,7 @@
 
 #include <coroutine>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #ifndef VANTLE_SERVICE_HOST
@@ -34,10 +35,11 @@ QNetworkAccessManager* serviceNetwork()
     return network;
 }
 
-// co_await ReplyEnd { reply }: resumes once the reply has finished, or once
-// it is destroyed unfinished (its manager went with the application). QCoro's
+// co_await ReplyEnd(reply): resumes once the reply has finished, or once it
+// is destroyed unfinished (its manager went with the application). QCoro's
 // own awaiter waits for finished() alone, which a destroyed reply never
-// sends: the waiting frames would never end.
+// sends: the waiting frames would never end. Owns nothing, so a temporary of
+// it may be destroyed twice (docs/STYLE.md, "GCC 12 and coroutines").
 class ReplyEnd
 {
 public:
@@ -61,8 +63,10 @@ public:
     void await_resume() const noexcept { }
 
 private:
-    QPointer<QNetworkReply> m_reply;
+    QNetworkReply* m_reply;
 };
+
+static_assert(std::is_trivially_destructible_v<ReplyEnd>);
 
 // Errors of the transfer itself (connection, time-out, TLS, proxy), as
 // opposed to what the service answered or how it spoke.
