@@ -174,7 +174,7 @@ public:
             } catch (...) {
                 state->error = std::current_exception();
             }
-            SerialQueue::resumeOn(context, handle);
+            SerialQueue::resumeAwaiting(context, handle);
         });
     }
     R await_resume()

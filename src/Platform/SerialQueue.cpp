@@ -66,6 +66,14 @@ void SerialQueue::resumeOn(const QPointer<QObject>& context, std::coroutine_hand
     if (!context)
         return; // the awaiting thread has gone; nobody is left to resume
     QMetaObject::invokeMethod(
+        context.data(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+void SerialQueue::resumeAwaiting(const QPointer<QObject>& context, std::coroutine_handle<> handle)
+{
+    if (!context)
+        return;
+    QMetaObject::invokeMethod(
         context.data(),
         [handle] {
             --t_awaiting;

@@ -57,8 +57,12 @@ public:
 
     // Implementation details shared by the awaitable.
     static QObject* threadContext();
-    static void noteAwaiting();
     static void resumeOn(const QPointer<QObject>& context, std::coroutine_handle<> handle);
+    // A wait settle() counts: noted on the waiting thread as it suspends,
+    // resumed through resumeAwaiting() (the job's awaitables, the database
+    // pool's).
+    static void noteAwaiting();
+    static void resumeAwaiting(const QPointer<QObject>& context, std::coroutine_handle<> handle);
 
 private:
     void start(std::function<void()> job);
@@ -111,7 +115,7 @@ public:
             }
             state->job = nullptr; // release captures on the queue's thread
             // After this the state belongs to the resumed coroutine.
-            SerialQueue::resumeOn(context, handle);
+            SerialQueue::resumeAwaiting(context, handle);
         });
     }
 
