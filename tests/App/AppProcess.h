@@ -43,8 +43,10 @@ public:
     void terminate() { m_process.terminate(); }
     // Waits for the process to end; its exit code, or -1 when it did not end in time.
     int waitForExit(int timeoutMs = 20000);
-    // Waits until stderr holds `text`.
-    bool waitForOutput(const QString& text, int timeoutMs = 20000);
+    // Waits until stderr holds `text`. The program's start (every QML module,
+    // the first frame drawn in software) took over 20 s with an x11 test on
+    // every core of a loaded machine; the wait ends as soon as the text shows.
+    bool waitForOutput(const QString& text, int timeoutMs = 60000);
     [[nodiscard]] QString output();
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
     // Under X11: activates the main window (the largest of the process's
