@@ -1,6 +1,5 @@
 #include "VantleVersion.h"
 
-#include "Platform/SerialQueue.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -11,13 +10,7 @@ namespace {
 
 class PostedWorkAfterEachTest final : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        // Store work the test left on its way back resumes now: its
-        // coroutines end (finding their objects gone) within this test.
-        vantle::SerialQueue::settle(std::chrono::seconds(5));
-        vantle::test::deliverPostedWork();
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { vantle::test::settleAfterTest(); }
 };
 
 } // namespace

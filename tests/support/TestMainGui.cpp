@@ -1,6 +1,5 @@
 #include "VantleVersion.h"
 
-#include "Platform/SerialQueue.h"
 #include "support/QmlProblems.h"
 #include "support/TestSupport.h"
 
@@ -69,10 +68,7 @@ private:
     // what a suite's set-up logged is its first test's.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        // Store work the test left on its way back resumes now: its
-        // coroutines end (finding their objects gone) within this test.
-        vantle::SerialQueue::settle(std::chrono::seconds(5));
-        vantle::test::deliverPostedWork();
+        vantle::test::settleAfterTest();
         if (!m_failsOnQmlProblems)
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

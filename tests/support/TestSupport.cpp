@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "Platform/SerialQueue.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -60,6 +62,12 @@ void deliverPostedWork()
     // A woken coroutine may post once more as it returns.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::sendPostedEvents();
+}
+
+void settleAfterTest()
+{
+    SerialQueue::settle(std::chrono::seconds(5));
+    deliverPostedWork();
 }
 
 } // namespace vantle::test

@@ -65,6 +65,11 @@ template<class P> bool spinUntil(P predicate, int timeoutMs = 5000);
 // outlive the test and the leak check would report it.
 void deliverPostedWork();
 
+// What the test mains do after every test: store work the test left on its
+// way back resumes (its coroutines end, finding their objects gone) within
+// that test, then the posted work is delivered.
+void settleAfterTest();
+
 bool spinFor(int milliseconds);
 
 } // namespace vantle::test
