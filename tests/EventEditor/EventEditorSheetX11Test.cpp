@@ -313,9 +313,19 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
     ASSERT_TRUE(spinUntil([&] { return editor->property("shownTimeZone").toString() == QLatin1String("America/New_York"); }));
     EXPECT_EQ(editor->property("timeZoneTitle").toString(), QStringLiteral("America/New York (GMT-5)"));
 
-    ASSERT_TRUE(click(named("timelineBlock")));
+    // A click on the block opens its times (again, should the first land while the sheet still settles).
     QQuickItem* hour = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (hour = named("Hour")) != nullptr && hour->isVisible(); }));
+    const auto openTimes = [&] {
+        return spinUntil(
+            [&] {
+                if ((hour = named("Hour")) != nullptr && hour->isVisible())
+                    return true;
+                click(named("timelineBlock"));
+                return false;
+            },
+            10000);
+    };
+    ASSERT_TRUE(openTimes());
     spinFor(200);
     ASSERT_TRUE(click(hour));
     ASSERT_TRUE(key("ctrl+a"));
@@ -348,8 +358,13 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
     ASSERT_NO_FATAL_FAILURE(open(SheetRequest::editEvent(week.first().id)));
     ASSERT_TRUE(spinUntil([&] { return editor->property("hasOriginalEvent").toBool(); }));
     EXPECT_EQ(editor->property("shownTimeZone").toString(), QStringLiteral("America/New_York"));
-    ASSERT_TRUE(click(named("timelineBlock")));
-    ASSERT_TRUE(spinUntil([&] { return (hour = named("Hour")) != nullptr && hour->isVisible(); }));
+    // The block reads 9:00 AM, and so does its times popover.
+    EXPECT_TRUE(spinUntil([&] {
+        QQuickItem* time = named("blockTime");
+        return time && time->property("text").toString().startsWith(QStringLiteral("9:00"));
+    }));
+    spinFor(300);
+    ASSERT_TRUE(openTimes());
     EXPECT_EQ(hour->property("text").toString(), QStringLiteral("9"));
     EXPECT_EQ(named("Minute")->property("text").toString(), QStringLiteral("00"));
     if (QQuickItem* am = named("amSegment")) {
