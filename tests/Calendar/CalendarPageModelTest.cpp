@@ -66,7 +66,12 @@ TEST(CalendarPage, RangeTitles)
         { ViewMode::week, pageBerlin(2025, 3, 5, 10), 7, "Mar 3 – Mar 9, 2025" },
         { ViewMode::week, pageBerlin(2025, 3, 5, 10), 5, "Mar 3 – Mar 7, 2025" },
         { ViewMode::week, pageBerlin(2025, 4, 2), 7, "Mar 31 – Apr 6, 2025" },
-        { ViewMode::week, pageBerlin(2025, 12, 31), 7, "Dec 29 – Jan 4, 2025" },
+        // Across New Year each end names its own year.
+        { ViewMode::week, pageBerlin(2025, 12, 31), 7, "Dec 29, 2025 – Jan 4, 2026" },
+        { ViewMode::week, pageBerlin(2025, 12, 31), 5, "Dec 29, 2025 – Jan 2, 2026" },
+        { ViewMode::week, pageBerlin(2025, 12, 24), 7, "Dec 22 – Dec 28, 2025" },
+        { ViewMode::agenda, pageBerlin(2026, 12, 27, 9), 7, "Dec 27, 2026 – Jan 9, 2027" },
+        { ViewMode::agenda, pageBerlin(2026, 12, 18, 9), 7, "Dec 18 – Dec 31, 2026" },
         { ViewMode::month, pageBerlin(2025, 3, 15), 7, "March 2025" },
         { ViewMode::agenda, pageBerlin(2025, 3, 3, 18), 7, "Mar 3 – Mar 16, 2025" },
     };
@@ -82,6 +87,8 @@ TEST(CalendarPage, RangeTitles)
     f.page.model()->setViewMode(ViewMode::week);
     f.navigation.setFocusedDate(pageBerlin(2025, 4, 2));
     EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Mar 30 – Apr 5, 2025"));
+    f.navigation.setFocusedDate(pageBerlin(2026, 12, 30));
+    EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Dec 27, 2026 – Jan 2, 2027"));
 }
 
 TEST(CalendarPage, SteppingByViewMode)

@@ -321,8 +321,12 @@ QString CalendarPageModel::rangeTitle() const
     if (m_model->viewMode() == CalendarModel::ViewMode::month)
         return DateText::format(focused, DateText::Skeleton::monthYear, calendar);
     const CalendarModel::Range range = m_model->visibleRange(focused);
-    const QString first = DateText::format(range.start, DateText::Skeleton::monthDay, calendar);
     const auto lastDay = calendar.addingDays(-1, range.end);
+    // A range across New Year names each end's own year.
+    if (lastDay && calendar.localDay(*lastDay).year() != calendar.localDay(range.start).year())
+        return DateText::format(range.start, DateText::Skeleton::yearMonthDay, calendar) + QStringLiteral(" \u2013 ")
+            + DateText::format(*lastDay, DateText::Skeleton::yearMonthDay, calendar);
+    const QString first = DateText::format(range.start, DateText::Skeleton::monthDay, calendar);
     const QString last = lastDay ? DateText::format(*lastDay, DateText::Skeleton::monthDay, calendar) : QString();
     return first + QStringLiteral(" \u2013 ") + last + QStringLiteral(", ")
         + DateText::format(range.start, DateText::Skeleton::year, calendar);
