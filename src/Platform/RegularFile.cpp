@@ -63,7 +63,7 @@ int openRegularFile(const QString& path, RegularFileRead* result)
         else if (error == ENOENT || error == ENOTDIR)
             *result = failure(Status::missing, qt_error_string(error));
         else
-            *result = failure(Status::failed, qt_error_string(error));
+            *result = failure(Status::failed, QStringLiteral("could not be read: ") + qt_error_string(error));
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -75,7 +75,9 @@ int openRegularFile(const QString& path, RegularFileRead* result)
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        *result = failure(errno == ENOENT ? Status::missing : Status::failed, qt_error_string(errno));
+        const int error = errno;
+        *result = error == ENOENT ? failure(Status::missing, qt_error_string(error))
+                                  : failure(Status::failed, QStringLiteral("could not be read: ") + qt_error_string(error));
         return -1;
     }
     // What was opened is checked again: the path may have been replaced since.
@@ -106,7 +108,7 @@ RegularFileRead readOpenFile(int fd, qint64 limit, qint64 sizeHint)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return failure(Status::failed, qt_error_string(errno));
+            return failure(Status::failed, QStringLiteral("could not be read: ") + qt_error_string(errno));
         if (got == 0)
             break;
         used += got;

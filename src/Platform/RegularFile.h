@@ -20,7 +20,9 @@ struct RegularFileRead {
 
     Status status = Status::missing;
     QByteArray bytes; // the whole file when ok
-    QString error; // why it was not read, as the tail of a log line ("is a named pipe")
+    // Why it was not read, to follow the file's name in a sentence: "is a
+    // named pipe, not a file", "is larger than 8 MiB", "could not be read: …".
+    QString error;
 
     [[nodiscard]] bool ok() const { return status == Status::ok; }
     [[nodiscard]] bool missing() const { return status == Status::missing; }

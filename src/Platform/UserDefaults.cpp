@@ -278,8 +278,6 @@ nlohmann::json UserDefaults::load()
     const RegularFileRead read = readRegularFile(m_filePath, kMaxFileBytes);
     const bool exists = !read.missing();
     if (exists) {
-        if (read.status == RegularFileRead::Status::failed)
-            return keepAside(QStringLiteral("unreadable: ") + read.error);
         if (!read.ok())
             return keepAside(read.error);
         const QByteArray& bytes = read.bytes;

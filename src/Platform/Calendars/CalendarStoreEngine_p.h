@@ -68,6 +68,9 @@ public:
 
     [[nodiscard]] QList<CalendarSource> sources() const;
     [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);
+    // Fills each collection's unreadable files: read once if not read before,
+    // then known from the files' cache.
+    void noteUnreadable(QList<CalendarCollection>& collections);
     [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
     [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity);
     CalendarCollection createCollection(
@@ -154,6 +157,7 @@ private:
         // tick would leave the stamp as it is, so it is read again.
         bool racy = false;
         std::shared_ptr<ical::ICalItem> item; // null: the file could not be read
+        QString problem; // why it, or part of it, could not be read; empty when read whole
         std::shared_ptr<const ical::ICalItem::Series> series; // made on first expansion
         std::optional<Window> window;
     };
