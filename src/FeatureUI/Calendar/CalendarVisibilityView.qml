@@ -100,7 +100,8 @@ Rectangle {
                         Text {
                             objectName: "visibilityProblem"
                             visible: slot.problem.length > 0
-                            width: Math.min(implicitWidth, 300)
+                            // Wrapped within the popover's width rather than widening it.
+                            width: Math.min(implicitWidth, calendarRow.availableWidth - parent.x)
                             text: slot.problem
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
