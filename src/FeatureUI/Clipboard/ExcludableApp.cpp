@@ -5,7 +5,6 @@
 #include "Platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vantle {

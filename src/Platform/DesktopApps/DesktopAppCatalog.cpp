@@ -5,7 +5,6 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>

@@ -4,7 +4,6 @@
 #include "Platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace vantle {
 namespace {

@@ -3,7 +3,6 @@
 #include "Platform/Paths.h"
 #include "Platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
