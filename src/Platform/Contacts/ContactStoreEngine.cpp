@@ -90,7 +90,7 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
 {
     const RegularFileRead read = readRegularFile(path, kMaxFileBytes);
     if (!read.ok()) {
-        qCWarning(lcPlatform).noquote() << "Skipping the contacts file" << path << read.error;
+        qCWarning(lcPlatform, "The contacts file %s %s; it is skipped", qUtf8Printable(path), qUtf8Printable(read.error));
         return {};
     }
     const QByteArray& bytes = read.bytes;

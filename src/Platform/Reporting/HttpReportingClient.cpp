@@ -71,7 +71,7 @@ void HttpReportingClient::uploadPendingCrashReports()
             continue;
         const RegularFileRead read = readRegularFile(report, kMaxCrashReportSize);
         if (!read.ok()) {
-            qCWarning(lcReporting, "Skipping the crash report %s that %s", qUtf8Printable(QFileInfo(report).fileName()),
+            qCWarning(lcReporting, "The crash report %s %s; it is skipped", qUtf8Printable(QFileInfo(report).fileName()),
                 qUtf8Printable(read.error));
             continue;
         }
