@@ -493,10 +493,17 @@ void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
 {
     for (CalendarCollection& c : collections) {
         const QDir dir(c.path);
+        const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto closeFolder = qScopeGuard([folder] {
+            if (folder >= 0)
+                ::close(folder);
+        });
         for (const QString& name : listingOf(c.path).names) {
             const QString path = dir.filePath(name);
             const auto cached = m_cache.constFind(path);
-            const Cached* entry = cached != m_cache.cend() ? &*cached : entryFor(path, identityOf(path));
+            const Cached* entry = cached != m_cache.cend() ? &*cached
+                : folder >= 0                              ? readFirstTime(folder, path, name)
+                                                           : entryFor(path, identityOf(path));
             if (entry && !entry->problem.isEmpty())
                 c.unreadable << name + QStringLiteral(": ") + entry->problem;
         }
@@ -819,6 +826,22 @@ bool CalendarStoreEngine::folderTrusted(const QString& folder)
     return m_walked.contains(folder);
 }
 
+// A file not read before is opened once: its stamp comes from the open
+// file, and the read goes on from there.
+CalendarStoreEngine::Cached* CalendarStoreEngine::readFirstTime(int folder, const QString& path, const QString& name)
+{
+    const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const auto closeFile = qScopeGuard([file] {
+        if (file >= 0)
+            ::close(file);
+    });
+    struct stat info {
+    };
+    const std::optional<FileIdentity> identity
+        = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
+    return entryFor(path, identity, identity && identity->file ? file : -1);
+}
+
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 {
     const Cached* entry = entryFor(path, identityOf(path));
@@ -1070,18 +1093,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (trusted && cached != m_cache.end() && !cached->racy && cached->identity.links == 1 && !symlinks.contains(name)) {
                 found = &*cached;
             } else if (folder >= 0 && cached == m_cache.end()) {
-                // A file not read before is opened once: its stamp comes from
-                // the open file, and the read goes on from there.
-                const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-                const auto closeFile = qScopeGuard([file] {
-                    if (file >= 0)
-                        ::close(file);
-                });
-                struct stat info {
-                };
-                const std::optional<FileIdentity> identity
-                    = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
-                found = entryFor(path, identity, identity && identity->file ? file : -1);
+                found = readFirstTime(folder, path, name);
             } else {
                 found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
             }

@@ -191,6 +191,8 @@ private:
     // changed; null when it is not a file. Valid until the cache changes.
     // With `openFile`, the file is read from that descriptor (open on it).
     Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
+    // The entry of a file of the open `folder` that is not in the cache.
+    Cached* readFirstTime(int folder, const QString& path, const QString& name);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] const Listing& listingOf(const QString& folder);
