@@ -294,3 +294,37 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
     f.page.editEvent(row.key);
     EXPECT_EQ(f.navigation.sheet(), SheetRequest::editEvent(created.id));
 }
+
+// A calendar whose store could not read some of its files says so on its row
+// of the visibility popover, and in the row's spoken name.
+TEST(CalendarPage, TheVisibilityRowsNameUnreadableFiles)
+{
+    const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
+    CalendarSummary work { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event,
+        true };
+    CalendarSummary home { QStringLiteral("cal-2"), QStringLiteral("Home"), QStringLiteral("#33AA55"), source, CalendarEntity::event,
+        true };
+    CalendarSummary team { QStringLiteral("cal-3"), QStringLiteral("Team"), QStringLiteral("#FF9900"), source, CalendarEntity::event,
+        true };
+    home.unreadableFiles = { QStringLiteral("huge.ics: the file is larger than 4 MiB") };
+    team.unreadableFiles = { QStringLiteral("a.ics: the file could not be read"), QStringLiteral("b.ics: the file could not be read") };
+    ServicesHarness::Options options;
+    options.calendars = QList<CalendarSummary> { work, home, team };
+    ServicesHarness harness(options);
+    NavigationModel navigation { [] { return pageBerlin(2025, 3, 5, 10); } };
+    CalendarPageModel page { *harness.services, navigation, *harness.defaults, harness.clock,
+        CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday) };
+    page.appear();
+    ASSERT_TRUE(spinUntil([&] { return page.visibilityRows()->count() == 4; }));
+
+    QHash<QString, QVariantMap> rows;
+    for (const KeyedListModel::Row& row : page.visibilityRows()->rows())
+        rows.insert(row.values.value("title").toString(), row.values);
+    EXPECT_EQ(rows["Work"].value("problem").toString(), QString());
+    EXPECT_EQ(rows["Work"].value("accessibleName").toString(), QStringLiteral("Work, shown"));
+    EXPECT_EQ(rows["Home"].value("problem").toString(), QStringLiteral("Could not read huge.ics: the file is larger than 4 MiB"));
+    EXPECT_EQ(rows["Home"].value("accessibleName").toString(),
+        QStringLiteral("Home, shown, Could not read huge.ics: the file is larger than 4 MiB"));
+    EXPECT_EQ(
+        rows["Team"].value("problem").toString(), QStringLiteral("Could not read 2 files, among them a.ics: the file could not be read"));
+}

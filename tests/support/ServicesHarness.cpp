@@ -47,8 +47,8 @@ ServicesHarness::ServicesHarness(Options options)
 {
     const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
     calendar = std::make_shared<MockCalendarProvider>(ProviderAuthorization::fullAccess,
-        QList<CalendarSummary> {
-            { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event, true } },
+        options.calendars.value_or(QList<CalendarSummary> {
+            { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event, true } }),
         QList<CalendarEvent> {}, std::nullopt, clock);
     reminders = options.reminders ? options.reminders
                                   : std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,

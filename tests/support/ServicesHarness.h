@@ -64,6 +64,8 @@ public:
         // The reminders these services serve instead of the two sample lists
         // (a large store for a bench).
         std::shared_ptr<MockRemindersProvider> reminders;
+        // The calendars the calendar mock serves instead of "Work" (cal-1).
+        std::optional<QList<CalendarSummary>> calendars;
     };
 
     ServicesHarness();

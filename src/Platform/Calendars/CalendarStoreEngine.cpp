@@ -6,6 +6,7 @@
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VdirRoots.h"
 
@@ -97,10 +98,7 @@ QString unescapeId(const QString& text)
 
 QString readSmallFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(4096)).trimmed();
+    return QString::fromUtf8(readRegularFile(path, 4096).bytes).trimmed();
 }
 
 const QRegularExpression& uuidName()
@@ -179,9 +177,12 @@ std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* er
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file, opened without blocking: a pipe of that name would
+    // hold the store's queue for ever.
+    RegularFileRead refused;
+    const int fd = openRegularFile(path, &refused);
     if (fd < 0) {
-        *error = qt_error_string(errno);
+        *error = refused.error;
         return std::nullopt;
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
@@ -325,7 +326,8 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
 {
     QDir root(rootPath);
     // Collections being made: finished when their metadata was written, else removed.
-    for (const QString& name : root.entryList({ kStagingPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+        root.entryList({ kStagingPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString final = name.mid(kStagingPrefix.size());
         if (!uuidName().match(final).hasMatch())
             continue;
@@ -336,7 +338,7 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
         QDir(staging).removeRecursively();
     }
     // Saves cut short.
-    for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         QDir dir(root.filePath(collection));
         for (const QString& name : filesStartingWith(dir.path(), kSavePrefix.toLatin1())) {
             if (uuidName().match(name.mid(kSavePrefix.size())).hasMatch()) {
@@ -355,8 +357,8 @@ void CalendarStoreEngine::settleMove(const QString& folder, const QString& marke
 {
     const QString marker = QDir(folder).filePath(markerName);
     nlohmann::json intent;
-    if (QFile file(marker); file.open(QIODevice::ReadOnly))
-        intent = nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false);
+    if (const RegularFileRead read = readRegularFile(marker, 64 * 1024); read.ok())
+        intent = nlohmann::json::parse(read.bytes.toStdString(), nullptr, false);
     const auto text = [&](const char* key) {
         return intent.is_object() && intent.contains(key) && intent[key].is_string()
             ? QString::fromStdString(intent[key].get<std::string>())
@@ -402,7 +404,7 @@ QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<Calen
             sweepLeftovers(source.path);
         }
         QList<CalendarCollection> inRoot;
-        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             const QString folder = root.filePath(name);
             folders.insert(folder, identityOf(folder).value_or(FileIdentity {}));
             const QDir dir(folder);
@@ -415,9 +417,8 @@ QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<Calen
             c.colorHex = normalizedColorHex(readSmallFile(dir.filePath(kColorFile)));
             bool entitiesKnown = false;
             bool readOnly = QFile::exists(dir.filePath(kReadOnlyMarker)) || !QFileInfo(folder).isWritable();
-            QFile metadata(dir.filePath(kMetadataFile));
-            if (metadata.open(QIODevice::ReadOnly)) {
-                const auto json = nlohmann::json::parse(metadata.read(64 * 1024).toStdString(), nullptr, false);
+            if (const RegularFileRead metadata = readRegularFile(dir.filePath(kMetadataFile), 64 * 1024); metadata.ok()) {
+                const auto json = nlohmann::json::parse(metadata.bytes.toStdString(), nullptr, false);
                 if (json.is_object()) {
                     if (json.contains("entities") && json["entities"].is_array()) {
                         entitiesKnown = true;
@@ -488,6 +489,27 @@ QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
     return result;
 }
 
+void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
+{
+    for (CalendarCollection& c : collections) {
+        const QDir dir(c.path);
+        const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto closeFolder = qScopeGuard([folder] {
+            if (folder >= 0)
+                ::close(folder);
+        });
+        for (const QString& name : listingOf(c.path).names) {
+            const QString path = dir.filePath(name);
+            const auto cached = m_cache.constFind(path);
+            const Cached* entry = cached != m_cache.cend() ? &*cached
+                : folder >= 0                              ? readFirstTime(folder, path, name)
+                                                           : entryFor(path, identityOf(path));
+            if (entry && !entry->problem.isEmpty())
+                c.unreadable << name + QStringLiteral(": ") + entry->problem;
+        }
+    }
+}
+
 std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString& id, std::optional<StoreEntity> entity)
 {
     for (const CalendarCollection& c : scanCollections()) {
@@ -554,12 +576,12 @@ void CalendarStoreEngine::prepareDefaultRoot()
     m_swept.insert(QDir::cleanPath(root));
     // An older version killed right after making a folder left it empty.
     QDir dir(root);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         if (uuidName().match(name).hasMatch()
             && QDir(dir.filePath(name)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             dir.rmdir(name);
     }
-    if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+    if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty())
         return;
     // Both are made whichever entity was asked for, so the root never looks half set up.
     makeCollection(sources().first(), QStringLiteral("Calendar"), StoreEntity::events, std::nullopt);
@@ -804,6 +826,22 @@ bool CalendarStoreEngine::folderTrusted(const QString& folder)
     return m_walked.contains(folder);
 }
 
+// A file not read before is opened once: its stamp comes from the open
+// file, and the read goes on from there.
+CalendarStoreEngine::Cached* CalendarStoreEngine::readFirstTime(int folder, const QString& path, const QString& name)
+{
+    const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const auto closeFile = qScopeGuard([file] {
+        if (file >= 0)
+            ::close(file);
+    });
+    struct stat info {
+    };
+    const std::optional<FileIdentity> identity
+        = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
+    return entryFor(path, identity, identity && identity->file ? file : -1);
+}
+
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 {
     const Cached* entry = entryFor(path, identityOf(path));
@@ -824,7 +862,7 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     entry.racy = isRacy(*identity);
     QString error;
     if (identity->size > ical::kMaxFileBytes) {
-        error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
+        error = QStringLiteral("the file is larger than %1 MiB").arg(ical::kMaxFileBytes / (1024 * 1024));
     } else if (const std::optional<QByteArray> bytes
         = openFile >= 0 ? readWholeFile(openFile, identity->size, &error) : readWholeFile(path, identity->size, &error)) {
         auto item = ical::ICalItem::parse(*bytes, &error);
@@ -833,12 +871,17 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     // Logged once per version of the file, so a broken file from sync does not flood the log.
     const QString stamp = path + QLatin1Char('@') + QString::number(identity->modifiedNs);
     if (!entry.item) {
+        entry.problem = error.isEmpty() ? QStringLiteral("the file could not be read") : error;
         if (!m_reported.contains(stamp)) {
             m_reported.insert(stamp);
             qCWarning(lcPlatform) << "skipping unreadable calendar file" << path << error;
         }
     } else {
         const ical::ICalItem& item = *entry.item;
+        if (item.otherItems() > 0)
+            entry.problem = (item.otherItems() == 1 ? QStringLiteral("the file holds 1 more item with another UID")
+                                                    : QStringLiteral("the file holds %1 more items with other UIDs").arg(item.otherItems()))
+                + QStringLiteral("; only the first is shown");
         // Once per file and run: our own edits of the first item keep the others, and each would log again.
         if (item.otherItems() > 0 && !m_reported.contains(path + QStringLiteral("#others"))) {
             m_reported.insert(path + QStringLiteral("#others"));
@@ -1050,18 +1093,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (trusted && cached != m_cache.end() && !cached->racy && cached->identity.links == 1 && !symlinks.contains(name)) {
                 found = &*cached;
             } else if (folder >= 0 && cached == m_cache.end()) {
-                // A file not read before is opened once: its stamp comes from
-                // the open file, and the read goes on from there.
-                const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-                const auto closeFile = qScopeGuard([file] {
-                    if (file >= 0)
-                        ::close(file);
-                });
-                struct stat info {
-                };
-                const std::optional<FileIdentity> identity
-                    = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
-                found = entryFor(path, identity, identity && identity->file ? file : -1);
+                found = readFirstTime(folder, path, name);
             } else {
                 found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
             }

@@ -68,6 +68,9 @@ public:
 
     [[nodiscard]] QList<CalendarSource> sources() const;
     [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);
+    // Fills each collection's unreadable files: read once if not read before,
+    // then known from the files' cache.
+    void noteUnreadable(QList<CalendarCollection>& collections);
     [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
     [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity);
     CalendarCollection createCollection(
@@ -154,6 +157,7 @@ private:
         // tick would leave the stamp as it is, so it is read again.
         bool racy = false;
         std::shared_ptr<ical::ICalItem> item; // null: the file could not be read
+        QString problem; // why it, or part of it, could not be read; empty when read whole
         std::shared_ptr<const ical::ICalItem::Series> series; // made on first expansion
         std::optional<Window> window;
     };
@@ -187,6 +191,8 @@ private:
     // changed; null when it is not a file. Valid until the cache changes.
     // With `openFile`, the file is read from that descriptor (open on it).
     Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
+    // The entry of a file of the open `folder` that is not in the cache.
+    Cached* readFirstTime(int folder, const QString& path, const QString& name);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] const Listing& listingOf(const QString& folder);

@@ -8,6 +8,7 @@
 #include "Platform/Contacts/VCardParser.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VdirRoots.h"
 
@@ -87,18 +88,12 @@ ContactSortOrder ContactStoreEngine::sortOrder() const
 
 QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QString& addressBook)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileBytes) {
-        qCWarning(lcPlatform) << "Skipping an oversized contacts file" << path << file.size();
+    const RegularFileRead read = readRegularFile(path, kMaxFileBytes);
+    if (!read.ok()) {
+        qCWarning(lcPlatform, "The contacts file %s %s; it is skipped", qUtf8Printable(path), qUtf8Printable(read.error));
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPlatform) << "Cannot read contacts file" << path << file.errorString();
-        return {};
-    }
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return {};
+    const QByteArray& bytes = read.bytes;
     ++m_parseCount;
 
     const QList<VCard> vcards = VCardParser::parse(bytes);
@@ -149,7 +144,7 @@ QList<ContactCard> ContactStoreEngine::scan()
         const QDir root(rootPath);
         if (!root.exists())
             continue;
-        for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             const QDir folder(root.filePath(book));
             const QFileInfoList files
                 = folder.entryInfoList({ QStringLiteral("*.vcf"), QStringLiteral("*.vcard") }, QDir::Files | QDir::Readable, QDir::Name);

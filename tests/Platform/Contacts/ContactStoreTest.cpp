@@ -126,6 +126,25 @@ TEST_F(ContactStoreTest, SortsByTheUsersOrder)
     EXPECT_EQ(identifiers(await(store->cards())), (QStringList { "2", "4", "3", "1" }));
 }
 
+// Links to folders among the address books (to another book, or to a
+// folder elsewhere) are no address books: their cards are not listed twice
+// or from outside the roots.
+TEST_F(ContactStoreTest, FolderLinksAmongTheBooksAreNotBooks)
+{
+    grant();
+    writeFile("personal", "a.vcf", card("UID:a\r\nFN:Ann\r\n"));
+    const QString elsewhere = xdg.path(QStringLiteral("elsewhere/book"));
+    QDir().mkpath(elsewhere);
+    QFile outside(elsewhere + QStringLiteral("/o.vcf"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write(card("UID:o\r\nFN:Outside\r\n"));
+    outside.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("personal"), bookPath(QStringLiteral("again"))));
+    ASSERT_TRUE(QFile::link(elsewhere, bookPath(QStringLiteral("linked"))));
+    makeStore();
+    EXPECT_EQ(identifiers(await(store->cards())), QStringList { "a" });
+}
+
 TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
 {
     grant();
