@@ -3,7 +3,7 @@
 // or 20,000 (the goal: the large book within twice the small one's time).
 // The books are files of 100 cards each; the photo's card is in the first.
 #include "../ProcessTime.h"
-#include "../support/ContactsProfile.h"
+#include "../support/BenchProfile.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Contacts/ContactStore.h"
 #include "Platform/UserDefaults.h"
@@ -33,7 +33,7 @@ struct ThumbnailBook {
         const QString root = folder.filePath(QStringLiteral("contacts"));
         const QString book = root + QStringLiteral("/book");
         QDir().mkpath(book);
-        const QByteArray photo = "PHOTO;ENCODING=b;TYPE=PNG:" + bench::profilePhoto().toBase64() + "\r\n";
+        const QByteArray photo = "PHOTO;ENCODING=b;TYPE=PNG:" + bench::profile_detail::photo(0) + "\r\n";
         for (int file = 0; file * 100 < count; ++file) {
             QByteArray text;
             for (int i = file * 100; i < std::min(count, (file + 1) * 100); ++i) {

@@ -1,10 +1,11 @@
 // The contacts page on screen (run it under scripts/with-x11 so it draws with
-// OpenGL) over the heavy profile's 300 contacts in a real vCard folder,
+// OpenGL) over the heavy profile's 300 contacts (bench/support/BenchProfile.h)
+// in a real vCard folder,
 // read through the live provider as the application reads them: a second
 // visit (the page made again after the first visit left), timed to the
 // first frame that shows the cards; the reload a changed card brings; and
 // the floor of both, a page of one rectangle made in the same window.
-#include "../support/ContactsProfile.h"
+#include "../support/BenchProfile.h"
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Contacts/ContactThumbnails.h"
 #include "FeatureUI/Contacts/ContactsModel.h"
@@ -22,8 +23,10 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -127,9 +130,12 @@ struct ContactsOnScreen {
     {
         ContactStoreActor::resetDecidedThisLaunch();
         consent.request(ConsentEntity::contacts);
-        book = Paths::contactsRoot() + QStringLiteral("/profile");
-        if (!bench::writeContactsProfile(book))
-            qFatal("cannot write the contacts profile into %s", qPrintable(book));
+        // The profile's contacts alone: the page reads nothing else.
+        bench::ProfileShape shape;
+        shape.events = 0;
+        shape.reminders = 0;
+        bench::writeProfileStores(QFileInfo(Paths::contactsRoot()).path(), QDate::currentDate(), shape);
+        book = Paths::contactsRoot() + QStringLiteral("/personal");
         store = std::make_unique<ContactStore>(defaults, consent, ContactStore::Options {});
         actor = std::make_unique<ContactStoreActor>(*store);
         provider = std::make_shared<LiveContactsProvider>(*actor);
@@ -252,16 +258,18 @@ void BM_ContactsReloadAfterChange(benchmark::State& state)
     }
     bench::nextFrame(screen.display.window);
     // The card at the top of the list, so its change is on screen.
-    const int shown = model->contacts().first().id.mid(QStringLiteral("profile-").size()).toInt();
+    const QString shown = screen.book + u'/' + model->contacts().first().id + QStringLiteral(".vcf");
+    QFile original(shown);
+    original.open(QIODevice::ReadOnly);
+    const QByteArray card = original.readAll();
     int framesWithoutCards = 0;
     int round = 0;
     for (auto _ : state) {
         const QString name = QStringLiteral("Changed%1").arg(round++);
-        QByteArray text = bench::profileCard(shown);
-        text.replace("FN:", "NICKNAME:" + name.toUtf8() + "\r\nFN:");
-        frames.begin(nullptr);
+        QByteArray text = card;
+        text.replace("END:VCARD", "NICKNAME:" + name.toUtf8() + "\r\nEND:VCARD");
         const qint64 startNs = frames.clock.nsecsElapsed();
-        QFile file(screen.book + QStringLiteral("/profile-%1.vcf").arg(shown, 4, 10, QLatin1Char('0')));
+        QFile file(shown);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) < 0) {
             state.SkipWithError("cannot rewrite the card");
             break;
