@@ -42,10 +42,10 @@ public:
     // Every card of every address book, sorted for the user's sort order,
     // with the files it could not read whole. Throws ContactStoreError without consent.
     [[nodiscard]] ContactStoreRead read();
-    [[nodiscard]] QList<ContactCard> cards() { return read().cards; }
-    // Found through the last read's index of where each card is, so its
-    // cost does not grow with the address book: only the card's own file is
-    // looked at again (and the books scanned anew when that file changed).
+    // The card's thumbnail, found through the last read's index of where
+    // each card is, so its cost does not grow with the address book: only
+    // the card's own file is looked at again (and the books scanned anew
+    // when that file changed).
     [[nodiscard]] std::optional<QByteArray> thumbnail(const QString& identifier);
 
     // PNG bytes of the photo scaled to fit kThumbnailSide; nullopt when the
