@@ -268,6 +268,14 @@ TEST_F(ContactsModelTest, APageMadeAgainStartsFromWhatTheLastOneShowed)
     ASSERT_TRUE(spinUntil([&] { return second.contactCount() == 3; }));
     EXPECT_EQ(provider->contactCalls, calls + 1);
 
+    // Access taken away meanwhile: the page's start already says so.
+    model.reset();
+    provider->access = ProviderAuthorization::denied;
+    ContactsModel& third = make();
+    third.start();
+    EXPECT_EQ(third.pageState(), QStringLiteral("access"));
+    EXPECT_EQ(third.contactCount(), 0);
+
     // Another provider's page starts on its own.
     model.reset();
     provider = std::make_shared<GatedContactsProvider>();
