@@ -72,8 +72,9 @@ ServicesHarness::ServicesHarness(Options options)
         std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
     if (options.withSearchIndex)
         givenSearchIndex = std::make_shared<SearchIndexStore>(*database);
+    std::shared_ptr<ContactsProviding> contactsProvider = options.liveContacts ? options.liveContacts : contacts;
     services = std::make_unique<AppServices>(
-        failingCalendar, failingReminders, failingNotes, contacts, executor, database, log, *permissions, *theme, givenSearchIndex);
+        failingCalendar, failingReminders, failingNotes, contactsProvider, executor, database, log, *permissions, *theme, givenSearchIndex);
 }
 
 ServicesHarness::~ServicesHarness()
