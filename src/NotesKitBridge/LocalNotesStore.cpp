@@ -848,6 +848,9 @@ NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(
     const QFileInfo source(url.toLocalFile());
     if (!url.isLocalFile() || !source.isFile() || !source.isReadable())
         throw attachmentFailure(url.toDisplayString());
+    // A copy of a database we hold open would drop our connections' locks.
+    if (Paths::isDatabaseFile(source.absoluteFilePath(), { m_path }))
+        throw attachmentFailure(source.fileName());
     const auto accountFolder = Paths::child(container + QStringLiteral("/Accounts"), account);
     if (!accountFolder)
         throw attachmentFailure(source.fileName());
