@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Vantle.Design
@@ -13,25 +14,28 @@ Item {
 
     signal accepted(url selectedFile)
 
+    property FileDialog dialog: null
+
     function open() {
         if (!FileDialogs.available()) {
             notice.open();
             return;
         }
-        dialog.active = true;
-        (dialog.item as FileDialog).open();
+        if (root.dialog === null)
+            root.dialog = dialogComponent.createObject(root) as FileDialog;
+        root.dialog.open();
     }
 
     visible: false
 
-    Loader {
-        id: dialog
-        active: false
-        sourceComponent: FileDialog {
+    Component {
+        id: dialogComponent
+        FileDialog {
+            id: chooser
             title: root.title
             nameFilters: root.nameFilters
             fileMode: FileDialog.OpenFile
-            onAccepted: root.accepted(selectedFile)
+            onAccepted: root.accepted(chooser.selectedFile)
         }
     }
 
