@@ -225,7 +225,7 @@ private:
 
     Writes m_writes;
     NotesModelAccess& m_model;
-    NoteEditorSession m_session;
+    NoteEditorSession m_session { NoteEditorSession::Options { .takesPastedPictures = true } };
     std::optional<NoteSummary> m_note;
     std::optional<NoteContent> m_content;
     std::optional<NotesObjectID> m_loadedNoteID;

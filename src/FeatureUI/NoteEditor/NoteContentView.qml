@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
@@ -566,11 +565,11 @@ PixelRatioItem {
         }
     }
 
-    FileDialog {
+    FilePicker {
         id: fileDialog
+        objectName: "noteFilePicker"
         title: qsTr("Choose a File")
-        fileMode: FileDialog.OpenFile
-        onAccepted: {
+        onAccepted: selectedFile => {
             root.controller.insertFileAttachment(selectedFile);
             root.controller.restoreFocus();
         }

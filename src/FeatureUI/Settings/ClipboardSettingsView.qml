@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Vantle.Design
 import Vantle.Settings
@@ -100,13 +99,12 @@ SettingsColumn {
         }
     }
 
-    FileDialog {
+    FilePicker {
         id: chooser
         objectName: "chooseAppDialog"
         title: qsTr("Choose an Application")
-        fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Applications (*.desktop)")]
-        onAccepted: root.model.chooseFile(selectedFile)
+        onAccepted: selectedFile => root.model.chooseFile(selectedFile)
     }
 
     // One entry of the "Add App" menu: the app's icon (when it has one) and name.
