@@ -621,6 +621,12 @@ PixelRatioItem {
                 placeholderText: qsTr("Reminder title")
                 text: root.controller.reminderTitle
                 onTextEdited: root.controller.reminderTitle = text
+                // The paragraph's text is a suggestion: typing replaces it.
+                readonly property bool promptOpened: reminderPrompt.opened
+                onPromptOpenedChanged: {
+                    if (promptOpened)
+                        selectAll();
+                }
                 // Return with no title keeps the prompt open: Create says why.
                 onAccepted: {
                     if (!root.controller.canCreateReminder)
