@@ -43,7 +43,18 @@ FocusMusicController::FocusMusicController(
     , m_timeline(std::move(timeline))
     , m_nowPlaying(std::make_unique<SystemNowPlaying>(m_backend->players()))
     , m_settledAt(m_timeline->now())
-{ }
+{
+    // A player's own source, read before the players were listed, says
+    // nothing yet: it is read again as soon as the list is in, not at the
+    // next poll.
+    connect(&m_backend->players(), &MprisPlayers::changed, this, [this] {
+        if (!m_polling || !m_source || FocusMusic::isReaderBacked(*m_source) || m_status.kind != FocusMusicStatus::Kind::Unknown
+            || m_backend->players().availability() == MprisPlayers::Availability::Starting)
+            return;
+        auto reading = refresh(); // detached; frees itself when done
+        Q_UNUSED(reading);
+    });
+}
 
 FocusMusicController::~FocusMusicController()
 {
