@@ -375,7 +375,10 @@ void RemindersCalendarController::regroup()
 {
     const CalendarHelper calendar = this->calendar();
     m_days = RemindersByDay::group(m_reminders, calendar, m_landings, m_flight, m_host ? m_host->allDayOrder() : nullptr);
-    m_undated = static_cast<int>(std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due; }));
+    // Open ones only, as the No Date smart view counts them: a completed
+    // reminder without a due is done, not waiting for a date.
+    m_undated = static_cast<int>(
+        std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due && !r.isCompleted; }));
     publishHeldDays(dayContext());
     m_gridDays.clear();
     m_daysRevision += 1;
