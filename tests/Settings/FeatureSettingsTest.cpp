@@ -255,6 +255,7 @@ TEST(CalendarSettings, OnlyTheNewestRefreshApplies)
             current = ProviderAuthorization::fullAccess;
             co_return true;
         },
+        {},
     };
     CalendarSettingsModel page(store.defaults, source, calendarIn("en_US"));
     page.appear();

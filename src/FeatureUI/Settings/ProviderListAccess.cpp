@@ -15,6 +15,7 @@ ProviderListSource ProviderListSource::calendars(std::shared_ptr<CalendarProvidi
         [provider] { return provider->authorizationStatus(); },
         [provider] { return provider->calendars(); },
         [provider] { return provider->requestAccess(); },
+        {},
     };
 }
 
