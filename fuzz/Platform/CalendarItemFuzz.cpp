@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)item->reminder(local);
         // Tags holding the list's separators go through the mended text on both sides.
         item->setTags({ QStringLiteral("a,b"), QStringLiteral("c;d") });
-        (void)ical::ICalItem::parse(item->serialize(), nullptr);
+        if (const auto written = item->serialize())
+            (void)ical::ICalItem::parse(*written, nullptr);
     } else {
         (void)item->masterEvent(local);
         (void)item->occurrences(from, from.addDays(40), local);
