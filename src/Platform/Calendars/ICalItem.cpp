@@ -316,8 +316,7 @@ icalproperty* dateComponentsProperty(icalproperty_kind kind, const StoreDateComp
 }
 
 // The tree a file reads as: the first VCALENDAR (a bare item gets one of
-// its own), without libical's notes on what it could not read, every
-// component marked with its place. Null, with `error`, when there is none.
+// its own), every component marked with its place. Null, with `error`, when there is none.
 ComponentPtr readCalendar(const QByteArray& bytes, QString* error)
 {
     icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
@@ -349,7 +348,6 @@ ComponentPtr readCalendar(const QByteArray& bytes, QString* error)
         *error = QStringLiteral("the file holds no calendar");
         return nullptr;
     }
-    stripLibicalNotes(calendar.get());
     markOrigins(calendar.get());
     return calendar;
 }
@@ -465,7 +463,12 @@ std::optional<QByteArray> ICalItem::serialize(Extent extent) const
     const ComponentPtr pristine = readCalendar(m_source, &error);
     if (!pristine)
         return std::nullopt;
-    return patchedText(m_source, pristine.get(), m_calendar.get(), extent);
+    if (auto patched = patchedText(m_source, pristine.get(), m_calendar.get(), extent))
+        return patched;
+    // A file moved as it is keeps its text, whatever its layout.
+    if (extent == Extent::wholeFile && freshText(pristine.get()) == freshText(m_calendar.get()))
+        return m_source;
+    return std::nullopt;
 }
 
 std::unique_ptr<ICalItem> ICalItem::clone() const
@@ -1153,7 +1156,6 @@ void ICalItem::ensureTimezone(const QString& ianaId)
     if (!zone)
         return;
     icalcomponent* copy = icalcomponent_new_clone(zone);
-    stripLibicalNotes(copy); // X-LIC-LOCATION: a note of libical's
     if (icalproperty* p = icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
         icalproperty_set_tzid(p, id.constData());
     // Keep VTIMEZONEs ahead of the items, as most writers do.

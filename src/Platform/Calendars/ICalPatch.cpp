@@ -35,18 +35,6 @@ bool isLibicalNote(icalproperty* p)
     return propertyName(p).startsWith("X-LIC-");
 }
 
-template<class Drop> void removeMatching(icalcomponent* component, Drop drop)
-{
-    for (icalproperty* p : propertiesOf(component)) {
-        if (drop(p)) {
-            icalcomponent_remove_property(component, p);
-            icalproperty_free(p);
-        }
-    }
-    for (icalcomponent* child : componentsOf(component))
-        removeMatching(child, drop);
-}
-
 int originOf(icalcomponent* component)
 {
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
@@ -60,7 +48,10 @@ int originOf(icalcomponent* component)
     return -1;
 }
 
-// One property of a tree as libical writes it.
+// One property of a tree as libical writes it. Our marks and libical's notes
+// (X-LIC-ERROR for what it could not read, X-LIC-LOCATION in its own time
+// zones) are never written, nor read as lines of the file: an X-LIC- line a
+// file holds stays as it stood.
 struct TreeLine {
     QByteArray name; // upper case
     QByteArray key; // unfolded, without the line end
@@ -218,7 +209,8 @@ private:
         QList<int> open { 0 };
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const QByteArray& text = m_lines[i].text;
-            const QByteArray name = lineName(text);
+            // A byte order mark before the first line is not part of its name.
+            const QByteArray name = lineName(i == 0 && text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
             if (name == "BEGIN") {
                 Node node;
                 node.name = text.mid(text.indexOf(':') + 1).trimmed().toUpper();
@@ -513,12 +505,14 @@ void markOrigins(icalcomponent* root)
 
 void forgetOrigins(icalcomponent* component)
 {
-    removeMatching(component, isOrigin);
-}
-
-void stripLibicalNotes(icalcomponent* component)
-{
-    removeMatching(component, isLibicalNote);
+    for (icalproperty* p : propertiesOf(component, ICAL_X_PROPERTY)) {
+        if (isOrigin(p)) {
+            icalcomponent_remove_property(component, p);
+            icalproperty_free(p);
+        }
+    }
+    for (icalcomponent* child : componentsOf(component))
+        forgetOrigins(child);
 }
 
 std::optional<QByteArray> patchedText(const QByteArray& original, icalcomponent* pristine, icalcomponent* edited, Extent extent)

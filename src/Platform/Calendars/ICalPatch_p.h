@@ -17,9 +17,10 @@ namespace vantle::ical {
 
 // A file other programs share is rewritten line by line, never regenerated:
 // libical reads only part of what a file may hold (it drops empty values,
-// property names it does not know, values it cannot parse, stray lines and
-// everything outside the first VCALENDAR), and it adds notes of its own
-// (X-LIC-ERROR) for what it dropped. So a write keeps every line of the file
+// property names it does not know, values it cannot parse, stray lines,
+// components it does not know and everything outside the first VCALENDAR),
+// and it adds notes of its own (X-LIC-ERROR) for what it dropped, which are
+// never written. So a write keeps every line of the file
 // as it stood and changes only the properties whose values the edit changed
 // in the tree; components the edit removed go with all their lines, and
 // those it made are written out whole.
@@ -30,17 +31,14 @@ namespace vantle::ical {
 // to make a new one must forget it.
 void markOrigins(icalcomponent* root);
 void forgetOrigins(icalcomponent* component);
-// Takes out libical's notes on what it could not read, and any other X-LIC-
-// property (libical's own time zones carry X-LIC-LOCATION).
-void stripLibicalNotes(icalcomponent* component);
 
 enum class Extent {
     wholeFile, // every line of the file, inside and outside the item's VCALENDAR
     itemCalendar, // only the item's VCALENDAR (a new file made from this one)
 };
 
-// `edited` written over `original`, whose parsed tree (marked, with the notes
-// stripped, not edited) is `pristine`. None when the file's layout does not
+// `edited` written over `original`, whose parsed tree (marked, not edited)
+// is `pristine`. None when the file's layout does not
 // match the tree it reads as (so a rewrite could lose or misplace lines).
 [[nodiscard]] std::optional<QByteArray> patchedText(
     const QByteArray& original, icalcomponent* pristine, icalcomponent* edited, Extent extent);

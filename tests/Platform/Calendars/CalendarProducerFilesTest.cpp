@@ -177,3 +177,22 @@ TEST_F(CalendarProducerFiles, AnEditOfAPropertyReplacesItsUnreadLinesAndKeepsThe
     EXPECT_TRUE(icsLines(after).contains(QStringLiteral("X-ALT-DESC;FMTTYPE=text/html:<p>kept</p>")));
     EXPECT_EQ(occurrencesOf(QStringLiteral("lists")).size(), 2);
 }
+
+// A file whose layout libical reads otherwise refuses an edit but moves to
+// another list as it is.
+TEST_F(CalendarProducerFiles, AnOddLayoutRefusesAnEditButMovesAsItIs)
+{
+    const QByteArray text = producerCalendar("BEGIN:VTODO\nUID:odd-task\nSUMMARY:Odd task\nBEGIN\nX-INSIDE:1\nEND:VTODO\n");
+    writeRaw(list.path, QStringLiteral("odd.ics"), text);
+    StoreReminderDraft draft = draftFrom(*awaitTask(store->reminder(QStringLiteral("odd-task"))));
+    draft.title = QStringLiteral("Renamed");
+    EXPECT_THROW(awaitTask(store->updateReminder(QStringLiteral("odd-task"), draft)), CalendarStoreError);
+    EXPECT_EQ(readAll(QDir(list.path).filePath(QStringLiteral("odd.ics"))), text);
+
+    const CalendarCollection other
+        = awaitTask(store->createCollection(QStringLiteral("Other"), StoreEntity::reminders, std::nullopt, std::nullopt));
+    awaitTask(store->moveReminder(QStringLiteral("odd-task"), other.id));
+    const QStringList moved = QDir(other.path).entryList({ QStringLiteral("*.ics") }, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(readAll(QDir(other.path).filePath(moved.first())), text);
+}
