@@ -1327,10 +1327,12 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     // The new series' file holds the item alone: not the other calendars
     // or lines the old one had around it.
     const std::optional<QByteArray> splitText = series->serialize(ical::Extent::itemCalendar);
-    auto reparsed = splitText ? ical::ICalItem::parse(*splitText, nullptr) : nullptr;
-    if (!reparsed)
+    if (!splitText)
         throw CalendarStoreError(
             Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
+    auto reparsed = ical::ICalItem::parse(*splitText, nullptr);
+    if (!reparsed)
+        throw CalendarStoreError(Kind::io, QStringLiteral("The event could not be split."));
     series = std::move(reparsed);
     // Occurrences before the split belong to the old series only.
     for (icalcomponent* o : series->overrides()) {

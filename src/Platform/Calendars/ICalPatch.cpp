@@ -13,6 +13,9 @@ namespace vantle::ical {
 namespace {
 
 const char* const kOriginName = "X-VANTLE-ORIGIN";
+// Calendars nest a few levels (VCALENDAR, VEVENT, VALARM); a file nested far
+// deeper is not one a rewrite needs to keep.
+constexpr int kMaxDepth = 32;
 
 QByteArray propertyName(icalproperty* p)
 {
@@ -187,7 +190,7 @@ public:
         // read.
         const bool bare = calendar < 0;
         const int top = bare ? 0 : calendar;
-        if (!align(top, pristine, !bare) || originOf(edited) != m_nodes[static_cast<size_t>(top)].origin)
+        if (!align(top, pristine, !bare, 0) || originOf(edited) != m_nodes[static_cast<size_t>(top)].origin)
             return std::nullopt;
         if (bare) {
             emitNode(0, edited);
@@ -232,10 +235,10 @@ private:
     // property of the component stands on a line of that node and every line
     // there reads as properties of the component (`checkLines`, for all but
     // the file itself).
-    bool align(int index, icalcomponent* component, bool checkLines)
+    bool align(int index, icalcomponent* component, bool checkLines, int depth)
     {
         const int origin = originOf(component);
-        if (origin < 0 || m_aligned.contains(origin))
+        if (origin < 0 || m_aligned.contains(origin) || depth > kMaxDepth)
             return false;
         m_aligned.insert(origin);
         Node& node = m_nodes[static_cast<size_t>(index)];
@@ -254,7 +257,7 @@ private:
             const bool named = kind != ICAL_NO_COMPONENT && kind != ICAL_X_COMPONENT;
             if (named && m_nodes[static_cast<size_t>(childNodes[k])].name != QByteArray(icalcomponent_kind_to_string(kind)))
                 return false;
-            if (!align(childNodes[k], kids[k], true))
+            if (!align(childNodes[k], kids[k], true, depth + 1))
                 return false;
         }
         if (!checkLines)
