@@ -1330,10 +1330,10 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     if (!splitText)
         throw CalendarStoreError(
             Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
-    auto reparsed = ical::ICalItem::parse(*splitText, nullptr);
+    const auto reparsed = ical::ICalItem::parse(*splitText, nullptr);
     if (!reparsed)
         throw CalendarStoreError(Kind::io, QStringLiteral("The event could not be split."));
-    series = std::move(reparsed);
+    series = reparsed->clone();
     // Occurrences before the split belong to the old series only.
     for (icalcomponent* o : series->overrides()) {
         if (series->recurrenceIdOf(o, m_local) < occurrenceDate) {

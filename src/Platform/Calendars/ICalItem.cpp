@@ -316,8 +316,9 @@ icalproperty* dateComponentsProperty(icalproperty_kind kind, const StoreDateComp
 }
 
 // The tree a file reads as: the first VCALENDAR (a bare item gets one of
-// its own), every component marked with its place. Null, with `error`, when there is none.
-ComponentPtr readCalendar(const QByteArray& bytes, QString* error)
+// its own); with `mark`, every component marked with its place. Null, with
+// `error`, when there is none.
+ComponentPtr readCalendar(const QByteArray& bytes, QString* error, bool mark)
 {
     icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
     if (!root) {
@@ -348,7 +349,8 @@ ComponentPtr readCalendar(const QByteArray& bytes, QString* error)
         *error = QStringLiteral("the file holds no calendar");
         return nullptr;
     }
-    markOrigins(calendar.get());
+    if (mark)
+        markOrigins(calendar.get());
     return calendar;
 }
 
@@ -396,7 +398,9 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
     if (bytes.contains('\0'))
         return fail(QStringLiteral("the file holds binary data"));
     QString why;
-    ComponentPtr calendar = readCalendar(bytes, &why);
+    // Marks are made when the item is copied for an edit: a read of every
+    // file needs none.
+    ComponentPtr calendar = readCalendar(bytes, &why, false);
     if (!calendar)
         return fail(why);
 
@@ -460,9 +464,12 @@ std::optional<QByteArray> ICalItem::serialize(Extent extent) const
     if (m_source.isEmpty())
         return freshText(m_calendar.get());
     QString error;
-    const ComponentPtr pristine = readCalendar(m_source, &error);
+    const ComponentPtr pristine = readCalendar(m_source, &error, true);
     if (!pristine)
         return std::nullopt;
+    // The item as read: edits are made on copies, which carry the marks.
+    if (!m_marked)
+        return freshText(pristine.get()) == freshText(m_calendar.get()) ? std::optional(m_source) : std::nullopt;
     if (auto patched = patchedText(m_source, pristine.get(), m_calendar.get(), extent))
         return patched;
     // A file moved as it is keeps its text, whatever its layout.
@@ -475,6 +482,10 @@ std::unique_ptr<ICalItem> ICalItem::clone() const
 {
     std::unique_ptr<ICalItem> copy(new ICalItem);
     copy->m_calendar.reset(icalcomponent_new_clone(m_calendar.get()));
+    // The copy is the tree as read, so its places are the file's.
+    if (!m_marked && !m_source.isEmpty())
+        markOrigins(copy->m_calendar.get());
+    copy->m_marked = m_marked || !m_source.isEmpty();
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;
     copy->m_otherItems = m_otherItems;
@@ -837,6 +848,8 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
         result->length = base.start.secsTo(base.end);
         result->allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
         result->rules = propertiesOf(main, ICAL_RRULE_PROPERTY);
+        for (icalproperty* rule : std::as_const(result->rules))
+            result->ruleCounts << icalproperty_get_rrule(rule).count;
         for (icalproperty* rdate : propertiesOf(main, ICAL_RDATE_PROPERTY)) {
             const QDateTime instant = ctx.instant(propertyTime(rdate));
             if (!instant.isValid())
@@ -941,12 +954,13 @@ QList<StoreEvent> ICalItem::occurrences(
     // say (an UNTIL before it, a start the rule does not give).
     if (!series.instancesOnly)
         instants << base.start;
-    for (icalproperty* rule : series.rules) {
+    for (qsizetype r = 0; r < series.rules.size(); ++r) {
+        icalproperty* rule = series.rules[r];
         int inside = 0;
         bool capped = false;
         // A COUNT counts the start as its first instance: a rule that does
         // not give the start gives one fewer of its own.
-        const int count = icalproperty_get_rrule(rule).count;
+        const int count = series.ruleCounts[r];
         int given = 0;
         bool startApart = false;
         const bool complete = forEachRuleInstant(rule, series.start, ctx, reach, [&](const QDateTime& instant, const icaltimetype&) {
@@ -986,7 +1000,7 @@ QList<StoreEvent> ICalItem::occurrences(
             const QDate day = instant.toTimeZone(local).date().addDays(series.allDayExtraDays);
             end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
         } else {
-            end = instant.addSecs(series.rdateLengths.value(key, series.length));
+            end = instant.addSecs(series.rdateLengths.isEmpty() ? series.length : series.rdateLengths.value(key, series.length));
         }
         if (!overlaps(instant, end, from, to))
             continue;

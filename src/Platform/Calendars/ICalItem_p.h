@@ -52,10 +52,12 @@ public:
 
     // The file as it is to be written; none when its layout does not match
     // what it reads as (then a rewrite could lose or misplace lines, and the
-    // edit is refused).
+    // edit is refused), or when the item read was edited instead of a copy.
     [[nodiscard]] std::optional<QByteArray> serialize(Extent extent = Extent::wholeFile) const;
     // The file as read; empty for a new item.
     [[nodiscard]] const QByteArray& source() const { return m_source; }
+    // The copy an edit is made on: an item read from a file is not edited
+    // itself (it would then not be written).
     [[nodiscard]] std::unique_ptr<ICalItem> clone() const;
 
     [[nodiscard]] const QString& uid() const { return m_uid; }
@@ -88,6 +90,7 @@ public:
         qint64 length = 0;
         qint64 allDayExtraDays = 0;
         QList<icalproperty*> rules;
+        QList<int> ruleCounts; // each rule's COUNT, 0 for none
         QList<QDateTime> rdates;
         QHash<qint64, qint64> rdateLengths; // seconds, for RDATEs that are periods
         QSet<qint64> excluded;
@@ -198,6 +201,7 @@ private:
     bool m_todo = false;
     int m_otherItems = 0;
     QByteArray m_source; // the file as read: a rewrite patches it
+    bool m_marked = false; // its components carry their places (a copy made for an edit)
 };
 
 // Text helpers shared with the store.

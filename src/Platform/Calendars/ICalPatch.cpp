@@ -151,7 +151,7 @@ QByteArray freshComponent(icalcomponent* component)
 }
 
 // The file's components as its lines nest them. The file itself is node 0.
-struct Node {
+struct FileNode {
     QByteArray name;
     qsizetype begin = -1; // its BEGIN line; none for the file
     qsizetype end = -1; // its END line; none for the file or when it lacks one
@@ -164,10 +164,10 @@ struct Node {
     int origin = -1;
 };
 
-class Patcher
+class FilePatcher
 {
 public:
-    Patcher(const QByteArray& original, Extent extent)
+    FilePatcher(const QByteArray& original, Extent extent)
         : m_lines(contentLines(original))
         , m_spellings(static_cast<size_t>(m_lines.size()))
         , m_extent(extent)
@@ -179,7 +179,7 @@ public:
     std::optional<QByteArray> run(icalcomponent* pristine, icalcomponent* edited)
     {
         int calendar = -1;
-        for (const Node::Entry& e : m_nodes[0].entries) {
+        for (const FileNode::Entry& e : m_nodes[0].entries) {
             if (e.child >= 0 && m_nodes[static_cast<size_t>(e.child)].name == "VCALENDAR") {
                 calendar = e.child;
                 break;
@@ -196,7 +196,7 @@ public:
             emitNode(0, edited);
             return m_out;
         }
-        for (const Node::Entry& e : m_nodes[0].entries) {
+        for (const FileNode::Entry& e : m_nodes[0].entries) {
             if (e.child == calendar)
                 emitNode(calendar, edited);
             else if (m_extent == Extent::wholeFile)
@@ -215,18 +215,18 @@ private:
             // A byte order mark before the first line is not part of its name.
             const QByteArray name = lineName(i == 0 && text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
             if (name == "BEGIN") {
-                Node node;
+                FileNode node;
                 node.name = text.mid(text.indexOf(':') + 1).trimmed().toUpper();
                 node.begin = i;
                 const int index = static_cast<int>(m_nodes.size());
                 m_nodes.push_back(std::move(node));
-                m_nodes[static_cast<size_t>(open.last())].entries << Node::Entry { -1, index };
+                m_nodes[static_cast<size_t>(open.last())].entries << FileNode::Entry { -1, index };
                 open << index;
             } else if (name == "END" && open.size() > 1) {
                 m_nodes[static_cast<size_t>(open.last())].end = i;
                 open.removeLast();
             } else {
-                m_nodes[static_cast<size_t>(open.last())].entries << Node::Entry { i, -1 };
+                m_nodes[static_cast<size_t>(open.last())].entries << FileNode::Entry { i, -1 };
             }
         }
     }
@@ -241,11 +241,11 @@ private:
         if (origin < 0 || m_aligned.contains(origin) || depth > kMaxDepth)
             return false;
         m_aligned.insert(origin);
-        Node& node = m_nodes[static_cast<size_t>(index)];
+        FileNode& node = m_nodes[static_cast<size_t>(index)];
         node.pristine = component;
         node.origin = origin;
         QList<int> childNodes;
-        for (const Node::Entry& e : node.entries) {
+        for (const FileNode::Entry& e : node.entries) {
             if (e.child >= 0)
                 childNodes << e.child;
         }
@@ -265,7 +265,7 @@ private:
         QHash<QByteArray, int> unmatched;
         for (const TreeLine& l : treeLines(component))
             ++unmatched[l.key];
-        for (const Node::Entry& e : m_nodes[static_cast<size_t>(index)].entries) {
+        for (const FileNode::Entry& e : m_nodes[static_cast<size_t>(index)].entries) {
             if (e.line < 0 || m_lines[e.line].text.trimmed().isEmpty())
                 continue;
             QList<QByteArray>& spellings = m_spellings[static_cast<size_t>(e.line)];
@@ -298,15 +298,15 @@ private:
         put(text);
     }
 
-    void putVerbatim(const Node::Entry& entry)
+    void putVerbatim(const FileNode::Entry& entry)
     {
         if (entry.line >= 0) {
             put(m_lines[entry.line].raw);
             return;
         }
-        const Node& node = m_nodes[static_cast<size_t>(entry.child)];
+        const FileNode& node = m_nodes[static_cast<size_t>(entry.child)];
         put(m_lines[node.begin].raw);
-        for (const Node::Entry& e : node.entries)
+        for (const FileNode::Entry& e : node.entries)
             putVerbatim(e);
         if (node.end >= 0)
             put(m_lines[node.end].raw);
@@ -314,7 +314,7 @@ private:
 
     void emitNode(int index, icalcomponent* edited)
     {
-        const Node& node = m_nodes[static_cast<size_t>(index)];
+        const FileNode& node = m_nodes[static_cast<size_t>(index)];
         if (node.begin >= 0)
             put(m_lines[node.begin].raw);
 
@@ -351,7 +351,7 @@ private:
                 ++plans[l.name].available[l.key];
         }
         QSet<qsizetype> dropped;
-        for (const Node::Entry& e : node.entries) {
+        for (const FileNode::Entry& e : node.entries) {
             if (e.line < 0)
                 continue;
             const QByteArray name = lineName(m_lines[e.line].text);
@@ -413,7 +413,7 @@ private:
         // when the edit removed them; new ones follow the component they
         // follow in the tree, or end the component.
         QSet<int> own;
-        for (const Node::Entry& e : node.entries) {
+        for (const FileNode::Entry& e : node.entries) {
             if (e.child >= 0)
                 own.insert(m_nodes[static_cast<size_t>(e.child)].origin);
         }
@@ -439,7 +439,7 @@ private:
             for (const QByteArray& text : std::as_const(writtenAtEnd))
                 putFresh(text);
         };
-        for (const Node::Entry& e : node.entries) {
+        for (const FileNode::Entry& e : node.entries) {
             if (e.line >= 0) {
                 for (const QByteArray& text : writtenAt.value(e.line))
                     putFresh(text);
@@ -465,7 +465,7 @@ private:
 
     QList<ContentLine> m_lines;
     std::vector<QList<QByteArray>> m_spellings; // per line, once aligned
-    std::vector<Node> m_nodes;
+    std::vector<FileNode> m_nodes;
     QSet<int> m_aligned;
     Extent m_extent;
     QByteArray m_lineEnd;
@@ -520,7 +520,7 @@ void forgetOrigins(icalcomponent* component)
 
 std::optional<QByteArray> patchedText(const QByteArray& original, icalcomponent* pristine, icalcomponent* edited, Extent extent)
 {
-    return Patcher(original, extent).run(pristine, edited);
+    return FilePatcher(original, extent).run(pristine, edited);
 }
 
 QByteArray freshText(icalcomponent* root)
