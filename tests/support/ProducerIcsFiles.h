@@ -66,7 +66,8 @@ inline QList<ProducerFile> producerFiles()
             "LINK;LINKREL=\"latest-version\";VALUE=URI:https://example.com/events/2\n"
             "STYLED-DESCRIPTION;VALUE=TEXT;FMTTYPE=text/html:<p>Agenda</p>\nFOO-BAR;X-PARAM=1:an iana token\n"
             "X-ALT-DESC;FMTTYPE=text/html:<html><body><p>A long description the producer wrote as HTML a\n nd folded</p></body></html>\n"
-            "X-MOZ-GENERATION:3\nX-LIC-ERROR;X-LIC-ERRORTYPE=VALUE-PARSE-ERROR:a note an earlier program kept\n"
+            "X-MOZ-GENERATION:3\nX-PRODUCER-RULE:FREQ=DAILY;COUNT=3,b\\,c\nX-LIC-ERROR;X-LIC-ERRORTYPE=VALUE-PARSE-ERROR:a note an earlier "
+            "program kept\n"
             "END:VEVENT\n"),
         false, { hour(4, 9) }, std::nullopt, false, QStringLiteral("Unknown properties") };
     files << ProducerFile { "values libical cannot parse",

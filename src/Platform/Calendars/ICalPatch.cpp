@@ -76,7 +76,12 @@ QList<TreeLine> treeLines(icalcomponent* component)
     for (icalproperty* p : propertiesOf(component)) {
         if (isOrigin(p) || isLibicalNote(p))
             continue;
-        char* text = icalproperty_as_ical_string_r(p);
+        // Spelled from a copy: libical writes a value it parsed as it stood
+        // (an x-name's unescaped ";"), and a copied one as it would write it,
+        // so an edit's copy of an unchanged property must not read as changed.
+        icalproperty* copy = icalproperty_new_clone(p);
+        char* text = icalproperty_as_ical_string_r(copy);
+        icalproperty_free(copy);
         QByteArray folded(text ? text : "");
         icalmemory_free_buffer(text);
         result << TreeLine { propertyName(p), unfolded(folded), folded };
