@@ -1008,21 +1008,22 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
             candidate = Paths::child(collection.path, newUuidName() + QStringLiteral(".ics"));
         path = *candidate;
     }
-    if (item.dropsContent())
-        throw CalendarStoreError(
-            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
     if (QFileInfo(path).isSymLink())
         throw CalendarStoreError(Kind::invalid,
             QStringLiteral("This item's file is a link to a file elsewhere, and Vantle doesn't change files through links."));
+    const std::optional<QByteArray> bytes = item.serialize();
+    if (!bytes)
+        throw CalendarStoreError(
+            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
     if (moving)
-        return move(item, path, currentPath);
-    if (const QString error = saveFile(path, item.serialize()); !error.isEmpty())
+        return move(item, *bytes, path, currentPath);
+    if (const QString error = saveFile(path, *bytes); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     m_cache.remove(path);
     return path;
 }
 
-QString CalendarStoreEngine::move(const ical::ICalItem& item, const QString& target, const QString& currentPath)
+QString CalendarStoreEngine::move(const ical::ICalItem& item, const QByteArray& bytes, const QString& target, const QString& currentPath)
 {
     // Written before the first change, so a stop at any later step finds it:
     // the target alone tells whether the move got past its write.
@@ -1032,7 +1033,7 @@ QString CalendarStoreEngine::move(const ical::ICalItem& item, const QString& tar
     if (const QString error = saveFile(marker, QByteArray::fromStdString(intent.dump())); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be moved: %1").arg(error));
     calendarMoveStepReached(CalendarMoveStep::intentRecorded);
-    if (const QString error = saveFile(target, item.serialize()); !error.isEmpty()) {
+    if (const QString error = saveFile(target, bytes); !error.isEmpty()) {
         QFile::remove(marker);
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     }
@@ -1056,6 +1057,21 @@ void CalendarStoreEngine::removeFile(const QString& path)
 }
 
 // ---- events ----
+
+namespace {
+
+// `time` moved as far as `from` moves to `to`: by whole days for an all-day
+// event (a day across a clock change is not 24 hours), else by seconds.
+QDateTime shiftedBy(const QDateTime& time, const QDateTime& from, const QDateTime& to, bool allDay, const QTimeZone& local)
+{
+    if (!allDay)
+        return time.addSecs(from.secsTo(to));
+    const QDateTime wall = time.toTimeZone(local);
+    const qint64 days = from.toTimeZone(local).date().daysTo(to.toTimeZone(local).date());
+    return QDateTime(wall.date().addDays(days), wall.time(), local).toUTC();
+}
+
+} // namespace
 
 QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDateTime& to, const std::optional<QSet<QString>>& calendarIds)
 {
@@ -1198,6 +1214,15 @@ std::optional<StoreEvent> CalendarStoreEngine::findOccurrence(const Located& loc
     return std::nullopt;
 }
 
+bool CalendarStoreEngine::startsSeries(const Located& located, const QDateTime& occurrence)
+{
+    const auto series = seriesFor(located.path, *located.item);
+    if (!series)
+        return false;
+    const std::optional<QDateTime> first = located.item->firstInstance(*series, m_local);
+    return occurrence == series->base.start || (first && occurrence == *first);
+}
+
 StoreEvent CalendarStoreEngine::eventFor(const Located& located, const std::optional<QDateTime>& occurrence)
 {
     if (auto e = findOccurrence(located, occurrence))
@@ -1276,10 +1301,35 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
 
     auto copy = located->item->clone();
     const QDateTime stampNow = now();
+    if (copy->isInstanceSet()) {
+        // One instance of a series kept elsewhere: whatever the span, the
+        // edit is the instance's own, and its repetition is not ours.
+        if (!draft.keepRecurrence && draft.recurrence)
+            throw CalendarStoreError(Kind::invalid,
+                QStringLiteral(
+                    "This event is one occurrence of a series kept in another calendar, so its repetition can't be changed here."));
+        const QDateTime occurrenceDate = *occurrence->occurrenceDate;
+        icalcomponent* single = copy->overrideFor(occurrenceDate, m_local);
+        if (!single)
+            throw CalendarStoreError::notFound();
+        const bool rescheduled = copy->applyEvent(single, draft, m_local);
+        copy->stamp(single, stampNow, rescheduled);
+        const QString path = write(*copy, target, located->path);
+        return eventFor(Located { path, target, load(path) }, occurrenceDate);
+    }
     const bool onOccurrence = copy->isRecurring() && occurrence->occurrenceDate.has_value();
-    const QDateTime seriesStart = copy->masterEvent(m_local).start;
-    if (!onOccurrence || (span == StoreSpan::futureEvents && *occurrence->occurrenceDate == seriesStart)) {
-        const bool rescheduled = copy->applyEvent(copy->master(), draft, m_local);
+    const StoreEvent master = copy->masterEvent(m_local);
+    const QDateTime seriesStart = master.start;
+    if (!onOccurrence || (span == StoreSpan::futureEvents && startsSeries(*located, *occurrence->occurrenceDate))) {
+        // From the first instance an EXDATE leaves, the series moves by as
+        // much as the draft moves that instance.
+        StoreEventDraft whole = draft;
+        if (onOccurrence && *occurrence->occurrenceDate != seriesStart) {
+            const bool allDay = draft.isAllDay && occurrence->isAllDay;
+            whole.start = shiftedBy(master.start, occurrence->start, draft.start, allDay, m_local);
+            whole.end = shiftedBy(master.end, occurrence->end, draft.end, allDay, m_local);
+        }
+        const bool rescheduled = copy->applyEvent(copy->master(), whole, m_local);
         copy->stamp(copy->master(), stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         auto saved = load(path);
@@ -1306,15 +1356,19 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     keepAside(UndoShelf::splitKey(newUid), *located, occurrenceDate);
     for (icalcomponent* c : QList<icalcomponent*> { series->master() } + series->overrides())
         icalcomponent_set_uid(c, newUid.toUtf8().constData());
-    auto reparsed = ical::ICalItem::parse(series->serialize(), nullptr);
+    // The new series' file holds the item alone: not the other calendars
+    // or lines the old one had around it.
+    const std::optional<QByteArray> splitText = series->serialize(ical::Extent::itemCalendar);
+    if (!splitText)
+        throw CalendarStoreError(
+            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
+    const auto reparsed = ical::ICalItem::parse(*splitText, nullptr);
     if (!reparsed)
         throw CalendarStoreError(Kind::io, QStringLiteral("The event could not be split."));
-    series = std::move(reparsed);
+    series = reparsed->clone();
     // Occurrences before the split belong to the old series only.
     for (icalcomponent* o : series->overrides()) {
-        const QDateTime id
-            = series->context(m_local).instant(ical::propertyTime(icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY)));
-        if (id < occurrenceDate) {
+        if (series->recurrenceIdOf(o, m_local) < occurrenceDate) {
             icalcomponent_remove_component(series->calendar(), o);
             icalcomponent_free(o);
         }
@@ -1360,6 +1414,23 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     auto copy = located->item->clone();
     // The whole item goes with every copy in its calendar: one left would come back.
     const QString deletedKey = UndoShelf::deletedKey(located->item->uid(), false);
+    if (copy->isInstanceSet() && occurrence->occurrenceDate && ref.occurrenceStart) {
+        // The instance goes (with the later ones for future events); the
+        // file goes with the last.
+        const QDateTime at = *occurrence->occurrenceDate;
+        if (span == StoreSpan::futureEvents)
+            copy->truncateBefore(at, m_local);
+        else
+            copy->dropOverride(at, m_local);
+        if (copy->overrides().isEmpty()) {
+            keepAside(deletedKey, *located, std::nullopt);
+            removeCopies(located->path, *located->item);
+            return;
+        }
+        keepAside(UndoShelf::cutKey(located->item->uid(), at), *located, at);
+        write(*copy, located->collection, located->path);
+        return;
+    }
     if (!copy->isRecurring() || !occurrence->occurrenceDate || !ref.occurrenceStart) {
         keepAside(deletedKey, *located, std::nullopt);
         removeCopies(located->path, *located->item);
@@ -1367,7 +1438,7 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     }
     const QDateTime occurrenceDate = *occurrence->occurrenceDate;
     if (span == StoreSpan::futureEvents) {
-        if (occurrenceDate <= copy->masterEvent(m_local).start) {
+        if (occurrenceDate <= copy->masterEvent(m_local).start || startsSeries(*located, occurrenceDate)) {
             keepAside(deletedKey, *located, std::nullopt);
             removeCopies(located->path, *located->item);
             return;
@@ -1628,7 +1699,7 @@ void CalendarStoreEngine::keepAside(const QString& key, const Located& located, 
     QString error;
     std::optional<QByteArray> bytes = readWholeFile(located.path, QFileInfo(located.path).size(), &error);
     if (!bytes)
-        bytes = located.item->serialize();
+        bytes = located.item->serialize().value_or(located.item->source());
     const QString name = QFileInfo(located.path).fileName();
     shelf().keep(key, UndoShelf::Item { located.item->uid(), located.item->isTodo(), located.collection.id, name, *bytes, now(), cut });
 }
@@ -1750,7 +1821,8 @@ StoreEvent CalendarStoreEngine::revertOccurrence(const StoreEventRef& ref)
         throw CalendarStoreError::notFound();
     const QDateTime occurrence = ical::wholeSeconds(*ref.occurrenceStart);
     auto copy = located->item->clone();
-    if (copy->dropOverride(occurrence, m_local)) {
+    // An instance of a series kept elsewhere has no occurrence of a rule to go back to.
+    if (!copy->isInstanceSet() && copy->dropOverride(occurrence, m_local)) {
         if (located->collection.readOnly)
             throw CalendarStoreError::readOnly();
         copy->stamp(copy->master(), now(), false);

@@ -235,8 +235,11 @@ private:
     // The move, crash-safe: a marker in the source folder records the intent
     // before the first write and goes last, so a stop between the steps is
     // settled when the store next opens.
-    QString move(const ical::ICalItem& item, const QString& target, const QString& currentPath);
+    QString move(const ical::ICalItem& item, const QByteArray& bytes, const QString& target, const QString& currentPath);
     void removeFile(const QString& path);
+    // Whether a series edited from `occurrence` on is edited whole: it is its
+    // start, or the first instance an EXDATE leaves.
+    [[nodiscard]] bool startsSeries(const Located& located, const QDateTime& occurrence);
     [[nodiscard]] StoreEvent eventFor(const Located& located, const std::optional<QDateTime>& occurrence);
     [[nodiscard]] std::optional<StoreEvent> findOccurrence(const Located& located, const std::optional<QDateTime>& occurrence);
     [[nodiscard]] StoreReminder reminderFor(const Located& located);
