@@ -221,9 +221,16 @@ Item {
             if (event.modifiers !== Qt.NoModifier)
                 return;
             if (event.key === Qt.Key_Space)
-                event.accepted = root.page.handleSpace(event.isAutoRepeat);
+                event.accepted = root.page.handleSpace(event.isAutoRepeat || heldKeys.pressRepeats);
             else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                 event.accepted = root.page.handleReturn();
+        }
+
+        // A held Space completes once, also where a busy machine hands its
+        // repeats over as new presses.
+        KeyRepeatFilter {
+            id: heldKeys
+            target: list
         }
 
         ReminderDropSlot {
