@@ -228,10 +228,12 @@ void AmbientMotion::followWindow(QQuickWindow* window)
 
 void AmbientMotion::evaluate()
 {
-    const bool rests = softwareRendered() || !windowShown();
-    if (rests == m_rests)
+    const bool shown = windowShown();
+    const bool rests = softwareRendered() || !shown;
+    if (rests == m_rests && shown == m_shown)
         return;
     m_rests = rests;
+    m_shown = shown;
     emit restsChanged();
 }
 

@@ -165,6 +165,13 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: "Current time"
         Accessible.description: root.page ? root.page.clockAccessibleValue : ""
+        // The seconds tick only while they can be seen.
+        Binding {
+            target: root.page
+            property: "clockShown"
+            value: clock.visible && clock.AmbientMotion.windowShown
+            when: root.page !== null
+        }
         // Drawn under the digits, not through a layer: the clock changes
         // each second, and a changed layer costs a second frame.
         TextShadow {
