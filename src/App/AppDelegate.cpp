@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimeZone>
 #include <QTimer>
 #include <QWindow>
@@ -112,6 +113,7 @@ AppDelegate::AppDelegate(
             = new OnboardingSoundtrack(std::make_shared<SoundEngineAudio>(SoundEngine::shared()), onboarding_synthesis::renders(), wakes);
         return OnboardingModel::Environment { wakes, Clock::system(), soundtrack };
     };
+    onboarding.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     m_onboarding = std::make_unique<OnboardingPresenter>(m_services->permissions(), defaults, std::move(onboarding));
     const QPointer<AppDelegate> self(this);
     m_onboarding->setOnVisibilityChange([self](bool visible) {

@@ -11,6 +11,7 @@ NotesPageView {
     page: NotesPageModel {}
     detailColumn: Component {
         ItemDetailColumn {
+            emptyMessage: qsTr("Select a note to see its details")
             eventInspector: Component {
                 EventInspector {}
             }

@@ -125,6 +125,7 @@ void OnboardingPresenter::present(OnboardingStep start, bool isReplay)
     handlers.hotkeyText = [self] { return self && self->m_environment.hotkeyText ? self->m_environment.hotkeyText() : QString(); };
     // Without a notch window (no X11) nothing can open it.
     handlers.canOpenNotch = [self] { return self && self->m_environment.openNotch; };
+    handlers.trayAvailable = [self] { return self && self->m_environment.trayAvailable && self->m_environment.trayAvailable(); };
     handlers.shortcutText
         = [self](const QString& id) { return self && self->m_environment.shortcutText ? self->m_environment.shortcutText(id) : QString(); };
     m_actions = std::make_unique<OnboardingActions>(std::move(handlers));

@@ -46,6 +46,9 @@ public:
         std::function<QString()> hotkeyText;
         // A menu command's shortcut text by id.
         std::function<QString(const QString&)> shortcutText;
+        // Whether the desktop shows tray icons; asked when a step reads it,
+        // since the answer may take a round trip to the tray host. None: no tray.
+        std::function<bool()> trayAvailable;
         // The wakes, clock and soundtrack of each new model.
         std::function<OnboardingModel::Environment()> modelEnvironment;
     };

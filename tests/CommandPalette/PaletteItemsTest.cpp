@@ -164,6 +164,32 @@ TEST(PaletteItems, QuickCreateRowsFollowTheParser)
     EXPECT_EQ(lines[2].action, PaletteAction::Value(PaletteAction::QuickCreate { QuickAddKind::note, u8s("Shopping\r\n\u2028eggs") }));
 }
 
+TEST(PaletteItems, NoteHitsShowTheExcerptWithoutTheTitle)
+{
+    struct Case {
+        const char* title;
+        const char* snippet;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        { "Recipes", "Recipes\nFlour, sugar and two eggs\u2026", "Flour, sugar and two eggs\u2026" },
+        { "Recipes", "Recipes", "" },
+        { "Recipes", "Recipes\u2026", "" },
+        { "Recipes", "\u2026the winter Recipes from Gran\u2026", "\u2026the winter Recipes from Gran\u2026" },
+        { "Recipe", "Recipes for winter", "Recipes for winter" },
+        { "Groceries", "", "" },
+    };
+    for (const Case& c : cases) {
+        PaletteInputs in = inputs("rec");
+        in.noteHits = { SearchHit {
+            { ItemKind::note, QStringLiteral("n1") }, u8s(c.title), u8s(c.snippet), std::nullopt, std::nullopt, std::nullopt } };
+        const QList<CommandPaletteItem> items = PaletteItems::filteredItems(in);
+        const CommandPaletteItem& row = byID(items, QStringLiteral("search.note.n1"));
+        EXPECT_EQ(row.title, u8s(c.title));
+        EXPECT_EQ(row.subtitle, u8s(c.subtitle)) << c.snippet;
+    }
+}
+
 TEST(PaletteItems, NoteHitsFollowGoToUnranked)
 {
     PaletteInputs in = inputs("cal");

@@ -388,5 +388,26 @@ TEST_F(NotesX11, AnUndoneNewNoteLeavesTheEditorShowingItGoneAndSaveWritesNothing
     EXPECT_FALSE(stored(created));
 }
 
+TEST_F(NotesX11, ReturnInTheAppendFieldAddsTheTextToTheNote)
+{
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_notes"))));
+    ASSERT_TRUE(spinUntil([&] { return selectedNote() == shopping.appleScriptID; }));
+    QQuickItem* field = waitFor(QStringLiteral("appendField"));
+    ASSERT_TRUE(click(field));
+    ASSERT_TRUE(spinUntil([&] { return field->hasActiveFocus(); }));
+    ASSERT_TRUE(typeText(QStringLiteral("Eggs")));
+    ASSERT_TRUE(spinUntil([&] { return field->property("text").toString() == QLatin1String("Eggs"); }));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    const auto body = [&] { return await(harness->notes->content(shopping)).document.plainText(); };
+    ASSERT_TRUE(spinUntil([&] { return body().contains(QStringLiteral("Eggs")); })) << qPrintable(body());
+    EXPECT_TRUE(body().startsWith(QStringLiteral("Shopping"))) << "the text goes to the end";
+    EXPECT_TRUE(spinUntil([&] { return field->property("text").toString().isEmpty(); })) << "the field empties once appended";
+    // Return in the emptied field appends nothing more.
+    const qsizetype appends = harness->notes->recordedCalls().count(QStringLiteral("appendText(_:text:)"));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    spinFor(200);
+    EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("appendText(_:text:)")), appends);
+}
+
 } // namespace
 } // namespace vantle::test

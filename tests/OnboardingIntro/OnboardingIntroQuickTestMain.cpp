@@ -67,11 +67,12 @@ public:
             labels.append(QString::fromLatin1(label));
         return labels;
     }
-    Q_INVOKABLE QObject* makeActions(bool canOpenNotch)
+    Q_INVOKABLE QObject* makeActions(bool canOpenNotch, bool trayAvailable = true)
     {
         vantle::OnboardingActions::Handlers handlers;
         handlers.openNotch = [this] { ++m_openNotchCalls; };
         handlers.canOpenNotch = [canOpenNotch] { return canOpenNotch; };
+        handlers.trayAvailable = [trayAvailable] { return trayAvailable; };
         handlers.shortcutText = [](const QString& id) {
             return id == QLatin1String("newEvent") ? QStringLiteral("Ctrl+N")
                 : id == QLatin1String("undo")      ? QStringLiteral("Ctrl+Z")

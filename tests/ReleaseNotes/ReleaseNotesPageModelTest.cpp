@@ -126,6 +126,27 @@ TEST_F(ReleaseNotesPageModelTest, StateCardsShowOnlyWithoutReleasesAndFilteringS
     ASSERT_TRUE(test::spinUntil([&] { return !nothing.isLoading(); }));
     EXPECT_EQ(bare.content(), QStringLiteral("error"));
     EXPECT_EQ(bare.errorText(), QStringLiteral("Vantle couldn't reach the internet."));
+    EXPECT_TRUE(bare.hasService());
+}
+
+// Without a service there is nothing to retry: the card says so at once,
+// also before and during a refresh; a cached list still shows.
+TEST_F(ReleaseNotesPageModelTest, WithoutAServiceTheCardSaysSoFromTheStart)
+{
+    EXPECT_FALSE(page.hasService());
+    EXPECT_EQ(page.content(), QStringLiteral("list")) << "the cached releases show";
+
+    ReleaseNotesModel nothing { ReleaseNotesClient(std::nullopt, std::make_shared<InMemoryKeyValueStore>()) };
+    ReleaseNotesPageModel bare;
+    bare.setModel(&nothing);
+    EXPECT_FALSE(bare.hasService());
+    EXPECT_EQ(bare.content(), QStringLiteral("noService"));
+    EXPECT_EQ(bare.errorText(), QStringLiteral("This build has no release-notes service."));
+    QCoro::Task<void> running = nothing.refresh();
+    EXPECT_EQ(bare.content(), QStringLiteral("noService"));
+    ASSERT_TRUE(test::spinUntil([&] { return !nothing.isLoading(); }));
+    EXPECT_EQ(bare.content(), QStringLiteral("noService"));
+    EXPECT_EQ(bare.errorText(), QStringLiteral("This build has no release-notes service."));
 }
 
 } // namespace

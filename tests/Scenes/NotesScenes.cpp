@@ -12,6 +12,7 @@
 #include "Platform/Clock.h"
 #include "ProviderMocks/MockNotesProvider.h"
 
+#include <QCoroTask>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -193,6 +194,18 @@ void addWindowNotes(SceneFixture& fixture)
 const SceneHookRegistration notesScenes([](SceneFixture& fixture, const QString& scene) {
     if (scene == QLatin1String("main-window-notes")) {
         addWindowNotes(fixture);
+        if (NavigationModel* navigation = NavigationSingleton::instance()->model()) {
+            navigation->setSection(SidebarSection::notes);
+            navigation->setDetailColumnVisible(true);
+        }
+        return;
+    }
+    // The window's notes section over a library with no notes: nothing is
+    // selected, so the detail column shows its empty card.
+    if (scene == QLatin1String("main-window-notes-empty")) {
+        MockNotesProvider& notes = fixture.notes();
+        for (const NoteSummary& note : QCoro::waitFor(notes.notes(std::nullopt)))
+            QCoro::waitFor(notes.deleteNote(note.id));
         if (NavigationModel* navigation = NavigationSingleton::instance()->model()) {
             navigation->setSection(SidebarSection::notes);
             navigation->setDetailColumnVisible(true);

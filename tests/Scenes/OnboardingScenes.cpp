@@ -150,6 +150,9 @@ const SceneHookRegistration onboardingScenes([](SceneFixture& fixture, const QSt
     // A notch window exists except in the scene of a session without one.
     if (scene != QLatin1String("onboarding-notch-wayland"))
         environment.openNotch = [] {};
+    // A desktop with a tray, except in the scenes of one without.
+    const bool tray = !scene.endsWith(QLatin1String("-no-tray"));
+    environment.trayAvailable = [tray] { return tray; };
     environment.shortcutText = [](const QString& id) {
         static const QHash<QString, QString> keys { { QStringLiteral("newEvent"), QStringLiteral("Ctrl+N") },
             { QStringLiteral("newReminder"), QStringLiteral("Ctrl+Shift+R") },

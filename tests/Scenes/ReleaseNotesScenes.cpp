@@ -77,6 +77,11 @@ const SceneHookRegistration releaseNotesScenes([](SceneFixture& fixture, const Q
         return;
     const QByteArray sample = releaseNotesSample();
     auto cache = std::make_shared<InMemoryKeyValueStore>();
+    // A build that names no release-notes service, with nothing cached.
+    if (scene == QLatin1String("release-notes-no-service")) {
+        services->setReleaseNotesClient(ReleaseNotesClient(std::nullopt, cache));
+        return;
+    }
 
     // What the service does in each scene: answer the sample, answer an empty
     // list, never answer (a refresh under way), or hang up (offline).

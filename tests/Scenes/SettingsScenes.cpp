@@ -78,6 +78,8 @@ const SceneHookRegistration settingsScenes([](SceneFixture& fixture, const QStri
         return QList<MenuCommandKeys> { { QStringLiteral("Settings…"), QKeySequence(QStringLiteral("Ctrl+,")) } };
     };
     contents.desktopTables = [] { return QList<GlobalShortcut> {}; };
+    if (scene.endsWith(QLatin1String("-no-tray")))
+        contents.trayAvailable = [] { return false; };
     contents.beep = [] {};
     contents.defaults = &fixture.defaults();
     // The clipboard page's "Open" apps: what a desktop with three windows shows.

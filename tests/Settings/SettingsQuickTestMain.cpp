@@ -70,6 +70,13 @@ public:
         m_beeps = 0;
     }
     Q_INVOKABLE void failLoginItem(const QString& reason) { m_loginItem->failure = reason; }
+    // A desktop that shows tray icons, or one that does not.
+    Q_INVOKABLE void setTrayAvailable(bool available)
+    {
+        SettingsEnvironment::Contents contents = SettingsEnvironment::instance()->contents();
+        contents.trayAvailable = [available] { return available; };
+        SettingsEnvironment::instance()->setContents(std::move(contents));
+    }
     // A build without an update feed.
     Q_INVOKABLE void dropFeed()
     {

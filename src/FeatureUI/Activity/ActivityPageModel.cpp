@@ -219,7 +219,11 @@ QString ActivityPageModel::emptyMessage() const
 
 QString ActivityPageModel::trashNote()
 {
-    return QStringLiteral("Restoring undoes the deletion. Vantle never empties Trash itself.");
+    // The activity log keeps an entry for 30 days (and the copies that
+    // restore a deleted event or reminder as long), so a deletion does leave
+    // Trash: the note says when, as each row's days left count down to it.
+    return QStringLiteral("Restoring undoes the deletion. An item leaves Trash 30 days after it was deleted and can no longer be "
+                          "restored here.");
 }
 
 QList<ActivityEntry> ActivityPageModel::filter(

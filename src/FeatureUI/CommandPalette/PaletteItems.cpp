@@ -146,8 +146,8 @@ QList<CommandPaletteItem> filteredItems(const PaletteInputs& inputs)
     items.append(createItems(inputs));
     items.append(FuzzyMatcher::rank(inputs.query, catalogue(inputs.visibility), searchableText));
     for (const SearchHit& hit : inputs.noteHits) {
-        items.append({ QStringLiteral("search.note.") + hit.item.id, hit.title, hit.snippet, QStringLiteral("note.text"),
-            PaletteHue::Yellow, CommandGroup::search, false, PaletteAction::RevealNote { hit.item.id } });
+        items.append({ QStringLiteral("search.note.") + hit.item.id, hit.title, excerptAfterTitle(hit.title, hit.snippet),
+            QStringLiteral("note.text"), PaletteHue::Yellow, CommandGroup::search, false, PaletteAction::RevealNote { hit.item.id } });
     }
     return items;
 }
@@ -206,6 +206,21 @@ QString sectionTitle(CommandGroup group)
 QString firstLine(const QString& text)
 {
     return TextRules::firstNonEmptyLine(text).value_or(text);
+}
+
+QString excerptAfterTitle(const QString& title, const QString& snippet)
+{
+    static const QChar ellipsis(0x2026);
+    const QString heading = title.trimmed();
+    const QStringView text = QStringView(snippet).trimmed();
+    if (heading.isEmpty() || !text.startsWith(heading))
+        return text.toString();
+    const QStringView rest = text.mid(heading.size());
+    // Only the whole title goes: "Recipes" leaves "Recipes for winter" alone.
+    if (!rest.isEmpty() && !rest.front().isSpace() && rest.front() != ellipsis)
+        return text.toString();
+    const QStringView after = rest.trimmed();
+    return after == QStringView(&ellipsis, 1) ? QString() : after.toString();
 }
 
 } // namespace vantle::PaletteItems

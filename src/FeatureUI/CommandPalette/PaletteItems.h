@@ -126,6 +126,10 @@ namespace PaletteItems {
 [[nodiscard]] QString sectionTitle(CommandGroup group);
 // The first non-empty line of a text (any Unicode line break), or the text.
 [[nodiscard]] QString firstLine(const QString& text);
+// A note hit's excerpt without the title it opens with: a note's text starts
+// with its title line, so the excerpt of a match near the top repeats the
+// title the row already shows. Empty when nothing but the title is left.
+[[nodiscard]] QString excerptAfterTitle(const QString& title, const QString& snippet);
 
 } // namespace PaletteItems
 

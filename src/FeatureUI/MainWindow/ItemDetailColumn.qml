@@ -20,6 +20,9 @@ Item {
     property Component reminderInspector: null
     property Component noteInspector: null
     property MainWindowModel windowModel: MainWindowModel {}
+    // What the empty card asks for: the page that places the column names
+    // what it selects (the Notes page selects notes).
+    property string emptyMessage: qsTr("Select an event or reminder to see its details")
 
     readonly property string kind: windowModel.selectionKind
     readonly property string key: windowModel.selectionKey
@@ -69,7 +72,7 @@ Item {
         EmptyStateView {
             width: root.width - 2 * emptyCard.effectivePadding
             symbol: "sidebar.trailing"
-            message: qsTr("Select an event or reminder to see its details")
+            message: root.emptyMessage
         }
     }
 }

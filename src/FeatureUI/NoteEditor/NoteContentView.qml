@@ -434,30 +434,14 @@ PixelRatioItem {
             PrimaryButton {
                 id: saveButton
                 objectName: "saveButton"
-                anchors.right: openButton.left
-                anchors.rightMargin: Theme.metrics.space(2)
+                // The row ends with Save: the notes app is Vantle itself, so
+                // there is no other app to open the note in.
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.metrics.space(3)
                 y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
                 text: "Save"
                 enabled: root.controller.canSave
                 onClicked: root.controller.requestSave()
-            }
-
-            ToolbarCommand {
-                id: openButton
-                objectName: "openInNotesButton"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.metrics.space(3)
-                y: Theme.metrics.space(2) + (toolbarRow.lineHeight - height) / 2
-                help: "Open in Notes"
-                contentItem: Image {
-                    source: "qrc:/vantle/noteeditor/com.vantle.app.svg"
-                    sourceSize.width: Math.ceil(24 * root.devicePixelRatio)
-                    sourceSize.height: Math.ceil(24 * root.devicePixelRatio)
-                    width: 24
-                    height: 24
-                    fillMode: Image.PreserveAspectFit
-                }
-                onClicked: root.controller.openInNotes()
             }
         }
 
@@ -531,6 +515,9 @@ PixelRatioItem {
                 padding: 0
                 text: root.controller.appendText
                 onTextEdited: root.controller.appendText = text
+                // Return appends, as in the editors' other one-line fields
+                // (an empty field appends nothing, as Add is disabled then).
+                onAccepted: root.controller.appendToNote()
             }
             SecondaryButton {
                 id: addButton

@@ -173,11 +173,6 @@ Item {
                 text: qsTr("Open in Notes Page")
                 onClicked: root.inspector.openInNotesPage()
             }
-            SecondaryButton {
-                objectName: "inspectorOpenInNotes"
-                text: qsTr("Open in Notes")
-                onClicked: root.inspector.openInNotes()
-            }
         }
     }
 }

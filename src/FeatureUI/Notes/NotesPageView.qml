@@ -79,12 +79,6 @@ Item {
                             text: "Rebuild Search Index"
                             onTriggered: root.page.rebuildSearchIndex()
                         }
-                        MenuItem {
-                            objectName: "openInNotes"
-                            text: "Open in Notes"
-                            enabled: root.page.canOpenInNotes
-                            onTriggered: root.page.openInNotes()
-                        }
                     }
                 }
             }

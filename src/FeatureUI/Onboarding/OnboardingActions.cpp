@@ -35,6 +35,11 @@ bool OnboardingActions::canOpenNotch() const
     return m_handlers.canOpenNotch && m_handlers.canOpenNotch();
 }
 
+bool OnboardingActions::trayAvailable() const
+{
+    return m_handlers.trayAvailable && m_handlers.trayAvailable();
+}
+
 QString OnboardingActions::hotkeyText() const
 {
     return m_handlers.hotkeyText ? m_handlers.hotkeyText() : QString();

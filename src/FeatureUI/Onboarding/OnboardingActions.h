@@ -17,6 +17,8 @@ class OnboardingActions : public QObject
     QML_UNCREATABLE("Made by the onboarding presenter")
     // False where there is no notch window to open (a native Wayland session).
     Q_PROPERTY(bool canOpenNotch READ canOpenNotch CONSTANT FINAL)
+    // Whether the desktop shows tray icons, so that a step may point to one.
+    Q_PROPERTY(bool trayAvailable READ trayAvailable CONSTANT FINAL)
 
 public:
     struct Handlers {
@@ -27,6 +29,7 @@ public:
         // The notch hotkey's keys as people read them ("Ctrl+Alt+N"); empty while none is set.
         std::function<QString()> hotkeyText;
         std::function<bool()> canOpenNotch;
+        std::function<bool()> trayAvailable;
         // The shortcut of a menu command by id, as the menus show it.
         std::function<QString(const QString&)> shortcutText;
     };
@@ -39,6 +42,7 @@ public:
     Q_INVOKABLE int assignedHotkeyCount() const;
     Q_INVOKABLE [[nodiscard]] QString hotkeyText() const;
     [[nodiscard]] bool canOpenNotch() const;
+    [[nodiscard]] bool trayAvailable() const;
     Q_INVOKABLE [[nodiscard]] QString shortcutText(const QString& commandID) const;
 
 private:

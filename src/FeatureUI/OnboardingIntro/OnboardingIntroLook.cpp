@@ -3,6 +3,8 @@
 #include "FeatureUI/OnboardingIntro/TryTheNotchCard.h"
 #include "FeatureUI/OnboardingIntro/WelcomeHeroMath.h"
 
+#include <QStringList>
+
 namespace vantle {
 
 OnboardingIntroLook::OnboardingIntroLook(QObject* parent)
@@ -39,6 +41,31 @@ QVariantMap OnboardingIntroLook::notchCard(bool opened, bool swiped, bool canOpe
 QString OnboardingIntroLook::checkLabel(const QString& title, bool done)
 {
     return TryTheNotchCard::checkLabel(title, done);
+}
+
+QString OnboardingIntroLook::welcomeCapsule(bool canOpenNotch, bool trayAvailable)
+{
+    if (canOpenNotch && trayAvailable)
+        return QStringLiteral("Vantle is running. It lives in the notch and the tray.");
+    if (canOpenNotch)
+        return QStringLiteral("Vantle is running. It lives in the notch.");
+    if (trayAvailable)
+        return QStringLiteral("Vantle is running. It lives in the tray.");
+    return QStringLiteral("Vantle is running.");
+}
+
+QString OnboardingIntroLook::tourMessage(bool canOpenNotch, bool trayAvailable)
+{
+    QStringList places;
+    if (canOpenNotch)
+        places << QStringLiteral("the notch");
+    if (trayAvailable)
+        places << QStringLiteral("the tray icon");
+    places << QStringLiteral("your launcher");
+    QString joined = places.takeLast();
+    if (!places.isEmpty())
+        joined = places.join(QStringLiteral(", ")) + QStringLiteral(" or ") + joined;
+    return QStringLiteral("Open the main window from ") + joined + QStringLiteral(" whenever you want more room.");
 }
 
 } // namespace vantle

@@ -25,6 +25,11 @@ public:
     // {title, showsOpenButton, showsChecks, openMarker, swipeMarker, isComplete}.
     Q_INVOKABLE [[nodiscard]] static QVariantMap notchCard(bool opened, bool swiped, bool canOpenNotch);
     Q_INVOKABLE [[nodiscard]] static QString checkLabel(const QString& title, bool done);
+    // The welcome capsule and the tour's window hint name only the places
+    // where Vantle can be found on this desktop: the notch where a notch
+    // window exists, the tray where the desktop shows tray icons.
+    Q_INVOKABLE [[nodiscard]] static QString welcomeCapsule(bool canOpenNotch, bool trayAvailable);
+    Q_INVOKABLE [[nodiscard]] static QString tourMessage(bool canOpenNotch, bool trayAvailable);
 };
 
 } // namespace vantle

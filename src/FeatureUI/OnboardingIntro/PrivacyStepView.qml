@@ -104,6 +104,18 @@ OnboardingSplitLayout {
                 value: choices.sendsCrashReports
                 onWrite: on => choices.sendsCrashReports = on
             }
+            // Where the two choices go, in the words of Settings › Privacy:
+            // on a build without a reporting service, that nothing is sent.
+            Text {
+                objectName: "privacyReportingNote"
+                width: parent.width
+                topPadding: Theme.metrics.space(1)
+                text: choices.reportingFooter
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.typography.caption
+                color: Theme.colors.textSecondary
+            }
         }
     }
 

@@ -4,6 +4,7 @@ import Vantle.Design
 import Vantle.Theming
 import Vantle.OnboardingKit
 import Vantle.Onboarding
+import Vantle.OnboardingIntro
 
 // The tour of the main areas: a centred title and message over a grid of
 // eight cards. A card leans toward the pointer and takes its hue while
@@ -78,7 +79,8 @@ OnboardingScrollSafe {
                         objectName: "tourMessage"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "Open the main window from the notch, the tray icon or your launcher whenever you want more room."
+                        text: IntroLook.tourMessage(root.actions !== null && root.actions.canOpenNotch,
+                                                    root.actions !== null && root.actions.trayAvailable)
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font: Fonts.weighted(Theme.typography.headline, Font.Normal)

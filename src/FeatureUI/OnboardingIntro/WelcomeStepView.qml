@@ -14,6 +14,7 @@ OnboardingScrollSafe {
     id: root
 
     property OnboardingModel model: null
+    property OnboardingActions actions: null
     readonly property bool still: Theme.motion.reduceMotion || AmbientMotion.rests
     readonly property alias taps: hero.taps
 
@@ -306,7 +307,8 @@ OnboardingScrollSafe {
                             id: capsuleText
                             objectName: "welcomeCapsuleText"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Vantle is running. It lives in the notch and the tray."
+                            text: IntroLook.welcomeCapsule(root.actions !== null && root.actions.canOpenNotch,
+                                                           root.actions !== null && root.actions.trayAvailable)
                             textFormat: Text.PlainText
                             font: Fonts.weighted(Theme.typography.callout, Font.Medium)
                             color: Theme.colors.textPrimary

@@ -82,6 +82,8 @@ QString ReleaseNotesPageModel::content() const
     if (!m_model)
         return QStringLiteral("empty");
     const bool none = m_model->releases().isEmpty();
+    if (none && !hasService())
+        return QStringLiteral("noService");
     if (none && m_model->isLoading())
         return QStringLiteral("loading");
     if (none && m_model->loadError())
@@ -91,8 +93,15 @@ QString ReleaseNotesPageModel::content() const
     return QStringLiteral("list");
 }
 
+bool ReleaseNotesPageModel::hasService() const
+{
+    return m_model && m_model->client().endpoint().has_value();
+}
+
 QString ReleaseNotesPageModel::errorText() const
 {
+    if (m_model && !hasService())
+        return ReleaseNotesModel::kNoServiceText;
     return m_model ? m_model->loadErrorText() : QString();
 }
 

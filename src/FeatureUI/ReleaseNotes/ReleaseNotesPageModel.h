@@ -29,8 +29,11 @@ class ReleaseNotesPageModel : public QObject
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed FINAL)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
-    // "loading", "error", "empty" or "list".
+    // "loading", "error", "noService", "empty" or "list".
     Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    // Whether the build names a release-notes service; without one a retry
+    // cannot bring anything, so none is offered.
+    Q_PROPERTY(bool hasService READ hasService NOTIFY changed FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsOfflineNotice READ showsOfflineNotice NOTIFY changed FINAL)
     // {version, headline, label} of the release the update card announces; empty when none.
@@ -56,6 +59,7 @@ public:
     [[nodiscard]] static QVariantList filterOptions();
 
     [[nodiscard]] QString content() const;
+    [[nodiscard]] bool hasService() const;
     [[nodiscard]] QString errorText() const;
     [[nodiscard]] bool showsOfflineNotice() const;
 

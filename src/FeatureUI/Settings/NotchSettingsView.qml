@@ -35,8 +35,11 @@ SettingsColumn {
         title: "Panel"
 
         SettingsRow {
+            objectName: "notchEnabledRow"
             label: "Enable notch panel"
-            description: "When off, Vantle still runs from the tray."
+            // Only a desktop that shows tray icons has a tray to run from.
+            description: SettingsEnvironment.trayAvailable ? "When off, Vantle still runs from the tray."
+                                                           : "When off, Vantle keeps running; open it again from your launcher."
             SettingsSwitch {
                 objectName: "notchEnabledSwitch"
                 value: root.store !== null && root.store.isEnabled

@@ -42,14 +42,14 @@ SettingsColumn {
     }
     SettingsCard {
         objectName: "releaseNotesErrorCard"
-        visible: page.content === "error"
+        visible: page.content === "error" || page.content === "noService"
         title: "Release Notes"
-        action: ({
+        action: page.hasService ? ({
                 "title": "Retry",
                 "symbol": "arrow.clockwise",
                 "isEnabled": true,
                 "perform": () => page.refresh()
-            })
+            }) : null
         SettingsRow {
             objectName: "releaseNotesErrorRow"
             label: page.errorText
@@ -78,7 +78,8 @@ SettingsColumn {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x
-            text: "Showing the last release notes Vantle downloaded. Connect to the internet for the latest."
+            text: page.hasService ? "Showing the last release notes Vantle downloaded. Connect to the internet for the latest."
+                                  : "This build has no release-notes service. Showing the release notes Vantle downloaded before."
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.typography.caption

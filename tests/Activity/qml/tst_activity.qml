@@ -56,7 +56,7 @@ Item {
             verify(!findChild(view, "activityFilterBar").visible);
             const note = findChild(view, "trashNote");
             verify(note.visible);
-            compare(note.text, "Restoring undoes the deletion. Vantle never empties Trash itself.");
+            compare(note.text, "Restoring undoes the deletion. An item leaves Trash 30 days after it was deleted and can no longer be restored here.");
             tryVerify(() => findChild(view, "activityEmptyState").visible);
             compare(findChild(view, "activityEmptyState").message, "Nothing in Trash.");
         }

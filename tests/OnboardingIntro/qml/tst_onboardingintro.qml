@@ -46,8 +46,31 @@ Item {
             return child.text;
         }
 
+        // The capsule and the tour name only the places this desktop has.
+        function test_placesFollowTheDesktop_data() {
+            return [
+                { tag: "notch and tray", notch: true, tray: true,
+                  capsule: "Vantle is running. It lives in the notch and the tray.",
+                  tour: "Open the main window from the notch, the tray icon or your launcher whenever you want more room." },
+                { tag: "no tray", notch: true, tray: false,
+                  capsule: "Vantle is running. It lives in the notch.",
+                  tour: "Open the main window from the notch or your launcher whenever you want more room." },
+                { tag: "no notch window", notch: false, tray: true,
+                  capsule: "Vantle is running. It lives in the tray.",
+                  tour: "Open the main window from the tray icon or your launcher whenever you want more room." },
+                { tag: "neither", notch: false, tray: false,
+                  capsule: "Vantle is running.",
+                  tour: "Open the main window from your launcher whenever you want more room." }
+            ];
+        }
+        function test_placesFollowTheDesktop(data) {
+            const actions = IntroFixture.makeActions(data.notch, data.tray);
+            compare(text(createTemporaryObject(welcome, root, { "actions": actions }), "welcomeCapsuleText"), data.capsule);
+            compare(text(createTemporaryObject(tour, root, { "actions": actions }), "tourMessage"), data.tour);
+        }
+
         function test_welcomeTextsAndTaps() {
-            const step = createTemporaryObject(welcome, root);
+            const step = createTemporaryObject(welcome, root, { "actions": IntroFixture.makeActions(true) });
             compare(text(step, "welcomeDetail"), "Your calendar, reminders and notes, right where you look: in the notch.");
             compare(text(step, "welcomeCapsuleText"), "Vantle is running. It lives in the notch and the tray.");
             compare(findChild(step, "welcomeTitle").Accessible.name, "Welcome to Vantle");
@@ -134,6 +157,8 @@ Item {
         function test_privacySwitchesRoundTrip() {
             compare(IntroFixture.stored("privacy.sharesUsageStatistics"), "absent");
             const step = createTemporaryObject(privacy, root);
+            // The step says what Settings › Privacy says of where the choices go.
+            compare(text(step, "privacyReportingNote"), "This build has no reporting service, so nothing is sent; your choices are kept.");
             const usage = findChild(step, "usageStatisticsRowSwitch");
             const crash = findChild(step, "crashReportsRowSwitch");
             verify(!usage.checked);

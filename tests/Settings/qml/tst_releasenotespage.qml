@@ -40,10 +40,12 @@ Item {
             return page;
         }
 
-        function test_errorWithoutAServiceOffersRetry() {
+        // A retry cannot bring anything without a service: none is offered.
+        function test_withoutAServiceSaysSoAndOffersNoRetry() {
             const page = make("error");
-            tryVerify(() => shown(page, "releaseNotesErrorCard"));
+            verify(shown(page, "releaseNotesErrorCard"));
             compare(findNamed(page, "releaseNotesErrorRow").label, "This build has no release-notes service.");
+            compare(findNamed(page, "releaseNotesErrorCard").headerAction, null);
             verify(!shown(page, "releaseNotesControls"));
             verify(!shown(page, "releaseNotesLoadingCard"));
         }
@@ -59,6 +61,8 @@ Item {
             const page = make("list");
             page.page.installedVersion = "0.1.0";
             tryVerify(() => shown(page, "releaseNotesOfflineNotice"));
+            compare(findNamed(page, "releaseNotesOfflineNotice").children[1].text,
+                    "This build has no release-notes service. Showing the release notes Vantle downloaded before.");
             verify(shown(page, "releaseNotesUpdateCard"));
             tryVerify(() => findNamed(page, "releaseCard_9.0.0") !== null);
             verify(findNamed(page, "releaseCard_0.1.0"));

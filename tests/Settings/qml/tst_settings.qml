@@ -145,6 +145,15 @@ Item {
             compare(find(pane, "keycapHint").text, "Click Record Shortcut to set one.");
         }
 
+        // Only a desktop with a tray has a tray for Vantle to run from.
+        function test_thePanelSwitchNamesTheTrayOnlyWhereThereIsOne() {
+            settingsFixture.setTrayAvailable(true);
+            const page = createTemporaryObject(notchComponent, root);
+            compare(find(page, "notchEnabledRow").description, "When off, Vantle still runs from the tray.");
+            settingsFixture.setTrayAvailable(false);
+            compare(find(page, "notchEnabledRow").description, "When off, Vantle keeps running; open it again from your launcher.");
+        }
+
         function test_theNotchPageDisablesWhatNeedsThePanel() {
             const page = createTemporaryObject(notchComponent, root);
             const store = SettingsEnvironment.notchSettings;

@@ -6,7 +6,8 @@ import Vantle.NoteEditor
 import Vantle.Theming
 
 // The row above every appearance of the compact editor that has content:
-// back, the note's title, and the two ways to open the note elsewhere.
+// back, the note's title, and opening the note in the main window. Notes
+// live in Vantle's own library, so there is no other notes app to offer.
 Item {
     id: root
 
@@ -14,7 +15,6 @@ Item {
 
     signal back()
     signal openInVantle()
-    signal openInNotes()
 
     implicitHeight: Math.max(backGroup.implicitHeight, openGroup.implicitHeight) + Theme.metrics.space(1)
 
@@ -79,18 +79,6 @@ Item {
                         color: openInVantleButton.labelColor
                     }
                 }
-            }
-        }
-        NoteToolbarGroup {
-            NotchLabeledToolbarButton {
-                objectName: "openInNotes"
-                symbol: "note.text"
-                text: "Open in Notes"
-                Accessible.name: "Open in Notes"
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: "Open this note in the Notes app"
-                onClicked: root.openInNotes()
             }
         }
     }

@@ -64,7 +64,6 @@ Item {
             title: controller.title
             onBack: root.closeRequested()
             onOpenInVantle: controller.openInVantle()
-            onOpenInNotes: controller.openInNotesApp()
         }
         Rectangle {
             id: banner

@@ -181,10 +181,6 @@ Item {
                                 text: "Open in Vantle"
                                 onTriggered: if (root.actions) root.actions.openMainWindow("notes", root.tabModel.noteSelection(cell.noteId))
                             }
-                            MenuItem {
-                                text: "Open in Notes"
-                                onTriggered: root.tabModel.openInNotes(cell.noteId)
-                            }
                         }
                     }
                 }
