@@ -1,11 +1,12 @@
-// The notch panel opening on hover, in a real X window (run it under
+// The notch panel opening, in a real X window (run it under
 // scripts/with-x11): from the dwell timer firing to the first frame of the
 // expanded panel, as the application builds it (the coordinator, the root
 // view and the panel content over the mock container), against showing a
 // minimal prebuilt window of the same size in the same run. Goal: within one
-// frame (16.7 ms). Then the pointer coming onto the notch to the first frame
-// whose content is complete, on the first open after a start and on later
-// ones; the goal: that frame within 16.7 ms of the dwell's end.
+// frame (16.7 ms). Then, opened by hover, a click or the shortcut, the first
+// frame whose content is complete, on the first open after a start and on
+// later ones; the goal: the first expanded frame shows complete content
+// ("first_frame_complete" 1), within 16.7 ms of the expansion.
 #include "../support/FrameWindow.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -256,13 +257,17 @@ OpenTimes openToContent(PanelOnScreen& screen, OpenedBy by = OpenedBy::hover)
             syncedComplete = contentComplete(panel);
             QQuickItem* root = panel.contentRoot();
             auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
-            syncedRevealed = syncedComplete && loader && loader->opacity() > 0;
+            // Revealed: fading in (a content being made is drawn at a trace of opacity).
+            syncedRevealed = syncedComplete && loader && loader->opacity() > 0.01;
             expandedSynced = screen.controller().state() == NotchState::Expanded;
         },
         Qt::DirectConnection);
     const auto swapped = QObject::connect(
         &panel, &QQuickWindow::frameSwapped, &panel,
         [&] {
+            // Frames of the collapsed notch (the content drawn once while it is made) do not count.
+            if (!expandedSynced)
+                return;
             qint64 none = -1;
             if (syncedComplete)
                 completeAt.compare_exchange_strong(none, clock.nsecsElapsed());
@@ -270,8 +275,7 @@ OpenTimes openToContent(PanelOnScreen& screen, OpenedBy by = OpenedBy::hover)
             if (syncedRevealed)
                 revealedAt.compare_exchange_strong(none, clock.nsecsElapsed());
             int unknown = -1;
-            if (expandedSynced)
-                firstExpandedFrame.compare_exchange_strong(unknown, syncedComplete ? 1 : 0);
+            firstExpandedFrame.compare_exchange_strong(unknown, syncedComplete ? 1 : 0);
         },
         Qt::DirectConnection);
     const auto expanded = QObject::connect(&screen.controller(), &NotchPanelController::stateChanged, &panel, [&](NotchState s) {

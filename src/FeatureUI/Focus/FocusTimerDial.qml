@@ -152,11 +152,15 @@ Item {
         Shape {
             id: arc
             objectName: "dialArc"
-            property real fraction: dial.fraction
+            // Held while the timer runs: the running arc is the progress
+            // layer's, and a hidden arc easing to each second's fraction
+            // would keep the window drawing frames for nothing.
+            property real fraction: root.idleOrFinished ? dial.fraction : 0
             anchors.fill: parent
             visible: root.idleOrFinished && arc.fraction > 0
             FocusStage.staged: true
             Behavior on fraction {
+                enabled: root.idleOrFinished
                 NumberAnimation {
                     duration: root.reduceMotion ? 150 : 350
                     easing.type: root.reduceMotion ? Easing.InOutQuad : Easing.OutCubic
