@@ -39,7 +39,7 @@ QRect mainWindowGeometry()
 constexpr QSize kFirstLaunchWindow { 1440, 900 };
 constexpr QPoint kDemoNotch { 924, 263 };
 constexpr QPoint kDemoNotesTab { 991, 288 };
-constexpr QPoint kUsageStatisticsSwitch { 605, 562 };
+constexpr QPoint kUsageStatisticsSwitch { 605, 547 };
 
 bool pointerAt(const QRect& window, QPoint offset)
 {
