@@ -110,14 +110,16 @@ QRect geometryOf(const QString& window)
 }
 
 // The largest visible window of `pid` titled exactly `title` (the notch
-// panel has the main window's title), within 30 s.
+// panel has the main window's title; an empty title: any), within 30 s.
 QString windowOf(qint64 pid, const QString& title)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 30000) {
-        const QString found = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-            QString::number(pid), QStringLiteral("--name"), QStringLiteral("^%1$").arg(title) });
+        QStringList search { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) };
+        if (!title.isEmpty())
+            search << QStringLiteral("--name") << QStringLiteral("^%1$").arg(title);
+        const QString found = xdotool(search);
         QString largest;
         qint64 largestArea = 0;
         for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -322,7 +324,7 @@ std::unique_ptr<QProcess> coverWith(const QString& window)
         { QString::number(frame.width() + 40), QString::number(frame.height() + 80), QStringLiteral("--still") });
     if (!cover->waitForStarted(10000))
         return cover;
-    const QString found = windowOf(cover->processId(), QStringLiteral(".*"));
+    const QString found = windowOf(cover->processId(), QString());
     if (!found.isEmpty()) {
         xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), found, QString::number(frame.x() - 20),
             QString::number(frame.y() - 60) });
