@@ -52,7 +52,7 @@ void BM_WeekGridLayout(benchmark::State& state)
             const auto positions = CalendarLayout::columns(intervals);
             for (const auto& interval : intervals) {
                 const auto frame = WeekDragGeometry::blockFrame(
-                    interval.start, interval.end, dayStart, dayEnd, positions.value(interval.id), 140, 0, metrics);
+                    interval.start, interval.end, dayStart, dayEnd, positions.value(interval.id), 140, 0, metrics, calendar);
                 benchmark::DoNotOptimize(frame);
                 ++blocks;
             }

@@ -10,11 +10,20 @@
 
 // Arbitrary bytes as a .vcf file from sync or an export: parsing, decoding
 // every value and reading the cards must never crash, hang or read out of
-// bounds.
+// bounds, and what a parse reports must fit what it returned.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vantle;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // Small limits as well, so the counts of cut-off cards and of cards past
+    // the limit are reached: every card begun is returned or counted.
+    VCardParser::Limits small;
+    small.maxCards = 3;
+    small.maxPropertiesPerCard = 8;
+    VCardParser::Report report;
+    const QList<VCard> few = VCardParser::parse(bytes, small, &report);
+    if (few.size() > small.maxCards || report.cardsOverLimit < 0 || report.incompleteCards > few.size())
+        __builtin_trap();
     for (const VCard& vcard : VCardParser::parse(bytes)) {
         for (const VCardProperty& property : vcard.properties) {
             (void)VCardParser::text(property);

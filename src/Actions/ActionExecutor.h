@@ -94,6 +94,10 @@ public:
     // (its own identity was in use by then, or nothing of it was kept), so
     // older entries of it no longer reach it: the caller says so.
     [[nodiscard]] bool restoredAsNewItem(qint64 entryID) const { return m_restoredAsNew.contains(entryID); }
+    // Whether that new item stands for one of which nothing was kept (a note
+    // whose row is gone from the library) rather than one whose identity
+    // another item took.
+    [[nodiscard]] bool restoredForAGoneItem(qint64 entryID) const { return m_restoredAsNew.value(entryID, false); }
 
     // Summary wording, in the user's locale and time zone.
     [[nodiscard]] static QString format(const QDateTime& date, bool allDay);
@@ -146,7 +150,7 @@ private:
     QCoro::Task<void> reverseDeletedEvent(ActivityEntry entry);
     QCoro::Task<void> reverseUpdatedEvent(ActivityEntry entry);
     QCoro::Task<void> reverseDeletedReminder(ActivityEntry entry);
-    QCoro::Task<void> reverseDeletedNote(NoteSnapshot before);
+    QCoro::Task<void> reverseDeletedNote(NoteSnapshot before, qint64 entryID);
     QCoro::Task<std::optional<UndoConflict>> detectConflict(ActivityEntry entry);
 
     QCoro::Task<std::optional<CalendarSummary>> list(QString listID);
@@ -175,8 +179,9 @@ private:
     // Entries whose reversal succeeded but whose undone mark could not be
     // written: a retry only writes the mark, so nothing is re-created twice.
     QSet<qint64> m_reversedUnmarked;
-    // Entries whose undo brought a deleted item back as a new item.
-    QSet<qint64> m_restoredAsNew;
+    // Entries whose undo brought a deleted item back as a new item, with
+    // whether nothing of the item was kept.
+    QHash<qint64, bool> m_restoredAsNew;
     // Entries whose undo has started and not ended.
     QSet<qint64> m_undoing;
     // Meeting-note requests in flight, by event storage key: a second request

@@ -235,7 +235,7 @@ QCoro::Task<void> ActionExecutor::reverse(ActivityEntry entry)
         co_await m_notesWriting->moveNote(before.summary.id, *before.summary.folderID);
     } else if (type == QLatin1String("deleteNote")) {
         const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
-        co_await reverseDeletedNote(before);
+        co_await reverseDeletedNote(before, entry.id.value_or(0));
     } else if (isPinChange(type)) {
         const auto before = m_codec.read<NoteSnapshot>(entry.beforeJSON);
         co_await m_notesWriting->setPinned(before.summary.id, before.summary.isPinned);
@@ -314,7 +314,7 @@ QCoro::Task<void> ActionExecutor::reverseDeletedEvent(ActivityEntry entry)
     const CalendarEvent created = co_await m_calendarWriting->createEvent(draft);
     co_await m_log->repointLinks(ActionItemRefs::event(before.id), ActionItemRefs::event(created.id));
     if (entry.id)
-        m_restoredAsNew.insert(*entry.id);
+        m_restoredAsNew.insert(*entry.id, false);
 }
 
 QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
@@ -331,7 +331,7 @@ QCoro::Task<void> ActionExecutor::reverseDeletedReminder(ActivityEntry entry)
         created = co_await m_remindersWriting->setCompleted(created.id, true);
     co_await m_log->repointLinks(ActionItemRefs::reminder(before.id), ActionItemRefs::reminder(created.id));
     if (entry.id)
-        m_restoredAsNew.insert(*entry.id);
+        m_restoredAsNew.insert(*entry.id, false);
 }
 
 QCoro::Task<void> ActionExecutor::restoreList(ReminderListSnapshot snapshot, qint64 entryID)
@@ -341,10 +341,10 @@ QCoro::Task<void> ActionExecutor::restoreList(ReminderListSnapshot snapshot, qin
     if (restored)
         co_return;
     co_await restore(std::move(snapshot));
-    m_restoredAsNew.insert(entryID);
+    m_restoredAsNew.insert(entryID, false);
 }
 
-QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
+QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before, qint64 entryID)
 {
     if (before.summary.folderID) {
         bool missing = false;
@@ -362,6 +362,7 @@ QCoro::Task<void> ActionExecutor::reverseDeletedNote(NoteSnapshot before)
     const NoteDraft draft { before.document.value_or(NoteDocument {}), before.summary.folderID };
     const NotesObjectID created = co_await m_notesWriting->createNote(draft);
     co_await m_log->repointLinks(ActionItemRefs::note(before.summary.id), ActionItemRefs::note(created));
+    m_restoredAsNew.insert(entryID, true);
 }
 
 QCoro::Task<std::optional<UndoConflict>> ActionExecutor::detectConflict(ActivityEntry entry)

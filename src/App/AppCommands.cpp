@@ -54,10 +54,25 @@ AppCommands::AppCommands(AppServices& services, NavigationModel& navigation, Mai
     , m_actions(std::move(actions))
 {
     build();
-    connect(&navigation, &NavigationModel::selectionChanged, this, [this] {
-        ++m_revision;
-        emit commandsChanged();
-    });
+    connect(&navigation, &NavigationModel::selectionChanged, this, &AppCommands::refresh);
+    // Redo follows the focused text's own redo.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::focusObjectChanged, this, &AppCommands::followTextEditor);
+    followTextEditor();
+}
+
+void AppCommands::followTextEditor()
+{
+    QObject* editor = focusedTextEditor();
+    if (editor == m_textEditor)
+        return;
+    disconnect(m_canRedoChanged);
+    m_textEditor = editor;
+    // Qt's text items are private classes: their signal is found by name.
+    if (const int signal = editor ? editor->metaObject()->indexOfSignal("canRedoChanged()") : -1; signal >= 0)
+        m_canRedoChanged
+            = connect(editor, editor->metaObject()->method(signal), this, metaObject()->method(metaObject()->indexOfSlot("refresh()")));
+    refresh();
 }
 
 AppCommands::~AppCommands()
@@ -139,7 +154,14 @@ void AppCommands::build()
             [this] { createMeetingNote(); } },
 
         { QStringLiteral("undo"), edit, tr("Undo"), QStringLiteral("Ctrl+Z"), always, [this] { undo(); } },
-        { QStringLiteral("redo"), edit, tr("Redo"), QStringLiteral("Ctrl+Shift+Z"), always, [this] { redo(); } },
+        // Only text editing has a redo (the activity log is undone, never
+        // redone): the command is there while the focused text has one.
+        { QStringLiteral("redo"), edit, tr("Redo"), QStringLiteral("Ctrl+Shift+Z"),
+            [] {
+                QObject* editor = focusedTextEditor();
+                return editor && editor->property("canRedo").toBool();
+            },
+            [this] { redo(); } },
 
         { QStringLiteral("toggleSidebar"), view, tr("Toggle Sidebar"), QStringLiteral("Ctrl+Alt+S"), always,
             withWindow([](NavigationModel& navigation) {
@@ -274,7 +296,6 @@ void AppCommands::undo()
 
 void AppCommands::redo()
 {
-    // Only text editing has a redo; the activity log is undone, never redone.
     if (QObject* editor = focusedTextEditor())
         QMetaObject::invokeMethod(editor, "redo");
 }

@@ -67,9 +67,11 @@ public:
     [[nodiscard]] QStringList menus() const;
     Q_INVOKABLE [[nodiscard]] bool isEnabled(const QString& id) const;
     [[nodiscard]] int revision() const { return m_revision; }
+public slots:
     // Re-reads the enabled states (the update model's availability changed).
     void refresh();
 
+public:
     // The items of one menu: {id, title, keys, shortcutText, enabled, separatorBefore}.
     Q_INVOKABLE QVariantList items(const QString& menu) const;
     // Runs an enabled command; false for an unknown or disabled one.
@@ -91,6 +93,8 @@ signals:
 private:
     void undo();
     void redo();
+    // Watches the focused text field or area for its redo's changes.
+    void followTextEditor();
     void createMeetingNote();
     void build();
 
@@ -103,6 +107,8 @@ private:
     QList<AppCommand> m_commands;
     QHash<QString, int> m_claims;
     int m_revision = 0;
+    QPointer<QObject> m_textEditor;
+    QMetaObject::Connection m_canRedoChanged;
 };
 
 } // namespace vantle

@@ -258,7 +258,7 @@ void AppDelegate::reopen()
 {
     if (!m_mainWindow)
         return;
-    m_mainWindow->show();
+    MainWindowOpener::showAsLeft(m_mainWindow);
     m_mainWindow->raise();
     m_mainWindow->requestActivate();
     qCInfo(lcDelegate, "Main window shown");

@@ -421,7 +421,7 @@ int run(int argc, char* argv[], const CommandLine& launch)
     // The window exists from the start (hidden), so the opener can show it
     // whenever asked: from the tray, the notch or a menu, also after a
     // login start that showed nothing.
-    delegate->mainWindowOpener().setOpenWindowAction([window](const QString&) { window->show(); });
+    delegate->mainWindowOpener().setOpenWindowAction(MainWindowOpener::showing(window));
     delegate->mainWindowOpener().setNavigation(&delegate->navigation());
 
     QObject::connect(&instance, &SingleInstance::activated, owner, [owner](const QString& startupID) {

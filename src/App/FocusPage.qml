@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Focus
 import Vantle.MainWindow
@@ -21,6 +20,7 @@ FocusModeView {
     // Today's tasks of this page; the card's completions and "Open in
     // Reminders" go to the container's toggle and the navigation.
     board: Services.makeFocusTaskBoard(page)
+    // The header makes it in a loader: this file stays unbound for it.
     appearanceToggle: Component {
         AppearanceToggleButton {}
     }

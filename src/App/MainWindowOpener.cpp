@@ -53,6 +53,21 @@ QWindow* MainWindowOpener::mainWindowIn(const QWindowList& windows)
     return nullptr;
 }
 
+void MainWindowOpener::showAsLeft(QWindow* window)
+{
+    if (!window)
+        return;
+    if (window->windowStates().testFlag(Qt::WindowMinimized))
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    if (!window->isVisible())
+        window->setVisible(true);
+}
+
+MainWindowOpener::OpenWindowAction MainWindowOpener::showing(QWindow* window)
+{
+    return [target = QPointer<QWindow>(window)](const QString&) { showAsLeft(target); };
+}
+
 void MainWindowOpener::openWindow()
 {
     // A desktop has no application to activate as a whole: fronting the

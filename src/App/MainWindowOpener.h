@@ -44,6 +44,13 @@ public:
     // mode ends first, as it does for every way into Settings.
     void openSettingsSection(const QString& section);
 
+    // Shows `window` as the user left it: a maximized or full-screen window
+    // stays so (QWindow::show() would make it normal), a minimized one
+    // comes back in the state it had before.
+    static void showAsLeft(QWindow* window);
+    // The window action that shows `window` so, for as long as it lives.
+    [[nodiscard]] static OpenWindowAction showing(QWindow* window);
+
     // The first window whose objectName is exactly "main" or, failing that
     // test, whose title is exactly "Vantle"; null when none is.
     [[nodiscard]] static QWindow* mainWindowIn(const QWindowList& windows);

@@ -24,7 +24,9 @@ public:
     // main loop runs; until then every running loop ends at once:
     // QCoreApplication::quit() does nothing before exec(), and a modal
     // dialog of the start-up runs its own loop.
-    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+    // Before it is set, a signal that no loop takes within a moment ends
+    // the process at once (the start-up may be busy on the GUI thread).
+    void setQuit(std::function<void()> quit);
     // A signal came before the application's way out was set.
     [[nodiscard]] bool quitRequested() const { return m_requested; }
 

@@ -179,6 +179,22 @@ CalendarHelper CalendarHelper::withFirstWeekday(Weekday firstWeekday) const
     return copy;
 }
 
+CalendarHelper CalendarHelper::withTimeZone(const QTimeZone& timeZone) const
+{
+    if (!timeZone.isValid())
+        return *this;
+    CalendarHelper copy = *this;
+    copy.m_timeZone = timeZone;
+    return copy;
+}
+
+CalendarHelper CalendarHelper::inZone(const QString& identifier) const
+{
+    if (identifier.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(identifier.toUtf8()))
+        return *this;
+    return withTimeZone(QTimeZone(identifier.toUtf8()));
+}
+
 QDateTime CalendarHelper::toLocal(const QDateTime& instant) const
 {
     return instant.toTimeZone(m_timeZone);
@@ -286,8 +302,24 @@ std::optional<QDateTime> CalendarHelper::settingTime(const QDateTime& day, int h
     const QDateTime wallAsUtc(localDay(day), QTime(hour, minute, second), Qt::UTC);
     if (!wallAsUtc.isValid())
         return std::nullopt;
-    if (const auto quick = fromWallClock(m_timeZone, wallAsUtc.toMSecsSinceEpoch()))
+    return atWallClock(wallAsUtc.toMSecsSinceEpoch());
+}
+
+qint64 CalendarHelper::wallClockMSecs(const QDateTime& instant) const
+{
+    if (const auto wall = wallClock(m_timeZone, instant))
+        return *wall;
+    const QDateTime local = toLocal(instant);
+    return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+std::optional<QDateTime> CalendarHelper::atWallClock(qint64 wallMSecs) const
+{
+    if (const auto quick = fromWallClock(m_timeZone, wallMSecs))
         return quick;
+    const QDateTime wallAsUtc = QDateTime::fromMSecsSinceEpoch(wallMSecs, Qt::UTC);
+    if (!wallAsUtc.isValid())
+        return std::nullopt;
     // The offsets in force a day either side bracket any change on this day;
     // a reading of the wall time is real when the zone agrees with its offset.
     const int before = m_timeZone.offsetFromUtc(wallAsUtc.addDays(-1));
@@ -305,6 +337,14 @@ std::optional<QDateTime> CalendarHelper::settingTime(const QDateTime& day, int h
     if (!transition.atUtc.isValid())
         return std::nullopt;
     return transition.atUtc.toUTC();
+}
+
+QDateTime CalendarHelper::wholeMinute(const QDateTime& instant)
+{
+    if (!instant.isValid())
+        return instant;
+    const qint64 ms = instant.toMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms - (ms % 60'000 + 60'000) % 60'000, Qt::UTC);
 }
 
 std::optional<QDateTime> CalendarHelper::addingMonths(qint64 months, const QDateTime& instant) const

@@ -29,6 +29,11 @@ public:
     [[nodiscard]] Weekday firstWeekday() const { return m_firstWeekday; }
     // A copy whose weeks begin on another day.
     [[nodiscard]] CalendarHelper withFirstWeekday(Weekday firstWeekday) const;
+    // A copy on another zone's clock; this one for an invalid zone.
+    [[nodiscard]] CalendarHelper withTimeZone(const QTimeZone& timeZone) const;
+    // A copy on the clock of the zone a system identifier names
+    // ("America/New_York"); this one for an empty or unknown identifier.
+    [[nodiscard]] CalendarHelper inZone(const QString& identifier) const;
 
     // The instant as wall-clock time in this calendar's zone.
     [[nodiscard]] QDateTime toLocal(const QDateTime& instant) const;
@@ -64,6 +69,17 @@ public:
     // twice gives its first occurrence. Absent for fields outside 0…23,
     // 0…59, 0…59 or a day out of range.
     [[nodiscard]] std::optional<QDateTime> settingTime(const QDateTime& day, int hour, int minute, int second) const;
+
+    // The instant's wall-clock time in this zone, as milliseconds from
+    // 1970-01-01 00:00 on that clock: what a clock on the wall shows,
+    // so an hour a change repeats reads twice and one it skips never.
+    [[nodiscard]] qint64 wallClockMSecs(const QDateTime& instant) const;
+    // The instant a wall-clock time (as above) names: in a gap the first
+    // instant after it, a time that happens twice its first occurrence.
+    // Absent out of range.
+    [[nodiscard]] std::optional<QDateTime> atWallClock(qint64 wallMSecs) const;
+    // The instant with its seconds dropped: the start of its minute.
+    [[nodiscard]] static QDateTime wholeMinute(const QDateTime& instant);
 
     // The instant moved by whole months, keeping the time of day: a day the
     // target month lacks becomes its last day (31 January plus one month is

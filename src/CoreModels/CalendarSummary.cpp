@@ -6,19 +6,23 @@ namespace vantle {
 
 size_t qHash(const CalendarSummary& value, size_t seed)
 {
-    return hashFields(seed, value.id, value.title, value.colorHex, value.source, value.entity, value.allowsContentModifications);
+    return hashFields(
+        seed, value.id, value.title, value.colorHex, value.source, value.entity, value.allowsContentModifications, value.unreadableFiles);
 }
 
 nlohmann::json toJson(const CalendarSummary& value, const JsonCoding& coding)
 {
-    return JsonObjectWriter(coding)
-        .set("id", value.id)
+    JsonObjectWriter writer(coding);
+    writer.set("id", value.id)
         .set("title", value.title)
         .set("colorHex", value.colorHex)
         .set("source", value.source)
         .set("entity", value.entity)
-        .set("allowsContentModifications", value.allowsContentModifications)
-        .take();
+        .set("allowsContentModifications", value.allowsContentModifications);
+    // Only while there are any: what was stored before reads the same.
+    if (!value.unreadableFiles.isEmpty())
+        writer.set("unreadableFiles", value.unreadableFiles);
+    return writer.take();
 }
 
 void fromJson(const nlohmann::json& json, CalendarSummary& value, const JsonCoding& coding)
@@ -31,6 +35,7 @@ void fromJson(const nlohmann::json& json, CalendarSummary& value, const JsonCodi
         reader.required<CalendarSourceSummary>("source"),
         reader.required<CalendarEntity>("entity"),
         reader.required<bool>("allowsContentModifications"),
+        reader.optionalOr<QStringList>("unreadableFiles", {}),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "CoreModels/JsonCoding.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vantle {
 
@@ -19,6 +20,9 @@ struct CalendarSummary {
     CalendarSourceSummary source;
     CalendarEntity entity = CalendarEntity::event;
     bool allowsContentModifications = false;
+    // The files of the calendar that could not be read, each as its name,
+    // ": " and why; what the calendar shows leaves them out.
+    QStringList unreadableFiles {};
 
     friend bool operator==(const CalendarSummary&, const CalendarSummary&) = default;
 };

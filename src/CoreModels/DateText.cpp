@@ -2,6 +2,8 @@
 
 #include "CoreModels/CalendarHelper.h"
 
+#include <QTimeZone>
+
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtitvfmt.h>
 #include <unicode/dtptngen.h>
@@ -330,6 +332,45 @@ QString DateText::shortTime(const QDateTime& instant, const CalendarHelper& cale
         found = formats.emplace(localeName, std::move(format)).first;
     }
     return formatWith(found->second.get(), instant, calendar);
+}
+
+QString DateText::zoneName(const QString& identifier)
+{
+    return QString(identifier).replace(u'_', u' ');
+}
+
+std::optional<QString> DateText::zoneOffset(const QString& identifier, const QDateTime& at)
+{
+    if (identifier.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(identifier.toUtf8()))
+        return std::nullopt;
+    const QTimeZone zone(identifier.toUtf8());
+    if (!zone.isValid())
+        return std::nullopt;
+    const int s = zone.offsetFromUtc(at);
+    const QChar sign = s < 0 ? u'-' : u'+';
+    const int h = std::abs(s) / 3600;
+    const int m = std::abs(s) / 60 % 60;
+    if (m != 0)
+        return QStringLiteral("GMT%1%2:%3").arg(sign).arg(h).arg(m, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("GMT%1%2").arg(sign).arg(h);
+}
+
+QString DateText::zoneTitle(const QString& identifier, const QDateTime& at)
+{
+    QString text = zoneName(identifier);
+    if (const auto offset = zoneOffset(identifier, at))
+        text += QStringLiteral(" (%1)").arg(*offset);
+    return text;
+}
+
+QString DateText::hourOfDay(int hour, const CalendarHelper& calendar)
+{
+    if (hour < 0 || hour > 23)
+        return {};
+    // Formed on a day of a zone without clock changes, so the hour exists
+    // once and only the locale shapes the text.
+    const CalendarHelper utc(QTimeZone::utc(), calendar.locale(), calendar.firstWeekday());
+    return format(QDateTime(QDate(2001, 1, 1), QTime(hour, 0), Qt::UTC), u"j", utc);
 }
 
 QString DateText::hourLabel(int hour, const CalendarHelper& calendar)

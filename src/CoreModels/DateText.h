@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace vantle {
 
 class CalendarHelper;
@@ -48,6 +50,20 @@ public:
     // the locale's day-period symbols whatever its own clock ("9 AM",
     // "12 PM"); 24 reads as 0, midnight.
     [[nodiscard]] static QString hourLabel(int hour, const CalendarHelper& calendar);
+
+    // An hour of the day alone in the locale's own clock ("9 AM", "09"),
+    // the same on every day: an hour a clock change skips or repeats is
+    // named like any other. Empty outside 0…23.
+    [[nodiscard]] static QString hourOfDay(int hour, const CalendarHelper& calendar);
+
+    // A zone's system identifier as people read it: spaces for its
+    // underscores ("America/New York").
+    [[nodiscard]] static QString zoneName(const QString& identifier);
+    // The zone's offset from GMT at `at`: "GMT+5:30", "GMT-5", "GMT+0";
+    // none for an identifier the system does not know.
+    [[nodiscard]] static std::optional<QString> zoneOffset(const QString& identifier, const QDateTime& at);
+    // "America/New York (GMT-5)": the name and, when known, the offset at `at`.
+    [[nodiscard]] static QString zoneTitle(const QString& identifier, const QDateTime& at);
 
     // The instant by a fixed pattern ("EEE, d MMM"), with the calendar's
     // locale naming the months and weekdays.

@@ -848,6 +848,9 @@ NoteBodyEncoder::StoredAttachment LocalNotesStore::newFileAttachment(
     const QFileInfo source(url.toLocalFile());
     if (!url.isLocalFile() || !source.isFile() || !source.isReadable())
         throw attachmentFailure(url.toDisplayString());
+    // A copy of a database we hold open would drop our connections' locks.
+    if (Paths::isDatabaseFile(source.absoluteFilePath(), { m_path }))
+        throw attachmentFailure(source.fileName());
     const auto accountFolder = Paths::child(container + QStringLiteral("/Accounts"), account);
     if (!accountFolder)
         throw attachmentFailure(source.fileName());
@@ -1040,9 +1043,44 @@ void LocalNotesStore::applyEdit(const QString& noteID, const QString& expectedTe
     });
 }
 
+bool LocalNotesStore::unmarkDeleted(const QString& noteID)
+{
+    const auto key = keyOf(noteID, m_noteEntity);
+    if (!key)
+        return false;
+    std::optional<qint64> dataKey;
+    {
+        NotesDatabase::Query query(*m_db,
+            "SELECT ZNOTEDATA, IFNULL(ZMARKEDFORDELETION, 0) FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ? AND Z_ENT = ?",
+            { *key, m_noteEntity });
+        if (!query.next())
+            return false;
+        if (query.integer(1).value_or(0) != 1)
+            return true;
+        dataKey = query.integer(0);
+    }
+    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = 0 WHERE Z_PK = ?", { *key });
+    m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = 0 WHERE ZNOTE = ? AND Z_ENT = ?", { *key, m_inlineEntity });
+    // Attachments an earlier edit took out of the text stay out.
+    if (const std::optional<NoteStoreProto> body = storedBody(*m_db, dataKey)) {
+        QSet<QString> referenced;
+        for (const AttributeRun& run : body->document().note().attribute_run()) {
+            if (run.has_attachment_info())
+                referenced.insert(QString::fromStdString(run.attachment_info().attachment_identifier()));
+        }
+        const QHash<QString, ExistingAttachment> existing = existingAttachments(*key);
+        for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
+            if (referenced.contains(it.key()))
+                m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZMARKEDFORDELETION = 0 WHERE Z_PK = ?", { it->key });
+        }
+    }
+    return true;
+}
+
 void LocalNotesStore::moveNote(const QString& noteID, const QString& folderID)
 {
     write([&](Transaction&) {
+        unmarkDeleted(noteID);
         const NoteRow note = noteRow(noteID, false);
         const qint64 folder = folderKey(folderID, false);
         m_db->run("UPDATE ZICCLOUDSYNCINGOBJECT SET ZFOLDER = ?, ZACCOUNT7 = (SELECT ZOWNER FROM ZICCLOUDSYNCINGOBJECT WHERE Z_PK = ?), "

@@ -85,7 +85,9 @@ public:
     // rows, and a failed one fails the edit. Codes 2, 3, 5, 6.
     void applyEdit(const QString& noteID, const QString& expectedText, const NoteEditPlan& plan, const SerializedNote& target,
         const NoteDocument& document);
-    // Codes 2 (note or folder), 3.
+    // Codes 2 (note or folder), 3. A note deleted for good whose row is still
+    // there comes back with it, under its identifier, with its body, pin,
+    // dates and the attachments its body shows.
     void moveNote(const QString& noteID, const QString& folderID);
     // Into the account's "Recently Deleted" under the same identifier; a note
     // already there is marked deleted. Codes 2, 3.
@@ -127,6 +129,9 @@ private:
     [[nodiscard]] QString objectID(qint64 entity, qint64 key) const;
     [[nodiscard]] std::optional<qint64> keyOf(const QString& identifier, qint64 entity) const;
     [[nodiscard]] NoteRow noteRow(const QString& noteID, bool allowLocked);
+    // Clears the deletion mark of a note deleted for good and of the
+    // attachments its stored body names; false when the note has no row.
+    bool unmarkDeleted(const QString& noteID);
     [[nodiscard]] qint64 folderKey(const QString& folderID, bool allowDeleted);
     [[nodiscard]] qint64 defaultFolderKey();
     [[nodiscard]] qint64 recentlyDeletedKey(qint64 account);

@@ -9,7 +9,6 @@
 #include <QMediaDevices>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace vantle {
@@ -29,13 +28,13 @@ ProviderAuthorization authorizationOf(ConsentStatus status)
     return ProviderAuthorization::notDetermined;
 }
 
-int openAndClose(const QString& path)
+// Asks the kernel whether the file could be opened for reading, without
+// opening it: the library is a SQLite file that our own connections hold
+// POSIX locks on, and closing any other descriptor of it would drop every one
+// of them, letting another program checkpoint and delete the log under us.
+int readableError(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    return 0;
+    return ::access(QFile::encodeName(path).constData(), R_OK) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -48,7 +47,7 @@ LivePermissionProbe::Environment LivePermissionProbe::Environment::system(Access
     environment.forgetDecision = [&consent](ConsentEntity entity) { return consent.revoke(entity); };
     environment.notesBackendRegistered = [] { return ScriptHost::shared().hasBackend(QStringLiteral("Notes")); };
     environment.notesLibraryFile = [] { return Paths::notesLibraryFile(); };
-    environment.openReadOnly = openAndClose;
+    environment.readable = readableError;
     environment.hasAudioInput = [] { return !QMediaDevices::audioInputs().isEmpty(); };
     return environment;
 }
@@ -112,7 +111,7 @@ PermissionState LivePermissionProbe::fullDiskAccessStatus()
     const QString path = m_environment.notesLibraryFile();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return PermissionState::unknown;
-    switch (m_environment.openReadOnly(path)) {
+    switch (m_environment.readable(path)) {
     case 0:
         return PermissionState::granted;
     case EPERM:

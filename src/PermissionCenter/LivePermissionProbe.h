@@ -17,8 +17,9 @@ namespace vantle {
 // - Notes automation: granted while a script backend for "Notes" is
 //   registered; without one the check cannot tell and keeps the state last
 //   known, and a request answers "not determined";
-// - Full Disk Access: whether the notes library file opens read-only (no file
-//   at all: unknown);
+// - Full Disk Access: whether the notes library file may be read (no file at
+//   all: unknown); asked of the kernel, never by opening the file, which our
+//   SQLite connections hold locks on;
 // - microphone: granted when an audio input exists, else unknown (there is no
 //   consent to ask for).
 // Only the three consent-backed permissions can be revoked.
@@ -36,9 +37,9 @@ public:
         std::function<void(ConsentEntity)> accessRevoked;
         std::function<bool()> notesBackendRegistered;
         std::function<QString()> notesLibraryFile;
-        // Opens the file read-only and closes it again at once: 0 on
-        // success, else the error number.
-        std::function<int(const QString& path)> openReadOnly;
+        // Whether the file may be opened for reading, asked without opening
+        // it: 0 when it may, else the error number.
+        std::function<int(const QString& path)> readable;
         std::function<bool()> hasAudioInput;
 
         // The live facts: `consent` for the three stores, the shared script

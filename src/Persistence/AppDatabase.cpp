@@ -223,11 +223,14 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const QString& path)
 
     // Create the file ourselves so it is never readable by others, not even
     // for the moment before its mode is set; SQLite gives its WAL companions
-    // the mode of the main file.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    // the mode of the main file. An existing file is never opened here: a
+    // descriptor closed outside SQLite would drop the locks of any connection
+    // of this process to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
         fileError(QStringLiteral("Could not open"), path);
-    ::close(fd);
 
     std::shared_ptr<DatabasePool> pool = DatabasePool::openFile(path);
     migrations().migrate(*pool);

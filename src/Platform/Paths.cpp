@@ -1,6 +1,7 @@
 #include "Platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -136,6 +137,26 @@ bool isInside(const QString& folder, const QString& path)
     const QString base = QDir::cleanPath(folder);
     const QString target = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : base + QLatin1Char('/') + path);
     return target.startsWith(base + QLatin1Char('/'));
+}
+
+bool isDatabaseFile(const QString& path, const QStringList& libraries)
+{
+    struct stat target {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return false;
+    QStringList databases = libraries;
+    databases << databaseFile() << notesLibraryFile();
+    for (const QString& database : std::as_const(databases)) {
+        for (const char* suffix : { "", "-wal", "-shm", "-journal" }) {
+            struct stat known {
+            };
+            if (::stat(QFile::encodeName(database + QLatin1String(suffix)).constData(), &known) == 0 && known.st_dev == target.st_dev
+                && known.st_ino == target.st_ino)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vantle::Paths

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,13 @@ bool ensureDirectory(const QString& path, int mode, QString* error = nullptr);
 
 // Whether `path`, after resolving "." and "..", lies inside `folder`.
 [[nodiscard]] bool isInside(const QString& folder, const QString& path);
+
+// Whether `path` is one of the SQLite files the application keeps
+// connections to (the app database, the notes library, each `library` given,
+// or a journal of one), compared by device and inode so that any other name
+// of the file counts too. Such a file is never read outside SQLite: closing
+// any descriptor of it drops every lock the process's connections hold.
+[[nodiscard]] bool isDatabaseFile(const QString& path, const QStringList& libraries = {});
 
 } // namespace Paths
 } // namespace vantle

@@ -2,14 +2,18 @@
 
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace vantle {
 
@@ -270,16 +274,13 @@ std::optional<QString> UserDefaults::setAside() const
 
 nlohmann::json UserDefaults::load()
 {
-    QFile file(m_filePath);
     nlohmann::json parsed = nlohmann::json::object();
-    const bool exists = file.exists();
+    const RegularFileRead read = readRegularFile(m_filePath, kMaxFileBytes);
+    const bool exists = !read.missing();
     if (exists) {
-        if (file.size() > kMaxFileBytes)
-            return keepAside(QStringLiteral("is larger than %1 MiB").arg(kMaxFileBytes / (1024 * 1024)));
-        if (!file.open(QIODevice::ReadOnly))
-            return keepAside(QStringLiteral("unreadable: ") + file.errorString());
-        const QByteArray bytes = file.readAll();
-        file.close();
+        if (!read.ok())
+            return keepAside(read.error);
+        const QByteArray& bytes = read.bytes;
         // The parser keeps a stack of its own; a level past the limit is
         // dropped unbuilt and the file refused.
         bool tooDeep = false;
@@ -306,9 +307,15 @@ nlohmann::json UserDefaults::keepAside(const QString& reason)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString aside = m_filePath + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
+    const auto taken = [](const QString& path) {
+        struct stat info {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    };
+    for (int n = 1; taken(aside); ++n)
         aside = m_filePath + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    const bool moved = QFile::rename(m_filePath, aside);
+    // The entry itself moves, whatever it is: a link (even one to nothing) or a folder.
+    const bool moved = std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(aside).constData()) == 0;
     qCWarning(lcPreferences, "Preferences file %s %s; %s", qUtf8Printable(m_filePath), qUtf8Printable(reason),
         moved ? qUtf8Printable(QStringLiteral("kept aside as ") + aside) : "could not be moved aside");
     std::lock_guard lock(m_mutex);

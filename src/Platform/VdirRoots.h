@@ -18,7 +18,8 @@ struct VdirRoot {
 // The roots stored under `key`: an array whose entries are a path, or an
 // object with "path" and optional "title" and "synced". Entries that are not
 // absolute paths are skipped, and so is a path already in `known` or met
-// before, so every root is read once.
+// before, so every root is read once, and one that (links followed) is, holds
+// or lies inside such a root.
 [[nodiscard]] QList<VdirRoot> readVdirRoots(const UserDefaults& defaults, const DefaultsKey<nlohmann::json>& key, QStringList known = {});
 
 } // namespace vantle

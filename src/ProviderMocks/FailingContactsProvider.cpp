@@ -28,6 +28,13 @@ QCoro::Task<QList<Contact>> FailingContactsProvider::contacts()
     co_return result;
 }
 
+QCoro::Task<ContactsRead> FailingContactsProvider::readContacts()
+{
+    m_failures->check(QStringLiteral("contacts()"));
+    auto result = co_await m_inner->readContacts();
+    co_return result;
+}
+
 QCoro::Task<std::optional<QByteArray>> FailingContactsProvider::thumbnail(QString contactID)
 {
     m_failures->check(QStringLiteral("thumbnail(for:)"));

@@ -17,6 +17,8 @@ public:
     QCoro::Task<ProviderAuthorization> authorizationStatus() override;
     QCoro::Task<bool> requestAccess() override;
     QCoro::Task<QList<Contact>> contacts() override;
+    // Fails as contacts() does; otherwise the inner provider's read.
+    QCoro::Task<ContactsRead> readContacts() override;
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString contactID) override;
     ChangeStream changes() override;
 

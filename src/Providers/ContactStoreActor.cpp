@@ -4,6 +4,7 @@
 #include "CoreModels/TextRules.h"
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Contacts/ContactCard.h"
+#include "Platform/Contacts/ContactFileIssue.h"
 #include "Platform/Contacts/ContactLabels.h"
 #include "Platform/Contacts/ContactNameFormatter.h"
 #include "Platform/Contacts/ContactStore.h"
@@ -173,23 +174,32 @@ ChangeStream ContactStoreActor::changes()
 
 QCoro::Task<QList<Contact>> ContactStoreActor::contacts()
 {
+    auto reading = readContacts();
+    ContactsRead read = co_await std::move(reading);
+    co_return std::move(read.contacts);
+}
+
+QCoro::Task<ContactsRead> ContactStoreActor::readContacts()
+{
     const bool byFamilyName = m_store.sortOrder() == ContactSortOrder::familyName;
     // Tasks and awaitables are named (docs/STYLE.md, "GCC 12 and coroutines").
-    QList<ContactCard> cards;
+    ContactStoreRead stored;
     try {
-        auto fetch = m_store.cards();
-        cards = co_await std::move(fetch);
+        auto fetch = m_store.read();
+        stored = co_await std::move(fetch);
     } catch (const ContactStoreError& error) {
         throw ProviderError::underlying(error.errorDescription());
     }
-    auto mapping = m_queue->run([cards, byFamilyName] {
-        QList<Contact> contacts;
-        contacts.reserve(cards.size());
-        for (const ContactCard& card : cards)
-            contacts << map(card, byFamilyName);
-        return contacts;
+    auto mapping = m_queue->run([stored = std::move(stored), byFamilyName] {
+        ContactsRead read;
+        read.contacts.reserve(stored.cards.size());
+        for (const ContactCard& card : stored.cards)
+            read.contacts << map(card, byFamilyName);
+        for (const ContactFileIssue& issue : stored.issues)
+            read.issues << map(issue);
+        return read;
     });
-    QList<Contact> result = co_await mapping;
+    ContactsRead result = co_await mapping;
     co_return result;
 }
 
@@ -203,6 +213,22 @@ QCoro::Task<std::optional<QByteArray>> ContactStoreActor::thumbnail(QString id)
         result.reset(); // a thumbnail never fails; it is just not there
     }
     co_return result;
+}
+
+ContactsFileIssue ContactStoreActor::map(const ContactFileIssue& issue)
+{
+    ContactsFileIssue::Kind kind = ContactsFileIssue::Kind::unreadable;
+    switch (issue.kind) {
+    case ContactFileIssue::Kind::unreadable:
+        break;
+    case ContactFileIssue::Kind::tooLarge:
+        kind = ContactsFileIssue::Kind::tooLarge;
+        break;
+    case ContactFileIssue::Kind::cardsOverLimit:
+        kind = ContactsFileIssue::Kind::cardsOverLimit;
+        break;
+    }
+    return { issue.name, kind, issue.notRead, issue.limit };
 }
 
 std::optional<ContactLabeledValue> ContactStoreActor::labeled(const std::optional<QString>& label, const QString& value, bool localize)
@@ -278,10 +304,13 @@ Contact ContactStoreActor::map(const ContactCard& card, bool sortsByFamilyName)
 
     const std::optional<QString> nameKey = nonEmpty(
         sortsByFamilyName ? joinPresent({ &card.familyName, &card.givenName }) : joinPresent({ &card.givenName, &card.familyName }));
+    // A card without name parts (N is optional in vCard 4.0) is filed by the
+    // name it shows, as the display name is, before its organisation.
+    const std::optional<QString> nameOrFull = nameKey ? nameKey : fullName;
     if (contact.isCompany)
-        contact.sortKey = organization.value_or(nameKey.value_or(QString()));
+        contact.sortKey = organization.value_or(nameOrFull.value_or(QString()));
     else
-        contact.sortKey = nameKey.value_or(organization.value_or(QString()));
+        contact.sortKey = nameOrFull.value_or(organization.value_or(QString()));
     return contact;
 }
 

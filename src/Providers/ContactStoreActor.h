@@ -4,6 +4,7 @@
 #include "CoreModels/ContactLabeledValue.h"
 #include "CoreModels/ProviderAuthorization.h"
 #include "Providers/ChangeBroadcaster.h"
+#include "Providers/ContactsProviding.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +24,7 @@ class AccessConsent;
 class ContactStore;
 class SerialQueue;
 struct ContactCard;
+struct ContactFileIssue;
 
 // The one gateway to the contacts store: access state, the change stream,
 // and every card mapped to a Contact. Read-only, and it caches nothing but
@@ -62,11 +64,14 @@ public:
 
     // Every card as a Contact, in the store's order. Throws ProviderError::underlying.
     QCoro::Task<QList<Contact>> contacts();
+    // The same, with the store's files that could not be read whole.
+    QCoro::Task<ContactsRead> readContacts();
     // The card's thumbnail; nothing when there is none or on any failure.
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString id);
 
     // The mapping, pure and exposed for tests.
     [[nodiscard]] static Contact map(const ContactCard& card, bool sortsByFamilyName);
+    [[nodiscard]] static ContactsFileIssue map(const ContactFileIssue& issue);
     [[nodiscard]] static std::optional<ContactLabeledValue> labeled(
         const std::optional<QString>& label, const QString& value, bool localize);
 

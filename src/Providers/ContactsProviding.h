@@ -13,6 +13,29 @@
 
 namespace vantle {
 
+// A file of the contacts store that a read could not take in whole, for the
+// page to name: a user must not miss contacts unaware.
+struct ContactsFileIssue {
+    enum class Kind {
+        unreadable, // not opened, or no card in it could be read
+        tooLarge, // over `limit` bytes, so not read
+        cardsOverLimit, // `notRead` cards past the `limit` one file may hold
+    };
+
+    QString fileName; // as the user knows it: "<address book>/<file name>"
+    Kind kind = Kind::unreadable;
+    int notRead = 0;
+    qint64 limit = 0;
+
+    friend bool operator==(const ContactsFileIssue&, const ContactsFileIssue&) = default;
+};
+
+// Every contact of the store, with the files that could not be read whole.
+struct ContactsRead {
+    QList<Contact> contacts;
+    QList<ContactsFileIssue> issues;
+};
+
 // Read access to contacts (there is no writing interface); the shared
 // contract is CalendarProviding's.
 class ContactsProviding
@@ -26,6 +49,15 @@ public:
     virtual QCoro::Task<bool> requestAccess() = 0;
     // Every contact of the store. May fail; a store failure passes through unchanged.
     virtual QCoro::Task<QList<Contact>> contacts() = 0;
+    // contacts() with the files it could not read whole; a provider over no
+    // files has none to name.
+    virtual QCoro::Task<ContactsRead> readContacts()
+    {
+        auto read = contacts();
+        ContactsRead result;
+        result.contacts = co_await std::move(read);
+        co_return result;
+    }
     // The contact's thumbnail image data; nullopt when it has none or it
     // cannot be fetched. Never fails.
     virtual QCoro::Task<std::optional<QByteArray>> thumbnail(QString contactID) = 0;

@@ -445,6 +445,7 @@ CalendarSummary EventStoreActor::mapCalendar(const CalendarCollection& collectio
     summary.source = CalendarSourceSummary { collection.source.id, collection.source.title };
     summary.entity = entity;
     summary.allowsContentModifications = !collection.readOnly;
+    summary.unreadableFiles = collection.unreadable;
     return summary;
 }
 

@@ -30,6 +30,13 @@ QCoro::Task<QList<Contact>> LiveContactsProvider::contacts()
     co_return result;
 }
 
+QCoro::Task<ContactsRead> LiveContactsProvider::readContacts()
+{
+    auto task = m_store.readContacts();
+    ContactsRead result = co_await std::move(task);
+    co_return result;
+}
+
 QCoro::Task<std::optional<QByteArray>> LiveContactsProvider::thumbnail(QString contactID)
 {
     auto task = m_store.thumbnail(contactID);

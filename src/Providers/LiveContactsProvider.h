@@ -16,6 +16,7 @@ public:
     QCoro::Task<ProviderAuthorization> authorizationStatus() override;
     QCoro::Task<bool> requestAccess() override;
     QCoro::Task<QList<Contact>> contacts() override;
+    QCoro::Task<ContactsRead> readContacts() override;
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString contactID) override;
     ChangeStream changes() override;
 

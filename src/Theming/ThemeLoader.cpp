@@ -3,7 +3,8 @@
 #include "Theming/ThemeDecodingError.h"
 #include "Theming/ThemeResources.h"
 
-#include <QFile>
+#include "Platform/RegularFile.h"
+
 #include <QFileInfo>
 
 #include <mutex>
@@ -17,12 +18,10 @@ namespace {
 QByteArray readSchema(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/theme.schema.json");
-    if (!QFileInfo(path).isFile())
+    RegularFileRead read = readRegularFile(path, ThemeLoader::kMaxDocumentBytes);
+    if (!read.ok())
         throw ThemeLoaderError::resourceMissing(QStringLiteral("theme.schema.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ThemeLoaderError::resourceMissing(QStringLiteral("theme.schema.json"));
-    return file.readAll();
+    return std::move(read.bytes);
 }
 
 QString themesFolder(const QString& folder)
@@ -62,10 +61,14 @@ ThemeLoadResult ThemeLoader::load(ThemeDocument::Appearance appearance) const
 {
     const QString name = rawValue(appearance);
     const QString relative = QStringLiteral("Themes/%1.json").arg(name);
-    QFile file(m_themesDirectory + QLatin1Char('/') + name + QStringLiteral(".json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return ThemeLoaderError::resourceMissing(relative);
-    ThemeLoadResult result = validateAndDecode(file.readAll());
+    const RegularFileRead read = readRegularFile(m_themesDirectory + QLatin1Char('/') + name + QStringLiteral(".json"), kMaxDocumentBytes);
+    ThemeLoadResult result = ThemeLoaderError::resourceMissing(relative);
+    if (read.status == RegularFileRead::Status::tooLarge)
+        result = ThemeLoaderError::decodeFailed(QStringLiteral("%1 %2").arg(relative, read.error));
+    else if (read.ok())
+        result = validateAndDecode(read.bytes);
+    else
+        return result;
     if (const auto* error = std::get_if<ThemeLoaderError>(&result)) {
         qCCritical(lcThemeLoader).noquote() << QStringLiteral("Theme %1 rejected: %2").arg(name, error->errorDescription());
         return result;

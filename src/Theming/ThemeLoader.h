@@ -28,7 +28,12 @@ public:
     // resourceMissing("Themes") when that folder is absent.
     explicit ThemeLoader(const QString& resourceFolder);
 
-    // Never throws; schema and decode rejections are logged as
+    // The largest theme document or schema that is read: the shipped ones
+    // are a few KiB, and the whole start-up waits on the parse.
+    static constexpr qint64 kMaxDocumentBytes = 1024 * 1024;
+
+    // Never throws; schema and decode rejections, and a document larger than
+    // kMaxDocumentBytes (refused unread), are logged as
     // "Theme <name> rejected: <error>".
     [[nodiscard]] ThemeLoadResult load(ThemeDocument::Appearance appearance) const;
     // Validation then decoding of one document's bytes; no appearance check, no log.

@@ -1,4 +1,5 @@
 #include "FeatureUI/Agenda/CalendarLayout.h"
+#include "CoreModels/DateText.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -259,4 +260,62 @@ TEST(CalendarLayoutTimes, FirstWeekdayAndWorkingHours)
     EXPECT_EQ(CalendarLayout::workingHours(20, 8), (Hours { 20, 21 }));
     EXPECT_EQ(CalendarLayout::workingHours(-3, 0), (Hours { 0, 1 }));
     EXPECT_EQ(CalendarLayout::workingHours(30, 40), (Hours { 23, 24 }));
+}
+
+TEST(CalendarLayoutTimes, PositionsFollowTheWallClockOnChangeDays)
+{
+    // Every time stands at its hour label, on both change days of each zone
+    // and on an ordinary day, and the position reads back as that time.
+    constexpr double hour = 40;
+    const struct {
+        const char* zone;
+        QDate day;
+    } days[] = {
+        { "Europe/Berlin", QDate(2027, 3, 28) }, // 02:00 → 03:00
+        { "Europe/Berlin", QDate(2027, 10, 31) }, // 03:00 → 02:00
+        { "Europe/Berlin", QDate(2027, 6, 16) },
+        { "America/New_York", QDate(2027, 3, 14) }, // 02:00 → 03:00
+        { "America/New_York", QDate(2027, 11, 7) }, // 02:00 → 01:00
+        { "America/New_York", QDate(2027, 6, 16) },
+    };
+    const QTime times[] = { QTime(0, 30), QTime(1, 59), QTime(3, 0), QTime(11, 0), QTime(23, 30) };
+    for (const auto& row : days) {
+        const CalendarHelper calendar(QTimeZone(row.zone), QLocale(QStringLiteral("en_US")), Weekday::sunday);
+        const QDateTime dayStart = *calendar.startOfDay(row.day);
+        for (const QTime& time : times) {
+            const QDateTime instant = *calendar.settingTime(dayStart, time.hour(), time.minute(), 0);
+            const double label = (time.hour() + time.minute() / 60.0) * hour;
+            EXPECT_DOUBLE_EQ(CalendarLayout::y(instant, dayStart, hour, calendar), label)
+                << row.zone << " " << row.day.toString().toStdString() << " " << time.toString().toStdString();
+            EXPECT_EQ(CalendarLayout::time(label, dayStart, hour, calendar), instant)
+                << row.zone << " " << row.day.toString().toStdString() << " " << time.toString().toStdString();
+        }
+        // The next midnight is the column's foot: 24 hours of wall clock.
+        EXPECT_DOUBLE_EQ(CalendarLayout::y(CalendarLayout::nextDay(dayStart, calendar), dayStart, hour, calendar), 24 * hour)
+            << row.day.toString().toStdString();
+        EXPECT_EQ(DateText::hourOfDay(2, calendar), QStringLiteral(u"2\u202FAM"));
+    }
+
+    const CalendarHelper berlin = berlinLayout();
+    // Spring: the skipped hour is an empty band; a click in it means the change.
+    const QDateTime spring = berlinAt(2027, 3, 28);
+    EXPECT_EQ(CalendarLayout::time(2.5 * hour, spring, hour, berlin), berlinAt(2027, 3, 28, 3));
+    // Autumn: both readings of 02:30 stand in the one 2 AM band; a click
+    // there means the first.
+    const QDateTime autumn = berlinAt(2027, 10, 31);
+    const QDateTime firstReading = QDateTime(QDate(2027, 10, 31), QTime(0, 30), Qt::UTC); // 02:30 CEST
+    const QDateTime secondReading = firstReading.addSecs(3600); // 02:30 CET
+    EXPECT_DOUBLE_EQ(CalendarLayout::y(firstReading, autumn, hour, berlin), 2.5 * hour);
+    EXPECT_DOUBLE_EQ(CalendarLayout::y(secondReading, autumn, hour, berlin), 2.5 * hour);
+    EXPECT_EQ(CalendarLayout::time(2.5 * hour, autumn, hour, berlin), firstReading);
+    // An item from 02:45 CEST to 02:15 CET reads backwards: drawn its 30 minutes long.
+    const auto backwards = CalendarLayout::extent(firstReading.addSecs(900), secondReading.addSecs(-900), autumn, hour, berlin);
+    EXPECT_DOUBLE_EQ(backwards.top, 2.75 * hour);
+    EXPECT_DOUBLE_EQ(backwards.bottom, 3.25 * hour);
+    // Items in the two readings of the hour share its band, so they stand side by side.
+    const QList<Item> repeated { { 1, firstReading, firstReading.addSecs(1800) }, { 2, secondReading, secondReading.addSecs(1800) } };
+    EXPECT_EQ(CalendarLayout::columns(repeated).value(2), (Position { 0, 1 })); // apart in time
+    const auto drawn = CalendarLayout::columnsOnWallClock(repeated, berlin);
+    EXPECT_EQ(drawn.value(1), (Position { 0, 2 }));
+    EXPECT_EQ(drawn.value(2), (Position { 1, 2 }));
 }

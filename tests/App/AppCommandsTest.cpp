@@ -132,17 +132,22 @@ TEST_F(AppCommandsTest, UndoGoesToTheFocusedTextElseToTheActivityLog)
     {
         FocusedTextField text;
         ASSERT_TRUE(test::spinUntil([&] { return QGuiApplication::focusObject() == text.field.get(); }));
+        EXPECT_FALSE(commands->isEnabled(QStringLiteral("redo"))) << "nothing was undone yet";
+        const int revision = commands->revision();
         EXPECT_TRUE(commands->trigger(QStringLiteral("undo")));
         EXPECT_EQ(text.field->property("text").toString(), QString());
+        EXPECT_GT(commands->revision(), revision) << "the menu was not told that redo became possible";
+        EXPECT_TRUE(commands->isEnabled(QStringLiteral("redo")));
         EXPECT_TRUE(commands->trigger(QStringLiteral("redo")));
         EXPECT_EQ(text.field->property("text").toString(), QStringLiteral("typed"));
         QCoreApplication::processEvents();
         EXPECT_TRUE(reminderNamed(reminderID)) << "the text undo reached the activity log";
     }
 
-    // No text focus: the last logged change is undone; redo does nothing.
+    // No text focus: the last logged change is undone; there is no redo.
     ASSERT_TRUE(test::spinUntil([] { return QGuiApplication::focusObject() == nullptr; }));
-    EXPECT_TRUE(commands->trigger(QStringLiteral("redo")));
+    EXPECT_FALSE(commands->isEnabled(QStringLiteral("redo")));
+    EXPECT_FALSE(commands->trigger(QStringLiteral("redo")));
     EXPECT_TRUE(commands->trigger(QStringLiteral("undo")));
     EXPECT_TRUE(test::spinUntil([&] { return !reminderNamed(reminderID); }));
     // The undo ends by announcing itself, after its log mark: the test waits

@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 
+#include "support/QmlProblems.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>
@@ -12,6 +13,8 @@
 #include <QProcess>
 
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 namespace vantle::test {
 
@@ -69,6 +72,8 @@ AppProcess::AppProcess(const QString& root, const QString& busAddress, const QSt
         QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress.isEmpty() ? QStringLiteral("unix:path=/nonexistent/bus") : busAddress);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("com.vantle.app.*.debug=true"));
+    // Warnings marked, so the run's QML faults can be told from its other lines.
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QString::fromLatin1(kMarkedMessagePattern));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
 }
@@ -80,6 +85,13 @@ AppProcess::~AppProcess()
         if (!m_process.waitForFinished(10000))
             m_process.kill();
         m_process.waitForFinished(5000);
+    }
+    // A TypeError or a binding loop in the running app is a fault of its
+    // views, whatever the test looked at, as it is in the tests' own windows.
+    if (m_started) {
+        if (const QStringList problems = qmlProblemLines(output()); !problems.isEmpty())
+            ADD_FAILURE() << "The app's QML logged " << problems.size() << (problems.size() == 1 ? " fault" : " faults") << ":\n"
+                          << qPrintable(problems.join(u'\n'));
     }
 }
 
@@ -93,6 +105,7 @@ void AppProcess::setEnvironment(const QString& name, const QString& value)
 void AppProcess::start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(VANTLE_APP_BINARY), arguments);
+    m_started = true;
     m_process.waitForStarted(5000);
 }
 

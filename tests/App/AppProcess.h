@@ -25,6 +25,8 @@ private:
 };
 
 // The application binary started in folders of its own, its stderr collected.
+// Any QML fault it logged (a TypeError, a binding loop) fails the running test
+// when the process object goes.
 class AppProcess
 {
 public:
@@ -57,6 +59,7 @@ public:
 private:
     QProcess m_process;
     QString m_output;
+    bool m_started = false;
 };
 
 } // namespace vantle::test

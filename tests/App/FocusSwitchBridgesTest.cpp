@@ -21,6 +21,7 @@ public:
     [[nodiscard]] QRect frame() const override { return current; }
     void setFrame(const QRect& frame) override { current = frame; }
     [[nodiscard]] bool isFullScreen() const override { return false; }
+    [[nodiscard]] bool isMaximized() const override { return false; }
     [[nodiscard]] QList<QRect> availableGeometries() const override { return { QRect(0, 0, 1920, 1050) }; }
     [[nodiscard]] PinStates pinStates() const override { return states; }
     void setPinStates(PinStates value) override { states = value; }

@@ -2,6 +2,7 @@
 // App's main window scene, over the mock providers, a temporary database and
 // the live executor, driven by real pointer and key events (xdotool).
 #include "App/AppCommands.h"
+#include "App/FocusSwitchBridges.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -20,10 +21,12 @@
 #include "support/XdoTool.h"
 
 #include <QInputMethodEvent>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -106,8 +109,12 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, AppCommands::Actions {});
+        // The app's own ways to front the window and to frame it for focus mode.
+        AppCommands::Actions actions;
+        actions.openWindow = [this] { opener.open(); };
+        commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, std::move(actions));
         AppCommands::install(commands.get());
+        opener.setNavigation(&navigation);
         // The window shows the tour over itself while the presenter holds one,
         // as the app's always does.
         OnboardingPresenter::install(&onboarding);
@@ -116,6 +123,7 @@ protected:
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << qPrintable(component.errorString());
+        opener.setOpenWindowAction(MainWindowOpener::showing(window.get()));
         window->setGeometry(60, 40, 1200, 800);
         window->show();
         window->requestActivate();
@@ -139,6 +147,7 @@ protected:
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, {} };
+    FocusSwitchBridges focusBridges { *harness.defaults };
     std::unique_ptr<AppCommands> commands;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
@@ -157,6 +166,66 @@ TEST_F(MainWindowCommands, CtrlKOpensThePaletteFocusedAndEscapeClosesIt)
         ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
         ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
     }
+}
+
+namespace {
+
+// The window's _NET_WM_STATE as the window manager set it.
+QString netWmState(const QWindow& window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_WM_STATE") });
+    if (!xprop.waitForFinished(5000))
+        return QStringLiteral("<xprop failed>");
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+bool isMaximized(const QWindow& window)
+{
+    const QString state = netWmState(window);
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// Whether the window stays maximized for a while (a change would come
+// within the focus switch's waves and the frames' animation).
+bool staysMaximized(const QWindow& window)
+{
+    for (int look = 0; look < 8; ++look) {
+        QTest::qWait(150);
+        if (!isMaximized(window))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A maximized window stays so through the commands that front it and
+// through focus mode, in and out, again and again.
+TEST_F(MainWindowCommands, AMaximizedWindowStaysMaximized)
+{
+    navigation.setSection(SidebarSection::home);
+    window->showMaximized();
+    ASSERT_TRUE(spinUntil([&] { return isMaximized(*window); }, 10000)) << netWmState(*window).toStdString();
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return window->isActive(); }, 5000));
+    // Qt learns the maximized frame after the state.
+    ASSERT_TRUE(spinUntil([&] { return window->frameGeometry().width() >= window->screen()->availableGeometry().width() - 2; }, 5000));
+    const QRect maximized = window->frameGeometry();
+
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+comma") }));
+    ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }));
+    EXPECT_TRUE(staysMaximized(*window)) << "Ctrl+, : " << netWmState(*window).toStdString();
+
+    for (int round = 1; round <= 2; ++round) {
+        navigation.setFocusModeActive(true);
+        EXPECT_TRUE(staysMaximized(*window)) << "entering focus mode, round " << round << ": " << netWmState(*window).toStdString();
+        navigation.setFocusModeActive(false);
+        EXPECT_TRUE(staysMaximized(*window)) << "leaving focus mode, round " << round << ": " << netWmState(*window).toStdString();
+        EXPECT_EQ(window->frameGeometry(), maximized) << "round " << round;
+    }
+    window->showNormal();
+    ASSERT_TRUE(spinUntil([&] { return !isMaximized(*window); }, 10000));
 }
 
 TEST_F(MainWindowScene, RecentlyEditedUndoesAndTrashRestoresOnce)

@@ -81,10 +81,12 @@ TEST(CalendarModel, VisibleRangesPerModeAcrossClockChanges)
     f.defaults().setInteger(PreferenceKey::calendarWeekStart.name, 1);
     EXPECT_EQ(f.model->visibleRange(wednesday), (CalendarModel::Range { berlinLocal(2025, 3, 24), berlinLocal(2025, 3, 29) }));
 
+    // A month loads the six weeks its grid shows: March 2025 (weeks from
+    // Sunday) from 23 February to Saturday 5 April, whatever day of March.
     f.model->setViewMode(ViewMode::month);
     for (const int day : { 1, 15, 31 })
         EXPECT_EQ(f.model->visibleRange(berlinLocal(2025, 3, day, 12)),
-            (CalendarModel::Range { berlinLocal(2025, 3, 1), berlinLocal(2025, 4, 1) }));
+            (CalendarModel::Range { berlinLocal(2025, 2, 23), berlinLocal(2025, 4, 6) }));
 
     f.model->setViewMode(ViewMode::agenda);
     const auto agenda = f.model->visibleRange(berlinLocal(2025, 3, 20, 18));

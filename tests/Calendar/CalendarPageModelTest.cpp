@@ -66,7 +66,12 @@ TEST(CalendarPage, RangeTitles)
         { ViewMode::week, pageBerlin(2025, 3, 5, 10), 7, "Mar 3 – Mar 9, 2025" },
         { ViewMode::week, pageBerlin(2025, 3, 5, 10), 5, "Mar 3 – Mar 7, 2025" },
         { ViewMode::week, pageBerlin(2025, 4, 2), 7, "Mar 31 – Apr 6, 2025" },
-        { ViewMode::week, pageBerlin(2025, 12, 31), 7, "Dec 29 – Jan 4, 2025" },
+        // Across New Year each end names its own year.
+        { ViewMode::week, pageBerlin(2025, 12, 31), 7, "Dec 29, 2025 – Jan 4, 2026" },
+        { ViewMode::week, pageBerlin(2025, 12, 31), 5, "Dec 29, 2025 – Jan 2, 2026" },
+        { ViewMode::week, pageBerlin(2025, 12, 24), 7, "Dec 22 – Dec 28, 2025" },
+        { ViewMode::agenda, pageBerlin(2026, 12, 27, 9), 7, "Dec 27, 2026 – Jan 9, 2027" },
+        { ViewMode::agenda, pageBerlin(2026, 12, 18, 9), 7, "Dec 18 – Dec 31, 2026" },
         { ViewMode::month, pageBerlin(2025, 3, 15), 7, "March 2025" },
         { ViewMode::agenda, pageBerlin(2025, 3, 3, 18), 7, "Mar 3 – Mar 16, 2025" },
     };
@@ -82,6 +87,8 @@ TEST(CalendarPage, RangeTitles)
     f.page.model()->setViewMode(ViewMode::week);
     f.navigation.setFocusedDate(pageBerlin(2025, 4, 2));
     EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Mar 30 – Apr 5, 2025"));
+    f.navigation.setFocusedDate(pageBerlin(2026, 12, 30));
+    EXPECT_EQ(f.page.rangeTitle(), QString::fromUtf8("Dec 27, 2026 – Jan 2, 2027"));
 }
 
 TEST(CalendarPage, SteppingByViewMode)
@@ -286,4 +293,38 @@ TEST(CalendarPage, AgendaGroupsByStartDay)
     EXPECT_TRUE(f.page.agendaRows()->rows().first().values.value("isSelected").toBool());
     f.page.editEvent(row.key);
     EXPECT_EQ(f.navigation.sheet(), SheetRequest::editEvent(created.id));
+}
+
+// A calendar whose store could not read some of its files says so on its row
+// of the visibility popover, and in the row's spoken name.
+TEST(CalendarPage, TheVisibilityRowsNameUnreadableFiles)
+{
+    const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
+    CalendarSummary work { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event,
+        true };
+    CalendarSummary home { QStringLiteral("cal-2"), QStringLiteral("Home"), QStringLiteral("#33AA55"), source, CalendarEntity::event,
+        true };
+    CalendarSummary team { QStringLiteral("cal-3"), QStringLiteral("Team"), QStringLiteral("#FF9900"), source, CalendarEntity::event,
+        true };
+    home.unreadableFiles = { QStringLiteral("huge.ics: the file is larger than 4 MiB") };
+    team.unreadableFiles = { QStringLiteral("a.ics: the file could not be read"), QStringLiteral("b.ics: the file could not be read") };
+    ServicesHarness::Options options;
+    options.calendars = QList<CalendarSummary> { work, home, team };
+    ServicesHarness harness(options);
+    NavigationModel navigation { [] { return pageBerlin(2025, 3, 5, 10); } };
+    CalendarPageModel page { *harness.services, navigation, *harness.defaults, harness.clock,
+        CalendarHelper(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday) };
+    page.appear();
+    ASSERT_TRUE(spinUntil([&] { return page.visibilityRows()->count() == 4; }));
+
+    QHash<QString, QVariantMap> rows;
+    for (const KeyedListModel::Row& row : page.visibilityRows()->rows())
+        rows.insert(row.values.value("title").toString(), row.values);
+    EXPECT_EQ(rows["Work"].value("problem").toString(), QString());
+    EXPECT_EQ(rows["Work"].value("accessibleName").toString(), QStringLiteral("Work, shown"));
+    EXPECT_EQ(rows["Home"].value("problem").toString(), QStringLiteral("Could not read huge.ics: the file is larger than 4 MiB"));
+    EXPECT_EQ(rows["Home"].value("accessibleName").toString(),
+        QStringLiteral("Home, shown, Could not read huge.ics: the file is larger than 4 MiB"));
+    EXPECT_EQ(
+        rows["Team"].value("problem").toString(), QStringLiteral("Could not read 2 files, among them a.ics: the file could not be read"));
 }

@@ -101,9 +101,9 @@ protected:
     }
 
     // Shows the week (or month) view and waits for its blocks (or chips).
-    void show(bool month = false)
+    void show(bool month = false, const QDateTime& now = gridBerlin(16, 10))
     {
-        clock = std::make_shared<FixedClock>(gridBerlin(16, 10));
+        clock = std::make_shared<FixedClock>(now);
         live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
         defaults = live->defaults.get();
         services = live->services.get();
@@ -538,4 +538,68 @@ TEST_F(GridDragX11, HoveringTheAllDayBandsEdgeShowsItsHelp)
     ASSERT_TRUE(pointerTo(centreOf(handle) + QPointF(0, 20)));
     EXPECT_TRUE(spinUntil([&] { return !helpShown(); }, 3000));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+}
+
+TEST_F(GridDragX11, OnTheSpringChangeDayBlocksDragsAndDoubleClicksFollowTheHourLabels)
+{
+    // Sunday 28 March 2027 in Berlin skips 02:00–03:00: every time still
+    // stands at its hour label, a drag lands at the label it is dropped on
+    // and a double-click at 15:00 makes an event at 15:00.
+    const QTimeZone zone("Europe/Berlin");
+    const auto at = [&](int hour, int minute = 0) { return QDateTime(QDate(2027, 3, 28), QTime(hour, minute), zone).toUTC(); };
+    write(QStringLiteral("late.ics"), gridIcs(QStringLiteral("late"), QStringLiteral("Late"), at(11), at(11, 30)));
+    write(QStringLiteral("night.ics"), gridIcs(QStringLiteral("night"), QStringLiteral("Night"), at(1), at(1, 30)));
+    const auto storedAt = [&](const QString& title) -> std::optional<CalendarEvent> {
+        for (const CalendarEvent& event : awaitTask(actor->events(at(0).addDays(-7), at(0).addDays(7), std::nullopt)))
+            if (event.title == title)
+                return event;
+        return std::nullopt;
+    };
+    ASSERT_NO_FATAL_FAILURE(show(false, QDateTime(QDate(2027, 3, 26), QTime(10, 0), zone).toUTC()));
+    QQuickItem* late = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (late = item(QStringLiteral("Late"), "weekBlock")) != nullptr; }));
+    QQuickItem* columns = findItemNamed(window->contentItem(), QStringLiteral("weekColumns"));
+    ASSERT_TRUE(columns);
+    // "11:00–11:30" in the 11 AM row, not the 10 AM one.
+    EXPECT_NEAR(late->mapToItem(columns, QPointF(0, 0)).y(), 11 * hourHeight(), 1.0);
+
+    // The 01:00 block dragged three rows down lands at the 4 AM label.
+    QQuickItem* timeline = findItemNamed(window->contentItem(), QStringLiteral("weekTimeline"));
+    ASSERT_TRUE(timeline);
+    timeline->setProperty("contentY", 0);
+    spinFor(100);
+    QQuickItem* night = item(QStringLiteral("Night"), "weekBlock");
+    ASSERT_TRUE(night);
+    const QPointF from = centreOf(night);
+    drag(from, from + QPointF(0, 3 * hourHeight()));
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            const auto moved = storedAt(QStringLiteral("Night"));
+            return moved && moved->start == at(4) && moved->end == at(4, 30);
+        },
+        10000))
+        << folderText().toStdString();
+
+    // Sunday is the seventh column of a week from Monday.
+    timeline->setProperty("contentY", 12 * hourHeight());
+    spinFor(100);
+    const QPointF cell = window->mapToGlobal(columns->mapToScene(QPointF(6.5 * dayWidth(), 15.05 * hourHeight())));
+    ASSERT_TRUE(pointerTo(cell));
+    spinFor(80);
+    ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+        QStringLiteral("80"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return navigation->sheet().has_value(); }));
+    const auto* request = std::get_if<SheetRequest::NewEvent>(&navigation->sheet()->value);
+    ASSERT_TRUE(request && request->prefill);
+    EXPECT_EQ(request->prefill->start, at(15));
+    // Saved as the editor saves it, the file says 15:00.
+    EventDraft draft = *request->prefill;
+    draft.title = QStringLiteral("Tea");
+    ASSERT_TRUE(awaitTask(services->perform(Action::createEvent(draft))));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("SUMMARY:Tea")); }, 10000));
+    const auto tea = storedAt(QStringLiteral("Tea"));
+    ASSERT_TRUE(tea);
+    EXPECT_EQ(tea->start, at(15));
+    EXPECT_TRUE(folderText().contains(gridStamp(at(15))) || folderText().contains(QStringLiteral("20270328T150000")))
+        << folderText().toStdString();
 }

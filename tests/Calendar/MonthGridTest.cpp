@@ -303,6 +303,27 @@ TEST(MonthGrid, EventsOfADayAndTheirChips)
     EXPECT_FALSE(cells.rows()[16].values.value("isToday").toBool());
 }
 
+TEST(MonthGrid, NeighbouringMonthsDaysShowAllTheirEvents)
+{
+    // January 2027 (weeks from Sunday) opens with 27–31 December and ends
+    // with 1–6 February; each of those days lists its own events, not only
+    // those that reach into January.
+    QList<CalendarEvent> events;
+    for (int day = 27; day <= 31; ++day)
+        events << gridEvent(QStringLiteral("dec%1").arg(day), gridBerlin(2026, 12, day, 9), gridBerlin(2026, 12, day, 10));
+    for (int hour = 10; hour < 18; ++hour)
+        events << gridEvent(QStringLiteral("eve%1").arg(hour), gridBerlin(2026, 12, 31, hour), gridBerlin(2026, 12, 31, hour, 30));
+    events << gridEvent(QStringLiteral("feb6"), gridBerlin(2027, 2, 6, 9), gridBerlin(2027, 2, 6, 10));
+    MonthGridFixture f(events);
+    f.navigation.setFocusedDate(gridBerlin(2027, 1, 15, 12));
+    await(f.model.reload(f.navigation.focusedDate()));
+    for (int day = 27; day <= 30; ++day)
+        EXPECT_EQ(f.titles(gridBerlin(2026, 12, day)), QStringList { QStringLiteral("dec%1").arg(day) }) << day;
+    EXPECT_EQ(f.titles(gridBerlin(2026, 12, 31)).size(), 9);
+    EXPECT_EQ(f.titles(gridBerlin(2027, 2, 6)), QStringList { QStringLiteral("feb6") });
+    EXPECT_EQ(f.month->cells()->rows()[4].values.value("overflowText").toString(), QStringLiteral("+6 more"));
+}
+
 TEST(MonthGrid, ClicksNavigate)
 {
     MonthGridFixture f({ gridEvent(QStringLiteral("E1"), gridBerlin(2026, 12, 16, 9), gridBerlin(2026, 12, 16, 10)) });

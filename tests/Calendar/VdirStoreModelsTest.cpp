@@ -61,3 +61,25 @@ TEST_F(VdirStoreModels, AnOutsideWriteReachesBothModels)
     EXPECT_EQ(calendar.events().first().title, QStringLiteral("Written elsewhere"));
     EXPECT_EQ(agenda.calendarColorHex().value(home.id), home.colorHex);
 }
+
+// An exported calendar of many UIDs dropped into a folder shows one event;
+// the page's calendar list names the file and why, from the store itself.
+TEST_F(VdirStoreModels, AFileReadInPartIsNamedOnItsCalendar)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    CalendarModel calendar(provider, settings, helper, defaults);
+    calendar.setViewMode(CalendarModel::ViewMode::agenda);
+    const CalendarSummary home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
+    const QDateTime start = helper.startOfDay(now).addSecs(12 * 3600);
+    calendars.writeIcs(home.id, false, QStringLiteral("export.ics"),
+        ics(QStringLiteral("one"), QStringLiteral("One"), start, start.addSecs(1800))
+            + ics(QStringLiteral("two"), QStringLiteral("Two"), start, start.addSecs(1800)));
+    calendar.start(now);
+    ASSERT_TRUE(spinUntil([&] { return calendar.hasLoaded(); }));
+    const auto found = std::find_if(
+        calendar.calendars().cbegin(), calendar.calendars().cend(), [&](const CalendarSummary& c) { return c.id == home.id; });
+    ASSERT_NE(found, calendar.calendars().cend());
+    EXPECT_EQ(found->unreadableFiles,
+        QStringList { QStringLiteral("export.ics: the file holds 1 more item with another UID; only the first is shown") });
+    EXPECT_EQ(calendar.events().size(), 1);
+}

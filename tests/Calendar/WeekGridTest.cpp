@@ -181,30 +181,32 @@ TEST(WeekDragGeometry, BlockFramesAcrossDaysAndDaylightSaving)
     const QDateTime day = weekBerlin(2026, 12, 16);
     const QDateTime next = weekBerlin(2026, 12, 17);
     // From the previous evening: top 0, two hours high.
-    auto frame
-        = WeekDragGeometry::blockFrame(weekBerlin(2026, 12, 15, 22), weekBerlin(2026, 12, 16, 2), day, next, { 0, 1 }, 300, 0, metrics);
+    auto frame = WeekDragGeometry::blockFrame(
+        weekBerlin(2026, 12, 15, 22), weekBerlin(2026, 12, 16, 2), day, next, { 0, 1 }, 300, 0, metrics, cal);
     EXPECT_EQ(frame.y, 0);
     EXPECT_EQ(frame.height, 200);
     // Zero length: the minimum height from its start.
-    frame = WeekDragGeometry::blockFrame(weekBerlin(2026, 12, 16, 9), weekBerlin(2026, 12, 16, 9), day, next, { 0, 1 }, 300, 0, metrics);
+    frame
+        = WeekDragGeometry::blockFrame(weekBerlin(2026, 12, 16, 9), weekBerlin(2026, 12, 16, 9), day, next, { 0, 1 }, 300, 0, metrics, cal);
     EXPECT_EQ(frame.y, 900);
     EXPECT_EQ(frame.height, 12);
     // Three side by side in 300 points.
     for (int column = 0; column < 3; ++column) {
         frame = WeekDragGeometry::blockFrame(
-            weekBerlin(2026, 12, 16, 9), weekBerlin(2026, 12, 16, 10), day, next, { column, 3 }, 300, 0, metrics);
+            weekBerlin(2026, 12, 16, 9), weekBerlin(2026, 12, 16, 10), day, next, { column, 3 }, 300, 0, metrics, cal);
         EXPECT_EQ(frame.width, 96);
         EXPECT_EQ(frame.x, 50 + 100 * column);
     }
-    // On the days the clocks change, tops count elapsed time: 10:00 local is 9 or 11 hours in.
+    // On the days the clocks change, 10:00 still stands at the 10 AM label.
     const struct {
         QDate date;
         double top;
-    } dst[] = { { QDate(2026, 3, 29), 900 }, { QDate(2026, 10, 25), 1100 } };
+    } dst[] = { { QDate(2026, 3, 29), 1000 }, { QDate(2026, 10, 25), 1000 } };
     for (const auto& c : dst) {
         const QDateTime start = cal.startOfDay(*cal.startOfDay(c.date));
         const QDateTime ten = QDateTime(c.date, QTime(10, 0), kWeekZone).toUTC();
-        frame = WeekDragGeometry::blockFrame(ten, ten.addSecs(3600), start, CalendarLayout::nextDay(start, cal), { 0, 1 }, 100, 0, metrics);
+        frame = WeekDragGeometry::blockFrame(
+            ten, ten.addSecs(3600), start, CalendarLayout::nextDay(start, cal), { 0, 1 }, 100, 0, metrics, cal);
         EXPECT_EQ(frame.y, c.top) << c.date.toString().toStdString();
     }
     EXPECT_EQ(WeekDragGeometry::gripHeight(30, 12), 10);

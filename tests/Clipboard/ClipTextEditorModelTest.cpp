@@ -85,3 +85,39 @@ TEST(ClipTextEditorModelTest, SourceLinesSayWhenAClipWasCopiedAndEdited)
     EXPECT_EQ(ClipText::sourceLine(QString(), now.addSecs(-300), std::nullopt, now, calendar), QStringLiteral("5 minutes ago"));
     EXPECT_EQ(ClipText::sourceLine(std::nullopt, QDateTime(), std::nullopt, now, calendar), QString());
 }
+
+// A clip longer than a text area lays out at once is shown, not edited: its
+// start and why, with copy and delete, each of which closes the sheet.
+TEST(ClipTextEditorModelTest, AClipTooLongToEditOffersCopyAndDelete)
+{
+    ClipboardRig rig;
+    const QString edge(ClipTextEditorModel::kEditableLength, QLatin1Char('e'));
+    awaitTask(rig.history->create(edge));
+    awaitTask(rig.history->create(edge + QStringLiteral("!")));
+    const qint64 longer = rig.history->items().at(0).id;
+    const qint64 fits = rig.history->items().at(1).id;
+
+    ClipTextEditorModel model;
+    model.setHistory(rig.history.get());
+    model.setClipID(fits);
+    EXPECT_FALSE(model.isTooLong());
+    EXPECT_EQ(model.text(), edge);
+
+    model.setClipID(longer);
+    EXPECT_TRUE(model.isTooLong());
+    EXPECT_TRUE(model.text().isEmpty()) << "the editor never gets the text";
+    model.setText(QStringLiteral("typed"));
+    EXPECT_FALSE(model.canSave());
+    EXPECT_EQ(model.preview().size(), ClipTextEditorModel::kPreviewLength + 1);
+    EXPECT_EQ(model.tooLongText(), QStringLiteral("This clip is too long to edit here (100.0 kB of text). You can copy it or delete it."));
+
+    int closes = 0;
+    QObject::connect(&model, &ClipTextEditorModel::closeRequested, [&] { ++closes; });
+    model.copyClip();
+    ASSERT_TRUE(spinUntil([&] { return closes == 1; }));
+    EXPECT_EQ(rig.source.lastWrite().formats.first().second.size(), edge.size() + 1);
+    model.deleteClip();
+    ASSERT_TRUE(spinUntil([&] { return closes == 2; }));
+    EXPECT_FALSE(rig.history->item(longer).has_value());
+    EXPECT_TRUE(rig.history->item(fits).has_value());
+}

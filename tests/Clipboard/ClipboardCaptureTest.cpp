@@ -338,3 +338,35 @@ TEST(ClipboardPollTest, ChangeNoticesArmOnePollAndIdleArmsNone)
     spinFor(700);
     EXPECT_EQ(rig.source.snapshots(), reads + 1) << "no reads while nothing changes";
 }
+
+// When the program that copied quits, the clip recorded from its content is
+// offered in its place, also when it quits while the copy is still being
+// recorded; content that was not kept is never replaced by an older clip.
+TEST(ClipboardCaptureTest, AnAbandonedClipboardGetsTheClipRecordedFromIt)
+{
+    ClipboardRig rig;
+    rig.offerText(QStringLiteral("first"));
+    ASSERT_TRUE(rig.pollUntil(1));
+    rig.source.abandon();
+    rig.history->poll();
+    ASSERT_TRUE(spinUntil([&] { return rig.source.writes() == 1; }));
+    EXPECT_EQ(rig.source.lastWrite().formats.first().second, QByteArray("first"));
+
+    // Gone before the history had recorded it.
+    rig.offerText(QStringLiteral("second"));
+    rig.history->poll();
+    rig.source.abandon();
+    rig.history->poll();
+    ASSERT_TRUE(spinUntil([&] { return rig.source.writes() == 2; }));
+    EXPECT_EQ(rig.source.lastWrite().formats.first().second, QByteArray("second"));
+
+    rig.source.offer(
+        { QStringLiteral("text/plain"), QStringLiteral("x-kde-passwordManagerHint") }, { { QStringLiteral("text/plain"), "secret" } });
+    rig.history->poll();
+    spinFor(100);
+    rig.source.abandon();
+    rig.history->poll();
+    spinFor(100);
+    EXPECT_EQ(rig.source.writes(), 2);
+    EXPECT_EQ(rig.stored().size(), 2);
+}

@@ -367,3 +367,45 @@ TEST_F(ClipboardX11Test, TextWrittenBackAnswersEveryTextTarget)
     spinFor(700);
     EXPECT_EQ(awaitTask(store->items()).size(), 3);
 }
+
+// X11 keeps no copy of its own: what a program copied goes when it quits.
+// Vantle then offers the clip it recorded from it, but never a concealed
+// copy or an excluded application's in its place.
+TEST_F(ClipboardActiveWindowX11Test, TheLastRecordedClipOutlivesTheProgramThatCopiedIt)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    defaults.setString(ClipboardHistory::excludedAppsKey(), QStringLiteral("org.example.Vault"));
+    ASSERT_TRUE(started());
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+            QStringLiteral("UTF8_STRING"), QStringLiteral("-i") });
+    ASSERT_TRUE(xclip.waitForStarted(5000));
+    xclip.write("copied, then its program quit");
+    xclip.closeWriteChannel();
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 1; }, 8000));
+    xclip.terminate();
+    ASSERT_TRUE(xclip.waitForFinished(5000));
+    ASSERT_TRUE(spinUntil([&] { return QGuiApplication::clipboard()->ownsClipboard(); }, 5000)) << "nobody took the clipboard over";
+    EXPECT_EQ(xclipRead(QStringLiteral("UTF8_STRING")), "copied, then its program quit");
+
+    const struct {
+        const char* what;
+        QString windowClass;
+        QStringList types;
+    } kept[] = {
+        { "a concealed copy", QStringLiteral("Editor"), { QStringLiteral("text/plain"), QStringLiteral("x-kde-passwordManagerHint") } },
+        { "an excluded application's copy", QStringLiteral("Vault"), { QStringLiteral("text/plain") } },
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(c.what);
+        OfferHelper helper;
+        ASSERT_TRUE(helper.start(c.windowClass, c.types, QStringLiteral("hunter2")));
+        spinFor(1200);
+        helper.stop();
+        spinFor(1200);
+        EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
+        EXPECT_EQ(xclipRead(QStringLiteral("UTF8_STRING")), QByteArray());
+    }
+    EXPECT_EQ(history->items().size(), 1);
+}

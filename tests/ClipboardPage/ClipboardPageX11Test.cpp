@@ -17,6 +17,7 @@
 #include "support/XdoTool.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -241,6 +242,58 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardDeleteDialog")) != nullptr || model->pendingDeleteID() != 0; }));
     EXPECT_EQ(model->pendingDeleteID(), double(doomed));
     EXPECT_TRUE(history->item(doomed).has_value());
+}
+
+// A 10 MB text copied elsewhere opens in the clip editor and the window
+// keeps answering: a key press is handled and repainted within 2 s.
+TEST_F(ClipboardPageX11, AHugeTextClipOpensWithoutFreezingTheWindow)
+{
+    QByteArray huge;
+    huge.reserve(10 * 1024 * 1024);
+    while (huge.size() < 10 * 1024 * 1024)
+        huge += "A long line of words that wraps in a text area, copied from a log file. ";
+    ASSERT_TRUE(xclipOffer(huge, QStringLiteral("UTF8_STRING")));
+    ASSERT_TRUE(spinUntil([&] { return history->items().size() == 41; }, 15000));
+    const qint64 clip = history->items().at(0).id;
+    ASSERT_EQ(history->items().at(0).text.size(), huge.size());
+
+    spinFor(300);
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_clipboard"))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipboardGallery")) != nullptr; }, 10000));
+    ASSERT_TRUE(click(settled(QStringLiteral("clipCard-%1").arg(clip))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("clipEditorTitle")) != nullptr; }, 2000)) << "the editor did not open";
+    EXPECT_TRUE(named(QStringLiteral("clipEditorTooLong")));
+    EXPECT_TRUE(named(QStringLiteral("clipEditorCopy")));
+    EXPECT_TRUE(named(QStringLiteral("clipEditorDelete")));
+
+    // The key reaches the window and a frame follows it.
+    struct KeySeen : QObject {
+        bool pressed = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                pressed = true;
+            return false;
+        }
+    } seen;
+    view->installEventFilter(&seen);
+    int frames = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(view.get(), &QQuickWindow::frameSwapped, [&] { frames += seen.pressed ? 1 : 0; });
+    QElapsedTimer answered;
+    answered.start();
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            if (seen.pressed)
+                view->update();
+            return frames > 0;
+        },
+        2000))
+        << "no frame within 2 s of the key";
+    EXPECT_LT(answered.elapsed(), 2000);
+    QObject::disconnect(counting);
+    view->removeEventFilter(&seen);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ public:
     ProviderAuthorization access = ProviderAuthorization::fullAccess;
     QList<Contact> contactList;
     QHash<QString, QByteArray> images;
+    // The files each read reports it could not take in whole.
+    QList<ContactsFileIssue> fileIssues;
     bool failContacts = false;
     bool holdContacts = false;
     bool holdThumbnails = false;
@@ -65,6 +67,14 @@ public:
         if (failContacts)
             throw ProviderError::underlying(QStringLiteral("The address book is locked."));
         co_return std::as_const(contactList);
+    }
+    QCoro::Task<ContactsRead> readContacts() override
+    {
+        auto reading = contacts();
+        ContactsRead read;
+        read.contacts = co_await std::move(reading);
+        read.issues = fileIssues;
+        co_return read;
     }
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString contactID) override
     {

@@ -178,12 +178,145 @@ TEST_F(ContactsModelTest, ThumbnailsLoadOncePerLoadedState)
     contacts.requestThumbnail("x");
     EXPECT_EQ(provider->thumbnailCalls, (QStringList { "a", "h", "x" }));
 
+    // After a reload every card asks again; the photo it had stands in meanwhile.
     await(contacts.reload());
     EXPECT_TRUE(contacts.thumbnails().isEmpty());
-    EXPECT_TRUE(images.requestImage(source.mid(QStringLiteral("image://contact/").size()), &size, {}).isNull());
+    EXPECT_EQ(contacts.thumbnailSource("a"), source);
     contacts.requestThumbnail("a");
     contacts.requestThumbnail("x");
     EXPECT_EQ(provider->thumbnailCalls, (QStringList { "a", "h", "x", "a", "x" }));
+    ASSERT_TRUE(spinUntil([&] { return contacts.hasThumbnail("a"); }));
+    EXPECT_NE(contacts.thumbnailSource("a"), source);
+    // The state before last is gone, and its images with it.
+    await(contacts.reload());
+    EXPECT_TRUE(images.requestImage(source.mid(QStringLiteral("image://contact/").size()), &size, {}).isNull());
+}
+
+// Mend: a reload emptied every thumbnail and a card asked only once, so
+// cards showed their initials after any change until the page was left.
+TEST_F(ContactsModelTest, PhotosStayThroughAReloadAndFollowTheCard)
+{
+    Contact ann = person("a", "Ann");
+    ann.hasImage = true;
+    Contact bo = person("b", "Bo");
+    bo.hasImage = true;
+    provider->contactList = { ann, bo };
+    provider->images = { { "a", imageBytes(10, 10) }, { "b", imageBytes(12, 12) } };
+    ContactsModel& contacts = make();
+    await(contacts.reload());
+    contacts.requestThumbnail("a");
+    contacts.requestThumbnail("b");
+    ASSERT_TRUE(spinUntil([&] { return contacts.hasThumbnail("a") && contacts.hasThumbnail("b"); }));
+    const QString before = contacts.thumbnailSource("a");
+    const int revision = contacts.loadRevision();
+
+    // Ann's photo changed, Bo's went (the card still says it has one), and a
+    // new card has none: the old photos stand in until the new reads end.
+    provider->images = { { "a", imageBytes(20, 20) } };
+    provider->contactList.append(person("c", "Cy"));
+    provider->holdThumbnails = true;
+    await(contacts.reload());
+    EXPECT_GT(contacts.loadRevision(), revision);
+    EXPECT_EQ(contacts.thumbnailSource("a"), before);
+    EXPECT_FALSE(contacts.thumbnailSource("b").isEmpty());
+    EXPECT_TRUE(contacts.thumbnailSource("c").isEmpty());
+    contacts.requestThumbnail("a");
+    contacts.requestThumbnail("b");
+    provider->releaseAll();
+    ASSERT_TRUE(spinUntil([&] { return contacts.hasThumbnail("a"); }));
+    EXPECT_EQ(contacts.thumbnails().value("a").size(), QSize(20, 20));
+    EXPECT_NE(contacts.thumbnailSource("a"), before);
+    ASSERT_TRUE(spinUntil([&] { return contacts.thumbnailSource("b").isEmpty(); }));
+
+    // A card without an image any more shows its initials at once.
+    provider->contactList.first().hasImage = false;
+    await(contacts.reload());
+    EXPECT_TRUE(contacts.thumbnailSource("a").isEmpty());
+}
+
+// Mend: every visit made a model that started empty, so the page showed a
+// spinner for as long as the whole address book took to read.
+TEST_F(ContactsModelTest, APageMadeAgainStartsFromWhatTheLastOneShowed)
+{
+    Contact ann = person("a", "Ann");
+    ann.hasImage = true;
+    provider->contactList = { ann, person("b", "Bo") };
+    provider->images = { { "a", imageBytes(10, 10) } };
+    ContactsModel& first = make();
+    first.start();
+    ASSERT_TRUE(spinUntil([&] { return first.hasLoaded(); }));
+    first.requestThumbnail("a");
+    ASSERT_TRUE(spinUntil([&] { return first.hasThumbnail("a"); }));
+    model.reset();
+
+    provider->contactList.append(person("c", "Cy"));
+    provider->holdContacts = true;
+    ContactsModel& second = make();
+    EXPECT_TRUE(second.hasLoaded());
+    EXPECT_EQ(second.pageState(), QStringLiteral("list"));
+    EXPECT_EQ(second.contactCount(), 2);
+    EXPECT_EQ(keys(), (QStringList { "h:A", "c:A:a", "h:B", "c:B:b" }));
+    EXPECT_FALSE(second.thumbnailSource("a").isEmpty());
+    second.requestThumbnail("a");
+    EXPECT_EQ(provider->thumbnailCalls.size(), 1);
+
+    // Its own read replaces that, with no loading state between.
+    const int calls = provider->contactCalls;
+    second.start();
+    EXPECT_EQ(second.pageState(), QStringLiteral("list"));
+    provider->releaseAll();
+    ASSERT_TRUE(spinUntil([&] { return second.contactCount() == 3; }));
+    EXPECT_EQ(provider->contactCalls, calls + 1);
+
+    // Access taken away meanwhile: the page's start already says so.
+    model.reset();
+    provider->access = ProviderAuthorization::denied;
+    ContactsModel& third = make();
+    third.start();
+    EXPECT_EQ(third.pageState(), QStringLiteral("access"));
+    EXPECT_EQ(third.contactCount(), 0);
+
+    // Another provider's page starts on its own.
+    model.reset();
+    provider = std::make_shared<GatedContactsProvider>();
+    EXPECT_FALSE(make().hasLoaded());
+}
+
+TEST_F(ContactsModelTest, NamesTheFilesThatCouldNotBeReadWhole)
+{
+    using Kind = ContactsFileIssue::Kind;
+    struct Case {
+        const char* what;
+        QList<ContactsFileIssue> issues;
+        QString notice;
+    };
+    const ContactsFileIssue over { "b/all.vcf", Kind::cardsOverLimit, 80000, 20000 };
+    const ContactsFileIssue one { "b/one.vcf", Kind::cardsOverLimit, 1, 20000 };
+    const ContactsFileIssue large { "work/huge.vcf", Kind::tooLarge, 0, 16 * 1024 * 1024 };
+    const ContactsFileIssue broken { "b/broken.vcf", Kind::unreadable, 0, 0 };
+    const QList<Case> cases {
+        { "nothing to say", {}, "" },
+        { "cards past the limit", { over },
+            "80,000 contacts in \u201Cb/all.vcf\u201D were not read: a contacts file holds at most 20,000." },
+        { "one card past it", { one }, "1 contact in \u201Cb/one.vcf\u201D was not read: a contacts file holds at most 20,000." },
+        { "a file too large", { large }, "\u201Cwork/huge.vcf\u201D was not read: it is larger than 16 MB." },
+        { "three named, the rest counted", { broken, large, over, broken, broken },
+            "\u201Cb/broken.vcf\u201D could not be read.\n\u201Cwork/huge.vcf\u201D was not read: it is larger than 16 MB.\n"
+            "80,000 contacts in \u201Cb/all.vcf\u201D were not read: a contacts file holds at most 20,000.\n"
+            "2 more files could not be read whole." },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContactsModel::readNoticeFor(c.issues), c.notice) << c.what;
+
+    // Shown beside the contacts, never over the error or access states.
+    provider->contactList = { person("a", "Ann") };
+    provider->fileIssues = { broken };
+    ContactsModel& contacts = make();
+    await(contacts.reload());
+    EXPECT_EQ(contacts.readNotice(), QStringLiteral("\u201Cb/broken.vcf\u201D could not be read."));
+    provider->failContacts = true;
+    await(contacts.reload());
+    EXPECT_TRUE(contacts.readNotice().isEmpty());
 }
 
 // Mend: a thumbnail read begun before a reload stored into the emptied map,

@@ -8,8 +8,13 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/Consent/AccessConsent.h"
+#include "Platform/Contacts/ContactStore.h"
 #include "Platform/DefaultsKey.h"
+#include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Providers/ContactStoreActor.h"
+#include "Providers/LiveContactsProvider.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/ContactsSampleBook.h"
@@ -18,10 +23,14 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -60,8 +69,7 @@ protected:
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         ServicesHarness::Options options;
-        options.contacts = contactsSampleBook();
-        options.contactPhotos = contactsSamplePhotos();
+        prepare(options);
         harness = std::make_unique<ServicesHarness>(options);
         Theme::instance()->setEngine(harness->theme.get());
         ServicesSingleton::install(harness->services.get());
@@ -88,6 +96,12 @@ protected:
         ServicesSingleton::install(nullptr);
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
+    }
+    // The container's contacts: the sample book, unless a test serves its own.
+    virtual void prepare(ServicesHarness::Options& options)
+    {
+        options.contacts = contactsSampleBook();
+        options.contactPhotos = contactsSamplePhotos();
     }
 
     QQuickItem* named(const QString& name) const
@@ -218,6 +232,91 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     QQuickItem* phones = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (phones = named(QStringLiteral("allPhonesList"))) != nullptr; }));
     EXPECT_EQ(countContactsItems(phones, QStringLiteral("fieldValue")), 5);
+}
+
+// The page over a real vCard folder, read as the application reads it.
+class ContactsFolderX11 : public ContactsX11
+{
+protected:
+    void prepare(ServicesHarness::Options& options) override
+    {
+        ContactStoreActor::resetDecidedThisLaunch();
+        defaults = std::make_unique<UserDefaults>(xdg.path(QStringLiteral("config/Vantle/contacts-test.json")));
+        consent = std::make_unique<AccessConsent>(*defaults);
+        consent->request(ConsentEntity::contacts);
+        writeAnna(Qt::red);
+        store = std::make_unique<ContactStore>(*defaults, *consent, ContactStore::Options {});
+        actor = std::make_unique<ContactStoreActor>(*store);
+        options.liveContacts = std::make_shared<LiveContactsProvider>(*actor);
+    }
+    void TearDown() override
+    {
+        ContactsX11::TearDown();
+        harness.reset();
+        actor.reset();
+        store.reset();
+        ContactStoreActor::resetDecidedThisLaunch();
+    }
+
+    // Anna's card, with a photo of one colour, written as another program would.
+    void writeAnna(QColor colour) const
+    {
+        QImage photo(64, 64, QImage::Format_RGB32);
+        photo.fill(colour);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        const QString book = Paths::contactsRoot() + QStringLiteral("/personal");
+        QDir().mkpath(book);
+        QSaveFile file(book + QStringLiteral("/anna.vcf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:anna\r\nN:Smith;Anna;;;\r\nFN:Anna Smith\r\nPHOTO;ENCODING=b;TYPE=PNG:"
+            + png.toBase64() + "\r\nEND:VCARD\r\n");
+        ASSERT_TRUE(file.commit());
+    }
+    // The colour at the middle of the contact's avatar, as drawn.
+    QColor avatarColour(const QString& contactID) const
+    {
+        QQuickItem* avatar = findItem(card(contactID), [](QQuickItem* item) { return item->objectName() == QLatin1String("avatarImage"); });
+        if (!avatar || !avatar->isVisible())
+            return {};
+        const QPointF centre = avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)) * view->devicePixelRatio();
+        return view->grabWindow().pixelColor(centre.toPoint());
+    }
+
+    std::unique_ptr<UserDefaults> defaults;
+    std::unique_ptr<AccessConsent> consent;
+    std::unique_ptr<ContactStore> store;
+    std::unique_ptr<ContactStoreActor> actor;
+};
+
+// Mend: a card's photo went to initials after its file changed, and every
+// visit began with a spinner while the folder was read again.
+TEST_F(ContactsFolderX11, ThePhotoFollowsItsCardsFileAndAVisitShowsTheCardsAtOnce)
+{
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_contacts"))));
+    ASSERT_TRUE(spinUntil([&] { return avatarColour(QStringLiteral("anna")).red() > 200; }, 10000));
+
+    writeAnna(Qt::blue);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const QColor colour = avatarColour(QStringLiteral("anna"));
+            return colour.blue() > 200 && colour.red() < 60;
+        },
+        10000))
+        << avatarColour(QStringLiteral("anna")).name().toStdString();
+
+    // Away and back: no frame of the visit shows the spinner.
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_home"))));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("contactsList")) == nullptr; }));
+    bool spinnerShown = false;
+    const auto watch = QObject::connect(view.get(), &QQuickWindow::afterAnimating, view.get(),
+        [&] { spinnerShown = spinnerShown || named(QStringLiteral("contactsLoading")) != nullptr; });
+    ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_contacts"))));
+    ASSERT_TRUE(spinUntil([&] { return avatarColour(QStringLiteral("anna")).blue() > 200; }, 10000));
+    QObject::disconnect(watch);
+    EXPECT_FALSE(spinnerShown);
 }
 
 } // namespace

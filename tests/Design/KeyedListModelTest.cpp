@@ -225,6 +225,24 @@ TEST(KeyedListModel, AChangeTooLargeToAnimateIsOneReset)
     EXPECT_EQ(model.rows(), numbered(1000, true));
 }
 
+// Rows of another list: one reset, however much they share with the ones
+// shown, so a view keeps no row of the list before.
+TEST(KeyedListModel, ResetRowsStartsOverInOneReset)
+{
+    KeyedListModel model({ QStringLiteral("title") });
+    model.setRows(rows(QStringLiteral("abc")));
+    Signals spies(model);
+    QSignalSpy counts(&model, &KeyedListModel::countChanged);
+    QSignalSpy sets(&model, &KeyedListModel::rowsSet);
+    auto list = rows(QStringLiteral("bcab"), 1);
+    model.resetRows(list);
+    EXPECT_EQ(spies.resets.count(), 1);
+    EXPECT_EQ(spies.removes.count() + spies.inserts.count() + spies.moves.count() + spies.changes.count(), 0);
+    EXPECT_EQ(keysOf(model), QStringLiteral("bca")) << "a repeated key keeps its first row";
+    EXPECT_EQ(counts.count(), 0);
+    EXPECT_EQ(sets.count(), 1);
+}
+
 namespace {
 
 QString keysOf(const KeyedRowsFilter& filter)

@@ -69,3 +69,25 @@ TEST(PopoverPlacement, NeitherSideFitsTakesTheRoomierOne)
     EXPECT_EQ(r.edge, Edge::Bottom);
     EXPECT_DOUBLE_EQ(r.position.y(), 32); // clamped: 600 - 8 - 560
 }
+
+// A hover tip of 100 × 24 in an 800 × 600 window: beside and below the
+// pointer, above it where the window's bottom leaves no room, and never
+// past the window's right edge.
+TEST(PopoverPlacement, AToolTipSitsBesideAndBelowThePointer)
+{
+    const QSizeF tip { 100, 24 };
+    const double dx = PopoverPlacement::toolTipOffsetX;
+    const double dy = PopoverPlacement::toolTipOffsetY;
+    struct Case {
+        const char* name;
+        QPointF pointer;
+        QPointF expected;
+    };
+    const Case cases[] = {
+        { "roomBelow", { 200, 100 }, { 200 + dx, 100 + dy } },
+        { "nearTheBottom", { 200, 590 }, { 200 + dx, 590 - dx - 24 } },
+        { "nearTheRightEdge", { 790, 100 }, { 700, 100 + dy } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PopoverPlacement::placeToolTip(c.pointer, tip, bounds), c.expected) << c.name;
+}

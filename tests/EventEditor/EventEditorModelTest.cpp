@@ -82,7 +82,8 @@ TEST(EventEditorModelTest, ANewDraftStartsNowAndLastsTheDefault)
         }
         f.harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(9, 7, 33), Qt::UTC));
         auto editor = f.open(SheetRequest::newEvent());
-        EXPECT_EQ(editor->start(), f.harness.clock->now()) << row.name; // not rounded
+        // On the minute the sheet opened in: its seconds would spill into the file.
+        EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 16), QTime(9, 7), Qt::UTC)) << row.name;
         EXPECT_EQ(editor->start().secsTo(editor->end()), row.seconds) << row.name;
         EXPECT_EQ(editor->saveTitle(), QStringLiteral("Create Event"));
         EXPECT_FALSE(editor->canSave()) << "a blank title";
@@ -513,7 +514,9 @@ TEST(EventEditorModelTest, TheTimeZonePopoverListsLocalTimeFirstAndFilters)
     EXPECT_FALSE(editor->showTimeZonePopover());
     EXPECT_EQ(editor->draft().timeZoneIdentifier, QStringLiteral("Asia/Tokyo"));
     EXPECT_EQ(editor->timeZoneTitle(), "Asia/Tokyo (GMT+9)");
-    EXPECT_EQ(editor->start(), start) << "the instants stay";
+    // The times read the same on the new clock: 8 hours earlier in Tokyo's.
+    EXPECT_EQ(editor->start(), start.addSecs(-8 * 3600));
+    EXPECT_EQ(editor->shownTimeZone(), QStringLiteral("Asia/Tokyo"));
     EXPECT_TRUE(options->rows().at(1).values.value("selected").toBool());
     EXPECT_FALSE(options->rows().first().values.value("selected").toBool());
 
@@ -525,6 +528,50 @@ TEST(EventEditorModelTest, TheTimeZonePopoverListsLocalTimeFirstAndFilters)
     editor->openTimeZonePopover();
     editor->chooseTimeZone(QString());
     EXPECT_FALSE(editor->draft().timeZoneIdentifier);
+    EXPECT_EQ(editor->start(), start);
+    EXPECT_EQ(editor->shownTimeZone(), QString());
+}
+
+TEST(EventEditorModelTest, AChosenZoneShowsAndTakesTheTimes)
+{
+    // The user in Berlin picks New York and types 9:00: the event is 9:00
+    // New York (15:00 in Berlin), the date column and the pickers read New
+    // York's clock, and every creation path stays on the whole minute.
+    EditorFixture f;
+    f.harness.clock->set(QDateTime(QDate(2026, 12, 16), QTime(23, 30, 32), Qt::UTC)); // 00:30:32 on the 17th in Berlin
+    auto editor = f.open(SheetRequest::newEvent());
+    editor->setTitle(QStringLiteral("Standup"));
+    editor->chooseTimeZone(QStringLiteral("America/New_York"));
+    EXPECT_EQ(editor->shownCalendar().timeZone(), QTimeZone("America/New_York"));
+    // 00:30 on the 17th stays 00:30 on the 17th, now in New York.
+    const QTimeZone newYork("America/New_York");
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 17), QTime(0, 30), newYork));
+    EXPECT_EQ(editor->dateText(editor->start(), QStringLiteral("EEE")), QStringLiteral("Thu"));
+    editor->setStartTime(QDateTime(QDate(2026, 12, 17), QTime(9, 0, 41), newYork));
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 17), QTime(9, 0), newYork));
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 17), QTime(15, 0), QTimeZone("Europe/Berlin")));
+    // The day steps and the date pick keep 9:00 on New York's clock.
+    editor->shiftEvent(1);
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 18), QTime(9, 0), newYork));
+    editor->setStartDate(QDateTime(QDate(2026, 12, 21), QTime(0, 0), newYork));
+    EXPECT_EQ(editor->start(), QDateTime(QDate(2026, 12, 21), QTime(9, 0), newYork));
+    editor->setEndTime(QDateTime(QDate(2026, 12, 21), QTime(10, 15, 59), newYork));
+    EXPECT_EQ(editor->end(), QDateTime(QDate(2026, 12, 21), QTime(10, 15), newYork));
+
+    QCoro::waitFor(editor->save());
+    const QList<CalendarEvent> saved
+        = QCoro::waitFor(f.harness.calendar->events(f.harness.clock->now(), f.harness.clock->now().addDays(30), std::nullopt));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().timeZoneIdentifier, QStringLiteral("America/New_York"));
+    EXPECT_EQ(saved.first().start, QDateTime(QDate(2026, 12, 21), QTime(9, 0), newYork));
+    EXPECT_EQ(saved.first().start.time().second(), 0);
+
+    // Quick add from the title counts "in 2 hours" from now, to the minute.
+    auto quick = f.open(SheetRequest::newEvent());
+    quick->setTitle(QStringLiteral("Call in 2 hours"));
+    quick->applyQuickAdd();
+    EXPECT_EQ(quick->start(), QDateTime(QDate(2026, 12, 17), QTime(1, 30), Qt::UTC));
+    EXPECT_EQ(quick->start().secsTo(quick->end()) % 60, 0);
 }
 
 TEST(EventEditorModelTest, TheAdvancedRepeatSectionWritesTheRule)

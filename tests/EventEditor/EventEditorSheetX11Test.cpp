@@ -19,7 +19,9 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimeZone>
 
 // The strip's tests beside this file import the other modules' plugins.
 Q_IMPORT_QML_PLUGIN(Vantle_ServicesPlugin)
@@ -287,4 +289,85 @@ TEST_F(EventEditorSheetX11, EscapeInTheZoneSearchClosesOnlyThePopover)
     ASSERT_TRUE(click(button));
     ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); }));
     EXPECT_EQ(editor->property("timeZoneQuery").toString(), QString());
+}
+
+TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
+{
+    // Local time here is UTC; the event is pinned to New York and 9:00 AM
+    // is typed: the file says 09:00 New York, and the event reopens at 9:00 AM.
+    clock->set(QDateTime(QDate(2026, 12, 16), QTime(14, 0, 27), Qt::UTC));
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::newEvent()));
+    ASSERT_TRUE(type("Standup"));
+    editor->setProperty("showsMoreOptions", true);
+    QQuickItem* zoneButton = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (zoneButton = named("timeZoneButton")) != nullptr && zoneButton->isVisible(); }));
+    spinFor(300);
+    ASSERT_TRUE(click(zoneButton));
+    ASSERT_TRUE(spinUntil([&] { return named("timeZoneSearch") && named("timeZoneSearch")->hasActiveFocus(); }));
+    // The search finds what the list shows.
+    ASSERT_TRUE(type("New York"));
+    QQuickItem* option = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (option = named("timeZoneOption_America/New_York")) != nullptr && option->isVisible(); }));
+    spinFor(200);
+    ASSERT_TRUE(click(option));
+    ASSERT_TRUE(spinUntil([&] { return editor->property("shownTimeZone").toString() == QLatin1String("America/New_York"); }));
+    EXPECT_EQ(editor->property("timeZoneTitle").toString(), QStringLiteral("America/New York (GMT-5)"));
+
+    // A click on the block opens its times (again, should the first land while the sheet still settles).
+    QQuickItem* hour = nullptr;
+    const auto openTimes = [&] {
+        return spinUntil(
+            [&] {
+                if ((hour = named("Hour")) != nullptr && hour->isVisible())
+                    return true;
+                click(named("timelineBlock"));
+                return false;
+            },
+            10000);
+    };
+    ASSERT_TRUE(openTimes());
+    spinFor(200);
+    ASSERT_TRUE(click(hour));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(type("9"));
+    ASSERT_TRUE(key("Return"));
+    if (QQuickItem* am = named("amSegment"); am && am->isVisible()) {
+        ASSERT_TRUE(click(am));
+    }
+    const QTimeZone newYork("America/New_York");
+    EXPECT_TRUE(spinUntil([&] { return editor->property("start").toDateTime() == QDateTime(QDate(2026, 12, 16), QTime(9, 0), newYork); }))
+        << editor->property("start").toDateTime().toTimeZone(newYork).toString(Qt::ISODate).toStdString();
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(click(named("titleInput")));
+    ASSERT_TRUE(key("ctrl+Return"));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("SUMMARY:Standup")); }, 10000)) << folderText().toStdString();
+    const QString file = folderText();
+    EXPECT_TRUE(file.contains(QStringLiteral("TZID=America/New_York:20261216T090000"))) << file.toStdString();
+    // No time of the event carries stray seconds (the zone's own history may).
+    const QString event = file.mid(file.indexOf(QStringLiteral("BEGIN:VEVENT")));
+    const QRegularExpression seconds(QStringLiteral("^(DTSTART|DTEND)[^\\n]*T\\d{4}(?!00)\\d{2}"), QRegularExpression::MultilineOption);
+    EXPECT_TRUE(event.contains(QStringLiteral("DTSTART"))) << file.toStdString();
+    EXPECT_FALSE(seconds.match(event).hasMatch()) << event.toStdString();
+    ASSERT_TRUE(spinUntil([&] { return !navigation->sheet(); }, 5000));
+
+    // Reopened, the editor shows 9:00 AM on New York's clock.
+    const QList<CalendarEvent> week = storedWeek();
+    ASSERT_EQ(week.size(), 1);
+    root.reset();
+    engine.reset();
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::editEvent(week.first().id)));
+    ASSERT_TRUE(spinUntil([&] { return editor->property("hasOriginalEvent").toBool(); }));
+    EXPECT_EQ(editor->property("shownTimeZone").toString(), QStringLiteral("America/New_York"));
+    // The block reads 9:00 AM, and so does its times popover.
+    EXPECT_TRUE(spinUntil([&] {
+        QQuickItem* time = named("blockTime");
+        return time && time->property("text").toString().startsWith(QStringLiteral("9:00"));
+    }));
+    spinFor(300);
+    ASSERT_TRUE(openTimes());
+    EXPECT_EQ(hour->property("text").toString(), QStringLiteral("9"));
+    EXPECT_EQ(named("Minute")->property("text").toString(), QStringLiteral("00"));
+    if (QQuickItem* am = named("amSegment")) {
+        EXPECT_TRUE(am->property("isSelected").toBool());
+    }
 }

@@ -54,15 +54,22 @@ TEST(TimeZoneCatalogTest, TheListHoldsTheKnownZonesAndFilters)
     EXPECT_TRUE(system.filtered(QStringLiteral("utc")).contains(QStringLiteral("UTC")));
     EXPECT_EQ(TimeZoneCatalog::title(QStringLiteral("UTC"), kWinter, QStringLiteral("Europe/Berlin")), QStringLiteral("UTC (GMT+0)"));
 
-    const TimeZoneCatalog few({ QStringLiteral("Asia/Tokyo"), QStringLiteral("America/Los_Angeles"), QStringLiteral("Europe/Berlin") },
+    const TimeZoneCatalog few({ QStringLiteral("Asia/Tokyo"), QStringLiteral("America/Los_Angeles"), QStringLiteral("Europe/Berlin"),
+                                  QStringLiteral("America/New_York") },
         QLocale(QStringLiteral("en_US")));
     const struct {
         const char* query;
         QStringList expected;
     } rows[] = {
         { "angeles", { QStringLiteral("America/Los_Angeles") } },
-        { "los angeles", {} }, // the system form joins words with "_"
-        { " tokyo", {} }, // untrimmed: no identifier holds the space
+        // What the list shows matches, and so does the identifier.
+        { "los angeles", { QStringLiteral("America/Los_Angeles") } },
+        { "New York", { QStringLiteral("America/New_York") } },
+        { "new_york", { QStringLiteral("America/New_York") } },
+        { "york", { QStringLiteral("America/New_York") } },
+        { "america/new y", { QStringLiteral("America/New_York") } },
+        { " tokyo", {} }, // untrimmed: no name holds a space before it
+        { " york", { QStringLiteral("America/New_York") } },
         { "TOKYO", { QStringLiteral("Asia/Tokyo") } },
         { " \t ", few.identifiers() },
         { "", few.identifiers() },

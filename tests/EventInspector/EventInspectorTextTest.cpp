@@ -136,6 +136,24 @@ TEST(EventInspectorText, DateShowsTheStartDayOnly)
     EXPECT_EQ(Text::dateText(timed(at(16, 9, 0), at(18, 9, 0)), kCalendar), QStringLiteral("Wednesday, Dec 16, 2026"));
 }
 
+TEST(EventInspectorText, APinnedZoneNamesItselfAndItsClock)
+{
+    // 01:30 UTC on the 17th is 20:30 on the 16th in New York: the rows read
+    // New York's clock and say so; a local or unknown zone says nothing.
+    CalendarEvent event = timed(at(17, 1, 30), at(17, 2, 30));
+    event.timeZoneIdentifier = QStringLiteral("America/New_York");
+    EXPECT_EQ(Text::zoneText(event, kNow, kCalendar), QStringLiteral("America/New York (GMT-5)"));
+    EXPECT_EQ(Text::dateText(event, Text::eventCalendar(event, kCalendar)), QStringLiteral("Wednesday, Dec 16, 2026"));
+    for (const char* zone : { "UTC", "Nowhere/Town" }) {
+        event.timeZoneIdentifier = QString::fromLatin1(zone);
+        EXPECT_EQ(Text::zoneText(event, kNow, kCalendar), QString()) << zone;
+        EXPECT_EQ(Text::dateText(event, Text::eventCalendar(event, kCalendar)), QStringLiteral("Thursday, Dec 17, 2026")) << zone;
+    }
+    CalendarEvent day = allDay(16);
+    day.timeZoneIdentifier = QStringLiteral("Asia/Tokyo");
+    EXPECT_EQ(Text::zoneText(day, kNow, kCalendar), QString()) << "all-day events have no zone";
+}
+
 TEST(EventInspectorText, AttendeeNamesKeepEmptyNamesSkipNeitherAndLeaveOutTheOrganizer)
 {
     CalendarEvent event = timed(kNow, kNow.addSecs(3600));

@@ -353,7 +353,8 @@ TEST(FocusMusicControllerReads, OwnPlayerStatuses)
     };
     const MprisPlayer spotify = musicPlayer(QStringLiteral("spotify"), MprisPlayback::Paused, "T", "A");
     const std::vector<Row> rows {
-        { "not installed", {}, { spotify }, std::nullopt, FocusMusicStatus::of(Kind::NotInstalled) },
+        { "not installed", {}, {}, std::nullopt, FocusMusicStatus::of(Kind::NotInstalled) },
+        { "on the bus without a desktop entry", {}, { spotify }, std::nullopt, FocusMusicStatus::track("T", "A", false) },
         { "not running", { "spotify" }, {}, std::nullopt, FocusMusicStatus::of(Kind::NotRunning) },
         { "paused", { "spotify" }, { spotify }, std::nullopt, FocusMusicStatus::track("T", "A", false) },
         { "stopped", { "com.spotify.Client" }, { musicPlayer(QStringLiteral("spotify"), MprisPlayback::Stopped, "T") }, std::nullopt,
@@ -381,6 +382,14 @@ TEST(FocusMusicControllerReads, OwnPlayerStatuses)
     apple.controller->setSource(FocusMusicSource::AppleMusic);
     await(apple.controller->refresh());
     EXPECT_EQ(apple.controller->status().kind, Kind::NotInstalled);
+    // Before the players were listed the card claims nothing.
+    for (const QStringList& installed : { QStringList {}, QStringList { "spotify" } }) {
+        MusicRig unlisted(installed);
+        unlisted.players().state = MprisPlayers::Availability::Starting;
+        unlisted.controller->setSource(FocusMusicSource::Spotify);
+        await(unlisted.controller->refresh());
+        EXPECT_EQ(unlisted.controller->status().kind, Kind::Unknown) << installed.join(u',').toStdString();
+    }
 }
 
 TEST(FocusMusicControllerReads, ReaderBackedFallbacks)
@@ -405,6 +414,8 @@ TEST(FocusMusicControllerReads, ReaderBackedFallbacks)
         { "app missing", FocusMusicSource::YouTubeMusicApp, {}, {}, MprisPlayers::Availability::Ready, Kind::NotInstalled },
         { "app closed", FocusMusicSource::YouTubeMusicApp, { "youtube-music" }, {}, MprisPlayers::Availability::Ready, Kind::NotRunning },
         { "app idle", FocusMusicSource::YouTubeMusicApp, { "youtube-music" }, { ytmStopped }, MprisPlayers::Availability::Ready,
+            Kind::Idle },
+        { "app open without a desktop entry", FocusMusicSource::YouTubeMusicApp, {}, { ytmStopped }, MprisPlayers::Availability::Ready,
             Kind::Idle },
     };
     for (const Row& row : rows) {

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickImageProvider>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -33,6 +34,24 @@ Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
 namespace {
 
 using namespace vantle;
+
+// The installed applications' icons, as the app's engine serves them: blank
+// here, where no application is installed.
+class BlankAppIcons final : public QQuickImageProvider
+{
+public:
+    BlankAppIcons()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    { }
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
 
 class QuietWakes final : public WakeScheduler
 {
@@ -165,6 +184,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(*engine);
+        engine->addImageProvider(QStringLiteral("appicon"), new BlankAppIcons);
         static_cast<void>(Theme::instance());
         static FocusTest* helper = new FocusTest;
         qmlRegisterSingletonInstance("Vantle.FocusTest", 1, 0, "FocusTest", helper);

@@ -16,6 +16,7 @@ public:
     bool alive = true;
     QRect current { 100, 100, 1200, 800 };
     bool fullScreen = false;
+    bool maximized = false;
     QList<QRect> screens { QRect(0, 0, 1920, 1050) };
     PinStates states;
     std::vector<QRect> moves;
@@ -28,6 +29,7 @@ public:
         moves.push_back(frame);
     }
     [[nodiscard]] bool isFullScreen() const override { return fullScreen; }
+    [[nodiscard]] bool isMaximized() const override { return maximized; }
     [[nodiscard]] QList<QRect> availableGeometries() const override { return screens; }
     [[nodiscard]] PinStates pinStates() const override { return states; }
     void setPinStates(PinStates value) override { states = value; }
@@ -80,8 +82,10 @@ TEST(FocusWindowFramesFit, SavedFramesTooSmallOrOffScreen)
     for (const Case& c : std::vector<Case> {
              { "{{10, 10}, {150, 400}}", start },
              { "{{10, 10}, {300, 259}}", start },
-             // The title strip overlaps the screen: used unchanged although mostly off screen.
-             { "{{1800, 1020}, {900, 700}}", QRect(1800, 1020, 900, 700) },
+             // The title strip overlaps the screen: kept on it, whole.
+             { "{{1800, 1020}, {900, 700}}", QRect(1020, 350, 900, 700) },
+             { "{{-300, -20}, {2500, 700}}", QRect(0, 0, 1920, 700) },
+             { "{{300, 200}, {700, 600}}", QRect(300, 200, 700, 600) },
              // A screen that is gone: the saved size at the current frame's top left, inside the screen.
              { "{{4000, 100}, {900, 700}}", QRect(100, 100, 900, 700) },
              { "{{4000, 100}, {2500, 1400}}", QRect(0, 0, 1920, 1050) },
@@ -106,6 +110,16 @@ TEST(FocusWindowFramesFit, FullScreenForgetsAndRequestsRunInOrder)
     EXPECT_FALSE(rig.frames.isFocusFramed());
     EXPECT_FALSE(rig.frames.appFrame());
     EXPECT_EQ(rig.window->current, QRect(300, 200, 700, 600));
+
+    // A maximized window is neither moved in nor out, and leaves no frame.
+    FramesRig maximized;
+    maximized.defaults.setString(FocusWindowFrames::frameKey(), QStringLiteral("{{300, 200}, {700, 600}}"));
+    maximized.window->maximized = true;
+    maximized.window->current = QRect(0, 0, 1920, 1050);
+    maximized.fitNow(true);
+    maximized.fitNow(false);
+    EXPECT_TRUE(maximized.window->moves.empty());
+    EXPECT_EQ(maximized.defaults.stringValue(FocusWindowFrames::frameKey()).valueOr(QString()), "{{300, 200}, {700, 600}}");
 
     // Animated: the second request waits for the first one's animation.
     FramesRig animated;

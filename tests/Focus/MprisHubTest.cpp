@@ -202,6 +202,32 @@ TEST(MprisHubOnBus, AChangeReachesTheCard)
     music.stopPolling();
 }
 
+// The player runs from a folder of its own: no desktop file names it. From
+// the card's first line on, it is open and never said to be missing.
+TEST(MprisHubOnBus, APlayerOnTheBusIsOpenWithoutItsDesktopEntry)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.ok());
+    FakeMprisPlayer fake(bus.address(), QStringLiteral("spotify"));
+    fake.root.insert(QStringLiteral("DesktopEntry"), QStringLiteral("spotify"));
+    ASSERT_TRUE(fake.appear());
+    FakeApplications applications;
+    FocusMusicController music(std::make_unique<HubBackend>(bus.client(), applications));
+    FocusMusicCardModel card;
+    card.setController(&music);
+    QStringList lines;
+    QObject::connect(&music, &FocusMusicController::statusChanged, &music, [&] { lines << card.secondaryLine(); });
+    music.setSource(FocusMusicSource::Spotify);
+    music.startPolling();
+    ASSERT_TRUE(spinUntil([&] { return card.primaryLine() == QLatin1String("One"); })) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(card.secondaryLine(), QStringLiteral("A, B"));
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1String("isn't installed"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("isn't open"))) << line.toStdString();
+    }
+    music.stopPolling();
+}
+
 TEST(MprisHubOnBus, NoBusIsUnavailable)
 {
     MprisHub hub(QDBusConnection(QStringLiteral("not-connected")));

@@ -14,6 +14,7 @@
 #include "FeatureUI/Services/SidebarSection.h"
 #include "NotchTimerFakes.h"
 #include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "support/ServicesHarness.h"
@@ -270,6 +271,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         SymbolImageProvider::install(*engine);
+        engine->addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         if (qEnvironmentVariableIsSet("SHELL_DBG"))
             return;
         static ShellTest* helper = new ShellTest;

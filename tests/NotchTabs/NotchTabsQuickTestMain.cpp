@@ -1,6 +1,7 @@
 // The Qt Quick Test runner of the notch controls and tabs: the theme, the
 // symbol provider and the module imports before a test file loads.
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 
 #include <QLocale>
@@ -25,6 +26,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         vantle::SymbolImageProvider::install(*engine);
+        engine->addImageProvider(QStringLiteral("artwork"), new vantle::ArtworkImageProvider);
         static_cast<void>(vantle::Theme::instance());
     }
 };

@@ -322,12 +322,20 @@ TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
     EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
     ASSERT_TRUE(typesInto(editor, QStringLiteral(" q1"), "Block Quote"));
 
-    // The bell's prompt opens with the caret in its title; an empty title
-    // cannot be created, and says why.
+    // The bell's prompt opens with the caret in its title, the paragraph's
+    // text selected so typing replaces it; an empty title cannot be
+    // created, and says why.
     ASSERT_TRUE(click(named(QStringLiteral("reminderButton"))));
     QQuickItem* title = waitFor(QStringLiteral("reminderTitleField"));
     ASSERT_TRUE(title);
     ASSERT_TRUE(spinUntil([&] { return title->hasActiveFocus(); })) << "the prompt opens with the focus in its title";
+    const QString prefill = title->property("text").toString();
+    ASSERT_FALSE(prefill.isEmpty()) << "the prompt takes the paragraph's text";
+    EXPECT_TRUE(spinUntil([&] { return title->property("selectedText").toString() == prefill; }))
+        << "the pre-fill is not selected: " << qPrintable(title->property("selectedText").toString());
+    ASSERT_TRUE(typeText(QStringLiteral("Call")));
+    EXPECT_TRUE(spinUntil([&] { return title->property("text").toString() == QLatin1String("Call"); }))
+        << "typing went after the pre-fill: " << qPrintable(title->property("text").toString());
     ASSERT_TRUE(keys(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(keys(QStringLiteral("BackSpace")));
     QQuickItem* create = waitFor(QStringLiteral("reminderCreateButton"));

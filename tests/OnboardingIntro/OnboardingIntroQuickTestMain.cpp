@@ -7,6 +7,7 @@
 #include "FeatureUI/Onboarding/OnboardingActions.h"
 #include "Onboarding/OnboardingFakes.h"
 #include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
@@ -115,6 +116,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         vantle::SymbolImageProvider::install(*engine);
+        engine->addImageProvider(QStringLiteral("artwork"), new vantle::ArtworkImageProvider);
         if (!m_theme) {
             m_defaults = std::make_unique<vantle::UserDefaults>(m_folder.filePath(QStringLiteral("theme.json")));
             m_theme = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *m_defaults, nullptr);

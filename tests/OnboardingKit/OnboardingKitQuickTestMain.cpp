@@ -4,6 +4,7 @@
 #include "FeatureUI/Design/AmbientMotion.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "Platform/UserDefaults.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeLoader.h"
@@ -65,6 +66,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         vantle::SymbolImageProvider::install(*engine);
+        engine->addImageProvider(QStringLiteral("artwork"), new vantle::ArtworkImageProvider);
         if (!m_theme) {
             m_defaults = std::make_unique<vantle::UserDefaults>(m_folder.filePath(QStringLiteral("preferences.json")));
             m_theme = std::make_unique<vantle::ThemeEngine>(vantle::ThemeLoader(vantle::ThemeResources::folder()), *m_defaults, nullptr);

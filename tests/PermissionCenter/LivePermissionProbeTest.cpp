@@ -36,7 +36,7 @@ struct Facts {
         env.accessRevoked = [this](ConsentEntity entity) { revokedNotices.append(entity); };
         env.notesBackendRegistered = [this] { return notesBackend; };
         env.notesLibraryFile = [this] { return notesFile; };
-        env.openReadOnly = [this](const QString&) {
+        env.readable = [this](const QString&) {
             ++opens;
             return openResult;
         };
@@ -100,7 +100,7 @@ TEST_F(LivePermissionProbeTest, OnlyConsentBackedPermissionsCanBeRevoked)
     EXPECT_TRUE(facts.revokedNotices.isEmpty());
 }
 
-TEST_F(LivePermissionProbeTest, FullDiskAccessIsWhetherTheNotesLibraryOpens)
+TEST_F(LivePermissionProbeTest, FullDiskAccessIsWhetherTheNotesLibraryMayBeRead)
 {
     facts.notesFile = xdg.path(QStringLiteral("NoteStore.sqlite"));
     EXPECT_EQ(probe.fullDiskAccessStatus(), S::unknown); // no library at all
@@ -120,7 +120,7 @@ TEST_F(LivePermissionProbeTest, FullDiskAccessIsWhetherTheNotesLibraryOpens)
     }
 }
 
-TEST_F(LivePermissionProbeTest, TheSystemCheckOpensTheLibraryAndClosesItAgain)
+TEST_F(LivePermissionProbeTest, TheSystemCheckLeavesNoDescriptorOfTheLibrary)
 {
     ASSERT_TRUE(Paths::ensureDirectory(Paths::notesLibraryDir(), 0700));
     QFile file(Paths::notesLibraryFile());

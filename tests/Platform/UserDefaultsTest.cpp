@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace vantle;
@@ -125,6 +126,42 @@ TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten)
     EXPECT_TRUE(defaults.lastError().contains(QStringLiteral("not saved"))) << defaults.lastError().toStdString();
     EXPECT_TRUE(UserDefaults(file).stringValue("huge").absent());
     EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
+}
+
+// What a dotfile manager or a sync tool can leave where the file belongs:
+// none is read (a pipe would block, a device never ends), each is moved
+// aside whole, and the store starts on its defaults and writes a new file.
+TEST(UserDefaults, AnythingButARegularFileIsKeptAsideUnread)
+{
+    test::TemporaryXdg xdg;
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        { "pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+            "is a named pipe, not a file" },
+        { "device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }, "is a device, not a file" },
+        { "folder", [](const QString& path) { return QDir().mkpath(path + QStringLiteral("/inner")); }, "is a folder, not a file" },
+        { "dangling link", [](const QString& path) { return QFile::link(QStringLiteral("/nonexistent/prefs.json"), path); },
+            "is a link to something that does not exist" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = xdg.path(QString::fromLatin1(c.name));
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/prefs.json");
+        ASSERT_TRUE(c.make(file));
+        UserDefaults defaults(file);
+        defaults.registerDefaults({ { "k", 1 } });
+        EXPECT_EQ(defaults.integerValue("k").value, 1);
+        EXPECT_TRUE(defaults.lastError().contains(QString::fromLatin1(c.reason))) << defaults.lastError().toStdString();
+        const QStringList aside = QDir(folder).entryList({ QStringLiteral("prefs.json.corrupt-*") }, QDir::AllEntries | QDir::System);
+        EXPECT_EQ(aside.size(), 1);
+        defaults.setBool("fresh", true);
+        EXPECT_TRUE(QFileInfo(file).isFile() && !QFileInfo(file).isSymLink());
+        EXPECT_EQ(UserDefaults(file).boolValue("fresh").value, true);
+    }
 }
 
 namespace {

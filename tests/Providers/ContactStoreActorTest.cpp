@@ -51,6 +51,13 @@ TEST(ContactMapping, DisplayNameAndSortKeyFallbacks)
     orgOnly.organizationName = QStringLiteral(" Acme ");
     ContactCard formatted = person(QStringLiteral("John"), QStringLiteral("Doe"));
     formatted.formattedName = QStringLiteral(" Johnny D. ");
+    // vCard 4.0 makes N optional: a card may hold FN alone.
+    ContactCard formattedOnly;
+    formattedOnly.formattedName = QStringLiteral("Two One");
+    formattedOnly.organizationName = QStringLiteral("Acme");
+    ContactCard companyFormattedOnly = formattedOnly;
+    companyFormattedOnly.isOrganization = true;
+    companyFormattedOnly.organizationName.clear();
 
     const QList<Case> cases {
         { "nothing at all", empty, false, "No Name", "" },
@@ -63,6 +70,8 @@ TEST(ContactMapping, DisplayNameAndSortKeyFallbacks)
         { "a name of spaces survives the emptiness test", person(QStringLiteral("   "), QStringLiteral("Doe")), false, "Doe", "Doe" },
         { "a person with only an organisation", orgOnly, false, "Acme", "Acme" },
         { "the formatted name shows, the parts sort", formatted, false, "Johnny D.", "John Doe" },
+        { "the formatted name sorts when there are no parts", formattedOnly, true, "Two One", "Two One" },
+        { "a company without a name sorts by its formatted name", companyFormattedOnly, false, "Two One", "Two One" },
     };
     for (const Case& c : cases) {
         const Contact contact = ContactStoreActor::map(c.card, c.byFamilyName);
@@ -218,6 +227,7 @@ TEST_F(ContactStoreActorTest, TheProviderPassesEverythingThrough)
         card("UID:1\r\nN:Zimmer;Anna;;;\r\nTEL;TYPE=CELL:+1 555 0100\r\nPHOTO;ENCODING=b:" + pngBytes(300, 300).toBase64() + "\r\n"));
     writeFile("b", "2.vcf", card("UID:2\r\nN:Adams;Zoe;;;\r\nPHOTO;VALUE=uri:https://example.com/zoe.jpg\r\n"));
     writeFile("b", "3.vcf", card("UID:3\r\nKIND:org\r\nORG:Bakery\r\n"));
+    writeFile("b", "4.vcf", QByteArray("\x01\x02 not a card", 14));
 
     try {
         (void)await(provider.contacts());
@@ -239,6 +249,10 @@ TEST_F(ContactStoreActorTest, TheProviderPassesEverythingThrough)
     EXPECT_TRUE(contacts.at(1).isCompany);
     EXPECT_EQ(contacts.at(2).displayName, QStringLiteral("Zoe Adams"));
     EXPECT_FALSE(contacts.at(2).hasImage);
+
+    const ContactsRead read = await(provider.readContacts());
+    EXPECT_EQ(read.contacts, contacts);
+    EXPECT_EQ(read.issues, (QList<ContactsFileIssue> { { QStringLiteral("b/4.vcf"), ContactsFileIssue::Kind::unreadable, 0, 0 } }));
 
     defaults->setString(QStringLiteral("contacts.sortOrder"), QStringLiteral("familyName"));
     const QList<Contact> byFamily = await(provider.contacts());

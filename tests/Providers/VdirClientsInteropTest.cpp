@@ -3,6 +3,7 @@
 // so the user's own are never read or touched; without the tools the tests skip.
 
 #include "EventStoreFixture.h"
+#include "ProducerEdits.h"
 
 #include "CoreModels/CalendarEntity.h"
 #include "CoreModels/EventDraft.h"
@@ -116,11 +117,10 @@ protected:
     }
 
     // khal's agenda for June and early July 2024, one "title|start|end|…" line per occurrence.
-    std::string khalAgenda()
+    std::string khalAgenda(const QString& format = QStringLiteral("{title}|{start}|{end}|{location}|{description}|{alarm-symbol}"))
     {
         const QString output = home.run(QStringLiteral("khal"),
-            { QStringLiteral("list"), QStringLiteral("--format"),
-                QStringLiteral("{title}|{start}|{end}|{location}|{description}|{alarm-symbol}"), QStringLiteral("--day-format"), QString(),
+            { QStringLiteral("list"), QStringLiteral("--format"), format, QStringLiteral("--day-format"), QString(),
                 QStringLiteral("2024-06-01"), QStringLiteral("2024-07-08") });
         QStringList result;
         for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -325,6 +325,22 @@ TEST_F(VdirClientsInterop, KhalListsEventsMadeInVantle)
             QStringLiteral("Standup|2024-06-11 09:00|2024-06-11 09:30|||"), QStringLiteral("Holiday|2024-06-12|2024-06-12|||"),
             QStringLiteral("Standup|2024-06-25 11:00|2024-06-25 11:30|||"),
             QStringLiteral("Standup|2024-07-02 09:00|2024-07-02 09:30|||") }));
+}
+
+// Files other programs wrote read in khal after a title edit in Vantle as
+// they did before it, every other field the same.
+TEST_F(VdirClientsInterop, KhalReadsProducerFilesAsBeforeAfterATitleEdit)
+{
+    if (!useKhal())
+        GTEST_SKIP() << "khal is not installed";
+    const QString format = QStringLiteral("{title}|{start}|{end}|{location}|{description}|{categories}|{url}|{organizer}|{status}|"
+                                          "{repeat-symbol}|{alarm-symbol}");
+    writeProducerFiles(calendarFolder, remindersFolder);
+    const std::string before = khalAgenda(format);
+    editProducerTitles(events, reminders, calendarFolder, remindersFolder);
+    const std::string after = khalAgenda(format);
+    EXPECT_NE(after.find(" (edited)|"), std::string::npos) << after;
+    EXPECT_EQ(QString::fromStdString(after).remove(QStringLiteral(" (edited)")).toStdString(), before);
 }
 
 // A repeating task ticked in Vantle reads in todoman as one open task due at

@@ -32,22 +32,53 @@ const QDate kDay(2026, 3, 10);
 
 } // namespace
 
-TEST(ReminderGrid, PositionsCountTheTimeSinceTheDayStarted)
+TEST(ReminderGrid, PositionsFollowTheWallClock)
 {
     const auto calendar = calendarIn("Europe/Berlin");
     const double hour = ReminderGrid::hourHeight(32);
     EXPECT_DOUBLE_EQ(hour, 54.4);
     EXPECT_DOUBLE_EQ(ReminderGrid::minBlockHeight(hour), 27.2);
     const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
-    EXPECT_NEAR(ReminderGrid::y(at(calendar, kDay, QTime(14, 0)), dayStart, hour), 761.6, 1e-9);
-    EXPECT_NEAR(ReminderGrid::y(dayStart.addSecs(-1800), dayStart, hour), -27.2, 1e-9); // not clamped
-    EXPECT_EQ(ReminderGrid::time(761.6, dayStart, hour), at(calendar, kDay, QTime(14, 0)));
-    EXPECT_EQ(ReminderGrid::time(10, dayStart, 0), dayStart);
+    EXPECT_NEAR(ReminderGrid::y(at(calendar, kDay, QTime(14, 0)), dayStart, hour, calendar), 761.6, 1e-9);
+    EXPECT_NEAR(ReminderGrid::y(dayStart.addSecs(-1800), dayStart, hour, calendar), -27.2, 1e-9); // not clamped
+    EXPECT_EQ(ReminderGrid::time(761.6, dayStart, hour, calendar), at(calendar, kDay, QTime(14, 0)));
+    EXPECT_EQ(ReminderGrid::time(10, dayStart, 0, calendar), dayStart);
 
-    // The spring-forward day: 04:00 stands three hours down.
-    const QDateTime shortDay = at(calendar, QDate(2026, 3, 29), QTime(0, 0));
-    EXPECT_NEAR(ReminderGrid::y(at(calendar, QDate(2026, 3, 29), QTime(4, 0)), shortDay, hour), 3 * hour, 1e-9);
-    EXPECT_EQ(ReminderGrid::lastMinute(shortDay, calendar), at(calendar, QDate(2026, 3, 29), QTime(23, 59)));
+    // On both change days of each zone a time stands at its label, a block
+    // spans its labels and a double-click at a label starts there.
+    const struct {
+        const char* zone;
+        QDate day;
+    } days[] = {
+        { "Europe/Berlin", QDate(2027, 3, 28) },
+        { "Europe/Berlin", QDate(2027, 10, 31) },
+        { "Europe/Berlin", QDate(2027, 6, 16) },
+        { "America/New_York", QDate(2027, 3, 14) },
+        { "America/New_York", QDate(2027, 11, 7) },
+        { "America/New_York", QDate(2027, 6, 16) },
+    };
+    for (const auto& row : days) {
+        const auto zoned = calendarIn(row.zone);
+        const QDateTime start = *zoned.startOfDay(row.day);
+        const QDateTime end = *zoned.addingDays(1, start);
+        const auto wall = [&](int h, int m) { return *zoned.settingTime(start, h, m, 0); };
+        for (const QTime time : { QTime(0, 30), QTime(1, 59), QTime(3, 0), QTime(11, 0), QTime(23, 30) }) {
+            const double label = (time.hour() + time.minute() / 60.0) * hour;
+            EXPECT_NEAR(ReminderGrid::y(wall(time.hour(), time.minute()), start, hour, zoned), label, 1e-9)
+                << row.zone << row.day.toString().toStdString();
+            EXPECT_EQ(ReminderGrid::time(label, start, hour, zoned), wall(time.hour(), time.minute()))
+                << row.zone << row.day.toString().toStdString();
+        }
+        // "11:00–11:30" fills the 11 AM row; one ending at 06:00 ends at the 6 AM line.
+        const ReminderGrid::BlockFrame block = ReminderGrid::blockFrame({ wall(11, 0), wall(11, 30) }, start, end, hour, 200, {}, 4, zoned);
+        EXPECT_NEAR(block.y, 11 * hour, 1e-9) << row.day.toString().toStdString();
+        const ReminderGrid::BlockFrame overnight
+            = ReminderGrid::blockFrame({ wall(0, 0).addSecs(-3600), wall(6, 0) }, start, end, hour, 200, {}, 4, zoned);
+        EXPECT_NEAR(overnight.y + overnight.height, 6 * hour, 1e-9) << row.day.toString().toStdString();
+        EXPECT_EQ(ReminderGrid::doubleClickSlot(15 * hour, start, hour, zoned).start, wall(15, 0)) << row.day.toString().toStdString();
+    }
+    EXPECT_EQ(
+        ReminderGrid::lastMinute(at(calendar, QDate(2026, 3, 29), QTime(0, 0)), calendar), at(calendar, QDate(2026, 3, 29), QTime(23, 59)));
 }
 
 TEST(ReminderGrid, SlotsStayOnTheirDayAndLastAQuarterHour)
@@ -80,7 +111,7 @@ TEST(ReminderGrid, ADoubleClickSnapsToTheQuarterHourAndMakesAnHour)
     const double hour = ReminderGrid::hourHeight(32);
     const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
     const auto clicked = [&](QTime time) {
-        return ReminderGrid::doubleClickSlot(ReminderGrid::y(at(calendar, kDay, time), dayStart, hour), dayStart, hour, calendar);
+        return ReminderGrid::doubleClickSlot(ReminderGrid::y(at(calendar, kDay, time), dayStart, hour, calendar), dayStart, hour, calendar);
     };
     EXPECT_EQ(clicked(QTime(10, 7, 29)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 0)), at(calendar, kDay, QTime(11, 0)) }));
     EXPECT_EQ(clicked(QTime(10, 7, 30)), (ReminderGrid::Span { at(calendar, kDay, QTime(10, 15)), at(calendar, kDay, QTime(11, 15)) }));
@@ -124,10 +155,11 @@ TEST(ReminderGrid, OpensAtTheWorkdayOrAnEarlierReminder)
 
 TEST(ReminderGrid, HourLabelsFollowTheLocaleClock)
 {
-    const QDateTime anchor = QDateTime(kDay, QTime(12, 0), QTimeZone("Europe/Berlin"));
-    EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_US")), QStringLiteral(u"1\u202FPM"));
-    EXPECT_EQ(ReminderGrid::hourLabel(13, anchor, calendarIn("Europe/Berlin", "en_GB")), QStringLiteral("13"));
-    EXPECT_EQ(ReminderGrid::hourLabel(24, anchor, calendarIn("Europe/Berlin")), QString());
+    EXPECT_EQ(ReminderGrid::hourLabel(13, calendarIn("Europe/Berlin", "en_US")), QStringLiteral(u"1\u202FPM"));
+    EXPECT_EQ(ReminderGrid::hourLabel(13, calendarIn("Europe/Berlin", "en_GB")), QStringLiteral("13"));
+    EXPECT_EQ(ReminderGrid::hourLabel(24, calendarIn("Europe/Berlin")), QString());
+    // The hour a spring change skips keeps its own name.
+    EXPECT_EQ(ReminderGrid::hourLabel(2, calendarIn("Europe/Berlin", "en_US")), QStringLiteral(u"2\u202FAM"));
 }
 
 TEST(ReminderGrid, BlocksAreCutToTheirDayAtLeastHalfAnHourAndShareOverlaps)
@@ -137,7 +169,8 @@ TEST(ReminderGrid, BlocksAreCutToTheirDayAtLeastHalfAnHourAndShareOverlaps)
     const QDateTime dayStart = at(calendar, kDay, QTime(0, 0));
     const QDateTime dayEnd = at(calendar, kDay.addDays(1), QTime(0, 0));
     const auto frame = [&](QTime from, QTime to, CalendarLayout::ColumnPosition position = {}, double width = 200) {
-        return ReminderGrid::blockFrame({ at(calendar, kDay, from), at(calendar, kDay, to) }, dayStart, dayEnd, hour, width, position, 4);
+        return ReminderGrid::blockFrame(
+            { at(calendar, kDay, from), at(calendar, kDay, to) }, dayStart, dayEnd, hour, width, position, 4, calendar);
     };
     EXPECT_NEAR(frame(QTime(14, 0), QTime(15, 0)).y, 761.6, 1e-9);
     EXPECT_NEAR(frame(QTime(14, 0), QTime(15, 0)).height, 54.4, 1e-9);
@@ -157,7 +190,7 @@ TEST(ReminderGrid, BlocksAreCutToTheirDayAtLeastHalfAnHourAndShareOverlaps)
     EXPECT_DOUBLE_EQ(frame(QTime(9, 0), QTime(10, 0), {}, 3).width, 0);
     // From 23:40 the day before: from the column's top, half an hour high.
     const ReminderGrid::BlockFrame early = ReminderGrid::blockFrame(
-        { at(calendar, kDay.addDays(-1), QTime(23, 40)), at(calendar, kDay, QTime(0, 10)) }, dayStart, dayEnd, hour, 200, {}, 4);
+        { at(calendar, kDay.addDays(-1), QTime(23, 40)), at(calendar, kDay, QTime(0, 10)) }, dayStart, dayEnd, hour, 200, {}, 4, calendar);
     EXPECT_DOUBLE_EQ(early.y, 0);
     EXPECT_NEAR(early.height, 27.2, 1e-9);
 

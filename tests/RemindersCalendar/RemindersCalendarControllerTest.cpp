@@ -94,13 +94,14 @@ TEST(RemindersCalendarController, PeriodTitles)
     }
 }
 
-TEST(RemindersCalendarController, UndatedCountsCompletedToo)
+// As the No Date smart view counts: a completed reminder waits for no date.
+TEST(RemindersCalendarController, UndatedCountsOpenRemindersOnly)
 {
     CalendarFixture f;
     QSignalSpy days(&f.controller, &RemindersCalendarController::daysChanged);
     f.host.setReminders({ calendarReminder("a", std::nullopt), calendarReminder("b", std::nullopt, true),
         calendarReminder("c", ReminderDue::date(kMarch4)) });
-    EXPECT_EQ(f.controller.undatedCount(), 2);
+    EXPECT_EQ(f.controller.undatedCount(), 1);
     EXPECT_GE(days.count(), 1);
 }
 

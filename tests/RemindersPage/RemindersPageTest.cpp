@@ -442,6 +442,23 @@ TEST(RemindersFrameModel, HeaderTitlesDateLineAndAccessButtons)
     model->setSelection(RemindersViewSelection::smart(ReminderSmartView::completed));
     EXPECT_TRUE(frame->isCompletedView());
 
+    // In calendar mode Today and This Week show every reminder: the header says so.
+    frame->setViewMode(QStringLiteral("calendar"));
+    for (const Case& c : { Case { RemindersViewSelection::smart(ReminderSmartView::today), "All", false },
+             Case { RemindersViewSelection::smart(ReminderSmartView::thisWeek), "All", false },
+             Case { RemindersViewSelection::smart(ReminderSmartView::overdue), "Overdue", false },
+             Case { RemindersViewSelection::list("a"), "Errands", false } }) {
+        model->setSelection(c.selection);
+        EXPECT_EQ(frame->selectionTitle(), QString::fromUtf8(c.title)) << "calendar mode";
+        EXPECT_EQ(frame->dateLine().isEmpty(), !c.dated) << "calendar mode: " << c.title;
+    }
+    QSignalSpy retitled(frame.get(), &RemindersFrameModel::filtersChanged);
+    frame->setViewMode(QStringLiteral("list"));
+    EXPECT_GE(retitled.count(), 1);
+    EXPECT_EQ(frame->selectionTitle(), QStringLiteral("Errands"));
+    model->setSelection(RemindersViewSelection::smart(ReminderSmartView::thisWeek));
+    EXPECT_EQ(frame->selectionTitle(), QStringLiteral("This Week"));
+
     // The date line follows the minute ticks past midnight.
     model->setSelection(RemindersViewSelection::smart(ReminderSmartView::today));
     EXPECT_EQ(frame->dateLine(), "Wed, Mar 11, 2026");

@@ -33,6 +33,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -429,6 +430,57 @@ TEST_F(RemindersPageX11, RowClicksSelectAndEscapeClearsInTurn)
     ASSERT_TRUE(click(row(1)));
     ASSERT_TRUE(navigation.sheet());
     EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
+}
+
+// A list scrolled down, then another chosen: the new one opens at its first
+// row, and no row of the one before is left drawn over it.
+TEST_F(RemindersPageX11, ANewlyChosenListOpensAtItsTop)
+{
+    QSet<QString> errands;
+    for (int i = 0; i < 30; ++i)
+        errands.insert(harness->addReminder(QStringLiteral("Errand %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("list-2"))
+                           .id.calendarItemIdentifier);
+    for (int i = 0; i < 40; ++i)
+        harness->addReminder(QStringLiteral("Task %1").arg(i, 2, 10, QLatin1Char('0')));
+    await(frame()->model()->reload());
+    ASSERT_TRUE(click(waitFor(QStringLiteral("allRow"))));
+    QQuickItem* rows = onScreen(QStringLiteral("reminderRows"));
+    ASSERT_TRUE(rows);
+    const auto atTop = [&] {
+        return qFuzzyCompare(
+            1.0 + rows->property("contentY").toReal(), 1.0 + rows->property("originY").toReal() - rows->property("topMargin").toReal());
+    };
+    // The rows drawn inside the list's viewport, by reminder id.
+    const auto drawn = [&] {
+        QStringList ids;
+        const QRectF viewport(0, 0, rows->width(), rows->height());
+        for (QQuickItem* row : rows->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (!row->objectName().startsWith(QLatin1String("reminderRowItem_")) || !row->isVisible() || row->opacity() < 0.01)
+                continue;
+            if (viewport.intersects(row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()))))
+                ids << row->objectName().mid(int(qstrlen("reminderRowItem_")));
+        }
+        return ids;
+    };
+
+    for (const char* from : { "allRow", "listRow_list-1" }) {
+        ASSERT_TRUE(click(waitFor(QString::fromLatin1(from)))) << from;
+        ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() >= 40; })) << from;
+        spinFor(200);
+        ASSERT_TRUE(pointerTo(centreOf(rows)));
+        ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("30"), QStringLiteral("--delay"),
+            QStringLiteral("10"), QStringLiteral("5") }));
+        ASSERT_TRUE(spinUntil([&] { return !atTop(); })) << from << ": the wheel did not scroll the rows";
+
+        ASSERT_TRUE(click(waitFor(QStringLiteral("listRow_list-2")))) << from;
+        ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() == 30; })) << from;
+        spinFor(300);
+        EXPECT_TRUE(atTop()) << from << ": opened at " << rows->property("contentY").toReal();
+        const QStringList shown = drawn();
+        EXPECT_FALSE(shown.isEmpty()) << from;
+        for (const QString& id : shown)
+            EXPECT_TRUE(errands.contains(id)) << from << ": a row of the list before is still drawn";
+    }
 }
 
 TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)

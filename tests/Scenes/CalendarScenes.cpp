@@ -59,12 +59,16 @@ public:
         const bool empty = scene == QLatin1String("calendar-agenda-empty") || scene == QLatin1String("calendar-search-empty");
         const CalendarSourceSummary local { QStringLiteral("local"), QStringLiteral("On This Computer") };
         const CalendarSourceSummary work { QStringLiteral("work"), QStringLiteral("Acme Corp") };
-        const QList<CalendarSummary> calendars {
+        QList<CalendarSummary> calendars {
             { QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#34C759"), local, CalendarEntity::event, true },
             { QStringLiteral("family"), QStringLiteral("Family"), QStringLiteral("#FF9500CC"), local, CalendarEntity::event, true },
             { QStringLiteral("team"), QStringLiteral("Team"), QStringLiteral("#3478F6"), work, CalendarEntity::event, true },
             { QStringLiteral("holidays"), QStringLiteral("Holidays"), QStringLiteral("not a colour"), work, CalendarEntity::event, false },
         };
+        // An exported calendar dropped into a folder: its row says so.
+        if (scene == QLatin1String("calendar-visibility"))
+            calendars[1].unreadableFiles
+                = { QStringLiteral("export.ics: the file holds 41 more items with other UIDs; only the first is shown") };
         QList<CalendarEvent> events;
         if (!empty) {
             events = {

@@ -38,6 +38,32 @@ public:
     ChangeStream changes() override { return {}; }
 };
 
+// The sample book as read from a folder where some files could not be read whole.
+class SceneContactsWithUnreadFiles final : public ContactsProviding
+{
+public:
+    explicit SceneContactsWithUnreadFiles(std::shared_ptr<ContactsProviding> inner)
+        : m_inner(std::move(inner))
+    { }
+    QCoro::Task<ProviderAuthorization> authorizationStatus() override { return m_inner->authorizationStatus(); }
+    QCoro::Task<bool> requestAccess() override { return m_inner->requestAccess(); }
+    QCoro::Task<QList<Contact>> contacts() override { return m_inner->contacts(); }
+    QCoro::Task<ContactsRead> readContacts() override
+    {
+        auto reading = m_inner->contacts();
+        ContactsRead read;
+        read.contacts = co_await std::move(reading);
+        read.issues = { { QStringLiteral("personal/export-2019.vcf"), ContactsFileIssue::Kind::cardsOverLimit, 80000, 20000 },
+            { QStringLiteral("work/broken.vcf"), ContactsFileIssue::Kind::unreadable, 0, 0 } };
+        co_return read;
+    }
+    QCoro::Task<std::optional<QByteArray>> thumbnail(QString contactID) override { return m_inner->thumbnail(std::move(contactID)); }
+    ChangeStream changes() override { return m_inner->changes(); }
+
+private:
+    std::shared_ptr<ContactsProviding> m_inner;
+};
+
 // The contacts page of a scene over the sample book, or the book a state needs.
 class ContactsScene : public QObject
 {
@@ -71,6 +97,8 @@ public:
                 QStringLiteral("contacts()"), ProviderError::underlying(QStringLiteral("The address book folder is unreadable.")));
             provider = std::make_shared<FailingContactsProvider>(provider, failures);
         }
+        if (scene == QLatin1String("contacts-read-notice"))
+            provider = std::make_shared<SceneContactsWithUnreadFiles>(provider);
         if (scene == QLatin1String("contacts-loading"))
             provider = std::make_shared<SceneUnansweredContacts>();
         if (scene != QLatin1String("contacts-card-long") && scene != QLatin1String("contacts-phones"))

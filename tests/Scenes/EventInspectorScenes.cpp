@@ -45,6 +45,8 @@ public:
         const bool longScene = scene == QLatin1String("event-inspector-long");
         if (!minimal) {
             event.location = QStringLiteral("Room 4.12, Harbour Building");
+            // Pinned to another zone: the rows read its clock and the zone row names it.
+            event.timeZoneIdentifier = QStringLiteral("America/New_York");
             event.url = QUrl(QStringLiteral("https://example.com/reviews/q4"));
             event.notes = QStringLiteral("Walk through the new onboarding flow.\nJoin: https://zoom.us/j/5551234567");
             event.organizer = eventInspectorScenePerson(QStringLiteral("Maya Lindqvist"), Participant::Status::accepted);

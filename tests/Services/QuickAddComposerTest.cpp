@@ -56,6 +56,20 @@ TEST_F(QuickAddComposerTest, UndatedEventsStartAtTheNextWholeHourOrNineOnTheDay)
     EXPECT_EQ(onDay.end, onDay.start.addSecs(1800));
 }
 
+TEST_F(QuickAddComposerTest, EventsStartOnTheWholeMinute)
+{
+    // "in 2 hours" counts from a now with seconds; the file must not get them.
+    const QDateTime withSeconds = local(2026, 12, 16, 10, 0, 32);
+    for (const char* text : { "Call in 2 hours", "Call in 45 minutes", "Call", "Call tomorrow at 3pm" }) {
+        const EventDraft draft = QuickAddComposer::eventDraft(QString::fromLatin1(text), withSeconds, std::nullopt, berlin(), defaults);
+        EXPECT_EQ(draft.start.time().second(), 0) << text;
+        EXPECT_EQ(draft.start.time().msec(), 0) << text;
+        EXPECT_EQ(draft.end.time().second(), 0) << text;
+    }
+    EXPECT_EQ(QuickAddComposer::eventDraft(QStringLiteral("Call in 2 hours"), withSeconds, std::nullopt, berlin(), defaults).start,
+        local(2026, 12, 16, 12, 0));
+}
+
 TEST_F(QuickAddComposerTest, NextWholeHourAcrossClockChanges)
 {
     struct Row {

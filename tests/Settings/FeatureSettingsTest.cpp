@@ -56,6 +56,7 @@ struct ScriptedProvider {
     QList<CalendarSummary> summaries;
     bool grants = true;
     bool requestFails = false;
+    std::optional<QString> defaultID;
     int requests = 0;
     int summaryReads = 0;
 
@@ -75,6 +76,10 @@ struct ScriptedProvider {
                 if (grants)
                     authorization = ProviderAuthorization::fullAccess;
                 co_return grants;
+            },
+            [this]() -> QCoro::Task<std::optional<QString>> {
+                std::optional<QString> copy = defaultID;
+                co_return copy;
             },
         };
     }
@@ -250,6 +255,7 @@ TEST(CalendarSettings, OnlyTheNewestRefreshApplies)
             current = ProviderAuthorization::fullAccess;
             co_return true;
         },
+        {},
     };
     CalendarSettingsModel page(store.defaults, source, calendarIn("en_US"));
     page.appear();
@@ -314,6 +320,34 @@ TEST(RemindersSettings, ListsNeedFullAccessAndADeniedGrantKeepsTheNotice)
     EXPECT_EQ(provider.summaryReads, 2) << "the refresh after a denial still reads the lists";
     EXPECT_EQ(optionTitles(page.listOptions()), (QStringList { "System Default", "Tasks" }));
     EXPECT_EQ(optionTitles(RemindersSettingsModel::listsLayoutOptions()), (QStringList { "Sidebar", "Row" }));
+}
+
+TEST(RemindersSettings, SystemDefaultNamesTheSystemsList)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> defaultID;
+        const char* title;
+    };
+    const Case cases[] = {
+        { "a writable default", QStringLiteral("list-1"), "System Default (Tasks)" },
+        { "a read-only default is still named", QStringLiteral("list-3"), "System Default (Shared)" },
+        { "a default that is not loaded", QStringLiteral("gone"), "System Default" },
+        { "no default", std::nullopt, "System Default" },
+    };
+    for (const Case& c : cases) {
+        Defaults store;
+        ScriptedProvider provider;
+        provider.authorization = ProviderAuthorization::fullAccess;
+        provider.summaries = { summary("list-1", "Tasks", true), summary("list-3", "Shared", false) };
+        provider.defaultID = c.defaultID;
+        RemindersSettingsModel page(store.defaults, provider.source());
+        await(page.access().refresh());
+        const QVariantList options = page.listOptions();
+        ASSERT_FALSE(options.isEmpty()) << c.name;
+        EXPECT_EQ(options.first().toMap().value(QStringLiteral("title")).toString(), QLatin1String(c.title)) << c.name;
+        EXPECT_EQ(options.first().toMap().value(QStringLiteral("value")).toString(), QString()) << c.name << ": it stores no list";
+    }
 }
 
 TEST(HomeSettings, StoresTheRawValueAndResetsToToday)

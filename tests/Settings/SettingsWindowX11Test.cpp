@@ -534,6 +534,20 @@ private:
     xcb_window_t m_window = 0;
 };
 
+// The texts of a menu's entries in the order it shows them; "-" for a separator.
+QStringList menuTexts(QObject* menu)
+{
+    QStringList texts;
+    const int count = menu->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+        if (entry && entry->isVisible())
+            texts << (entry->inherits("QQuickMenuSeparator") ? QStringLiteral("-") : entry->property("text").toString());
+    }
+    return texts;
+}
+
 QQuickItem* menuEntry(QQuickItem* root, const QString& text)
 {
     return findItem(root, [&](QQuickItem* candidate) {
@@ -594,13 +608,30 @@ TEST_F(SettingsWindow, AnOpenAppIsExcludedAndLetGo)
         entry = item(QStringLiteral("addApp_open_VantleTestClient"));
         return entry && entry->isVisible();
     }));
-    EXPECT_NE(menuEntry(window->contentItem(), QStringLiteral("Open")), nullptr) << "under the \"Open\" heading";
+    auto* menu = item(QStringLiteral("addAppButton"))->findChild<QObject*>(QStringLiteral("addAppMenu"));
+    ASSERT_NE(menu, nullptr);
+    // Under its heading, whatever the lists were when the page opened, with
+    // no heading left over; and the same when the menu opens a second time.
+    // (The test's own window is open too.)
+    const QStringList shown = menuTexts(menu);
+    ASSERT_GE(shown.size(), 4) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.first(), QStringLiteral("Open")) << shown.join(u'|').toStdString();
+    EXPECT_GT(shown.indexOf(entry->property("text").toString()), 0) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList { "-", "Choose App…" })) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("Open")), 1) << shown.join(u'|').toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !menu->property("opened").toBool(); }));
+    settle();
+    ASSERT_TRUE(click(item(QStringLiteral("addAppButton"))));
+    ASSERT_TRUE(spinUntil([&] {
+        entry = item(QStringLiteral("addApp_open_VantleTestClient"));
+        return menu->property("opened").toBool() && entry && entry->isVisible();
+    }));
+    EXPECT_EQ(menuTexts(menu), shown);
     settle();
     ASSERT_TRUE(click(entry));
     ASSERT_TRUE(spinUntil([&] { return item(QStringLiteral("excludedApp_VantleTestClient")) != nullptr; }));
     EXPECT_EQ(harness.defaults->stringValue(QStringLiteral("clipboard.excludedApps")).value, QStringLiteral("VantleTestClient"));
-    auto* menu = item(QStringLiteral("addAppButton"))->findChild<QObject*>(QStringLiteral("addAppMenu"));
-    ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(spinUntil([&] { return !menu->property("opened").toBool(); })) << "the pick closes the menu";
     settle();
 

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 using namespace vantle;
 using Appearance = ThemeDocument::Appearance;
 
@@ -104,6 +106,27 @@ TEST_F(ThemeLoaderTest, SchemaViolationsComeBeforeTheDecoder)
     write(QStringLiteral("Themes/light.json"), "not json");
     EXPECT_EQ(failure(loader.load(Appearance::Light)).violations(),
         (QList<SchemaValidationError> { { QStringLiteral("$"), QStringLiteral("not valid JSON") } }));
+}
+
+// A document far past any theme's size is refused unread, so the start never
+// waits on its parse; a pipe in its place is not waited on either.
+TEST_F(ThemeLoaderTest, AHugeDocumentOrAPipeIsRefusedAtOnce)
+{
+    const ThemeLoader loader(folder());
+    {
+        QFile dark(path(QStringLiteral("Themes/dark.json")));
+        ASSERT_TRUE(dark.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(dark.resize(200LL * 1024 * 1024)); // sparse: no disk, no time
+    }
+    LogCapture log;
+    const ThemeLoaderError error = failure(loader.load(Appearance::Dark));
+    EXPECT_EQ(error.kind(), ThemeLoaderError::Kind::DecodeFailed);
+    EXPECT_EQ(error.text(), QStringLiteral("Themes/dark.json is larger than 1 MiB"));
+    EXPECT_EQ(log.lines(), QStringList { QStringLiteral("Theme dark rejected: decodeFailed(Themes/dark.json is larger than 1 MiB)") });
+
+    QFile::remove(path(QStringLiteral("Themes/light.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Themes/light.json"))).constData(), 0600), 0);
+    EXPECT_EQ(failure(loader.load(Appearance::Light)).kind(), ThemeLoaderError::Kind::ResourceMissing);
 }
 
 TEST_F(ThemeLoaderTest, MissingResources)

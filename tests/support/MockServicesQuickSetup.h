@@ -4,6 +4,7 @@
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
@@ -34,6 +35,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         vantle::SymbolImageProvider::install(*engine);
+        // The theme's artwork, as the app's engine serves it.
+        engine->addImageProvider(QStringLiteral("artwork"), new vantle::ArtworkImageProvider);
         static_cast<void>(vantle::Theme::instance());
         if (m_harness)
             return;

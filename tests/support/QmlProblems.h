@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace vantle::test {
@@ -23,6 +25,42 @@ namespace vantle::test {
     // A message that names only Qt's own controls' files is Qt's.
     const bool qtsOwn = message.contains(QLatin1String("qrc:/qt-project.org/")) && !message.contains(QLatin1String("qrc:/Vantle/"));
     return (fromQml && !qtsOwn) || category == QLatin1String("com.vantle.app.Design.Symbols");
+}
+
+// The message pattern a child process logs with, so its log can be judged
+// the same way: Qt's default look, with warnings and worse marked by their
+// type ("[warning] qrc:/Vantle/…: TypeError: …").
+inline constexpr char kMarkedMessagePattern[]
+    = "%{if-warning}[warning] %{endif}%{if-critical}[critical] %{endif}%{if-fatal}[fatal] %{endif}"
+      "%{if-category}%{category}: %{endif}%{message}";
+
+// The lines of a log written with kMarkedMessagePattern that isQmlProblem
+// would have caught in the process itself.
+[[nodiscard]] inline QStringList qmlProblemLines(const QString& log)
+{
+    static const QRegularExpression marked(QStringLiteral(R"(^\[(warning|critical|fatal)\] (.*)$)"));
+    // Only the categories QML logs under and our own: a message such as
+    // "QQmlComponent: …" or "qrc:/…" keeps its first word.
+    static const QRegularExpression categorised(QStringLiteral(R"(^(qml|js|qt\.qml[\w.]*|com\.vantle\.[\w.]+): (.*)$)"));
+    QStringList problems;
+    for (const QString& line : log.split(u'\n')) {
+        const QRegularExpressionMatch match = marked.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QtMsgType type = match.captured(1) == QLatin1String("warning") ? QtWarningMsg
+            : match.captured(1) == QLatin1String("critical")                 ? QtCriticalMsg
+                                                                             : QtFatalMsg;
+        QString message = match.captured(2);
+        QByteArray category;
+        if (const QRegularExpressionMatch named = categorised.match(message); named.hasMatch()) {
+            category = named.captured(1).toLatin1();
+            message = named.captured(2);
+        }
+        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? "default" : category.constData());
+        if (isQmlProblem(type, context, message))
+            problems << line;
+    }
+    return problems;
 }
 
 } // namespace vantle::test

@@ -47,8 +47,8 @@ ServicesHarness::ServicesHarness(Options options)
 {
     const CalendarSourceSummary source { QStringLiteral("src-1"), QStringLiteral("On This Computer") };
     calendar = std::make_shared<MockCalendarProvider>(ProviderAuthorization::fullAccess,
-        QList<CalendarSummary> {
-            { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event, true } },
+        options.calendars.value_or(QList<CalendarSummary> {
+            { QStringLiteral("cal-1"), QStringLiteral("Work"), QStringLiteral("#3366FF"), source, CalendarEntity::event, true } }),
         QList<CalendarEvent> {}, std::nullopt, clock);
     reminders = options.reminders ? options.reminders
                                   : std::make_shared<MockRemindersProvider>(ProviderAuthorization::fullAccess,
@@ -72,8 +72,9 @@ ServicesHarness::ServicesHarness(Options options)
         std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()), [c = clock] { return c->now(); });
     if (options.withSearchIndex)
         givenSearchIndex = std::make_shared<SearchIndexStore>(*database);
+    std::shared_ptr<ContactsProviding> contactsProvider = options.liveContacts ? options.liveContacts : contacts;
     services = std::make_unique<AppServices>(
-        failingCalendar, failingReminders, failingNotes, contacts, executor, database, log, *permissions, *theme, givenSearchIndex);
+        failingCalendar, failingReminders, failingNotes, contactsProvider, executor, database, log, *permissions, *theme, givenSearchIndex);
 }
 
 ServicesHarness::~ServicesHarness()

@@ -59,11 +59,15 @@ public:
         // The contacts (and their photos) the contacts mock serves.
         QList<Contact> contacts;
         QHash<QString, QByteArray> contactPhotos;
+        // Contacts through this provider instead of the mock (a real vCard folder).
+        std::shared_ptr<ContactsProviding> liveContacts;
         // The permission center's probe; every permission granted when none.
         std::shared_ptr<PermissionProbing> permissionProbe;
         // The reminders these services serve instead of the two sample lists
         // (a large store for a bench).
         std::shared_ptr<MockRemindersProvider> reminders;
+        // The calendars the calendar mock serves instead of "Work" (cal-1).
+        std::optional<QList<CalendarSummary>> calendars;
     };
 
     ServicesHarness();

@@ -127,16 +127,42 @@ QDateTime CalendarLayout::snapped(const QDateTime& date, int minutes, const Cale
     return origin.addMSecs(static_cast<qint64>(std::llround(steps * step * 1000.0)));
 }
 
-double CalendarLayout::y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight)
+namespace {
+
+// The wall-clock midnight that opens the column of `dayStart`: its top. A
+// day whose midnight a change skips starts lower, at its first instant.
+qint64 columnOrigin(const QDateTime& dayStart, const CalendarHelper& calendar)
 {
-    return double(dayStart.msecsTo(instant)) / 3600000.0 * hourHeight;
+    constexpr qint64 msPerDay = kLayoutDaySeconds * 1000;
+    const qint64 wall = calendar.wallClockMSecs(dayStart);
+    return wall - ((wall % msPerDay) + msPerDay) % msPerDay;
 }
 
-QDateTime CalendarLayout::time(double y, const QDateTime& dayStart, double hourHeight)
+} // namespace
+
+double CalendarLayout::y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
 {
-    if (hourHeight <= 0)
+    if (!instant.isValid() || !dayStart.isValid())
+        return 0;
+    return double(calendar.wallClockMSecs(instant) - columnOrigin(dayStart, calendar)) / 3600000.0 * hourHeight;
+}
+
+QDateTime CalendarLayout::time(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
+{
+    if (hourHeight <= 0 || !dayStart.isValid())
         return dayStart;
-    return dayStart.addMSecs(static_cast<qint64>(std::llround(y / hourHeight * 3600000.0)));
+    const qint64 offset = static_cast<qint64>(std::llround(y / hourHeight * 3600000.0));
+    return calendar.atWallClock(columnOrigin(dayStart, calendar) + offset).value_or(dayStart.addMSecs(offset));
+}
+
+CalendarLayout::Extent CalendarLayout::extent(
+    const QDateTime& start, const QDateTime& end, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
+{
+    const double top = y(start, dayStart, hourHeight, calendar);
+    double bottom = y(end, dayStart, hourHeight, calendar);
+    if (bottom < top && start.isValid() && end.isValid() && start <= end)
+        bottom = top + double(start.msecsTo(end)) / 3600000.0 * hourHeight;
+    return { top, bottom };
 }
 
 QDateTime CalendarLayout::nextDay(const QDateTime& dayStart, const CalendarHelper& calendar)

@@ -93,11 +93,32 @@ public:
     // The nearest step of `minutes` counted from the day's midnight (halves
     // go later); a step below one minute returns the date.
     [[nodiscard]] static QDateTime snapped(const QDateTime& date, int minutes, const CalendarHelper& calendar);
-    // Vertical positions in a day column count the time elapsed since the
-    // start of its day, so a day of 23 or 25 hours is as tall as its hours.
-    [[nodiscard]] static double y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight);
-    // The time at a position; the day's start for a height of zero or less.
-    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight);
+    // Vertical positions in a day column follow the wall clock, so every
+    // instant stands at its hour's label whatever clock change its day
+    // holds: a day keeps 24 equal hours from its midnight, the hour a
+    // spring change skips holds no instant (it stays an empty band) and the
+    // hour an autumn change repeats holds both of its readings.
+    [[nodiscard]] static double y(const QDateTime& instant, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
+    // The instant at a position, read on the column's wall clock: inside a
+    // skipped hour the change itself, inside a repeated hour the first
+    // reading. The day's start for an hour height of zero or less.
+    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
+    // Where an item's top and bottom stand in a day column (by `y`). An end
+    // that reads earlier than its start on the wall clock (both inside a
+    // repeated hour) is drawn the item's length below its start instead,
+    // so such an item never shrinks out of sight.
+    struct Extent {
+        double top = 0;
+        double bottom = 0;
+        friend bool operator==(const Extent&, const Extent&) = default;
+    };
+    [[nodiscard]] static Extent extent(
+        const QDateTime& start, const QDateTime& end, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
+    // Column packing of items as they are drawn (on the wall clock, by the
+    // rule of `extent`): two items of a repeated hour share its band, so
+    // they stand side by side rather than one over the other.
+    template<class ID>
+    [[nodiscard]] static QHash<ID, ColumnPosition> columnsOnWallClock(const QList<Interval<ID>>& intervals, const CalendarHelper& calendar);
     // The start of the day after `dayStart`, or `dayStart` + 24 h when the calendar cannot add one.
     [[nodiscard]] static QDateTime nextDay(const QDateTime& dayStart, const CalendarHelper& calendar);
     // Moved by the seconds and snapped; the duration stays exact.
@@ -194,6 +215,27 @@ template<class ID> QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::col
     for (const Keyed& item : order)
         result.insert(intervals[item.index].id, positions[size_t(item.index)]);
     return result;
+}
+
+template<class ID>
+QHash<ID, CalendarLayout::ColumnPosition> CalendarLayout::columnsOnWallClock(
+    const QList<Interval<ID>>& intervals, const CalendarHelper& calendar)
+{
+    QList<Interval<ID>> drawn;
+    drawn.reserve(intervals.size());
+    for (const Interval<ID>& item : intervals) {
+        if (!item.start.isValid() || !item.end.isValid()) {
+            drawn.append(item);
+            continue;
+        }
+        // Wall-clock readings written as UTC instants: only their order counts here.
+        const qint64 start = calendar.wallClockMSecs(item.start);
+        qint64 end = calendar.wallClockMSecs(item.end);
+        if (end < start && item.start <= item.end)
+            end = start + item.start.msecsTo(item.end);
+        drawn.append({ item.id, QDateTime::fromMSecsSinceEpoch(start, Qt::UTC), QDateTime::fromMSecsSinceEpoch(end, Qt::UTC) });
+    }
+    return columns(drawn);
 }
 
 template<class ID>

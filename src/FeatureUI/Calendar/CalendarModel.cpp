@@ -260,7 +260,13 @@ CalendarModel::Range CalendarModel::visibleRange(const QDateTime& date) const
         const auto month = c.monthInterval(date);
         if (!month)
             return { date, date.addSecs(kMonthFallbackSeconds) };
-        return { month->start, month->end };
+        // Every day the grid shows, the neighbouring months' days too: a
+        // cell of 31 December in January's grid lists all of its events.
+        const QList<QList<CalendarLayout::MonthCell>> grid = CalendarLayout::monthGrid(date, c);
+        if (grid.isEmpty() || grid.last().isEmpty())
+            return { month->start, month->end };
+        const auto end = c.addingDays(1, grid.last().last().date);
+        return { std::min(grid.first().first().date, month->start), end ? std::max(*end, month->end) : month->end };
     }
     case ViewMode::agenda: {
         const QDateTime start = c.startOfDay(date);

@@ -101,7 +101,7 @@ CalendarPageModel::CalendarPageModel(AppServices& services, NavigationModel& nav
     , m_agendaRows(std::make_unique<KeyedListModel>(
           QStringList { "day", "dayTitle", "firstOfDay", "title", "timeText", "colorHex", "isAllDay", "isSelected", "location" }))
     , m_visibilityRows(
-          std::make_unique<KeyedListModel>(QStringList { "kind", "calendarID", "title", "colorHex", "shown", "accessibleName" }))
+          std::make_unique<KeyedListModel>(QStringList { "kind", "calendarID", "title", "colorHex", "shown", "problem", "accessibleName" }))
 {
     // The page's reload triggers: the focused date, the view mode and both week preferences.
     connect(&m_navigation, &NavigationModel::focusedDateChanged, this, [this] {
@@ -321,8 +321,12 @@ QString CalendarPageModel::rangeTitle() const
     if (m_model->viewMode() == CalendarModel::ViewMode::month)
         return DateText::format(focused, DateText::Skeleton::monthYear, calendar);
     const CalendarModel::Range range = m_model->visibleRange(focused);
-    const QString first = DateText::format(range.start, DateText::Skeleton::monthDay, calendar);
     const auto lastDay = calendar.addingDays(-1, range.end);
+    // A range across New Year names each end's own year.
+    if (lastDay && calendar.localDay(*lastDay).year() != calendar.localDay(range.start).year())
+        return DateText::format(range.start, DateText::Skeleton::yearMonthDay, calendar) + QStringLiteral(" \u2013 ")
+            + DateText::format(*lastDay, DateText::Skeleton::yearMonthDay, calendar);
+    const QString first = DateText::format(range.start, DateText::Skeleton::monthDay, calendar);
     const QString last = lastDay ? DateText::format(*lastDay, DateText::Skeleton::monthDay, calendar) : QString();
     return first + QStringLiteral(" \u2013 ") + last + QStringLiteral(", ")
         + DateText::format(range.start, DateText::Skeleton::year, calendar);
@@ -468,6 +472,15 @@ QString CalendarPageModel::agendaDayTitle(int row) const
     return m_agendaRows->rows()[row].values.value(QStringLiteral("dayTitle")).toString();
 }
 
+QString CalendarPageModel::unreadableText(const QStringList& files)
+{
+    if (files.isEmpty())
+        return {};
+    if (files.size() == 1)
+        return QStringLiteral("Could not read ") + files.first();
+    return QStringLiteral("Could not read %1 files, among them %2").arg(files.size()).arg(files.first());
+}
+
 bool CalendarPageModel::hasCalendars() const
 {
     return !m_model->calendars().isEmpty();
@@ -479,13 +492,16 @@ void CalendarPageModel::rebuildVisibilityRows()
     for (const CalendarModel::SourceGroup& group : m_model->calendarsBySource()) {
         rows.append({ QStringLiteral("source:") + group.source.id,
             { { "kind", QStringLiteral("source") }, { "calendarID", QString() }, { "title", group.source.title }, { "colorHex", QString() },
-                { "shown", true }, { "accessibleName", group.source.title } } });
+                { "shown", true }, { "problem", QString() }, { "accessibleName", group.source.title } } });
         for (const CalendarSummary& summary : group.calendars) {
             const bool shown = m_model->isVisible(summary.id);
+            const QString problem = unreadableText(summary.unreadableFiles);
+            QString accessible = summary.title + (shown ? QStringLiteral(", shown") : QStringLiteral(", hidden"));
+            if (!problem.isEmpty())
+                accessible += QStringLiteral(", ") + problem;
             rows.append({ QStringLiteral("calendar:") + summary.id,
                 { { "kind", QStringLiteral("calendar") }, { "calendarID", summary.id }, { "title", summary.title },
-                    { "colorHex", summary.colorHex }, { "shown", shown },
-                    { "accessibleName", summary.title + (shown ? QStringLiteral(", shown") : QStringLiteral(", hidden")) } } });
+                    { "colorHex", summary.colorHex }, { "shown", shown }, { "problem", problem }, { "accessibleName", accessible } } });
         }
     }
     m_visibilityRows->setRows(std::move(rows));

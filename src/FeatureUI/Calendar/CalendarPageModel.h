@@ -126,6 +126,9 @@ private:
     void reloadAroundFocus();
     void rebuildAgendaRows();
     void rebuildVisibilityRows();
+    // The line under a calendar's row in the visibility popover that says
+    // which of its files could not be read, and why; empty when all were.
+    [[nodiscard]] static QString unreadableText(const QStringList& files);
     [[nodiscard]] bool isSelected(const EventID& id) const;
 
     AppServices& m_services;

@@ -46,6 +46,7 @@ Rectangle {
             required property string title
             required property string colorHex
             required property bool shown
+            required property string problem
             required property string accessibleName
 
             width: ListView.view.width
@@ -87,12 +88,26 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         hex: slot.colorHex
                     }
-                    Text {
+                    Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: slot.title
-                        textFormat: Text.PlainText
-                        font: Theme.typography.body
-                        color: Theme.colors.textPrimary
+                        Text {
+                            text: slot.title
+                            textFormat: Text.PlainText
+                            font: Theme.typography.body
+                            color: Theme.colors.textPrimary
+                        }
+                        // Events of a file that could not be read are missing from the page: said where the calendar is.
+                        Text {
+                            objectName: "visibilityProblem"
+                            visible: slot.problem.length > 0
+                            // Wrapped within the popover's width rather than widening it.
+                            width: Math.min(implicitWidth, calendarRow.availableWidth - parent.x)
+                            text: slot.problem
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Theme.typography.caption
+                            color: Theme.colors.textSecondary
+                        }
                     }
                 }
             }

@@ -107,7 +107,13 @@ Item {
             y: root.timeline ? root.space : 2
             width: Math.max(0, (root.showsTrailing ? trailing.x - root.space : fill.width - root.space) - x)
             height: root.timeline ? Math.max(0, fill.height - 2 * root.space) : implicitHeight
-            implicitWidth: root.twoLines ? Math.max(title.implicitWidth, time.implicitWidth) : title.implicitWidth + root.space + time.implicitWidth
+            // The texts' natural widths come from their fonts: an eliding
+            // text's implicit width follows the width it is given, and the
+            // width given here follows this (through showsTrailing), so
+            // bound to the texts' own the two looped.
+            readonly property real titleWidth: Math.ceil(titleMetrics.advanceWidth(root.look.title !== undefined ? root.look.title : ""))
+            readonly property real timeWidth: Math.ceil(timeMetrics.advanceWidth(root.look.timeText !== undefined ? root.look.timeText : ""))
+            implicitWidth: root.twoLines ? Math.max(texts.titleWidth, texts.timeWidth) : texts.titleWidth + root.space + texts.timeWidth
             readonly property real rowHeight: Math.max(title.implicitHeight, time.implicitHeight)
             implicitHeight: root.twoLines ? title.implicitHeight + time.implicitHeight : texts.rowHeight
             // Elided texts fit their width. A title with no room for its
@@ -122,6 +128,10 @@ Item {
                 id: titleMetrics
                 font: Theme.typography.bodyEmphasized
             }
+            FontMetrics {
+                id: timeMetrics
+                font: time.font
+            }
             Text {
                 id: title
                 objectName: "eventTitle"
@@ -131,7 +141,7 @@ Item {
                 // the block's height. A title that fits keeps its own width,
                 // so a change of the block's width that leaves it fitting does
                 // not lay it out and shape it again.
-                width: Math.min(implicitWidth, texts.width)
+                width: Math.min(texts.titleWidth, texts.width)
                 y: root.twoLines ? 0 : (texts.rowHeight - implicitHeight) / 2
                 text: texts.ellipsisFits && root.look.title !== undefined ? root.look.title : ""
                 textFormat: Text.PlainText
@@ -149,8 +159,8 @@ Item {
                 // Hidden, it keeps no width, so a change of the block's width
                 // does not lay it out again.
                 readonly property real room: Math.max(0, texts.width - x)
-                width: time.visible ? Math.min(implicitWidth, time.room) : 0
-                visible: time.room >= Math.min(implicitWidth, 24)
+                width: time.visible ? Math.min(texts.timeWidth, time.room) : 0
+                visible: time.room >= Math.min(texts.timeWidth, 24)
                 text: root.look.timeText !== undefined ? root.look.timeText : ""
                 textFormat: Text.PlainText
                 font: root.timeline ? Theme.typography.callout : Theme.typography.caption

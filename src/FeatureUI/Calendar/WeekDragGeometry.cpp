@@ -54,17 +54,17 @@ std::optional<DragOperation::Conversion> WeekDragGeometry::timedConversion(const
     const int index = column(point.x(), frames.gridColumns, count);
     const QDateTime dayStart = calendar.startOfDay(days[index]);
     const QDateTime next = CalendarLayout::nextDay(dayStart, calendar);
-    const QDateTime t = snapped(CalendarLayout::time(point.y() - frames.gridColumns.top(), dayStart, metrics.hourHeight), calendar);
+    const QDateTime t
+        = snapped(CalendarLayout::time(point.y() - frames.gridColumns.top(), dayStart, metrics.hourHeight, calendar), calendar);
     const auto duration = static_cast<qint64>(std::llround(durationSeconds * 1000.0));
     // Ends by midnight when it can; longer than the day, it starts at the day's start.
     QDateTime start = std::min(t, next.addMSecs(-duration));
     start = std::max(start, dayStart);
     const QDateTime end = start.addMSecs(duration);
     const double columnWidth = frames.gridColumns.width() / count;
-    const double top = CalendarLayout::y(start, dayStart, metrics.hourHeight);
-    const double bottom = CalendarLayout::y(end, dayStart, metrics.hourHeight);
-    const QRectF frame(frames.gridColumns.left() + index * columnWidth, frames.gridColumns.top() + top,
-        std::max(0.0, columnWidth - metrics.space1), std::max(bottom - top, metrics.space3));
+    const CalendarLayout::Extent drawn = CalendarLayout::extent(start, end, dayStart, metrics.hourHeight, calendar);
+    const QRectF frame(frames.gridColumns.left() + index * columnWidth, frames.gridColumns.top() + drawn.top,
+        std::max(0.0, columnWidth - metrics.space1), std::max(drawn.bottom - drawn.top, metrics.space3));
     return DragOperation::Conversion { DragOperation::Conversion::Timed { index, start, end }, frame };
 }
 
@@ -86,8 +86,10 @@ DragOperation WeekDragGeometry::moved(const CalendarEvent& event, const QDateTim
         operation.currentEnd = event.end;
         return operation;
     }
-    const double delta = metrics.hourHeight > 0 ? translation.y() / metrics.hourHeight * 3600.0 : 0.0;
-    operation.currentStart = snapped(event.start.addMSecs(static_cast<qint64>(std::llround(delta * 1000.0))), calendar);
+    // The block follows the pointer on the wall clock of the column it was
+    // picked up in: dropped at a label, it starts at that label's time.
+    const double top = CalendarLayout::y(event.start, dayStart, metrics.hourHeight, calendar);
+    operation.currentStart = snapped(CalendarLayout::time(top + translation.y(), dayStart, metrics.hourHeight, calendar), calendar);
     operation.currentEnd = operation.currentStart.addMSecs(event.start.msecsTo(event.end));
     operation.dayOffset = dayOffset(translation.x(), dayWidth, dayStart, days, calendar);
     return operation;
@@ -105,11 +107,12 @@ DragOperation WeekDragGeometry::resized(const CalendarEvent& event, bool topEdge
     operation.currentStart = event.start;
     operation.currentEnd = event.end;
     if (topEdge) {
-        const QDateTime raw
-            = CalendarLayout::time(CalendarLayout::y(event.start, dayStart, hourHeight) + translationY, dayStart, hourHeight);
+        const QDateTime raw = CalendarLayout::time(
+            CalendarLayout::y(event.start, dayStart, hourHeight, calendar) + translationY, dayStart, hourHeight, calendar);
         operation.currentStart = CalendarLayout::resizedStart(raw, event.end, kSnapMinutes, kMinimumMinutes, calendar);
     } else {
-        const QDateTime raw = CalendarLayout::time(CalendarLayout::y(event.end, dayStart, hourHeight) + translationY, dayStart, hourHeight);
+        const QDateTime raw = CalendarLayout::time(
+            CalendarLayout::y(event.end, dayStart, hourHeight, calendar) + translationY, dayStart, hourHeight, calendar);
         operation.currentEnd = CalendarLayout::resized(event.start, raw, kSnapMinutes, kMinimumMinutes, calendar);
     }
     return operation;
@@ -137,12 +140,12 @@ DragOperation WeekDragGeometry::barMoved(const CalendarEvent& event, int firstCo
 }
 
 WeekDragGeometry::BlockFrame WeekDragGeometry::blockFrame(const QDateTime& shownStart, const QDateTime& shownEnd, const QDateTime& dayStart,
-    const QDateTime& dayEnd, CalendarLayout::ColumnPosition position, double dayWidth, double dayShift, const Metrics& metrics)
+    const QDateTime& dayEnd, CalendarLayout::ColumnPosition position, double dayWidth, double dayShift, const Metrics& metrics,
+    const CalendarHelper& calendar)
 {
     const QDateTime visibleStart = std::max(shownStart, dayStart);
     const QDateTime visibleEnd = std::min(shownEnd, dayEnd);
-    const double top = CalendarLayout::y(visibleStart, dayStart, metrics.hourHeight);
-    const double bottom = CalendarLayout::y(visibleEnd, dayStart, metrics.hourHeight);
+    const auto [top, bottom] = CalendarLayout::extent(visibleStart, visibleEnd, dayStart, metrics.hourHeight, calendar);
     const int count = std::max(position.columnCount, 1);
     const double columnWidth = dayWidth / count;
     BlockFrame frame;

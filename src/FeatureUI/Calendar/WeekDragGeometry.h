@@ -80,7 +80,8 @@ public:
         friend bool operator==(const BlockFrame&, const BlockFrame&) = default;
     };
     [[nodiscard]] static BlockFrame blockFrame(const QDateTime& shownStart, const QDateTime& shownEnd, const QDateTime& dayStart,
-        const QDateTime& dayEnd, CalendarLayout::ColumnPosition position, double dayWidth, double dayShift, const Metrics& metrics);
+        const QDateTime& dayEnd, CalendarLayout::ColumnPosition position, double dayWidth, double dayShift, const Metrics& metrics,
+        const CalendarHelper& calendar);
     // The height of each resize strip of a block.
     [[nodiscard]] static double gripHeight(double blockHeight, double space2) { return std::min(blockHeight / 3, space2); }
 };

@@ -220,7 +220,7 @@ void WeekViewModel::updateNow()
         if (cal.isSameDay(m_days[index], current))
             column = index;
     }
-    const double hours = column >= 0 ? double(cal.startOfDay(m_days[column]).msecsTo(current)) / 3600000.0 : 0.0;
+    const double hours = column >= 0 ? CalendarLayout::y(current, cal.startOfDay(m_days[column]), 1.0, cal) : 0.0;
     const QString text = DateText::shortTime(current, cal);
     if (column == m_nowColumn && hours == m_nowHours && text == m_nowText)
         return;
@@ -259,7 +259,7 @@ void WeekViewModel::layOutDay(
     QList<CalendarLayout::Interval<EventID>> intervals;
     for (const CalendarEvent& event : std::as_const(day.events))
         intervals.append({ event.id, std::max(event.start, dayStart), std::min(event.end, dayEnd) });
-    const QHash<EventID, CalendarLayout::ColumnPosition> positions = CalendarLayout::columns(intervals);
+    const QHash<EventID, CalendarLayout::ColumnPosition> positions = CalendarLayout::columnsOnWallClock(intervals, cal);
     for (const CalendarEvent& event : std::as_const(day.events)) {
         const QString key = blockKey(event, column);
         if (day.made.contains(key))
@@ -269,7 +269,7 @@ void WeekViewModel::layOutDay(
         const QDateTime shownEnd = owned ? drag->currentEnd : event.end;
         const double shift = owned && drag->sourceDayStart == dayStart ? drag->dayOffset * m_dayWidth : 0.0;
         const WeekDragGeometry::BlockFrame frame = WeekDragGeometry::blockFrame(shownStart, shownEnd, dayStart, dayEnd,
-            positions.value(event.id, CalendarLayout::ColumnPosition { 0, 1 }), m_dayWidth, shift, m_metrics);
+            positions.value(event.id, CalendarLayout::ColumnPosition { 0, 1 }), m_dayWidth, shift, m_metrics, cal);
         const bool isSelected = selection && *selection == ItemSelection::event(event.id);
         const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
         BlockValues values {
@@ -316,20 +316,16 @@ void WeekViewModel::rebuild()
         m_hours = CalendarLayout::workingHours(static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayStartHour)),
             static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));
 
-    // Hour labels follow the wall clock of the first day shown (made again
-    // only for another day, zone or locale: every drag step rebuilds).
-    const QDate reference = cal.localDay(m_days.isEmpty() ? current : m_days.first());
+    // The gutter names the 24 wall-clock hours every column shares, also on
+    // a day whose clock change skips or repeats one (made again only for
+    // another locale: every drag step rebuilds).
     bool hourLabelsChange = false;
-    if (reference != m_hourLabelsDay || cal.timeZone() != m_hourLabelsZone || cal.locale() != m_hourLabelsLocale) {
+    if (m_hourLabels.isEmpty() || cal.locale() != m_hourLabelsLocale) {
         QStringList hourLabels;
-        for (int hour = 0; hour < 24; ++hour) {
-            const QDateTime at = QDateTime(reference, QTime(hour, 0), cal.timeZone());
-            hourLabels.append(at.isValid() ? DateText::format(at.toUTC(), u"j", cal) : QString());
-        }
+        for (int hour = 0; hour < 24; ++hour)
+            hourLabels.append(DateText::hourOfDay(hour, cal));
         hourLabelsChange = hourLabels != m_hourLabels;
         m_hourLabels = std::move(hourLabels);
-        m_hourLabelsDay = reference;
-        m_hourLabelsZone = cal.timeZone();
         m_hourLabelsLocale = cal.locale();
     }
 
@@ -560,7 +556,7 @@ void WeekViewModel::doubleClickEmpty(int column, double y)
     const CalendarHelper cal = calendar();
     const QDateTime dayStart = cal.startOfDay(m_days[column]);
     EventDraft draft;
-    draft.start = WeekDragGeometry::snapped(CalendarLayout::time(y, dayStart, m_metrics.hourHeight), cal);
+    draft.start = WeekDragGeometry::snapped(CalendarLayout::time(y, dayStart, m_metrics.hourHeight, cal), cal);
     draft.end = draft.start.addMSecs(static_cast<qint64>(DraftDefaults::eventDuration(*m_inputs.defaults) * 1000.0));
     draft = DraftDefaults::applying(std::move(draft), *m_inputs.defaults);
     m_inputs.navigation->setSheet(SheetRequest::newEvent(std::move(draft)));

@@ -238,9 +238,7 @@ private:
 
     QList<QDateTime> m_days;
     QStringList m_hourLabels;
-    QDate m_hourLabelsDay; // what the labels were made for
-    QTimeZone m_hourLabelsZone;
-    QLocale m_hourLabelsLocale;
+    QLocale m_hourLabelsLocale; // what the labels were made for
     CalendarLayout::Hours m_hours { 9, 18 };
     int m_laneRows = 0;
     int m_nowColumn = -1;

@@ -4,6 +4,7 @@
 #include "FeatureUI/Clipboard/ClipboardImages.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "Platform/DesktopApps/InstalledAppIcons.h"
+#include "Platform/Paths.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -78,7 +79,10 @@ QString FileIconCache::iconName(const QString& path)
     const QFileInfo info(path);
     if (!path.isEmpty() && info.exists()) {
         static const QMimeDatabase mimes;
-        const QMimeType type = mimes.mimeTypeForFile(info);
+        // By name alone for a database the app holds open: sniffing its
+        // content would open it, and closing that drops SQLite's locks.
+        const QMimeType type
+            = mimes.mimeTypeForFile(info, Paths::isDatabaseFile(path) ? QMimeDatabase::MatchExtension : QMimeDatabase::MatchDefault);
         name = QIcon::hasThemeIcon(type.iconName()) || type.genericIconName().isEmpty() ? type.iconName() : type.genericIconName();
     } else {
         name = info.suffix().isEmpty() ? QStringLiteral("folder") : QStringLiteral("application-octet-stream");

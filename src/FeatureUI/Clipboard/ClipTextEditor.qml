@@ -71,6 +71,7 @@ ColumnLayout {
         ScrollView {
             anchors.fill: parent
             anchors.margins: Theme.metrics.space(2)
+            visible: !editorModel.isTooLong
             TextArea {
                 id: editor
                 objectName: "clipEditorText"
@@ -84,6 +85,34 @@ ColumnLayout {
                 focus: true
                 Keys.onEscapePressed: root.close()
                 Component.onCompleted: forceActiveFocus()
+            }
+        }
+
+        // A text area takes minutes to lay out megabytes of wrapped text:
+        // such a clip shows its start and says why it is not edited here.
+        Column {
+            objectName: "clipEditorTooLong"
+            anchors.fill: parent
+            anchors.margins: Theme.metrics.space(2)
+            spacing: Theme.metrics.space(2)
+            visible: editorModel.isTooLong
+            clip: true
+            Text {
+                objectName: "clipEditorTooLongText"
+                width: parent.width
+                text: editorModel.tooLongText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.typography.body
+                color: Theme.colors.textPrimary
+            }
+            Text {
+                width: parent.width
+                text: editorModel.preview
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.typography.body
+                color: Theme.colors.textTertiary
             }
         }
     }
@@ -120,8 +149,21 @@ ColumnLayout {
             text: "Cancel"
             onClicked: root.close()
         }
+        SecondaryButton {
+            objectName: "clipEditorDelete"
+            visible: editorModel.isTooLong
+            text: "Delete"
+            onClicked: editorModel.deleteClip()
+        }
+        PrimaryButton {
+            objectName: "clipEditorCopy"
+            visible: editorModel.isTooLong
+            text: "Copy"
+            onClicked: editorModel.copyClip()
+        }
         PrimaryButton {
             objectName: "clipEditorSave"
+            visible: !editorModel.isTooLong
             text: "Save"
             enabled: editorModel.canSave && !editorModel.isSaving
             onClicked: editorModel.save()

@@ -5,6 +5,8 @@
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "Platform/Clock.h"
 
+#include <QLocale>
+
 namespace vantle {
 
 ClipTextEditorModel::ClipTextEditorModel(QObject* parent)
@@ -32,7 +34,8 @@ void ClipTextEditorModel::capture()
     m_item = m_history && m_clipID != 0 ? m_history->item(m_clipID) : std::nullopt;
     if (m_item && m_item->kind != ClipboardKind::text)
         m_item.reset();
-    m_text = m_item ? m_item->text : QString();
+    // A text too long to edit is never put into the editor.
+    m_text = m_item && !isTooLong() ? m_item->text : QString();
     emit targetChanged();
     emit textChanged();
 }
@@ -76,9 +79,50 @@ void ClipTextEditorModel::setText(const QString& text)
     emit textChanged();
 }
 
+QString ClipTextEditorModel::preview() const
+{
+    if (!isTooLong())
+        return {};
+    return m_item->text.left(kPreviewLength) + QString::fromUtf8("\u2026");
+}
+
+QString ClipTextEditorModel::tooLongText() const
+{
+    if (!isTooLong())
+        return {};
+    const QString size = QLocale().formattedDataSize(m_item->text.toUtf8().size(), 1, QLocale::DataSizeSIFormat);
+    return QStringLiteral("This clip is too long to edit here (%1 of text). You can copy it or delete it.").arg(size);
+}
+
+void ClipTextEditorModel::copyClip()
+{
+    if (!isTooLong() || !m_history)
+        return;
+    QPointer<ClipTextEditorModel> self(this);
+    [](QPointer<ClipTextEditorModel> model, QPointer<ClipboardHistory> target, ClipboardItem item) -> QCoro::Task<void> {
+        QCoro::Task<void> copying = target->copy(item);
+        co_await std::move(copying);
+        if (model)
+            emit model->closeRequested();
+    }(self, m_history, *m_item);
+}
+
+void ClipTextEditorModel::deleteClip()
+{
+    if (!isTooLong() || !m_history)
+        return;
+    QPointer<ClipTextEditorModel> self(this);
+    [](QPointer<ClipTextEditorModel> model, QPointer<ClipboardHistory> target, ClipboardItem item) -> QCoro::Task<void> {
+        QCoro::Task<void> removing = target->remove(item);
+        co_await std::move(removing);
+        if (model)
+            emit model->closeRequested();
+    }(self, m_history, *m_item);
+}
+
 bool ClipTextEditorModel::canSave() const
 {
-    if (m_text.trimmed().isEmpty())
+    if (isTooLong() || m_text.trimmed().isEmpty())
         return false;
     return !m_item || m_text != m_item->text;
 }

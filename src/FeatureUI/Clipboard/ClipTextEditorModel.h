@@ -32,8 +32,18 @@ class ClipTextEditorModel : public QObject
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY textChanged FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged FINAL)
+    // A clip longer than a text area lays out at once is shown, not edited:
+    // its start, a line that says why, and copy and delete in place of Save.
+    Q_PROPERTY(bool isTooLong READ isTooLong NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString preview READ preview NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString tooLongText READ tooLongText NOTIFY targetChanged FINAL)
 
 public:
+    // The longest text edited in place (UTF-16 code units), and how much of
+    // a longer one is shown.
+    static constexpr qsizetype kEditableLength = 100'000;
+    static constexpr qsizetype kPreviewLength = 2'000;
+
     explicit ClipTextEditorModel(QObject* parent = nullptr);
 
     [[nodiscard]] ClipboardHistory* history() const { return m_history; }
@@ -51,6 +61,13 @@ public:
     void setText(const QString& text);
     [[nodiscard]] bool canSave() const;
     [[nodiscard]] bool isSaving() const { return m_saving; }
+    [[nodiscard]] bool isTooLong() const { return m_item && m_item->text.size() > kEditableLength; }
+    [[nodiscard]] QString preview() const;
+    [[nodiscard]] QString tooLongText() const;
+
+    // For a clip too long to edit: copies it, or deletes it, and closes.
+    Q_INVOKABLE void copyClip();
+    Q_INVOKABLE void deleteClip();
 
     // Writes when the text can be saved; closeRequested follows a write that
     // went through.

@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent>
@@ -133,6 +134,15 @@ void ClipboardHistory::look(bool atStart)
         return;
     // Consumed before any test: skipped content is not looked at again.
     m_lastChangeCount = count;
+    if (m_source.isAbandoned()) {
+        if (m_capturing > 0)
+            m_takeOverWhenRecorded = true;
+        else
+            takeOver();
+        return;
+    }
+    m_servable.reset();
+    m_takeOverWhenRecorded = false;
     // What is on the clipboard at start-up was copied while nobody watched,
     // so the application in front (at a launch, most often this one) says
     // nothing of where it came from. Only the program that still owns it
@@ -157,6 +167,18 @@ void ClipboardHistory::look(bool atStart)
 QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, std::optional<QString> id, bool atStart)
 {
     QPointer<ClipboardHistory> self(this);
+    ++m_capturing;
+    // However the capture ends, an abandoned clipboard that waited for it
+    // gets what was recorded (nothing when the offer was not kept).
+    const auto done = qScopeGuard([self] {
+        if (!self)
+            return;
+        --self->m_capturing;
+        if (self->m_capturing == 0 && self->m_takeOverWhenRecorded) {
+            self->m_takeOverWhenRecorded = false;
+            self->takeOver();
+        }
+    });
     QCoro::Task<ClipboardSnapshot> reading = m_source.snapshot();
     ClipboardSnapshot snapshot = co_await std::move(reading);
     if (!self)
@@ -186,9 +208,11 @@ QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, s
     const bool isLinkClip = made->kind == ClipboardKind::link;
     QCoro::Task<qint64> recording = store->record(*made, m_clock->now());
     Captured<qint64> recorded = co_await captured(std::move(recording));
-    Q_UNUSED(recorded);
     if (!self)
         co_return;
+    // Only while the offer it came from is still the one on the clipboard.
+    if (recorded && (m_source.isAbandoned() || m_takeOverWhenRecorded || m_lastChangeCount == m_source.changeCount()))
+        m_servable = *recorded;
     QCoro::Task<void> reloading = reload();
     co_await std::move(reloading);
     if (self && isLinkClip)
@@ -337,6 +361,24 @@ QCoro::Task<void> ClipboardHistory::copy(ClipboardItem item)
     if (!self)
         co_return;
     const std::optional<ClipboardPayload> stored = payload ? *payload : std::nullopt;
+    const ClipboardWrite write = writeFor(item, stored);
+    // An image without its data leaves the clipboard as it was: clearing it
+    // would lose what the user had there for nothing.
+    if (!write.isEmpty()) {
+        m_source.write(write);
+        markOwnWrite();
+    }
+    QCoro::Task<void> marking = store->markCopied(item.id, m_clock->now());
+    Captured<void> marked = co_await captured(std::move(marking));
+    Q_UNUSED(marked);
+    if (!self)
+        co_return;
+    QCoro::Task<void> reloading = reload();
+    co_await std::move(reloading);
+}
+
+ClipboardWrite ClipboardHistory::writeFor(const ClipboardItem& item, const std::optional<ClipboardPayload>& stored)
+{
     ClipboardWrite write;
     switch (item.kind) {
     case ClipboardKind::text:
@@ -360,19 +402,29 @@ QCoro::Task<void> ClipboardHistory::copy(ClipboardItem item)
         break;
     }
     }
-    // An image without its data leaves the clipboard as it was: clearing it
-    // would lose what the user had there for nothing.
-    if (!write.isEmpty()) {
-        m_source.write(write);
-        markOwnWrite();
-    }
-    QCoro::Task<void> marking = store->markCopied(item.id, m_clock->now());
-    Captured<void> marked = co_await captured(std::move(marking));
-    Q_UNUSED(marked);
-    if (!self)
+    return write;
+}
+
+QCoro::Task<void> ClipboardHistory::takeOver()
+{
+    const std::optional<qint64> servable = m_servable;
+    if (!servable)
         co_return;
-    QCoro::Task<void> reloading = reload();
-    co_await std::move(reloading);
+    QPointer<ClipboardHistory> self(this);
+    std::shared_ptr<ClipboardStore> store = m_store;
+    QCoro::Task<std::optional<ClipboardPayload>> reading = store->payload(*servable);
+    Captured<std::optional<ClipboardPayload>> payload = co_await captured(std::move(reading));
+    // Another program may have copied meanwhile; its content stays.
+    if (!self || !m_source.isAbandoned() || m_servable != servable)
+        co_return;
+    const std::optional<ClipboardItem> clip = item(*servable);
+    if (!clip)
+        co_return;
+    const ClipboardWrite write = writeFor(*clip, payload ? *payload : std::nullopt);
+    if (write.isEmpty())
+        co_return;
+    m_source.write(write);
+    markOwnWrite();
 }
 
 QCoro::Task<bool> ClipboardHistory::edit(ClipboardItem item, QString text)

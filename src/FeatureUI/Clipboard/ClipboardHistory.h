@@ -4,6 +4,7 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "Persistence/ClipboardCapture.h"
 #include "Persistence/ClipboardItem.h"
+#include "Persistence/ClipboardPayload.h"
 #include "Platform/Clipboard/ClipboardSnapshot.h"
 
 #include <QList>
@@ -125,6 +126,11 @@ private:
     // `atStart`: the content was there before the history started (see look).
     void look(bool atStart);
     QCoro::Task<void> captureChange(std::optional<QString> name, std::optional<QString> id, bool atStart);
+    // Offers the clip recorded from the content whose program has gone, as
+    // a copy of it would.
+    QCoro::Task<void> takeOver();
+    // What copying `item` puts on the clipboard, its stored payload given.
+    [[nodiscard]] static ClipboardWrite writeFor(const ClipboardItem& item, const std::optional<ClipboardPayload>& stored);
     QCoro::Task<void> runPreviewPasses();
     QCoro::Task<void> loadPendingLinkPreviews();
     QCoro::Task<std::optional<bool>> fetchPreview(qint64 id, QString text);
@@ -145,6 +151,14 @@ private:
     bool m_started = false;
     QTimer m_pollTimer;
     std::optional<qint64> m_lastChangeCount;
+    // The clip recorded from what is on offer now: served in its place when
+    // its program quits. None while the offer is still being read, or when
+    // it was not kept (an excluded application's, a concealed copy, too
+    // large), which is then never served.
+    std::optional<qint64> m_servable;
+    // Offers being read and recorded; an abandoned clipboard waits for them.
+    int m_capturing = 0;
+    bool m_takeOverWhenRecorded = false;
     bool m_previewRunning = false;
     bool m_previewsRequested = false;
     QSet<qint64> m_previewsDeferred;

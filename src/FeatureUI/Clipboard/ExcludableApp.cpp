@@ -2,9 +2,9 @@
 
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 #include "Platform/DesktopApps/DesktopEntry.h"
+#include "Platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vantle {
@@ -39,10 +39,10 @@ std::optional<QString> ExcludableApp::chosenID(const QString& path, const QStrin
 {
     if (!path.endsWith(QLatin1String(".desktop")))
         return std::nullopt;
-    QFile file(path);
-    if (file.size() > kMaxDesktopFileBytes || !file.open(QIODevice::ReadOnly))
+    const RegularFileRead read = readRegularFile(path, kMaxDesktopFileBytes);
+    if (!read.ok())
         return std::nullopt;
-    const QByteArray text = file.read(kMaxDesktopFileBytes);
+    const QByteArray& text = read.bytes;
     const QString id = idForPath(path, applicationFolders);
     if (!DesktopEntry::isValidID(id))
         return std::nullopt;

@@ -20,7 +20,15 @@ PixelRatioItem {
     Accessible.ignored: true
 
     readonly property color hueColor: Theme.palette.color(root.card.hue)
-    readonly property bool showsImage: root.source.length > 0 && picture.status === Image.Ready
+    // The picture on screen. A new source takes its place once it has
+    // loaded, so a reload's new thumbnail never blinks the initials between.
+    property string shownSource: ""
+    readonly property bool showsImage: root.shownSource.length > 0 && picture.status === Image.Ready
+
+    onSourceChanged: {
+        if (root.source.length === 0)
+            root.shownSource = "";
+    }
 
     Rectangle {
         objectName: "avatarDisc"
@@ -49,12 +57,26 @@ PixelRatioItem {
     }
 
     Image {
+        id: incoming
+        visible: false
+        asynchronous: true
+        source: root.source === root.shownSource ? "" : root.source
+        sourceSize: picture.sourceSize
+        onStatusChanged: {
+            if (incoming.status === Image.Ready)
+                root.shownSource = root.source;
+            else if (incoming.status === Image.Error)
+                root.shownSource = "";
+        }
+    }
+
+    Image {
         id: picture
         objectName: "avatarImage"
         anchors.fill: parent
         visible: root.showsImage
         asynchronous: true
-        source: root.source
+        source: root.shownSource
         fillMode: Image.PreserveAspectCrop
         // The provider crops and rounds at this size.
         sourceSize.width: Math.ceil(root.size * root.devicePixelRatio)

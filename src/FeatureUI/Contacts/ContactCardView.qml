@@ -36,6 +36,9 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: root.isPinned ? root.card.accessibleNamePinned : root.card.accessibleName
 
+    // Asked when the card is made and again after every reload (its photo may have changed).
+    readonly property int loadRevision: root.model.loadRevision
+    onLoadRevisionChanged: root.model.requestThumbnail(root.contactID)
     Component.onCompleted: root.model.requestThumbnail(root.contactID)
 
     GlassCard {

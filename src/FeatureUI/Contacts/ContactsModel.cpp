@@ -56,6 +56,80 @@ KeyedListModel::Row headerRow(const QString& section, const QString& title, cons
 
 } // namespace
 
+// One loaded state of a provider's contacts: what a reload read, what the
+// page derives from it once (search texts, letters, positions, the index;
+// the card texts as they are listed) and the thumbnails loaded for it, which
+// the views are served from its epoch until the state goes.
+struct ContactsLoadedState {
+    ProviderAuthorization access = ProviderAuthorization::notDetermined;
+    QList<Contact> contacts;
+    std::optional<QString> loadError;
+    QList<ContactsFileIssue> issues;
+    QList<ContactSearchEntry> searchEntries;
+    QStringList letters;
+    QHash<QString, qsizetype> indexByID;
+    QStringList indexLetters = ContactText::indexLetters({});
+    QList<std::optional<QVariantMap>> cards;
+    const quint64 thumbnailEpoch = ContactThumbnails::shared().openEpoch();
+    QHash<QString, QImage> thumbnails;
+    QSet<QString> thumbnailRequests;
+    // The model showing this state, told when a thumbnail of it comes.
+    QPointer<ContactsModel> owner;
+
+    ContactsLoadedState() = default;
+    ~ContactsLoadedState() { ContactThumbnails::shared().closeEpoch(thumbnailEpoch); }
+    ContactsLoadedState(const ContactsLoadedState&) = delete;
+    ContactsLoadedState& operator=(const ContactsLoadedState&) = delete;
+
+    [[nodiscard]] bool hasImage(const QString& contactID) const
+    {
+        const auto found = indexByID.constFind(contactID);
+        return found != indexByID.constEnd() && contacts.at(*found).hasImage;
+    }
+};
+
+namespace {
+
+// The last loaded state of each provider whose page went, for the next page
+// over that provider. Main thread; never destroyed, as the states' epochs
+// must not outlive the thumbnails they close in.
+struct KeptContactsState {
+    std::weak_ptr<ContactsProviding> provider;
+    std::shared_ptr<ContactsLoadedState> state;
+};
+
+QHash<const ContactsProviding*, KeptContactsState>& keptStates()
+{
+    static auto* kept = new QHash<const ContactsProviding*, KeptContactsState>();
+    return *kept;
+}
+
+void dropStatesOfGoneProviders()
+{
+    QHash<const ContactsProviding*, KeptContactsState>& kept = keptStates();
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (it->provider.expired())
+            it = kept.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::shared_ptr<ContactsLoadedState> takeKeptState(const std::shared_ptr<ContactsProviding>& provider)
+{
+    dropStatesOfGoneProviders();
+    const KeptContactsState kept = keptStates().take(provider.get());
+    return kept.provider.lock() == provider ? kept.state : nullptr;
+}
+
+void keepState(const std::shared_ptr<ContactsProviding>& provider, std::shared_ptr<ContactsLoadedState> state)
+{
+    dropStatesOfGoneProviders();
+    keptStates().insert(provider.get(), { provider, std::move(state) });
+}
+
+} // namespace
+
 ContactsModel::ContactsModel(std::shared_ptr<ContactsProviding> provider, UserDefaults& defaults, QObject* parent)
     : QObject(parent)
     , m_provider(std::move(provider))
@@ -65,19 +139,56 @@ ContactsModel::ContactsModel(std::shared_ptr<ContactsProviding> provider, UserDe
 {
     const QStringList stored = readDefault(m_defaults, PreferenceKey::contactsPinnedIDs);
     m_pinnedIDs = QSet<QString>(stored.begin(), stored.end());
-    m_indexLetters = ContactText::indexLetters({});
+    // A page made again starts from what the last one over this provider
+    // showed; its start() then reloads.
+    m_state = takeKeptState(m_provider);
+    m_hasLoaded = m_state != nullptr;
+    if (!m_state)
+        m_state = std::make_shared<ContactsLoadedState>();
+    m_state->owner = this;
     rebuildListing();
 }
 
 ContactsModel::~ContactsModel()
 {
-    if (m_thumbnailEpoch != 0)
-        ContactThumbnails::shared().closeEpoch(m_thumbnailEpoch);
+    m_state->owner = nullptr;
+    if (m_hasLoaded)
+        keepState(m_provider, m_state);
+}
+
+ProviderAuthorization ContactsModel::access() const
+{
+    return m_state->access;
+}
+
+const std::optional<QString>& ContactsModel::loadError() const
+{
+    return m_state->loadError;
+}
+
+const QList<Contact>& ContactsModel::contacts() const
+{
+    return m_state->contacts;
+}
+
+const QList<ContactsFileIssue>& ContactsModel::fileIssues() const
+{
+    return m_state->issues;
+}
+
+const QHash<QString, QImage>& ContactsModel::thumbnails() const
+{
+    return m_state->thumbnails;
+}
+
+QStringList ContactsModel::indexLetters() const
+{
+    return m_state->indexLetters;
 }
 
 QString ContactsModel::accessText() const
 {
-    return rawValue(m_access);
+    return rawValue(access());
 }
 
 QStringList ContactsModel::pinnedIDList() const
@@ -100,18 +211,19 @@ bool ContactsModel::hasPinnedContacts() const
 {
     if (m_pinnedIDs.isEmpty())
         return false;
-    return std::any_of(m_contacts.begin(), m_contacts.end(), [&](const Contact& contact) { return m_pinnedIDs.contains(contact.id); });
+    const QList<Contact>& all = contacts();
+    return std::any_of(all.begin(), all.end(), [&](const Contact& contact) { return m_pinnedIDs.contains(contact.id); });
 }
 
 QString ContactsModel::pageState() const
 {
     if (!m_hasLoaded)
         return QStringLiteral("loading");
-    if (m_access != ProviderAuthorization::fullAccess)
+    if (access() != ProviderAuthorization::fullAccess)
         return QStringLiteral("access");
-    if (m_loadError)
+    if (loadError())
         return QStringLiteral("error");
-    if (m_contacts.isEmpty())
+    if (contacts().isEmpty())
         return QStringLiteral("empty");
     if (m_listing.isEmpty())
         return QStringLiteral("noMatch");
@@ -120,14 +232,14 @@ QString ContactsModel::pageState() const
 
 bool ContactsModel::showsHeaderTrailing() const
 {
-    return m_hasLoaded && m_access == ProviderAuthorization::fullAccess && !m_loadError;
+    return m_hasLoaded && access() == ProviderAuthorization::fullAccess && !loadError();
 }
 
 QString ContactsModel::countText() const
 {
-    if (m_contacts.size() == 1)
+    if (contacts().size() == 1)
         return QStringLiteral("1 contact");
-    return QLocale().toString(qlonglong(m_contacts.size())) + QStringLiteral(" contacts");
+    return QLocale().toString(qlonglong(contacts().size())) + QStringLiteral(" contacts");
 }
 
 QString ContactsModel::errorText() const
@@ -138,6 +250,42 @@ QString ContactsModel::errorText() const
 QString ContactsModel::noMatchText() const
 {
     return QStringLiteral("No contacts match \u201C") + m_searchText + QStringLiteral("\u201D");
+}
+
+QString ContactsModel::readNotice() const
+{
+    return showsHeaderTrailing() ? readNoticeFor(fileIssues()) : QString();
+}
+
+QString ContactsModel::readNoticeFor(const QList<ContactsFileIssue>& issues)
+{
+    // The first few files by name; a longer list ends in a count of the rest.
+    constexpr qsizetype kNamedFiles = 3;
+    const QLocale locale;
+    QStringList lines;
+    for (qsizetype i = 0; i < issues.size() && i < kNamedFiles; ++i) {
+        const ContactsFileIssue& issue = issues.at(i);
+        const QString file = u'\u201C' + issue.fileName + u'\u201D';
+        switch (issue.kind) {
+        case ContactsFileIssue::Kind::cardsOverLimit:
+            lines << (issue.notRead == 1 ? QStringLiteral("1 contact in %1 was not read").arg(file)
+                                         : QStringLiteral("%1 contacts in %2 were not read").arg(locale.toString(issue.notRead), file))
+                    + QStringLiteral(": a contacts file holds at most %1.").arg(locale.toString(issue.limit));
+            break;
+        case ContactsFileIssue::Kind::tooLarge:
+            lines << QStringLiteral("%1 was not read: it is larger than %2 MB.").arg(file, locale.toString(issue.limit / (1024 * 1024)));
+            break;
+        case ContactsFileIssue::Kind::unreadable:
+            lines << QStringLiteral("%1 could not be read.").arg(file);
+            break;
+        }
+    }
+    const qsizetype rest = issues.size() - kNamedFiles;
+    if (rest == 1)
+        lines << QStringLiteral("1 more file could not be read whole.");
+    else if (rest > 1)
+        lines << QStringLiteral("%1 more files could not be read whole.").arg(locale.toString(rest));
+    return lines.join(u'\n');
 }
 
 void ContactsModel::start()
@@ -163,52 +311,57 @@ QCoro::Task<void> ContactsModel::reload()
     const ProviderAuthorization access = co_await std::move(status);
     if (!current())
         co_return;
-    QList<Contact> contacts;
+    ContactsRead read;
     std::optional<QString> error;
     if (access == ProviderAuthorization::fullAccess) {
         try {
-            auto read = provider->contacts();
-            contacts = co_await std::move(read);
+            auto reading = provider->readContacts();
+            read = co_await std::move(reading);
         } catch (const VantleError& failure) {
-            contacts.clear();
+            read = {};
             error = failure.errorDescription();
         } catch (const std::exception& failure) {
-            contacts.clear();
+            read = {};
             error = QString::fromUtf8(failure.what());
         }
         if (!current())
             co_return;
     }
-    self->apply(access, std::move(contacts), std::move(error));
+    self->apply(access, std::move(read), std::move(error));
 }
 
-void ContactsModel::apply(ProviderAuthorization access, QList<Contact> contacts, std::optional<QString> error)
+void ContactsModel::apply(ProviderAuthorization access, ContactsRead read, std::optional<QString> error)
 {
-    const bool accessChanges = access != m_access;
-    const bool contactsChange = contacts != m_contacts;
-    const bool errorChanges = error != m_loadError;
-    m_access = access;
-    m_contacts = std::move(contacts);
-    m_loadError = std::move(error);
-
-    m_searchEntries.clear();
-    m_searchEntries.reserve(m_contacts.size());
-    m_indexByID.clear();
-    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
-        m_searchEntries.append(ContactText::searchEntry(m_contacts[i]));
-        m_indexByID.insert(m_contacts[i].id, i);
+    auto state = std::make_shared<ContactsLoadedState>();
+    state->access = access;
+    state->contacts = std::move(read.contacts);
+    state->issues = std::move(read.issues);
+    state->loadError = std::move(error);
+    const QList<Contact>& contacts = state->contacts;
+    state->searchEntries.reserve(contacts.size());
+    for (qsizetype i = 0; i < contacts.size(); ++i) {
+        state->searchEntries.append(ContactText::searchEntry(contacts[i]));
+        state->indexByID.insert(contacts[i].id, i);
     }
-    m_letters = lettersOf(m_contacts);
-    m_cards = QList<std::optional<QVariantMap>>(m_contacts.size());
-    m_indexLetters = ContactText::indexLetters(m_contacts);
+    state->letters = lettersOf(contacts);
+    state->cards = QList<std::optional<QVariantMap>>(contacts.size());
+    state->indexLetters = ContactText::indexLetters(contacts);
+    adopt(std::move(state));
+}
 
-    // Thumbnails belong to one loaded state; a read begun before now stores nothing.
-    m_thumbnails.clear();
-    m_thumbnailRequests.clear();
-    if (m_thumbnailEpoch != 0)
-        ContactThumbnails::shared().closeEpoch(m_thumbnailEpoch);
-    m_thumbnailEpoch = ContactThumbnails::shared().openEpoch();
+void ContactsModel::adopt(std::shared_ptr<ContactsLoadedState> state)
+{
+    const bool accessChanges = state->access != m_state->access;
+    const bool contactsChange = state->contacts != m_state->contacts;
+    const bool errorChanges = state->loadError != m_state->loadError;
+    // The replaced state's thumbnails stand in until the new state's come; a
+    // read begun before now stores into the state it began in.
+    m_state->owner = nullptr;
+    m_previous = m_hasLoaded ? std::move(m_state) : nullptr;
+    m_state = std::move(state);
+    m_state->owner = this;
     ++m_thumbnailRevision;
+    ++m_loadRevision;
 
     const bool firstLoad = !m_hasLoaded;
     m_hasLoaded = true;
@@ -222,6 +375,7 @@ void ContactsModel::apply(ProviderAuthorization access, QList<Contact> contacts,
     if (firstLoad)
         emit hasLoadedChanged();
     rebuildListing();
+    emit loadRevisionChanged();
 }
 
 QCoro::Task<void> ContactsModel::requestAccess()
@@ -235,43 +389,55 @@ QCoro::Task<void> ContactsModel::requestAccess()
 
 QCoro::Task<void> ContactsModel::loadThumbnail(const Contact& contact)
 {
-    if (!contact.hasImage || m_thumbnails.contains(contact.id) || m_thumbnailRequests.contains(contact.id))
+    // The thumbnail belongs to the state it was asked in: it stores there
+    // whatever became of the model, and only that state's owner hears of it.
+    const std::shared_ptr<ContactsLoadedState> state = m_state;
+    if (!contact.hasImage || state->thumbnails.contains(contact.id) || state->thumbnailRequests.contains(contact.id))
         co_return;
-    m_thumbnailRequests.insert(contact.id);
-    const QPointer<ContactsModel> self(this);
+    state->thumbnailRequests.insert(contact.id);
     const std::shared_ptr<ContactsProviding> provider = m_provider;
     const QString id = contact.id;
-    const quint64 epoch = m_thumbnailEpoch;
-    // A read begun before a reload would store a changed card's old photo
-    // into the emptied map: only the epoch it began in takes it.
-    const auto current = [&] { return self && self->m_thumbnailEpoch == epoch; };
 
     auto fetch = provider->thumbnail(id);
     const std::optional<QByteArray> data = co_await std::move(fetch);
-    if (!current() || !data)
+    QImage image;
+    if (data) {
+        QFuture<QImage> decoding = QtConcurrent::run([bytes = *data] { return ContactThumbnails::decode(bytes); });
+        co_await decoding;
+        image = decoding.result();
+    }
+    ContactsModel* owner = state->owner;
+    if (image.isNull()) {
+        // The card has no picture now: the previous state's stands in no longer.
+        if (owner && owner->m_previous && owner->m_previous->thumbnails.remove(id) > 0) {
+            ++owner->m_thumbnailRevision;
+            emit owner->thumbnailsChanged();
+        }
         co_return;
-    QFuture<QImage> decoding = QtConcurrent::run([bytes = *data] { return ContactThumbnails::decode(bytes); });
-    co_await decoding;
-    const QImage image = decoding.result();
-    if (!current() || image.isNull())
-        co_return;
-    self->m_thumbnails.insert(id, image);
-    ContactThumbnails::shared().store(epoch, id, image);
-    ++self->m_thumbnailRevision;
-    emit self->thumbnailsChanged();
+    }
+    state->thumbnails.insert(id, image);
+    ContactThumbnails::shared().store(state->thumbnailEpoch, id, image);
+    if (owner) {
+        ++owner->m_thumbnailRevision;
+        emit owner->thumbnailsChanged();
+    }
 }
 
 void ContactsModel::requestThumbnail(const QString& contactID)
 {
-    const auto found = m_indexByID.constFind(contactID);
-    if (found == m_indexByID.constEnd())
+    const auto found = m_state->indexByID.constFind(contactID);
+    if (found == m_state->indexByID.constEnd())
         return;
-    loadThumbnail(m_contacts[*found]);
+    loadThumbnail(m_state->contacts[*found]);
 }
 
 QString ContactsModel::thumbnailSource(const QString& contactID) const
 {
-    return m_thumbnails.contains(contactID) ? ContactThumbnails::source(contactID, m_thumbnailEpoch) : QString();
+    if (m_state->thumbnails.contains(contactID))
+        return ContactThumbnails::source(contactID, m_state->thumbnailEpoch);
+    if (m_previous && m_previous->thumbnails.contains(contactID) && m_state->hasImage(contactID))
+        return ContactThumbnails::source(contactID, m_previous->thumbnailEpoch);
+    return {};
 }
 
 void ContactsModel::setPinned(const Contact& contact, bool pinned)
@@ -304,17 +470,18 @@ ContactListing ContactsModel::listingFor(const QList<Contact>& contacts, const Q
 
 QVariantMap ContactsModel::cardValues(qsizetype index)
 {
-    std::optional<QVariantMap>& card = m_cards[index];
+    std::optional<QVariantMap>& card = m_state->cards[index];
     if (!card)
-        card = ContactCardText::card(m_contacts[index]);
+        card = ContactCardText::card(m_state->contacts[index]);
     return *card;
 }
 
 void ContactsModel::rebuildListing()
 {
     const ContactSearchQuery query = ContactText::searchQuery(m_searchText);
-    m_listing = listingOf(m_contacts, m_letters, m_pinnedIDs,
-        [&](qsizetype i) { return query.isEmpty() || ContactText::matches(m_searchEntries[i], query); });
+    const ContactsLoadedState& state = *m_state;
+    m_listing = listingOf(state.contacts, state.letters, m_pinnedIDs,
+        [&](qsizetype i) { return query.isEmpty() || ContactText::matches(state.searchEntries[i], query); });
 
     QList<KeyedListModel::Row> rows;
     const auto addCards = [&](const QString& section, const QList<Contact>& contacts) {
@@ -322,7 +489,7 @@ void ContactsModel::rebuildListing()
             rows.append({ QStringLiteral("c:") + section + u':' + contact.id,
                 { { QStringLiteral("kind"), QStringLiteral("card") }, { QStringLiteral("group"), section },
                     { QStringLiteral("section"), section }, { QStringLiteral("contactID"), contact.id },
-                    { QStringLiteral("card"), cardValues(m_indexByID.value(contact.id)) } } });
+                    { QStringLiteral("card"), cardValues(state.indexByID.value(contact.id)) } } });
         }
     };
     if (!m_listing.pinned.isEmpty()) {
@@ -340,7 +507,7 @@ void ContactsModel::rebuildListing()
         available.insert(pinnedSection);
     for (const ContactSection& section : std::as_const(m_listing.sections))
         available.insert(section.letter);
-    QStringList entries = m_indexLetters;
+    QStringList entries = state.indexLetters;
     if (hasPinnedContacts())
         entries.prepend(pinnedSection);
     QList<KeyedListModel::Row> entryRows;

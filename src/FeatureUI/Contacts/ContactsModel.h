@@ -6,6 +6,7 @@
 #include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 #include "Providers/ChangeFollower.h"
+#include "Providers/ContactsProviding.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -23,8 +24,8 @@
 
 namespace vantle {
 
-class ContactsProviding;
 class UserDefaults;
+struct ContactsLoadedState;
 
 // The contacts page's state: every contact of the provider in its order,
 // kept current from its change stream; the search; the pins (stored in the
@@ -33,7 +34,13 @@ class UserDefaults;
 // flat list: a header row per section ("h:pinned", "h:<letter>"), then one
 // row per card of that section. A contact's searchable texts are folded once
 // per reload, so a keystroke only compares. It never writes to the store.
-// Main thread only.
+//
+// A loaded state outlives its page: the next model over the same provider
+// starts from it, so a page made again (a second visit) shows its cards in
+// its first frame while it reloads. A state kept that way is dropped when
+// the provider's access changes meanwhile. A reload keeps every card's
+// photo on screen until the card's new thumbnail has come (cards ask again
+// when `loadRevision` changes). Main thread only.
 class ContactsModel : public QObject
 {
     Q_OBJECT
@@ -49,6 +56,10 @@ class ContactsModel : public QObject
     Q_PROPERTY(vantle::KeyedListModel* listingRows READ listingRows CONSTANT FINAL)
     Q_PROPERTY(vantle::KeyedListModel* indexEntries READ indexEntries CONSTANT FINAL)
     Q_PROPERTY(int thumbnailRevision READ thumbnailRevision NOTIFY thumbnailsChanged FINAL)
+    // Changes with every applied reload: a shown card then asks for its thumbnail again.
+    Q_PROPERTY(int loadRevision READ loadRevision NOTIFY loadRevisionChanged FINAL)
+    // The files the last read could not take in whole, one line each; empty when none.
+    Q_PROPERTY(QString readNotice READ readNotice NOTIFY derivedChanged FINAL)
     // What the page shows: "loading", "access", "error", "empty", "noMatch" or "list".
     Q_PROPERTY(QString pageState READ pageState NOTIFY derivedChanged FINAL)
     Q_PROPERTY(bool showsHeaderTrailing READ showsHeaderTrailing NOTIFY derivedChanged FINAL)
@@ -61,23 +72,26 @@ public:
     ContactsModel(std::shared_ptr<ContactsProviding> provider, UserDefaults& defaults, QObject* parent = nullptr);
     ~ContactsModel() override;
 
-    [[nodiscard]] ProviderAuthorization access() const { return m_access; }
+    [[nodiscard]] ProviderAuthorization access() const;
     [[nodiscard]] QString accessText() const;
     [[nodiscard]] bool hasLoaded() const { return m_hasLoaded; }
-    [[nodiscard]] const std::optional<QString>& loadError() const { return m_loadError; }
-    [[nodiscard]] QString loadErrorText() const { return m_loadError.value_or(QString()); }
-    [[nodiscard]] const QList<Contact>& contacts() const { return m_contacts; }
-    [[nodiscard]] int contactCount() const { return int(m_contacts.size()); }
+    [[nodiscard]] const std::optional<QString>& loadError() const;
+    [[nodiscard]] QString loadErrorText() const { return loadError().value_or(QString()); }
+    [[nodiscard]] const QList<Contact>& contacts() const;
+    [[nodiscard]] int contactCount() const { return int(contacts().size()); }
+    [[nodiscard]] const QList<ContactsFileIssue>& fileIssues() const;
     [[nodiscard]] const QString& searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     [[nodiscard]] const QSet<QString>& pinnedIDs() const { return m_pinnedIDs; }
     [[nodiscard]] QStringList pinnedIDList() const;
-    [[nodiscard]] const QHash<QString, QImage>& thumbnails() const { return m_thumbnails; }
+    // The thumbnails loaded for the current state.
+    [[nodiscard]] const QHash<QString, QImage>& thumbnails() const;
     [[nodiscard]] int thumbnailRevision() const { return m_thumbnailRevision; }
+    [[nodiscard]] int loadRevision() const { return m_loadRevision; }
 
     // The listing of the current contacts, search and pins (kept, not recomputed per read).
     [[nodiscard]] const ContactListing& listing() const { return m_listing; }
-    [[nodiscard]] QStringList indexLetters() const { return m_indexLetters; }
+    [[nodiscard]] QStringList indexLetters() const;
     // Some existing contact is pinned, whatever the search.
     [[nodiscard]] bool hasPinnedContacts() const;
     [[nodiscard]] KeyedListModel* listingRows() const { return m_rows.get(); }
@@ -90,6 +104,7 @@ public:
     [[nodiscard]] QString countText() const;
     [[nodiscard]] QString errorText() const;
     [[nodiscard]] QString noMatchText() const;
+    [[nodiscard]] QString readNotice() const;
 
     // Follows the change stream and loads once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -107,13 +122,17 @@ public:
     Q_INVOKABLE void setPinned(const QString& contactID, bool pinned);
     Q_INVOKABLE void togglePin(const QString& contactID);
 
-    Q_INVOKABLE bool hasThumbnail(const QString& contactID) const { return m_thumbnails.contains(contactID); }
-    // image://contact/<id>?<epoch> for a loaded thumbnail, else "".
+    Q_INVOKABLE bool hasThumbnail(const QString& contactID) const { return thumbnails().contains(contactID); }
+    // image://contact/<id>?<epoch> for the thumbnail loaded for the current
+    // state; until it comes, the previous state's while the contact still
+    // has an image; else "".
     Q_INVOKABLE QString thumbnailSource(const QString& contactID) const;
 
     // The page's listing for a list of contacts, a search and the pins.
     [[nodiscard]] static ContactListing listingFor(
         const QList<Contact>& contacts, const QString& searchText, const QSet<QString>& pinnedIDs);
+    // What the page says of the files a read could not take in whole.
+    [[nodiscard]] static QString readNoticeFor(const QList<ContactsFileIssue>& issues);
 
 signals:
     void accessChanged();
@@ -123,35 +142,28 @@ signals:
     void searchTextChanged();
     void pinnedIDsChanged();
     void thumbnailsChanged();
+    void loadRevisionChanged();
     void derivedChanged();
 
 private:
-    void apply(ProviderAuthorization access, QList<Contact> contacts, std::optional<QString> error);
+    void apply(ProviderAuthorization access, ContactsRead read, std::optional<QString> error);
+    void adopt(std::shared_ptr<ContactsLoadedState> state);
     void rebuildListing();
     [[nodiscard]] QVariantMap cardValues(qsizetype index);
 
     std::shared_ptr<ContactsProviding> m_provider;
     UserDefaults& m_defaults;
-    ProviderAuthorization m_access = ProviderAuthorization::notDetermined;
     bool m_hasLoaded = false;
-    QList<Contact> m_contacts;
-    std::optional<QString> m_loadError;
     QString m_searchText;
     QSet<QString> m_pinnedIDs;
-    QHash<QString, QImage> m_thumbnails;
-    QSet<QString> m_thumbnailRequests;
+    // The loaded state shown, and the one before it, whose thumbnails stand
+    // in while the shown state's load.
+    std::shared_ptr<ContactsLoadedState> m_state;
+    std::shared_ptr<ContactsLoadedState> m_previous;
     int m_thumbnailRevision = 0;
-    quint64 m_thumbnailEpoch = 0;
-
-    // Per loaded state: the search texts, the card texts (made when first
-    // listed) and the position of each identifier.
-    QList<ContactSearchEntry> m_searchEntries;
-    QList<std::optional<QVariantMap>> m_cards;
-    QHash<QString, qsizetype> m_indexByID;
-    QStringList m_letters;
+    int m_loadRevision = 0;
 
     ContactListing m_listing;
-    QStringList m_indexLetters;
     std::unique_ptr<KeyedListModel> m_rows;
     std::unique_ptr<KeyedListModel> m_entries;
 

@@ -54,10 +54,20 @@ Item {
             }
         }
 
+        // The files the last read could not take in whole, named above the list.
+        ContactsReadNotice {
+            id: notice
+            objectName: "contactsReadNotice"
+            y: header.height + Theme.metrics.space(4)
+            width: body.width
+            visible: root.model.readNotice.length > 0
+            message: root.model.readNotice
+        }
+
         Item {
             id: content
             objectName: "contactsContent"
-            y: header.height + Theme.metrics.space(4)
+            y: (notice.visible ? notice.y + notice.height : header.height) + Theme.metrics.space(4)
             width: body.width
             height: Math.max(0, body.height - y)
 

@@ -7,7 +7,8 @@ import Vantle.Theming
 // most maxCardWidth × maxCardHeight, and never nearer the window's edges than
 // the spacing step 8. Shown while `content` is set. Clicks beside the card
 // never reach the window and never close it; Escape only emits
-// escapePressed().
+// escapePressed(). The card is not modal: the menu bar and its commands
+// (Quit among them) stay usable over it.
 SheetHost {
     id: root
 
@@ -19,6 +20,7 @@ SheetHost {
     signal escapePressed()
 
     dismissOnEscape: false
+    modal: false
     scrollsOverflow: false
     dimColor: Qt.rgba(0, 0, 0, 0.4)
     margin: Theme.metrics.space(8)
@@ -27,6 +29,13 @@ SheetHost {
     shadowBlur: Theme.materials.shadowRadius
     shadowOffsetY: Theme.materials.shadowYOffset
     fadeDuration: Theme.motion.reduceMotion ? Motion.duration(Theme.motion.quick) : 160
+
+    // The backdrop's clicks and wheel turns end here, over the host's own
+    // rectangle (the window's content): the card is not modal, so what lies
+    // outside the host, the menu bar, keeps taking them.
+    PopupInputShield {
+        visible: root.presented
+    }
 
     onDismissRequested: root.escapePressed()
     onContentChanged: root.sync()

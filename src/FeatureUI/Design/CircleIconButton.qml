@@ -20,6 +20,8 @@ T.AbstractButton {
     implicitHeight: effectiveDiameter
     padding: 0
     opacity: enabled ? 1 : 0.45
+    // A click leaves the keyboard focus where it was; Tab reaches the button.
+    focusPolicy: Qt.TabFocus
     containmentMask: ShapeMask {
         shape: ShapeMask.Circle
         width: root.width
@@ -36,6 +38,17 @@ T.AbstractButton {
         color: root.down ? Theme.colors.surfaceMuted : Theme.colors.surfaceElevated
         border.color: Theme.colors.separator
         border.width: Theme.metrics.borderWidth
+        // Keyboard focus (reached by Tab), drawn round the button in the focus ring colour.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            visible: root.visualFocus
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.colors.focusRing
+        }
     }
 
     contentItem: Item {

@@ -6,8 +6,11 @@ import Vantle.Theming
 
 // A modal question with ordered buttons. Each button is { text, role }
 // with role "destructive", "cancel" or "" (default); a click emits
-// triggered(index) and closes. Escape or a click outside dismisses: only
-// dismissed() is emitted, no button's handler runs.
+// triggered(index) and closes. The keys are the desktop's: Return runs the
+// button Tab has reached, else the default one (the first that is not
+// Cancel), Space the reached one; Escape runs the Cancel button. Without a
+// Cancel button, Escape, like a click outside, dismisses: only dismissed()
+// is emitted, no button's handler runs.
 T.Popup {
     id: root
 
@@ -25,7 +28,7 @@ T.Popup {
     modal: true
     dim: true
     focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnPressOutside
     padding: Theme.metrics.space(4)
     width: Math.min(420, (parent ? parent.width : 420) - 2 * Theme.metrics.space(4))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -56,6 +59,17 @@ T.Popup {
 
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: Theme.metrics.space(3)
+        // Takes the keys as the dialog opens; Tab moves on to the buttons.
+        focus: true
+        Keys.onReturnPressed: root.chooseByKeys()
+        Keys.onEnterPressed: root.chooseByKeys()
+        Keys.onEscapePressed: {
+            const cancel = root.indexOfRole(true);
+            if (cancel >= 0)
+                root.choose(cancel);
+            else
+                root.close();
+        }
 
         Text {
             objectName: "dialogTitle"
@@ -83,6 +97,7 @@ T.Popup {
             Layout.topMargin: Theme.metrics.space(2)
 
             Repeater {
+                id: buttonRepeater
                 model: root.buttons
                 delegate: Loader {
                     id: slot
@@ -116,6 +131,27 @@ T.Popup {
                 }
             }
         }
+    }
+
+    // The first Cancel button (cancel true), or the first other one; -1 for none.
+    function indexOfRole(cancel: bool): int {
+        for (let i = 0; i < root.buttons.length; ++i) {
+            if ((root.buttons[i].role === "cancel") === cancel)
+                return i;
+        }
+        return -1;
+    }
+    function chooseByKeys() {
+        for (let i = 0; i < buttonRepeater.count; ++i) {
+            const slot = buttonRepeater.itemAt(i) as Loader;
+            if (slot && slot.item && (slot.item as Item).activeFocus) {
+                root.choose(i);
+                return;
+            }
+        }
+        const fallback = root.indexOfRole(false);
+        if (fallback >= 0)
+            root.choose(fallback);
     }
 
     function choose(index: int) {

@@ -189,6 +189,41 @@ bool KeyedListModel::setValue(int index, const QString& roleName, const QVariant
     return true;
 }
 
+void KeyedListModel::keepFirstOfEachKey(QList<Row>& rows)
+{
+    // Rows seldom repeat a key, so a list shared with the caller is only
+    // copied when one does.
+    QSet<QString> seen;
+    seen.reserve(rows.size());
+    const auto repeats = [&seen](const Row& row) {
+        if (seen.contains(row.key))
+            return true;
+        seen.insert(row.key);
+        return false;
+    };
+    if (std::any_of(std::as_const(rows).begin(), std::as_const(rows).end(), repeats)) {
+        seen.clear();
+        rows.erase(std::remove_if(rows.begin(), rows.end(), repeats), rows.end());
+    }
+}
+
+void KeyedListModel::replaceAll(QList<Row> rows)
+{
+    const int oldCount = count();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (count() != oldCount)
+        emit countChanged();
+    emit rowsSet();
+}
+
+void KeyedListModel::resetRows(QList<Row> rows)
+{
+    keepFirstOfEachKey(rows);
+    replaceAll(std::move(rows));
+}
+
 void KeyedListModel::setRows(QList<Row> rows)
 {
     // The same rows again (a caller that kept its unchanged rows hands over
@@ -206,22 +241,7 @@ void KeyedListModel::setRows(QList<Row> rows)
         emit rowsSet();
         return;
     }
-    {
-        // One row per key: the first wins. Rows seldom repeat a key, so a
-        // list shared with the caller is only copied when one does.
-        QSet<QString> seen;
-        seen.reserve(rows.size());
-        const auto repeats = [&seen](const Row& row) {
-            if (seen.contains(row.key))
-                return true;
-            seen.insert(row.key);
-            return false;
-        };
-        if (std::any_of(std::as_const(rows).begin(), std::as_const(rows).end(), repeats)) {
-            seen.clear();
-            rows.erase(std::remove_if(rows.begin(), rows.end(), repeats), rows.end());
-        }
-    }
+    keepFirstOfEachKey(rows);
     const int oldCount = count();
     QHash<QString, int> target;
     for (int i = 0; i < rows.size(); ++i)
@@ -231,12 +251,7 @@ void KeyedListModel::setRows(QList<Row> rows)
     // long list) is one reset: each finer step costs a pass over the list,
     // so thousands of them would take far longer than a frame.
     if (changeSteps(m_rows, rows, target) > maximumSteps) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-        if (count() != oldCount)
-            emit countChanged();
-        emit rowsSet();
+        replaceAll(std::move(rows));
         return;
     }
 

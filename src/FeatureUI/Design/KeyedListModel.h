@@ -46,6 +46,9 @@ public:
 
     // Keys must be unique; a repeated key keeps its first row only.
     void setRows(QList<Row> rows);
+    // Every row replaced in one model reset, whatever they share with the
+    // current ones: a view starts over (another list, not a change of this one).
+    void resetRows(QList<Row> rows);
     // One value of the row at `index`, with one dataChanged for that row and
     // role when it differs (a selection mark flipping on two rows of
     // thousands); false when the index or role is unknown.
@@ -64,6 +67,11 @@ signals:
     void rowsSet();
 
 private:
+    // One row per key: the first wins.
+    static void keepFirstOfEachKey(QList<Row>& rows);
+    // Every row replaced in one model reset.
+    void replaceAll(QList<Row> rows);
+
     QStringList m_roles;
     QList<Row> m_rows;
 };

@@ -1,5 +1,7 @@
 #include "FeatureUI/Design/NoteThumbnailCache.h"
 
+#include "Platform/Paths.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -98,7 +100,7 @@ void NoteThumbnailCache::finish(const QUrl& url, int side, const Result& result)
 
 QImage NoteThumbnailCache::decode(const QString& path, int side)
 {
-    if (side <= 0)
+    if (side <= 0 || Paths::isDatabaseFile(path))
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);

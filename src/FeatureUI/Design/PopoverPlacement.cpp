@@ -1,5 +1,9 @@
 #include "FeatureUI/Design/PopoverPlacement.h"
 
+#include <QCursor>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <algorithm>
 
 namespace vantle {
@@ -102,6 +106,27 @@ QVariantMap PopoverPlacement::compute(
     const Result r = place(anchor, size, bounds, static_cast<Edge>(std::clamp(preferred, 0, 3)), arrow, inset, cornerRadius);
     return { { QStringLiteral("x"), r.position.x() }, { QStringLiteral("y"), r.position.y() },
         { QStringLiteral("edge"), static_cast<int>(r.edge) }, { QStringLiteral("arrowOffset"), r.arrowOffset } };
+}
+
+QPointF PopoverPlacement::placeToolTip(const QPointF& pointer, const QSizeF& size, const QRectF& bounds)
+{
+    double y = pointer.y() + toolTipOffsetY;
+    if (y + size.height() > bounds.bottom())
+        y = pointer.y() - toolTipOffsetX - size.height();
+    const double x = std::max(bounds.left(), std::min(pointer.x() + toolTipOffsetX, bounds.right() - size.width()));
+    return { x, std::max(bounds.top(), y) };
+}
+
+QPointF PopoverPlacement::toolTipPosition(QQuickItem* owner, const QSizeF& size)
+{
+    if (!owner)
+        return {};
+    QQuickWindow* window = owner->window();
+    if (!window)
+        return { 0, owner->height() };
+    const QPointF pointer = owner->mapFromGlobal(QCursor::pos(window->screen()));
+    const QRectF bounds = owner->mapRectFromScene(QRectF(QPointF(0, 0), QSizeF(window->size())));
+    return placeToolTip(pointer, size, bounds);
 }
 
 } // namespace vantle

@@ -5,7 +5,9 @@ import QtQuick.Templates as T
 import Vantle.Theming
 
 // The main action of a view: a filled accent rounded rectangle. The whole
-// padded rectangle takes clicks, corners included.
+// padded rectangle takes clicks, corners included. A click leaves the
+// keyboard focus where it was (Space and Return keep going to the view);
+// Tab reaches the button, and then its ring shows.
 T.AbstractButton {
     id: root
 
@@ -22,6 +24,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: !enabled ? 0.45 : (down ? 0.85 : 1)
+    focusPolicy: Qt.TabFocus
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -40,6 +43,17 @@ T.AbstractButton {
             anchors.fill: parent
             radius: Theme.metrics.cornerRadiusMedium
             color: root.fillColor
+        }
+        // Keyboard focus (reached by Tab), drawn round the button in the focus ring colour.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.metrics.cornerRadiusMedium + 3
+            visible: root.visualFocus
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.colors.focusRing
         }
     }
 

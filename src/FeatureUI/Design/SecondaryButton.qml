@@ -4,7 +4,8 @@ import Vantle.Design
 import QtQuick.Templates as T
 import Vantle.Theming
 
-// A quiet outlined button for secondary actions; pressing changes the fill only.
+// A quiet outlined button for secondary actions; pressing changes the fill
+// only. As every button, it takes the keyboard focus by Tab, not by a click.
 T.AbstractButton {
     id: root
 
@@ -21,6 +22,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: enabled ? 1 : 0.45
+    focusPolicy: Qt.TabFocus
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -32,6 +34,17 @@ T.AbstractButton {
         color: root.down ? Theme.colors.surfaceMuted : Theme.colors.surfaceElevated
         border.color: Theme.colors.separator
         border.width: Theme.metrics.borderWidth
+        // Keyboard focus (reached by Tab), drawn round the button in the focus ring colour.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.metrics.cornerRadiusMedium + 3
+            visible: root.visualFocus
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.colors.focusRing
+        }
     }
 
     contentItem: ButtonLabel {

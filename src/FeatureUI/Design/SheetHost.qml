@@ -17,6 +17,11 @@ Item {
     id: root
 
     property bool dismissOnEscape: true
+    // A modal sheet holds every key and click of the window, the menu bar's
+    // and its shortcuts too. A host over a window whose content is disabled
+    // anyway (CardHost) is not modal, so the menu bar and its commands (Quit)
+    // keep working over it; its dim still covers the window.
+    property bool modal: true
     // The look of the host; the defaults are those of an editing sheet.
     property color dimColor: Qt.rgba(0, 0, 0, Theme.isDark ? 0.45 : 0.25)
     // Least room between the card and the window's edges.

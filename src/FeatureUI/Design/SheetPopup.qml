@@ -13,7 +13,7 @@ T.Popup {
     required property SheetHost host
 
     parent: popup.host.overlayItem()
-    modal: true
+    modal: popup.host.modal
     dim: true
     focus: true
     closePolicy: T.Popup.NoAutoClose
@@ -30,6 +30,9 @@ T.Popup {
     }
 
     T.Overlay.modal: Rectangle {
+        color: popup.host.dimColor
+    }
+    T.Overlay.modeless: Rectangle {
         color: popup.host.dimColor
     }
 

@@ -18,7 +18,19 @@ void DatePickerModel::setCalendar(std::optional<CalendarHelper> calendar)
 
 CalendarHelper DatePickerModel::calendar() const
 {
-    return m_calendar ? *m_calendar : CalendarHelper::current();
+    return (m_calendar ? *m_calendar : CalendarHelper::current()).inZone(m_timeZone);
+}
+
+void DatePickerModel::setTimeZone(const QString& timeZone)
+{
+    if (timeZone == m_timeZone)
+        return;
+    m_timeZone = timeZone;
+    if (m_selection.isValid())
+        m_displayedMonth = monthStart(m_selection);
+    emit monthChanged();
+    emit cellsChanged();
+    emit timeZoneChanged();
 }
 
 QDateTime DatePickerModel::monthStart(const QDateTime& instant) const

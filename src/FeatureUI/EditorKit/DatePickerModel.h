@@ -23,6 +23,9 @@ class DatePickerModel : public QObject
     Q_OBJECT
     QML_ELEMENT
 
+    // The zone whose clock shows the times (a system identifier); empty
+    // for the user's own.
+    Q_PROPERTY(QString timeZone READ timeZone WRITE setTimeZone NOTIFY timeZoneChanged FINAL)
     Q_PROPERTY(QDateTime selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
     // Only its day counts; invalid means no limit.
     Q_PROPERTY(QDateTime minimumDate READ minimumDate WRITE setMinimumDate NOTIFY cellsChanged FINAL)
@@ -39,6 +42,8 @@ public:
 
     // Tests pin the calendar; otherwise the user's, read at each use.
     void setCalendar(std::optional<CalendarHelper> calendar);
+    [[nodiscard]] QString timeZone() const { return m_timeZone; }
+    void setTimeZone(const QString& timeZone);
 
     [[nodiscard]] QDateTime selection() const { return m_selection; }
     void setSelection(const QDateTime& selection);
@@ -74,6 +79,7 @@ public:
     Q_INVOKABLE void pickToday();
 
 signals:
+    void timeZoneChanged();
     void selectionChanged();
     void cellsChanged();
     void monthChanged();
@@ -86,6 +92,7 @@ private:
     void selectDay(const QDateTime& day);
 
     std::optional<CalendarHelper> m_calendar;
+    QString m_timeZone;
     QDateTime m_selection;
     QDateTime m_minimumDate;
     QDateTime m_now;

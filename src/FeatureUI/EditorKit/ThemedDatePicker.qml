@@ -13,6 +13,8 @@ ColumnLayout {
     id: root
 
     property date selection
+    // The zone whose clock shows the selection; empty for the user's.
+    property string timeZone: ""
     // An invalid date (the default) means no limit.
     property date minimumDate: new Date(NaN)
     property bool showsSelection: true
@@ -27,6 +29,7 @@ ColumnLayout {
 
     DatePickerModel {
         id: model
+        timeZone: root.timeZone
         selection: root.selection
         minimumDate: root.minimumDate
         showsSelection: root.showsSelection

@@ -15,6 +15,8 @@ ColumnLayout {
     id: root
 
     property date selection
+    // The zone whose clock shows the selection; empty for the user's.
+    property string timeZone: ""
     property int minuteStep: 5
 
     signal selectionEdited(date value)
@@ -25,6 +27,7 @@ ColumnLayout {
 
     TimePickerModel {
         id: model
+        timeZone: root.timeZone
         selection: root.selection
         minuteStep: root.minuteStep
         onSelectionEdited: value => root.selectionEdited(value)

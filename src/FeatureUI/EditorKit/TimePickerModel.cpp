@@ -47,7 +47,17 @@ void TimePickerModel::setCalendar(std::optional<CalendarHelper> calendar)
 
 CalendarHelper TimePickerModel::calendar() const
 {
-    return m_calendar ? *m_calendar : CalendarHelper::current();
+    return (m_calendar ? *m_calendar : CalendarHelper::current()).inZone(m_timeZone);
+}
+
+void TimePickerModel::setTimeZone(const QString& timeZone)
+{
+    if (timeZone == m_timeZone)
+        return;
+    m_timeZone = timeZone;
+    emit selectionChanged();
+    syncText();
+    emit timeZoneChanged();
 }
 
 void TimePickerModel::setSelection(const QDateTime& selection)

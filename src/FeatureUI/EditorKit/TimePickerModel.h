@@ -22,6 +22,9 @@ class TimePickerModel : public QObject
     Q_OBJECT
     QML_ELEMENT
 
+    // The zone whose clock shows the times (a system identifier); empty
+    // for the user's own.
+    Q_PROPERTY(QString timeZone READ timeZone WRITE setTimeZone NOTIFY timeZoneChanged FINAL)
     Q_PROPERTY(QDateTime selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
     Q_PROPERTY(int minuteStep READ minuteStep WRITE setMinuteStep NOTIFY minuteStepChanged FINAL)
     Q_PROPERTY(QString hourText READ hourText WRITE setHourText NOTIFY textChanged FINAL)
@@ -35,6 +38,8 @@ public:
 
     // Tests pin the calendar; otherwise the user's, read at each use.
     void setCalendar(std::optional<CalendarHelper> calendar);
+    [[nodiscard]] QString timeZone() const { return m_timeZone; }
+    void setTimeZone(const QString& timeZone);
 
     [[nodiscard]] QDateTime selection() const { return m_selection; }
     void setSelection(const QDateTime& selection);
@@ -67,6 +72,7 @@ public:
     Q_INVOKABLE void pickQuick(int index);
 
 signals:
+    void timeZoneChanged();
     void selectionChanged();
     void minuteStepChanged();
     void textChanged();
@@ -82,6 +88,7 @@ private:
     void stepTo(int hour, int minute, int direction);
 
     std::optional<CalendarHelper> m_calendar;
+    QString m_timeZone;
     QDateTime m_selection;
     int m_minuteStep = 5;
     QString m_hourText;

@@ -103,7 +103,9 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
 EventDraft EventEditorModel::freshDraft(QDateTime start) const
 {
     EventDraft draft;
-    draft.start = std::move(start);
+    // On the minute: the seconds of the moment the sheet opened would make
+    // the event overlap the next one and its alerts ring at odd seconds.
+    draft.start = CalendarHelper::wholeMinute(start);
     draft.end = draft.start.addSecs(static_cast<qint64>(std::llround(defaultDurationSeconds())));
     return draft;
 }
@@ -277,8 +279,9 @@ int EventEditorModel::currentPresetSeconds() const
 
 QString EventEditorModel::quickAddSummary() const
 {
-    const auto parsed = EventQuickAdd::preview(m_draft.title, m_env.now(), m_env.calendar);
-    return parsed ? EventQuickAdd::summary(*parsed, m_env.calendar) : QString();
+    const CalendarHelper shown = shownCalendar();
+    const auto parsed = EventQuickAdd::preview(m_draft.title, m_env.now(), shown);
+    return parsed ? EventQuickAdd::summary(*parsed, shown) : QString();
 }
 
 #define VANTLE_FLAG_SETTER(setter, member, type)                                                                                           \
@@ -342,7 +345,7 @@ void EventEditorModel::openCustomDuration()
 void EventEditorModel::applyQuickAdd()
 {
     // Parsed afresh: the preview shown may be a minute old.
-    const auto parsed = EventQuickAdd::preview(m_draft.title, m_env.now(), m_env.calendar);
+    const auto parsed = EventQuickAdd::preview(m_draft.title, m_env.now(), shownCalendar());
     if (!parsed) {
         return;
     }
@@ -365,7 +368,7 @@ void EventEditorModel::editDates(EventDraft draft)
 
 void EventEditorModel::shiftEvent(int days)
 {
-    auto moved = EventTimeEditing::shiftingEvent(m_draft, days, m_env.calendar);
+    auto moved = EventTimeEditing::shiftingEvent(m_draft, days, shownCalendar());
     // A step is a hand edit even when no day results.
     editDates(moved ? std::move(*moved) : m_draft);
 }
@@ -373,27 +376,27 @@ void EventEditorModel::shiftEvent(int days)
 void EventEditorModel::setStartDate(const QDateTime& day)
 {
     if (day.isValid()) {
-        editDates(EventTimeEditing::settingStartDate(m_draft, day, m_env.calendar));
+        editDates(EventTimeEditing::settingStartDate(m_draft, day, shownCalendar()));
     }
 }
 
 void EventEditorModel::setStartTime(const QDateTime& time)
 {
     if (time.isValid()) {
-        editDates(EventTimeEditing::settingStartTime(m_draft, time));
+        editDates(EventTimeEditing::settingStartTime(m_draft, CalendarHelper::wholeMinute(time)));
     }
 }
 
 void EventEditorModel::setEndTime(const QDateTime& time)
 {
     if (time.isValid()) {
-        editDates(EventTimeEditing::settingEndTime(m_draft, time));
+        editDates(EventTimeEditing::settingEndTime(m_draft, CalendarHelper::wholeMinute(time)));
     }
 }
 
 void EventEditorModel::stepEnd(int days)
 {
-    if (auto stepped = EventTimeEditing::steppingEnd(m_draft, days, m_env.calendar)) {
+    if (auto stepped = EventTimeEditing::steppingEnd(m_draft, days, shownCalendar())) {
         editDates(std::move(*stepped));
     }
 }
@@ -404,8 +407,8 @@ void EventEditorModel::proposeTimes(const QDateTime& start, const QDateTime& end
         return;
     }
     EventDraft draft = m_draft;
-    draft.start = start;
-    draft.end = end;
+    draft.start = CalendarHelper::wholeMinute(start);
+    draft.end = CalendarHelper::wholeMinute(end);
     editDates(std::move(draft));
 }
 
@@ -584,6 +587,26 @@ bool EventEditorModel::hasAlarm(const QVariant& alarm) const
     return value && m_draft.alarms.contains(*value);
 }
 
+CalendarHelper EventEditorModel::shownCalendar() const
+{
+    if (m_draft.isAllDay || !m_draft.timeZoneIdentifier)
+        return m_env.calendar;
+    return m_env.calendar.inZone(*m_draft.timeZoneIdentifier);
+}
+
+QString EventEditorModel::shownTimeZone() const
+{
+    const CalendarHelper shown = shownCalendar();
+    return shown.timeZone() == m_env.calendar.timeZone() ? QString() : QString::fromUtf8(shown.timeZone().id());
+}
+
+QString EventEditorModel::dateText(const QDateTime& instant, const QString& skeleton) const
+{
+    if (skeleton == QLatin1String("full"))
+        return DateText::fullDate(instant, shownCalendar());
+    return DateText::format(instant, skeleton, shownCalendar());
+}
+
 QString EventEditorModel::timeZoneTitle() const
 {
     return TimeZoneCatalog::title(m_draft.timeZoneIdentifier, m_env.now(), QString::fromUtf8(m_env.calendar.timeZone().id()));
@@ -628,7 +651,14 @@ void EventEditorModel::chooseTimeZone(const QString& identifier)
     if (!identifier.isEmpty())
         chosen = identifier;
     if (chosen != m_draft.timeZoneIdentifier) {
+        // The times typed stay what they read: 9:00 is 9:00 on the new clock.
+        const CalendarHelper before = shownCalendar();
         m_draft.timeZoneIdentifier = chosen;
+        const CalendarHelper after = shownCalendar();
+        if (before.timeZone() != after.timeZone()) {
+            m_draft.start = after.atWallClock(before.wallClockMSecs(m_draft.start)).value_or(m_draft.start);
+            m_draft.end = after.atWallClock(before.wallClockMSecs(m_draft.end)).value_or(m_draft.end);
+        }
         refreshTimeZoneOptions();
         emit changed();
     }
@@ -675,7 +705,7 @@ QVariantList EventEditorModel::repeatDayRows() const
     static const std::array<std::pair<const char*, const char*>, 7> names { { { "Su", "Sunday" }, { "Mo", "Monday" }, { "Tu", "Tuesday" },
         { "We", "Wednesday" }, { "Th", "Thursday" }, { "Fr", "Friday" }, { "Sa", "Saturday" } } };
     QVariantList result;
-    const auto startDay = EventRepeatRules::startWeekday(m_draft.start, m_env.calendar);
+    const auto startDay = EventRepeatRules::startWeekday(m_draft.start, shownCalendar());
     for (int day = 1; day <= 7; ++day) {
         const bool selected
             = m_draft.recurrence && EventRepeatRules::isDayShownSelected(*m_draft.recurrence, static_cast<Weekday>(day), startDay);
@@ -756,7 +786,7 @@ void EventEditorModel::toggleRepeatDay(int day)
     if (day < 1 || day > 7 || !m_draft.recurrence)
         return;
     setRecurrence(EventRepeatRules::togglingDay(
-        *m_draft.recurrence, static_cast<Weekday>(day), EventRepeatRules::startWeekday(m_draft.start, m_env.calendar)));
+        *m_draft.recurrence, static_cast<Weekday>(day), EventRepeatRules::startWeekday(m_draft.start, shownCalendar())));
 }
 
 void EventEditorModel::chooseRepeatEnd(const QString& kind)

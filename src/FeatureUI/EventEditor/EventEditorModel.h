@@ -104,6 +104,9 @@ class EventEditorModel : public QObject
     // query as it is typed.
     Q_PROPERTY(QString timeZoneIdentifier READ timeZoneIdentifier NOTIFY changed)
     Q_PROPERTY(QString timeZoneTitle READ timeZoneTitle NOTIFY changed)
+    // The zone whose clock shows and takes the times: the chosen zone of a
+    // timed event, else empty (the user's own).
+    Q_PROPERTY(QString shownTimeZone READ shownTimeZone NOTIFY changed)
     Q_PROPERTY(bool showTimeZonePopover READ showTimeZonePopover WRITE setShowTimeZonePopover NOTIFY changed)
     Q_PROPERTY(QString timeZoneQuery READ timeZoneQuery WRITE setTimeZoneQuery NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* timeZoneOptions READ timeZoneOptions CONSTANT)
@@ -285,6 +288,13 @@ public:
 
     [[nodiscard]] QString timeZoneIdentifier() const { return m_draft.timeZoneIdentifier.value_or(QString()); }
     [[nodiscard]] QString timeZoneTitle() const;
+    [[nodiscard]] QString shownTimeZone() const;
+    // The calendar of the times shown: the user's, on the chosen zone's
+    // clock for a timed event pinned to a known zone.
+    [[nodiscard]] CalendarHelper shownCalendar() const;
+    // The instant's date by an ICU skeleton ("EEE", "MMMy"), or the full
+    // date style for "full", on the shown clock.
+    Q_INVOKABLE QString dateText(const QDateTime& instant, const QString& skeleton) const;
     [[nodiscard]] bool showTimeZonePopover() const { return m_showTimeZonePopover; }
     void setShowTimeZonePopover(bool shows);
     [[nodiscard]] QString timeZoneQuery() const { return m_timeZoneQuery; }
@@ -292,7 +302,8 @@ public:
     [[nodiscard]] QAbstractItemModel* timeZoneOptions() const;
     // The field's button: an empty search over the full list, then the popover.
     Q_INVOKABLE void openTimeZonePopover();
-    // "" is local time; the popover closes. Start and end stay.
+    // "" is local time; the popover closes. The times shown stay: 9:00
+    // stays 9:00, now on the new zone's clock.
     Q_INVOKABLE void chooseTimeZone(const QString& identifier);
 
     [[nodiscard]] int repeatInterval() const;

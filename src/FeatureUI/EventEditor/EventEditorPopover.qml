@@ -37,6 +37,7 @@ StablePopover {
                 x: Theme.metrics.space(3)
                 y: Theme.metrics.space(3)
                 width: 288 - 2 * Theme.metrics.space(3)
+                timeZone: root.editor.shownTimeZone // qmllint disable unqualified
                 selection: root.editor.start // qmllint disable unqualified
                 onSelectionEdited: value => root.editor.setStartDate(value) // qmllint disable unqualified
             }

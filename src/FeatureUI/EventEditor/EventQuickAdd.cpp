@@ -30,9 +30,10 @@ EventDraft applying(EventDraft draft, const ParsedEvent& parsed, HandEdits edits
 {
     draft.title = parsed.title;
     if (!edits.date) {
-        draft.start = parsed.start;
+        // "in 2 hours" counts from now to the second: the event starts on the minute.
+        draft.start = CalendarHelper::wholeMinute(parsed.start);
         const auto seconds = static_cast<qint64>(std::llround(std::max(900.0, defaultDurationSeconds)));
-        draft.end = parsed.end.value_or(parsed.start.addSecs(seconds));
+        draft.end = parsed.end ? CalendarHelper::wholeMinute(*parsed.end) : draft.start.addSecs(seconds);
         draft.isAllDay = parsed.isAllDay;
     }
     if (!edits.location && parsed.location) {

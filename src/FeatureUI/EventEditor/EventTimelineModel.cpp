@@ -69,7 +69,18 @@ void EventTimelineModel::setCalendar(std::optional<CalendarHelper> calendar)
 
 CalendarHelper EventTimelineModel::calendar() const
 {
-    return m_calendar ? *m_calendar : CalendarHelper::current();
+    return (m_calendar ? *m_calendar : CalendarHelper::current()).inZone(m_timeZone);
+}
+
+void EventTimelineModel::setTimeZone(const QString& timeZone)
+{
+    if (timeZone == m_timeZone)
+        return;
+    m_timeZone = timeZone;
+    m_dayStart = QDateTime();
+    updateDay();
+    emit eventChanged();
+    emit timeZoneChanged();
 }
 
 void EventTimelineModel::setStart(const QDateTime& start)

@@ -35,6 +35,9 @@ class EventTimelineModel : public QObject
     Q_OBJECT
     QML_ELEMENT
 
+    // The zone whose clock shows the times (a system identifier); empty
+    // for the user's own.
+    Q_PROPERTY(QString timeZone READ timeZone WRITE setTimeZone NOTIFY timeZoneChanged FINAL)
     Q_PROPERTY(QDateTime start READ start WRITE setStart NOTIFY eventChanged FINAL)
     Q_PROPERTY(QDateTime end READ end WRITE setEnd NOTIFY eventChanged FINAL)
     Q_PROPERTY(bool isAllDay READ isAllDay WRITE setAllDay NOTIFY eventChanged FINAL)
@@ -79,6 +82,8 @@ public:
 
     // Tests pin the calendar; otherwise the user's, read at each use.
     void setCalendar(std::optional<CalendarHelper> calendar);
+    [[nodiscard]] QString timeZone() const { return m_timeZone; }
+    void setTimeZone(const QString& timeZone);
 
     [[nodiscard]] QDateTime start() const { return m_start; }
     void setStart(const QDateTime& start);
@@ -146,6 +151,7 @@ public:
     Q_INVOKABLE void ensureVisible();
 
 signals:
+    void timeZoneChanged();
     void eventChanged();
     // The title alone, so a keystroke leaves the strip's layout be; every
     // eventChanged brings it too.
@@ -179,6 +185,7 @@ private:
     void updateDay();
 
     std::optional<CalendarHelper> m_calendar;
+    QString m_timeZone;
     QDateTime m_start;
     QDateTime m_end;
     QDateTime m_dayStart;

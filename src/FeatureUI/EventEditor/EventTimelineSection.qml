@@ -73,7 +73,7 @@ ColumnLayout {
                     id: dateButton
                     objectName: "dateButton"
                     Layout.fillWidth: true
-                    Accessible.name: qsTr("Date, %1").arg(root.editor.start.toLocaleDateString(Qt.locale(), Locale.LongFormat))
+                    Accessible.name: qsTr("Date, %1").arg(root.editor.dateText(root.editor.start, "full"))
                     Accessible.description: qsTr("Opens a calendar to choose the date")
                     hoverEnabled: true
                     onClicked: root.editor.showDatePopover = true
@@ -88,7 +88,7 @@ ColumnLayout {
                         Text {
                             objectName: "dateWeekday"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: root.editor.start.toLocaleDateString(Qt.locale(), "ddd")
+                            text: root.editor.dateText(root.editor.start, "EEE")
                             textFormat: Text.PlainText
                             font: Fonts.weighted(Theme.typography.body, Font.Medium)
                             color: Theme.colors.textSecondary
@@ -96,7 +96,7 @@ ColumnLayout {
                         Text {
                             objectName: "dateDay"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: root.editor.start.toLocaleDateString(Qt.locale(), "d")
+                            text: root.editor.dateText(root.editor.start, "d")
                             textFormat: Text.PlainText
                             font.pixelSize: 40
                             font.bold: true
@@ -105,7 +105,7 @@ ColumnLayout {
                         Text {
                             objectName: "dateMonth"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: root.editor.start.toLocaleDateString(Qt.locale(), "MMM yyyy")
+                            text: root.editor.dateText(root.editor.start, "MMMy")
                             textFormat: Text.PlainText
                             font: Theme.typography.body
                             color: Theme.colors.textSecondary
@@ -175,6 +175,7 @@ ColumnLayout {
             EventTimelineStrip {
                 id: strip
                 objectName: "eventTimelineStrip"
+                timeZone: root.editor.shownTimeZone
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.metrics.space(3)
                 start: root.editor.start

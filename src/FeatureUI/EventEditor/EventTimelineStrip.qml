@@ -20,6 +20,8 @@ Item {
     property date end
     property bool isAllDay: false
     property string title
+    // The zone whose clock the hours follow; empty for the user's.
+    property string timeZone: ""
     property color tint: Theme.colors.accent
     property color tintForeground: Theme.colors.accentText
     default property alias accessory: accessorySlot.data
@@ -54,6 +56,7 @@ Item {
 
     EventTimelineModel {
         id: timeline
+        timeZone: root.timeZone
         start: root.start
         end: root.end
         isAllDay: root.isAllDay

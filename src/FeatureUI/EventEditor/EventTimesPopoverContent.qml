@@ -69,6 +69,7 @@ EditorPopoverSurface {
             objectName: "startTimePicker"
             visible: !root.editor.isAllDay && !root.editor.editsEnd
             minuteStep: 5
+            timeZone: root.editor.shownTimeZone
             selection: root.editor.start
             onSelectionEdited: value => root.editor.setStartTime(value)
         }
@@ -76,6 +77,7 @@ EditorPopoverSurface {
             objectName: "endTimePicker"
             visible: !root.editor.isAllDay && root.editor.editsEnd
             minuteStep: 5
+            timeZone: root.editor.shownTimeZone
             selection: root.editor.end
             onSelectionEdited: value => root.editor.setEndTime(value)
         }
@@ -102,7 +104,7 @@ EditorPopoverSurface {
                 objectName: "endDayText"
                 Layout.minimumWidth: 96
                 horizontalAlignment: Text.AlignHCenter
-                text: root.editor.end.toLocaleDateString(Qt.locale(), "ddd, MMM d")
+                text: root.editor.dateText(root.editor.end, "EEEMMMd")
                 textFormat: Text.PlainText
                 font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                 color: Theme.colors.textPrimary

@@ -1,5 +1,7 @@
 #include "TimeZoneCatalog.h"
 
+#include "CoreModels/DateText.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -39,8 +41,11 @@ TimeZoneCatalog::TimeZoneCatalog(QStringList identifiers, QLocale locale)
 {
     std::sort(m_identifiers.begin(), m_identifiers.end());
     m_lowered.reserve(m_identifiers.size());
-    for (const QString& id : std::as_const(m_identifiers))
+    m_loweredNames.reserve(m_identifiers.size());
+    for (const QString& id : std::as_const(m_identifiers)) {
         m_lowered << m_locale.toLower(id);
+        m_loweredNames << m_locale.toLower(displayName(id));
+    }
 }
 
 QStringList TimeZoneCatalog::filtered(const QString& query) const
@@ -51,7 +56,8 @@ QStringList TimeZoneCatalog::filtered(const QString& query) const
     const QString needle = m_locale.toLower(query);
     QStringList result;
     for (qsizetype i = 0; i < m_identifiers.size(); ++i) {
-        if (m_lowered.at(i).contains(needle))
+        // What the list shows ("New York") or the identifier ("New_York").
+        if (m_loweredNames.at(i).contains(needle) || m_lowered.at(i).contains(needle))
             result << m_identifiers.at(i);
     }
     return result;
@@ -64,33 +70,19 @@ bool TimeZoneCatalog::isKnown(const QString& identifier)
 
 std::optional<QString> TimeZoneCatalog::offsetLabel(const QString& identifier, const QDateTime& now)
 {
-    if (!isKnown(identifier))
-        return std::nullopt;
-    const QTimeZone zone(identifier.toUtf8());
-    if (!zone.isValid())
-        return std::nullopt;
-    const int s = zone.offsetFromUtc(now);
-    const QChar sign = s < 0 ? u'-' : u'+';
-    const int h = std::abs(s) / 3600;
-    const int m = std::abs(s) / 60 % 60;
-    if (m != 0)
-        return QStringLiteral("GMT%1%2:%3").arg(sign).arg(h).arg(m, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("GMT%1%2").arg(sign).arg(h);
+    return DateText::zoneOffset(identifier, now);
 }
 
 QString TimeZoneCatalog::displayName(const QString& identifier)
 {
-    return QString(identifier).replace(u'_', u' ');
+    return DateText::zoneName(identifier);
 }
 
 QString TimeZoneCatalog::title(const std::optional<QString>& identifier, const QDateTime& now, const QString& localIdentifier)
 {
     if (!identifier || !isKnown(*identifier))
         return QStringLiteral("Local time (%1)").arg(displayName(localIdentifier));
-    QString text = displayName(*identifier);
-    if (const auto offset = offsetLabel(*identifier, now))
-        text += QStringLiteral(" (%1)").arg(*offset);
-    return text;
+    return DateText::zoneTitle(*identifier, now);
 }
 
 } // namespace vantle

@@ -22,8 +22,9 @@ public:
     TimeZoneCatalog(QStringList identifiers, QLocale locale);
 
     [[nodiscard]] const QStringList& identifiers() const { return m_identifiers; }
-    // The identifiers holding the query as typed (untrimmed), without case;
-    // a query of only spaces and tabs keeps them all.
+    // The identifiers whose shown name ("America/New York") or identifier
+    // holds the query as typed (untrimmed), without case; a query of only
+    // spaces and tabs keeps them all.
     [[nodiscard]] QStringList filtered(const QString& query) const;
 
     // Whether the system knows a zone of that identifier.
@@ -39,6 +40,7 @@ public:
 private:
     QStringList m_identifiers;
     QStringList m_lowered;
+    QStringList m_loweredNames;
     QLocale m_locale;
 };
 

@@ -223,6 +223,12 @@ Item {
                 symbol: "clock"
                 text: root.inspector.timeText
             }
+            DetailRow {
+                objectName: "zoneRow"
+                visible: root.inspector.zoneText !== ""
+                symbol: "globe"
+                text: root.inspector.zoneText
+            }
             Row {
                 objectName: "calendarRow"
                 width: parent.width

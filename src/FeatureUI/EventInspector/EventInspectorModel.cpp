@@ -209,14 +209,21 @@ QString EventInspectorModel::title() const
 
 QString EventInspectorModel::dateText() const
 {
-    return m_event ? EventInspectorText::dateText(*m_event, m_seams.calendarHelper) : QString();
+    return m_event ? EventInspectorText::dateText(*m_event, EventInspectorText::eventCalendar(*m_event, m_seams.calendarHelper))
+                   : QString();
 }
 
 QString EventInspectorModel::timeText() const
 {
     if (!m_event)
         return {};
-    return EventTiming::range(*m_event, m_seams.calendarHelper) + EventInspectorText::durationSuffix(*m_event);
+    return EventTiming::range(*m_event, EventInspectorText::eventCalendar(*m_event, m_seams.calendarHelper))
+        + EventInspectorText::durationSuffix(*m_event);
+}
+
+QString EventInspectorModel::zoneText() const
+{
+    return m_event ? EventInspectorText::zoneText(*m_event, m_seams.clock->now(), m_seams.calendarHelper) : QString();
 }
 
 QString EventInspectorModel::calendarTitle() const

@@ -56,6 +56,9 @@ class EventInspectorModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString dateText READ dateText NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString timeText READ timeText NOTIFY eventChanged FINAL)
+    // The zone the date and time rows read in when the event is pinned to
+    // one other than the local zone ("America/New York (GMT-5)"), else empty.
+    Q_PROPERTY(QString zoneText READ zoneText NOTIFY eventChanged FINAL)
     Q_PROPERTY(QString calendarTitle READ calendarTitle NOTIFY eventChanged FINAL)
     // The calendar's stored colour; empty when unknown (the view falls back to the accent).
     Q_PROPERTY(QString calendarColorHex READ calendarColorHex NOTIFY eventChanged FINAL)
@@ -126,6 +129,7 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString dateText() const;
     [[nodiscard]] QString timeText() const;
+    [[nodiscard]] QString zoneText() const;
     [[nodiscard]] QString calendarTitle() const;
     [[nodiscard]] QString calendarColorHex() const { return m_calendarColorHex.value_or(QString()); }
     [[nodiscard]] QString location() const;

@@ -72,6 +72,21 @@ QString durationSuffix(const CalendarEvent& event)
     return QStringLiteral(" (%1 min)").arg(minutes);
 }
 
+CalendarHelper eventCalendar(const CalendarEvent& event, const CalendarHelper& calendar)
+{
+    if (event.isAllDay || !event.timeZoneIdentifier)
+        return calendar;
+    return calendar.inZone(*event.timeZoneIdentifier);
+}
+
+QString zoneText(const CalendarEvent& event, const QDateTime& now, const CalendarHelper& calendar)
+{
+    const CalendarHelper own = eventCalendar(event, calendar);
+    if (own.timeZone() == calendar.timeZone())
+        return {};
+    return DateText::zoneTitle(QString::fromUtf8(own.timeZone().id()), now);
+}
+
 QString dateText(const CalendarEvent& event, const CalendarHelper& calendar)
 {
     return DateText::format(event.start, u"EEEEMMMdy", calendar);

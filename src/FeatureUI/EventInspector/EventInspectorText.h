@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreModels/CalendarEvent.h"
+#include "CoreModels/CalendarHelper.h"
 #include "CoreModels/Participant.h"
 #include "FeatureUI/Agenda/JoinRule.h"
 
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace vantle {
-
-class CalendarHelper;
 
 // The texts and rules of the event inspector's content. Pure: "now" and the
 // calendar (zone and locale) are handed in.
@@ -33,6 +32,12 @@ namespace EventInspectorText {
 // What follows the time range: " (45 min)", " (2 hr)"; empty for all-day
 // events and for less than a whole minute.
 [[nodiscard]] QString durationSuffix(const CalendarEvent& event);
+// The calendar the event's date and time read in: the user's, on the
+// clock of the zone a timed event is pinned to when the system knows it.
+[[nodiscard]] CalendarHelper eventCalendar(const CalendarEvent& event, const CalendarHelper& calendar);
+// That zone named as the editor names it ("America/New York (GMT-5)", the
+// offset at `now`); empty when the event reads in the user's own zone.
+[[nodiscard]] QString zoneText(const CalendarEvent& event, const QDateTime& now, const CalendarHelper& calendar);
 // The start's date: full weekday, abbreviated month, day and year.
 [[nodiscard]] QString dateText(const CalendarEvent& event, const CalendarHelper& calendar);
 

@@ -1,6 +1,7 @@
 #include "FeatureUI/Feedback/FeedbackScreenshot.h"
 
 #include "FeatureUI/Feedback/FeedbackError.h"
+#include "Platform/Paths.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -102,6 +103,8 @@ FeedbackScreenshot make(const MakeReader& makeReader, qint64 byteLimit)
 
 FeedbackScreenshot FeedbackScreenshot::load(const QString& path, qint64 byteLimit)
 {
+    if (Paths::isDatabaseFile(path))
+        unreadable();
     return make([path] { return std::make_shared<QImageReader>(path); }, byteLimit);
 }
 

@@ -48,12 +48,29 @@ std::optional<QRect> FocusWindowFrames::parseFrame(const QString& text)
     return QRect(qRound(values[0]), qRound(values[1]), qRound(values[2]), qRound(values[3]));
 }
 
+namespace {
+
+// `frame` shrunk to `area` where larger, then moved inside it.
+QRect fittedInto(const QRect& frame, const QRect& area)
+{
+    const int width = std::min(frame.width(), area.width());
+    const int height = std::min(frame.height(), area.height());
+    const int x = std::min(area.x() + area.width() - width, std::max(frame.x(), area.x()));
+    const int y = std::min(area.y() + area.height() - height, std::max(frame.y(), area.y()));
+    return { x, y, width, height };
+}
+
+} // namespace
+
 QRect FocusWindowFrames::onScreen(const QRect& frame, const QRect& fallback, const QList<QRect>& screens)
 {
+    // A frame whose title strip lies on a screen stays on that screen, kept
+    // whole inside its available area: a window partly off the screen
+    // cannot be reached there to move it back.
     const QRect titleStrip(frame.x(), frame.y(), frame.width(), kTitleStrip);
     for (const QRect& screen : screens) {
         if (screen.intersects(titleStrip))
-            return frame;
+            return fittedInto(frame, screen);
     }
     QRect candidate(fallback.x(), fallback.y(), frame.width(), frame.height());
     if (screens.isEmpty())
@@ -65,11 +82,7 @@ QRect FocusWindowFrames::onScreen(const QRect& frame, const QRect& fallback, con
             break;
         }
     }
-    const int width = std::min(candidate.width(), area.width());
-    const int height = std::min(candidate.height(), area.height());
-    const int x = std::min(area.x() + area.width() - width, std::max(candidate.x(), area.x()));
-    const int y = std::min(area.y() + area.height() - height, std::max(candidate.y(), area.y()));
-    return { x, y, width, height };
+    return fittedInto(candidate, area);
 }
 
 std::optional<QRect> FocusWindowFrames::savedFocusFrame() const
@@ -114,7 +127,9 @@ bool FocusWindowFrames::apply(bool focus, bool animated)
 {
     if (focus == m_isFocusFramed || !m_window || !m_window->exists())
         return true;
-    if (m_window->isFullScreen()) {
+    // The frames are a normal window's: a maximized or full-screen window
+    // keeps its size and state, and leaving stores no frame of it.
+    if (m_window->isFullScreen() || m_window->isMaximized()) {
         m_isFocusFramed = false;
         m_appFrame.reset();
         return true;
@@ -207,7 +222,7 @@ void FocusWindowFrames::setHidesFromScreenCapture(bool hides)
 
 void FocusWindowFrames::prepareForTermination()
 {
-    if (!m_isFocusFramed || !m_window || !m_window->exists() || m_window->isFullScreen())
+    if (!m_isFocusFramed || !m_window || !m_window->exists() || m_window->isFullScreen() || m_window->isMaximized())
         return;
     m_defaults.setString(frameKey(), frameText(m_window->frame()));
     if (m_appFrame)

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] virtual QRect frame() const = 0;
     virtual void setFrame(const QRect& frame) = 0;
     [[nodiscard]] virtual bool isFullScreen() const = 0;
+    [[nodiscard]] virtual bool isMaximized() const = 0;
     // The screens' available areas, the primary screen first.
     [[nodiscard]] virtual QList<QRect> availableGeometries() const = 0;
     [[nodiscard]] virtual PinStates pinStates() const = 0;
@@ -77,8 +78,9 @@ public:
     // The stored form of a frame and its reading (none when unparsable).
     [[nodiscard]] static QString frameText(const QRect& frame);
     [[nodiscard]] static std::optional<QRect> parseFrame(const QString& text);
-    // Keeps `frame` if its top 40 points lie on a screen, else moves it onto
-    // the screen holding `fallback` (else the first), inside its available area.
+    // Keeps `frame` on the screen its top 40 points lie on, else moves it
+    // onto the screen holding `fallback` (else the first); either way inside
+    // that screen's available area, shrunk to it where larger.
     [[nodiscard]] static QRect onScreen(const QRect& frame, const QRect& fallback, const QList<QRect>& screens);
 
 signals:

@@ -30,6 +30,11 @@ bool WindowFocusHost::isFullScreen() const
     return m_window && m_window->windowStates().testFlag(Qt::WindowFullScreen);
 }
 
+bool WindowFocusHost::isMaximized() const
+{
+    return m_window && m_window->windowStates().testFlag(Qt::WindowMaximized);
+}
+
 QList<QRect> WindowFocusHost::availableGeometries() const
 {
     QList<QRect> areas;

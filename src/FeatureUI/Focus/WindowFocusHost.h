@@ -18,6 +18,7 @@ public:
     [[nodiscard]] QRect frame() const override;
     void setFrame(const QRect& frame) override;
     [[nodiscard]] bool isFullScreen() const override;
+    [[nodiscard]] bool isMaximized() const override;
     [[nodiscard]] QList<QRect> availableGeometries() const override;
     [[nodiscard]] PinStates pinStates() const override;
     void setPinStates(PinStates states) override;

@@ -175,8 +175,10 @@ Item {
                 height: tile.height
                 radius: Theme.metrics.cornerRadiusMedium
             }
-            ToolTip.visible: tile.hovered
+            // The date is formatted for the hovered tile alone; the tip
+            // shows once it holds it, whichever of the two follows the hover first.
             ToolTip.text: tile.hovered && root.labels ? root.labels.dayTooltip(tile.day) : ""
+            ToolTip.visible: tile.hovered && tile.ToolTip.text !== ""
             ToolTip.delay: 600
             Accessible.role: Accessible.Button
             Accessible.name: root.labels ? root.labels.dayAccessibleLabel(tile.day) : ""

@@ -80,6 +80,8 @@ Item {
             x: root.collapsed && row.parent ? (row.parent.width - width) / 2 : 0
             // The title, as the control's own text (drawn by the row's own Text).
             text: Navigation.title(row.modelData)
+            // A click switches the page and leaves the keyboard to it.
+            focusPolicy: Qt.TabFocus
 
             objectName: "sidebarRow_" + Navigation.rawValue(row.modelData)
             implicitHeight: root.rowHeight

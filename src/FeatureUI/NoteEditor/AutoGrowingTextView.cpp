@@ -784,9 +784,13 @@ bool AutoGrowingTextView::insertMimeData(const QMimeData& data, std::optional<qi
         incoming = runsFromHtml(data.html());
     else if (data.hasText())
         incoming = { NoteRun::plain(data.text()) };
-    else
+    else if (!data.hasImage())
         return false;
     const QString text = plainTextOf(incoming);
+    // A picture with no text beside it (a copied image, a screenshot) goes
+    // in as a picture; HTML that only wraps it has no text of its own.
+    if (text.trimmed().isEmpty() && data.hasImage())
+        return m_host->onPastePicture(m_paragraphId, qvariant_cast<QImage>(data.imageData()));
     const UnitRange range = at ? UnitRange { *at, *at } : selectedRange();
     if (containsParagraphBreak(text)) {
         m_host->onInsertRunLines(m_paragraphId, range, incoming);

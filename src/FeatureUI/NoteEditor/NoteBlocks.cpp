@@ -2,6 +2,7 @@
 #include "FeatureUI/NoteEditor/NoteRunRendering.h"
 
 #include "NotesStoreReader/UniformTypes.h"
+#include "Platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -76,7 +77,7 @@ double pictureWidthCap(int pixelWidth, double displayScale, std::optional<NoteAt
 QImage decodePicture(const QString& path, int maxSide)
 {
     const QFileInfo info(path);
-    if (!info.isAbsolute() || !info.isFile())
+    if (!info.isAbsolute() || !info.isFile() || Paths::isDatabaseFile(path))
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -144,6 +144,7 @@ void NoteContentController::paragraphsEdited()
         return; // a focus change, not an edit
     m_seenParagraphs = m_session.paragraphs();
     ++m_editGeneration;
+    m_titleFocusPending.reset(); // typed in: a later reload keeps the caret's own place
     if (!m_isDirty) {
         m_isDirty = true;
         emit stateChanged();
@@ -308,8 +309,26 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     m_externalChange = false;
     m_isLoading = false;
     emit stateChanged();
+    // Every load of the new note until it is typed in (the editor coming on
+    // screen loads it a second time).
+    if (m_titleFocusPending && !(*m_titleFocusPending == wanted))
+        m_titleFocusPending.reset();
+    if (m_titleFocusPending && !m_session.paragraphs().isEmpty()) {
+        const NoteEditorParagraph& title = m_session.paragraphs().constFirst();
+        restoringFocus = FocusToRestore { 0, { 0, T::unitLength(title.runs) } };
+    }
     if (restoringFocus && restoringFocus->index >= 0 && restoringFocus->index < m_session.paragraphs().size()) {
         m_session.focus(m_session.paragraphs().at(restoringFocus->index).id, restoringFocus->selection);
+    }
+}
+
+void NoteContentController::focusTitleWhenLoaded(const NotesObjectID& noteID)
+{
+    m_titleFocusPending = noteID;
+    // Already shown (the new note was selected as it was made): focused now.
+    if (m_content && !m_isLoading && !m_isDirty && m_loadedNoteID && *m_loadedNoteID == noteID && !m_session.paragraphs().isEmpty()) {
+        const NoteEditorParagraph& title = m_session.paragraphs().constFirst();
+        m_session.focus(title.id, { 0, T::unitLength(title.runs) });
     }
 }
 

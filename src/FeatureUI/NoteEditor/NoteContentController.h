@@ -124,6 +124,10 @@ public:
         NoteEditorTransform::UnitRange selection;
     };
     QCoro::Task<void> load(std::optional<FocusToRestore> restoringFocus = std::nullopt);
+    // A note just made: once its body is loaded, its first paragraph (the
+    // title) takes the keyboard focus with its whole text selected, so what
+    // is typed next names the note.
+    void focusTitleWhenLoaded(const NotesObjectID& noteID);
     // Writes unsaved edits (or only flushes); returns at once.
     void saveIfDirty();
     // The Save command; returns at once.
@@ -225,7 +229,7 @@ private:
 
     Writes m_writes;
     NotesModelAccess& m_model;
-    NoteEditorSession m_session;
+    NoteEditorSession m_session { NoteEditorSession::Options { .takesPastedPictures = true } };
     std::optional<NoteSummary> m_note;
     std::optional<NoteContent> m_content;
     std::optional<NotesObjectID> m_loadedNoteID;
@@ -234,6 +238,7 @@ private:
     bool m_externalChange = false;
     // A note known to be deleted; nothing is written into it.
     std::optional<NotesObjectID> m_deletedNoteID;
+    std::optional<NotesObjectID> m_titleFocusPending;
     QString m_appendText;
     QString m_reminderTitle;
     bool m_showReminderPrompt = false;

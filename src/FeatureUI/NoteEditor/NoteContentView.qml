@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
@@ -566,11 +565,11 @@ PixelRatioItem {
         }
     }
 
-    FileDialog {
+    FilePicker {
         id: fileDialog
+        objectName: "noteFilePicker"
         title: qsTr("Choose a File")
-        fileMode: FileDialog.OpenFile
-        onAccepted: {
+        onAccepted: selectedFile => {
             root.controller.insertFileAttachment(selectedFile);
             root.controller.restoreFocus();
         }
@@ -608,6 +607,14 @@ PixelRatioItem {
                 placeholderText: qsTr("Reminder title")
                 text: root.controller.reminderTitle
                 onTextEdited: root.controller.reminderTitle = text
+                // The paragraph's text is a suggestion: typing replaces it.
+                // Selected once the prompt's title has arrived (it comes with
+                // the same change that opens the prompt); a click still
+                // places the caret, its press coming after the focus.
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        Qt.callLater(selectAll); // qmllint disable type
+                }
                 // Return with no title keeps the prompt open: Create says why.
                 onAccepted: {
                     if (!root.controller.canCreateReminder)

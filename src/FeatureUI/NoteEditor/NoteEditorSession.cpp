@@ -3,7 +3,10 @@
 #include "FeatureUI/NoteEditor/NoteBlocks.h"
 #include "FeatureUI/NoteEditor/NoteRunRendering.h"
 #include "FeatureUI/NoteEditor/NoteTableGrid.h"
+#include "Platform/Paths.h"
 #include "Theming/Theme.h"
+
+#include <QSaveFile>
 
 #include <QVariantMap>
 
@@ -545,6 +548,27 @@ void NoteEditorSession::onInsertRunLines(const QUuid& id, T::UnitRange range, co
     if (!isValid(index))
         return;
     replaceWithInsertion(index, T::insertingLines(T::runLines(runs), m_paragraphs.at(index), range));
+}
+
+bool NoteEditorSession::onPastePicture(const QUuid& id, const QImage& image)
+{
+    const qsizetype index = indexOf(id);
+    if (!m_options.takesPastedPictures || !isValid(index) || image.isNull())
+        return false;
+    // The picture waits in a file of its own until the note is saved, which
+    // copies it into the library like any chosen photo.
+    const QString folder = Paths::appCacheDir() + QStringLiteral("/Pasted Pictures");
+    const QString path = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+    QSaveFile file(path);
+    if (!Paths::ensureDirectory(folder, 0700) || !file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !image.save(&file, "PNG") || !file.commit())
+        return false;
+    const QUrl url = QUrl::fromLocalFile(path);
+    const auto [kind, identifier] = NoteBlocks::typeOfFile(url);
+    T::Paragraphs next = m_paragraphs;
+    next.insert(index + 1, T::fileParagraph(url, kind, identifier));
+    setParagraphs(next);
+    return true;
 }
 
 void NoteEditorSession::replaceWithInsertion(qsizetype index, const T::TextInsertion& inserted)

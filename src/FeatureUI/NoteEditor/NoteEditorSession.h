@@ -48,6 +48,9 @@ public:
         // An empty note opens with one empty paragraph to type into;
         // otherwise with none, until a click below the rows adds one.
         bool emptyNoteGetsParagraph = true;
+        // A pasted picture becomes an image block after the paragraph, as a
+        // chosen photo does; otherwise a paste of one inserts nothing.
+        bool takesPastedPictures = false;
     };
 
     // A pending caret move: a fresh token per request, so two requests for
@@ -156,6 +159,7 @@ public:
     bool onDeleteAtEnd(const QUuid& id) override;
     void onInsertLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QString& text) override;
     void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs) override;
+    bool onPastePicture(const QUuid& id, const QImage& image) override;
     void onIndent(const QUuid& id, bool outdent) override;
     bool onMoveUp(const QUuid& id) override;
     bool onMoveDown(const QUuid& id) override;

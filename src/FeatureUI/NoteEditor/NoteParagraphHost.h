@@ -3,6 +3,7 @@
 #include "FeatureUI/NoteEditor/NoteEditorTransform.h"
 #include "FeatureUI/NoteEditor/NoteRunRendering.h"
 
+#include <QImage>
 #include <QObject>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
@@ -43,6 +44,9 @@ public:
     // Pasted rich text of several lines; an editor that keeps no styles of
     // pasted lines takes their text.
     virtual void onInsertRunLines(const QUuid& id, NoteEditorTransform::UnitRange range, const QList<NoteRun>& runs);
+    // A pasted picture with no text beside it; false when the editor takes
+    // no pictures (the paste then inserts nothing).
+    virtual bool onPastePicture(const QUuid& id, const QImage& image);
     virtual void onIndent(const QUuid& id, bool outdent) = 0;
     virtual bool onMoveUp(const QUuid& id) = 0;
     virtual bool onMoveDown(const QUuid& id) = 0;

@@ -372,16 +372,21 @@ void NotesPageModel::createNewNote()
 {
     NoteDraft draft = NoteDraft::fromTitle(QStringLiteral("New Note"), QString(), m_model->selectedFolderID());
     run([](QPointer<AppServices> services, QPointer<NotesModel> model, QPointer<NavigationModel> navigation,
-            NoteDraft draft) -> QCoro::Task<void> {
+            QPointer<NoteContentController> editor, NoteDraft draft) -> QCoro::Task<void> {
         QCoro::Task<std::optional<ActionOutcome>> creating = performed(services, Action::createNote(std::move(draft)));
         const std::optional<ActionOutcome> outcome = co_await std::move(creating);
         if (!outcome || !model)
             co_return;
         QCoro::Task<void> reloading = model->reload();
         co_await std::move(reloading);
+        // Typing goes on in the new note: the editor focuses its title.
+        if (editor)
+            editor->focusTitleWhenLoaded(objectID(outcome->item.id));
         if (navigation)
             navigation->setSelection(ItemSelection::note(objectID(outcome->item.id)));
-    }(QPointer<AppServices>(&m_services), QPointer<NotesModel>(m_model.get()), QPointer<NavigationModel>(&m_navigation), std::move(draft)));
+    }(QPointer<AppServices>(&m_services), QPointer<NotesModel>(m_model.get()), QPointer<NavigationModel>(&m_navigation),
+                                                                         QPointer<NoteContentController>(m_editor.get()),
+                                                                         std::move(draft)));
 }
 
 void NotesPageModel::moveNote(const QString& noteID, const QString& folderID)

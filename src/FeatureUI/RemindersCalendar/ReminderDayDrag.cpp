@@ -260,7 +260,7 @@ void ReminderDayDrag::gridHover(const DayPair& pair, const QPointF& point, Remin
     const QDateTime dayStart = calendar.startOfDay(pair.date);
     const QRectF column = tracker->gridDayFrames().value(pair.day);
     const double hour = ReminderGrid::hourHeight(m_rowHeight);
-    const QDateTime start = ReminderGrid::snapped(ReminderGrid::time(point.y() - column.top(), dayStart, hour), calendar);
+    const QDateTime start = ReminderGrid::snapped(ReminderGrid::time(point.y() - column.top(), dayStart, hour, calendar), calendar);
     const ReminderGrid::Span slot = ReminderGrid::slot(start, tracker->flightMinutes, calendar);
     if ((!flight.hoverDay || *flight.hoverDay != pair.day) && (!tracker->noteDay || *tracker->noteDay != pair.day)) {
         tracker->noteDay = pair.day;
@@ -340,8 +340,7 @@ void ReminderDayDrag::finish(bool saves)
         if (const auto column = columns.constFind(*flight.hoverDay); column != columns.cend()) {
             const double hour = ReminderGrid::hourHeight(m_rowHeight);
             const QDateTime dayStart = calendar.startOfDay(*timedStart);
-            const double top = ReminderGrid::y(*timedStart, dayStart, hour);
-            const double bottom = ReminderGrid::y(*timedDue, dayStart, hour);
+            const auto [top, bottom] = CalendarLayout::extent(*timedStart, *timedDue, dayStart, hour, calendar);
             gridRect
                 = QRectF(column->left(), column->top() + top, column->width(), std::max(bottom - top, ReminderGrid::minBlockHeight(hour)));
         }
@@ -484,8 +483,8 @@ void ReminderDayDrag::resizeBlock(const QString& id, const QString& dayKey, bool
     const std::optional<QDateTime> dayStart = calendar.startOfDay(date);
     if (!span || column == columns.cend() || !dayStart)
         return;
-    const QDateTime snapped
-        = ReminderGrid::snapped(ReminderGrid::time(point.y() - column->top(), *dayStart, ReminderGrid::hourHeight(m_rowHeight)), calendar);
+    const QDateTime snapped = ReminderGrid::snapped(
+        ReminderGrid::time(point.y() - column->top(), *dayStart, ReminderGrid::hourHeight(m_rowHeight), calendar), calendar);
     constexpr qint64 shortest = qint64(ReminderGrid::kShortestSlotMinutes) * 60;
     GridResizeOperation resize { reminder->id, topEdge ? GridEdge::start : GridEdge::due, span->start, span->due, span->start, span->due,
         false };
@@ -586,10 +585,13 @@ void ReminderDayDrag::updateGridMove(const QPointF& point)
                                 point.y() - move.grabOffset.height() + move.size.height() * 0.5),
         move.size, tracker->bounds());
 
-    // Only the vertical movement changes the time; the length never changes.
+    // Only the vertical movement changes the time, on the wall clock of the
+    // block's own day; the length never changes.
     const CalendarHelper calendar = m_controller->calendar();
     const double hour = ReminderGrid::hourHeight(m_rowHeight);
-    const QDateTime raw = move.originalStart.addMSecs(qint64(std::llround((point.y() - move.startPointer.y()) / hour * 3'600'000.0)));
+    const QDateTime homeStart = calendar.startOfDay(move.originalStart);
+    const QDateTime raw = ReminderGrid::time(
+        ReminderGrid::y(move.originalStart, homeStart, hour, calendar) + point.y() - move.startPointer.y(), homeStart, hour, calendar);
     move.currentStart = ReminderGrid::snapped(raw, calendar);
     move.currentDue = move.currentStart.addMSecs(move.originalStart.msecsTo(move.originalDue));
 
@@ -669,9 +671,8 @@ std::optional<QRectF> ReminderDayDrag::gridBlockFrame(const QDateTime& start, co
     if (column == columns.cend())
         return std::nullopt;
     const double hour = ReminderGrid::hourHeight(m_rowHeight);
-    const QDateTime dayStart = m_controller->calendar().startOfDay(start);
-    const double top = ReminderGrid::y(start, dayStart, hour);
-    const double bottom = ReminderGrid::y(due, dayStart, hour);
+    const CalendarHelper calendar = m_controller->calendar();
+    const auto [top, bottom] = CalendarLayout::extent(start, due, calendar.startOfDay(start), hour, calendar);
     return QRectF(column->left() + m_space1 / 2, column->top() + top, std::max(column->width() - m_space1, 0.0),
         std::max(bottom - top, ReminderGrid::minBlockHeight(hour)));
 }

@@ -7,14 +7,14 @@
 
 namespace vantle {
 
-double ReminderGrid::y(const QDateTime& date, const QDateTime& dayStart, double hourHeight)
+double ReminderGrid::y(const QDateTime& date, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
 {
-    return CalendarLayout::y(date, dayStart, hourHeight);
+    return CalendarLayout::y(date, dayStart, hourHeight, calendar);
 }
 
-QDateTime ReminderGrid::time(double y, const QDateTime& dayStart, double hourHeight)
+QDateTime ReminderGrid::time(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
 {
-    return CalendarLayout::time(y, dayStart, hourHeight);
+    return CalendarLayout::time(y, dayStart, hourHeight, calendar);
 }
 
 QDateTime ReminderGrid::lastMinute(const QDateTime& day, const CalendarHelper& calendar)
@@ -59,10 +59,9 @@ int ReminderGrid::initialHour(
     return hour;
 }
 
-QString ReminderGrid::hourLabel(int hour, const QDateTime& anchor, const CalendarHelper& calendar)
+QString ReminderGrid::hourLabel(int hour, const CalendarHelper& calendar)
 {
-    const std::optional<QDateTime> at = calendar.settingTime(calendar.startOfDay(anchor), hour, 0, 0);
-    return at ? DateText::format(*at, u"j", calendar) : QString();
+    return DateText::hourOfDay(hour, calendar);
 }
 
 QHash<QString, CalendarLayout::ColumnPosition> ReminderGrid::packing(
@@ -73,14 +72,14 @@ QHash<QString, CalendarLayout::ColumnPosition> ReminderGrid::packing(
         if (const std::optional<Span> found = span(reminder, calendar))
             intervals.append({ reminder.id.calendarItemIdentifier, std::max(dayStart, found->start), std::min(dayEnd, found->due) });
     }
-    return CalendarLayout::columns(intervals);
+    return CalendarLayout::columnsOnWallClock(intervals, calendar);
 }
 
 ReminderGrid::BlockFrame ReminderGrid::blockFrame(const Span& shown, const QDateTime& dayStart, const QDateTime& dayEnd, double hourHeight,
-    double columnWidth, CalendarLayout::ColumnPosition position, double space1)
+    double columnWidth, CalendarLayout::ColumnPosition position, double space1, const CalendarHelper& calendar)
 {
-    const double top = y(std::max(shown.start, dayStart), dayStart, hourHeight);
-    const double bottom = y(std::min(shown.due, dayEnd), dayStart, hourHeight);
+    const auto [top, bottom]
+        = CalendarLayout::extent(std::max(shown.start, dayStart), std::min(shown.due, dayEnd), dayStart, hourHeight, calendar);
     const double height = std::max(bottom - top, minBlockHeight(hourHeight));
     const double slotWidth = columnWidth / std::max(1, position.columnCount);
     const double width = std::max(slotWidth - space1, 0.0);
@@ -90,7 +89,7 @@ ReminderGrid::BlockFrame ReminderGrid::blockFrame(const Span& shown, const QDate
 
 ReminderGrid::Span ReminderGrid::doubleClickSlot(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar)
 {
-    return slot(snapped(time(y, dayStart, hourHeight), calendar), kDoubleClickMinutes, calendar);
+    return slot(snapped(time(y, dayStart, hourHeight, calendar), calendar), kDoubleClickMinutes, calendar);
 }
 
 QList<Reminder> ReminderGrid::timedReminders(const QList<Reminder>& reminders)

@@ -15,9 +15,9 @@ namespace vantle {
 
 // The measures of the reminders calendar's hour grid, shared by its blocks,
 // its landing slot, the day drag's hover and drop, the move and the resize:
-// an hour is 1.7 rows high, a position counts the time elapsed since the
-// start of its day (CalendarLayout's rule, so a day with a clock change is
-// as tall as its hours), times snap to the quarter hour. Pure.
+// an hour is 1.7 rows high, a position follows the wall clock of its day
+// (CalendarLayout's rule: every time at its hour's label, 24 equal hours
+// on a day with a clock change too), times snap to the quarter hour. Pure.
 class ReminderGrid
 {
 public:
@@ -51,8 +51,8 @@ public:
     [[nodiscard]] static double minBlockHeight(double hourHeight) { return hourHeight * 0.5; }
 
     // Neither clamps nor snaps: a time before the day gives a negative y.
-    [[nodiscard]] static double y(const QDateTime& date, const QDateTime& dayStart, double hourHeight);
-    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight);
+    [[nodiscard]] static double y(const QDateTime& date, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
+    [[nodiscard]] static QDateTime time(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);
     // 23:59 of the day that starts at `day` (one day on, less a minute; the
     // date itself less a minute when the calendar cannot add the day).
     [[nodiscard]] static QDateTime lastMinute(const QDateTime& day, const CalendarHelper& calendar);
@@ -72,18 +72,18 @@ public:
     // `remindersOfDays` holds each day's reminders, in the order of `days`.
     [[nodiscard]] static int initialHour(
         int workdayStartHour, const QList<QDateTime>& days, const QList<QList<Reminder>>& remindersOfDays, const CalendarHelper& calendar);
-    // The hour alone in the locale's clock, on the anchor's day; "" when the
-    // calendar cannot form that hour.
-    [[nodiscard]] static QString hourLabel(int hour, const QDateTime& anchor, const CalendarHelper& calendar);
+    // The hour alone in the locale's clock, the same on every day (an hour
+    // a clock change skips or repeats still has its row); "" outside 0…23.
+    [[nodiscard]] static QString hourLabel(int hour, const CalendarHelper& calendar);
     // The day's blocks side by side where their spans, cut to the day,
-    // overlap; by calendar item identifier. Reminders without a span are left out.
+    // overlap as drawn; by calendar item identifier. Reminders without a span are left out.
     [[nodiscard]] static QHash<QString, CalendarLayout::ColumnPosition> packing(
         const QList<Reminder>& reminders, const QDateTime& dayStart, const QDateTime& dayEnd, const CalendarHelper& calendar);
     // A block showing `shown`: cut at the column's day, at least half an
     // hour high, in its packed share of the column less a spacing step and
     // centred there.
     [[nodiscard]] static BlockFrame blockFrame(const Span& shown, const QDateTime& dayStart, const QDateTime& dayEnd, double hourHeight,
-        double columnWidth, CalendarLayout::ColumnPosition position, double space1);
+        double columnWidth, CalendarLayout::ColumnPosition position, double space1, const CalendarHelper& calendar);
     // What a double-click `y` down a column starts: the nearest quarter
     // hour (midnight of the next day from 23:52:30 on), an hour long.
     [[nodiscard]] static Span doubleClickSlot(double y, const QDateTime& dayStart, double hourHeight, const CalendarHelper& calendar);

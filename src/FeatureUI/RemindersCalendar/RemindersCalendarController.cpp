@@ -394,7 +394,10 @@ void RemindersCalendarController::regroup()
 {
     const CalendarHelper calendar = this->calendar();
     m_days = RemindersByDay::group(m_reminders, calendar, m_landings, m_flight, m_host ? m_host->allDayOrder() : nullptr);
-    m_undated = static_cast<int>(std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due; }));
+    // Open ones only, as the No Date smart view counts them: a completed
+    // reminder without a due is done, not waiting for a date.
+    m_undated = static_cast<int>(
+        std::count_if(m_reminders.cbegin(), m_reminders.cend(), [](const Reminder& r) { return !r.due && !r.isCompleted; }));
     publishHeldDays(dayContext());
     m_gridDays.clear();
     m_daysRevision += 1;
@@ -693,16 +696,16 @@ QStringList RemindersCalendarController::gridHourLabels() const
 {
     QStringList labels;
     const CalendarHelper calendar = this->calendar();
-    const QDateTime anchor = this->anchor();
     for (int hour = 0; hour < 24; ++hour)
-        labels << ReminderGrid::hourLabel(hour, anchor, calendar);
+        labels << ReminderGrid::hourLabel(hour, calendar);
     return labels;
 }
 
 double RemindersCalendarController::nowHours() const
 {
     const QDateTime now = m_minute->now();
-    return ReminderGrid::y(now, calendar().startOfDay(now), 1);
+    const CalendarHelper calendar = this->calendar();
+    return ReminderGrid::y(now, calendar.startOfDay(now), 1, calendar);
 }
 
 int RemindersCalendarController::gridInitialHour() const
@@ -739,7 +742,7 @@ QVariantMap RemindersCalendarController::gridBlock(
     // The packing is of the day's own times: a resize moves only its block.
     const CalendarLayout::ColumnPosition position = grid.packing.value(id, CalendarLayout::ColumnPosition {});
     const ReminderGrid::BlockFrame frame
-        = ReminderGrid::blockFrame(*shown, *dayStart, dayEnd, ReminderGrid::hourHeight(rowHeight), columnWidth, position, space1);
+        = ReminderGrid::blockFrame(*shown, *dayStart, dayEnd, ReminderGrid::hourHeight(rowHeight), columnWidth, position, space1, calendar);
     const std::optional<ReminderID> selected = m_host ? m_host->selectedID() : std::nullopt;
     return {
         { QStringLiteral("x"), frame.x },
@@ -784,17 +787,18 @@ QVariantMap RemindersCalendarController::gridLandingSlot(
         span = gridMoveLanding(*m_gridMove);
         id = m_gridMove->reminder.id.calendarItemIdentifier;
     }
-    const std::optional<QDateTime> dayStart = calendar().startOfDay(day);
+    const CalendarHelper calendar = this->calendar();
+    const std::optional<QDateTime> dayStart = calendar.startOfDay(day);
     if (!span || !dayStart)
         return {};
     const double hour = ReminderGrid::hourHeight(rowHeight);
-    const double top = ReminderGrid::y(span->start, *dayStart, hour);
+    const auto [top, bottom] = CalendarLayout::extent(span->start, span->due, *dayStart, hour, calendar);
     return {
         { QStringLiteral("reminderID"), id },
         { QStringLiteral("x"), space1 / 2 },
         { QStringLiteral("y"), top },
         { QStringLiteral("width"), std::max(columnWidth - space1, 0.0) },
-        { QStringLiteral("height"), std::max(ReminderGrid::minBlockHeight(hour), ReminderGrid::y(span->due, *dayStart, hour) - top) },
+        { QStringLiteral("height"), std::max(ReminderGrid::minBlockHeight(hour), bottom - top) },
     };
 }
 

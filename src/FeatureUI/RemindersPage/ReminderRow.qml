@@ -117,7 +117,8 @@ Item {
         Column {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, content.width - x - badges.width - markText.width - 2 * content.spacing - Theme.metrics.space(2))
+            width: Math.max(0, content.width - x - badges.width - (markText.visible ? markText.implicitWidth : 0) - 2 * content.spacing
+                - Theme.metrics.space(2))
             Text {
                 objectName: "title"
                 width: parent.width
@@ -161,8 +162,9 @@ Item {
             id: markText
             objectName: "priorityMark"
             anchors.verticalCenter: parent.verticalCenter
+            // Its natural width: the row leaves a hidden mark out, and a
+            // width bound to its own implicit width looped as it showed.
             visible: root.mark.length > 0
-            width: visible ? implicitWidth : 0
             text: root.mark
             textFormat: Text.PlainText
             font.family: Theme.typography.caption.family

@@ -11,6 +11,9 @@ Menu {
     property string reminderID
     readonly property var entries: {
         const found = {};
+        // The page goes first when the window closes with the menu open.
+        if (root.page === null)
+            return found;
         for (const item of root.page.chipMenuItems(root.reminderID))
             found[item.action] = item;
         return found;

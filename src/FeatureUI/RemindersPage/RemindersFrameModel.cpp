@@ -279,9 +279,23 @@ QString RemindersFrameModel::activeSmartViewLabel() const
     return tr("Filters");
 }
 
+namespace {
+
+// In calendar mode Today and This Week hand the calendar every loaded
+// reminder (it picks the days it shows): the header names that, not a day
+// or a week the calendar may not be showing.
+bool showsEveryReminder(RemindersViewMode mode, const ReminderSmartView* view)
+{
+    return mode == RemindersViewMode::calendar && view && (*view == ReminderSmartView::today || *view == ReminderSmartView::thisWeek);
+}
+
+} // namespace
+
 QString RemindersFrameModel::selectionTitle() const
 {
     const RemindersViewSelection& selection = m_model->selection();
+    if (showsEveryReminder(m_viewMode, selection.smartView()))
+        return ReminderSmartViews::title(ReminderSmartView::all);
     if (const ReminderSmartView* view = selection.smartView())
         return ReminderSmartViews::title(*view);
     if (const QString* id = selection.listID()) {
@@ -294,7 +308,7 @@ QString RemindersFrameModel::selectionTitle() const
 QString RemindersFrameModel::dateLine() const
 {
     const ReminderSmartView* view = m_model->selection().smartView();
-    if (!view || *view != ReminderSmartView::today)
+    if (!view || *view != ReminderSmartView::today || showsEveryReminder(m_viewMode, view))
         return {};
     return DateText::format(m_model->now(), u"EEEdMMMy", m_model->calendar());
 }
@@ -352,6 +366,9 @@ void RemindersFrameModel::followDefault(const QString& key)
             return;
         m_viewMode = mode;
         emit viewModeChanged();
+        // The header's title and date line follow the mode.
+        emit filtersChanged();
+        emit dateLineChanged();
     } else if (key == PreferenceKey::remindersShowCompleted.name) {
         const bool show = showCompleted();
         if (show == m_model->showCompleted())

@@ -176,6 +176,17 @@ Item {
         }
         Component.onDestruction: root.frame.listTargets.removeItem("rowsOrigin", list.contentItem)
 
+        // A newly chosen list opens at its first row, not at the scroll
+        // offset the last one was left at.
+        Connections {
+            target: root.page
+            function onRowsStartedOver() {
+                // Laid out first, so the top is the new rows' own.
+                list.forceLayout();
+                list.contentY = list.originY - list.topMargin;
+            }
+        }
+
         WheelHandler {
             onWheel: event => {
                 const top = list.originY - list.topMargin;

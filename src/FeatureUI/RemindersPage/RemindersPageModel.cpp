@@ -850,7 +850,18 @@ void RemindersPageModel::rebuild()
         if (at != earlier.constEnd() && before[at.value()].values == row.values)
             row.values = before[at.value()].values;
     }
-    m_rows->setRows(std::move(rows));
+    // Another list or smart view is not an edit of the rows shown: its rows
+    // replace them in one go, so no row of the last one stays drawn and the
+    // view starts at the top.
+    const QString selection = shown ? shown->selectionKind() + QLatin1Char('\n') + shown->selectionValue() : QString();
+    const bool startsOver = m_rowsSelection != selection;
+    m_rowsSelection = selection;
+    if (startsOver)
+        m_rows->resetRows(std::move(rows));
+    else
+        m_rows->setRows(std::move(rows));
+    if (startsOver)
+        emit rowsStartedOver();
 
     if (idsDiffer) {
         // Rows that left the list leave the multiple selection.

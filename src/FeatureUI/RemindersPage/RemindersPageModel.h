@@ -233,6 +233,9 @@ public:
 
 signals:
     void frameChanged();
+    // The rows are another selection's now, not a change of the ones shown:
+    // the list starts at its top.
+    void rowsStartedOver();
     void multiSelectionChanged();
     void clearableChanged();
     void selectedReminderChanged();
@@ -309,6 +312,8 @@ private:
     std::optional<Reminder> m_pendingDelete;
     QString m_lastSelectedShown;
     QHash<QString, CachedRow> m_rowCache;
+    // The selection the rows were last built for ("kind\nvalue").
+    std::optional<QString> m_rowsSelection;
 
     Seams m_seams;
     MoveToList m_moveToList;

@@ -254,6 +254,9 @@ Item {
     function openListMenu(row: Item, listID: string, x: real, y: real) {
         const menu = listMenuComponent.createObject(row, { frame: root.frame, listID: listID }) as RemindersListMenu;
         menu.closed.connect(() => {
+            // Not as the page goes away with the menu open: the menu goes with it.
+            if (root === null)
+                return;
             if (root.openMenu === menu)
                 root.openMenu = null;
             menu.destroy();

@@ -424,9 +424,17 @@ QCoro::Task<int> AppServices::performGroup(QList<Action> actions, QString summar
     co_return succeeded;
 }
 
-void AppServices::undone(bool asNewItem)
+QString AppServices::restoredAsNewText(qint64 entryID) const
 {
-    showToast(asNewItem ? kUndone + QStringLiteral(" \u00B7 restored as a new item, as another has its identity now") : kUndone);
+    if (!m_executor->restoredAsNewItem(entryID))
+        return {};
+    return m_executor->restoredForAGoneItem(entryID) ? QStringLiteral(" \u00B7 restored as a new item, as the original was gone")
+                                                     : QStringLiteral(" \u00B7 restored as a new item, as another has its identity now");
+}
+
+void AppServices::undone(const QString& restoredAsNew)
+{
+    showToast(kUndone + restoredAsNew);
     emitUsage(UsageEvent::actionUndone());
 }
 
@@ -449,7 +457,7 @@ QCoro::Task<void> AppServices::undo(qint64 entryID)
     if (const std::exception_ptr error = undoing.error)
         undoFailed(error);
     else
-        undone(m_executor->restoredAsNewItem(entryID));
+        undone(restoredAsNewText(entryID));
 }
 
 QCoro::Task<void> AppServices::undoGroup(QString groupID)
@@ -498,8 +506,8 @@ QCoro::Task<void> AppServices::undoLast()
     if (!entry)
         co_return;
     QString message = QStringLiteral("Undid: ") + entry->summary.value_or(entry->actionType);
-    if (entry->id && m_executor->restoredAsNewItem(*entry->id))
-        message += QStringLiteral(" \u00B7 restored as a new item, as another has its identity now");
+    if (entry->id)
+        message += restoredAsNewText(*entry->id);
     showToast(message);
     emitUsage(UsageEvent::actionUndone());
 }
@@ -518,7 +526,7 @@ QCoro::Task<void> AppServices::confirmPendingUndo()
     if (const std::exception_ptr error = undoing.error)
         showToast(kCouldNotUndo + describe(error), std::nullopt, true);
     else
-        undone(m_executor->restoredAsNewItem(entryID));
+        undone(restoredAsNewText(entryID));
 }
 
 } // namespace vantle

@@ -207,7 +207,10 @@ private:
     // Parks a conflict or shows "Couldn't undo: ".
     void undoFailed(const std::exception_ptr& error);
     // `asNewItem`: a deleted item came back under a new identity.
-    void undone(bool asNewItem = false);
+    // The toast's note that an undo made a deleted item anew, and why; empty
+    // when it came back as itself.
+    [[nodiscard]] QString restoredAsNewText(qint64 entryID) const;
+    void undone(const QString& restoredAsNew = {});
 
     std::shared_ptr<CalendarProviding> m_calendar;
     std::shared_ptr<RemindersProviding> m_reminders;

@@ -63,10 +63,12 @@ EventDraft eventDraft(const QString& text, const QDateTime& now, const std::opti
     EventDraft draft;
     if (const auto parsed = parser.parseEvent(text)) {
         draft.title = parsed->title;
-        draft.start = parsed->start;
+        // "in 2 hours" counts from now to the second: the event starts on the minute.
+        draft.start = CalendarHelper::wholeMinute(parsed->start);
         draft.isAllDay = parsed->isAllDay;
         draft.location = parsed->location;
-        draft.end = parsed->end ? *parsed->end : parsed->start.addMSecs(qint64(DraftDefaults::eventDuration(defaults) * 1000));
+        draft.end = parsed->end ? CalendarHelper::wholeMinute(*parsed->end)
+                                : draft.start.addMSecs(qint64(DraftDefaults::eventDuration(defaults) * 1000));
         return draft;
     }
     draft.title = text;

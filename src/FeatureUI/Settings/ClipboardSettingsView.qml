@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Vantle.Design
 import Vantle.Settings
@@ -54,42 +53,19 @@ SettingsColumn {
 
                 Menu {
                     id: addMenu
-                    objectName: "addAppMenu"
-                    // The apps with a window open now, not when the page opened.
-                    onAboutToShow: root.model.refresh()
+                    // The sections' entries made last, removed before the next ones.
+                    property var sectionItems: []
 
-                    MenuItem {
-                        visible: root.model.copiedFromApps.length > 0
-                        height: visible ? implicitHeight : 0
-                        enabled: false
-                        text: "Copied From"
+                    objectName: "addAppMenu"
+                    // The apps with a window open now, not when the page
+                    // opened; the sections made again, in order: a
+                    // Repeater's new entries would join the menu after its
+                    // other entries, under another section's heading.
+                    onAboutToShow: {
+                        root.model.refresh();
+                        root.fillAddMenu();
                     }
-                    Repeater {
-                        model: root.model.copiedFromApps
-                        delegate: AppMenuItem {
-                            section: "copied"
-                        }
-                    }
-                    MenuSeparator {
-                        visible: root.model.copiedFromApps.length > 0
-                        height: visible ? implicitHeight : 0
-                    }
-                    MenuItem {
-                        visible: root.model.openApps.length > 0
-                        height: visible ? implicitHeight : 0
-                        enabled: false
-                        text: "Open"
-                    }
-                    Repeater {
-                        model: root.model.openApps
-                        delegate: AppMenuItem {
-                            section: "open"
-                        }
-                    }
-                    MenuSeparator {
-                        visible: root.model.openApps.length > 0
-                        height: visible ? implicitHeight : 0
-                    }
+
                     MenuItem {
                         objectName: "chooseAppItem"
                         text: "Choose App…"
@@ -100,13 +76,60 @@ SettingsColumn {
         }
     }
 
-    FileDialog {
+    function fillAddMenu() {
+        for (const made of addMenu.sectionItems)
+            addMenu.removeItem(made);
+        const made = [];
+        const sections = [
+            {
+                "heading": "Copied From",
+                "name": "copied",
+                "apps": root.model.copiedFromApps
+            },
+            {
+                "heading": "Open",
+                "name": "open",
+                "apps": root.model.openApps
+            }
+        ];
+        for (const section of sections) {
+            if (section.apps.length === 0)
+                continue;
+            made.push(headingEntry.createObject(null, {
+                "text": section.heading
+            }));
+            for (const app of section.apps)
+                made.push(appEntry.createObject(null, {
+                    "modelData": app,
+                    "section": section.name
+                }));
+            made.push(sectionEnd.createObject(null));
+        }
+        made.forEach((entry, index) => addMenu.insertItem(index, entry));
+        addMenu.sectionItems = made;
+    }
+
+    Component {
+        id: headingEntry
+        MenuItem {
+            enabled: false
+        }
+    }
+    Component {
+        id: appEntry
+        AppMenuItem {}
+    }
+    Component {
+        id: sectionEnd
+        MenuSeparator {}
+    }
+
+    FilePicker {
         id: chooser
         objectName: "chooseAppDialog"
         title: qsTr("Choose an Application")
-        fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Applications (*.desktop)")]
-        onAccepted: root.model.chooseFile(selectedFile)
+        onAccepted: selectedFile => root.model.chooseFile(selectedFile)
     }
 
     // One entry of the "Add App" menu: the app's icon (when it has one) and name.

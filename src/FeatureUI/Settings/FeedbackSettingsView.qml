@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Vantle.Design
 import Vantle.Feedback
 import Vantle.Services
@@ -173,13 +172,12 @@ Item {
         onActivated: root.model.requestSend()
     }
 
-    FileDialog {
+    FilePicker {
         id: fileDialog
         objectName: "feedbackFileDialog"
         title: qsTr("Choose a Screenshot")
-        fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.tif *.tiff)")]
-        onAccepted: root.model.requestAttach(selectedFile)
+        onAccepted: selectedFile => root.model.requestAttach(selectedFile)
     }
 
     SheetHost {

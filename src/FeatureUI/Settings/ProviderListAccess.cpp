@@ -15,6 +15,7 @@ ProviderListSource ProviderListSource::calendars(std::shared_ptr<CalendarProvidi
         [provider] { return provider->authorizationStatus(); },
         [provider] { return provider->calendars(); },
         [provider] { return provider->requestAccess(); },
+        {},
     };
 }
 
@@ -24,6 +25,7 @@ ProviderListSource ProviderListSource::reminderLists(std::shared_ptr<RemindersPr
         [provider] { return provider->authorizationStatus(); },
         [provider] { return provider->lists(); },
         [provider] { return provider->requestAccess(); },
+        [provider] { return provider->defaultListID(); },
     };
 }
 
@@ -34,8 +36,14 @@ ProviderListAccess::ProviderListAccess(ProviderListSource source, QObject* paren
 
 QVariantList ProviderListAccess::options() const
 {
-    QVariantList options { QVariantMap {
-        { QStringLiteral("value"), QString() }, { QStringLiteral("title"), QStringLiteral("System Default") } } };
+    QString systemDefault = QStringLiteral("System Default");
+    for (const CalendarSummary& summary : m_summaries) {
+        if (m_defaultID && summary.id == *m_defaultID) {
+            systemDefault += QStringLiteral(" (%1)").arg(summary.title);
+            break;
+        }
+    }
+    QVariantList options { QVariantMap { { QStringLiteral("value"), QString() }, { QStringLiteral("title"), systemDefault } } };
     for (const CalendarSummary& summary : m_summaries) {
         if (summary.allowsContentModifications)
             options << QVariantMap { { QStringLiteral("value"), summary.id }, { QStringLiteral("title"), summary.title } };
@@ -61,6 +69,14 @@ QCoro::Task<void> ProviderListAccess::refresh()
     if (!self || !m_generation.isCurrent(ticket))
         co_return;
     m_summaries = std::move(summaries);
+    if (source.defaultID) {
+        // Only a name in a title: a provider that cannot tell leaves it plain.
+        auto readDefault = source.defaultID();
+        Captured<std::optional<QString>> defaultID = co_await captured(std::move(readDefault));
+        if (!self || !m_generation.isCurrent(ticket))
+            co_return;
+        m_defaultID = defaultID ? *defaultID : std::nullopt;
+    }
     emit changed();
 }
 

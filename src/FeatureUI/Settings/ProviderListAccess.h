@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vantle {
 
@@ -22,6 +23,8 @@ struct ProviderListSource {
     std::function<QCoro::Task<ProviderAuthorization>()> authorization;
     std::function<QCoro::Task<QList<CalendarSummary>>()> summaries;
     std::function<QCoro::Task<bool>()> requestAccess;
+    // The list the system files into when none is chosen (none: not told).
+    std::function<QCoro::Task<std::optional<QString>>()> defaultID;
 
     [[nodiscard]] static ProviderListSource calendars(std::shared_ptr<CalendarProviding> provider);
     [[nodiscard]] static ProviderListSource reminderLists(std::shared_ptr<RemindersProviding> provider);
@@ -42,8 +45,9 @@ public:
     [[nodiscard]] ProviderAuthorization authorization() const { return m_authorization; }
     [[nodiscard]] bool hasFullAccess() const { return m_authorization == ProviderAuthorization::fullAccess; }
     [[nodiscard]] const QList<CalendarSummary>& summaries() const { return m_summaries; }
-    // "System Default" (""), then each writable calendar or list in the
-    // provider's order: [{ value, title }].
+    // "System Default" (""), named after the system's default list when the
+    // source tells it ("System Default (Tasks)"), then each writable
+    // calendar or list in the provider's order: [{ value, title }].
     [[nodiscard]] QVariantList options() const;
 
     QCoro::Task<void> refresh();
@@ -58,6 +62,7 @@ private:
     ReloadGeneration m_generation;
     ProviderAuthorization m_authorization = ProviderAuthorization::notDetermined;
     QList<CalendarSummary> m_summaries;
+    std::optional<QString> m_defaultID;
 };
 
 } // namespace vantle

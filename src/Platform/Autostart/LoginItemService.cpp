@@ -2,6 +2,7 @@
 
 #include "Platform/Autostart/AutostartEntry.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,11 +38,8 @@ QString AutostartLoginItem::defaultProgram()
 
 bool AutostartLoginItem::isEnabled() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = file.read(kMaxEntryBytes);
-    return Autostart::startsAtLogin(Autostart::readMainGroup(content));
+    const RegularFileRead read = readRegularFile(m_filePath, kMaxEntryBytes);
+    return read.ok() && Autostart::startsAtLogin(Autostart::readMainGroup(read.bytes));
 }
 
 void AutostartLoginItem::enable()

@@ -3,6 +3,7 @@
 #include "Platform/Calendars/CalendarSource.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,9 @@ struct CalendarCollection {
     bool holdsReminders = false;
     bool readOnly = false;
     QString path;
+    // The files of it that could not be read, each as its name, ": " and
+    // why; filled where collections are listed for a person to see.
+    QStringList unreadable {};
 
     [[nodiscard]] bool holds(StoreEntity entity) const { return entity == StoreEntity::events ? holdsEvents : holdsReminders; }
 

@@ -99,7 +99,11 @@ QCoro::Task<QList<CalendarSource>> CalendarStore::sources()
 
 QCoro::Task<QList<CalendarCollection>> CalendarStore::collections(StoreEntity entity)
 {
-    auto pending = onQueue([this, entity] { return m_engine->collections(entity); });
+    auto pending = onQueue([this, entity] {
+        QList<CalendarCollection> found = m_engine->collections(entity);
+        m_engine->noteUnreadable(found);
+        return found;
+    });
     auto result = co_await pending;
     co_return result;
 }

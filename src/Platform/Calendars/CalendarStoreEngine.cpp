@@ -6,6 +6,7 @@
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VdirRoots.h"
 
@@ -97,10 +98,7 @@ QString unescapeId(const QString& text)
 
 QString readSmallFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(4096)).trimmed();
+    return QString::fromUtf8(readRegularFile(path, 4096).bytes).trimmed();
 }
 
 const QRegularExpression& uuidName()
@@ -179,9 +177,12 @@ std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* er
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file, opened without blocking: a pipe of that name would
+    // hold the store's queue for ever.
+    RegularFileRead refused;
+    const int fd = openRegularFile(path, &refused);
     if (fd < 0) {
-        *error = qt_error_string(errno);
+        *error = refused.error;
         return std::nullopt;
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
@@ -325,7 +326,8 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
 {
     QDir root(rootPath);
     // Collections being made: finished when their metadata was written, else removed.
-    for (const QString& name : root.entryList({ kStagingPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+        root.entryList({ kStagingPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString final = name.mid(kStagingPrefix.size());
         if (!uuidName().match(final).hasMatch())
             continue;
@@ -336,7 +338,7 @@ void CalendarStoreEngine::sweepLeftovers(const QString& rootPath)
         QDir(staging).removeRecursively();
     }
     // Saves cut short.
-    for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& collection : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         QDir dir(root.filePath(collection));
         for (const QString& name : filesStartingWith(dir.path(), kSavePrefix.toLatin1())) {
             if (uuidName().match(name.mid(kSavePrefix.size())).hasMatch()) {
@@ -355,8 +357,8 @@ void CalendarStoreEngine::settleMove(const QString& folder, const QString& marke
 {
     const QString marker = QDir(folder).filePath(markerName);
     nlohmann::json intent;
-    if (QFile file(marker); file.open(QIODevice::ReadOnly))
-        intent = nlohmann::json::parse(file.read(64 * 1024).toStdString(), nullptr, false);
+    if (const RegularFileRead read = readRegularFile(marker, 64 * 1024); read.ok())
+        intent = nlohmann::json::parse(read.bytes.toStdString(), nullptr, false);
     const auto text = [&](const char* key) {
         return intent.is_object() && intent.contains(key) && intent[key].is_string()
             ? QString::fromStdString(intent[key].get<std::string>())
@@ -402,7 +404,7 @@ QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<Calen
             sweepLeftovers(source.path);
         }
         QList<CalendarCollection> inRoot;
-        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             const QString folder = root.filePath(name);
             folders.insert(folder, identityOf(folder).value_or(FileIdentity {}));
             const QDir dir(folder);
@@ -415,9 +417,8 @@ QList<CalendarCollection> CalendarStoreEngine::readCollections(const QList<Calen
             c.colorHex = normalizedColorHex(readSmallFile(dir.filePath(kColorFile)));
             bool entitiesKnown = false;
             bool readOnly = QFile::exists(dir.filePath(kReadOnlyMarker)) || !QFileInfo(folder).isWritable();
-            QFile metadata(dir.filePath(kMetadataFile));
-            if (metadata.open(QIODevice::ReadOnly)) {
-                const auto json = nlohmann::json::parse(metadata.read(64 * 1024).toStdString(), nullptr, false);
+            if (const RegularFileRead metadata = readRegularFile(dir.filePath(kMetadataFile), 64 * 1024); metadata.ok()) {
+                const auto json = nlohmann::json::parse(metadata.bytes.toStdString(), nullptr, false);
                 if (json.is_object()) {
                     if (json.contains("entities") && json["entities"].is_array()) {
                         entitiesKnown = true;
@@ -488,6 +489,27 @@ QList<CalendarCollection> CalendarStoreEngine::collections(StoreEntity entity)
     return result;
 }
 
+void CalendarStoreEngine::noteUnreadable(QList<CalendarCollection>& collections)
+{
+    for (CalendarCollection& c : collections) {
+        const QDir dir(c.path);
+        const int folder = ::open(QFile::encodeName(c.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto closeFolder = qScopeGuard([folder] {
+            if (folder >= 0)
+                ::close(folder);
+        });
+        for (const QString& name : listingOf(c.path).names) {
+            const QString path = dir.filePath(name);
+            const auto cached = m_cache.constFind(path);
+            const Cached* entry = cached != m_cache.cend() ? &*cached
+                : folder >= 0                              ? readFirstTime(folder, path, name)
+                                                           : entryFor(path, identityOf(path));
+            if (entry && !entry->problem.isEmpty())
+                c.unreadable << name + QStringLiteral(": ") + entry->problem;
+        }
+    }
+}
+
 std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString& id, std::optional<StoreEntity> entity)
 {
     for (const CalendarCollection& c : scanCollections()) {
@@ -554,12 +576,12 @@ void CalendarStoreEngine::prepareDefaultRoot()
     m_swept.insert(QDir::cleanPath(root));
     // An older version killed right after making a folder left it empty.
     QDir dir(root);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         if (uuidName().match(name).hasMatch()
             && QDir(dir.filePath(name)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             dir.rmdir(name);
     }
-    if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+    if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty())
         return;
     // Both are made whichever entity was asked for, so the root never looks half set up.
     makeCollection(sources().first(), QStringLiteral("Calendar"), StoreEntity::events, std::nullopt);
@@ -804,6 +826,22 @@ bool CalendarStoreEngine::folderTrusted(const QString& folder)
     return m_walked.contains(folder);
 }
 
+// A file not read before is opened once: its stamp comes from the open
+// file, and the read goes on from there.
+CalendarStoreEngine::Cached* CalendarStoreEngine::readFirstTime(int folder, const QString& path, const QString& name)
+{
+    const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const auto closeFile = qScopeGuard([file] {
+        if (file >= 0)
+            ::close(file);
+    });
+    struct stat info {
+    };
+    const std::optional<FileIdentity> identity
+        = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
+    return entryFor(path, identity, identity && identity->file ? file : -1);
+}
+
 std::shared_ptr<ical::ICalItem> CalendarStoreEngine::load(const QString& path)
 {
     const Cached* entry = entryFor(path, identityOf(path));
@@ -824,7 +862,7 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     entry.racy = isRacy(*identity);
     QString error;
     if (identity->size > ical::kMaxFileBytes) {
-        error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
+        error = QStringLiteral("the file is larger than %1 MiB").arg(ical::kMaxFileBytes / (1024 * 1024));
     } else if (const std::optional<QByteArray> bytes
         = openFile >= 0 ? readWholeFile(openFile, identity->size, &error) : readWholeFile(path, identity->size, &error)) {
         auto item = ical::ICalItem::parse(*bytes, &error);
@@ -833,12 +871,17 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     // Logged once per version of the file, so a broken file from sync does not flood the log.
     const QString stamp = path + QLatin1Char('@') + QString::number(identity->modifiedNs);
     if (!entry.item) {
+        entry.problem = error.isEmpty() ? QStringLiteral("the file could not be read") : error;
         if (!m_reported.contains(stamp)) {
             m_reported.insert(stamp);
             qCWarning(lcPlatform) << "skipping unreadable calendar file" << path << error;
         }
     } else {
         const ical::ICalItem& item = *entry.item;
+        if (item.otherItems() > 0)
+            entry.problem = (item.otherItems() == 1 ? QStringLiteral("the file holds 1 more item with another UID")
+                                                    : QStringLiteral("the file holds %1 more items with other UIDs").arg(item.otherItems()))
+                + QStringLiteral("; only the first is shown");
         // Once per file and run: our own edits of the first item keep the others, and each would log again.
         if (item.otherItems() > 0 && !m_reported.contains(path + QStringLiteral("#others"))) {
             m_reported.insert(path + QStringLiteral("#others"));
@@ -965,21 +1008,22 @@ QString CalendarStoreEngine::write(const ical::ICalItem& item, const CalendarCol
             candidate = Paths::child(collection.path, newUuidName() + QStringLiteral(".ics"));
         path = *candidate;
     }
-    if (item.dropsContent())
-        throw CalendarStoreError(
-            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
     if (QFileInfo(path).isSymLink())
         throw CalendarStoreError(Kind::invalid,
             QStringLiteral("This item's file is a link to a file elsewhere, and Vantle doesn't change files through links."));
+    const std::optional<QByteArray> bytes = item.serialize();
+    if (!bytes)
+        throw CalendarStoreError(
+            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
     if (moving)
-        return move(item, path, currentPath);
-    if (const QString error = saveFile(path, item.serialize()); !error.isEmpty())
+        return move(item, *bytes, path, currentPath);
+    if (const QString error = saveFile(path, *bytes); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     m_cache.remove(path);
     return path;
 }
 
-QString CalendarStoreEngine::move(const ical::ICalItem& item, const QString& target, const QString& currentPath)
+QString CalendarStoreEngine::move(const ical::ICalItem& item, const QByteArray& bytes, const QString& target, const QString& currentPath)
 {
     // Written before the first change, so a stop at any later step finds it:
     // the target alone tells whether the move got past its write.
@@ -989,7 +1033,7 @@ QString CalendarStoreEngine::move(const ical::ICalItem& item, const QString& tar
     if (const QString error = saveFile(marker, QByteArray::fromStdString(intent.dump())); !error.isEmpty())
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be moved: %1").arg(error));
     calendarMoveStepReached(CalendarMoveStep::intentRecorded);
-    if (const QString error = saveFile(target, item.serialize()); !error.isEmpty()) {
+    if (const QString error = saveFile(target, bytes); !error.isEmpty()) {
         QFile::remove(marker);
         throw CalendarStoreError(Kind::io, QStringLiteral("The item could not be saved: %1").arg(error));
     }
@@ -1013,6 +1057,21 @@ void CalendarStoreEngine::removeFile(const QString& path)
 }
 
 // ---- events ----
+
+namespace {
+
+// `time` moved as far as `from` moves to `to`: by whole days for an all-day
+// event (a day across a clock change is not 24 hours), else by seconds.
+QDateTime shiftedBy(const QDateTime& time, const QDateTime& from, const QDateTime& to, bool allDay, const QTimeZone& local)
+{
+    if (!allDay)
+        return time.addSecs(from.secsTo(to));
+    const QDateTime wall = time.toTimeZone(local);
+    const qint64 days = from.toTimeZone(local).date().daysTo(to.toTimeZone(local).date());
+    return QDateTime(wall.date().addDays(days), wall.time(), local).toUTC();
+}
+
+} // namespace
 
 QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDateTime& to, const std::optional<QSet<QString>>& calendarIds)
 {
@@ -1050,18 +1109,7 @@ QList<StoreEvent> CalendarStoreEngine::events(const QDateTime& from, const QDate
             if (trusted && cached != m_cache.end() && !cached->racy && cached->identity.links == 1 && !symlinks.contains(name)) {
                 found = &*cached;
             } else if (folder >= 0 && cached == m_cache.end()) {
-                // A file not read before is opened once: its stamp comes from
-                // the open file, and the read goes on from there.
-                const int file = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-                const auto closeFile = qScopeGuard([file] {
-                    if (file >= 0)
-                        ::close(file);
-                });
-                struct stat info {
-                };
-                const std::optional<FileIdentity> identity
-                    = file >= 0 ? identityFrom<FileIdentity>(::fstat(file, &info), info) : identityIn(folder, name);
-                found = entryFor(path, identity, identity && identity->file ? file : -1);
+                found = readFirstTime(folder, path, name);
             } else {
                 found = entryFor(path, folder >= 0 ? identityIn(folder, name) : identityOf(path));
             }
@@ -1166,6 +1214,15 @@ std::optional<StoreEvent> CalendarStoreEngine::findOccurrence(const Located& loc
     return std::nullopt;
 }
 
+bool CalendarStoreEngine::startsSeries(const Located& located, const QDateTime& occurrence)
+{
+    const auto series = seriesFor(located.path, *located.item);
+    if (!series)
+        return false;
+    const std::optional<QDateTime> first = located.item->firstInstance(*series, m_local);
+    return occurrence == series->base.start || (first && occurrence == *first);
+}
+
 StoreEvent CalendarStoreEngine::eventFor(const Located& located, const std::optional<QDateTime>& occurrence)
 {
     if (auto e = findOccurrence(located, occurrence))
@@ -1244,10 +1301,35 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
 
     auto copy = located->item->clone();
     const QDateTime stampNow = now();
+    if (copy->isInstanceSet()) {
+        // One instance of a series kept elsewhere: whatever the span, the
+        // edit is the instance's own, and its repetition is not ours.
+        if (!draft.keepRecurrence && draft.recurrence)
+            throw CalendarStoreError(Kind::invalid,
+                QStringLiteral(
+                    "This event is one occurrence of a series kept in another calendar, so its repetition can't be changed here."));
+        const QDateTime occurrenceDate = *occurrence->occurrenceDate;
+        icalcomponent* single = copy->overrideFor(occurrenceDate, m_local);
+        if (!single)
+            throw CalendarStoreError::notFound();
+        const bool rescheduled = copy->applyEvent(single, draft, m_local);
+        copy->stamp(single, stampNow, rescheduled);
+        const QString path = write(*copy, target, located->path);
+        return eventFor(Located { path, target, load(path) }, occurrenceDate);
+    }
     const bool onOccurrence = copy->isRecurring() && occurrence->occurrenceDate.has_value();
-    const QDateTime seriesStart = copy->masterEvent(m_local).start;
-    if (!onOccurrence || (span == StoreSpan::futureEvents && *occurrence->occurrenceDate == seriesStart)) {
-        const bool rescheduled = copy->applyEvent(copy->master(), draft, m_local);
+    const StoreEvent master = copy->masterEvent(m_local);
+    const QDateTime seriesStart = master.start;
+    if (!onOccurrence || (span == StoreSpan::futureEvents && startsSeries(*located, *occurrence->occurrenceDate))) {
+        // From the first instance an EXDATE leaves, the series moves by as
+        // much as the draft moves that instance.
+        StoreEventDraft whole = draft;
+        if (onOccurrence && *occurrence->occurrenceDate != seriesStart) {
+            const bool allDay = draft.isAllDay && occurrence->isAllDay;
+            whole.start = shiftedBy(master.start, occurrence->start, draft.start, allDay, m_local);
+            whole.end = shiftedBy(master.end, occurrence->end, draft.end, allDay, m_local);
+        }
+        const bool rescheduled = copy->applyEvent(copy->master(), whole, m_local);
         copy->stamp(copy->master(), stampNow, rescheduled);
         const QString path = write(*copy, target, located->path);
         auto saved = load(path);
@@ -1274,15 +1356,19 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     keepAside(UndoShelf::splitKey(newUid), *located, occurrenceDate);
     for (icalcomponent* c : QList<icalcomponent*> { series->master() } + series->overrides())
         icalcomponent_set_uid(c, newUid.toUtf8().constData());
-    auto reparsed = ical::ICalItem::parse(series->serialize(), nullptr);
+    // The new series' file holds the item alone: not the other calendars
+    // or lines the old one had around it.
+    const std::optional<QByteArray> splitText = series->serialize(ical::Extent::itemCalendar);
+    if (!splitText)
+        throw CalendarStoreError(
+            Kind::invalid, QStringLiteral("This item holds data Vantle can't keep. Change it in the app that created it."));
+    const auto reparsed = ical::ICalItem::parse(*splitText, nullptr);
     if (!reparsed)
         throw CalendarStoreError(Kind::io, QStringLiteral("The event could not be split."));
-    series = std::move(reparsed);
+    series = reparsed->clone();
     // Occurrences before the split belong to the old series only.
     for (icalcomponent* o : series->overrides()) {
-        const QDateTime id
-            = series->context(m_local).instant(ical::propertyTime(icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY)));
-        if (id < occurrenceDate) {
+        if (series->recurrenceIdOf(o, m_local) < occurrenceDate) {
             icalcomponent_remove_component(series->calendar(), o);
             icalcomponent_free(o);
         }
@@ -1328,6 +1414,23 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     auto copy = located->item->clone();
     // The whole item goes with every copy in its calendar: one left would come back.
     const QString deletedKey = UndoShelf::deletedKey(located->item->uid(), false);
+    if (copy->isInstanceSet() && occurrence->occurrenceDate && ref.occurrenceStart) {
+        // The instance goes (with the later ones for future events); the
+        // file goes with the last.
+        const QDateTime at = *occurrence->occurrenceDate;
+        if (span == StoreSpan::futureEvents)
+            copy->truncateBefore(at, m_local);
+        else
+            copy->dropOverride(at, m_local);
+        if (copy->overrides().isEmpty()) {
+            keepAside(deletedKey, *located, std::nullopt);
+            removeCopies(located->path, *located->item);
+            return;
+        }
+        keepAside(UndoShelf::cutKey(located->item->uid(), at), *located, at);
+        write(*copy, located->collection, located->path);
+        return;
+    }
     if (!copy->isRecurring() || !occurrence->occurrenceDate || !ref.occurrenceStart) {
         keepAside(deletedKey, *located, std::nullopt);
         removeCopies(located->path, *located->item);
@@ -1335,7 +1438,7 @@ void CalendarStoreEngine::deleteEvent(const StoreEventRef& ref, StoreSpan span)
     }
     const QDateTime occurrenceDate = *occurrence->occurrenceDate;
     if (span == StoreSpan::futureEvents) {
-        if (occurrenceDate <= copy->masterEvent(m_local).start) {
+        if (occurrenceDate <= copy->masterEvent(m_local).start || startsSeries(*located, occurrenceDate)) {
             keepAside(deletedKey, *located, std::nullopt);
             removeCopies(located->path, *located->item);
             return;
@@ -1596,7 +1699,7 @@ void CalendarStoreEngine::keepAside(const QString& key, const Located& located, 
     QString error;
     std::optional<QByteArray> bytes = readWholeFile(located.path, QFileInfo(located.path).size(), &error);
     if (!bytes)
-        bytes = located.item->serialize();
+        bytes = located.item->serialize().value_or(located.item->source());
     const QString name = QFileInfo(located.path).fileName();
     shelf().keep(key, UndoShelf::Item { located.item->uid(), located.item->isTodo(), located.collection.id, name, *bytes, now(), cut });
 }
@@ -1718,7 +1821,8 @@ StoreEvent CalendarStoreEngine::revertOccurrence(const StoreEventRef& ref)
         throw CalendarStoreError::notFound();
     const QDateTime occurrence = ical::wholeSeconds(*ref.occurrenceStart);
     auto copy = located->item->clone();
-    if (copy->dropOverride(occurrence, m_local)) {
+    // An instance of a series kept elsewhere has no occurrence of a rule to go back to.
+    if (!copy->isInstanceSet() && copy->dropOverride(occurrence, m_local)) {
         if (located->collection.readOnly)
             throw CalendarStoreError::readOnly();
         copy->stamp(copy->master(), now(), false);

@@ -68,6 +68,9 @@ public:
 
     [[nodiscard]] QList<CalendarSource> sources() const;
     [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);
+    // Fills each collection's unreadable files: read once if not read before,
+    // then known from the files' cache.
+    void noteUnreadable(QList<CalendarCollection>& collections);
     [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
     [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity);
     CalendarCollection createCollection(
@@ -154,6 +157,7 @@ private:
         // tick would leave the stamp as it is, so it is read again.
         bool racy = false;
         std::shared_ptr<ical::ICalItem> item; // null: the file could not be read
+        QString problem; // why it, or part of it, could not be read; empty when read whole
         std::shared_ptr<const ical::ICalItem::Series> series; // made on first expansion
         std::optional<Window> window;
     };
@@ -187,6 +191,8 @@ private:
     // changed; null when it is not a file. Valid until the cache changes.
     // With `openFile`, the file is read from that descriptor (open on it).
     Cached* entryFor(const QString& path, const std::optional<FileIdentity>& identity, int openFile = -1);
+    // The entry of a file of the open `folder` that is not in the cache.
+    Cached* readFirstTime(int folder, const QString& path, const QString& name);
     [[nodiscard]] static bool isRacy(const FileIdentity& identity);
     [[nodiscard]] QStringList listing(const QString& folder);
     [[nodiscard]] const Listing& listingOf(const QString& folder);
@@ -229,8 +235,11 @@ private:
     // The move, crash-safe: a marker in the source folder records the intent
     // before the first write and goes last, so a stop between the steps is
     // settled when the store next opens.
-    QString move(const ical::ICalItem& item, const QString& target, const QString& currentPath);
+    QString move(const ical::ICalItem& item, const QByteArray& bytes, const QString& target, const QString& currentPath);
     void removeFile(const QString& path);
+    // Whether a series edited from `occurrence` on is edited whole: it is its
+    // start, or the first instance an EXDATE leaves.
+    [[nodiscard]] bool startsSeries(const Located& located, const QDateTime& occurrence);
     [[nodiscard]] StoreEvent eventFor(const Located& located, const std::optional<QDateTime>& occurrence);
     [[nodiscard]] std::optional<StoreEvent> findOccurrence(const Located& located, const std::optional<QDateTime>& occurrence);
     [[nodiscard]] StoreReminder reminderFor(const Located& located);

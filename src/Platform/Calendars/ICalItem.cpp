@@ -1,5 +1,6 @@
 #include "Platform/Calendars/ICalItem_p.h"
 
+#include "Platform/Calendars/ICalPatch_p.h"
 #include "Platform/Calendars/ICalText_p.h"
 
 #include <QHash>
@@ -35,17 +36,9 @@ QString fromUtf8(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-QList<icalproperty*> properties(icalcomponent* component, icalproperty_kind kind)
-{
-    QList<icalproperty*> result;
-    for (icalproperty* p = icalcomponent_get_first_property(component, kind); p; p = icalcomponent_get_next_property(component, kind))
-        result << p;
-    return result;
-}
-
 void removeProperties(icalcomponent* component, icalproperty_kind kind)
 {
-    for (icalproperty* p : properties(component, kind)) {
+    for (icalproperty* p : propertiesOf(component, kind)) {
         icalcomponent_remove_property(component, p);
         icalproperty_free(p);
     }
@@ -61,7 +54,7 @@ void replaceProperty(icalcomponent* component, icalproperty* fresh)
         icalcomponent_add_property(component, fresh);
         return;
     }
-    for (icalproperty* extra : properties(component, kind)) {
+    for (icalproperty* extra : propertiesOf(component, kind)) {
         if (extra != old) {
             icalcomponent_remove_property(component, extra);
             icalproperty_free(extra);
@@ -78,7 +71,7 @@ void replaceProperty(icalcomponent* component, icalproperty* fresh)
 
 icalproperty* xProperty(icalcomponent* component, const char* name)
 {
-    for (icalproperty* p : properties(component, ICAL_X_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(component, ICAL_X_PROPERTY)) {
         if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, name) == 0)
             return p;
     }
@@ -87,7 +80,7 @@ icalproperty* xProperty(icalcomponent* component, const char* name)
 
 void setXProperty(icalcomponent* component, const char* name, const std::optional<QString>& value)
 {
-    for (icalproperty* p : properties(component, ICAL_X_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(component, ICAL_X_PROPERTY)) {
         if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, name) == 0) {
             icalcomponent_remove_property(component, p);
             icalproperty_free(p);
@@ -216,15 +209,6 @@ StoreParticipant participant(icalproperty* p)
     return result;
 }
 
-QList<icalcomponent*> alarmComponents(icalcomponent* component)
-{
-    QList<icalcomponent*> result;
-    for (icalcomponent* alarm = icalcomponent_get_first_component(component, ICAL_VALARM_COMPONENT); alarm;
-         alarm = icalcomponent_get_next_component(component, ICAL_VALARM_COMPONENT))
-        result << alarm;
-    return result;
-}
-
 // An alarm as seconds from `anchor` (start or due). A relative trigger that
 // counts from the other end is moved onto the anchor. None for an alarm
 // without a usable trigger.
@@ -254,7 +238,7 @@ std::optional<StoreAlarm> alarmEntry(icalcomponent* alarm, qint64 otherEndOffset
 QList<StoreAlarm> alarmsOf(icalcomponent* component, qint64 otherEndOffset, bool anchorIsEnd)
 {
     QList<StoreAlarm> result;
-    for (icalcomponent* alarm : alarmComponents(component)) {
+    for (icalcomponent* alarm : componentsOf(component, ICAL_VALARM_COMPONENT)) {
         if (auto entry = alarmEntry(alarm, otherEndOffset, anchorIsEnd))
             result << *entry;
     }
@@ -267,7 +251,7 @@ QList<StoreAlarm> alarmsOf(icalcomponent* component, qint64 otherEndOffset, bool
 void reconcileAlarms(icalcomponent* component, const QList<StoreAlarm>& wanted, qint64 otherEndOffset, bool anchorIsEnd)
 {
     QList<StoreAlarm> missing = wanted;
-    for (icalcomponent* alarm : alarmComponents(component)) {
+    for (icalcomponent* alarm : componentsOf(component, ICAL_VALARM_COMPONENT)) {
         const std::optional<StoreAlarm> entry = alarmEntry(alarm, otherEndOffset, anchorIsEnd);
         if (!entry)
             continue;
@@ -331,24 +315,43 @@ icalproperty* dateComponentsProperty(icalproperty_kind kind, const StoreDateComp
     return p;
 }
 
-// libical keeps only the components it knows; anything else inside the file
-// would vanish on a rewrite.
-bool holdsUnkeptComponents(const QByteArray& bytes)
+// The tree a file reads as: the first VCALENDAR (a bare item gets one of
+// its own); with `mark`, every component marked with its place. Null, with
+// `error`, when there is none.
+ComponentPtr readCalendar(const QByteArray& bytes, QString* error, bool mark)
 {
-    static const QSet<QByteArray> kept { "VCALENDAR", "VEVENT", "VTODO", "VALARM", "VTIMEZONE", "STANDARD", "DAYLIGHT" };
-    qsizetype at = 0;
-    while ((at = bytes.indexOf("BEGIN:", at)) >= 0) {
-        const bool lineStart = at == 0 || bytes[at - 1] == '\n';
-        at += 6;
-        if (!lineStart)
-            continue;
-        qsizetype end = at;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        if (!kept.contains(bytes.mid(at, end - at).trimmed().toUpper()))
-            return true;
+    icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
+    if (!root) {
+        *error = QStringLiteral("the file is not iCalendar");
+        return nullptr;
     }
-    return false;
+    ComponentPtr owned(root);
+    ComponentPtr calendar;
+    switch (icalcomponent_isa(root)) {
+    case ICAL_VCALENDAR_COMPONENT:
+        calendar = std::move(owned);
+        break;
+    case ICAL_XROOT_COMPONENT:
+        if (icalcomponent* first = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT)) {
+            icalcomponent_remove_component(root, first);
+            calendar.reset(first);
+        }
+        break;
+    case ICAL_VEVENT_COMPONENT:
+    case ICAL_VTODO_COMPONENT:
+        calendar.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        icalcomponent_add_component(calendar.get(), owned.release());
+        break;
+    default:
+        break;
+    }
+    if (!calendar) {
+        *error = QStringLiteral("the file holds no calendar");
+        return nullptr;
+    }
+    if (mark)
+        markOrigins(calendar.get());
+    return calendar;
 }
 
 } // namespace
@@ -394,31 +397,12 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
     // libical reads up to the first NUL byte; a text calendar never holds one.
     if (bytes.contains('\0'))
         return fail(QStringLiteral("the file holds binary data"));
-    icalcomponent* root = icalparser_parse_string(splitCategoryLines(bytes).constData());
-    if (!root)
-        return fail(QStringLiteral("the file is not iCalendar"));
-    ComponentPtr owned(root);
-    ComponentPtr calendar;
-    switch (icalcomponent_isa(root)) {
-    case ICAL_VCALENDAR_COMPONENT:
-        calendar = std::move(owned);
-        break;
-    case ICAL_XROOT_COMPONENT:
-        if (icalcomponent* first = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT)) {
-            icalcomponent_remove_component(root, first);
-            calendar.reset(first);
-        }
-        break;
-    case ICAL_VEVENT_COMPONENT:
-    case ICAL_VTODO_COMPONENT:
-        calendar.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-        icalcomponent_add_component(calendar.get(), owned.release());
-        break;
-    default:
-        break;
-    }
+    QString why;
+    // Marks are made when the item is copied for an edit: a read of every
+    // file needs none.
+    ComponentPtr calendar = readCalendar(bytes, &why, false);
     if (!calendar)
-        return fail(QStringLiteral("the file holds no calendar"));
+        return fail(why);
 
     icalcomponent* first = nullptr;
     for (icalcomponent* c = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT); c;
@@ -446,13 +430,13 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
         }
         item->m_otherItems = static_cast<int>(others.size());
     }
-    item->m_dropsContent = holdsUnkeptComponents(bytes);
     item->m_source = bytes;
     item->m_calendar = std::move(calendar);
     item->m_uid = uidOf(first);
     item->m_todo = icalcomponent_isa(first) == ICAL_VTODO_COMPONENT;
     if (!item->m_todo) {
-        icalcomponent* master = item->master();
+        // Without a master, the first instance stands for the item.
+        icalcomponent* master = item->master() ? item->master() : first;
         const PropertyTime start = propertyTime(icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY));
         if (start.isNull() || !TimeContext(item->calendar(), QTimeZone::utc()).instant(start).isValid())
             return fail(QStringLiteral("the event has no valid start"));
@@ -475,42 +459,35 @@ std::unique_ptr<ICalItem> ICalItem::create(bool todo)
     return item;
 }
 
-namespace {
-
-// libical's spelling of one content line, unfolded; empty when it reads none.
-QByteArray normalizedLine(const QByteArray& line)
+std::optional<QByteArray> ICalItem::serialize(Extent extent) const
 {
-    icalproperty* p = icalproperty_new_from_string(line.constData());
-    if (!p)
-        return {};
-    char* text = icalproperty_as_ical_string_r(p);
-    QByteArray result(text);
-    icalmemory_free_buffer(text);
-    icalproperty_free(p);
-    result.replace("\r\n ", "");
-    while (result.endsWith('\n') || result.endsWith('\r'))
-        result.chop(1);
-    return result;
-}
-
-} // namespace
-
-QByteArray ICalItem::serialize() const
-{
-    char* text = icalcomponent_as_ical_string_r(m_calendar.get());
-    const QByteArray written = joinCategoryLines(QByteArray(text));
-    icalmemory_free_buffer(text);
-    // Lines the edit did not change keep the spelling the file had.
-    return m_source.isEmpty() ? written : keepOriginalLines(m_source, written, normalizedLine);
+    if (m_source.isEmpty())
+        return freshText(m_calendar.get());
+    QString error;
+    const ComponentPtr pristine = readCalendar(m_source, &error, true);
+    if (!pristine)
+        return std::nullopt;
+    // The item as read: edits are made on copies, which carry the marks.
+    if (!m_marked)
+        return freshText(pristine.get()) == freshText(m_calendar.get()) ? std::optional(m_source) : std::nullopt;
+    if (auto patched = patchedText(m_source, pristine.get(), m_calendar.get(), extent))
+        return patched;
+    // A file moved as it is keeps its text, whatever its layout.
+    if (extent == Extent::wholeFile && freshText(pristine.get()) == freshText(m_calendar.get()))
+        return m_source;
+    return std::nullopt;
 }
 
 std::unique_ptr<ICalItem> ICalItem::clone() const
 {
     std::unique_ptr<ICalItem> copy(new ICalItem);
     copy->m_calendar.reset(icalcomponent_new_clone(m_calendar.get()));
+    // The copy is the tree as read, so its places are the file's.
+    if (!m_marked && !m_source.isEmpty())
+        markOrigins(copy->m_calendar.get());
+    copy->m_marked = m_marked || !m_source.isEmpty();
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;
-    copy->m_dropsContent = m_dropsContent;
     copy->m_otherItems = m_otherItems;
     copy->m_source = m_source;
     return copy;
@@ -523,7 +500,12 @@ icalcomponent* ICalItem::master() const
         if (!hasRecurrenceId(c))
             return c;
     }
-    return all.isEmpty() ? nullptr : all.first();
+    return m_todo && !all.isEmpty() ? all.first() : nullptr;
+}
+
+bool ICalItem::isInstanceSet() const
+{
+    return !m_todo && !master();
 }
 
 QList<icalcomponent*> ICalItem::overrides() const
@@ -549,7 +531,7 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     icalcomponent* main = master();
     if (!main)
         return std::nullopt;
-    const auto rules = properties(main, ICAL_RRULE_PROPERTY);
+    const auto rules = propertiesOf(main, ICAL_RRULE_PROPERTY);
     if (rules.isEmpty())
         return std::nullopt;
     const icalrecurrencetype rule = icalproperty_get_rrule(rules.first());
@@ -597,9 +579,28 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     return result;
 }
 
-QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& context) const
+bool ICalItem::allDaySeries() const
 {
-    return context.instant(propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)));
+    icalcomponent* main = master();
+    return main && propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY)).isDate();
+}
+
+QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& context, bool allDaySeries)
+{
+    PropertyTime id = propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY));
+    // Some clients name an instance of an all-day series by a date-time
+    // (midnight of its day): it stands for that day's instance, as the
+    // other clients read it.
+    if (allDaySeries && !id.isNull() && !id.isDate()) {
+        id.time = dateOnly(toDate(id.time));
+        id.tzid.clear();
+    }
+    return context.instant(id);
+}
+
+QDateTime ICalItem::recurrenceIdOf(icalcomponent* component, const QTimeZone& local) const
+{
+    return recurrenceId(component, context(local), allDaySeries());
 }
 
 ICalItem::Span ICalItem::spanOf(icalcomponent* component, const TimeContext& context)
@@ -677,7 +678,7 @@ StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& co
             break;
         }
     }
-    for (icalproperty* p : properties(component, ICAL_ATTENDEE_PROPERTY))
+    for (icalproperty* p : propertiesOf(component, ICAL_ATTENDEE_PROPERTY))
         e.attendees << participant(p);
     if (icalproperty* organizer = icalcomponent_get_first_property(component, ICAL_ORGANIZER_PROPERTY))
         e.organizer = participant(organizer);
@@ -692,6 +693,16 @@ StoreEvent ICalItem::eventRecord(icalcomponent* component, const TimeContext& co
 
 StoreEvent ICalItem::masterEvent(const QTimeZone& local) const
 {
+    if (isInstanceSet()) {
+        // The earliest of the instances stands for the item.
+        if (const auto prepared = series(local); prepared && !prepared->moved.isEmpty())
+            return movedRecord(*prepared, prepared->moved.first(), local);
+        StoreEvent e = eventRecord(overrides().first(), context(local), false);
+        e.isRecurring = true;
+        e.isDetached = true;
+        e.occurrenceDate = recurrenceIdOf(overrides().first(), local);
+        return e;
+    }
     StoreEvent e = eventRecord(master(), context(local));
     if (e.isRecurring)
         e.occurrenceDate = e.start;
@@ -811,42 +822,75 @@ bool forEachRuleInstant(
 
 std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local) const
 {
-    icalcomponent* main = master();
-    if (!main || m_todo)
+    if (m_todo)
         return nullptr;
-    auto result = std::make_shared<Series>();
+    icalcomponent* main = master();
     const TimeContext ctx = context(local);
-    result->base = eventRecord(main, ctx);
+    auto result = std::make_shared<Series>();
+    if (main) {
+        result->base = eventRecord(main, ctx);
+    } else {
+        // Instances of a series kept elsewhere (an invitation to some of
+        // them): each is one occurrence at its own start, whatever rule it
+        // carries.
+        const QList<icalcomponent*> instances = overrides();
+        if (instances.isEmpty())
+            return nullptr;
+        result->base = eventRecord(instances.first(), ctx, false);
+        result->base.isRecurring = true;
+        result->instancesOnly = true;
+    }
     const StoreEvent& base = result->base;
     if (!base.isRecurring)
         return result;
-    result->start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
-    result->length = base.start.secsTo(base.end);
-    result->allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
-    result->rules = properties(main, ICAL_RRULE_PROPERTY);
-    for (icalproperty* rdate : properties(main, ICAL_RDATE_PROPERTY)) {
-        const QDateTime instant = ctx.instant(propertyTime(rdate));
-        if (instant.isValid())
+    if (main) {
+        result->start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+        result->length = base.start.secsTo(base.end);
+        result->allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
+        result->rules = propertiesOf(main, ICAL_RRULE_PROPERTY);
+        for (icalproperty* rule : std::as_const(result->rules))
+            result->ruleCounts << icalproperty_get_rrule(rule).count;
+        for (icalproperty* rdate : propertiesOf(main, ICAL_RDATE_PROPERTY)) {
+            const QDateTime instant = ctx.instant(propertyTime(rdate));
+            if (!instant.isValid())
+                continue;
             result->rdates << instant;
-    }
-    for (icalproperty* exdate : properties(main, ICAL_EXDATE_PROPERTY)) {
-        const PropertyTime time = propertyTime(exdate);
-        if (time.isDate() && !base.isAllDay)
-            result->excludedDays.insert(toDate(time.time));
-        else if (const QDateTime instant = ctx.instant(time); instant.isValid())
-            result->excluded.insert(instant.toSecsSinceEpoch());
+            // A period gives its instance a length of its own.
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(rdate);
+            if (!base.isAllDay && icaltime_is_null_time(value.time) && !icaltime_is_null_time(value.period.start)) {
+                qint64 length = -1;
+                if (!icaltime_is_null_time(value.period.end)) {
+                    icaltimetype end = value.period.end;
+                    const QDateTime endInstant = ctx.instant(end, icaltime_is_utc(end) ? QString() : tzidOf(rdate));
+                    if (endInstant.isValid())
+                        length = instant.secsTo(endInstant);
+                } else {
+                    length = icaldurationtype_as_int(value.period.duration);
+                }
+                if (length >= 0)
+                    result->rdateLengths.insert(instant.toSecsSinceEpoch(), length);
+            }
+        }
+        for (icalproperty* exdate : propertiesOf(main, ICAL_EXDATE_PROPERTY)) {
+            const PropertyTime time = propertyTime(exdate);
+            if (time.isDate() && !base.isAllDay)
+                result->excludedDays.insert(toDate(time.time));
+            else if (const QDateTime instant = ctx.instant(time); instant.isValid())
+                result->excluded.insert(instant.toSecsSinceEpoch());
+        }
     }
     // One pass over the components: a series may carry thousands of
     // overrides, so only where each one lands is read here; its record waits
     // for a window that reaches it. A later override for the same recurrence
     // id replaces an earlier one.
     QMap<qint64, icalcomponent*> moved;
+    const bool allDay = main && base.isAllDay;
     const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
     for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), kind); c;
          c = icalcomponent_get_next_component(m_calendar.get(), kind)) {
         if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
             continue;
-        const QDateTime id = recurrenceId(c, ctx);
+        const QDateTime id = recurrenceId(c, ctx, allDay);
         if (id.isValid())
             moved.insert(id.toSecsSinceEpoch(), c);
     }
@@ -906,10 +950,26 @@ QList<StoreEvent> ICalItem::occurrences(
     // count towards the window's cap.
     const QDateTime reach = from.addSecs(-series.length);
     QList<QDateTime> instants;
-    for (icalproperty* rule : series.rules) {
+    // The start is the set's first instance, whatever its rules and dates
+    // say (an UNTIL before it, a start the rule does not give).
+    if (!series.instancesOnly)
+        instants << base.start;
+    for (qsizetype r = 0; r < series.rules.size(); ++r) {
+        icalproperty* rule = series.rules[r];
         int inside = 0;
         bool capped = false;
+        // A COUNT counts the start as its first instance: a rule that does
+        // not give the start gives one fewer of its own.
+        const int count = series.ruleCounts[r];
+        int given = 0;
+        bool startApart = false;
         const bool complete = forEachRuleInstant(rule, series.start, ctx, reach, [&](const QDateTime& instant, const icaltimetype&) {
+            if (count > 0) {
+                if (++given == 1)
+                    startApart = instant != base.start;
+                if (startApart && given >= count)
+                    return false;
+            }
             if (instant >= to)
                 return false;
             if (instant < reach)
@@ -940,7 +1000,7 @@ QList<StoreEvent> ICalItem::occurrences(
             const QDate day = instant.toTimeZone(local).date().addDays(series.allDayExtraDays);
             end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
         } else {
-            end = instant.addSecs(series.length);
+            end = instant.addSecs(series.rdateLengths.isEmpty() ? series.length : series.rdateLengths.value(key, series.length));
         }
         if (!overlaps(instant, end, from, to))
             continue;
@@ -969,14 +1029,54 @@ int ICalItem::instancesBefore(const QDateTime& occurrence, const QTimeZone& loca
     if (!rule)
         return 0;
     const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    const TimeContext ctx = context(local);
+    const QDateTime first = ctx.instant(start);
+    const int limit = icalproperty_get_rrule(rule).count;
     int count = 0;
-    forEachRuleInstant(rule, start, context(local), std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
-        if (instant >= occurrence)
+    int given = 0;
+    bool startApart = false;
+    forEachRuleInstant(rule, start, ctx, std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
+        if (++given == 1)
+            startApart = instant != first;
+        if ((startApart && limit > 0 && given >= limit) || instant >= occurrence)
             return false;
         ++count;
         return true;
     });
+    // The start counts when the rule does not give it.
+    if ((startApart || given == 0) && first < occurrence)
+        ++count;
     return count;
+}
+
+std::optional<QDateTime> ICalItem::firstInstance(const Series& series, const QTimeZone& local) const
+{
+    if (!series.base.isRecurring || series.instancesOnly)
+        return std::nullopt;
+    auto shown = [&](const QDateTime& instant) {
+        return !series.excluded.contains(instant.toSecsSinceEpoch())
+            && (series.excludedDays.isEmpty() || !series.excludedDays.contains(instant.toTimeZone(local).date()));
+    };
+    std::optional<QDateTime> first;
+    auto consider = [&](const QDateTime& instant) {
+        if (shown(instant) && (!first || instant < *first))
+            first = instant;
+    };
+    consider(series.base.start);
+    for (const QDateTime& rdate : series.rdates)
+        consider(rdate);
+    const TimeContext ctx = context(local);
+    for (icalproperty* rule : series.rules) {
+        forEachRuleInstant(rule, series.start, ctx, std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
+            if (first && instant >= *first)
+                return false;
+            if (!shown(instant))
+                return true;
+            first = instant;
+            return false;
+        });
+    }
+    return first;
 }
 
 namespace {
@@ -1080,6 +1180,8 @@ void ICalItem::ensureTimezone(const QString& ianaId)
 
 void ICalItem::stamp(icalcomponent* component, const QDateTime& now, bool bumpSequence)
 {
+    if (!component)
+        return;
     replaceProperty(component, icalproperty_new_dtstamp(utcTime(now)));
     replaceProperty(component, icalproperty_new_lastmodified(utcTime(now)));
     if (bumpSequence) {
@@ -1275,12 +1377,16 @@ bool ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
 icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
+    const bool allDay = allDaySeries();
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx) == occurrence)
+        if (recurrenceId(o, ctx, allDay) == occurrence)
             return o;
     }
     icalcomponent* main = master();
+    if (!main)
+        return nullptr;
     icalcomponent* copy = icalcomponent_new_clone(main);
+    forgetOrigins(copy);
     for (icalproperty_kind kind :
         { ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_EXDATE_PROPERTY, ICAL_RECURRENCEID_PROPERTY })
         removeProperties(copy, kind);
@@ -1292,14 +1398,10 @@ icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZon
 
 void ICalItem::excludeOccurrence(const QDateTime& occurrence, const QTimeZone& local)
 {
-    const TimeContext ctx = context(local);
-    for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx) == occurrence) {
-            icalcomponent_remove_component(m_calendar.get(), o);
-            icalcomponent_free(o);
-        }
-    }
+    dropOverride(occurrence, local);
     icalcomponent* main = master();
+    if (!main)
+        return;
     const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
     icalcomponent_add_property(main, timeLike(ICAL_EXDATE_PROPERTY, pattern, occurrence, m_calendar.get(), local));
 }
@@ -1308,8 +1410,10 @@ bool ICalItem::includeOccurrence(const QDateTime& occurrence, const QTimeZone& l
 {
     const TimeContext ctx = context(local);
     icalcomponent* main = master();
+    if (!main)
+        return false;
     bool removed = false;
-    for (icalproperty* p : properties(main, ICAL_EXDATE_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(main, ICAL_EXDATE_PROPERTY)) {
         if (ctx.instant(propertyTime(p)) == occurrence) {
             icalcomponent_remove_property(main, p);
             icalproperty_free(p);
@@ -1322,9 +1426,18 @@ bool ICalItem::includeOccurrence(const QDateTime& occurrence, const QTimeZone& l
 void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
+    const bool allDay = allDaySeries();
+    for (icalcomponent* o : overrides()) {
+        if (recurrenceId(o, ctx, allDay) >= occurrence) {
+            icalcomponent_remove_component(m_calendar.get(), o);
+            icalcomponent_free(o);
+        }
+    }
     icalcomponent* main = master();
+    if (!main)
+        return;
     const PropertyTime pattern = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
-    for (icalproperty* p : properties(main, ICAL_RRULE_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(main, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype rule = icalproperty_get_rrule(p);
         rule.count = 0;
         const QDateTime last = occurrence.addSecs(-1);
@@ -1337,7 +1450,7 @@ void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& loca
         icalproperty_set_rrule(p, rule);
     }
     for (icalproperty_kind kind : { ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY }) {
-        for (icalproperty* p : properties(main, kind)) {
+        for (icalproperty* p : propertiesOf(main, kind)) {
             const QDateTime at = ctx.instant(propertyTime(p));
             if (at.isValid() && at >= occurrence) {
                 icalcomponent_remove_property(main, p);
@@ -1345,20 +1458,15 @@ void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& loca
             }
         }
     }
-    for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx) >= occurrence) {
-            icalcomponent_remove_component(m_calendar.get(), o);
-            icalcomponent_free(o);
-        }
-    }
 }
 
 bool ICalItem::dropOverride(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
+    const bool allDay = allDaySeries();
     bool dropped = false;
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx) == occurrence) {
+        if (recurrenceId(o, ctx, allDay) == occurrence) {
             icalcomponent_remove_component(m_calendar.get(), o);
             icalcomponent_free(o);
             dropped = true;
@@ -1373,21 +1481,26 @@ void ICalItem::untruncate(const ICalItem& before, const QDateTime& occurrence, c
     const TimeContext ctx = context(local);
     const TimeContext beforeCtx = before.context(local);
     icalcomponent* main = master();
-    QSet<qint64> excluded;
-    for (icalproperty* p : properties(main, ICAL_EXDATE_PROPERTY))
-        excluded.insert(ctx.instant(propertyTime(p)).toSecsSinceEpoch());
-    for (icalproperty* p : properties(before.master(), ICAL_EXDATE_PROPERTY)) {
-        const QDateTime at = beforeCtx.instant(propertyTime(p));
-        if (at.isValid() && at >= occurrence && !excluded.contains(at.toSecsSinceEpoch()))
-            icalcomponent_add_property(main, icalproperty_new_clone(p));
+    if (main && before.master()) {
+        QSet<qint64> excluded;
+        for (icalproperty* p : propertiesOf(main, ICAL_EXDATE_PROPERTY))
+            excluded.insert(ctx.instant(propertyTime(p)).toSecsSinceEpoch());
+        for (icalproperty* p : propertiesOf(before.master(), ICAL_EXDATE_PROPERTY)) {
+            const QDateTime at = beforeCtx.instant(propertyTime(p));
+            if (at.isValid() && at >= occurrence && !excluded.contains(at.toSecsSinceEpoch()))
+                icalcomponent_add_property(main, icalproperty_new_clone(p));
+        }
     }
+    const bool allDay = allDaySeries();
+    const bool beforeAllDay = before.allDaySeries();
     QSet<qint64> overridden;
     for (icalcomponent* o : overrides())
-        overridden.insert(recurrenceId(o, ctx).toSecsSinceEpoch());
+        overridden.insert(recurrenceId(o, ctx, allDay).toSecsSinceEpoch());
     for (icalcomponent* o : before.overrides()) {
-        const QDateTime id = before.recurrenceId(o, beforeCtx);
+        const QDateTime id = recurrenceId(o, beforeCtx, beforeAllDay);
         if (id >= occurrence && !overridden.contains(id.toSecsSinceEpoch())) {
             icalcomponent* copy = icalcomponent_new_clone(o);
+            forgetOrigins(copy);
             icalcomponent_set_uid(copy, m_uid.toUtf8().constData());
             icalcomponent_add_component(m_calendar.get(), copy);
         }
@@ -1398,8 +1511,10 @@ QList<icalproperty*> ICalItem::cloneRecurrence() const
 {
     QList<icalproperty*> result;
     icalcomponent* main = master();
+    if (!main)
+        return result;
     for (icalproperty_kind kind : { ICAL_RRULE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_RDATE_PROPERTY }) {
-        for (icalproperty* p : properties(main, kind))
+        for (icalproperty* p : propertiesOf(main, kind))
             result << icalproperty_new_clone(p);
     }
     return result;
@@ -1408,6 +1523,11 @@ QList<icalproperty*> ICalItem::cloneRecurrence() const
 void ICalItem::replaceRecurrence(const QList<icalproperty*>& recurrence)
 {
     icalcomponent* main = master();
+    if (!main) {
+        for (icalproperty* p : recurrence)
+            icalproperty_free(p);
+        return;
+    }
     for (icalproperty_kind kind : { ICAL_RRULE_PROPERTY, ICAL_EXRULE_PROPERTY, ICAL_RDATE_PROPERTY })
         removeProperties(main, kind);
     for (icalproperty* p : recurrence)
@@ -1445,11 +1565,11 @@ StoreReminder ICalItem::reminder(const QTimeZone& local) const
     r.created = instantProperty(c, ICAL_CREATED_PROPERTY, ctx);
     r.lastModified = instantProperty(c, ICAL_LASTMODIFIED_PROPERTY, ctx);
     // Parsing left one tag in each CATEGORIES property.
-    for (icalproperty* p : properties(c, ICAL_CATEGORIES_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(c, ICAL_CATEGORIES_PROPERTY)) {
         if (const QString tag = categoryTag(icalproperty_get_categories(p)).trimmed(); !tag.isEmpty())
             r.tags << tag;
     }
-    for (icalproperty* p : properties(c, ICAL_RELATEDTO_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(c, ICAL_RELATEDTO_PROPERTY)) {
         icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
         if (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT) {
             const QString parent = fromUtf8(icalproperty_get_relatedto(p)).trimmed();
@@ -1582,7 +1702,7 @@ void shiftSchedule(icalcomponent* c, const icaltimetype& from, const icaltimetyp
     const int days = static_cast<int>(toDate(from).daysTo(toDate(to)));
     const int seconds = secondsOfDay(to) - secondsOfDay(from);
     for (icalproperty_kind kind : { ICAL_DUE_PROPERTY, ICAL_DTSTART_PROPERTY }) {
-        for (icalproperty* p : properties(c, kind)) {
+        for (icalproperty* p : propertiesOf(c, kind)) {
             const PropertyTime time = propertyTime(p);
             if (time.isNull())
                 continue;
@@ -1593,7 +1713,7 @@ void shiftSchedule(icalcomponent* c, const icaltimetype& from, const icaltimetyp
     }
     if (elapsedSeconds == 0)
         return;
-    for (icalcomponent* alarm : alarmComponents(c)) {
+    for (icalcomponent* alarm : componentsOf(c, ICAL_VALARM_COMPONENT)) {
         icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
         if (!trigger)
             continue;
@@ -1612,7 +1732,7 @@ void shiftSchedule(icalcomponent* c, const icaltimetype& from, const icaltimetyp
 QList<icalproperty*> advanceRecords(icalcomponent* c)
 {
     QList<icalproperty*> result;
-    for (icalproperty* p : properties(c, ICAL_X_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(c, ICAL_X_PROPERTY)) {
         if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, kAdvancedName) == 0)
             result << p;
     }
@@ -1639,7 +1759,7 @@ bool ICalItem::advanceToNextOccurrence(const QTimeZone& local)
     };
     QSet<qint64> excluded;
     QSet<QDate> excludedDays;
-    for (icalproperty* exdate : properties(c, ICAL_EXDATE_PROPERTY)) {
+    for (icalproperty* exdate : propertiesOf(c, ICAL_EXDATE_PROPERTY)) {
         const PropertyTime time = propertyTime(exdate);
         if (time.isDate())
             excludedDays.insert(toDate(time.time));
@@ -1749,7 +1869,7 @@ void ICalItem::setTags(const QStringList& tags)
 void ICalItem::setParent(const std::optional<QString>& parentUid)
 {
     icalcomponent* c = master();
-    for (icalproperty* p : properties(c, ICAL_RELATEDTO_PROPERTY)) {
+    for (icalproperty* p : propertiesOf(c, ICAL_RELATEDTO_PROPERTY)) {
         icalparameter* type = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
         if (!type || icalparameter_get_reltype(type) == ICAL_RELTYPE_PARENT) {
             icalcomponent_remove_property(c, p);

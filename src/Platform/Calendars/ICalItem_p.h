@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Calendars/ICalPatch_p.h"
 #include "Platform/Calendars/ICalTime_p.h"
 #include "Platform/Calendars/StoreEvent.h"
 #include "Platform/Calendars/StoreEventDraft.h"
@@ -8,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -35,9 +37,11 @@ constexpr int kMaxIterations = 100000;
 constexpr int kMaxInstancesPerWindow = 10000;
 
 // One parsed .ics file: a VCALENDAR holding one item (a VEVENT or VTODO
-// master with its RECURRENCE-ID overrides and the VTIMEZONEs they use).
-// Everything the file holds that we do not read survives a rewrite, because
-// edits change the parsed tree in place.
+// master with its RECURRENCE-ID overrides and the VTIMEZONEs they use, or
+// only such overrides: instances of a series kept elsewhere). Edits change
+// the parsed tree; a rewrite changes in the file only the properties and
+// components whose values they changed (see ICalPatch_p.h), so whatever the
+// file holds that we do not read, or that libical cannot, stays as it was.
 class ICalItem
 {
 public:
@@ -46,19 +50,27 @@ public:
     // A new item of the given kind with a fresh upper-case UUID.
     static std::unique_ptr<ICalItem> create(bool todo);
 
-    [[nodiscard]] QByteArray serialize() const;
+    // The file as it is to be written; none when its layout does not match
+    // what it reads as (then a rewrite could lose or misplace lines, and the
+    // edit is refused), or when the item read was edited instead of a copy.
+    [[nodiscard]] std::optional<QByteArray> serialize(Extent extent = Extent::wholeFile) const;
+    // The file as read; empty for a new item.
+    [[nodiscard]] const QByteArray& source() const { return m_source; }
+    // The copy an edit is made on: an item read from a file is not edited
+    // itself (it would then not be written).
     [[nodiscard]] std::unique_ptr<ICalItem> clone() const;
 
     [[nodiscard]] const QString& uid() const { return m_uid; }
     [[nodiscard]] bool isTodo() const { return m_todo; }
-    // The file holds components libical drops on reading (VLOCATION, X-
-    // components...): rewriting it would lose them, so it is never rewritten.
-    [[nodiscard]] bool dropsContent() const { return m_dropsContent; }
     // Items with other UIDs in the same file: only the first is read.
     [[nodiscard]] int otherItems() const { return m_otherItems; }
     [[nodiscard]] icalcomponent* calendar() const { return m_calendar.get(); }
-    // The component without RECURRENCE-ID (the first one when only overrides exist).
+    // The component without RECURRENCE-ID; for a to-do, the first one when
+    // only overrides exist; none for an event that has only overrides.
     [[nodiscard]] icalcomponent* master() const;
+    // An event of RECURRENCE-ID instances alone, without their series: each
+    // is one occurrence at its own start, and is edited on its own.
+    [[nodiscard]] bool isInstanceSet() const;
     [[nodiscard]] QList<icalcomponent*> overrides() const;
     [[nodiscard]] bool isRecurring() const;
 
@@ -78,11 +90,14 @@ public:
         qint64 length = 0;
         qint64 allDayExtraDays = 0;
         QList<icalproperty*> rules;
+        QList<int> ruleCounts; // each rule's COUNT, 0 for none
         QList<QDateTime> rdates;
+        QHash<qint64, qint64> rdateLengths; // seconds, for RDATEs that are periods
         QSet<qint64> excluded;
         QSet<QDate> excludedDays;
         QSet<qint64> movedIds; // recurrence ids of every override
         QList<Moved> moved; // the overrides that are not excluded, by recurrence id
+        bool instancesOnly = false; // no master: the overrides are the occurrences
     };
     // None for a reminder or an item without a master.
     [[nodiscard]] std::shared_ptr<const Series> series(const QTimeZone& local) const;
@@ -100,8 +115,14 @@ public:
     [[nodiscard]] bool singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const;
     // The record of one of the series' overrides.
     [[nodiscard]] StoreEvent movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const;
-    // The master as a record (the first occurrence for a repeating item).
+    // The master as a record (the first occurrence for a repeating item; the
+    // earliest instance of an instance set).
     [[nodiscard]] StoreEvent masterEvent(const QTimeZone& local) const;
+    // The first instance of a series that an EXDATE does not take out; none
+    // for an item that does not repeat or an instance set.
+    [[nodiscard]] std::optional<QDateTime> firstInstance(const Series& series, const QTimeZone& local) const;
+    // The occurrence an override stands for.
+    [[nodiscard]] QDateTime recurrenceIdOf(icalcomponent* component, const QTimeZone& local) const;
     [[nodiscard]] StoreReminder reminder(const QTimeZone& local) const;
 
     // Edits write only what differs from the item as read, so parameters,
@@ -129,7 +150,8 @@ public:
     void markCreated(const QDateTime& now);
 
     // An override for the occurrence originally at `occurrence` (created
-    // from the master when there is none yet).
+    // from the master when there is none yet; none for an instance set that
+    // lacks it).
     icalcomponent* overrideFor(const QDateTime& occurrence, const QTimeZone& local);
     // Adds an EXDATE for the occurrence and drops its override.
     void excludeOccurrence(const QDateTime& occurrence, const QTimeZone& local);
@@ -170,14 +192,16 @@ private:
         QDateTime end;
     };
     [[nodiscard]] static Span spanOf(icalcomponent* component, const TimeContext& context);
-    [[nodiscard]] QDateTime recurrenceId(icalcomponent* component, const TimeContext& context) const;
+    // Whether the master's start is a date.
+    [[nodiscard]] bool allDaySeries() const;
+    [[nodiscard]] static QDateTime recurrenceId(icalcomponent* component, const TimeContext& context, bool allDaySeries);
 
     ComponentPtr m_calendar;
     QString m_uid;
     bool m_todo = false;
-    bool m_dropsContent = false;
     int m_otherItems = 0;
-    QByteArray m_source; // the file as read, for the spelling of unchanged lines
+    QByteArray m_source; // the file as read: a rewrite patches it
+    bool m_marked = false; // its components carry their places (a copy made for an edit)
 };
 
 // Text helpers shared with the store.

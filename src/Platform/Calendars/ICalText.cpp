@@ -15,14 +15,13 @@ const QByteArray kCommaMarker("\xEF\xB7\x90");
 constexpr QChar kCommaMarkerChar(0xFDD0);
 constexpr qsizetype kFoldOctets = 75;
 
-struct Line {
-    QByteArray text; // unfolded, without the line end
-    QByteArray raw; // as it stood in the file, line ends included
-};
+using Line = ContentLine;
 
-QList<Line> logicalLines(const QByteArray& bytes)
+} // namespace
+
+QList<ContentLine> contentLines(const QByteArray& bytes)
 {
-    QList<Line> result;
+    QList<ContentLine> result;
     qsizetype at = 0;
     while (at < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', at);
@@ -41,6 +40,8 @@ QList<Line> logicalLines(const QByteArray& bytes)
     }
     return result;
 }
+
+namespace {
 
 bool isCategories(const QByteArray& text)
 {
@@ -153,7 +154,7 @@ QByteArray splitCategoryLines(const QByteArray& bytes)
         return bytes;
     QByteArray result;
     result.reserve(bytes.size() + 64);
-    for (const Line& line : logicalLines(bytes)) {
+    for (const Line& line : contentLines(bytes)) {
         const qsizetype colon = isCategories(line.text) ? valueColon(line.text) : -1;
         const QList<QByteArray> values = colon >= 0 ? splitValues(line.text.mid(colon + 1)) : QList<QByteArray>();
         if (values.isEmpty()) {
@@ -182,7 +183,7 @@ QByteArray joinCategoryLines(const QByteArray& bytes)
     std::vector<Joined> joined;
     // One map per open component: a property's name and parameters to its joined line.
     QList<QHash<QByteArray, size_t>> open { {} };
-    for (const Line& line : logicalLines(bytes)) {
+    for (const Line& line : contentLines(bytes)) {
         if (startsWithKeyword(line.text, "BEGIN:"))
             open.append(QHash<QByteArray, size_t>());
         else if (startsWithKeyword(line.text, "END:") && open.size() > 1)
@@ -209,39 +210,6 @@ QByteArray joinCategoryLines(const QByteArray& bytes)
     result.reserve(bytes.size());
     for (const QByteArray& piece : pieces)
         result += piece;
-    return result;
-}
-
-QByteArray keepOriginalLines(
-    const QByteArray& original, const QByteArray& written, const std::function<QByteArray(const QByteArray&)>& normalized)
-{
-    // libical's spelling of each original property line, to its spellings in the file.
-    QHash<QByteArray, QList<QByteArray>> originals;
-    for (const Line& line : logicalLines(original)) {
-        if (line.text.isEmpty() || startsWithKeyword(line.text, "BEGIN:") || startsWithKeyword(line.text, "END:")
-            || isCategories(line.text))
-            continue;
-        const QByteArray key = normalized(line.text);
-        if (!key.isEmpty())
-            originals[key] << line.raw;
-    }
-    const bool crlf = original.contains("\r\n") || !original.contains('\n');
-    QByteArray result;
-    result.reserve(written.size());
-    for (const Line& line : logicalLines(written)) {
-        auto found = originals.find(line.text);
-        if (found != originals.end() && !found->isEmpty()) {
-            QByteArray raw = found->takeFirst();
-            if (!raw.endsWith('\n'))
-                raw += crlf ? "\r\n" : "\n";
-            result += raw;
-            continue;
-        }
-        QByteArray raw = line.raw;
-        if (!crlf)
-            raw.replace("\r\n", "\n");
-        result += raw;
-    }
     return result;
 }
 

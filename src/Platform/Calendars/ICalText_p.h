@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-
-#include <functional>
 
 namespace vantle::ical {
 
@@ -19,13 +18,13 @@ namespace vantle::ical {
 [[nodiscard]] QByteArray splitCategoryLines(const QByteArray& bytes);
 [[nodiscard]] QByteArray joinCategoryLines(const QByteArray& bytes);
 
-// A rewrite keeps each line of the original file that means exactly what
-// the rewritten line means (libical drops default VALUE parameters, refolds
-// and re-escapes): `written` with every such line given back in its
-// original spelling, and in the original's line ends. `normalized` turns one
-// unfolded content line into libical's spelling of it.
-[[nodiscard]] QByteArray keepOriginalLines(
-    const QByteArray& original, const QByteArray& written, const std::function<QByteArray(const QByteArray&)>& normalized);
+// One content line of a file: unfolded (continuation lines joined, their
+// leading blank dropped) and as it stood, line ends included.
+struct ContentLine {
+    QByteArray text;
+    QByteArray raw;
+};
+[[nodiscard]] QList<ContentLine> contentLines(const QByteArray& bytes);
 
 // A tag as stored in one CATEGORIES property of the tree, and back.
 [[nodiscard]] QByteArray categoryValue(const QString& tag);

@@ -7,6 +7,11 @@
 #include <QImage>
 #include <QMimeData>
 #include <QtConcurrent>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <QCoroFuture>
 
@@ -82,6 +87,32 @@ bool QtClipboardSource::ownsContent() const
     return QGuiApplication::clipboard()->ownsClipboard();
 }
 
+bool QtClipboardSource::isAbandoned() const
+{
+    if (!m_isXcb)
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const QByteArray name("CLIPBOARD");
+    xcb_intern_atom_reply_t* atom
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t clipboard = atom->atom;
+    std::free(atom);
+    if (clipboard == XCB_NONE)
+        return true;
+    xcb_get_selection_owner_reply_t* owner
+        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
+    if (!owner)
+        return false;
+    const bool none = owner->owner == XCB_NONE;
+    std::free(owner);
+    return none;
+}
+
 FakeClipboardSource::FakeClipboardSource(bool signalsChanges, QObject* parent)
     : ClipboardSource(parent)
     , m_signals(signalsChanges)
@@ -105,6 +136,16 @@ void FakeClipboardSource::write(const ClipboardWrite& content)
     }
     m_content = next;
     m_owned = true;
+    m_abandoned = false;
+    ++m_count;
+    emit changed();
+}
+
+void FakeClipboardSource::abandon()
+{
+    m_content = {};
+    m_owned = false;
+    m_abandoned = true;
     ++m_count;
     emit changed();
 }
@@ -124,6 +165,7 @@ void FakeClipboardSource::offer(QStringList types, QHash<QString, QByteArray> da
     }
     m_content = next;
     m_owned = false;
+    m_abandoned = false;
     ++m_count;
     emit changed();
 }

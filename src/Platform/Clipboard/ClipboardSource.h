@@ -30,6 +30,9 @@ public:
     // The content on offer was put there by this process (any of its
     // windows, not only write()).
     [[nodiscard]] virtual bool ownsContent() const = 0;
+    // Nobody offers anything any more: the program that copied has gone and
+    // took its content with it (X11 keeps no copy of its own).
+    [[nodiscard]] virtual bool isAbandoned() const { return false; }
 
 signals:
     void changed();
@@ -50,6 +53,7 @@ public:
     QCoro::Task<ClipboardSnapshot> snapshot() override;
     void write(const ClipboardWrite& content) override;
     [[nodiscard]] bool ownsContent() const override;
+    [[nodiscard]] bool isAbandoned() const override;
 
 private:
     qint64 m_count = 0;
@@ -70,9 +74,12 @@ public:
     void write(const ClipboardWrite& content) override;
     // Since the last write(), until another program's offer().
     [[nodiscard]] bool ownsContent() const override { return m_owned; }
+    [[nodiscard]] bool isAbandoned() const override { return m_abandoned; }
 
     // Another program offers this content: types in order, data by type.
     void offer(QStringList types, QHash<QString, QByteArray> data);
+    // The program that offered the content quits: nothing is on offer.
+    void abandon();
     [[nodiscard]] const ClipboardWrite& lastWrite() const { return m_lastWrite; }
     [[nodiscard]] int writes() const { return m_writes; }
     [[nodiscard]] int snapshots() const { return m_snapshots; }
@@ -85,6 +92,7 @@ private:
     int m_writes = 0;
     int m_snapshots = 0;
     bool m_owned = false;
+    bool m_abandoned = false;
 };
 
 } // namespace vantle

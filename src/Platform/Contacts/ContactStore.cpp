@@ -87,8 +87,15 @@ void ContactStore::revokeAccess()
 
 QCoro::Task<QList<ContactCard>> ContactStore::cards()
 {
+    auto reading = read();
+    ContactStoreRead result = co_await std::move(reading);
+    co_return std::move(result.cards);
+}
+
+QCoro::Task<ContactStoreRead> ContactStore::read()
+{
     // Awaitables are named (docs/STYLE.md, "GCC 12 and coroutines"): these hold captured values.
-    auto fetch = m_queue->run([this] { return m_engine->cards(); });
+    auto fetch = m_queue->run([this] { return m_engine->read(); });
     auto result = co_await fetch;
     // A root created since the last look (a first sync) starts being watched.
     m_watcher.refresh();

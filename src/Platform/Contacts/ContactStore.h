@@ -2,6 +2,7 @@
 
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/Contacts/ContactCard.h"
+#include "Platform/Contacts/ContactFileIssue.h"
 #include "Platform/Contacts/ContactSortOrder.h"
 #include "Platform/Watching/DirectoryWatcher.h"
 
@@ -62,10 +63,13 @@ public:
 
     // Every card, sorted by QCollator on the user's sort order.
     QCoro::Task<QList<ContactCard>> cards();
+    // The same, with the files that could not be read whole (too large,
+    // unreadable, more cards than a file may hold).
+    QCoro::Task<ContactStoreRead> read();
     // The card's inline photo scaled to at most 256 pixels, as PNG bytes;
     // nothing for an unknown identifier, a card without an inline photo or
     // a photo that cannot be decoded. Photos the card only links to are
-    // never fetched.
+    // never fetched. Its cost does not grow with the address book.
     QCoro::Task<std::optional<QByteArray>> thumbnail(QString identifier);
 
     // How many files were parsed so far (the parse cache's misses).

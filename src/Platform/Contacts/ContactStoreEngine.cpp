@@ -8,6 +8,7 @@
 #include "Platform/Contacts/VCardParser.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VdirRoots.h"
 
@@ -85,27 +86,46 @@ ContactSortOrder ContactStoreEngine::sortOrder() const
     return readDefault(m_defaults, kContactSortOrderKey) == u"familyName" ? ContactSortOrder::familyName : ContactSortOrder::givenName;
 }
 
-QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QString& addressBook)
+ContactStoreEngine::CachedFile ContactStoreEngine::readFile(const QFileInfo& info, const QString& addressBook)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileBytes) {
-        qCWarning(lcPlatform) << "Skipping an oversized contacts file" << path << file.size();
-        return {};
+    const QString path = info.absoluteFilePath();
+    CachedFile result { info.lastModified(), info.size(), {}, std::nullopt };
+    const ContactFileIssue issueBase { path, addressBook + u'/' + info.fileName(), ContactFileIssue::Kind::unreadable, 0, 0 };
+    const RegularFileRead read = readRegularFile(path, kMaxFileBytes);
+    if (!read.ok()) {
+        qCWarning(lcPlatform, "The contacts file %s %s; it is skipped", qUtf8Printable(path), qUtf8Printable(read.error));
+        // A file gone between the listing and the read is no problem to show.
+        if (read.status == RegularFileRead::Status::missing)
+            return result;
+        result.issue = issueBase;
+        if (read.status == RegularFileRead::Status::tooLarge) {
+            result.issue->kind = ContactFileIssue::Kind::tooLarge;
+            result.issue->limit = kMaxFileBytes;
+        }
+        return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPlatform) << "Cannot read contacts file" << path << file.errorString();
-        return {};
-    }
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return {};
+    const QByteArray& bytes = read.bytes;
     ++m_parseCount;
 
-    const QList<VCard> vcards = VCardParser::parse(bytes);
-    if (vcards.isEmpty() && !bytes.trimmed().isEmpty())
+    const VCardParser::Limits limits;
+    VCardParser::Report report;
+    const QList<VCard> vcards = VCardParser::parse(bytes, limits, &report);
+    if (vcards.isEmpty() && !bytes.trimmed().isEmpty()) {
         qCWarning(lcPlatform) << "No readable card in" << path;
-    const QString stem = QFileInfo(path).completeBaseName();
-    QList<ContactCard> cards;
+        result.issue = issueBase;
+    }
+    if (report.cardsOverLimit > 0) {
+        qCWarning(lcPlatform) << "Read the first" << limits.maxCards << "cards of" << path << "and not the" << report.cardsOverLimit
+                              << "after them: a contacts file holds at most" << limits.maxCards;
+        result.issue = issueBase;
+        result.issue->kind = ContactFileIssue::Kind::cardsOverLimit;
+        result.issue->notRead = report.cardsOverLimit;
+        result.issue->limit = limits.maxCards;
+    }
+    if (report.incompleteCards > 0)
+        qCWarning(lcPlatform) << "Showing what could be read of" << report.incompleteCards << "damaged cards (no END:VCARD) in" << path;
+    const QString stem = info.completeBaseName();
+    QList<ContactCard>& cards = result.cards;
     int withoutUid = 0;
     int tooLarge = 0;
     for (const VCard& vcard : vcards) {
@@ -137,19 +157,19 @@ QList<ContactCard> ContactStoreEngine::readFile(const QString& path, const QStri
     // Read once per version of the file (the parse cache), so logged once too.
     if (tooLarge > 0)
         qCWarning(lcPlatform) << "Contact photos too large to show (over" << kMaxPhotoSide << "pixels a side):" << tooLarge << "in" << path;
-    return cards;
+    return result;
 }
 
-QList<ContactCard> ContactStoreEngine::scan()
+ContactStoreRead ContactStoreEngine::scan()
 {
-    QList<ContactCard> result;
+    ContactStoreRead result;
     QSet<QString> seenFiles;
-    QSet<QString> seenIds;
+    m_locations.clear();
     for (const QString& rootPath : roots()) {
         const QDir root(rootPath);
         if (!root.exists())
             continue;
-        for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             const QDir folder(root.filePath(book));
             const QFileInfoList files
                 = folder.entryInfoList({ QStringLiteral("*.vcf"), QStringLiteral("*.vcard") }, QDir::Files | QDir::Readable, QDir::Name);
@@ -158,18 +178,21 @@ QList<ContactCard> ContactStoreEngine::scan()
                 seenFiles.insert(path);
                 auto cached = m_cache.find(path);
                 if (cached == m_cache.end() || cached->modified != info.lastModified() || cached->size != info.size())
-                    cached = m_cache.insert(path, CachedFile { info.lastModified(), info.size(), readFile(path, book) });
-                for (ContactCard card : cached->cards) {
+                    cached = m_cache.insert(path, readFile(info, book));
+                if (cached->issue)
+                    result.issues << *cached->issue;
+                for (qsizetype i = 0; i < cached->cards.size(); ++i) {
+                    ContactCard card = cached->cards.at(i);
                     // The same card in two address books (or two files) keeps one
                     // identifier per copy, derived the same way on every scan.
-                    if (seenIds.contains(card.identifier)) {
+                    if (m_locations.contains(card.identifier)) {
                         QString unique = book + u'/' + card.identifier;
-                        for (int n = 2; seenIds.contains(unique); ++n)
+                        for (int n = 2; m_locations.contains(unique); ++n)
                             unique = book + u'/' + card.identifier + u'#' + QString::number(n);
                         card.identifier = unique;
                     }
-                    seenIds.insert(card.identifier);
-                    result << std::move(card);
+                    m_locations.insert(card.identifier, { path, i });
+                    result.cards << std::move(card);
                 }
             }
         }
@@ -180,14 +203,16 @@ QList<ContactCard> ContactStoreEngine::scan()
         else
             it = m_cache.erase(it);
     }
+    m_scanned = true;
     return result;
 }
 
-QList<ContactCard> ContactStoreEngine::cards()
+ContactStoreRead ContactStoreEngine::read()
 {
     if (!m_consent.isGranted(ConsentEntity::contacts))
         throw ContactStoreError(ContactStoreError::Kind::notAuthorized, QStringLiteral("Vantle doesn't have access to your contacts."));
-    QList<ContactCard> result = scan();
+    ContactStoreRead read = scan();
+    QList<ContactCard>& result = read.cards;
 
     const ContactSortOrder order = sortOrder();
     // The C locale would compare code points ("Z" before "Ö"); people expect
@@ -214,18 +239,41 @@ QList<ContactCard> ContactStoreEngine::cards()
     sorted.reserve(result.size());
     for (const Keyed& k : keyed)
         sorted << std::move(result[k.index]);
-    return sorted;
+    result = std::move(sorted);
+    return read;
+}
+
+const ContactCard* ContactStoreEngine::locate(const QString& identifier, bool* stale) const
+{
+    *stale = false;
+    const auto found = m_locations.constFind(identifier);
+    if (found == m_locations.constEnd())
+        return nullptr;
+    const auto cached = m_cache.constFind(found->path);
+    // The file must still be the version the index was made from.
+    const QFileInfo info(found->path);
+    if (cached == m_cache.constEnd() || found->index >= cached->cards.size() || !info.exists() || info.lastModified() != cached->modified
+        || info.size() != cached->size) {
+        *stale = true;
+        return nullptr;
+    }
+    return &cached->cards.at(found->index);
 }
 
 std::optional<QByteArray> ContactStoreEngine::thumbnail(const QString& identifier)
 {
     if (!m_consent.isGranted(ConsentEntity::contacts))
         return std::nullopt;
-    for (const ContactCard& card : scan()) {
-        if (card.identifier == identifier)
-            return card.imageDataAvailable() ? makeThumbnail(card.photoData) : std::nullopt;
+    bool stale = false;
+    const ContactCard* card = m_scanned ? locate(identifier, &stale) : nullptr;
+    if (!m_scanned || stale) {
+        // Nothing read yet, or the card's file changed since: look again.
+        (void)scan();
+        card = locate(identifier, &stale);
     }
-    return std::nullopt;
+    if (!card)
+        return std::nullopt;
+    return card->imageDataAvailable() ? makeThumbnail(card->photoData) : std::nullopt;
 }
 
 std::optional<QByteArray> ContactStoreEngine::makeThumbnail(const QByteArray& photo)

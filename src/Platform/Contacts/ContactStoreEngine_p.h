@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Platform/Contacts/ContactCard.h"
+#include "Platform/Contacts/ContactFileIssue.h"
 #include "Platform/Contacts/ContactSortOrder.h"
 #include "Platform/DefaultsKey.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -37,9 +39,13 @@ public:
     [[nodiscard]] QStringList roots() const;
     [[nodiscard]] ContactSortOrder sortOrder() const;
 
-    // Every card of every address book, sorted for the user's sort order.
-    // Throws ContactStoreError without consent.
-    [[nodiscard]] QList<ContactCard> cards();
+    // Every card of every address book, sorted for the user's sort order,
+    // with the files it could not read whole. Throws ContactStoreError without consent.
+    [[nodiscard]] ContactStoreRead read();
+    // The card's thumbnail, found through the last read's index of where
+    // each card is, so its cost does not grow with the address book: only
+    // the card's own file is looked at again (and the books scanned anew
+    // when that file changed).
     [[nodiscard]] std::optional<QByteArray> thumbnail(const QString& identifier);
 
     // PNG bytes of the photo scaled to fit kThumbnailSide; nullopt when the
@@ -54,14 +60,25 @@ private:
         QDateTime modified;
         qint64 size = 0;
         QList<ContactCard> cards;
+        std::optional<ContactFileIssue> issue;
+    };
+    // Where the last scan found a card: its file and its place among the file's cards.
+    struct CardLocation {
+        QString path;
+        qsizetype index = 0;
     };
 
-    [[nodiscard]] QList<ContactCard> scan();
-    [[nodiscard]] QList<ContactCard> readFile(const QString& path, const QString& addressBook);
+    [[nodiscard]] ContactStoreRead scan();
+    [[nodiscard]] CachedFile readFile(const QFileInfo& info, const QString& addressBook);
+    // The card the last scan filed under `identifier`; null, with `stale`
+    // set, when its file changed since.
+    [[nodiscard]] const ContactCard* locate(const QString& identifier, bool* stale) const;
 
     UserDefaults& m_defaults;
     AccessConsent& m_consent;
     QHash<QString, CachedFile> m_cache;
+    QHash<QString, CardLocation> m_locations;
+    bool m_scanned = false;
     int m_parseCount = 0;
 };
 

@@ -14,6 +14,10 @@ namespace {
 // bounds the work spent looking for the colon of a line that has none.
 constexpr qsizetype kMaxHeaderBytes = 8192;
 
+// Cards begun inside one another that wait for their END:VCARD; past this
+// the oldest is taken as it stands (no real file nests this deep).
+constexpr qsizetype kMaxOpenCards = 16;
+
 bool isNameChar(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -335,7 +339,12 @@ QList<VCard> VCardParser::parse(const QByteArray& bytes)
     return parse(bytes, Limits {});
 }
 
-QList<VCard> VCardParser::parse(const QByteArray& input, const Limits& limits)
+QList<VCard> VCardParser::parse(const QByteArray& bytes, const Limits& limits)
+{
+    return parse(bytes, limits, nullptr);
+}
+
+QList<VCard> VCardParser::parse(const QByteArray& input, const Limits& limits, Report* report)
 {
     QByteArray bytes = input;
     // Some exporters write UTF-16 with a byte-order mark; everything else is read as bytes.
@@ -346,38 +355,54 @@ QList<VCard> VCardParser::parse(const QByteArray& input, const Limits& limits)
         bytes.remove(0, 3);
     }
 
+    Report counts;
     QList<VCard> cards;
-    VCard current;
-    int depth = 0;
+    const auto finish = [&](VCard&& card, bool ended) {
+        if (card.properties.isEmpty())
+            return;
+        if (cards.size() >= limits.maxCards) {
+            ++counts.cardsOverLimit;
+            return;
+        }
+        if (!ended)
+            ++counts.incompleteCards;
+        cards << std::move(card);
+    };
+
+    // The cards begun and not yet ended, the one being read last. A
+    // BEGIN:VCARD inside a card that is not a vCard 2.1 AGENT means the card
+    // was cut off or holds a stray card: it waits while the new one is read
+    // and takes what follows that one's END, so neither is lost.
+    QList<VCard> open;
+    int agentDepth = 0; // inside an AGENT's card, which is not a contact of its own
     for (const QByteArray& line : unfold(bytes)) {
         VCardProperty property;
         if (!parseProperty(line, property))
             continue;
         const bool isCardMarker = property.rawValue.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
         if (property.name == "BEGIN" && isCardMarker) {
-            // A card inside a card is a vCard 2.1 AGENT; any other BEGIN means
-            // the card before was cut off and is dropped.
-            const bool agent = depth >= 1 && !current.properties.isEmpty() && current.properties.last().name == "AGENT"
-                && current.properties.last().rawValue.trimmed().isEmpty();
-            if (depth >= 1 && agent) {
-                ++depth;
-            } else {
-                current = VCard {};
-                depth = 1;
+            const bool agent = agentDepth > 0
+                || (!open.isEmpty() && !open.last().properties.isEmpty() && open.last().properties.last().name == "AGENT"
+                    && open.last().properties.last().rawValue.trimmed().isEmpty());
+            if (agent) {
+                ++agentDepth;
+                continue;
             }
+            if (open.size() >= kMaxOpenCards)
+                finish(open.takeFirst(), false);
+            open.append(VCard {});
             continue;
         }
         if (property.name == "END" && isCardMarker) {
-            if (depth == 1 && cards.size() < limits.maxCards)
-                cards << std::move(current);
-            if (depth > 0)
-                --depth;
-            if (depth == 0)
-                current = VCard {};
+            if (agentDepth > 0)
+                --agentDepth;
+            else if (!open.isEmpty())
+                finish(open.takeLast(), true);
             continue;
         }
-        if (depth != 1)
+        if (agentDepth > 0 || open.isEmpty())
             continue;
+        VCard& current = open.last();
         if (property.name == "VERSION") {
             current.version = property.rawValue.trimmed();
             continue;
@@ -386,6 +411,11 @@ QList<VCard> VCardParser::parse(const QByteArray& input, const Limits& limits)
             continue;
         current.properties << std::move(property);
     }
+    // Cards the file ends inside: what they hold so far, the innermost first.
+    while (!open.isEmpty())
+        finish(open.takeLast(), false);
+    if (report)
+        *report = counts;
     return cards;
 }
 

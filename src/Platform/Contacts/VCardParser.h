@@ -11,8 +11,10 @@ namespace vantle {
 
 // The vCard 2.1, 3.0 and 4.0 reader. Files come from other programs and from
 // sync, so nothing in them is trusted: the parser never fails, it keeps what it
-// can read and drops the rest (a block without END:VCARD, lines that are not
-// properties, anything past the limits below).
+// can read and drops the rest (lines that are not properties, anything past
+// the limits below). A card that the file ends inside, or that a stray
+// BEGIN:VCARD interrupts, is kept with what it holds; `Report` counts those
+// and the cards past the limit.
 //
 // Lines end in CRLF, LF or CR; a line that starts with a space or tab continues
 // the one before (the first white-space character is dropped). In vCard 2.1 a
@@ -27,8 +29,14 @@ public:
         qsizetype maxValueBytes = 8 * 1024 * 1024; // longer properties are dropped
     };
 
+    struct Report {
+        int cardsOverLimit = 0; // whole cards past maxCards, not returned
+        int incompleteCards = 0; // returned without their END:VCARD
+    };
+
     [[nodiscard]] static QList<VCard> parse(const QByteArray& bytes);
     [[nodiscard]] static QList<VCard> parse(const QByteArray& bytes, const Limits& limits);
+    [[nodiscard]] static QList<VCard> parse(const QByteArray& bytes, const Limits& limits, Report* report);
 
     // The value as text: quoted-printable undone, decoded from its CHARSET
     // (UTF-8 when none is named and the bytes are valid UTF-8, else Latin-1),

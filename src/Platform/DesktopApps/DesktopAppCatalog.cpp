@@ -1,9 +1,10 @@
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
+#include "Platform/RegularFile.h"
+
 #include <QDBusMessage>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -76,10 +77,10 @@ void DesktopAppCatalog::reload()
             if (!DesktopEntry::isValidID(id) || seen.contains(id))
                 continue;
             seen.insert(id);
-            QFile handle(file);
-            if (handle.size() > kMaxEntryBytes || !handle.open(QIODevice::ReadOnly))
+            const RegularFileRead read = readRegularFile(file, kMaxEntryBytes);
+            if (!read.ok())
                 continue;
-            std::optional<DesktopEntry> entry = DesktopEntry::parse(handle.readAll(), id);
+            std::optional<DesktopEntry> entry = DesktopEntry::parse(read.bytes, id);
             if (!entry || entry->hidden || !tryExecPasses(entry->tryExec))
                 continue;
             if (!entry->type.isEmpty() && entry->type != QLatin1String("Application"))

@@ -1,9 +1,9 @@
 #include "Platform/DesktopApps/MimeAppsList.h"
 
 #include "Platform/DesktopApps/DesktopEntry.h"
+#include "Platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace vantle {
 namespace {
@@ -95,10 +95,10 @@ QStringList MimeAppsList::defaults(const QStringList& files, const QString& mime
 {
     QStringList ids;
     for (const QString& path : files) {
-        QFile file(path);
-        if (!file.exists() || file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        const RegularFileRead read = readRegularFile(path, kMaxFileBytes);
+        if (!read.ok())
             continue;
-        for (const QString& id : defaults(file.readAll(), mimeType)) {
+        for (const QString& id : defaults(read.bytes, mimeType)) {
             if (!ids.contains(id))
                 ids << id;
         }

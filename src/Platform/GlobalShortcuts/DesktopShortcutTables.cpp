@@ -1,6 +1,7 @@
 #include "Platform/GlobalShortcuts/DesktopShortcutTables.h"
 
-#include <QFile>
+#include "Platform/RegularFile.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QStandardPaths>
@@ -177,12 +178,12 @@ QList<GlobalShortcut> parseKdeGlobalShortcuts(const QByteArray& file)
 QList<GlobalShortcut> readKdeShortcuts()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QFile file(folder + QStringLiteral("/kglobalshortcutsrc"));
+    if (folder.isEmpty())
+        return {};
     // More than a real table ever holds: a runaway file is not read.
     constexpr qint64 kLimit = 4 * 1024 * 1024;
-    if (folder.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kLimit)
-        return {};
-    return parseKdeGlobalShortcuts(file.readAll());
+    const RegularFileRead read = readRegularFile(folder + QStringLiteral("/kglobalshortcutsrc"), kLimit);
+    return read.ok() ? parseKdeGlobalShortcuts(read.bytes) : QList<GlobalShortcut> {};
 }
 
 QList<GlobalShortcut> readAll()

@@ -1,8 +1,8 @@
 #include "Platform/Reporting/HttpRemoteConfigClient.h"
 
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -55,10 +55,9 @@ HttpRemoteConfigClient::~HttpRemoteConfigClient() = default;
 void HttpRemoteConfigClient::ensureInitialized(Done done)
 {
     std::optional<QString> error;
-    QFile file(m_cacheFile);
-    if (file.exists()) {
-        const bool readable = file.size() <= kMaxRemoteCacheSize && file.open(QIODevice::ReadOnly);
-        const QByteArray text = readable ? file.readAll() : QByteArray();
+    const RegularFileRead read = readRegularFile(m_cacheFile, kMaxRemoteCacheSize);
+    if (!read.missing()) {
+        const QByteArray& text = read.bytes;
         const nlohmann::json stored = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
         const auto activated = stored.is_object() ? stored.find("activated") : stored.end();
         if (!stored.is_object() || activated == stored.end() || !activated->is_object()) {

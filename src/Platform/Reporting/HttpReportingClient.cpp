@@ -2,6 +2,7 @@
 
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
+#include "Platform/RegularFile.h"
 #include "Platform/Reporting/CrashHandler.h"
 
 #include <QDateTime>
@@ -68,13 +69,14 @@ void HttpReportingClient::uploadPendingCrashReports()
     for (const QString& report : CrashHandler::pendingReports(m_crashFolder)) {
         if (m_uploading.contains(report))
             continue;
-        QFile file(report);
-        if (file.size() > kMaxCrashReportSize || !file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcReporting, "Skipping unreadable crash report %s", qUtf8Printable(QFileInfo(report).fileName()));
+        const RegularFileRead read = readRegularFile(report, kMaxCrashReportSize);
+        if (!read.ok()) {
+            qCWarning(lcReporting, "The crash report %s %s; it is skipped", qUtf8Printable(QFileInfo(report).fileName()),
+                qUtf8Printable(read.error));
             continue;
         }
         m_uploading.insert(report);
-        QNetworkReply* reply = post(QStringLiteral("/crashes"), file.readAll(), "text/plain; charset=utf-8");
+        QNetworkReply* reply = post(QStringLiteral("/crashes"), read.bytes, "text/plain; charset=utf-8");
         connect(reply, &QNetworkReply::finished, this, [this, reply, report] {
             reply->deleteLater();
             m_uploading.remove(report);
@@ -109,9 +111,8 @@ void HttpReportingClient::resetAnalyticsData()
 
 QString HttpReportingClient::installId()
 {
-    QFile file(m_installIdFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString stored = QString::fromLatin1(file.read(64)).trimmed();
+    if (const RegularFileRead read = readRegularFile(m_installIdFile, 64); read.ok()) {
+        const QString stored = QString::fromLatin1(read.bytes).trimmed();
         if (!QUuid::fromString(stored).isNull())
             return stored;
     }

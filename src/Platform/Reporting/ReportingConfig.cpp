@@ -1,8 +1,9 @@
 #include "Platform/Reporting/ReportingConfig.h"
 
+#include "Platform/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QHostAddress>
 
 #include <nlohmann/json.hpp>
@@ -48,12 +49,12 @@ std::optional<ReportingConfig> ReportingConfig::parse(const QByteArray& text)
 std::optional<ReportingConfig> ReportingConfig::find(const QStringList& folders)
 {
     for (const QString& folder : folders) {
-        QFile file(QDir(folder).filePath(kFileName));
-        if (!file.exists())
+        const RegularFileRead read = readRegularFile(QDir(folder).filePath(kFileName), kMaxFileSize);
+        if (read.missing())
             continue;
-        if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+        if (!read.ok())
             return std::nullopt;
-        return parse(file.readAll());
+        return parse(read.bytes);
     }
     return std::nullopt;
 }

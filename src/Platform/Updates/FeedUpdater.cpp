@@ -1,11 +1,11 @@
 #include "Platform/Updates/FeedUpdater.h"
 
 #include "Platform/Logging.h"
+#include "Platform/RegularFile.h"
 #include "Platform/Reporting/ReportingConfig.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -56,12 +56,12 @@ std::optional<QString> failure(QNetworkReply* reply)
 std::optional<QUrl> FeedUpdater::findFeed(const QStringList& folders)
 {
     for (const QString& folder : folders) {
-        QFile file(QDir(folder).filePath(QStringLiteral("updates.json")));
-        if (!file.exists())
+        const RegularFileRead read = readRegularFile(QDir(folder).filePath(QStringLiteral("updates.json")), kMaxUpdateFeedSize);
+        if (read.missing())
             continue;
-        if (file.size() > kMaxUpdateFeedSize || !file.open(QIODevice::ReadOnly))
+        if (!read.ok())
             return std::nullopt;
-        const QByteArray text = file.readAll();
+        const QByteArray& text = read.bytes;
         const nlohmann::json object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
         if (!object.is_object() || !object.contains("feed") || !object["feed"].is_string())
             return std::nullopt;

@@ -117,9 +117,32 @@ Item {
             compare(triggeredSpy.signalArguments[0][0], 1);
             compare(dismissedSpy.count, 0);
 
+            // The keys: Return runs the default button (the first that is
+            // not Cancel), Escape the Cancel button, Return on a button Tab
+            // reached that button; a click outside runs none.
+            const keys = [
+                { key: Qt.Key_Return, tabs: 0, index: 1 },
+                { key: Qt.Key_Escape, tabs: 0, index: 0 },
+                { key: Qt.Key_Return, tabs: 1, index: 0 }
+            ];
+            for (const press of keys) {
+                triggeredSpy.clear();
+                dialog.open();
+                tryCompare(dialog, "opened", true);
+                for (let i = 0; i < press.tabs; ++i)
+                    keyClick(Qt.Key_Tab);
+                if (press.tabs > 0)
+                    verify(findChild(findChild(dialog.contentItem, "dialogButton0"), "focusRing").visible, "a reached button shows its ring");
+                keyClick(press.key);
+                tryCompare(dialog, "visible", false);
+                compare(triggeredSpy.count, 1, JSON.stringify(press));
+                compare(triggeredSpy.signalArguments[0][0], press.index, JSON.stringify(press));
+            }
+            compare(dismissedSpy.count, 0);
+
             dialog.open();
             tryCompare(dialog, "opened", true);
-            keyClick(Qt.Key_Escape);
+            mouseClick(root, 5, 5);
             tryCompare(dialog, "visible", false);
             compare(dismissedSpy.count, 1);
             compare(triggeredSpy.count, 1, "dismissing runs no button");

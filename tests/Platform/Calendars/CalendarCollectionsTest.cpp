@@ -202,3 +202,89 @@ TEST_F(CalendarCollections, NewCollectionsTakeThePalettesColours)
     }
     EXPECT_EQ(seen.size(), 4);
 }
+
+// A dotfile manager or a synced folder can leave links to folders in the
+// calendars root: one back to the root itself, one to a calendar elsewhere.
+// Neither is a calendar, and no save goes through either.
+TEST_F(CalendarCollections, FolderLinksInTheRootAreNeitherListedNorWrittenThrough)
+{
+    grant();
+    const QString root = Paths::calendarsRoot();
+    const QString elsewhere = xdg.path(QStringLiteral("elsewhere/cal"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeIcs(
+        elsewhere, QStringLiteral("theirs.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:theirs\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
+    const QByteArray theirs = readAll(elsewhere + QStringLiteral("/theirs.ics"));
+    // Their names sort before "Calendar", as the first calendar is the one preselected.
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), root + QStringLiteral("/AAA-loop-to-root")));
+    ASSERT_TRUE(QFile::link(elsewhere, root + QStringLiteral("/AAB-elsewhere")));
+
+    const auto calendars = awaitTask(store->collections(StoreEntity::events));
+    ASSERT_EQ(calendars.size(), 1);
+    EXPECT_EQ(calendars[0].title, QStringLiteral("Calendar"));
+    EXPECT_TRUE(eventsBetween(utc(2024, 5, 31), utc(2024, 6, 2)).isEmpty()) << "an event read through a link";
+
+    StoreEventDraft draft;
+    draft.title = QStringLiteral("Ours");
+    draft.start = utc(2024, 6, 1, 9);
+    draft.end = utc(2024, 6, 1, 10);
+    const StoreEvent made = awaitTask(store->createEvent(draft));
+    EXPECT_EQ(made.calendarId, calendars[0].id);
+    draft.title = QStringLiteral("Ours, moved");
+    awaitTask(store->updateEvent({ made.identifier, std::nullopt }, draft, StoreSpan::thisEvent));
+    awaitTask(store->deleteEvent({ made.identifier, std::nullopt }, StoreSpan::thisEvent));
+    // The link's name is no calendar's identifier either.
+    draft.calendarId = QStringLiteral("local:AAB-elsewhere");
+    EXPECT_ANY_THROW(awaitTask(store->createEvent(draft)));
+
+    EXPECT_EQ(
+        QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("theirs.ics") });
+    EXPECT_EQ(readAll(elsewhere + QStringLiteral("/theirs.ics")), theirs);
+    EXPECT_TRUE(QDir(root).entryList({ QStringLiteral("*.ics") }, QDir::Files | QDir::Hidden).isEmpty()) << "written into the root";
+}
+
+// A root added in the settings may itself be a link; one that is, holds or
+// lies inside the calendars root would list that root as a calendar.
+TEST_F(CalendarCollections, AnAddedRootAroundTheCalendarsRootIsSkipped)
+{
+    grant();
+    const QString around = xdg.path(QStringLiteral("around"));
+    ASSERT_TRUE(QFile::link(QFileInfo(Paths::calendarsRoot()).absolutePath(), around));
+    const QString linked = xdg.path(QStringLiteral("linked-root"));
+    const QString target = xdg.path(QStringLiteral("sync/cals"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/team")));
+    ASSERT_TRUE(QFile::link(target, linked));
+    defaults.setValue(QStringLiteral("calendars.roots"), nlohmann::json::array({ around.toStdString(), linked.toStdString() }));
+
+    QStringList titles;
+    for (const CalendarCollection& c : awaitTask(store->collections(StoreEntity::events)))
+        titles << c.title;
+    EXPECT_EQ(titles, (QStringList { QStringLiteral("Calendar"), QStringLiteral("team") }));
+}
+
+// A file skipped whole (too large) or in part (an exported calendar of many
+// UIDs) is named on its calendar, with why.
+TEST_F(CalendarCollections, ACalendarNamesItsFilesThatCouldNotBeRead)
+{
+    grant();
+    const CalendarCollection calendar = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    writeIcs(calendar.path, QStringLiteral("export.ics"),
+        wrap(QStringLiteral("BEGIN:VEVENT\nUID:a\nDTSTART:20240601T100000Z\nEND:VEVENT\n"
+                            "BEGIN:VEVENT\nUID:b\nDTSTART:20240602T100000Z\nEND:VEVENT\n"
+                            "BEGIN:VEVENT\nUID:c\nDTSTART:20240603T100000Z\nEND:VEVENT\n")));
+    writeIcs(
+        calendar.path, QStringLiteral("fine.ics"), wrap(QStringLiteral("BEGIN:VEVENT\nUID:f\nDTSTART:20240601T100000Z\nEND:VEVENT\n")));
+    {
+        QFile huge(QDir(calendar.path).filePath(QStringLiteral("huge.ics")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(5 * 1024 * 1024)); // sparse: costs no disk
+    }
+    const CalendarCollection listed = collectionTitled(QStringLiteral("Calendar"), StoreEntity::events);
+    EXPECT_EQ(listed.unreadable,
+        (QStringList { QStringLiteral("export.ics: the file holds 2 more items with other UIDs; only the first is shown"),
+            QStringLiteral("huge.ics: the file is larger than 4 MiB") }));
+
+    QFile::remove(QDir(calendar.path).filePath(QStringLiteral("huge.ics")));
+    QFile::remove(QDir(calendar.path).filePath(QStringLiteral("export.ics")));
+    EXPECT_TRUE(collectionTitled(QStringLiteral("Calendar"), StoreEntity::events).unreadable.isEmpty());
+}

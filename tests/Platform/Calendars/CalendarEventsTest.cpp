@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 
 #include "Platform/Calendars/CalendarStoreError.h"
+#include "support/IcsLines.h"
 
 #include <QDir>
 
@@ -28,24 +29,6 @@ protected:
         for (const auto& e : events)
             result << e.start;
         return result;
-    }
-
-    StoreEventDraft draftFrom(const StoreEvent& e)
-    {
-        StoreEventDraft d;
-        d.title = e.title;
-        d.start = e.start;
-        d.end = e.end;
-        d.isAllDay = e.isAllDay;
-        d.timeZoneId = e.timeZoneId;
-        d.location = e.location;
-        d.url = e.url;
-        d.notes = e.notes;
-        d.alarms = e.alarms;
-        d.availability = e.availability;
-        d.recurrence = e.recurrence;
-        d.keepRecurrence = e.recurrence && e.recurrence->hasExtraRules;
-        return d;
     }
 
     CalendarCollection calendar;
@@ -427,19 +410,21 @@ TEST_F(CalendarEvents, CreateValidatesTheCalendarAndMovesBetweenCalendars)
     EXPECT_TRUE(QDir(calendar.path).entryList({ QStringLiteral("*.ics") }).isEmpty());
 }
 
-TEST_F(CalendarEvents, ItemsWithComponentsWeCannotKeepAreNotRewritten)
+TEST_F(CalendarEvents, ComponentsLibicalDoesNotKnowSurviveAnEdit)
 {
     writeEvent(QStringLiteral("nested.ics"),
         QStringLiteral("BEGIN:VEVENT\nUID:nested\nDTSTART:20240610T090000Z\nDTEND:20240610T100000Z\n"
                        "BEGIN:VLOCATION\nNAME:Hall\nEND:VLOCATION\nEND:VEVENT\n"));
-    const QByteArray before = readAll(QDir(calendar.path).filePath(QStringLiteral("nested.ics")));
+    const QString path = QDir(calendar.path).filePath(QStringLiteral("nested.ics"));
+    const QByteArray before = readAll(path);
     const auto events = eventsBetween(utc(2024, 6, 10), utc(2024, 6, 11));
     ASSERT_EQ(events.size(), 1);
     StoreEventDraft draft = draftFrom(events[0]);
     draft.title = QStringLiteral("Edited");
-    EXPECT_THROW(awaitTask(store->updateEvent({ events[0].identifier, std::nullopt }, draft, StoreSpan::thisEvent)), CalendarStoreError);
-    EXPECT_EQ(readAll(QDir(calendar.path).filePath(QStringLiteral("nested.ics"))), before);
-    // Removing the whole item loses nothing it could keep.
+    awaitTask(store->updateEvent({ events[0].identifier, std::nullopt }, draft, StoreSpan::thisEvent));
+    const QByteArray after = readAll(path);
+    EXPECT_TRUE(icsLinesGone(before, after).isEmpty()) << after.constData();
+    EXPECT_TRUE(after.contains("BEGIN:VLOCATION\r\nNAME:Hall\r\nEND:VLOCATION\r\n")) << after.constData();
     awaitTask(store->deleteEvent({ events[0].identifier, std::nullopt }, StoreSpan::thisEvent));
     EXPECT_TRUE(eventsBetween(utc(2024, 6, 10), utc(2024, 6, 11)).isEmpty());
 }

@@ -5,10 +5,13 @@
 #include "Platform/Consent/AccessConsent.h"
 #include "Platform/UserDefaults.h"
 
+#include "support/IcsLines.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -60,8 +63,10 @@ protected:
         , consent(defaults)
         , clock(std::make_shared<FixedClock>(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC)))
     {
+        s_writtenNotes.clear();
         reopen();
     }
+    ~CalendarFixture() override { expectNoLibicalNotes(); }
 
     // A new store over the same folders, as the next start of the app makes.
     void reopen()
@@ -101,9 +106,32 @@ protected:
     {
         QString text = body;
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        writeRaw(folder, name, text.toUtf8());
+    }
+    static void writeRaw(const QString& folder, const QString& name, const QByteArray& bytes)
+    {
+        for (const QString& line : icsLines(bytes)) {
+            if (line.startsWith(QStringLiteral("X-LIC-"), Qt::CaseInsensitive))
+                s_writtenNotes.insert(line);
+        }
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        file.write(bytes);
+    }
+
+    // libical's notes on what it could not read (X-LIC-ERROR...) never reach
+    // a file: every X-LIC- line in the calendars is one a test file held.
+    void expectNoLibicalNotes()
+    {
+        store.reset();
+        QDirIterator it(xdg.root(), { QStringLiteral("*.ics") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            for (const QString& line : icsLines(readAll(path))) {
+                if (line.startsWith(QStringLiteral("X-LIC-"), Qt::CaseInsensitive) && !s_writtenNotes.contains(line))
+                    ADD_FAILURE() << "a libical note in " << path.toStdString() << ": " << line.toStdString();
+            }
+        }
     }
 
     static QString wrap(const QString& components)
@@ -118,6 +146,40 @@ protected:
     }
 
     QList<StoreEvent> eventsBetween(const QDateTime& from, const QDateTime& to) { return awaitTask(store->events(from, to, std::nullopt)); }
+
+    // Drafts of what was read, as an editor makes them before its change.
+    static StoreEventDraft draftFrom(const StoreEvent& e)
+    {
+        StoreEventDraft d;
+        d.title = e.title;
+        d.start = e.start;
+        d.end = e.end;
+        d.isAllDay = e.isAllDay;
+        d.timeZoneId = e.timeZoneId;
+        d.location = e.location;
+        d.url = e.url;
+        d.notes = e.notes;
+        d.alarms = e.alarms;
+        d.availability = e.availability;
+        d.recurrence = e.recurrence;
+        d.keepRecurrence = e.recurrence && e.recurrence->hasExtraRules;
+        return d;
+    }
+    static StoreReminderDraft draftFrom(const StoreReminder& r)
+    {
+        StoreReminderDraft d;
+        d.title = r.title;
+        d.notes = r.notes;
+        d.url = r.url;
+        d.priority = r.priority;
+        d.due = r.due;
+        d.start = r.start;
+        d.alarms = r.alarms;
+        d.recurrence = r.recurrence;
+        return d;
+    }
+
+    static inline QSet<QString> s_writtenNotes; // X-LIC- lines of the files tests wrote
 
     TemporaryXdg xdg;
     UserDefaults defaults;

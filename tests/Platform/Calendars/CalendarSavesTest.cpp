@@ -9,37 +9,6 @@ using namespace vantle::test;
 
 namespace {
 
-StoreReminderDraft draftFrom(const StoreReminder& r)
-{
-    StoreReminderDraft d;
-    d.title = r.title;
-    d.notes = r.notes;
-    d.url = r.url;
-    d.priority = r.priority;
-    d.due = r.due;
-    d.start = r.start;
-    d.alarms = r.alarms;
-    d.recurrence = r.recurrence;
-    return d;
-}
-
-StoreEventDraft draftFrom(const StoreEvent& e)
-{
-    StoreEventDraft d;
-    d.title = e.title;
-    d.start = e.start;
-    d.end = e.end;
-    d.isAllDay = e.isAllDay;
-    d.timeZoneId = e.timeZoneId;
-    d.location = e.location;
-    d.url = e.url;
-    d.notes = e.notes;
-    d.alarms = e.alarms;
-    d.availability = e.availability;
-    d.recurrence = e.recurrence;
-    return d;
-}
-
 const QSet<QString> kStamps { QStringLiteral("DTSTAMP"), QStringLiteral("LAST-MODIFIED") };
 
 // A task as another client writes it: parameters on its texts, a zoned due,
@@ -113,14 +82,18 @@ TEST_F(CalendarSaves, TagsAreReadFromEitherFormAndWrittenAsOneList)
         EXPECT_EQ(r->tags, c.tags);
     }
 
-    // A title edit of a task holding one list writes one list back.
+    // A title edit leaves the tags' lines as they stood; a change of the
+    // tags writes them as one list.
     writeIcs(list.path, QStringLiteral("tags.ics"),
         wrap(QStringLiteral("BEGIN:VTODO\nUID:tags\nSUMMARY:Tags\nCATEGORIES:one,two\nCATEGORIES:three\nEND:VTODO\n")));
     StoreReminderDraft draft = draftFrom(*awaitTask(store->reminder(QStringLiteral("tags"))));
     draft.title = QStringLiteral("Renamed");
     awaitTask(store->updateReminder(QStringLiteral("tags"), draft));
     const QString path = QDir(list.path).filePath(QStringLiteral("tags.ics"));
-    EXPECT_EQ(icsLinesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:one,two,three") });
+    EXPECT_EQ(icsLinesNamed(readAll(path), QStringLiteral("CATEGORIES")),
+        (QStringList { QStringLiteral("CATEGORIES:one,two"), QStringLiteral("CATEGORIES:three") }));
+    awaitTask(store->setTags(QStringLiteral("tags"), { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("four") }));
+    EXPECT_EQ(icsLinesNamed(readAll(path), QStringLiteral("CATEGORIES")), QStringList { QStringLiteral("CATEGORIES:one,two,four") });
 
     // Tags holding the list's separators come back whole.
     const QStringList tags { QStringLiteral("a, b"), QStringLiteral("semi;colon"), QStringLiteral("plain") };

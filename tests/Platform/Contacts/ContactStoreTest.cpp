@@ -126,25 +126,77 @@ TEST_F(ContactStoreTest, SortsByTheUsersOrder)
     EXPECT_EQ(identifiers(await(store->cards())), (QStringList { "2", "4", "3", "1" }));
 }
 
+// Links to folders among the address books (to another book, or to a
+// folder elsewhere) are no address books: their cards are not listed twice
+// or from outside the roots.
+TEST_F(ContactStoreTest, FolderLinksAmongTheBooksAreNotBooks)
+{
+    grant();
+    writeFile("personal", "a.vcf", card("UID:a\r\nFN:Ann\r\n"));
+    const QString elsewhere = xdg.path(QStringLiteral("elsewhere/book"));
+    QDir().mkpath(elsewhere);
+    QFile outside(elsewhere + QStringLiteral("/o.vcf"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write(card("UID:o\r\nFN:Outside\r\n"));
+    outside.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("personal"), bookPath(QStringLiteral("again"))));
+    ASSERT_TRUE(QFile::link(elsewhere, bookPath(QStringLiteral("linked"))));
+    makeStore();
+    EXPECT_EQ(identifiers(await(store->cards())), QStringList { "a" });
+}
+
 TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
 {
     grant();
     writeFile("b", "good.vcf", card("UID:good\r\nFN:Good\r\n"));
     writeFile("b", "binary.vcf", QByteArray("\x00\x01\x02\xFF garbage", 13));
-    writeFile("b", "truncated.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut\r\nFN:Cut");
+    writeFile("b", "truncated.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut\r\nFN:Cut\r\nTEL:+1 555 0100");
+    writeFile("b", "huge.vcf", QByteArray(17 * 1024 * 1024, ' '));
     QDir().mkpath(bookPath("b") + QStringLiteral("/folder.vcf"));
     makeStore();
-    EXPECT_EQ(identifiers(await(store->cards())), QStringList { "good" });
+    // A card cut off mid-way shows what it holds.
+    const ContactStoreRead read = await(store->read());
+    EXPECT_EQ(identifiers(read.cards), (QStringList { "cut", "good" }));
+    EXPECT_EQ(read.cards.first().phoneNumbers.value(0).value, QStringLiteral("+1 555 0100"));
+    const QList<ContactFileIssue> expected {
+        { bookPath("b") + QStringLiteral("/binary.vcf"), QStringLiteral("b/binary.vcf"), ContactFileIssue::Kind::unreadable, 0, 0 },
+        { bookPath("b") + QStringLiteral("/huge.vcf"), QStringLiteral("b/huge.vcf"), ContactFileIssue::Kind::tooLarge, 0,
+            16 * 1024 * 1024 },
+    };
+    EXPECT_EQ(read.issues, expected);
     const int parsed = store->parseCount();
     EXPECT_EQ(parsed, 3);
-    (void)await(store->cards());
+    // From the parse cache, issues and all.
+    EXPECT_EQ(await(store->read()).issues, expected);
     EXPECT_EQ(store->parseCount(), parsed);
 
     writeFile("b", "good.vcf", card("UID:good\r\nFN:Good Changed\r\nNOTE:longer now\r\n"));
-    const QList<ContactCard> cards = await(store->cards());
-    EXPECT_EQ(store->parseCount(), parsed + 1);
-    ASSERT_EQ(cards.size(), 1);
-    EXPECT_EQ(cards.first().formattedName, QStringLiteral("Good Changed"));
+    writeFile("b", "binary.vcf", card("UID:mended\r\nFN:Mended\r\n"));
+    const ContactStoreRead again = await(store->read());
+    EXPECT_EQ(store->parseCount(), parsed + 2);
+    ASSERT_EQ(again.cards.size(), 3);
+    EXPECT_EQ(again.cards.at(1).formattedName, QStringLiteral("Good Changed"));
+    EXPECT_EQ(again.issues, QList<ContactFileIssue> { expected.at(1) });
+}
+
+TEST_F(ContactStoreTest, SaysHowManyCardsAFileHeldPastTheLimit)
+{
+    grant();
+    QByteArray many;
+    for (int i = 0; i < 20003; ++i)
+        many += "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:u" + QByteArray::number(i) + "\r\nFN:N" + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
+    writeFile("b", "all.vcf", many);
+    const LoggedWarnings log;
+    makeStore();
+    const ContactStoreRead read = await(store->read());
+    EXPECT_EQ(read.cards.size(), 20000);
+    ASSERT_EQ(read.issues.size(), 1);
+    EXPECT_EQ(read.issues.first().kind, ContactFileIssue::Kind::cardsOverLimit);
+    EXPECT_EQ(read.issues.first().notRead, 3);
+    EXPECT_EQ(read.issues.first().limit, 20000);
+    const QStringList lines = log.containing(QStringLiteral("all.vcf"));
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("3"))) << lines.first().toStdString();
 }
 
 TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
@@ -184,6 +236,35 @@ TEST_F(ContactStoreTest, ThumbnailsComeOnlyFromInlinePhotos)
 
     for (const char* id : { "linked", "remote", "broken", "no-such-card" })
         EXPECT_EQ(await(store->thumbnail(QString::fromLatin1(id))), std::nullopt) << id;
+}
+
+TEST_F(ContactStoreTest, AThumbnailLooksOnlyAtItsOwnCardsFile)
+{
+    grant();
+    writeFile("b", "a.vcf", card("UID:a\r\nFN:A\r\nPHOTO;ENCODING=b:" + pngBytes(40, 20).toBase64() + "\r\n"));
+    writeFile("b", "other.vcf", card("UID:other\r\nFN:Other\r\n"));
+    writeFile("work", "a.vcf", card("UID:a\r\nFN:A at work\r\nPHOTO;ENCODING=b:" + pngBytes(10, 10).toBase64() + "\r\n"));
+    makeStore();
+    // Asked for before any read, and for the copy of a card in another book.
+    auto first = await(store->thumbnail(QStringLiteral("a")));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(QImage::fromData(*first).size(), QSize(40, 20));
+    auto copy = await(store->thumbnail(QStringLiteral("work/a")));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(QImage::fromData(*copy).size(), QSize(10, 10));
+    const int parsed = store->parseCount();
+
+    // The card's photo changed on disk: the next thumbnail is the new one,
+    // and the files that did not change are not read again.
+    writeFile("b", "a.vcf", card("UID:a\r\nFN:A\r\nNOTE:new photo\r\nPHOTO;ENCODING=b:" + pngBytes(30, 30).toBase64() + "\r\n"));
+    auto changed = await(store->thumbnail(QStringLiteral("a")));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(QImage::fromData(*changed).size(), QSize(30, 30));
+    EXPECT_EQ(store->parseCount(), parsed + 1);
+    writeFile("b", "a.vcf", card("UID:a\r\nFN:A\r\n"));
+    EXPECT_EQ(await(store->thumbnail(QStringLiteral("a"))), std::nullopt);
+    EXPECT_EQ(await(store->thumbnail(QStringLiteral("nobody"))), std::nullopt);
+    EXPECT_EQ(store->parseCount(), parsed + 2);
 }
 
 TEST_F(ContactStoreTest, PhotoTooLargeToShowIsLoggedOncePerFile)

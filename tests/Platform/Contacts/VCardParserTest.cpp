@@ -111,18 +111,37 @@ TEST(VCardParser, InlineDataAndReferences)
 
 TEST(VCardParser, KeepsWhatItCanReadOfDamagedInput)
 {
+    // A card cut off by the next BEGIN waits and takes what follows that
+    // card's END; a card the file ends inside keeps what it holds; an
+    // AGENT's card is part of its card, not a contact.
+    VCardParser::Report report;
     const QList<VCard> cards = VCardParser::parse("garbage line\r\n"
                                                   "BEGIN:VCARD\r\nFN:First\r\n: no name\r\n;;;\r\nX-BAD;\"unterminated:x\r\nEND:VCARD\r\n"
-                                                  "BEGIN:VCARD\r\nFN:Cut off\r\n"
+                                                  "BEGIN:VCARD\r\nFN:Cut off\r\nTEL:+1 555 0100\r\n"
                                                   "BEGIN:VCARD\r\nFN:Second\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:Agent\r\nEND:VCARD\r\n"
                                                   "NOTE:after agent\r\nEND:VCARD\r\n"
-                                                  "BEGIN:VCARD\r\nFN:Never ended\r\n");
-    ASSERT_EQ(cards.size(), 2);
-    EXPECT_EQ(textOf(cards.at(0), "FN"), QStringLiteral("First"));
+                                                  "BEGIN:VCARD\r\nFN:Outer\r\nBEGIN:VCARD\r\nFN:Stray\r\nEND:VCARD\r\n"
+                                                  "TEL:+1 555 0199\r\nEND:VCARD\r\n"
+                                                  "BEGIN:VCARD\r\nFN:Never ended\r\n",
+        VCardParser::Limits {}, &report);
+    QStringList names;
+    for (const VCard& card : cards)
+        names << textOf(card, "FN");
+    EXPECT_EQ(names, (QStringList { "First", "Second", "Stray", "Outer", "Never ended", "Cut off" }));
     EXPECT_EQ(cards.at(0).properties.size(), 1);
-    EXPECT_EQ(textOf(cards.at(1), "FN"), QStringLiteral("Second"));
     EXPECT_EQ(textOf(cards.at(1), "NOTE"), QStringLiteral("after agent"));
+    EXPECT_EQ(textOf(cards.at(3), "TEL"), QStringLiteral("+1 555 0199"));
+    EXPECT_EQ(textOf(cards.at(5), "TEL"), QStringLiteral("+1 555 0100"));
+    EXPECT_EQ(report.incompleteCards, 2);
+    EXPECT_EQ(report.cardsOverLimit, 0);
     EXPECT_TRUE(VCardParser::parse(QByteArray("\x00\xFF\xFE\x01", 4)).isEmpty());
+    // Cards begun and never ended, nested deeper than any file does: each is
+    // kept as it stands, none is lost.
+    QByteArray deep;
+    for (int i = 0; i < 40; ++i)
+        deep += "BEGIN:VCARD\r\nFN:Level " + QByteArray::number(i) + "\r\n";
+    EXPECT_EQ(VCardParser::parse(deep, VCardParser::Limits {}, &report).size(), 40);
+    EXPECT_EQ(report.incompleteCards, 40);
 }
 
 TEST(VCardParser, ReadsUtf16FilesAndHonoursLimits)
@@ -142,6 +161,17 @@ TEST(VCardParser, ReadsUtf16FilesAndHonoursLimits)
     ASSERT_EQ(cards.size(), 1);
     ASSERT_EQ(cards.at(0).properties.size(), 2);
     EXPECT_EQ(cards.at(0).properties.at(1).name, "C");
+
+    // The cards past the limit are counted, also one the file ends inside.
+    limits = {};
+    limits.maxCards = 2;
+    VCardParser::Report report;
+    EXPECT_EQ(VCardParser::parse("BEGIN:VCARD\r\nFN:1\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:2\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nFN:3\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:4\r\n",
+                  limits, &report)
+                  .size(),
+        2);
+    EXPECT_EQ(report.cardsOverLimit, 2);
 }
 
 } // namespace

@@ -61,16 +61,24 @@ Item {
             verify(burst);
             let outside = null;
             let inside = null;
+            // The pieces fly at random: the one furthest from the frame is
+            // clear of every part of the buddy, whatever the burst.
+            let furthest = 0;
             for (let i = 0; i < burst.children.length; ++i) {
                 const piece = burst.children[i];
                 if (piece.objectName !== "confettiPiece")
                     continue;
                 const at = piece.mapToItem(buddy, piece.width / 2, piece.height / 2);
                 const within = at.x >= 0 && at.y >= 0 && at.x < buddy.width && at.y < buddy.height;
-                if (within)
+                const away = Math.max(-at.x, at.x - buddy.width, -at.y, at.y - buddy.height);
+                const onHost = piece.mapToItem(host, piece.width / 2, piece.height / 2);
+                const overHost = onHost.x >= 0 && onHost.y >= 0 && onHost.x < host.width && onHost.y < host.height;
+                if (within) {
                     inside = at;
-                else
-                    outside = piece.mapToItem(host, piece.width / 2, piece.height / 2);
+                } else if (overHost && away > furthest) {
+                    furthest = away;
+                    outside = onHost;
+                }
             }
             verify(outside !== null && inside !== null);
             beneath.clicks = 0;

@@ -91,8 +91,9 @@ Item {
         function test_remindersPage() {
             const page = createTemporaryObject(remindersComponent, root);
             tryCompare(find(page, "defaultListRow"), "visible", true);
-            compare(titles(page.model.listOptions), ["System Default", "Errands", "Tasks"], "in the provider's order");
-            compare(find(page, "defaultListMenu").displayText, "System Default");
+            // "System Default" names the list the system files into.
+            compare(titles(page.model.listOptions), ["System Default (Tasks)", "Errands", "Tasks"], "in the provider's order");
+            compare(find(page, "defaultListMenu").displayText, "System Default (Tasks)");
             const layout = find(page, "listsLayoutControl");
             compare(layout.selection, "sidebar");
             layout.activated("row");

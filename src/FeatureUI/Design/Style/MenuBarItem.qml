@@ -3,10 +3,45 @@ import QtQuick.Templates as T
 import Vantle.Theming
 
 // One title of the menu bar; its menu open or the pointer over it fills it.
+// When its menu closes by anything but a click on the title (Escape, a
+// pick, a click elsewhere), the bar leaves its open-menus mode even with the
+// pointer resting on the title: the next click there opens the menu again,
+// and passing over the other titles opens nothing.
 T.MenuBarItem {
     id: control
 
     readonly property ThemeView theme: ThemeScope.theme
+
+    // This title's own click is opening or closing its menu.
+    property bool toggling: false
+    property bool leaving: false
+    function endToggle() {
+        control.toggling = false;
+    }
+    // The bar still marks this title as the open one, its menu closed: a
+    // click on the title of an open menu is what takes the bar out of its
+    // open-menus mode, and the bar answers this one as that click.
+    function leaveMenuMode() {
+        if (!control.highlighted || control.toggling || (control.menu && control.menu.visible))
+            return;
+        control.leaving = true;
+        control.triggered();
+        control.leaving = false;
+    }
+    // Runs before the bar hears of the click.
+    onTriggered: {
+        if (control.leaving)
+            return;
+        control.toggling = true;
+        Qt.callLater(control.endToggle); // qmllint disable type
+    }
+    Connections {
+        target: control.menu
+        function onAboutToHide() {
+            if (!control.toggling && control.highlighted)
+                Qt.callLater(control.leaveMenuMode); // qmllint disable type
+        }
+    }
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)

@@ -34,6 +34,16 @@ T.MenuItem {
     font: heading ? Fonts.weighted(theme.typography.caption, Font.DemiBold) : theme.typography.body
     icon.name: (control.subMenu as Menu)?.symbol ?? ""
 
+    // A pick closes its menu, checkable choices too. Done here, before the
+    // pick's own handler runs: a handler that rebuilds the menu's items (a
+    // choice whose checkmark moves) takes the item out of its menu, and the
+    // menu then never hears of the pick.
+    onTriggered: {
+        const menu = control.menu;
+        if (menu && control.subMenu === null)
+            menu.dismiss();
+    }
+
     contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: (symbolSlot.visible ? symbolSlot.width + control.spacing : 0) + title.implicitWidth
             + (keys.visible ? control.theme.metrics.space(6) + keys.implicitWidth : 0)

@@ -4,14 +4,30 @@ import Vantle.Design
 import Vantle.Theming
 
 // Tooltips on the elevated surface of the scope they are shown from (a
-// sidebar row's tooltip is dark in a light window).
+// sidebar row's tooltip is dark in a light window). Every tooltip opens
+// beside and below the pointer, as the desktop's do (above it only where
+// the window has no room below), so it hides neither the control it
+// explains nor its neighbours; set as it opens, not bound, so it stays put
+// while the pointer moves and never reads an owner that has gone. A
+// tooltip without text draws nothing.
 T.ToolTip {
     id: control
 
     readonly property ThemeView theme: ThemeScope.theme
 
-    x: parent ? (parent.width - implicitWidth) / 2 : 0
-    y: -implicitHeight - 4
+    function place() {
+        const owner = control.parent;
+        if (!owner)
+            return;
+        const at = PopoverPlacement.toolTipPosition(owner, Qt.size(control.implicitWidth, control.implicitHeight));
+        control.x = at.x;
+        control.y = at.y;
+    }
+    onAboutToShow: control.place()
+    onImplicitWidthChanged: if (control.visible) control.place()
+    onImplicitHeightChanged: if (control.visible) control.place()
+
+    opacity: control.text !== "" ? 1 : 0
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
     margins: theme.metrics.space(1)

@@ -43,7 +43,18 @@ FocusMusicController::FocusMusicController(
     , m_timeline(std::move(timeline))
     , m_nowPlaying(std::make_unique<SystemNowPlaying>(m_backend->players()))
     , m_settledAt(m_timeline->now())
-{ }
+{
+    // A player's own source, read before the players were listed, says
+    // nothing yet: it is read again as soon as the list is in, not at the
+    // next poll.
+    connect(&m_backend->players(), &MprisPlayers::changed, this, [this] {
+        if (!m_polling || !m_source || FocusMusic::isReaderBacked(*m_source) || m_status.kind != FocusMusicStatus::Kind::Unknown
+            || m_backend->players().availability() == MprisPlayers::Availability::Starting)
+            return;
+        auto reading = refresh(); // detached; frees itself when done
+        Q_UNUSED(reading);
+    });
+}
 
 FocusMusicController::~FocusMusicController()
 {
@@ -168,13 +179,24 @@ QCoro::Task<FocusMusicStatus> FocusMusicController::ownPlayerStatus(FocusMusicSo
 {
     const FocusMusicService service = FocusMusic::service(source);
     const QString title = FocusMusic::title(service);
-    if (m_backend->apps().installed(service).isEmpty())
-        co_return FocusMusicStatus::of(FocusMusicStatus::Kind::NotInstalled);
-    if (m_backend->players().availability() == MprisPlayers::Availability::Unavailable)
+    // Until the players were listed nothing is known: the player may well
+    // be open. A player on the bus is installed, whatever the desktop files
+    // say (run from a folder of its own, or under another name).
+    switch (m_backend->players().availability()) {
+    case MprisPlayers::Availability::Starting:
+        co_return FocusMusicStatus::of(FocusMusicStatus::Kind::Unknown);
+    case MprisPlayers::Availability::Unavailable:
+        if (m_backend->apps().installed(service).isEmpty())
+            co_return FocusMusicStatus::of(FocusMusicStatus::Kind::NotInstalled);
         co_return FocusMusicStatus::failed(kCannotRead);
+    case MprisPlayers::Availability::Ready:
+        break;
+    }
     const std::optional<MprisPlayer> player = FocusMusicOwner::ownPlayer(m_backend->players().players(), service);
-    if (!player)
-        co_return FocusMusicStatus::of(FocusMusicStatus::Kind::NotRunning);
+    if (!player) {
+        co_return FocusMusicStatus::of(
+            m_backend->apps().installed(service).isEmpty() ? FocusMusicStatus::Kind::NotInstalled : FocusMusicStatus::Kind::NotRunning);
+    }
     QPointer<FocusMusicController> guard(this);
     auto reading = m_backend->players().read(player->busName);
     const MprisReadResult read = co_await std::move(reading);
@@ -206,11 +228,11 @@ FocusMusicStatus FocusMusicController::nowPlayingStatus(FocusMusicSource source)
     const QList<MprisPlayer> players = m_nowPlaying->players();
     if (const std::optional<MprisPlayer> player = FocusMusicOwner::current(players, service, apps))
         return FocusMusicStatus::track(player->title, player->artist, player->playback == MprisPlayback::Playing);
-    if (FocusMusic::isWeb(source))
+    if (FocusMusic::isWeb(source) || apps.isRunning(service, players))
         return FocusMusicStatus::of(FocusMusicStatus::Kind::Idle);
     if (apps.installed(service).isEmpty())
         return FocusMusicStatus::of(FocusMusicStatus::Kind::NotInstalled);
-    return FocusMusicStatus::of(apps.isRunning(service, players) ? FocusMusicStatus::Kind::Idle : FocusMusicStatus::Kind::NotRunning);
+    return FocusMusicStatus::of(FocusMusicStatus::Kind::NotRunning);
 }
 
 QCoro::Task<void> FocusMusicController::send(FocusMusicCommand command)
@@ -232,13 +254,10 @@ QCoro::Task<void> FocusMusicController::send(FocusMusicCommand command)
             co_return;
         }
     } else {
-        if (m_backend->apps().installed(service).isEmpty()) {
-            setStatus(FocusMusicStatus::of(FocusMusicStatus::Kind::NotInstalled));
-            co_return;
-        }
         target = FocusMusicOwner::ownPlayer(players.players(), service);
         if (!target) {
-            setStatus(FocusMusicStatus::of(FocusMusicStatus::Kind::NotRunning));
+            setStatus(FocusMusicStatus::of(m_backend->apps().installed(service).isEmpty() ? FocusMusicStatus::Kind::NotInstalled
+                                                                                          : FocusMusicStatus::Kind::NotRunning));
             co_return;
         }
         if (!target->canControl) {

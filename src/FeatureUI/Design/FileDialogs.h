@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+
+namespace vantle {
+
+// Whether Qt can make its file dialog here. Its dialog is made of views that
+// list folders with Qt's folder model; without that module Qt makes a dialog
+// with no views, and the first use of it crashes the app. FilePicker asks
+// before it makes one.
+class FileDialogs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit FileDialogs(QObject* parent = nullptr);
+
+    // Whether `engine` loads the folder model the dialog's views need
+    // (asked once per engine, then kept).
+    Q_INVOKABLE bool available();
+    [[nodiscard]] static bool availableIn(QQmlEngine& engine);
+
+    // What a view says in place of a dialog that cannot be made.
+    static const QString kUnavailableMessage;
+    Q_INVOKABLE static QString unavailableMessage() { return kUnavailableMessage; }
+
+private:
+    int m_available = -1;
+};
+
+} // namespace vantle

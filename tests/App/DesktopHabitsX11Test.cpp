@@ -1,0 +1,335 @@
+// The app's own main window (Main.qml: the menu bar over the command table,
+// the tour over the window) worked from the keyboard and the pointer as on
+// any desktop: the keys come back to the page after every pop-up, dialogs
+// take Return and Escape, a new note takes typing, a pick closes its menu,
+// the menu bar leaves its open mode, Quit works over the tour, and a
+// tooltip hides no neighbour. Real keys and clicks (xdotool).
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "App/OnboardingPresenter.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/Onboarding/OnboardingModel.h"
+#include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/SidebarSection.h"
+#include "MainWindowSceneWindow.h"
+#include "Platform/WakeScheduler.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The other modules this binary shares are imported by the activity palette test beside this one.
+Q_IMPORT_QML_PLUGIN(Vantle_StylePlugin)
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+class DesktopHabits : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        harness.startThisMorning();
+        // The app's controls, tooltips among them.
+        QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
+        AppCommands::Actions actions;
+        actions.quit = [this] { ++quits; };
+        commands = std::make_unique<AppCommands>(*harness.services, navigation, opener, std::move(actions));
+        AppCommands::install(commands.get());
+        OnboardingPresenter::install(&onboarding);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        OnboardingPresenter::install(nullptr);
+    }
+
+    OnboardingPresenter::Environment tourEnvironment()
+    {
+        OnboardingPresenter::Environment environment;
+        environment.modelEnvironment = [this] {
+            return OnboardingModel::Environment { WakeScheduler::boottime(), harness.clock, nullptr };
+        };
+        environment.assignedHotkeyCount = [] { return 0; };
+        environment.hotkeyText = [] { return QString(); };
+        environment.shortcutText = [](const QString&) { return QString(); };
+        environment.openNotch = [] {};
+        return environment;
+    }
+
+    // Shows the window on `section`, wide enough for the reminders' detail column.
+    void open(SidebarSection section)
+    {
+        navigation.setSection(section);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Vantle/App/Main.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->setGeometry(40, 30, 1600, 900);
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return window->findChild<QObject*>(QStringLiteral("command.commandPalette")) != nullptr; }, 10000));
+    }
+    QQuickItem* find(const QString& name) const { return findItemNamed(window->contentItem(), name); }
+    // The item of that name that shows (a page may make one per layout).
+    QQuickItem* shown(const QString& name) const
+    {
+        return findItem(
+            window->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible() && item->width() > 0; });
+    }
+    bool click(QQuickItem* item) { return item && hover(item) && test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }); }
+    bool hover(QQuickItem* item)
+    {
+        return item && test::pointerTo(window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    static bool key(const QString& keys) { return test::xdotool({ QStringLiteral("key"), keys }); }
+    // The menu bar's title of `title` and its menu.
+    QQuickItem* barItem(const QString& title) const
+    {
+        auto* bar = window->property("menuBar").value<QQuickItem*>();
+        for (int index = 0; bar && index < bar->property("count").toInt(); ++index) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+            if (item && item->property("text").toString() == title)
+                return item;
+        }
+        return nullptr;
+    }
+    static bool menuOpen(QQuickItem* barItem)
+    {
+        auto* menu = barItem ? barItem->property("menu").value<QObject*>() : nullptr;
+        return menu && menu->property("opened").toBool();
+    }
+
+    TemporaryXdg xdg;
+    ServicesHarness harness;
+    NavigationModel navigation;
+    InstalledServices services { harness, navigation };
+    MainWindowOpener opener;
+    OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, tourEnvironment() };
+    std::unique_ptr<AppCommands> commands;
+    int quits = 0;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+} // namespace
+
+TEST_F(DesktopHabits, TheCalendarKeepsItsKeysAfterThePaletteAndTheRemindersAfterTheEditor)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("calendarContent")) != nullptr; }, 10000));
+    const QDate today = harness.clock->now().date();
+    navigation.setFocusedDate(harness.clock->now().addDays(-60));
+
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("paletteField")) && find(QStringLiteral("paletteField"))->hasActiveFocus(); }));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.isCommandPaletteVisible(); }));
+    ASSERT_TRUE(key(QStringLiteral("t")));
+    ASSERT_TRUE(spinUntil([&] { return navigation.focusedDate().date() == today; })) << navigation.focusedDate().toString().toStdString();
+    ASSERT_TRUE(key(QStringLiteral("Right")));
+    EXPECT_TRUE(spinUntil([&] { return navigation.focusedDate().date() > today; }));
+
+    // The reminders list: Return opens the selected reminder's editor, Cancel
+    // closes it, and Space then completes the reminder.
+    ReminderDraft draft;
+    draft.title = QStringLiteral("Milk");
+    draft.listID = QStringLiteral("list-1");
+    draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
+    const Reminder milk = await(harness.reminders->createReminder(draft));
+    navigation.setSection(SidebarSection::reminders);
+    QQuickItem* row = nullptr;
+    const QString rowName = QStringLiteral("reminderRowItem_") + milk.id.calendarItemIdentifier;
+    ASSERT_TRUE(spinUntil([&] { return (row = shown(rowName)) != nullptr; }, 10000));
+    spinFor(200);
+    ASSERT_TRUE(click(row));
+    ASSERT_TRUE(spinUntil([&] { return navigation.selection() == ItemSelection::reminder(milk.id); }));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    QQuickItem* cancel = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* sheet = shown(QStringLiteral("reminderEditorSheet"));
+            return sheet && (cancel = findItemNamed(sheet, QStringLiteral("cancelButton"))) && cancel->isVisible();
+        },
+        10000));
+    spinFor(200);
+    ASSERT_TRUE(click(cancel));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
+    spinFor(200);
+    ASSERT_TRUE(key(QStringLiteral("space")));
+    EXPECT_TRUE(spinUntil([&] { return await(harness.reminders->reminder(milk.id))->isCompleted; }, 5000));
+}
+
+TEST_F(DesktopHabits, DeleteThisEventTakesReturnAndEscape)
+{
+    const auto makeEvent = [&](const QString& title) {
+        EventDraft draft;
+        draft.title = title;
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = harness.clock->now().addSecs(3600);
+        draft.end = draft.start.addSecs(3600);
+        return await(harness.calendar->createEvent(draft));
+    };
+    const CalendarEvent kept = makeEvent(QStringLiteral("Standup"));
+    const CalendarEvent gone = makeEvent(QStringLiteral("Lunch"));
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::calendar));
+
+    const auto askToDelete = [&](const CalendarEvent& event) {
+        navigation.setSheet(SheetRequest::eventDetails(event.id));
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(spinUntil(
+            [&] {
+                QQuickItem* inspector = shown(QStringLiteral("eventDetailsCard"));
+                return inspector && (button = findItemNamed(inspector, QStringLiteral("deleteButton"))) && button->isEnabled();
+            },
+            10000));
+        spinFor(250);
+        ASSERT_TRUE(click(button));
+        ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("dialogTitle")) != nullptr; }));
+        EXPECT_EQ(find(QStringLiteral("dialogTitle"))->property("text").toString(), QStringLiteral("Delete this event?"));
+        spinFor(200);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(askToDelete(kept));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("dialogTitle")) == nullptr; }));
+    spinFor(200);
+    EXPECT_TRUE(await(harness.calendar->event(kept.id)).has_value());
+
+    navigation.setSheet(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(askToDelete(gone));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    EXPECT_TRUE(spinUntil([&] { return !await(harness.calendar->event(gone.id)).has_value(); }, 5000));
+    EXPECT_TRUE(await(harness.calendar->event(kept.id)).has_value());
+}
+
+TEST_F(DesktopHabits, NewNoteTakesTheTypingAndTheButtonNeverKeepsTheKeys)
+{
+    const int before = await(harness.notes->notes(std::nullopt)).size();
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (button = shown(QStringLiteral("newNoteButton"))) != nullptr; }, 10000));
+    spinFor(300);
+    ASSERT_TRUE(click(button));
+    // The new note's title takes the keys, its text selected.
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            QQuickItem* focused = window->activeFocusItem();
+            return focused && focused->inherits("QQuickTextEdit")
+                && focused->property("selectedText").toString() == QStringLiteral("New Note");
+        },
+        10000));
+    EXPECT_FALSE(button->hasActiveFocus());
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("Groceries") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+s")));
+
+    QList<NoteSummary> notes;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            notes = await(harness.notes->notes(std::nullopt));
+            return std::any_of(
+                notes.begin(), notes.end(), [](const NoteSummary& note) { return note.title == QStringLiteral("Groceries"); });
+        },
+        10000));
+    spinFor(300);
+    notes = await(harness.notes->notes(std::nullopt));
+    EXPECT_EQ(notes.size(), before + 1);
+}
+
+TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));
+    QQuickItem* filters = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (filters = shown(QStringLiteral("filtersButton"))) != nullptr; }, 10000));
+    spinFor(200);
+    ASSERT_TRUE(click(filters));
+    QQuickItem* flagged = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (flagged = shown(QStringLiteral("filter_flagged"))) != nullptr; }));
+    spinFor(200);
+    ASSERT_TRUE(click(flagged));
+    EXPECT_TRUE(spinUntil([&] { return shown(QStringLiteral("filter_flagged")) == nullptr; }));
+
+    // Escape on an open menu, the pointer resting on its title: one click on
+    // another title opens that menu, and it stays open.
+    QQuickItem* first = barItem(commands->menus().constFirst());
+    QQuickItem* edit = barItem(QStringLiteral("Edit"));
+    ASSERT_TRUE(first && edit);
+    ASSERT_TRUE(click(first));
+    ASSERT_TRUE(spinUntil([&] { return menuOpen(first); }));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !menuOpen(first); }));
+    spinFor(200);
+    ASSERT_TRUE(hover(edit));
+    spinFor(200);
+    EXPECT_FALSE(menuOpen(edit)) << "passing over a title opened its menu";
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(spinUntil([&] { return menuOpen(edit); }));
+    spinFor(300);
+    EXPECT_TRUE(menuOpen(edit));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+}
+
+TEST_F(DesktopHabits, TheMenuBarAndQuitWorkOverTheTour)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    onboarding.replay();
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("popupCard")) != nullptr; }, 10000));
+    spinFor(300);
+    QQuickItem* edit = barItem(QStringLiteral("Edit"));
+    ASSERT_TRUE(click(edit));
+    EXPECT_TRUE(spinUntil([&] { return menuOpen(edit); }));
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !menuOpen(edit); }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+q")));
+    EXPECT_TRUE(spinUntil([&] { return quits == 1; }));
+    EXPECT_TRUE(onboarding.isPresented());
+}
+
+TEST_F(DesktopHabits, ASidebarTooltipCoversNoRowAboveAndSaysSomething)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    QQuickItem* above = nullptr;
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            above = shown(QStringLiteral("sidebarRow_home"));
+            row = shown(QStringLiteral("sidebarRow_calendar"));
+            return above && row;
+        },
+        10000));
+    spinFor(200);
+    ASSERT_TRUE(hover(row));
+    QQuickItem* tip = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (tip = shown(QStringLiteral("toolTipSurface"))) != nullptr; }, 5000));
+    spinFor(100);
+    const QRectF tipRect = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+    const QRectF aboveRect = above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+    const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    EXPECT_FALSE(tipRect.intersects(aboveRect))
+        << "tip " << tipRect.y() << "+" << tipRect.height() << ", row above ends at " << aboveRect.bottom();
+    EXPECT_GE(tipRect.top(), rowRect.center().y());
+    EXPECT_EQ(find(QStringLiteral("toolTipText"))->property("text").toString(), sidebarsection::title(SidebarSection::calendar));
+}

@@ -1,0 +1,216 @@
+// Pictures and files into a note of the notes library, in the assembled main
+// window under an X server: a picture another program copied, pasted with
+// Ctrl+V, and a file picked in "Attach File…"'s dialog, each saved into the
+// library.
+#include "App/AppCommands.h"
+#include "App/MainWindowOpener.h"
+#include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/ServicesSingleton.h"
+#include "NotesKitBridge/LocalNotesStore.h"
+#include "Platform/Paths.h"
+#include "Providers/FeatureSwitches.h"
+#include "Providers/LiveNotesProvider.h"
+#include "Theming/ArtworkImageProvider.h"
+#include "Theming/Theme.h"
+#include "support/QuickItems.h"
+#include "support/ServicesHarness.h"
+#include "support/TestSupport.h"
+#include "support/XdoTool.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+// The QML plugins are imported by NotesX11Test.cpp, built into the same program.
+
+namespace vantle::test {
+namespace {
+
+QByteArray pngOf(int width, int height, Qt::GlobalColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class NoteFilesX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+        notes = std::make_shared<LiveNotesProvider>(
+            LiveNotesProvider::Options { Paths::notesLibraryFile(), library, nullptr, nullptr, nullptr }, switches);
+        note = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Trip"), QStringLiteral("Tickets"), std::nullopt)));
+        ServicesHarness::Options options;
+        options.liveNotes = notes;
+        harness = std::make_unique<ServicesHarness>(std::move(options));
+        Theme::instance()->setEngine(harness->theme.get());
+        ServicesSingleton::install(harness->services.get());
+        NavigationSingleton::install(&navigation);
+        AppCommands::Actions actions;
+        actions.openWindow = [] {};
+        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
+        AppCommands::install(commands.get());
+
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
+                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
+                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
+            QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << qPrintable(component.errorString());
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        spinFor(300);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        deliverPostedWork();
+        AppCommands::install(nullptr);
+        commands.reset();
+        ServicesSingleton::install(nullptr);
+        NavigationSingleton::install(nullptr);
+        Theme::instance()->setEngine(nullptr);
+    }
+
+    QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& matches, int ms = 5000)
+    {
+        QQuickItem* found = nullptr;
+        spinUntil(
+            [&] {
+                return (found = findItem(window->contentItem(), [&](QQuickItem* item) { return item->isVisible() && matches(item); }))
+                    != nullptr;
+            },
+            ms);
+        return found;
+    }
+    QQuickItem* waitFor(const QString& name)
+    {
+        return waitFor([&](QQuickItem* item) { return item->objectName() == name; });
+    }
+    bool clickAt(QQuickItem* item, QPointF at)
+    {
+        if (!item || !pointerTo(window->mapToGlobal(item->mapToScene(at))))
+            return false;
+        spinFor(80);
+        const bool clicked = xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+        spinFor(200);
+        return clicked;
+    }
+    bool click(QQuickItem* item) { return item && clickAt(item, QPointF(item->width() / 2, item->height() / 2)); }
+    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
+
+    // Clicks at the end of the body's text view, the paragraph that reads
+    // "Tickets" (found anew each time: a reload makes the views anew), and
+    // waits for its caret.
+    bool clickIntoBody(QQuickItem* editor)
+    {
+        // A save reloads the note and makes its views anew: after it.
+        auto* controller = editor->property("controller").value<QObject*>();
+        if (!controller || !spinUntil([&] { return !controller->property("isDirty").toBool(); }))
+            return false;
+        spinFor(300);
+        QQuickItem* body = nullptr;
+        spinUntil([&] {
+            QQuickItem* host = findItem(editor, [](QQuickItem* item) {
+                const auto* grower = item->findChild<AutoGrowingTextView*>(QString(), Qt::FindDirectChildrenOnly);
+                return item->isVisible() && grower && grower->textEdit()
+                    && grower->textEdit()->property("text").toString().contains(QLatin1String("Tickets"));
+            });
+            body = host ? host->findChild<AutoGrowingTextView*>(QString(), Qt::FindDirectChildrenOnly)->textEdit() : nullptr;
+            return body != nullptr;
+        });
+        return body && clickAt(body, QPointF(body->width() - 4, body->height() / 2))
+            && spinUntil([&] { return window->activeFocusItem() == body; });
+    }
+
+    // The attachments the note's saved body holds, by kind.
+    QList<NoteAttachment> savedAttachments()
+    {
+        QList<NoteAttachment> found;
+        for (const NoteParagraph& paragraph : await(notes->content(note)).document.paragraphs)
+            for (const NoteRun& run : paragraph.runs)
+                if (run.attachment && run.attachment->identifier)
+                    found << *run.attachment;
+        return found;
+    }
+    // Whether the library's folder holds a file named `name`.
+    static bool libraryHoldsFile(const QString& name)
+    {
+        QDirIterator files(Paths::notesLibraryDir(), { name }, QDir::Files, QDirIterator::Subdirectories);
+        return files.hasNext();
+    }
+
+    TemporaryXdg xdg;
+    FeatureSwitches switches { {} };
+    std::shared_ptr<LocalNotesStore> library;
+    std::shared_ptr<LiveNotesProvider> notes;
+    NotesObjectID note;
+    std::unique_ptr<ServicesHarness> harness;
+    NavigationModel navigation;
+    MainWindowOpener opener;
+    std::unique_ptr<AppCommands> commands;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+} // namespace
+
+TEST_F(NoteFilesX11, APastedPictureAndAnAttachedFileLandInTheLibrary)
+{
+    ASSERT_TRUE(click(waitFor(QStringLiteral("sidebarRow_notes"))));
+    QQuickItem* editor = waitFor(QStringLiteral("noteContentView"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(clickIntoBody(editor));
+
+    // Another program offers a picture; Ctrl+V puts it in the note and Save
+    // stores it.
+    ASSERT_TRUE(xclipOffer(pngOf(40, 30, Qt::darkCyan), QStringLiteral("image/png")));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
+    ASSERT_TRUE(spinUntil([&] { return savedAttachments().size() == 1; }, 8000)) << "the pasted picture was not saved";
+    EXPECT_EQ(savedAttachments().first().kind, NoteAttachment::Kind::image);
+
+    // "Attach File…" opens the file dialog; the file picked there is saved
+    // into the note.
+    const QString folder = xdg.path(QStringLiteral("picked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/packing-list.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("socks\n");
+    file.close();
+    ASSERT_TRUE(clickIntoBody(editor));
+    ASSERT_TRUE(click(waitFor(QStringLiteral("mediaButton"))));
+    ASSERT_TRUE(click(waitFor([](QQuickItem* item) { return item->property("text").toString() == QStringLiteral("Attach File…"); })));
+    QQuickItem* list = waitFor(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list) << "no file dialog";
+    // The dialog's path field takes a whole path: Ctrl+L shows it.
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+l")));
+    ASSERT_TRUE(xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), file.fileName() }));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(spinUntil([&] { return !list->isVisible(); }, 5000)) << "the dialog did not take the path";
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
+    ASSERT_TRUE(spinUntil([&] { return savedAttachments().size() == 2; }, 8000)) << "the attached file was not saved";
+    EXPECT_TRUE(libraryHoldsFile(QStringLiteral("packing-list.txt")));
+}
+
+} // namespace vantle::test
