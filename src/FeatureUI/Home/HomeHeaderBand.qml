@@ -18,6 +18,16 @@ Item {
 
     implicitHeight: column.y + column.implicitHeight
 
+    // The seconds tick only while they can be seen (hidden, minimised or
+    // covered, the window draws nothing).
+    readonly property bool clockSeen: clock.visible && clock.AmbientMotion.windowShown
+    function tellClock() {
+        if (root.page && "clockShown" in root.page)
+            root.page.clockShown = root.clockSeen;
+    }
+    onClockSeenChanged: root.tellClock()
+    onPageChanged: root.tellClock()
+
     // The artwork: a soft band on the trailing side, faded towards the text
     // (across the whole width) and upwards and downwards.
     FadedArtwork {
@@ -165,13 +175,6 @@ Item {
         Accessible.role: Accessible.StaticText
         Accessible.name: "Current time"
         Accessible.description: root.page ? root.page.clockAccessibleValue : ""
-        // The seconds tick only while they can be seen.
-        Binding {
-            target: root.page
-            property: "clockShown"
-            value: clock.visible && clock.AmbientMotion.windowShown
-            when: root.page !== null
-        }
         // Drawn under the digits, not through a layer: the clock changes
         // each second, and a changed layer costs a second frame.
         TextShadow {
