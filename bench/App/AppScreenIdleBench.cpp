@@ -1,24 +1,37 @@
 // What a screen left alone costs, as a user meets it: the application
 // started in folders of its own on each long-lived screen (the welcome step
 // and every other onboarding step of a first start; home, the calendar's
-// week, reminders, notes and the focus page with a timer running past the
-// tour; the notch panel expanded under the pointer; the main window
-// minimised), then, after 5 s of settling, 30 s of processor time (user and
+// week, reminders, notes and the focus page past the tour, the last with a
+// five-minute timer started by a click on its Start button; the notch panel
+// expanded under the pointer; the main window minimised or covered by
+// another), then, after 5 s of settling, 30 s of processor time (user and
 // system, all threads: Mesa's rasteriser threads included), frames drawn
-// and context switches. Beside them, in the same run, the floor: a window of
-// the same area with one rectangle animated over all of it, and the same
-// window standing still. Run it under scripts/with-x11 (it needs xdotool and
-// an X server); on a machine without a GPU driver, GL is Mesa's llvmpipe.
+// and context switches. Past the tour the stores hold the bench profile
+// (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts).
+// Beside them, in the same run, the floors: a window of the same area with
+// one rectangle animated over all of it, the same window standing still,
+// and one whose only change is a line of text each second (what a seconds
+// clock or a countdown costs at least). Run it under scripts/with-x11 (it
+// needs xdotool and an X server); on a machine without a GPU driver, GL is
+// Mesa's llvmpipe. VANTLE_BENCH_APP names an earlier build to compare.
 //
-// Goals: at most 10 % of one core on the onboarding steps, 2 % elsewhere,
-// 0 % minimised, at most 100 context switches a second.
+// Goals: at most 10 % of one core on the onboarding steps, 2 % elsewhere
+// (5 % on the focus page with its timer running), 0 % minimised or
+// covered, at most 100 context switches a second.
+#include "../support/BenchProfile.h"
 #include "AppProcess.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,7 +39,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,6 +59,7 @@ struct Screen {
     bool focusTimer = false;
     bool notch = false;
     bool minimised = false;
+    bool covered = false;
 };
 
 const Screen kScreens[] = {
@@ -61,10 +77,11 @@ const Screen kScreens[] = {
     { "calendar_week", nullptr, "Calendar" },
     { "reminders", nullptr, "Reminders" },
     { "notes", nullptr, "Notes" },
-    { "focus_timer_running", nullptr, "Focus", true },
+    { "focus_timer_running", nullptr, nullptr, true },
     { "notch_expanded", nullptr, nullptr, false, true },
     { "welcome_minimised", "welcome", nullptr, false, false, true },
     { "home_minimised", nullptr, nullptr, false, false, true },
+    { "home_covered", nullptr, nullptr, false, false, false, true },
 };
 
 // The main window's size at a first start: the floor takes it.
@@ -78,16 +95,42 @@ QString xdotool(const QStringList& arguments, int ms = 10000)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// The first visible window of `pid` titled exactly `title`, within 30 s.
+// Where `window` is on the screen.
+QRect geometryOf(const QString& window)
+{
+    const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
+    QHash<QString, int> values;
+    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1).toInt());
+    }
+    return { values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
+        values.value(QStringLiteral("HEIGHT")) };
+}
+
+// The largest visible window of `pid` titled exactly `title` (the notch
+// panel has the main window's title; an empty title: any), within 30 s.
 QString windowOf(qint64 pid, const QString& title)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 30000) {
-        const QString found = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-            QString::number(pid), QStringLiteral("--name"), QStringLiteral("^%1$").arg(title) });
-        if (!found.isEmpty())
-            return found.split(QLatin1Char('\n')).constFirst();
+        QStringList search { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) };
+        if (!title.isEmpty())
+            search << QStringLiteral("--name") << QStringLiteral("^%1$").arg(title);
+        const QString found = xdotool(search);
+        QString largest;
+        qint64 largestArea = 0;
+        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect frame = geometryOf(window);
+            if (qint64(frame.width()) * frame.height() > largestArea) {
+                largestArea = qint64(frame.width()) * frame.height();
+                largest = window;
+            }
+        }
+        if (!largest.isEmpty())
+            return largest;
         QThread::msleep(200);
     }
     return {};
@@ -170,11 +213,13 @@ void writePreferences(const QString& root, const Screen& screen)
     entries.append(QStringLiteral(R"("onboarding.completed": %1)").arg(screen.step ? QStringLiteral("false") : QStringLiteral("true")));
     if (screen.step && QLatin1String(screen.step) != QLatin1String("welcome"))
         entries.append(QStringLiteral(R"("onboarding.resumeStep": "%1")").arg(QLatin1String(screen.step)));
-    if (screen.focusTimer) {
-        const double endsAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 + 3600;
-        entries.append(QStringLiteral(R"("focus.timer.duration": 3600, "focus.timer.state": "running", "focus.timer.endsAt": %1)")
-                           .arg(endsAt, 0, 'f', 3));
+    if (!screen.step) {
+        entries.append(profileGrants());
+        writeProfileStores(root + QStringLiteral("/XDG_DATA_HOME"), QDate::currentDate());
     }
+    // The length a user set before; the bench clicks Start.
+    if (screen.focusTimer)
+        entries.append(QStringLiteral(R"("focus.timerMinutes": 5)"));
     QFile preferences(folder + QStringLiteral("/preferences.json"));
     if (preferences.open(QIODevice::WriteOnly))
         preferences.write(QStringLiteral("{%1}").arg(entries.join(QStringLiteral(", "))).toUtf8());
@@ -189,6 +234,123 @@ void goToSection(const QString& window, const QString& section)
     xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), section });
     QThread::msleep(800);
     xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+}
+
+// The centre of the largest round patch of strong colour in `image`: the
+// dial's play button, a disc filled with the accent (the arc beside it is a
+// thin curve, the knob a ring, the ticks and track grey).
+std::optional<QPoint> roundColouredPatch(const QImage& shot)
+{
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    const int height = image.height();
+    const auto coloured = [&](int x, int y) {
+        const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+        const int high = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+        const int low = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+        return high - low >= 70 && high >= 90;
+    };
+    std::vector<char> seen(static_cast<size_t>(width) * height, 0);
+    std::optional<QPoint> best;
+    int bestCount = 0;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (seen[static_cast<size_t>(y0) * width + x0] || !coloured(x0, y0))
+                continue;
+            QRect box(x0, y0, 1, 1);
+            int count = 0;
+            std::deque<QPoint> queue { QPoint(x0, y0) };
+            seen[static_cast<size_t>(y0) * width + x0] = 1;
+            while (!queue.empty()) {
+                const QPoint p = queue.front();
+                queue.pop_front();
+                ++count;
+                box = box.united(QRect(p, QSize(1, 1)));
+                for (const QPoint step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                    const QPoint q = p + step;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= width || q.y() >= height)
+                        continue;
+                    char& mark = seen[static_cast<size_t>(q.y()) * width + q.x()];
+                    if (mark || !coloured(q.x(), q.y()))
+                        continue;
+                    mark = 1;
+                    queue.push_back(q);
+                }
+            }
+            const int side = std::max(box.width(), box.height());
+            const bool round
+                = side >= 28 && side <= 240 && std::abs(box.width() - box.height()) <= side / 7 && count >= box.width() * box.height() / 2;
+            if (round && count > bestCount) {
+                bestCount = count;
+                best = box.center();
+            }
+        }
+    }
+    return best;
+}
+
+// Clicks the top bar's "Enter Focus mode" button, as a user does (the
+// palette has no such command): the first of the bar's three buttons at the
+// window's top right, 112 points in from the edge at the default theme.
+void enterFocusMode(const QString& window)
+{
+    const QRect frame = geometryOf(window);
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(frame.width() - 112), QStringLiteral("62"),
+        QStringLiteral("click"), QStringLiteral("1") });
+}
+
+// Clicks the focus dial's Start button, as a user does; false when no such
+// button could be seen.
+bool clickStart(const QString& window)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QImage shot = screen->grabWindow(window.toULongLong()).toImage();
+    const std::optional<QPoint> button = roundColouredPatch(shot);
+    if (!button)
+        return false;
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(button->x()), QString::number(button->y()),
+        QStringLiteral("click"), QStringLiteral("1") });
+    return true;
+}
+
+// Lays a still window of the floor over `window`, as another application's would; gives its process.
+std::unique_ptr<QProcess> coverWith(const QString& window)
+{
+    const QRect frame = geometryOf(window);
+    auto cover = std::make_unique<QProcess>();
+    cover->start(QStringLiteral(VANTLE_MINIMAL_ANIMATED_BINARY),
+        { QString::number(frame.width() + 40), QString::number(frame.height() + 80), QStringLiteral("--still") });
+    if (!cover->waitForStarted(10000))
+        return cover;
+    const QString found = windowOf(cover->processId(), QString());
+    if (!found.isEmpty()) {
+        xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), found, QString::number(frame.x() - 20),
+            QString::number(frame.y() - 60) });
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), found });
+    }
+    return cover;
+}
+
+// Starts the application in `env` with its errors in `log`; gives its main
+// window, or nothing (the process stopped, the error noted).
+QString startApplication(benchmark::State& state, QProcess& process, const QProcessEnvironment& env, const QString& log)
+{
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(log);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(applicationBinary(), {});
+    if (!process.waitForStarted(10000)) {
+        state.SkipWithError("the application did not start");
+        return {};
+    }
+    const QString window = windowOf(process.processId(), QStringLiteral("Vantle"));
+    if (window.isEmpty()) {
+        stop(process);
+        state.SkipWithError("no main window showed");
+    }
+    return window;
 }
 
 void report(benchmark::State& state, const Idle& idle)
@@ -208,11 +370,13 @@ bool onX11(benchmark::State& state)
 }
 
 // The floor, first in the run (so nothing a screen left behind covers it): one rectangle animated over the area of the
-// main window (argument 0), and the same window standing still (argument 1).
+// main window (argument 0), the same window standing still (argument 1), and a window of that size whose only change is
+// a line of text each second (argument 2).
 void BM_AppScreenIdleFloor(benchmark::State& state)
 {
-    const bool still = state.range(0) != 0;
-    state.SetLabel(still ? "floor_still" : "floor_animated");
+    const bool still = state.range(0) == 1;
+    const bool text = state.range(0) == 2;
+    state.SetLabel(text ? "floor_seconds_text" : still ? "floor_still" : "floor_animated");
     if (!onX11(state))
         return;
     for (auto _ : state) {
@@ -224,7 +388,7 @@ void BM_AppScreenIdleFloor(benchmark::State& state)
         QStringList arguments { QString::number(kWindowSize.width()), QString::number(kWindowSize.height()) };
         if (still)
             arguments.append(QStringLiteral("--still"));
-        process.start(QStringLiteral(VANTLE_MINIMAL_ANIMATED_BINARY), arguments);
+        process.start(text ? QStringLiteral(VANTLE_MINIMAL_TICK_BINARY) : QStringLiteral(VANTLE_MINIMAL_ANIMATED_BINARY), arguments);
         if (!process.waitForStarted(10000)) {
             state.SkipWithError("the floor did not start");
             return;
@@ -234,7 +398,7 @@ void BM_AppScreenIdleFloor(benchmark::State& state)
         report(state, idle);
     }
 }
-BENCHMARK(BM_AppScreenIdleFloor)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AppScreenIdleFloor)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_AppScreenIdle(benchmark::State& state)
 {
@@ -247,35 +411,98 @@ void BM_AppScreenIdle(benchmark::State& state)
         writePreferences(root.path(), screen);
         const QString log = root.filePath(QStringLiteral("stderr.log"));
         QProcess process;
-        process.setProcessEnvironment(framesLogged(isolatedEnvironment(root.path())));
-        process.setStandardErrorFile(log);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(applicationBinary(), {});
-        if (!process.waitForStarted(10000)) {
-            state.SkipWithError("the application did not start");
+        const QString window = startApplication(state, process, framesLogged(isolatedEnvironment(root.path())), log);
+        if (window.isEmpty())
             return;
-        }
-        const QString window = windowOf(process.processId(), QStringLiteral("Vantle"));
-        if (window.isEmpty()) {
-            stop(process);
-            state.SkipWithError("no main window showed");
-            return;
-        }
         // The tour's first entrance, the home page's loads.
         QThread::sleep(3);
         if (screen.section)
             goToSection(window, QString::fromLatin1(screen.section));
+        if (screen.focusTimer) {
+            enterFocusMode(window);
+            // The switch into focus mode plays out first.
+            QThread::sleep(3);
+            if (!clickStart(window)) {
+                stop(process);
+                state.SkipWithError("the focus dial's Start button was not found");
+                return;
+            }
+        }
         if (screen.notch)
             xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("960"), QStringLiteral("2") });
         else
             xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1900"), QStringLiteral("1060") });
         if (screen.minimised)
             xdotool({ QStringLiteral("windowminimize"), QStringLiteral("--sync"), window });
+        std::unique_ptr<QProcess> cover;
+        if (screen.covered)
+            cover = coverWith(window);
         const Idle idle = measure(process, log);
         stop(process);
+        if (cover)
+            stop(*cover);
         report(state, idle);
     }
 }
 BENCHMARK(BM_AppScreenIdle)->DenseRange(0, std::size(kScreens) - 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Resident memory through use: the application with the bench profile, then
+// rounds of what a day's use does, each through the command palette as a
+// user types it: home; the calendar, three weeks on and back; reminders;
+// notes; contacts; the clipboard; focus mode, left with Escape. A round takes
+// about half a minute of typing and waiting; the argument is the number of
+// rounds (24: some 150 page visits, what an hour of steady use makes).
+// Counters: RSS after the first settle, after the rounds, and the growth of
+// the last half (what keeps growing once every page was seen).
+void BM_AppSessionMemory(benchmark::State& state)
+{
+    const auto rounds = static_cast<int>(state.range(0));
+    if (!onX11(state))
+        return;
+    for (auto _ : state) {
+        QTemporaryDir root;
+        writePreferences(root.path(), Screen { "session" });
+        QProcess process;
+        const QString window = startApplication(state, process, isolatedEnvironment(root.path()), QProcess::nullDevice());
+        if (window.isEmpty())
+            return;
+        QThread::sleep(10);
+        const double start = residentMegabytes(process.processId());
+        double half = start;
+        const auto key = [&](const char* name) {
+            xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(name) });
+            QThread::msleep(400);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            for (const char* section : { "Home", "Calendar", "Reminders", "Notes", "Contacts", "Clipboard" }) {
+                goToSection(window, QString::fromLatin1(section));
+                QThread::msleep(1500);
+                if (qstrcmp(section, "Calendar") == 0) {
+                    for (int step = 0; step < 3; ++step)
+                        key("Right");
+                    for (int step = 0; step < 3; ++step)
+                        key("Left");
+                }
+            }
+            enterFocusMode(window);
+            QThread::sleep(3);
+            key("Escape");
+            QThread::sleep(3);
+            if (round + 1 == rounds / 2)
+                half = residentMegabytes(process.processId());
+        }
+        QThread::sleep(5);
+        const double end = residentMegabytes(process.processId());
+        stop(process);
+        state.counters["rss_start_mb"] = start;
+        state.counters["rss_end_mb"] = end;
+        state.counters["rss_last_half_growth_mb"] = end - half;
+    }
+}
+BENCHMARK(BM_AppSessionMemory)->Arg(24)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -1,11 +1,12 @@
-// The notch panel opening on hover, in a real X window (run it under
+// The notch panel opening, in a real X window (run it under
 // scripts/with-x11): from the dwell timer firing to the first frame of the
 // expanded panel, as the application builds it (the coordinator, the root
 // view and the panel content over the mock container), against showing a
 // minimal prebuilt window of the same size in the same run. Goal: within one
-// frame (16.7 ms). Then the pointer coming onto the notch to the first frame
-// whose content is complete, on the first open after a start and on later
-// ones; the goal: that frame within 16.7 ms of the dwell's end.
+// frame (16.7 ms). Then, opened by hover, a click or the shortcut, the first
+// frame whose content is complete, on the first open after a start and on
+// later ones; the goal: the first expanded frame shows complete content
+// ("first_frame_complete" 1), within 16.7 ms of the expansion.
 #include "../support/FrameWindow.h"
 #include "App/NotchWindowCoordinator.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
@@ -219,14 +220,24 @@ bool contentComplete(const NotchPanel& panel)
 }
 
 struct OpenTimes {
-    double dwell = -1; // pointer on the notch → the dwell's end (the expansion)
-    double complete = -1; // dwell's end → first frame swapped with complete content
-    double revealed = -1; // dwell's end → first frame with the content fading in
+    double dwell = -1; // pointer on the notch, click or shortcut → the expansion
+    double complete = -1; // expansion → first frame swapped with complete content
+    double revealed = -1; // expansion → first frame with the content fading in
+    bool firstFrameComplete = false; // the first frame swapped after the expansion held complete content
 };
 
-// The pointer comes onto the collapsed notch (the panel's enter handler, as
-// the pointer's crossing calls it); times the dwell, then the frames.
-OpenTimes openToContent(PanelOnScreen& screen)
+// How the panel is opened: the pointer dwelling on it, a click on the
+// collapsed notch, or the shortcut (the hotkey and --toggle-notch both toggle).
+enum class OpenedBy { hover, click, toggle };
+
+const char* nameOf(OpenedBy by)
+{
+    return by == OpenedBy::hover ? "hover" : by == OpenedBy::click ? "click" : "toggle";
+}
+
+// Opens the collapsed notch (for a hover, the panel's enter handler, as the
+// pointer's crossing calls it); times the way to the expansion, then the frames.
+OpenTimes openToContent(PanelOnScreen& screen, OpenedBy by = OpenedBy::hover)
 {
     NotchPanel& panel = screen.panel();
     QElapsedTimer clock;
@@ -235,6 +246,8 @@ OpenTimes openToContent(PanelOnScreen& screen)
     std::atomic<bool> syncedRevealed { false };
     std::atomic<qint64> completeAt { -1 };
     std::atomic<qint64> revealedAt { -1 };
+    std::atomic<int> firstExpandedFrame { -1 }; // -1 not yet, 0 incomplete, 1 complete
+    std::atomic<bool> expandedSynced { false };
     qint64 expandedAt = -1;
     // The GUI thread is blocked while the render thread synchronises: what
     // the frame will show can be read then.
@@ -244,25 +257,42 @@ OpenTimes openToContent(PanelOnScreen& screen)
             syncedComplete = contentComplete(panel);
             QQuickItem* root = panel.contentRoot();
             auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
-            syncedRevealed = syncedComplete && loader && loader->opacity() > 0;
+            // Revealed: fading in (a content being made is drawn at a trace of opacity).
+            syncedRevealed = syncedComplete && loader && loader->opacity() > 0.01;
+            expandedSynced = screen.controller().state() == NotchState::Expanded;
         },
         Qt::DirectConnection);
     const auto swapped = QObject::connect(
         &panel, &QQuickWindow::frameSwapped, &panel,
         [&] {
+            // Frames of the collapsed notch (the content drawn once while it is made) do not count.
+            if (!expandedSynced)
+                return;
             qint64 none = -1;
             if (syncedComplete)
                 completeAt.compare_exchange_strong(none, clock.nsecsElapsed());
             none = -1;
             if (syncedRevealed)
                 revealedAt.compare_exchange_strong(none, clock.nsecsElapsed());
+            int unknown = -1;
+            firstExpandedFrame.compare_exchange_strong(unknown, syncedComplete ? 1 : 0);
         },
         Qt::DirectConnection);
     const auto expanded = QObject::connect(&screen.controller(), &NotchPanelController::stateChanged, &panel, [&](NotchState s) {
         if (s == NotchState::Expanded && expandedAt < 0)
             expandedAt = clock.nsecsElapsed();
     });
-    screen.controller().handle(NotchEvent::MouseEntered);
+    switch (by) {
+    case OpenedBy::hover:
+        screen.controller().handle(NotchEvent::MouseEntered);
+        break;
+    case OpenedBy::click:
+        screen.controller().handle(NotchEvent::Clicked);
+        break;
+    case OpenedBy::toggle:
+        screen.coordinator->toggle();
+        break;
+    }
     test::spinUntil([&] { return revealedAt.load() >= 0; }, 10000);
     QObject::disconnect(syncing);
     QObject::disconnect(swapped);
@@ -275,6 +305,7 @@ OpenTimes openToContent(PanelOnScreen& screen)
         times.complete = static_cast<double>(completeAt.load() - expandedAt) / 1e6;
     if (revealedAt.load() >= 0)
         times.revealed = static_cast<double>(revealedAt.load() - expandedAt) / 1e6;
+    times.firstFrameComplete = firstExpandedFrame.load() == 1;
     return times;
 }
 
@@ -284,7 +315,9 @@ void reportOpen(benchmark::State& state, const std::vector<OpenTimes>& opens)
     double worst = 0;
     double dwell = 0;
     double revealed = 0;
+    double firstComplete = 0;
     for (const OpenTimes& open : opens) {
+        firstComplete += open.firstFrameComplete ? 1 : 0;
         complete += open.complete;
         worst = std::max(worst, open.complete);
         dwell += open.dwell;
@@ -295,13 +328,15 @@ void reportOpen(benchmark::State& state, const std::vector<OpenTimes>& opens)
     state.counters["complete_after_dwell_ms"] = complete / n;
     state.counters["complete_after_dwell_worst_ms"] = worst;
     state.counters["revealed_after_dwell_ms"] = revealed / n;
+    // The share of openings whose first expanded frame showed complete content (goal: 1).
+    state.counters["first_frame_complete"] = firstComplete / n;
 }
 
 // Opens the panel, notes the times as the iteration's and collapses it; false,
 // with the error noted, when the content never completed.
-bool timeOpen(benchmark::State& state, PanelOnScreen& screen, std::vector<OpenTimes>& opens)
+bool timeOpen(benchmark::State& state, PanelOnScreen& screen, std::vector<OpenTimes>& opens, OpenedBy by = OpenedBy::hover)
 {
-    const OpenTimes open = openToContent(screen);
+    const OpenTimes open = openToContent(screen, by);
     screen.coordinator->collapse();
     screen.waitCollapsed();
     if (open.complete < 0) {
@@ -318,9 +353,13 @@ bool timeOpen(benchmark::State& state, PanelOnScreen& screen, std::vector<OpenTi
 // half the expand duration after the dwell, is reported beside it.
 //
 // The first open after a fresh start: a new engine, panel and window each
-// time, opened a few seconds after it was made, as a user would.
+// time, opened a few seconds after it was made, as a user would; by hover
+// (argument 0), a click (1) or the shortcut (2). For the latter two the time
+// runs from the click or key, the "dwell" being what the content took.
 void BM_NotchFirstOpenToCompleteContent(benchmark::State& state)
 {
+    const auto by = static_cast<OpenedBy>(state.range(0));
+    state.SetLabel(nameOf(by));
     if (!bench::needsX11(state))
         return;
     QCursor::setPos(960, 1000);
@@ -329,34 +368,36 @@ void BM_NotchFirstOpenToCompleteContent(benchmark::State& state)
         PanelOnScreen screen;
         // What start-up leaves to do once the window is up.
         test::spinUntil([] { return false; }, 3000);
-        if (!timeOpen(state, screen, opens))
+        if (!timeOpen(state, screen, opens, by))
             return;
     }
     reportOpen(state, opens);
 }
-BENCHMARK(BM_NotchFirstOpenToCompleteContent)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotchFirstOpenToCompleteContent)->DenseRange(0, 2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Later opens of one panel, its first open done before.
 void BM_NotchLaterOpenToCompleteContent(benchmark::State& state)
 {
+    const auto by = static_cast<OpenedBy>(state.range(0));
+    state.SetLabel(nameOf(by));
     if (!bench::needsX11(state))
         return;
     QCursor::setPos(960, 1000);
     PanelOnScreen screen;
     test::spinUntil([] { return false; }, 3000);
     // Not a later open.
-    openToContent(screen);
+    openToContent(screen, by);
     screen.coordinator->collapse();
     screen.waitCollapsed();
     std::vector<OpenTimes> opens;
     for (auto _ : state) {
         test::spinUntil([] { return false; }, 500);
-        if (!timeOpen(state, screen, opens))
+        if (!timeOpen(state, screen, opens, by))
             return;
     }
     reportOpen(state, opens);
 }
-BENCHMARK(BM_NotchLaterOpenToCompleteContent)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NotchLaterOpenToCompleteContent)->DenseRange(0, 2)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,6 +44,15 @@ MonthOnScreen& monthScreen()
     return bench::sharedScreen<MonthOnScreen>();
 }
 
+// The bench profile's reminders (support/BenchProfile.h): 600 due over the
+// thirteen weeks around today, six or seven a day.
+struct ProfileMonthOnScreen : bench::RemindersCalendarOnScreen {
+    ProfileMonthOnScreen()
+        : RemindersCalendarOnScreen({ QStringLiteral("month"), false, [](int i) { return QDate(2026, 12, 16).addDays((i * 11) % 91 - 30); },
+            [](int i) { return QTime(8 + i % 10, (i % 4) * 15); }, QStringLiteral("qrc:/bench/ProfileMonthFrames.qml"), {}, 600 })
+    { }
+};
+
 // An outside change of one reminder (moved a day on and back) reaching the
 // screen: from the host's reminders changing to the frame that shows it.
 void BM_RemindersMonthChangeToFrame(benchmark::State& state)
@@ -74,6 +83,59 @@ void BM_RemindersMonthChangeToFrame(benchmark::State& state)
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RemindersMonthChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The next month with the profile's 600 reminders: from the step to the
+// first frame whose cells show their chips ("chips" is how many chip items
+// the month holds then; a cell makes only those it has room for).
+void BM_RemindersMonthNextToChips(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server: run under scripts/with-x11");
+        return;
+    }
+    ProfileMonthOnScreen& screen = bench::sharedScreen<ProfileMonthOnScreen>();
+    RemindersCalendarController* controller = screen.controller();
+    int step = 1;
+    double cpu = 0;
+    int chips = 0;
+    for (auto _ : state) {
+        // December ↔ January, both full of reminders.
+        const QString probe = step > 0 ? QStringLiteral("monthCell-2027-01-13") : QStringLiteral("monthCell-2026-12-09");
+        const double cpuStart = bench::processCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        controller->shiftPeriod(step);
+        const bool shown = bench::spinUntil(
+            [&] {
+                QQuickItem* cell = screen.item(probe);
+                if (!cell)
+                    return false;
+                const std::function<bool(QQuickItem*)> hasChip = [&](QQuickItem* each) {
+                    if (each->objectName().startsWith(QLatin1String("calendarChip-")) && each->isVisible())
+                        return true;
+                    for (QQuickItem* child : each->childItems())
+                        if (hasChip(child))
+                            return true;
+                    return false;
+                };
+                return hasChip(cell);
+            },
+            5000);
+        if (!shown) {
+            state.SkipWithError("the month's chips did not come");
+            return;
+        }
+        screen.display.frames.start();
+        screen.display.frames.waitForFrame();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        cpu += bench::processCpuSeconds() - cpuStart;
+        chips = screen.itemsNamed(QStringLiteral("calendarChip-"));
+        step = -step;
+    }
+    state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["chips"] = chips;
+}
+BENCHMARK(BM_RemindersMonthNextToChips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor under that figure: the same month with no reminder changed, one
 // cell's opacity stepped (a change inside the rounded grid, so its layer and

@@ -33,6 +33,7 @@ struct RemindersCalendarOnScreen {
         QString url; // the view's name in errors and the engine's cache
         // Holds once the view has what the bench needs (none: at once).
         std::function<bool(const RemindersCalendarOnScreen&)> ready;
+        int count = 200;
     };
 
     test::ServicesHarness harness;
@@ -57,7 +58,7 @@ struct RemindersCalendarOnScreen {
             lists.append(list);
         }
         host.setLists(lists);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < setup.count; ++i) {
             Reminder reminder;
             reminder.id = { QStringLiteral("r%1").arg(i), std::nullopt };
             reminder.title = QStringLiteral("Reminder %1 with a longer title").arg(i);
@@ -86,6 +87,17 @@ struct RemindersCalendarOnScreen {
     }
     [[nodiscard]] ReminderDayDrag* dayDrag() const { return display.view->property("dayDrag").value<ReminderDayDrag*>(); }
     // The view's item named `name` (the grids' cells and columns are its items, not its QObject children).
+    // How many of the view's items have names starting with `prefix`.
+    [[nodiscard]] int itemsNamed(const QString& prefix) const
+    {
+        const std::function<int(QQuickItem*)> count = [&](QQuickItem* each) {
+            int found = each->objectName().startsWith(prefix) ? 1 : 0;
+            for (QQuickItem* child : each->childItems())
+                found += count(child);
+            return found;
+        };
+        return count(qobject_cast<QQuickItem*>(display.view.get()));
+    }
     [[nodiscard]] QQuickItem* item(const QString& name) const
     {
         const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* each) -> QQuickItem* {

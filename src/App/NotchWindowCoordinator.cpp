@@ -62,6 +62,7 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
         panel->setPersistentGraphics(false);
         parts.surface = std::move(panel);
         parts.screens = std::make_unique<ActiveScreenTracker>();
+        parts.preparesContent = true;
         return std::make_unique<NotchPanelController>(metrics, forceVirtual, std::move(parts));
     };
 }

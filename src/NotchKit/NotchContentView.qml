@@ -34,6 +34,19 @@ Item {
         armed: layout.expanded
     }
 
+    // The content made for an opening is complete and drawn once: the
+    // panel (NotchPanel.contentPrepared) may expand on it.
+    NotchFrameGate {
+        id: preparedFrame
+        window: root.Window.window
+        armed: contentLoader.warming
+        onOpenChanged: {
+            const panel = root.Window.window;
+            if (preparedFrame.open && panel && typeof panel.contentPrepared === "function")
+                panel.contentPrepared();
+        }
+    }
+
     NotchContentLayout {
         id: layout
         context: root.context
@@ -135,12 +148,18 @@ Item {
             // expanded in one change: the content is never dropped between.
             active: root.content !== null
                 && (root.context.opening || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
-            visible: root.context.expanded
+            // While opening, made content is drawn once at an opacity no eye
+            // sees over the black notch, taking no input: the renderer then
+            // has its programs, glyphs and images before the panel expands,
+            // and the first expanded frames are not the content's first draw.
+            readonly property bool warming: root.context.opening && contentLoader.status === Loader.Ready
+            visible: root.context.expanded || contentLoader.warming
+            enabled: root.context.expanded
             asynchronous: true
             sourceComponent: root.content
             // Never half made: shown once complete, however long that took.
             readonly property bool revealed: layout.contentVisible && contentLoader.status === Loader.Ready
-            opacity: contentLoader.revealed ? 1 : 0
+            opacity: contentLoader.revealed ? 1 : contentLoader.warming ? 0.004 : 0
             Behavior on opacity {
                 enabled: contentLoader.revealed
                 NumberAnimation {

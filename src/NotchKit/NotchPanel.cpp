@@ -155,6 +155,12 @@ void NotchPanel::setContext(const NotchContext& context)
         m_root->setProperty("context", QVariant::fromValue(context));
 }
 
+void NotchPanel::contentPrepared()
+{
+    if (m_handlers.contentPrepared)
+        m_handlers.contentPrepared();
+}
+
 void NotchPanel::setShapeMask(const QRegion& region)
 {
     if (!m_compositor)

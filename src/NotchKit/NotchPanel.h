@@ -50,6 +50,9 @@ public:
     void setHidesFromScreenCapture(bool hides) override { m_hidesFromCapture = hides; }
     void setContext(const NotchContext& context) override;
 
+    // The content says what it made for an opening is complete.
+    Q_INVOKABLE void contentPrepared();
+
 signals:
     void entered();
     void exited();

@@ -16,6 +16,8 @@ NotchPanelController::NotchPanelController(const NotchMetrics& metrics, bool for
     , m_dwell(parts.makeTimer())
     , m_exitGrace(parts.makeTimer())
     , m_settle(parts.makeTimer())
+    , m_prepareLimit(parts.makeTimer())
+    , m_preparesContent(parts.preparesContent)
 {
     QPointer<NotchPanelController> self(this);
     auto send = [self](NotchEvent event) {
@@ -25,10 +27,15 @@ NotchPanelController::NotchPanelController(const NotchMetrics& metrics, bool for
         };
     };
     m_surface->setHandlers(
-        { send(NotchEvent::MouseEntered), send(NotchEvent::MouseExited), send(NotchEvent::Clicked), send(NotchEvent::SwipedDown), [self] {
-             if (self)
-                 self->focusLeft();
-         } });
+        { send(NotchEvent::MouseEntered), send(NotchEvent::MouseExited), send(NotchEvent::Clicked), send(NotchEvent::SwipedDown),
+            [self] {
+                if (self)
+                    self->focusLeft();
+            },
+            [self] {
+                if (self)
+                    self->contentPrepared();
+            } });
     m_screens->setOnChange([self] {
         if (self)
             self->reposition(false);
@@ -43,6 +50,7 @@ NotchPanelController::~NotchPanelController()
     m_dwell->cancel();
     m_exitGrace->cancel();
     m_settle->cancel();
+    m_prepareLimit->cancel();
     if (m_watching)
         QCoreApplication::instance()->removeEventFilter(this);
 }
@@ -64,12 +72,63 @@ void NotchPanelController::toggle()
         handle(NotchEvent::Toggle);
 }
 
+bool NotchPanelController::expands(NotchEvent event) const
+{
+    NotchStateMachine trial = m_machine;
+    trial.send(event);
+    return m_state == NotchState::Collapsed && trial.state() == NotchState::Expanded;
+}
+
+void NotchPanelController::contentPrepared()
+{
+    if (m_state != NotchState::Collapsed || !opening())
+        return;
+    m_contentReady = true;
+    if (!m_pendingOpen)
+        return;
+    const NotchEvent open = *m_pendingOpen;
+    m_pendingOpen.reset();
+    m_prepareLimit->cancel();
+    handle(open);
+}
+
+void NotchPanelController::cancelPreparing()
+{
+    m_pendingOpen.reset();
+    m_prepareLimit->cancel();
+}
+
 void NotchPanelController::handle(NotchEvent event)
 {
     const bool expanded = m_state == NotchState::Expanded;
     if ((event == NotchEvent::MouseEntered && !expanded && !m_opensOnHover)
         || (event == NotchEvent::MouseExited && expanded && !m_collapsesOnMouseExit))
         return;
+    if (m_pendingOpen) {
+        // Escape or a second toggle while the content is being made: it does not open.
+        if (event == NotchEvent::Escape || event == NotchEvent::Toggle
+            || (event == NotchEvent::MouseExited && *m_pendingOpen == NotchEvent::DwellElapsed)) {
+            cancelPreparing();
+            reposition(false);
+            return;
+        }
+        if (expands(event))
+            return;
+    } else if (m_preparesContent && !m_contentReady && expands(event)) {
+        // Made collapsed and hidden first, whichever way the panel is opened.
+        m_pendingOpen = event;
+        QPointer<NotchPanelController> self(this);
+        m_prepareLimit->start(prepareLimit, [self] {
+            if (!self || !self->m_pendingOpen)
+                return;
+            const NotchEvent open = *self->m_pendingOpen;
+            self->m_pendingOpen.reset();
+            self->m_contentReady = true;
+            self->handle(open);
+        });
+        reposition(false);
+        return;
+    }
     const QList<NotchEffect> effects = m_machine.send(event);
     if (m_machine.state() != m_state) {
         m_state = m_machine.state();
@@ -122,6 +181,9 @@ void NotchPanelController::reposition(bool animated)
     context.metrics = m_metrics;
     context.collapsedAccessoryWidth = m_accessoryWidth;
     context.opening = opening();
+    // Collapsed with nothing on its way: the content made for an opening is gone.
+    if (m_state == NotchState::Collapsed && !context.opening)
+        m_contentReady = false;
     m_surface->setContext(context); // before the frame moves
 
     // An empty frame is no valid X window: a hidden notch is simply not shown.
@@ -152,7 +214,7 @@ void NotchPanelController::reposition(bool animated)
 
 bool NotchPanelController::opening() const
 {
-    return m_state == NotchState::Collapsed && m_dwell->isActive();
+    return m_state == NotchState::Collapsed && (m_dwell->isActive() || m_pendingOpen.has_value());
 }
 
 void NotchPanelController::updateWatching()

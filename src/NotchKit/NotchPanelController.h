@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vantle {
 
@@ -26,7 +27,14 @@ public:
         std::unique_ptr<NotchPanelSurface> surface;
         std::unique_ptr<NotchScreenSource> screens;
         NotchTimerFactory makeTimer = makePreciseNotchTimer;
+        // Openings wait, collapsed, until the surface reports the content
+        // made for them complete (and drawn once), so the first expanded
+        // frame shows all of it however the panel was opened; at most
+        // `prepareLimit`, after which it opens regardless.
+        bool preparesContent = false;
     };
+
+    static constexpr NotchDuration prepareLimit = std::chrono::milliseconds(1500);
 
     NotchPanelController(const NotchMetrics& metrics, bool forceVirtual, Parts parts, QObject* parent = nullptr);
     ~NotchPanelController() override;
@@ -60,8 +68,12 @@ public:
     [[nodiscard]] bool isExitGracePending() const { return m_exitGrace->isActive(); }
     // A shrink keeps the large frame while the shape morphs.
     [[nodiscard]] bool isSettlingFrame() const { return m_settle->isActive(); }
-    // Collapsed, with the dwell of a hover running.
+    // Collapsed, with the dwell of a hover running or an opening waiting for its content.
     [[nodiscard]] bool opening() const;
+    // An opening waits for its content.
+    [[nodiscard]] bool isPreparing() const { return m_pendingOpen.has_value(); }
+    // The content made while opening is complete: a waiting opening goes on.
+    void contentPrepared();
     [[nodiscard]] bool isEscapeWatched() const { return m_watching; }
 
 signals:
@@ -75,6 +87,9 @@ private:
     void reposition(bool animated);
     void updateWatching();
     void focusLeft();
+    // Whether `event` would expand the collapsed panel.
+    [[nodiscard]] bool expands(NotchEvent event) const;
+    void cancelPreparing();
 
     NotchMetrics m_metrics;
     bool m_forceVirtual;
@@ -93,6 +108,10 @@ private:
     std::unique_ptr<NotchTimer> m_dwell;
     std::unique_ptr<NotchTimer> m_exitGrace;
     std::unique_ptr<NotchTimer> m_settle;
+    std::unique_ptr<NotchTimer> m_prepareLimit;
+    bool m_preparesContent = false;
+    bool m_contentReady = false;
+    std::optional<NotchEvent> m_pendingOpen;
     QRect m_target;
 };
 

@@ -22,6 +22,8 @@ public:
         // The input focus went from the panel to another client (a click
         // elsewhere); moving it to another window of ours does not count.
         std::function<void()> focusLeft;
+        // The content made while the panel opens is complete and has been drawn once.
+        std::function<void()> contentPrepared;
     };
 
     virtual ~NotchPanelSurface() = default;

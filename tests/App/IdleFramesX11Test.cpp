@@ -78,6 +78,16 @@ TEST_P(IdleFrames, TheHomePageDrawsOnlyTheSecondsTicks)
     // One for each second, and two for a second that came just before or
     // after the count.
     EXPECT_LE(frames, seconds + 2);
+
+    // Hidden, the clock stops; shown again it tells the time at once.
+    QQuickItem* clock = findItemNamed(scene.root(), QStringLiteral("liveClock"));
+    scene.view()->hide();
+    spinFor(300);
+    const QString hiddenAt = clock->property("text").toString();
+    spinFor(2100);
+    EXPECT_EQ(clock->property("text").toString(), hiddenAt) << "the clock ticked while hidden";
+    scene.view()->show();
+    EXPECT_TRUE(spinUntil([&] { return clock->property("text").toString() != hiddenAt; }, 1500));
 }
 
 INSTANTIATE_TEST_SUITE_P(App, IdleFrames, ::testing::Bool(), [](const auto& info) { return info.param ? "FocusTimerRunning" : "NoTimer"; });

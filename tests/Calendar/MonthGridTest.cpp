@@ -254,8 +254,11 @@ TEST(MonthGrid, DaysOfTheGridAndTheWeekStart)
         EXPECT_EQ(f.month->rowCount(), 6);
     }
     // February 2026 from Sunday fills four rows; the last two are March.
+    // Until its events are in, the grid keeps December on screen.
     f.harness.defaults->setInteger(PreferenceKey::calendarWeekStart.name, 1);
     f.navigation.setFocusedDate(gridBerlin(2026, 2, 10));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2026, 11, 29));
+    await(f.model.reload(f.navigation.focusedDate()));
     ASSERT_EQ(f.month->rowCount(), 6);
     EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2026, 2, 1));
     EXPECT_FALSE(f.month->grid()[4][0].isInCurrentMonth);

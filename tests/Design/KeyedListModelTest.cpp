@@ -1,4 +1,5 @@
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/KeyedRowsFilter.h"
 #include "FeatureUI/Design/ReloadGeneration.h"
 
 #include <QAbstractItemModelTester>
@@ -240,4 +241,44 @@ TEST(KeyedListModel, ResetRowsStartsOverInOneReset)
     EXPECT_EQ(keysOf(model), QStringLiteral("bca")) << "a repeated key keeps its first row";
     EXPECT_EQ(counts.count(), 0);
     EXPECT_EQ(sets.count(), 1);
+}
+
+namespace {
+
+QString keysOf(const KeyedRowsFilter& filter)
+{
+    QString keys;
+    for (int i = 0; i < filter.rowCount(); ++i)
+        keys += filter.index(i, 0).data(filter.roleNames().key("key")).toString();
+    return keys;
+}
+
+} // namespace
+
+// A day cell's chips: only the rows whose keys it shows, in the list's order,
+// and a changed set moves no delegate that stays.
+TEST(KeyedRowsFilter, KeepsTheShownKeysInTheListsOrderAndChangesOnlyWhatLeftOrJoined)
+{
+    KeyedListModel model({ QStringLiteral("title") });
+    model.setRows(rows(QStringLiteral("abcdef")));
+    KeyedRowsFilter filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(filter.count(), 0);
+    filter.setSource(&model);
+    filter.setKeys({ QStringLiteral("e"), QStringLiteral("b"), QStringLiteral("z") });
+    EXPECT_EQ(keysOf(filter), u"be");
+    EXPECT_EQ(filter.index(1, 0).data(filter.roleNames().key("title")).toString(), u"e-0");
+
+    QSignalSpy removes(&filter, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserts(&filter, &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(&filter, &QAbstractItemModel::modelReset);
+    filter.setKeys({ QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("e") });
+    EXPECT_EQ(keysOf(filter), u"bce");
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(removes.count(), 0);
+    // The list changing under it: a shown row leaves, another comes in.
+    model.setRows(rows(QStringLiteral("acdefg"), 1));
+    EXPECT_EQ(keysOf(filter), u"ce");
+    EXPECT_EQ(filter.index(0, 0).data(filter.roleNames().key("title")).toString(), u"c-1");
+    EXPECT_EQ(resets.count(), 0);
 }

@@ -117,3 +117,53 @@ TEST(FocusDialProgressApply, SettersOfOneTurnApplyOnce)
     EXPECT_TRUE(progress.animating());
     EXPECT_EQ(progress.runFrom(), 0.5);
 }
+
+// An hour's run-down moves the ring by a fraction of a pixel a second: what
+// is drawn moves only when the run-down is a whole device pixel further, and
+// then on the dial's once-a-second refresh, not on frames or timers of its own.
+TEST(FocusDialProgressShown, StepsAPixelAtATimeOnTheRefreshes)
+{
+    FocusDialProgress progress;
+    // Ring radius 84: one pixel is 1/(2π·84) of a turn, which this run-down takes about 6.8 s to cover.
+    progress.setElapsedForTesting(0);
+    progress.apply(runningStyle(0.5, 1800));
+    EXPECT_EQ(progress.shownFraction(), 0.5);
+    EXPECT_EQ(progress.nextStepIn(), -1);
+    QSignalSpy moved(&progress, &FocusDialProgress::shownFractionChanged);
+
+    for (int second = 1; second <= 6; ++second) {
+        progress.setElapsedForTesting(second * 1000);
+        progress.apply(runningStyle(0.5 - second / 3600.0, 1800 - second));
+    }
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(progress.runGeneration(), 1);
+
+    progress.setElapsedForTesting(7000);
+    progress.apply(runningStyle(0.5 - 7 / 3600.0, 1793));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_NEAR(progress.shownFraction(), 0.5 * (1 - 7000.0 / 1800000.0), 1e-9);
+    EXPECT_GE(0.5 - progress.shownFraction(), progress.pixelFraction());
+
+    // Paused, the arc stands where the pause left it.
+    auto paused = runningStyle(0.4, 1440);
+    paused.isRunning = false;
+    progress.apply(paused);
+    EXPECT_EQ(progress.shownFraction(), 0.4);
+    EXPECT_EQ(progress.nextStepIn(), -1);
+}
+
+TEST(FocusDialProgressShown, ARingThatMovesAPixelInUnderASecondStepsOnItsOwn)
+{
+    FocusDialProgress progress;
+    auto large = runningStyle(1, 3600);
+    large.diameter = 2400;
+    large.ringInset = 192;
+    progress.setElapsedForTesting(0);
+    progress.apply(large);
+    // Radius 1008: a pixel every 3600 s / (2π·1008) ≈ 0.57 s.
+    EXPECT_GT(progress.nextStepIn(), 500);
+    EXPECT_LE(progress.nextStepIn(), 600);
+    progress.setPixelRatio(2);
+    EXPECT_GT(progress.nextStepIn(), 250);
+    EXPECT_LE(progress.nextStepIn(), 300);
+}

@@ -222,4 +222,13 @@ TEST(HomePageModel, TheClockTicksEachSecondOfItsClock)
     EXPECT_EQ(f.page->dateChip(), chip);
     EXPECT_EQ(chip, u"Wed, Dec 16, 2026");
     EXPECT_EQ(f.page->timeOfDaySymbol(), u"sun.max.fill");
+
+    // Out of sight nothing ticks; shown again it reads the time at once.
+    f.page->setClockShown(false);
+    EXPECT_FALSE(f.page->clockTicking());
+    f.harness.clock->advance(5000);
+    EXPECT_FALSE(spinUntil([&] { return f.page->clockText() != QStringLiteral("10:00:01\u202fAM"); }, 100));
+    f.page->setClockShown(true);
+    EXPECT_EQ(f.page->clockText(), QStringLiteral("10:00:06\u202fAM"));
+    EXPECT_TRUE(f.page->clockTicking());
 }

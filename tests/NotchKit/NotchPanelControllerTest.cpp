@@ -33,9 +33,10 @@ NotchMetrics controllerMetrics()
 class NotchControllerFixture : public ::testing::Test
 {
 protected:
-    void build(NotchMetrics metrics = controllerMetrics(), bool forceVirtual = false)
+    void build(NotchMetrics metrics = controllerMetrics(), bool forceVirtual = false, bool preparesContent = false)
     {
         NotchPanelController::Parts parts;
+        parts.preparesContent = preparesContent;
         parts.surface = std::make_unique<FakeSurface>(log);
         auto screens = std::make_unique<FakeScreens>();
         screens->screen = &screen;
@@ -51,6 +52,7 @@ protected:
     FakeTimerState& dwell() { return *timers[0]; }
     FakeTimerState& exitGrace() { return *timers[1]; }
     FakeTimerState& settle() { return *timers[2]; }
+    FakeTimerState& prepareLimit() { return *timers[3]; }
     static void fire(FakeTimerState& timer)
     {
         ASSERT_TRUE(timer.active);
@@ -134,6 +136,55 @@ TEST_F(NotchControllerFixture, TheDwellIsToldToTheContentWithTheExpandedSize)
     EXPECT_EQ(log.contexts.last().state, NotchState::Expanded);
     EXPECT_FALSE(log.contexts.last().opening);
     EXPECT_EQ(log.contexts.last().expandedPanelSize, log.contexts.last().panelSize);
+}
+
+// However it is opened, the panel first makes its content while still
+// collapsed and expands once the content says it is complete and drawn (or
+// at the limit), so its first expanded frame shows all of it.
+TEST_F(NotchControllerFixture, EveryOpeningWaitsForItsContent)
+{
+    build(controllerMetrics(), false, true);
+    const auto opening = [&] { return controller->state() == NotchState::Collapsed && log.contexts.last().opening; };
+
+    log.handlers.clicked();
+    EXPECT_TRUE(opening());
+    EXPECT_EQ(prepareLimit().delay, NotchPanelController::prepareLimit);
+    log.handlers.contentPrepared();
+    EXPECT_EQ(controller->state(), NotchState::Expanded);
+    EXPECT_FALSE(prepareLimit().active);
+    controller->collapse();
+    EXPECT_FALSE(log.contexts.last().opening);
+
+    // The shortcut twice before the content is made: it stays shut.
+    controller->toggle();
+    EXPECT_TRUE(opening());
+    controller->toggle();
+    EXPECT_FALSE(log.contexts.last().opening);
+    EXPECT_FALSE(prepareLimit().active);
+    EXPECT_EQ(controller->state(), NotchState::Collapsed);
+
+    // Content that never says so: it opens at the limit.
+    controller->expand();
+    fire(prepareLimit());
+    EXPECT_EQ(controller->state(), NotchState::Expanded);
+    controller->collapse();
+
+    // Made during the dwell: the dwell's end expands at once.
+    log.handlers.entered();
+    log.handlers.contentPrepared();
+    fire(dwell());
+    EXPECT_EQ(controller->state(), NotchState::Expanded);
+    controller->collapse();
+
+    // Not made yet at the dwell's end: it waits, and the pointer leaving ends the opening.
+    log.handlers.entered();
+    fire(dwell());
+    EXPECT_TRUE(opening());
+    log.handlers.exited();
+    EXPECT_FALSE(log.contexts.last().opening);
+    EXPECT_FALSE(prepareLimit().active);
+    log.handlers.contentPrepared();
+    EXPECT_EQ(controller->state(), NotchState::Collapsed);
 }
 
 TEST_F(NotchControllerFixture, HoverSettingsDropOnlyTheHoverEvents)

@@ -347,8 +347,21 @@ QCoro::Task<void> CalendarModel::reloadRange(Range range)
     assign(m_calendars, calendars, &CalendarModel::calendarsChanged);
     m_calendarsBySource = grouped(calendars);
     emit calendarsBySourceChanged();
+    // Set with the events, not before: what the calendars' change rebuilds still shows the old period.
+    const bool rangeChanged = !(m_loadedRange && *m_loadedRange == range);
+    m_loadedRange = range;
     assign(m_events, std::move(events), &CalendarModel::eventsChanged);
+    if (rangeChanged)
+        emit loadedRangeChanged();
     assign(m_hasLoaded, true, &CalendarModel::hasLoadedChanged);
+}
+
+bool CalendarModel::holdsEventsAround(const QDateTime& date) const
+{
+    if (!m_loadedRange)
+        return true;
+    const Range wanted = visibleRange(date);
+    return m_loadedRange->start <= wanted.start && wanted.end <= m_loadedRange->end;
 }
 
 QList<CalendarModel::SourceGroup> CalendarModel::grouped(const QList<CalendarSummary>& calendars)

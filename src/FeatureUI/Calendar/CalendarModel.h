@@ -77,6 +77,10 @@ public:
     [[nodiscard]] ViewMode viewMode() const { return m_viewMode; }
     void setViewMode(ViewMode mode);
     [[nodiscard]] const std::optional<Range>& lastRange() const { return m_lastRange; }
+    // Whether the events held cover the range shown around `date` (true
+    // before anything was loaded): a grid switching periods keeps the old
+    // one on screen until then, and shows the new one whole.
+    [[nodiscard]] bool holdsEventsAround(const QDateTime& date) const;
 
     // The base calendar with the user's first weekday.
     [[nodiscard]] CalendarHelper calendar() const;
@@ -118,6 +122,8 @@ signals:
     void eventsChanged();
     void viewModeChanged();
     void lastRangeChanged();
+    // The range of the events held changed (also when the events did not).
+    void loadedRangeChanged();
     void weekDayCountChanged();
 
 private:
@@ -141,6 +147,8 @@ private:
     std::shared_ptr<CalendarProviding> m_calendarProvider;
     std::shared_ptr<SettingsStore> m_settings;
     std::optional<Range> m_lastRange;
+    // The range the events held were loaded for.
+    std::optional<Range> m_loadedRange;
     // The date the last range was resolved around: a new zone resolves the
     // range from it again, as the old range's midnights are not the new zone's.
     std::optional<QDateTime> m_lastDate;

@@ -70,6 +70,7 @@ void MonthViewModel::attach()
         rebuild();
     });
     m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &MonthViewModel::rebuild);
+    m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, &MonthViewModel::rebuild);
     m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &MonthViewModel::rebuild);
     m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarUsesCalendarColors.name)
@@ -155,6 +156,15 @@ int MonthViewModel::dayIndex(const CalendarEvent& event, const QDateTime& day) c
     return static_cast<int>(cal.daysBetween(cal.startOfDay(event.start), cal.startOfDay(day)).value_or(0));
 }
 
+QDateTime MonthViewModel::shownDate()
+{
+    // The period moves on once its events are in; until then the old one stays.
+    const QDateTime wanted = m_inputs.navigation->focusedDate();
+    if (!m_shownDate.isValid() || !m_inputs.model || m_inputs.model->holdsEventsAround(wanted))
+        m_shownDate = wanted;
+    return m_shownDate;
+}
+
 void MonthViewModel::rebuild()
 {
     const CalendarHelper cal = calendar();
@@ -163,7 +173,7 @@ void MonthViewModel::rebuild()
     QList<QList<CalendarLayout::MonthCell>> grid;
     QStringList names;
     if (m_inputs.navigation) {
-        const QDateTime anchor = m_inputs.navigation->focusedDate();
+        const QDateTime anchor = shownDate();
         grid = CalendarLayout::monthGrid(anchor, cal);
         for (const QDateTime& day : CalendarLayout::weekDays(anchor, 7, cal))
             names.append(DateText::format(day, u"EEE", cal));

@@ -164,6 +164,8 @@ signals:
 private:
     void attach();
     void rebuild();
+    // The date whose period the grid shows: the focused one once the model holds its events.
+    [[nodiscard]] QDateTime shownDate();
     void setDropTarget(std::optional<QDateTime> day);
     void setPending(std::optional<PendingReschedule> pending);
     void setLanding(std::optional<MonthLanding> landing);
@@ -197,6 +199,7 @@ private:
     QDateTime m_pickUpTime;
     double m_volume = 1.0;
     QVariant m_landingAnimation;
+    QDateTime m_shownDate;
 };
 
 } // namespace vantle

@@ -89,6 +89,7 @@ void WeekViewModel::attach()
             rebuild();
         });
         m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &WeekViewModel::rebuild);
+        m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.model, &CalendarModel::weekDayCountChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.navigation, &NavigationModel::selectionChanged, this, &WeekViewModel::rebuild);
@@ -293,6 +294,15 @@ void WeekViewModel::layOutDay(
     }
 }
 
+QDateTime WeekViewModel::shownDate()
+{
+    // The period moves on once its events are in; until then the old one stays.
+    const QDateTime wanted = m_inputs.navigation->focusedDate();
+    if (!m_shownDate.isValid() || !m_inputs.model || m_inputs.model->holdsEventsAround(wanted))
+        m_shownDate = wanted;
+    return m_shownDate;
+}
+
 void WeekViewModel::rebuild()
 {
     const CalendarHelper cal = calendar();
@@ -301,7 +311,7 @@ void WeekViewModel::rebuild()
     const qsizetype dayCountBefore = m_days.size();
     m_days.clear();
     if (m_inputs.navigation && m_inputs.model)
-        m_days = CalendarLayout::weekDays(m_inputs.navigation->focusedDate(), m_inputs.model->weekDayCount(), cal);
+        m_days = CalendarLayout::weekDays(shownDate(), m_inputs.model->weekDayCount(), cal);
     if (m_inputs.defaults)
         m_hours = CalendarLayout::workingHours(static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayStartHour)),
             static_cast<int>(readDefault(*m_inputs.defaults, PreferenceKey::calendarWorkdayEndHour)));

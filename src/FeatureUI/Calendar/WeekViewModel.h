@@ -166,6 +166,8 @@ signals:
 private:
     void attach();
     void rebuild();
+    // The date whose period the grid shows: the focused one once the model holds its events.
+    [[nodiscard]] QDateTime shownDate();
     void rebuildAnimated();
     void updateNow();
     [[nodiscard]] QDateTime now() const;
@@ -258,6 +260,7 @@ private:
     double m_volume = 1.0;
     QVariant m_quick;
     QVariant m_expand;
+    QDateTime m_shownDate;
 };
 
 } // namespace vantle

@@ -1,4 +1,5 @@
 #include "FeatureUI/Design/AmbientMotion.h"
+#include "Platform/X11Desktop/X11Desktop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -70,6 +71,10 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Expose:
+            // Created by now: covered by other windows counts as out of sight too.
+            if (m_window)
+                X11Desktop::instance().watchObscured(m_window);
+            [[fallthrough]];
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::WindowStateChange:
@@ -89,6 +94,7 @@ private:
     {
         window->installEventFilter(this);
         connect(window, &QWindow::visibilityChanged, this, &WindowShowing::evaluate);
+        connect(&X11Desktop::instance(), &X11Desktop::obscuredChanged, this, &WindowShowing::evaluate);
         evaluate();
         probe(window);
     }
@@ -96,7 +102,7 @@ private:
     void evaluate()
     {
         const bool shown = m_window && m_window->isVisible() && m_window->isExposed() && m_window->visibility() != QWindow::Minimized
-            && m_window->visibility() != QWindow::Hidden;
+            && m_window->visibility() != QWindow::Hidden && !X11Desktop::instance().isObscured(m_window);
         if (shown == m_shown)
             return;
         m_shown = shown;
@@ -228,10 +234,12 @@ void AmbientMotion::followWindow(QQuickWindow* window)
 
 void AmbientMotion::evaluate()
 {
-    const bool rests = softwareRendered() || !windowShown();
-    if (rests == m_rests)
+    const bool shown = windowShown();
+    const bool rests = softwareRendered() || !shown;
+    if (rests == m_rests && shown == m_shown)
         return;
     m_rests = rests;
+    m_shown = shown;
     emit restsChanged();
 }
 

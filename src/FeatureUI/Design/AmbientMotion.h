@@ -66,6 +66,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_windowShown;
     bool m_rests = false;
+    bool m_shown = false;
 };
 
 } // namespace vantle

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -15,6 +17,14 @@ namespace vantle {
 // geometry changed. Paused, stopped or with reduced motion the display is
 // still at `startFraction`. The view sets the style's properties; one apply
 // follows all changes of the same turn of the event loop.
+//
+// What the view draws of a run-down, `shownFraction`, moves in steps of one
+// device pixel of the ring, not every frame: an hour's run-down moves the
+// arc's end by well under a pixel a second, so a frame per step (or per
+// changed readout) is all the motion that shows. A dial that refreshes each
+// second catches up on those refreshes, in the frame the readout draws
+// anyway; only a ring so large that it moves more than a pixel a second
+// steps on a timer of its own between them.
 class FocusDialProgress : public QObject
 {
     Q_OBJECT
@@ -39,6 +49,9 @@ class FocusDialProgress : public QObject
     Q_PROPERTY(double runFrom READ runFrom NOTIFY displayChanged FINAL)
     Q_PROPERTY(int runMilliseconds READ runMilliseconds NOTIFY displayChanged FINAL)
     Q_PROPERTY(int runGeneration READ runGeneration NOTIFY displayChanged FINAL)
+    Q_PROPERTY(double shownFraction READ shownFraction NOTIFY shownFractionChanged FINAL)
+    // Device pixels per point of the screen the dial is on.
+    Q_PROPERTY(double pixelRatio READ pixelRatio WRITE setPixelRatio NOTIFY pixelRatioChanged FINAL)
 
 public:
     struct Style {
@@ -67,6 +80,15 @@ public:
     [[nodiscard]] double runFrom() const { return m_runFrom; }
     [[nodiscard]] int runMilliseconds() const { return m_runMilliseconds; }
     [[nodiscard]] int runGeneration() const { return m_runGeneration; }
+    [[nodiscard]] double shownFraction() const { return m_shownFraction; }
+    [[nodiscard]] double pixelRatio() const { return m_pixelRatio; }
+    void setPixelRatio(double value);
+    // The fraction of a turn that is one device pixel along the ring.
+    [[nodiscard]] double pixelFraction() const;
+    // Milliseconds until the run-down steps on its own (-1: it waits for the next apply or is still).
+    [[nodiscard]] int nextStepIn() const { return m_stepTimer.isActive() ? m_stepTimer.remainingTime() : -1; }
+    // The run-down's clock, for tests: milliseconds since it was armed.
+    void setElapsedForTesting(std::optional<qint64> milliseconds) { m_elapsedForTesting = milliseconds; }
     // How often the geometry and the colours were redone.
     [[nodiscard]] int positionings() const { return m_positionings; }
     [[nodiscard]] int colorings() const { return m_colorings; }
@@ -90,8 +112,14 @@ signals:
     // The geometry or colours changed: the view redraws its ring and knob.
     void positioned();
     void colored();
+    void shownFractionChanged();
+    void pixelRatioChanged();
 
 private:
+    void setShown(double fraction);
+    // Moves the shown fraction to the run-down's value when that is a pixel or more away, and arms the step timer.
+    void follow();
+    [[nodiscard]] double runningFraction() const;
     template<class T> void setField(T& field, const T& value);
     void applyPending();
     [[nodiscard]] Style pendingStyle() const;
@@ -118,6 +146,12 @@ private:
     int m_runGeneration = 0;
     int m_positionings = 0;
     int m_colorings = 0;
+
+    double m_shownFraction = 0;
+    double m_pixelRatio = 1;
+    QElapsedTimer m_runClock;
+    QTimer m_stepTimer;
+    std::optional<qint64> m_elapsedForTesting;
 };
 
 } // namespace vantle

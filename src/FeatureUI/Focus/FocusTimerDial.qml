@@ -58,7 +58,7 @@ Item {
         segmentDuration: dial.segmentDuration
         armID: dial.lapArmTick
         reduceMotion: root.reduceMotion
-        onDisplayChanged: progressHand.follow()
+        pixelRatio: root.Screen.devicePixelRatio
     }
 
     Item {
@@ -152,11 +152,15 @@ Item {
         Shape {
             id: arc
             objectName: "dialArc"
-            property real fraction: dial.fraction
+            // Held while the timer runs: the running arc is the progress
+            // layer's, and a hidden arc easing to each second's fraction
+            // would keep the window drawing frames for nothing.
+            property real fraction: root.idleOrFinished ? dial.fraction : 0
             anchors.fill: parent
             visible: root.idleOrFinished && arc.fraction > 0
             FocusStage.staged: true
             Behavior on fraction {
+                enabled: root.idleOrFinished
                 NumberAnimation {
                     duration: root.reduceMotion ? 150 : 350
                     easing.type: root.reduceMotion ? Easing.InOutQuad : Easing.OutCubic
@@ -178,11 +182,12 @@ Item {
             }
         }
 
-        // The running arc and hand: one linear run-down per hour, armed by FocusDialProgress.
+        // The running arc and hand: one linear run-down per hour, armed by
+        // FocusDialProgress, drawn a device pixel at a time.
         Item {
             id: progressHand
             objectName: "dialProgress"
-            property real value: 0
+            readonly property real value: progress.shownFraction
             anchors.fill: parent
             opacity: dial.progressOpacity
             visible: opacity > 0
@@ -190,25 +195,6 @@ Item {
             // It hides with the dial's own stage: its layer is its dimming.
             layer.enabled: opacity < 1
 
-            function follow() {
-                if (progress.animating) {
-                    runDown.stop();
-                    runDown.from = progress.runFrom;
-                    runDown.duration = progress.runMilliseconds;
-                    runDown.start();
-                } else {
-                    runDown.stop();
-                    progressHand.value = progress.stillFraction;
-                }
-            }
-
-            NumberAnimation {
-                id: runDown
-                target: progressHand
-                property: "value"
-                to: 0
-                easing.type: Easing.Linear
-            }
             Shape {
                 anchors.fill: parent
                 visible: progressHand.value > 0

@@ -18,6 +18,16 @@ Item {
 
     implicitHeight: column.y + column.implicitHeight
 
+    // The seconds tick only while they can be seen (hidden, minimised or
+    // covered, the window draws nothing).
+    readonly property bool clockSeen: clock.visible && clock.AmbientMotion.windowShown
+    function tellClock() {
+        if (root.page && "clockShown" in root.page)
+            root.page.clockShown = root.clockSeen;
+    }
+    onClockSeenChanged: root.tellClock()
+    onPageChanged: root.tellClock()
+
     // The artwork: a soft band on the trailing side, faded towards the text
     // (across the whole width) and upwards and downwards.
     FadedArtwork {

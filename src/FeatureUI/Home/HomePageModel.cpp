@@ -662,8 +662,23 @@ void HomePageModel::tickClock()
     armClock();
 }
 
+void HomePageModel::setClockShown(bool shown)
+{
+    if (shown == m_clockShown)
+        return;
+    m_clockShown = shown;
+    emit clockShownChanged();
+    // Shown again: the time of now at once, then on the seconds.
+    if (shown)
+        tickClock();
+    else
+        m_secondTimer.stop();
+}
+
 void HomePageModel::armClock()
 {
+    if (!m_clockShown)
+        return;
     // On the running countdown's second when one shows, so that the two
     // texts change in one frame.
     m_secondTimer.start(static_cast<int>(CountdownTicker::millisecondsToNextSecond(m_clock->now())));

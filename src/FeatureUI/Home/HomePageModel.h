@@ -80,6 +80,9 @@ class HomePageModel : public QObject
     Q_PROPERTY(QString dateChip READ dateChip NOTIFY nowChanged FINAL)
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged FINAL)
     Q_PROPERTY(QString clockAccessibleValue READ clockAccessibleValue NOTIFY clockChanged FINAL)
+    // Whether the clock is on screen: the seconds tick only then (the view
+    // says so; a hidden, minimised or covered window draws nothing).
+    Q_PROPERTY(bool clockShown READ clockShown WRITE setClockShown NOTIFY clockShownChanged FINAL)
 
     // HomeRowText's reminder values plus "isOverdue", keyed by reminder.
     Q_PROPERTY(vantle::KeyedListModel* dueRows READ dueRows CONSTANT FINAL)
@@ -151,6 +154,10 @@ public:
     [[nodiscard]] QString dateChip() const;
     [[nodiscard]] QString clockText() const { return m_clockText; }
     [[nodiscard]] QString clockAccessibleValue() const { return m_clockAccessibleValue; }
+    [[nodiscard]] bool clockShown() const { return m_clockShown; }
+    void setClockShown(bool shown);
+    // Whether the seconds timer is armed (tests).
+    [[nodiscard]] bool clockTicking() const { return m_secondTimer.isActive(); }
 
     [[nodiscard]] KeyedListModel* dueRows() const { return m_dueRows.get(); }
     [[nodiscard]] KeyedListModel* overdueRows() const { return m_overdueRows.get(); }
@@ -214,6 +221,7 @@ signals:
     void remindersChanged();
     void monthLabelChanged();
     void clockChanged();
+    void clockShownChanged();
     void selectedDayIndexChanged();
 
 private:
@@ -264,6 +272,7 @@ private:
     QTimer m_secondTimer;
     QString m_clockText;
     QString m_clockAccessibleValue;
+    bool m_clockShown = true;
     ChangeFollower m_notesFollower;
 
     std::unique_ptr<KeyedListModel> m_dueRows;

@@ -136,6 +136,25 @@ void RemindersCalendarController::notePeriod()
         return;
     m_periodStamp = std::move(stamp);
     emit periodChanged();
+    forgetFarDays();
+}
+
+void RemindersCalendarController::forgetFarDays()
+{
+    // The days of periods left behind: browsing month after month would
+    // otherwise keep a model for every day ever shown, and republish them
+    // all at each change. What a page turn still draws lies within reach.
+    const qint64 centre = anchor().date().toJulianDay();
+    for (auto it = m_dayModels.begin(); it != m_dayModels.end();) {
+        if (std::abs(it->first - centre) > kKeptDays) {
+            // A cell still holding it (torn down this turn) sees it go null.
+            if (KeyedListModel* model = it->second.model.release())
+                model->deleteLater();
+            it = m_dayModels.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // Settings.

@@ -342,6 +342,9 @@ private:
     int m_gridRevision = 0;
     int m_undated = 0;
     std::unordered_map<qint64, DaySlot> m_dayModels; // by Julian day
+    // Days further than this from the anchor lose their models when the period moves.
+    static constexpr qint64 kKeptDays = 100;
+    void forgetFarDays();
     // A day's timed reminders and how they pack side by side, made on the
     // first block read after a regroup: every block of the day reads it.
     struct GridDay {

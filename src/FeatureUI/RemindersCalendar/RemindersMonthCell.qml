@@ -133,8 +133,12 @@ Rectangle {
             }
         }
 
+        // Chips for the reminders that fit only: a busy day makes a few, not one per reminder.
         Repeater {
-            model: root.dayModel
+            model: KeyedRowsFilter {
+                source: root.dayModel
+                keys: root.visibleIDs
+            }
             delegate: RemindersCalendarChip {
                 required property string key
                 required property var model
@@ -145,7 +149,6 @@ Rectangle {
                 showsTime: root.showsTime
                 draggable: true
                 width: parent ? parent.width : 0
-                visible: root.visibleIDs.indexOf(key) >= 0
             }
         }
     }

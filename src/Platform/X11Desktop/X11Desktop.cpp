@@ -426,11 +426,48 @@ bool X11Desktop::naturalScrolling(qint64 deviceId) const
     return value && value[0] != 0;
 }
 
+void X11Desktop::watchObscured(const QWindow* window)
+{
+    if (!m_connection || !window || !window->handle())
+        return;
+    const quint32 id = windowId(window);
+    if (m_watched.contains(id))
+        return;
+    m_watched.insert(id);
+    // Added to the mask Qt selected on the window, not in its place.
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(m_connection, id);
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(m_connection, cookie, nullptr));
+    if (!attributes)
+        return;
+    const quint32 mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+    xcb_change_window_attributes(m_connection, id, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_connection);
+}
+
+bool X11Desktop::isObscured(const QWindow* window) const
+{
+    return m_connection && window && window->handle() && m_obscured.contains(windowId(window));
+}
+
 bool X11Desktop::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t" || !message)
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_VISIBILITY_NOTIFY) {
+        const auto* visibility = static_cast<const xcb_visibility_notify_event_t*>(message);
+        if (!m_watched.contains(visibility->window))
+            return false;
+        const bool obscured = visibility->state == XCB_VISIBILITY_FULLY_OBSCURED;
+        if (obscured != m_obscured.contains(visibility->window)) {
+            if (obscured)
+                m_obscured.insert(visibility->window);
+            else
+                m_obscured.remove(visibility->window);
+            emit obscuredChanged(visibility->window);
+        }
+        return false;
+    }
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -73,6 +74,13 @@ public:
     // A compositing manager owns _NET_WM_CM_S<screen>.
     [[nodiscard]] bool hasCompositor() const;
 
+    // Follows whether one of our (created) windows is wholly covered by
+    // others, from the server's visibility notices, which Qt does not turn
+    // into exposure; under a compositing manager nothing is ever covered.
+    // obscuredChanged(window) tells of each change.
+    void watchObscured(const QWindow* window);
+    [[nodiscard]] bool isObscured(const QWindow* window) const;
+
     // Input shape: only the given rectangles (window coordinates, device
     // pixels) take pointer input; an empty list lets everything through.
     void setInputRegion(const QWindow* window, const QList<QRect>& rectangles) const;
@@ -114,6 +122,7 @@ public:
 signals:
     void activeWindowChanged();
     void currentDesktopChanged();
+    void obscuredChanged(quint32 window);
 
 private:
     X11Desktop();
@@ -125,6 +134,8 @@ private:
     int m_screenNumber = 0;
     quint32 m_activeAtom = 0;
     quint32 m_desktopAtom = 0;
+    QSet<quint32> m_watched;
+    QSet<quint32> m_obscured;
 };
 
 } // namespace vantle
