@@ -44,7 +44,8 @@ Rectangle {
     function registerFrame() {
         if (root.registeredDay !== "")
             root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.registeredDay, "", root);
-        root.registeredDay = root.holdsDayFrame ? root.day : "";
+        // A cell of a week the month does not have holds no day.
+        root.registeredDay = root.holdsDayFrame && root.day !== "" ? root.day : "";
         if (root.registeredDay !== "")
             root.controller.tracker.registerItem(ReminderDragTracker.Day, root.registeredDay, "", root, viewport);
     }

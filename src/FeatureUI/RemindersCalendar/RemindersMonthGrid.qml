@@ -77,23 +77,28 @@ Column {
             id: weeksColumn
             spacing: root.gap
 
+            // Six weeks of seven cells, made once: a new period gives the
+            // same cells new days (a month of four or five weeks hides the
+            // rest), so a month step only makes the chips the new days show.
             Repeater {
-                model: root.weeks
+                model: 6
                 delegate: Row {
                     id: week
-                    required property var modelData
                     required property int index
+                    readonly property var days: index < root.weeks.length ? root.weeks[index] : []
                     readonly property real cellHeight: index === root.rowCount - 1 ? body.lastRowHeight : body.wholeRowHeight
+                    visible: days.length > 0
                     spacing: root.gap
 
                     Repeater {
-                        model: week.modelData
+                        model: 7
                         delegate: RemindersMonthCell {
-                            required property var modelData
+                            required property int index
+                            readonly property var cell: index < week.days.length ? week.days[index] : null
                             controller: root.controller
                             viewport: body
-                            day: modelData.date
-                            inMonth: modelData.inMonth
+                            day: cell ? cell.date : ""
+                            inMonth: cell ? cell.inMonth : true
                             width: body.columnWidth
                             height: week.cellHeight
                             showsTime: body.showsTime

@@ -62,6 +62,33 @@ Item {
             compare(days.indexOf("2026-03-04"), -1);
         }
 
+        function test_aMonthStepGivesTheSameCellsTheNewDays() {
+            make("month", true, 3);
+            const cell = findChild(view, "monthCell-2026-03-04");
+            verify(findChild(cell, "calendarChip-r0"));
+            verify(findChild(cell, "todayTile").visible);
+            view.controller.shiftPeriod(-1);
+            waitForRendering(view);
+            // The cell kept its place and took February's day there, without the chips it had.
+            compare(cell.day, "2026-02-04");
+            compare(cell.objectName, "monthCell-2026-02-04");
+            tryVerify(() => findChild(cell, "calendarChip-r0") === null);
+            verify(!findChild(cell, "todayTile").visible);
+            // 4 March now sits in February's last week, in another cell that shows its chips.
+            const later = findChild(view, "monthCell-2026-03-04");
+            verify(later !== cell);
+            tryVerify(() => findChild(later, "calendarChip-r0") !== null);
+            verify(findChild(later, "todayTile").visible);
+            const days = Fixture.dayFrameDays(view.controller);
+            compare(days.length, 42);
+            compare(days[0], "2026-02-01");
+            view.controller.shiftPeriod(1);
+            waitForRendering(view);
+            compare(cell.day, "2026-03-04");
+            tryVerify(() => findChild(cell, "calendarChip-r0") !== null);
+            compare(Fixture.dayFrameDays(view.controller)[0], "2026-03-01");
+        }
+
         function test_overflowTextFollowsTheCellWidth_data() {
             return [{ tag: "wide", width: 1000, text: "more" }, { tag: "narrow", width: 300, text: "short" }];
         }
