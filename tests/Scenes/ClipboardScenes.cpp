@@ -115,6 +115,14 @@ const SceneHookRegistration clipboardScenes([](SceneFixture& fixture, const QStr
         state->store, state->source, fixture.defaults(), nullptr, std::make_shared<FixedActiveApplication>(), fixture.clock());
     if (scene != QLatin1String("clipboard-empty"))
         fill(*state->store, fixture.clock()->now());
+    // A log copied whole: longer than the editor edits, the newest clip.
+    if (scene == QLatin1String("clip-text-editor-too-long")) {
+        QString log;
+        for (int line = 0; log.size() <= 300'000; ++line)
+            log += QStringLiteral("2026-12-16 10:%1 sync: fetched calendar Work, 214 items unchanged, 3 updated\n")
+                       .arg(line % 60, 2, 10, QLatin1Char('0'));
+        record(*state->store, made(ClipboardKind::text, log, QStringLiteral("Terminal"), QStringLiteral("t9")), fixture.clock()->now());
+    }
     // Rearranging needs a few pins: every clip is pinned.
     if (scene == QLatin1String("clipboard-reorder")) {
         for (const ClipboardItem& clip : test::await(state->store->items()))
