@@ -324,6 +324,90 @@ TEST(MonthGrid, NeighbouringMonthsDaysShowAllTheirEvents)
     EXPECT_EQ(f.month->cells()->rows()[4].values.value("overflowText").toString(), QStringLiteral("+6 more"));
 }
 
+// Every cell of the grid as the view gets it: its day, and the chips and
+// "+N more" of exactly that day's events among `truth`.
+void expectEveryCellShowsItsDay(const MonthGridFixture& f, const QList<CalendarEvent>& truth, const char* when)
+{
+    const CalendarHelper cal = gridCalendar();
+    QHash<int, QStringList> chipsByCell;
+    for (const KeyedListModel::Row& row : f.month->chips()->rows())
+        chipsByCell[row.values.value("cell").toInt()] << row.values.value("storageKey").toString();
+    const QList<KeyedListModel::Row>& cells = f.month->cells()->rows();
+    ASSERT_EQ(cells.size(), 42) << when;
+    for (int index = 0; index < 42; ++index) {
+        const QDateTime day = f.month->grid()[index / 7][index % 7].date;
+        ASSERT_EQ(cells[index].key, day.toString(Qt::ISODate)) << when;
+        EXPECT_EQ(cells[index].values.value("dayNumber").toInt(), cal.localDay(day).day()) << when;
+        QList<CalendarEvent> ofDay;
+        const QDateTime next = *cal.addingDays(1, day);
+        for (const CalendarEvent& event : truth)
+            if (event.start < next && event.end > day)
+                ofDay << event;
+        std::stable_sort(ofDay.begin(), ofDay.end(),
+            [](const CalendarEvent& a, const CalendarEvent& b) { return a.isAllDay != b.isAllDay ? a.isAllDay : a.start < b.start; });
+        QStringList expected;
+        for (const CalendarEvent& event : ofDay.mid(0, MonthViewModel::kMaxChips))
+            expected << event.id.storageKey();
+        EXPECT_EQ(chipsByCell.value(index), expected) << when << ", " << day.toString(Qt::ISODate).toStdString();
+        const qsizetype more = ofDay.size() - expected.size();
+        EXPECT_EQ(cells[index].values.value("overflowText").toString(), more > 0 ? QStringLiteral("+%1 more").arg(more) : QString())
+            << when << ", " << day.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST(MonthGrid, AStepKeepsTheOldMonthWholeUntilTheNewOneIsInAndNoCellKeepsAnotherDaysEvents)
+{
+    // Busy days in every grid from December to March, an event across the
+    // turn of January and February (its chips stay theirs and change cells)
+    // and one across the turn of the year.
+    QList<CalendarEvent> events;
+    for (int offset = 0; offset < 130; offset += 3) {
+        const QDateTime day = *gridCalendar().addingDays(offset, gridBerlin(2026, 11, 25));
+        for (int hour = 9; hour < 9 + offset % 5; ++hour)
+            events << gridEvent(QStringLiteral("d%1h%2").arg(offset).arg(hour), day.addSecs(hour * 3600), day.addSecs(hour * 3600 + 1800));
+    }
+    events << gridEvent(QStringLiteral("turn"), gridBerlin(2027, 1, 29, 15), gridBerlin(2027, 2, 2, 10));
+    events << gridEvent(QStringLiteral("newyear"), gridBerlin(2026, 12, 30), gridBerlin(2027, 1, 3), true);
+    std::stable_sort(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    MonthGridFixture f(events);
+    expectEveryCellShowsItsDay(f, events, "December");
+    f.provider->holdEvents = true;
+    const auto step = [&](const QDateTime& date) {
+        f.navigation.setFocusedDate(date);
+        return f.model.reload(date);
+    };
+    const auto lastCall = [&] { return static_cast<int>(f.provider->eventRanges.size()) - 1; };
+
+    // One step: December stays whole while January loads.
+    QCoro::Task<void> january = step(gridBerlin(2027, 1, 15, 12));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2026, 11, 29));
+    expectEveryCellShowsItsDay(f, events, "while January loads");
+    f.provider->release(lastCall());
+    await(std::move(january));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2026, 12, 27));
+    expectEveryCellShowsItsDay(f, events, "January");
+
+    // Two quick steps: the overtaken February shows nothing of itself; March comes whole.
+    QCoro::Task<void> february = step(gridBerlin(2027, 2, 15, 12));
+    const int februaryCall = lastCall();
+    QCoro::Task<void> march = step(gridBerlin(2027, 3, 15, 12));
+    f.provider->release(februaryCall);
+    await(std::move(february));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2026, 12, 27));
+    expectEveryCellShowsItsDay(f, events, "after the overtaken February");
+    f.provider->release(lastCall());
+    await(std::move(march));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2027, 2, 28));
+    expectEveryCellShowsItsDay(f, events, "March");
+
+    // Back to February, whose grid shares its last weeks with March's.
+    QCoro::Task<void> back = step(gridBerlin(2027, 2, 10, 12));
+    f.provider->release(lastCall());
+    await(std::move(back));
+    EXPECT_EQ(f.month->grid()[0][0].date, gridBerlin(2027, 1, 31));
+    expectEveryCellShowsItsDay(f, events, "February");
+}
+
 TEST(MonthGrid, ClicksNavigate)
 {
     MonthGridFixture f({ gridEvent(QStringLiteral("E1"), gridBerlin(2026, 12, 16, 9), gridBerlin(2026, 12, 16, 10)) });

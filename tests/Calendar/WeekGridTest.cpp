@@ -99,6 +99,32 @@ struct WeekDragFixture {
     }
 };
 
+// A week grid over a fake provider of `events`, its clock and focus at `now`.
+struct WeekGridFixture {
+    ServicesHarness harness;
+    std::shared_ptr<GatedCalendarProvider> provider = std::make_shared<GatedCalendarProvider>();
+    CalendarModel model { provider, harness.services->settings(), weekCalendar(), *harness.defaults };
+    QDateTime now;
+    NavigationModel navigation { [this] { return now; } };
+    std::unique_ptr<WeekViewModel> week;
+
+    WeekGridFixture(QList<CalendarEvent> events, QDateTime at)
+        : now(std::move(at))
+    {
+        provider->calendarList = { fakeCalendar(QStringLiteral("cal-1"), QStringLiteral("#FF3B30")) };
+        provider->eventList = std::move(events);
+        harness.clock->set(now);
+        navigation.setFocusedDate(now);
+        await(model.reload(navigation.focusedDate()));
+        WeekViewModel::Inputs inputs;
+        inputs.model = &model;
+        inputs.navigation = &navigation;
+        inputs.defaults = harness.defaults.get();
+        inputs.clock = harness.clock;
+        week = std::make_unique<WeekViewModel>(std::move(inputs));
+    }
+};
+
 } // namespace
 
 TEST(WeekDragGeometry, SnapsResizesAndConverts)
@@ -391,28 +417,18 @@ TEST(WeekDragController, RepeatingEventWaitsForTheSpan)
 TEST(WeekLayout, LanesSizingAndRowLayout)
 {
     // A (0–2), B (1), C (3–6), D (0): row 0 holds A and C, row 1 D and B.
-    ServicesHarness harness;
-    auto provider = std::make_shared<GatedCalendarProvider>();
-    provider->calendarList = { fakeCalendar(QStringLiteral("cal-1"), QStringLiteral("#FF3B30")) };
     const QDateTime monday = weekBerlin(2026, 12, 14);
     const auto day = [&](int offset) { return *weekCalendar().addingDays(offset, monday); };
-    provider->eventList = {
-        weekEvent(QStringLiteral("A"), day(0), day(3), true),
-        weekEvent(QStringLiteral("B"), day(1), day(2), true),
-        weekEvent(QStringLiteral("C"), day(3), day(7), true),
-        weekEvent(QStringLiteral("D"), day(0), day(1), true),
-        weekEvent(QStringLiteral("T"), weekBerlin(2026, 12, 14, 22), weekBerlin(2026, 12, 15, 2)),
-    };
-    harness.clock->set(weekBerlin(2026, 12, 16, 10));
-    CalendarModel model(provider, harness.services->settings(), weekCalendar(), *harness.defaults);
-    NavigationModel navigation([] { return weekBerlin(2026, 12, 16, 10); });
-    await(model.reload(navigation.focusedDate()));
-    WeekViewModel::Inputs inputs;
-    inputs.model = &model;
-    inputs.navigation = &navigation;
-    inputs.defaults = harness.defaults.get();
-    inputs.clock = harness.clock;
-    WeekViewModel week(std::move(inputs));
+    WeekGridFixture f(
+        {
+            weekEvent(QStringLiteral("A"), day(0), day(3), true),
+            weekEvent(QStringLiteral("B"), day(1), day(2), true),
+            weekEvent(QStringLiteral("C"), day(3), day(7), true),
+            weekEvent(QStringLiteral("D"), day(0), day(1), true),
+            weekEvent(QStringLiteral("T"), weekBerlin(2026, 12, 14, 22), weekBerlin(2026, 12, 15, 2)),
+        },
+        weekBerlin(2026, 12, 16, 10));
+    WeekViewModel& week = *f.week;
 
     const auto lanes = week.lanes();
     ASSERT_EQ(lanes.size(), 2);
@@ -454,4 +470,75 @@ TEST(WeekLayout, LanesSizingAndRowLayout)
     EXPECT_EQ(row.place(3, 3, bounds).width(), 0);
     EXPECT_EQ((DaySpanRowLayout { 0, 4 }).place(0, 1, bounds).width(), 696);
     EXPECT_EQ((DaySpanRowLayout { 7, 200 }).place(0, 1, bounds).width(), 0);
+}
+
+TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnotherDaysEvents)
+{
+    // Two timed events a day from 7 to 27 December, a night across the turn
+    // of the second and third weeks, and an all-day span over the same turn.
+    QList<CalendarEvent> events;
+    for (int day = 7; day <= 27; ++day)
+        for (int hour : { 9, 14 })
+            events << weekEvent(
+                QStringLiteral("d%1h%2").arg(day).arg(hour), weekBerlin(2026, 12, day, hour), weekBerlin(2026, 12, day, hour + 1));
+    events << weekEvent(QStringLiteral("night"), weekBerlin(2026, 12, 20, 22), weekBerlin(2026, 12, 21, 6));
+    events << weekEvent(QStringLiteral("span"), weekBerlin(2026, 12, 19), weekBerlin(2026, 12, 23), true);
+    std::stable_sort(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) { return a.start < b.start; });
+    WeekGridFixture f(events, weekBerlin(2026, 12, 9, 10));
+    WeekViewModel& week = *f.week;
+    auto& provider = f.provider;
+    CalendarModel& model = f.model;
+    NavigationModel& navigation = f.navigation;
+
+    // Each column's blocks are its day's timed events, the lanes its all-day ones.
+    const auto expectEveryColumnShowsItsDay = [&](const QDateTime& monday, const char* when) {
+        ASSERT_EQ(week.days(), weekOf(monday)) << when;
+        const CalendarHelper cal = weekCalendar();
+        QHash<int, QStringList> byColumn;
+        for (const KeyedListModel::Row& row : week.blocks()->rows())
+            byColumn[row.values.value("column").toInt()] << row.key.section(u'@', 0, 0);
+        for (int column = 0; column < 7; ++column) {
+            const QDateTime day = week.days()[column];
+            const QDateTime next = *cal.addingDays(1, day);
+            QStringList expected;
+            for (const CalendarEvent& event : events)
+                if (!event.isAllDay && event.start < next && event.end > day)
+                    expected << event.id.storageKey();
+            EXPECT_EQ(byColumn.value(column), expected) << when << ", column " << column;
+        }
+        QStringList bars;
+        for (const KeyedListModel::Row& row : week.bars()->rows())
+            bars << row.key;
+        const bool spans = monday <= weekBerlin(2026, 12, 22) && monday > weekBerlin(2026, 12, 12);
+        EXPECT_EQ(bars, spans ? QStringList { QStringLiteral("span") } : QStringList {}) << when;
+    };
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 7), "the first week");
+    provider->holdEvents = true;
+    const auto step = [&](const QDateTime& date) {
+        navigation.setFocusedDate(date);
+        return model.reload(date);
+    };
+    const auto lastCall = [&] { return static_cast<int>(provider->eventRanges.size()) - 1; };
+
+    QCoro::Task<void> second = step(weekBerlin(2026, 12, 16, 10));
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 7), "while the second week loads");
+    provider->release(lastCall());
+    await(std::move(second));
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 14), "the second week");
+
+    // Two quick steps: the overtaken week shows nothing of itself.
+    QCoro::Task<void> third = step(weekBerlin(2026, 12, 23, 10));
+    const int thirdCall = lastCall();
+    QCoro::Task<void> fourth = step(weekBerlin(2026, 12, 30, 10));
+    provider->release(thirdCall);
+    await(std::move(third));
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 14), "after the overtaken third week");
+    provider->release(lastCall());
+    await(std::move(fourth));
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 28), "the fourth week");
+
+    QCoro::Task<void> back = step(weekBerlin(2026, 12, 21, 10));
+    provider->release(lastCall());
+    await(std::move(back));
+    expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 21), "back in the third week");
 }
