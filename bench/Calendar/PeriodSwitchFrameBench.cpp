@@ -21,6 +21,7 @@
 #include "FeatureUI/Calendar/CalendarPageModel.h"
 #include "FeatureUI/Calendar/MonthViewModel.h"
 #include "FeatureUI/Calendar/WeekViewModel.h"
+#include "FeatureUI/Design/KeyedListModel.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -200,14 +201,16 @@ struct PageOnScreen {
         }
     }
 
-    // Whether the event of a row key (its storage key, then `separator` and
-    // the column or day index) touches `day`.
-    [[nodiscard]] static bool touches(
-        const QHash<QString, CalendarEvent>& events, const QString& key, QChar separator, const QDateTime& day, const CalendarHelper& cal)
+    // Whether the event item shows (by its title) the event of its row in
+    // `rows` (by the row's storage key), and that event touches `day`.
+    [[nodiscard]] static bool touches(const QHash<QString, CalendarEvent>& events, const KeyedListModel& rows, QQuickItem* item,
+        const QDateTime& day, const CalendarHelper& cal)
     {
-        const qsizetype cut = key.lastIndexOf(separator);
-        const auto found = events.constFind(cut < 0 ? key : key.left(cut));
-        if (found == events.constEnd())
+        const int row = rows.indexOf(item->property("key").toString());
+        if (row < 0)
+            return false;
+        const auto found = events.constFind(rows.rows()[row].values.value(QStringLiteral("storageKey")).toString());
+        if (found == events.constEnd() || item->property("look").toMap().value(QStringLiteral("title")).toString() != found->title)
             return false;
         const QDateTime start = cal.startOfDay(day);
         return found->start < CalendarLayout::nextDay(start, cal) && found->end > start;
@@ -256,7 +259,7 @@ struct PageOnScreen {
             for (QQuickItem* chip : std::as_const(items)) {
                 const int cell = grid->cellAt(chip->x() + 1, chip->y() + 1, cellWidth, cellHeight, gap);
                 const QDateTime day = cell >= 0 ? grid->grid()[cell / 7][cell % 7].date : QDateTime();
-                if (!day.isValid() || !touches(events, chip->property("key").toString(), u'#', day, cal))
+                if (!day.isValid() || !touches(events, *grid->chips(), chip, day, cal))
                     ++shown.misplaced;
             }
         } else if (WeekViewModel* grid = week()) {
@@ -267,8 +270,7 @@ struct PageOnScreen {
                 if (block->objectName() != QLatin1String("weekBlock"))
                     continue;
                 const int column = static_cast<int>((block->x() + block->width() / 2) / std::max(1.0, grid->dayWidth()));
-                if (column < 0 || column >= grid->days().size()
-                    || !touches(events, block->property("key").toString(), u'@', grid->days()[column], cal))
+                if (column < 0 || column >= grid->days().size() || !touches(events, *grid->blocks(), block, grid->days()[column], cal))
                     ++shown.misplaced;
             }
         }

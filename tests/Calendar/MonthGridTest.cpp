@@ -353,6 +353,12 @@ void expectEveryCellShowsItsDay(const MonthGridFixture& f, const QList<CalendarE
         EXPECT_EQ(cells[index].values.value("overflowText").toString(), more > 0 ? QStringLiteral("+%1 more").arg(more) : QString())
             << when << ", " << day.toString(Qt::ISODate).toStdString();
     }
+    // A chip's key, handed on from the last month's chips or not, opens its own event.
+    for (const KeyedListModel::Row& row : f.month->chips()->rows()) {
+        f.month->clickChip(row.key);
+        EXPECT_EQ(f.navigation.selection(), ItemSelection::event(*EventID::fromStorageKey(row.values.value("storageKey").toString())))
+            << when << ", " << row.key.toStdString();
+    }
 }
 
 TEST(MonthGrid, AStepKeepsTheOldMonthWholeUntilTheNewOneIsInAndNoCellKeepsAnotherDaysEvents)

@@ -1,5 +1,6 @@
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/DaySpanRowLayout.h"
+#include "FeatureUI/Calendar/PeriodRowKeys.h"
 #include "FeatureUI/Calendar/WeekDragController.h"
 #include "FeatureUI/Calendar/WeekDragGeometry.h"
 #include "FeatureUI/Calendar/WeekViewModel.h"
@@ -496,7 +497,7 @@ TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnot
         const CalendarHelper cal = weekCalendar();
         QHash<int, QStringList> byColumn;
         for (const KeyedListModel::Row& row : week.blocks()->rows())
-            byColumn[row.values.value("column").toInt()] << row.key.section(u'@', 0, 0);
+            byColumn[row.values.value("column").toInt()] << row.values.value("storageKey").toString();
         for (int column = 0; column < 7; ++column) {
             const QDateTime day = week.days()[column];
             const QDateTime next = *cal.addingDays(1, day);
@@ -506,6 +507,13 @@ TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnot
                     expected << event.id.storageKey();
             EXPECT_EQ(byColumn.value(column), expected) << when << ", column " << column;
         }
+        // A block's key, handed on from the last week's blocks or not, opens its own event.
+        for (const KeyedListModel::Row& row : week.blocks()->rows()) {
+            week.clickEvent(row.key);
+            EXPECT_EQ(navigation.selection(), ItemSelection::event(*EventID::fromStorageKey(row.values.value("storageKey").toString())))
+                << when << ", " << row.key.toStdString();
+        }
+        navigation.setSelection(std::nullopt);
         QStringList bars;
         for (const KeyedListModel::Row& row : week.bars()->rows())
             bars << row.key;
@@ -522,9 +530,18 @@ TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnot
 
     QCoro::Task<void> second = step(weekBerlin(2026, 12, 16, 10));
     expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 7), "while the second week loads");
+    QSet<QString> firstKeys;
+    for (const KeyedListModel::Row& row : week.blocks()->rows())
+        firstKeys.insert(row.key);
     provider->release(lastCall());
     await(std::move(second));
     expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 14), "the second week");
+    // The second week's blocks took the first week's keys, so the view kept their delegates.
+    QSet<QString> secondKeys;
+    for (const KeyedListModel::Row& row : week.blocks()->rows())
+        secondKeys.insert(row.key);
+    EXPECT_EQ(secondKeys.size(), 15);
+    EXPECT_EQ(QSet<QString>(secondKeys).intersect(firstKeys).size(), 14);
 
     // Two quick steps: the overtaken week shows nothing of itself.
     QCoro::Task<void> third = step(weekBerlin(2026, 12, 23, 10));
@@ -541,4 +558,37 @@ TEST(WeekLayout, AStepKeepsTheOldWeekWholeUntilTheNewOneIsInAndNoColumnKeepsAnot
     provider->release(lastCall());
     await(std::move(back));
     expectEveryColumnShowsItsDay(weekBerlin(2026, 12, 21), "back in the third week");
+}
+
+TEST(PeriodRowKeys, KeepsKeysHandsThemOnOnAStepAndNeverRepeatsOne)
+{
+    PeriodRowKeys keys;
+    const auto rows = [](const QStringList& own) {
+        QList<KeyedListModel::Row> made;
+        for (const QString& key : own)
+            made.append({ key, { { QStringLiteral("own"), key } } });
+        return made;
+    };
+    const auto keysOf = [](const QList<KeyedListModel::Row>& made) {
+        QStringList result;
+        for (const KeyedListModel::Row& row : made)
+            result << row.key;
+        return result;
+    };
+    QList<KeyedListModel::Row> shown = rows({ "a@0", "b@1", "c@2" });
+    keys.assign(shown, {}, false);
+    EXPECT_EQ(keysOf(shown), (QStringList { "a@0", "b@1", "c@2" }));
+
+    // A step: the new rows take the old keys in their order; one more row keeps its own.
+    QList<KeyedListModel::Row> next = rows({ "x@0", "y@0", "z@3", "w@4" });
+    const QHash<QString, QString> given = keys.assign(next, shown, true);
+    EXPECT_EQ(keysOf(next), (QStringList { "a@0", "b@1", "c@2", "w@4" }));
+    EXPECT_EQ(given.value(QStringLiteral("z@3")), QStringLiteral("c@2"));
+    shown = next;
+
+    // Within the period rows keep their keys; an event whose own key another row holds gets one of its own.
+    QList<KeyedListModel::Row> changed = rows({ "x@0", "a@0", "z@3" });
+    keys.assign(changed, shown, false);
+    EXPECT_EQ(keysOf(changed), (QStringList { "a@0", "a@0~1", "c@2" }));
+    EXPECT_EQ(changed[1].values.value("own").toString(), QStringLiteral("a@0"));
 }

@@ -222,6 +222,13 @@ void MonthViewModel::rebuild()
         }
     }
     m_looks.end();
+    {
+        QHash<QString, Chip> byKey;
+        byKey.reserve(chipEvents.size());
+        for (const auto& [own, key] : m_chipKeys.assign(chipRows, m_chips->rows(), grid != m_grid).asKeyValueRange())
+            byKey.insert(key, chipEvents.value(own));
+        chipEvents = std::move(byKey);
+    }
     const bool gridDiffers = grid != m_grid || names != m_weekdayNames;
     m_grid = std::move(grid);
     m_weekdayNames = std::move(names);

@@ -7,6 +7,7 @@
 #include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Calendar/EventRescheduling.h"
 #include "FeatureUI/Calendar/MonthDragPayload.h"
+#include "FeatureUI/Calendar/PeriodRowKeys.h"
 #include "FeatureUI/Design/DragPianoSound.h"
 #include "FeatureUI/Design/KeyedListModel.h"
 
@@ -190,7 +191,8 @@ private:
     std::unique_ptr<KeyedListModel> m_cells;
     std::unique_ptr<KeyedListModel> m_chips;
     EventBlockLookCache m_looks;
-    QHash<QString, Chip> m_chipEvents;
+    QHash<QString, Chip> m_chipEvents; // by the chips' keys
+    PeriodRowKeys m_chipKeys; // a step to another month hands the old chips' keys on
 
     std::optional<QDateTime> m_dropTargetDate;
     std::optional<PendingReschedule> m_pending;

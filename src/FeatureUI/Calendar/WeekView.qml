@@ -427,6 +427,7 @@ Item {
                             required property int stack
                             required property bool moving
                             required property bool converting
+                            required property string storageKey
 
                             objectName: "weekBlock"
                             timeline: true
@@ -481,6 +482,12 @@ Item {
                                     : (blockHover.point.position.y < block.gripHeight || blockHover.point.position.y >= block.height - block.gripHeight) ? Qt.SizeVerCursor
                                     : Qt.OpenHandCursor
                                 onHoveredChanged: root.week.hoverEvent(block.key, hovered)
+                            }
+                            // A step to another week can give this block another event:
+                            // under the pointer, that one is hovered (once the rows are in).
+                            onStorageKeyChanged: {
+                                if (blockHover.hovered)
+                                    root.week.hoverAfterStep(block.key);
                             }
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds

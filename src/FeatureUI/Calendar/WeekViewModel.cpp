@@ -39,7 +39,7 @@ WeekViewModel::WeekViewModel(Inputs inputs, QObject* parent)
     , m_inputs(std::move(inputs))
     , m_header(std::make_unique<KeyedListModel>(QStringList { "weekday", "dayNumber", "isToday", "accessibleName" }))
     , m_blocks(std::make_unique<KeyedListModel>(QStringList { "column", "centerX", "blockTop", "blockWidth", "blockHeight", "look",
-          "selected", "handles", "stack", "moving", "converting", "resizing" }))
+          "selected", "handles", "stack", "moving", "converting", "resizing", "storageKey" }))
     , m_bars(std::make_unique<KeyedListModel>(QStringList { "row", "firstColumn", "lastColumn", "barX", "barWidth", "look", "birthdayToday",
           "shift", "stack", "moving", "converting", "landed" }))
 {
@@ -245,6 +245,7 @@ QVariantMap WeekViewModel::blockRow(const BlockValues& values)
         { QStringLiteral("moving"), values.moving },
         { QStringLiteral("converting"), values.converting },
         { QStringLiteral("resizing"), values.resizing },
+        { QStringLiteral("storageKey"), values.storageKey },
     };
 }
 
@@ -273,6 +274,7 @@ void WeekViewModel::layOutDay(
         const bool isSelected = selection && *selection == ItemSelection::event(event.id);
         const std::optional<QString> hex = m_inputs.model->colorHex(event.calendarID);
         BlockValues values {
+            .storageKey = event.id.storageKey(),
             .column = column,
             .centerX = column * m_dayWidth + frame.x,
             .blockTop = frame.y,
@@ -309,6 +311,7 @@ void WeekViewModel::rebuild()
     const QDateTime current = now();
     m_today = cal.localDay(current);
     const qsizetype dayCountBefore = m_days.size();
+    const QList<QDateTime> daysBefore = m_days;
     m_days.clear();
     if (m_inputs.navigation && m_inputs.model)
         m_days = CalendarLayout::weekDays(shownDate(), m_inputs.model->weekDayCount(), cal);
@@ -384,6 +387,14 @@ void WeekViewModel::rebuild()
         dayBlocks.append(std::move(day));
     }
     m_looks.end();
+    // A drag holds on to its block's key: a step during one hands no key on.
+    {
+        QHash<QString, Placed> byKey;
+        byKey.reserve(placed.size());
+        for (const auto& [own, key] : m_blockKeys.assign(blockRows, m_blocks->rows(), daysBefore != m_days && !drag).asKeyValueRange())
+            byKey.insert(key, placed.value(own));
+        placed = std::move(byKey);
+    }
 
     const QList<QList<Bar>> rows = lanes();
     const double laneDayWidth = m_laneWidth / std::max<qsizetype>(m_days.size(), 1);
@@ -541,6 +552,13 @@ void WeekViewModel::hoverEvent(const QString& key, bool hovered)
         return;
     const EventID id = found->event.id;
     m_controller->setHovered(id, hovered);
+}
+
+void WeekViewModel::hoverAfterStep(const QString& key)
+{
+    // Not at once: the view tells it while the rows are being set.
+    QMetaObject::invokeMethod(
+        this, [this, key] { hoverEvent(key, true); }, Qt::QueuedConnection);
 }
 
 void WeekViewModel::clickEmpty()

@@ -6,6 +6,7 @@
 #include "FeatureUI/Agenda/CalendarLayout.h"
 #include "FeatureUI/Calendar/EventBlockLook.h"
 #include "FeatureUI/Calendar/EventRescheduling.h"
+#include "FeatureUI/Calendar/PeriodRowKeys.h"
 #include "FeatureUI/Calendar/WeekDragController.h"
 #include "FeatureUI/Calendar/WeekDragGeometry.h"
 #include "FeatureUI/Design/AllDayLaneSizing.h"
@@ -141,6 +142,9 @@ public:
     Q_INVOKABLE void clickEvent(const QString& key);
     Q_INVOKABLE void doubleClickEvent(const QString& key);
     Q_INVOKABLE void hoverEvent(const QString& key, bool hovered);
+    // The hovered block of `key` shows another event (a step handed its key
+    // on): that event is hovered once the rows are in.
+    Q_INVOKABLE void hoverAfterStep(const QString& key);
     Q_INVOKABLE void clickEmpty();
     // A double click on empty time of a column, y from its 00:00.
     Q_INVOKABLE void doubleClickEmpty(int column, double y);
@@ -181,6 +185,7 @@ private:
     };
     // What one block's row is made from, and the row made from it.
     struct BlockValues {
+        QString storageKey;
         int column = 0;
         double centerX = 0;
         double blockTop = 0;
@@ -249,7 +254,8 @@ private:
     std::unique_ptr<KeyedListModel> m_header;
     std::unique_ptr<KeyedListModel> m_blocks;
     std::unique_ptr<KeyedListModel> m_bars;
-    QHash<QString, Placed> m_placed;
+    QHash<QString, Placed> m_placed; // by the rows' keys
+    PeriodRowKeys m_blockKeys; // a step to another week hands the old blocks' keys on
     QList<DayBlocks> m_dayBlocks; // by column
     DayShared m_dayShared;
     EventBlockLookCache m_looks;
