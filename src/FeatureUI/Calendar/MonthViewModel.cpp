@@ -70,7 +70,12 @@ void MonthViewModel::attach()
         rebuild();
     });
     m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &MonthViewModel::rebuild);
-    m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, &MonthViewModel::rebuild);
+    // New events rebuilt already; a new range whose events are the old ones
+    // still moves a held period on.
+    m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, [this] {
+        if (m_shownDate != m_inputs.navigation->focusedDate())
+            rebuild();
+    });
     m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &MonthViewModel::rebuild);
     m_connections << connect(m_inputs.defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == PreferenceKey::calendarWeekStart.name || key == PreferenceKey::calendarUsesCalendarColors.name)

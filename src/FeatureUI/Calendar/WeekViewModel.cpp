@@ -89,7 +89,12 @@ void WeekViewModel::attach()
             rebuild();
         });
         m_connections << connect(m_inputs.model, &CalendarModel::calendarsChanged, this, &WeekViewModel::rebuild);
-        m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, &WeekViewModel::rebuild);
+        // New events rebuilt already; a new range whose events are the old ones
+        // still moves a held period on.
+        m_connections << connect(m_inputs.model, &CalendarModel::loadedRangeChanged, this, [this] {
+            if (m_shownDate != m_inputs.navigation->focusedDate())
+                rebuild();
+        });
         m_connections << connect(m_inputs.model, &CalendarModel::weekDayCountChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.navigation, &NavigationModel::focusedDateChanged, this, &WeekViewModel::rebuild);
         m_connections << connect(m_inputs.navigation, &NavigationModel::selectionChanged, this, &WeekViewModel::rebuild);
