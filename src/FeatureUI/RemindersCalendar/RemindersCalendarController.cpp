@@ -102,6 +102,7 @@ void RemindersCalendarController::attach()
         m_reminders = m_host->reminders();
         m_lastRange = range();
     }
+    m_hostInputs = hostInputs();
     regroup();
     emit settingsChanged();
     m_periodStamp = periodStamp();
@@ -116,8 +117,22 @@ void RemindersCalendarController::hostValuesChanged()
     if (changed)
         releaseArrivedLandings();
     // Selection, lists or calendar may have changed too: republish the days.
-    regroup();
+    // A change of the anchor alone (a period step) leaves the days as they
+    // are: the cells of the new period ask for theirs.
+    HostInputs inputs = hostInputs();
+    if (changed || inputs != m_hostInputs) {
+        m_hostInputs = std::move(inputs);
+        regroup();
+    }
     notePeriod();
+}
+
+RemindersCalendarController::HostInputs RemindersCalendarController::hostInputs() const
+{
+    if (!m_host)
+        return {};
+    const CalendarHelper calendar = m_host->calendar();
+    return { m_host->lists(), m_host->selectedID(), calendar.timeZone().id(), calendar.locale().name(), calendar.firstWeekday() };
 }
 
 // The period's values in one text: the grids make every cell again when

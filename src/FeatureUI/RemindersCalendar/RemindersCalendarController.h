@@ -287,6 +287,18 @@ signals:
 private:
     void attach();
     void hostValuesChanged();
+    // What the days are made from besides the reminders: a host change that
+    // moves none of it (nor the reminders) regroups nothing.
+    struct HostInputs {
+        QList<CalendarSummary> lists;
+        std::optional<ReminderID> selected;
+        QByteArray zone;
+        QString locale;
+        Weekday firstWeekday = Weekday::monday;
+        friend bool operator==(const HostInputs&, const HostInputs&) = default;
+    };
+    [[nodiscard]] HostInputs hostInputs() const;
+    HostInputs m_hostInputs;
     void regroup();
     void regroupLeaving(const QVariantMap& spring);
     // Writes the day models again from the same grouping (a held card's
