@@ -124,11 +124,16 @@ Rectangle {
                     text: qsTr("+%1").arg(root.hidden)
                 }
 
-                RemindersDayPopover {
-                    objectName: "dayPopoverAnchor"
-                    controller: root.controller
-                    day: root.day
-                    isOpen: root.controller.expandedDay === root.day && overflow.visible
+                // Made for the expanded day only: a popover per cell would make a
+                // popup with its background for each of the month's days.
+                Repeater {
+                    model: root.controller.expandedDay === root.day && overflow.visible ? 1 : 0
+                    delegate: RemindersDayPopover {
+                        objectName: "dayPopoverAnchor"
+                        controller: root.controller
+                        day: root.day
+                        isOpen: root.controller.expandedDay === root.day && overflow.visible
+                    }
                 }
             }
         }
