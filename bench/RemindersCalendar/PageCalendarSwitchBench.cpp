@@ -84,7 +84,7 @@ struct ProfilePage {
     std::unique_ptr<RemindersFrameModel> frame;
     bench::FrameWindow display;
 
-    ProfilePage()
+    explicit ProfilePage(int count)
     {
         const QTimeZone zone(QByteArrayLiteral("Europe/Berlin"));
         const QDate today(2026, 12, 16);
@@ -105,7 +105,7 @@ struct ProfilePage {
             lists.append(list);
         }
         QList<Reminder> reminders;
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < count; ++i) {
             Reminder reminder;
             reminder.id = { QStringLiteral("profile-todo-%1").arg(i), std::nullopt };
             reminder.title = QStringLiteral("Task %1").arg(i);
@@ -169,15 +169,28 @@ struct ProfilePage {
     }
 };
 
+struct ProfilePage600 : ProfilePage {
+    ProfilePage600()
+        : ProfilePage(600)
+    { }
+};
+struct EmptyPage : ProfilePage {
+    EmptyPage()
+        : ProfilePage(0)
+    { }
+};
+
 // What a frame about to be drawn holds of the month: nothing yet, the grid
 // without chips, or its chips.
 enum class Shown { nothing, emptyGrid, chips };
 
-Shown shownIn(const ProfilePage& page, const QString& probe)
+Shown shownIn(const ProfilePage& page, const QString& probe, bool chipless)
 {
     QQuickItem* cell = page.find(probe);
     if (!cell || !cell->isVisible())
         return Shown::nothing;
+    if (chipless)
+        return Shown::chips;
     const std::function<bool(QQuickItem*)> hasChip = [&](QQuickItem* each) {
         if (each->objectName().startsWith(QLatin1String("calendarChip-")) && each->isVisible() && each->height() > 0)
             return true;
@@ -189,11 +202,42 @@ Shown shownIn(const ProfilePage& page, const QString& probe)
     return hasChip(cell) ? Shown::chips : Shown::emptyGrid;
 }
 
+// The page's frame floor in calendar mode: one month cell's opacity
+// stepped (inside the calendar's rounded, layered grid), to the frame.
+void BM_RemindersPageCalendarRedrawFloor(benchmark::State& state)
+{
+    if (!bench::needsX11(state))
+        return;
+    ProfilePage& page = bench::sharedScreen<ProfilePage600>();
+    page.frame->setViewMode(QStringLiteral("calendar"));
+    QQuickItem* cell = nullptr;
+    bench::spinUntil([&] { return (cell = page.find(QStringLiteral("monthCell-2026-12-09"))) != nullptr; }, 5000);
+    test::spinFor(300);
+    if (!cell) {
+        state.SkipWithError("no month cell");
+        return;
+    }
+    bool dim = false;
+    for (auto _ : state) {
+        dim = !dim;
+        if (!page.display.timeToFrame(state, [&] { cell->setOpacity(dim ? 0.99 : 1.0); }))
+            return;
+    }
+    cell->setOpacity(1.0);
+    page.frame->setViewMode(QStringLiteral("list"));
+    test::spinFor(200);
+}
+BENCHMARK(BM_RemindersPageCalendarRedrawFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// With 600 reminders (600) and, as the floor under it, with none (0): the
+// month's frame with its cells but no chip to make.
 void BM_RemindersPageToCalendarChips(benchmark::State& state)
 {
     if (!bench::needsX11(state))
         return;
-    ProfilePage& page = bench::sharedScreen<ProfilePage>();
+    const bool chipless = state.range(0) == 0;
+    ProfilePage& page = chipless ? static_cast<ProfilePage&>(bench::sharedScreen<EmptyPage>())
+                                 : static_cast<ProfilePage&>(bench::sharedScreen<ProfilePage600>());
     const QString probe = QStringLiteral("monthCell-2026-12-09");
     int empty = 0;
     int chips = 0;
@@ -205,8 +249,8 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
         qint64 ns = 0;
         QElapsedTimer timer;
         const auto synced = QObject::connect(
-            &page.display.window, &QQuickWindow::afterAnimating, &page.display.window, [&] { drawn.push_back(shownIn(page, probe)); },
-            Qt::DirectConnection);
+            &page.display.window, &QQuickWindow::afterAnimating, &page.display.window,
+            [&] { drawn.push_back(shownIn(page, probe, chipless)); }, Qt::DirectConnection);
         const auto swapped = QObject::connect(&page.display.window, &QQuickWindow::frameSwapped, &page.display.window, [&] {
             if (drawn.empty() || done)
                 return;
@@ -239,7 +283,8 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["chips"] = chips;
 }
-BENCHMARK(BM_RemindersPageToCalendarChips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Design/Transaction.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
+#include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
@@ -645,6 +646,12 @@ std::optional<Reminder> RemindersCalendarController::reminder(const QString& id)
         if (each.id.calendarItemIdentifier == id)
             return each;
     return std::nullopt;
+}
+
+QVariantMap RemindersCalendarController::chipLook(const QString& id, const QString& style, bool flag, int revision) const
+{
+    static_cast<void>(revision);
+    return ReminderChipLooks::lookFor(*this, id, style, flag);
 }
 
 void RemindersCalendarController::editUnlessJustDropped(const QString& id)

@@ -268,6 +268,10 @@ public:
     // grid move or resize of those reminders.
     void releaseArrivedLandings();
 
+    // A chip's look (ReminderChipLooks::lookAt at the shown dates), asked
+    // again whenever `revision` moves.
+    Q_INVOKABLE QVariantMap chipLook(const QString& id, const QString& style, bool flag, int revision = 0) const;
+
     // A reminder of the host's by its identifier.
     [[nodiscard]] std::optional<Reminder> reminder(const QString& id) const;
 
