@@ -1,6 +1,7 @@
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "CalendarTestData.h"
 #include "FeatureUI/RemindersCalendar/FloatingCopyLook.h"
+#include "FeatureUI/RemindersCalendar/MonthCellChips.h"
 #include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
@@ -550,4 +551,74 @@ TEST(RemindersCalendarController, HourGridBlocksOutlineAndDoubleClick)
     // An earlier timed reminder of the week opens the grid earlier.
     f.host.setReminders({ a, calendarReminder("d", ReminderDue::dateTime(berlin(2026, 3, 6, 7, 10))) });
     EXPECT_EQ(f.controller.gridInitialHour(), 6);
+}
+
+TEST(RemindersCalendarController, MonthCellChipsMoveToANewDayInPlaceAndKeepEachReminderWithinADay)
+{
+    CalendarFixture f;
+    const LocalDate march5 { 2026, 3, 5 };
+    QList<Reminder> reminders;
+    for (const char* id : { "a", "b", "c" })
+        reminders.append(calendarReminder(id, ReminderDue::date(kMarch4)));
+    for (const char* id : { "x", "y" })
+        reminders.append(calendarReminder(id, ReminderDue::date(march5)));
+    f.host.setReminders(reminders);
+    MonthCellChips chips;
+    chips.setController(&f.controller);
+    chips.setCapacity(2);
+    chips.setDay(QStringLiteral("2026-03-04"));
+    const auto ids = [&] {
+        QStringList shown;
+        for (const KeyedListModel::Row& row : chips.rows())
+            shown.append(row.values.value(QStringLiteral("reminderID")).toString());
+        return shown;
+    };
+    const auto keys = [&] {
+        QStringList shown;
+        for (const KeyedListModel::Row& row : chips.rows())
+            shown.append(row.key);
+        return shown;
+    };
+    EXPECT_EQ(ids(), QStringList({ "a", "b" }));
+    EXPECT_EQ(chips.total(), 3);
+    EXPECT_EQ(chips.hidden(), 1);
+    const QStringList before = keys();
+
+    // Another day: the same chips, in order, now its reminders; nothing made or dropped.
+    QSignalSpy inserted(&chips, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&chips, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&chips, &QAbstractItemModel::modelReset);
+    chips.setDay(QStringLiteral("2026-03-05"));
+    EXPECT_EQ(ids(), QStringList({ "x", "y" }));
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(chips.hidden(), 0);
+    EXPECT_EQ(inserted.count() + removed.count() + reset.count(), 0);
+
+    // Within a day a reminder keeps its chip: one arriving ahead of x takes a new chip, y's leaves.
+    const QString xChip = keys().first();
+    reminders.prepend(calendarReminder("w", ReminderDue::date(march5)));
+    f.host.setReminders(reminders);
+    EXPECT_EQ(ids(), QStringList({ "w", "x" }));
+    EXPECT_EQ(keys().at(1), xChip);
+    EXPECT_FALSE(before.contains(keys().first()));
+    EXPECT_EQ(chips.hidden(), 1);
+
+    // An empty day leaves no chip.
+    chips.setDay(QStringLiteral("2026-03-20"));
+    EXPECT_EQ(chips.count(), 0);
+    EXPECT_EQ(chips.total(), 0);
+}
+
+TEST(RemindersCalendarController, APeriodStepAloneRegroupsNothing)
+{
+    CalendarFixture f;
+    f.host.setReminders({ calendarReminder("a", ReminderDue::date(kMarch4)) });
+    QSignalSpy days(&f.controller, &RemindersCalendarController::daysChanged);
+    QSignalSpy period(&f.controller, &RemindersCalendarController::periodChanged);
+    f.controller.shiftPeriod(1);
+    EXPECT_EQ(period.count(), 1);
+    EXPECT_EQ(days.count(), 0);
+    // The selection is among what the days show: it regroups.
+    f.host.setSelected(ReminderID { QStringLiteral("a"), std::nullopt });
+    EXPECT_EQ(days.count(), 1);
 }

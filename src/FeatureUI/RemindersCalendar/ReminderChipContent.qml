@@ -72,24 +72,35 @@ Item {
     // null before its bindings go when the style changes.
     Repeater {
         model: root.isLine ? 1 : 0
-        delegate: RowLayout {
+        // Anchored, not a row layout: a month makes hundreds of these, and a
+        // layout per chip costs more than the rest of its row.
+        delegate: Item {
+            id: line
+            readonly property real gap: Theme.metrics.space(1)
             anchors.fill: root
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
-            spacing: Theme.metrics.space(1)
 
             Check {
+                id: lineCheck
                 visible: root.look.showsCheckbox ?? false
+                width: visible ? implicitWidth : 0
+                height: implicitHeight
                 scaleFactor: root.look.checkboxScale ?? 1
-                Layout.alignment: Qt.AlignVCenter
+                anchors.left: line.left
+                anchors.verticalCenter: line.verticalCenter
             }
             Text {
+                id: lineTime
                 objectName: "chipTime"
                 visible: root.look.showsTimeText ?? false
+                width: visible ? implicitWidth : 0
                 text: root.look.timeText ?? ""
                 font: Theme.typography.caption
                 color: root.timeColor
-                Layout.alignment: Qt.AlignVCenter
+                anchors.left: lineCheck.right
+                anchors.leftMargin: lineCheck.visible && visible ? line.gap : 0
+                anchors.verticalCenter: line.verticalCenter
             }
             Text {
                 objectName: "chipTitle"
@@ -98,13 +109,18 @@ Item {
                 color: root.titleColor
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.alignment: Qt.AlignVCenter
+                anchors.left: lineTime.right
+                anchors.leftMargin: lineCheck.visible || lineTime.visible ? line.gap : 0
+                anchors.right: lineFlag.left
+                anchors.rightMargin: lineFlag.visible ? line.gap : 0
+                anchors.verticalCenter: line.verticalCenter
             }
             Flag {
+                id: lineFlag
                 visible: root.look.showsFlag ?? false
-                Layout.alignment: Qt.AlignVCenter
+                width: visible ? implicitWidth : 0
+                anchors.right: line.right
+                anchors.verticalCenter: line.verticalCenter
             }
         }
     }

@@ -44,9 +44,15 @@ std::optional<ReminderDue> dueFromText(const QString& text)
 QVariantMap ReminderChipLooks::lookAt(
     const QString& id, const QString& style, bool flag, const QString& start, const QString& due, int /*revision*/) const
 {
-    if (!m_controller || !m_controller->host())
+    return m_controller ? lookFor(*m_controller, id, style, flag, start, due) : QVariantMap();
+}
+
+QVariantMap ReminderChipLooks::lookFor(const RemindersCalendarController& controller, const QString& id, const QString& style, bool flag,
+    const QString& start, const QString& due)
+{
+    if (!controller.host())
         return {};
-    const std::optional<Reminder> reminder = m_controller->reminder(id);
+    const std::optional<Reminder> reminder = controller.reminder(id);
     if (!reminder)
         return {};
     ReminderChipStyle chipStyle = ReminderChipStyle::line(flag);
@@ -56,15 +62,15 @@ QVariantMap ReminderChipLooks::lookAt(
         chipStyle = ReminderChipStyle::laneChip();
     else if (style == QLatin1String("card"))
         chipStyle = ReminderChipStyle::card();
-    RemindersCalendarHost* host = m_controller->host();
-    const CalendarHelper calendar = m_controller->calendar();
-    const RemindersByDay::Landings& landings = m_controller->landings();
+    RemindersCalendarHost* host = controller.host();
+    const CalendarHelper calendar = controller.calendar();
+    const RemindersByDay::Landings& landings = controller.landings();
     // The shown dates decide the texts too: a pending drop stands at its landing.
     Reminder shown = *reminder;
     shown.due = RemindersByDay::homeDue(*reminder, landings);
     shown.start = RemindersByDay::homeStart(*reminder, landings);
     // A block being resized shows the times its edges stand at.
-    const std::optional<GridResizeOperation>& resize = m_controller->gridResize();
+    const std::optional<GridResizeOperation>& resize = controller.gridResize();
     if (chipStyle.kind == ReminderChipStyle::Kind::block && resize && !resize->isLanded && resize->reminderID == reminder->id) {
         shown.start = ReminderDue::dateTime(resize->currentStart);
         shown.due = ReminderDue::dateTime(resize->currentDue);
@@ -75,7 +81,7 @@ QVariantMap ReminderChipLooks::lookAt(
             shown.start = dueFromText(start);
         }
     }
-    const std::optional<QDateTime> today = calendar.startOfDay(m_controller->today());
+    const std::optional<QDateTime> today = calendar.startOfDay(controller.today());
     return ReminderChipLook::of(shown, chipStyle, host->lists(), host->isOverdue(*reminder), shown.due, shown.start, calendar,
         today.value_or(QDateTime::currentDateTime()))
         .toVariantMap();

@@ -37,6 +37,10 @@ public:
     Q_INVOKABLE QVariantMap lookAt(
         const QString& id, const QString& style, bool flag, const QString& start, const QString& due, int revision = 0) const;
 
+    // The look of `lookAt` as `controller` shows it.
+    [[nodiscard]] static QVariantMap lookFor(const RemindersCalendarController& controller, const QString& id, const QString& style,
+        bool flag, const QString& start = {}, const QString& due = {});
+
 signals:
     void controllerChanged();
     void revisionChanged();

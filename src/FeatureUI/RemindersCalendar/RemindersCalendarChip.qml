@@ -33,7 +33,7 @@ Item {
     // would make every chip's look again for one moved reminder.
     readonly property string lookInputs: [row?.title, row?.isCompleted, row?.due, row?.start, row?.isLanding, row?.isOverdue, row?.listID, row?.tint,
         row?.isFlagged, row?.priority, controller.today, root.lookExtra].join("|")
-    readonly property var look: looks.controller ? looks.look(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length) : ({})
+    readonly property var look: root.controller.chipLook(root.reminderID, root.chipStyle, root.showsTime, root.lookInputs.length)
 
     // The block's frame and the press point in the calendar's coordinates.
     signal blockPickedUp(rect frame, point at)
@@ -56,11 +56,6 @@ Item {
         easing: Transaction.easing
     }
     implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
-
-    ReminderChipLooks {
-        id: looks
-        controller: root.controller
-    }
 
     ReminderChip {
         id: chip

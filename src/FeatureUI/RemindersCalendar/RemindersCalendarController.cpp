@@ -7,6 +7,7 @@
 #include "FeatureUI/Design/Motion.h"
 #include "FeatureUI/Design/Transaction.h"
 #include "FeatureUI/Reminders/AllDayReminderOrder.h"
+#include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
 #include "FeatureUI/RemindersCalendar/ReminderGrid.h"
 #include "FeatureUI/Services/PreferenceKey.h"
 #include "Platform/Clock.h"
@@ -102,6 +103,7 @@ void RemindersCalendarController::attach()
         m_reminders = m_host->reminders();
         m_lastRange = range();
     }
+    m_hostInputs = hostInputs();
     regroup();
     emit settingsChanged();
     m_periodStamp = periodStamp();
@@ -116,8 +118,22 @@ void RemindersCalendarController::hostValuesChanged()
     if (changed)
         releaseArrivedLandings();
     // Selection, lists or calendar may have changed too: republish the days.
-    regroup();
+    // A change of the anchor alone (a period step) leaves the days as they
+    // are: the cells of the new period ask for theirs.
+    HostInputs inputs = hostInputs();
+    if (changed || inputs != m_hostInputs) {
+        m_hostInputs = std::move(inputs);
+        regroup();
+    }
     notePeriod();
+}
+
+RemindersCalendarController::HostInputs RemindersCalendarController::hostInputs() const
+{
+    if (!m_host)
+        return {};
+    const CalendarHelper calendar = m_host->calendar();
+    return { m_host->lists(), m_host->selectedID(), calendar.timeZone().id(), calendar.locale().name(), calendar.firstWeekday() };
 }
 
 // The period's values in one text: the grids make every cell again when
@@ -630,6 +646,12 @@ std::optional<Reminder> RemindersCalendarController::reminder(const QString& id)
         if (each.id.calendarItemIdentifier == id)
             return each;
     return std::nullopt;
+}
+
+QVariantMap RemindersCalendarController::chipLook(const QString& id, const QString& style, bool flag, int revision) const
+{
+    static_cast<void>(revision);
+    return ReminderChipLooks::lookFor(*this, id, style, flag);
 }
 
 void RemindersCalendarController::editUnlessJustDropped(const QString& id)

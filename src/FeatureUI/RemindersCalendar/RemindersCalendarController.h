@@ -268,6 +268,10 @@ public:
     // grid move or resize of those reminders.
     void releaseArrivedLandings();
 
+    // A chip's look (ReminderChipLooks::lookAt at the shown dates), asked
+    // again whenever `revision` moves.
+    Q_INVOKABLE QVariantMap chipLook(const QString& id, const QString& style, bool flag, int revision = 0) const;
+
     // A reminder of the host's by its identifier.
     [[nodiscard]] std::optional<Reminder> reminder(const QString& id) const;
 
@@ -287,6 +291,18 @@ signals:
 private:
     void attach();
     void hostValuesChanged();
+    // What the days are made from besides the reminders: a host change that
+    // moves none of it (nor the reminders) regroups nothing.
+    struct HostInputs {
+        QList<CalendarSummary> lists;
+        std::optional<ReminderID> selected;
+        QByteArray zone;
+        QString locale;
+        Weekday firstWeekday = Weekday::monday;
+        friend bool operator==(const HostInputs&, const HostInputs&) = default;
+    };
+    [[nodiscard]] HostInputs hostInputs() const;
+    HostInputs m_hostInputs;
     void regroup();
     void regroupLeaving(const QVariantMap& spring);
     // Writes the day models again from the same grouping (a held card's

@@ -112,59 +112,78 @@ Item {
             color: Theme.colors.separator
         }
 
-        RemindersMonthGrid {
-            id: monthGrid
-            anchors.fill: parent
-            visible: calendarController.range === "month"
-            controller: calendarController
+        // Only the range on show is made: the other one's cells, columns and
+        // chips would otherwise be made, kept current and remade at every
+        // period step while hidden.
+        property Item body: null
+        Repeater {
+            model: calendarController.range === "month" ? 1 : 0
+            onItemAdded: (index, item) => gridArea.body = item
+            onItemRemoved: (index, item) => {
+                if (gridArea.body === item)
+                    gridArea.body = null;
+            }
+            delegate: RemindersMonthGrid {
+                width: gridArea.width
+                height: gridArea.height
+                controller: calendarController
+            }
         }
+        Repeater {
+            model: calendarController.range === "week" ? 1 : 0
+            onItemAdded: (index, item) => gridArea.body = item
+            onItemRemoved: (index, item) => {
+                if (gridArea.body === item)
+                    gridArea.body = null;
+            }
+            delegate: Column {
+                id: week
+                width: gridArea.width
+                height: gridArea.height
+                RemindersWeekHeader {
+                    id: header
+                    width: week.width
+                    gutterWidth: root.gutterWidth
+                    controller: calendarController
+                }
+                RemindersWeekList {
+                    objectName: "weekList"
+                    visible: !calendarController.showsTimeSlots
+                    width: week.width
+                    height: visible ? week.height - header.height : 0
+                    controller: calendarController
+                }
+                RemindersAllDayLane {
+                    id: lane
+                    visible: calendarController.showsTimeSlots
+                    width: week.width
+                    gutterWidth: root.gutterWidth
+                    controller: calendarController
+                }
+                Rectangle {
+                    visible: calendarController.showsTimeSlots
+                    width: week.width
+                    height: Theme.metrics.borderWidth
+                    color: Theme.colors.separator
+                }
+                Rectangle {
+                    id: hourSlot
+                    objectName: "hourGridSlot"
+                    visible: calendarController.showsTimeSlots
+                    width: week.width
+                    height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
+                    color: Theme.colors.surface
 
-        Column {
-            id: week
-            anchors.fill: parent
-            visible: calendarController.range === "week"
-            RemindersWeekHeader {
-                id: header
-                width: week.width
-                gutterWidth: root.gutterWidth
-                controller: calendarController
-            }
-            RemindersWeekList {
-                objectName: "weekList"
-                visible: !calendarController.showsTimeSlots
-                width: week.width
-                height: visible ? week.height - header.height : 0
-                controller: calendarController
-            }
-            RemindersAllDayLane {
-                id: lane
-                visible: calendarController.showsTimeSlots
-                width: week.width
-                gutterWidth: root.gutterWidth
-                controller: calendarController
-            }
-            Rectangle {
-                visible: calendarController.showsTimeSlots
-                width: week.width
-                height: Theme.metrics.borderWidth
-                color: Theme.colors.separator
-            }
-            Rectangle {
-                objectName: "hourGridSlot"
-                visible: calendarController.showsTimeSlots
-                width: week.width
-                height: Math.max(0, week.height - header.height - lane.height - Theme.metrics.borderWidth)
-                color: Theme.colors.surface
-
-                // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
-                Repeater {
-                    model: calendarController.usesHourGrid ? 1 : 0
-                    delegate: RemindersHourGrid {
-                        width: parent.width
-                        height: parent.height
-                        controller: calendarController
-                        dayDrag: dayDrag
-                        gutterWidth: root.gutterWidth
+                    // Made only while in use (a Loader's inline component cannot be bound in Qt 6.4).
+                    Repeater {
+                        model: calendarController.usesHourGrid ? 1 : 0
+                        delegate: RemindersHourGrid {
+                            width: hourSlot.width
+                            height: hourSlot.height
+                            controller: calendarController
+                            dayDrag: dayDrag
+                            gutterWidth: root.gutterWidth
+                        }
                     }
                 }
             }
@@ -172,7 +191,7 @@ Item {
         RemindersPageTurn {
             anchors.fill: parent
             controller: calendarController
-            page: calendarController.range === "month" ? monthGrid : week
+            page: gridArea.body
         }
     }
 

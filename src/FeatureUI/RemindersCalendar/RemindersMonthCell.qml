@@ -20,16 +20,15 @@ Rectangle {
     readonly property real s: Theme.metrics.space(1)
     readonly property real r: Theme.metrics.rowHeight
     readonly property bool isToday: day === controller.today
-    readonly property var dayModel: controller.dayModel(day)
-    readonly property int total: dayModel ? dayModel.count : 0
-    readonly property int shown: Math.min(controller.monthCellCapacity(height, r, s), total)
-    readonly property int hidden: total - shown
-    readonly property var visibleIDs: {
-        // Recomputed with the days: a preview turning into the dropped chip keeps the count.
-        // (Read into the result: a bare read may be compiled away.)
-        const revision = root.controller.daysRevision;
-        return revision >= 0 ? root.controller.visibleIDs(root.day, root.shown) : [];
+    // The chips that fit, kept current with the days; a new day reuses them.
+    readonly property MonthCellChips chips: MonthCellChips {
+        controller: root.controller
+        day: root.day
+        capacity: root.controller.monthCellCapacity(root.height, root.r, root.s)
     }
+    readonly property int total: chips.total
+    readonly property int shown: chips.shown
+    readonly property int hidden: chips.hidden
 
     objectName: "monthCell-" + day
     color: inMonth ? Theme.colors.surface : Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0.5)
@@ -125,21 +124,23 @@ Rectangle {
                     text: qsTr("+%1").arg(root.hidden)
                 }
 
-                RemindersDayPopover {
-                    objectName: "dayPopoverAnchor"
-                    controller: root.controller
-                    day: root.day
-                    isOpen: root.controller.expandedDay === root.day && overflow.visible
+                // Made for the expanded day only: a popover per cell would make a
+                // popup with its background for each of the month's days.
+                Repeater {
+                    model: root.controller.expandedDay === root.day && overflow.visible ? 1 : 0
+                    delegate: RemindersDayPopover {
+                        objectName: "dayPopoverAnchor"
+                        controller: root.controller
+                        day: root.day
+                        isOpen: root.controller.expandedDay === root.day && overflow.visible
+                    }
                 }
             }
         }
 
         // Chips for the reminders that fit only: a busy day makes a few, not one per reminder.
         Repeater {
-            model: KeyedRowsFilter {
-                source: root.dayModel
-                keys: root.visibleIDs
-            }
+            model: root.chips
             delegate: RemindersCalendarChip {
                 required property string key
                 required property var model

@@ -10,6 +10,8 @@ Item {
     height: 700
 
     property RemindersCalendarView view: null
+    // The host is the engine's to collect: the view's property alone does not keep it.
+    property var host: null
 
     Component {
         id: calendar
@@ -22,6 +24,7 @@ Item {
 
         function make(range, timeSlots, perDay, width, height) {
             const host = Fixture.makeHost(range, timeSlots, perDay, 12);
+            root.host = host;
             root.view = createTemporaryObject(calendar, root, { host: host, width: width || 1000, height: height || 700 });
             waitForRendering(root.view);
             return host;
