@@ -94,11 +94,12 @@ Item {
                 antialiasing: true
             }
         }
-        // Made only while shown: most chips never fly or open a menu.
-        // (Repeaters of one or none: a Loader cannot make a bound component in Qt 6.4.)
-        Repeater {
-            model: root.flightLook && !root.released ? 1 : 0
-            delegate: DashedRoundedRect {
+        // Made the first time they show: most chips never fly or open a menu,
+        // and a slot costs a month of chips far less than a Repeater each.
+        FirstUseSlot {
+            anchors.fill: parent
+            visible: root.flightLook && !root.released
+            component: DashedRoundedRect {
                 objectName: "chipFlightOutline"
                 anchors.fill: parent
                 radius: Theme.metrics.cornerRadiusSmall
@@ -107,9 +108,10 @@ Item {
                 dash: [5, 4]
             }
         }
-        Repeater {
-            model: root.menuOpen ? 1 : 0
-            delegate: ContextMenuTargetHighlight {
+        FirstUseSlot {
+            anchors.fill: parent
+            visible: root.menuOpen
+            component: ContextMenuTargetHighlight {
                 anchors.fill: parent
                 cornerRadius: Theme.metrics.cornerRadiusSmall
             }

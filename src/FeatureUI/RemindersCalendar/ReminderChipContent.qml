@@ -33,7 +33,7 @@ Item {
     signal toggleRequested()
 
     implicitWidth: isLine ? Theme.metrics.rowHeight * 4 : Theme.metrics.rowHeight * 4
-    implicitHeight: isLine ? Theme.metrics.rowHeight * (look.heightRows ?? 0.8) : (style === "card" ? (card.count > 0 ? card.itemAt(0).implicitHeight : 0) + 2 * vPad : Theme.metrics.rowHeight)
+    implicitHeight: isLine ? Theme.metrics.rowHeight * (look.heightRows ?? 0.8) : (style === "card" ? card.implicitHeight + 2 * vPad : Theme.metrics.rowHeight)
     clip: style === "block"
 
     component Check: Item {
@@ -51,11 +51,16 @@ Item {
             tint: root.tint
             onClicked: root.toggleRequested()
         }
-        MouseArea {
+        // A copy's shield over the box, made only for a copy.
+        FirstUseSlot {
             anchors.fill: box
             visible: !root.interactive
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
+            wanted: !root.interactive
+            component: MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
+            }
         }
     }
 
@@ -67,17 +72,19 @@ Item {
     }
 
     // Line and lane: one row, full width, 0.8 rows high.
-    // (Repeaters of one or none: a Loader cannot make a bound component in Qt 6.4.)
-    // Their delegates anchor to root, not parent: a delegate's parent turns
-    // null before its bindings go when the style changes.
-    Repeater {
-        model: root.isLine ? 1 : 0
+    // Each style in a slot made the first time it shows (a Loader cannot
+    // make a bound component in Qt 6.4, and a Repeater of one or none costs
+    // each of a month's chips a model of its own for every style).
+    FirstUseSlot {
+        anchors.fill: parent
+        visible: root.isLine
+        wanted: root.isLine
         // Anchored, not a row layout: a month makes hundreds of these, and a
         // layout per chip costs more than the rest of its row.
-        delegate: Item {
+        component: Item {
             id: line
             readonly property real gap: Theme.metrics.space(1)
-            anchors.fill: root
+            anchors.fill: parent
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
 
@@ -127,11 +134,13 @@ Item {
 
     // Block: a title row (checkbox and flag dropped when too narrow), the
     // time range at the bottom of a tall block; cut at the block's edge.
-    Repeater {
-        model: root.style === "block" ? 1 : 0
-        delegate: Item {
+    FirstUseSlot {
+        anchors.fill: parent
+        visible: root.style === "block"
+        wanted: root.style === "block"
+        component: Item {
             id: blockArea
-            anchors.fill: root
+            anchors.fill: parent
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
             anchors.topMargin: root.vPad
@@ -195,13 +204,15 @@ Item {
     }
 
     // Card: title row of three lines' height, then the time row, trailing.
-    Repeater {
+    FirstUseSlot {
         id: card
-        model: root.style === "card" ? 1 : 0
-        delegate: ColumnLayout {
-            anchors.left: root.left
-            anchors.right: root.right
-            anchors.top: root.top
+        anchors.fill: parent
+        visible: root.style === "card"
+        wanted: root.style === "card"
+        component: ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: root.vPad
             spacing: Theme.metrics.space(1)
 

@@ -55,7 +55,7 @@ Item {
         duration: Transaction.duration
         easing: Transaction.easing
     }
-    implicitHeight: isPreview ? (slot.count > 0 ? slot.itemAt(0).implicitHeight : 0) : chip.implicitHeight
+    implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
 
     ReminderChip {
         id: chip
@@ -84,12 +84,14 @@ Item {
         }
         onContextMenuRequested: (x, y) => root.controller.openContextMenu(root.reminderID, chip, x, y)
     }
-    // Only a preview is a slot (made by a Repeater of one or none: a Loader
+    // Only a preview is a slot, made the first time the row is one (a Loader
     // cannot make a bound component in Qt 6.4).
-    Repeater {
+    FirstUseSlot {
         id: slot
-        model: root.isPreview ? 1 : 0
-        delegate: ReminderLandingSlot {
+        anchors.fill: parent
+        visible: root.isPreview
+        wanted: root.isPreview
+        component: ReminderLandingSlot {
             anchors.fill: parent
             look: root.look
         }
