@@ -41,7 +41,7 @@ Item {
         property real scaleFactor: 1
         implicitWidth: box.implicitWidth
         implicitHeight: box.implicitHeight
-        ThemedCheckbox {
+        LightCheckbox {
             id: box
             objectName: "chipCheckbox"
             anchors.centerIn: parent
