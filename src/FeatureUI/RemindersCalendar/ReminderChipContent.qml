@@ -84,14 +84,19 @@ Item {
         component: Item {
             id: line
             readonly property real gap: Theme.metrics.space(1)
+            // What the row shows, from the look: the parts' own visibility
+            // also follows the slot's, which a style change turns.
+            readonly property bool hasCheck: root.look.showsCheckbox ?? false
+            readonly property bool hasTime: root.look.showsTimeText ?? false
+            readonly property bool hasFlag: root.look.showsFlag ?? false
             anchors.fill: parent
             anchors.leftMargin: root.hPad
             anchors.rightMargin: root.hPad
 
             Check {
                 id: lineCheck
-                visible: root.look.showsCheckbox ?? false
-                width: visible ? implicitWidth : 0
+                visible: line.hasCheck
+                width: line.hasCheck ? implicitWidth : 0
                 height: implicitHeight
                 scaleFactor: root.look.checkboxScale ?? 1
                 anchors.left: line.left
@@ -100,13 +105,13 @@ Item {
             Text {
                 id: lineTime
                 objectName: "chipTime"
-                visible: root.look.showsTimeText ?? false
-                width: visible ? implicitWidth : 0
+                visible: line.hasTime
+                width: line.hasTime ? implicitWidth : 0
                 text: root.look.timeText ?? ""
                 font: Theme.typography.caption
                 color: root.timeColor
                 anchors.left: lineCheck.right
-                anchors.leftMargin: lineCheck.visible && visible ? line.gap : 0
+                anchors.leftMargin: line.hasCheck && line.hasTime ? line.gap : 0
                 anchors.verticalCenter: line.verticalCenter
             }
             Text {
@@ -117,15 +122,15 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 anchors.left: lineTime.right
-                anchors.leftMargin: lineCheck.visible || lineTime.visible ? line.gap : 0
+                anchors.leftMargin: line.hasCheck || line.hasTime ? line.gap : 0
                 anchors.right: lineFlag.left
-                anchors.rightMargin: lineFlag.visible ? line.gap : 0
+                anchors.rightMargin: line.hasFlag ? line.gap : 0
                 anchors.verticalCenter: line.verticalCenter
             }
             Flag {
                 id: lineFlag
-                visible: root.look.showsFlag ?? false
-                width: visible ? implicitWidth : 0
+                visible: line.hasFlag
+                width: line.hasFlag ? implicitWidth : 0
                 anchors.right: line.right
                 anchors.verticalCenter: line.verticalCenter
             }
