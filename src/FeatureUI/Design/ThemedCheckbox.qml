@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vantle.Design
-import Vantle.Theming
 
 // The one tick box: shows `checked` as the caller owns it and reports a
 // click through clicked(); it never changes `checked` itself. The shape
