@@ -477,7 +477,15 @@ void BM_AppSessionMemory(benchmark::State& state)
             xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(name) });
             QThread::msleep(400);
         };
+        // What each visit added, a line a round on the error stream: where the growth is.
+        double last = start;
+        const auto visited = [&](QString& line, const char* name) {
+            const double now = residentMegabytes(process.processId());
+            line += QStringLiteral(" %1 %2").arg(QLatin1String(name)).arg(now - last, 0, 'f', 1);
+            last = now;
+        };
         for (int round = 0; round < rounds; ++round) {
+            QString line = QStringLiteral("round %1:").arg(round + 1);
             for (const char* section : { "Home", "Calendar", "Reminders", "Notes", "Contacts", "Clipboard" }) {
                 goToSection(window, QString::fromLatin1(section));
                 QThread::msleep(1500);
@@ -487,11 +495,14 @@ void BM_AppSessionMemory(benchmark::State& state)
                     for (int step = 0; step < 3; ++step)
                         key("Left");
                 }
+                visited(line, section);
             }
             enterFocusMode(window);
             QThread::sleep(3);
             key("Escape");
             QThread::sleep(3);
+            visited(line, "Focus");
+            qInfo("%s = %.1f MB", qPrintable(line), last);
             if (round + 1 == rounds / 2)
                 half = residentMegabytes(process.processId());
         }
