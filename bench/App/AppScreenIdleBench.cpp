@@ -457,7 +457,8 @@ namespace {
 // about half a minute of typing and waiting; the argument is the number of
 // rounds (24: some 150 page visits, what an hour of steady use makes).
 // Counters: RSS after the first settle, after the rounds, and the growth of
-// the last half (what keeps growing once every page was seen).
+// the last half (what keeps growing once every page was seen). On the error
+// stream, a line a round: what each visit added, and the RSS after it.
 void BM_AppSessionMemory(benchmark::State& state)
 {
     const auto rounds = static_cast<int>(state.range(0));
@@ -477,7 +478,6 @@ void BM_AppSessionMemory(benchmark::State& state)
             xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(name) });
             QThread::msleep(400);
         };
-        // What each visit added, a line a round on the error stream: where the growth is.
         double last = start;
         const auto visited = [&](QString& line, const char* name) {
             const double now = residentMegabytes(process.processId());
