@@ -39,6 +39,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -445,6 +447,112 @@ void BM_AppScreenIdle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AppScreenIdle)->DenseRange(0, std::size(kScreens) - 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// How far the sidebar strip of `shot` is from that of `reference`: the share
+// of its pixels off by more than a faint blur's change (0: the same).
+double sidebarDistance(const QImage& shot, const QImage& reference)
+{
+    if (shot.size() != reference.size())
+        return 1.0;
+    const QRect strip(0, 60, std::min(200, reference.width()), reference.height() - 80);
+    qint64 off = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const int d = std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) + std::abs(qBlue(a[x]) - qBlue(b[x]));
+            off += d > 24 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(off) / (static_cast<double>(strip.width()) * strip.height());
+}
+
+// Whether the sidebar strip of `shot` shows nothing but the backdrop, whose
+// colour changes only from top to bottom there.
+bool sidebarBlank(const QImage& shot)
+{
+    const QRect strip(0, 60, std::min(200, shot.width()), shot.height() - 80);
+    qint64 off = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        const QRgb backdrop = row[strip.left()];
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const int d = std::abs(qRed(row[x]) - qRed(backdrop)) + std::abs(qGreen(row[x]) - qGreen(backdrop))
+                + std::abs(qBlue(row[x]) - qBlue(backdrop));
+            off += d > 24 ? 1 : 0;
+        }
+    }
+    return off < static_cast<qint64>(strip.width()) * strip.height() / 200;
+}
+
+// Leaving focus mode, as a user sees it: the application on home with the
+// bench profile, focus mode entered by the top bar's button, then Escape,
+// either once the focus page has come in whole (0) or as soon as the
+// shell's views have all gone, the focus page in but its views not yet
+// back, the switch still under way (1). From the key, the
+// window is grabbed as fast as the server gives it: "sidebar_first_ms" is
+// when the sidebar strip starts to come back (a fifth of it as before
+// focus mode), "sidebar_whole_ms" when it is as it was (under 1 % of its
+// pixels off). The choreography's own length with this many views is about
+// 4.25 s: a hide wave of 1.35 s, the window's move, a 0.15 s pause and a
+// reveal wave of 1.7 s plus its spring.
+void BM_FocusModeLeave(benchmark::State& state)
+{
+    if (!onX11(state))
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (auto _ : state) {
+        QTemporaryDir root;
+        writePreferences(root.path(), Screen { "focus_leave" });
+        QProcess process;
+        const QString window = startApplication(state, process, isolatedEnvironment(root.path()), QProcess::nullDevice());
+        if (window.isEmpty())
+            return;
+        QThread::sleep(4);
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1900"), QStringLiteral("1060") });
+        QThread::sleep(1);
+        const auto grab = [&] { return screen->grabWindow(window.toULongLong()).toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage reference = grab();
+        enterFocusMode(window);
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1900"), QStringLiteral("1060") });
+        if (state.range(0) == 0) {
+            QThread::sleep(6);
+        } else {
+            // The shell's last views have gone: the focus page is in, its
+            // views still hidden, while the window moves and pauses.
+            QElapsedTimer waited;
+            waited.start();
+            while (!sidebarBlank(grab()) && waited.elapsed() < 10000) { }
+        }
+        if (sidebarDistance(grab(), reference) < 0.2) {
+            stop(process);
+            state.SkipWithError("focus mode did not come in");
+            return;
+        }
+        // The window kept the keyboard since the click: early, nothing may delay the key.
+        xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        QElapsedTimer clock;
+        clock.start();
+        double first = -1;
+        double whole = -1;
+        while (clock.elapsed() < 12000 && whole < 0) {
+            const double distance = sidebarDistance(grab(), reference);
+            const double at = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            if (first < 0 && distance < 0.8)
+                first = at;
+            if (distance < 0.01)
+                whole = at;
+        }
+        stop(process);
+        if (whole < 0) {
+            state.SkipWithError("the sidebar never came back as it was");
+            return;
+        }
+        state.counters["sidebar_first_ms"] = first;
+        state.counters["sidebar_whole_ms"] = whole;
+    }
+}
+BENCHMARK(BM_FocusModeLeave)->ArgName("early")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

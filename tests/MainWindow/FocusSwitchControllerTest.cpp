@@ -166,6 +166,7 @@ protected:
         seams.defaults = &defaults;
         seams.reduceMotion = [this] { return reduceMotion; };
         seams.volume = [] { return 0.5; };
+        seams.now = [this] { return clock; };
         controller = std::make_unique<FocusSwitchController>(std::move(seams));
         QObject::connect(controller.get(), &FocusSwitchController::showsFocusPageChanged, [this] {
             recorder.log << QStringLiteral("page %1%2")
@@ -189,6 +190,7 @@ protected:
     UserDefaults defaults { folder.filePath(QStringLiteral("preferences.json")) };
     SwitchRecorder recorder;
     bool reduceMotion = false;
+    std::chrono::steady_clock::time_point clock { std::chrono::hours(1) };
     std::unique_ptr<FocusSwitchController> controller;
 };
 
@@ -279,18 +281,18 @@ TEST_F(FocusSwitchControllerTest, CancelledBeforeTheSwapOnlyMovesTheWindowAndRev
 TEST_F(FocusSwitchControllerTest, CancelledDuringTheWindowMoveOrThePauseIsRepaired)
 {
     controller->switchFocus(true);
+    clock += std::chrono::milliseconds(420);
     recorder.release(); // hide sleep
     recorder.release(); // fit focus
     ASSERT_EQ(recorder.waiting(), 1); // the pause
     take();
-    // Turned off during the pause: the old switch never reveals.
+    // Turned off during the pause: the old switch never reveals, and the new
+    // one finds nothing left to hide, so the window moves back at once.
     controller->switchFocus(false);
-    EXPECT_EQ(take(), (QStringList { "schedule", "sound down [0,0.07] 0.5", "sleep 420" }));
+    EXPECT_EQ(take(), (QStringList { "pin off", "fit normal animated" }));
     recorder.release(); // old pause: cancelled
     EXPECT_TRUE(take().isEmpty());
     EXPECT_FALSE(controller->stageVisible());
-    recorder.release(); // hide sleep of the new switch
-    EXPECT_EQ(take(), (QStringList { "pin off", "fit normal animated" }));
 
     // Turned on again while the window moves back: the shell never comes.
     controller->switchFocus(true);
@@ -300,6 +302,21 @@ TEST_F(FocusSwitchControllerTest, CancelledDuringTheWindowMoveOrThePauseIsRepair
     recorder.release();
     EXPECT_EQ(take(), (QStringList { "schedule", "stage shown", "sound up [0,0.16] 0.5", "input free" }));
     EXPECT_TRUE(controller->showsFocusPage());
+}
+
+TEST_F(FocusSwitchControllerTest, AStageLeftHidingWaitsOnlyForTheRestOfItsWave)
+{
+    controller->switchFocus(true); // hiding the shell: 420 ms
+    controller->switchFocus(false); // the shell still shows: the window moves back
+    clock += std::chrono::milliseconds(100);
+    controller->switchFocus(true); // the shell's views are still fading out
+    EXPECT_EQ(take(),
+        (QStringList { "input locked", "schedule", "stage hidden", "sound down [0,0.07] 0.5", "sleep 420", "pin off", "fit normal animated",
+            "sleep 320" }));
+    settle();
+    EXPECT_TRUE(take().contains(QStringLiteral("page focus")));
+    EXPECT_TRUE(controller->stageVisible());
+    EXPECT_FALSE(controller->switching());
 }
 
 TEST_F(FocusSwitchControllerTest, PlainSwitchShowsAHiddenStageAtOnce)

@@ -3,6 +3,7 @@
 // navigation model and ShellTest (Vantle.MainWindowTests), through which the
 // tests set the state the views read.
 #include "FeatureUI/Design/SymbolImageProvider.h"
+#include "FeatureUI/MainWindow/FocusSwitchController.h"
 #include "FeatureUI/ReleaseNotes/WhatsNewCenter.h"
 #include "FeatureUI/Services/LinkPolicy.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -14,6 +15,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
 
+#include <QCoroSignal>
 #include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
@@ -53,6 +55,7 @@ public:
         m_navigation.setSidebarCollapsed(false);
         m_navigation.setCommandPaletteVisible(false);
         m_navigation.setFocusModeActive(false);
+        holdWindowMoves(false);
         m_navigation.setFocusedDate(test::utc(2026, 12, 16, 9));
         for (const char* key :
             { "sidebar.hiddenSections", "sidebar.showsSmartViews", "sidebar.smartViewsExpanded", "focus.switchAnimates" })
@@ -139,9 +142,19 @@ public:
         return UserDefaults::standard().boolValue(key).valueOr(true);
     }
     Q_INVOKABLE void setThemeMode(const QString& mode) { m_harness.theme->setModeText(mode); }
+    // Holds the window's moves between its frames until released, so a test
+    // can act while a focus switch waits for the window.
+    Q_INVOKABLE void holdWindowMoves(bool hold)
+    {
+        m_holdsWindowMoves = hold;
+        if (!hold)
+            emit windowMovesReleased();
+    }
+    [[nodiscard]] bool holdsWindowMoves() const { return m_holdsWindowMoves; }
 
 signals:
     void countsChanged();
+    void windowMovesReleased();
 
 private:
     test::ServicesHarness& m_harness;
@@ -149,6 +162,28 @@ private:
     int m_opened = 0;
     int m_dismissed = 0;
     QStringList m_links;
+    bool m_holdsWindowMoves = false;
+};
+
+// The window's frames as the tests need them: applied at once, unless held.
+class HeldWindowFrames final : public FocusWindowFramesSeam
+{
+public:
+    explicit HeldWindowFrames(ShellTest& shell)
+        : m_shell(shell)
+    { }
+    void setWindow(QWindow*) override { }
+    QCoro::Task<void> fit(bool, bool) override
+    {
+        if (m_shell.holdsWindowMoves())
+            co_await qCoro(&m_shell, &ShellTest::windowMovesReleased);
+    }
+    void setPinned(bool) override { }
+    void setHidesFromScreenCapture(bool) override { }
+    void prepareForTermination() override { }
+
+private:
+    ShellTest& m_shell;
 };
 
 } // namespace vantle
@@ -171,6 +206,11 @@ public slots:
         vantle::NavigationSingleton::install(m_navigation.get());
         m_shell = std::make_unique<vantle::ShellTest>(*m_harness, *m_navigation);
         m_shell->reset();
+        vantle::FocusSwitchController::setDefaultSeams([shell = m_shell.get()] {
+            vantle::FocusSwitchController::Seams seams;
+            seams.frames = std::make_shared<vantle::HeldWindowFrames>(*shell);
+            return seams;
+        });
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
@@ -180,6 +220,7 @@ public slots:
     }
     void cleanupTestCase()
     {
+        vantle::FocusSwitchController::setDefaultSeams({});
         vantle::ServicesSingleton::install(nullptr);
         vantle::NavigationSingleton::install(nullptr);
         vantle::Theme::instance()->setEngine(nullptr);

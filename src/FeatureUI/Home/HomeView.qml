@@ -53,12 +53,28 @@ Item {
             page: root.page
         }
 
-        HomeCardDeck {
-            objectName: "cardDeck"
-            y: toolbar.y + toolbar.height + Theme.metrics.space(4)
-            width: parent.width
-            height: Math.max(0, parent.height - y)
-            page: root.page
+        // The cards draw once into a layer of their own, which reaches as
+        // far as their shadows, and are copied from it while they stand
+        // still: the clock's second frames, where a renderer without a GPU
+        // would otherwise paint every card's shadow, veil, fill and border
+        // again (a third of such a frame).
+        Item {
+            id: deckLayer
+            readonly property real reach: Theme.materials.shadowRadius + Math.abs(Theme.materials.shadowYOffset)
+            x: -reach
+            y: toolbar.y + toolbar.height + Theme.metrics.space(4) - reach
+            width: parent.width + 2 * reach
+            height: Math.max(0, parent.height - y - reach) + 2 * reach
+            layer.enabled: true
+
+            HomeCardDeck {
+                objectName: "cardDeck"
+                x: deckLayer.reach
+                y: deckLayer.reach
+                width: deckLayer.width - 2 * deckLayer.reach
+                height: deckLayer.height - 2 * deckLayer.reach
+                page: root.page
+            }
         }
     }
 }

@@ -158,18 +158,30 @@ QCoro::Task<void> FocusSwitchController::runStaged(bool target, quint64 generati
         co_return;
     }
 
-    const FocusStageSchedule hiding = takeSchedule();
-    setSchedule(hiding);
-    setStageVisible(false);
-    const bool playsSound = readDefault(*m_seams.defaults, PreferenceKey::focusSwitchPlaysSound);
-    if (playsSound)
-        m_seams.sound->play(sortedDelays(hiding.hideDelays), FocusSwitchDirection::down, volume());
+    // A cancelled switch may have left the stage hidden (during its window
+    // move or its pause): its views are already gone or going, so there is
+    // nothing to hide again and only the rest of that wave to wait out; a
+    // fresh wave would keep the window empty for a whole hide time.
+    std::chrono::milliseconds hideWait(0);
+    if (m_stageVisible) {
+        const FocusStageSchedule hiding = takeSchedule();
+        setSchedule(hiding);
+        setStageVisible(false);
+        if (readDefault(*m_seams.defaults, PreferenceKey::focusSwitchPlaysSound))
+            m_seams.sound->play(sortedDelays(hiding.hideDelays), FocusSwitchDirection::down, volume());
+        hideWait = secondsToMilliseconds(hiding.hideTime);
+        m_hiddenBy = now() + hideWait;
+    } else {
+        hideWait = std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(m_hiddenBy - now()));
+    }
 
-    try {
-        auto hidden = sleeper->sleep(secondsToMilliseconds(hiding.hideTime));
-        co_await std::move(hidden);
-    } catch (...) {
-        // The cancellation check below decides.
+    if (hideWait.count() > 0) {
+        try {
+            auto hidden = sleeper->sleep(hideWait);
+            co_await std::move(hidden);
+        } catch (...) {
+            // The cancellation check below decides.
+        }
     }
     if (!self || cancelled(generation))
         co_return;
@@ -228,6 +240,11 @@ void FocusSwitchController::showFocusPage(bool show, bool animated)
     m_showsFocusPage = show;
     m_swapAnimated = animated;
     emit showsFocusPageChanged();
+}
+
+std::chrono::steady_clock::time_point FocusSwitchController::now() const
+{
+    return m_seams.now ? m_seams.now() : std::chrono::steady_clock::now();
 }
 
 FocusStageSchedule FocusSwitchController::takeSchedule() const

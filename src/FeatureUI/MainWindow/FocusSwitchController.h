@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,7 @@ public:
         UserDefaults* defaults = nullptr; // nullptr: the standard store
         std::function<bool()> reduceMotion; // empty: the theme's flag
         std::function<double()> volume; // empty: the theme's sound volume
+        std::function<std::chrono::steady_clock::time_point()> now; // empty: the steady clock
     };
 
     // The seams of controllers built from QML; the application installs the
@@ -113,6 +115,7 @@ private:
     [[nodiscard]] double volume() const;
     void preferenceChanged(const QString& key);
     [[nodiscard]] FocusStageSchedule takeSchedule() const;
+    [[nodiscard]] std::chrono::steady_clock::time_point now() const;
 
     Seams m_seams;
     QPointer<FocusStageHost> m_stageHost;
@@ -124,6 +127,9 @@ private:
     FocusStageSchedule m_schedule;
     bool m_switching = false;
     quint64 m_generation = 0;
+    // When the last hide wave has played out: a switch that finds the stage
+    // already hidden waits only for what is left of it.
+    std::chrono::steady_clock::time_point m_hiddenBy {};
 };
 
 } // namespace vantle

@@ -149,7 +149,6 @@ Rectangle {
         id: content
         objectName: "windowContent"
         anchors.fill: parent
-        enabled: !focusSwitch.switching
         FocusStage.host: stage
 
         Item {
@@ -222,6 +221,18 @@ Rectangle {
             opacity: root.focusPresence
             sourceComponent: typeof root.focusPage === "string" ? null : root.focusPage
             source: typeof root.focusPage === "string" ? root.focusPage : ""
+        }
+
+        // While a switch plays out the content takes no pointer input:
+        // clicks, the wheel and hover stop here. Keys still reach it, so
+        // Escape on a focus page still coming in calls the switch back.
+        MouseArea {
+            objectName: "switchPointerLock"
+            anchors.fill: parent
+            visible: focusSwitch.switching
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
         }
     }
 

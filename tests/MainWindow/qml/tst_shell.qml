@@ -42,6 +42,19 @@ Item {
         }
     }
     Component {
+        id: focusPageComponent
+        Item {
+            property int clicks: 0
+            objectName: "testFocusPage"
+            focus: true
+            Keys.onEscapePressed: Navigation.focusModeActive = false
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.clicks += 1
+            }
+        }
+    }
+    Component {
         id: paletteComponent
         Rectangle {
             objectName: "testPalette"
@@ -342,7 +355,7 @@ Item {
             Navigation.focusModeActive = true;
             tryCompare(view.focusSwitch, "showsFocusPage", true);
             tryCompare(view.focusSwitch, "switching", false);
-            verify(child(view, "windowContent").enabled);
+            verify(!child(view, "switchPointerLock").visible);
             compare(view.focusSwitch.minimumWidth, 200);
             compare(view.focusSwitch.minimumHeight, 260);
             compare(view.Window.window.minimumWidth, 200);
@@ -358,6 +371,28 @@ Item {
             tryCompare(child(view, "shell"), "opacity", 1);
             verify(child(view, "shell").visible);
             compare(child(view, "focusPageSlot").opacity, 0);
+        }
+
+        // The staged switch waits for the window's move with the focus page
+        // already in: a click there is swallowed, Escape calls the switch back.
+        function test_aFocusPageComingInTakesKeysButNoClicks() {
+            view.focusPage = focusPageComponent;
+            ShellTest.holdWindowMoves(true);
+            Navigation.focusModeActive = true;
+            tryCompare(view.focusSwitch, "showsFocusPage", true, 5000);
+            verify(view.focusSwitch.switching);
+            verify(child(view, "switchPointerLock").visible);
+            const page = child(view, "testFocusPage");
+            tryVerify(() => page.activeFocus);
+            mouseClick(view, view.width / 2, view.height / 2);
+            compare(page.clicks, 0);
+            keyClick(Qt.Key_Escape);
+            compare(Navigation.focusModeActive, false);
+            ShellTest.holdWindowMoves(false);
+            tryCompare(view.focusSwitch, "showsFocusPage", false);
+            tryCompare(view.focusSwitch, "switching", false);
+            verify(!child(view, "switchPointerLock").visible);
+            view.focusPage = null;
         }
 
         function test_undoConflictSheetFollowsThePendingConflict() {
