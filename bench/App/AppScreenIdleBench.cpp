@@ -565,7 +565,8 @@ namespace {
 // about half a minute of typing and waiting; the argument is the number of
 // rounds (24: some 150 page visits, what an hour of steady use makes).
 // Counters: RSS after the first settle, after the rounds, and the growth of
-// the last half (what keeps growing once every page was seen).
+// the last half (what keeps growing once every page was seen). On the error
+// stream, a line a round: what each visit added, and the RSS after it.
 void BM_AppSessionMemory(benchmark::State& state)
 {
     const auto rounds = static_cast<int>(state.range(0));
@@ -585,7 +586,14 @@ void BM_AppSessionMemory(benchmark::State& state)
             xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(name) });
             QThread::msleep(400);
         };
+        double last = start;
+        const auto visited = [&](QString& line, const char* name) {
+            const double now = residentMegabytes(process.processId());
+            line += QStringLiteral(" %1 %2").arg(QLatin1String(name)).arg(now - last, 0, 'f', 1);
+            last = now;
+        };
         for (int round = 0; round < rounds; ++round) {
+            QString line = QStringLiteral("round %1:").arg(round + 1);
             for (const char* section : { "Home", "Calendar", "Reminders", "Notes", "Contacts", "Clipboard" }) {
                 goToSection(window, QString::fromLatin1(section));
                 QThread::msleep(1500);
@@ -595,11 +603,14 @@ void BM_AppSessionMemory(benchmark::State& state)
                     for (int step = 0; step < 3; ++step)
                         key("Left");
                 }
+                visited(line, section);
             }
             enterFocusMode(window);
             QThread::sleep(3);
             key("Escape");
             QThread::sleep(3);
+            visited(line, "Focus");
+            qInfo("%s = %.1f MB", qPrintable(line), last);
             if (round + 1 == rounds / 2)
                 half = residentMegabytes(process.processId());
         }

@@ -285,7 +285,6 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
 }
 BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
-
 } // namespace
 
 int main(int argc, char** argv)

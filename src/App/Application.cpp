@@ -56,6 +56,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -353,6 +354,19 @@ int run(int argc, char* argv[], const CommandLine& launch)
     // third of it left the process without this).
     QObject::connect(
         window, &QQuickWindow::sceneGraphInvalidated, owner, [] { malloc_trim(0); }, Qt::QueuedConnection);
+    // A page that was left, or the focus page's switch, frees its items all
+    // at once (the week grid's blocks alone tens of MiB over a heavy week),
+    // scattered among what stays: untrimmed, the heap kept nearly all of it
+    // and every page's first visit raised the floor for good. Trimmed once
+    // the switches have settled, off the GUI thread: a trim of a heap this
+    // size takes 10 to 70 ms, and each arena is locked only while its own
+    // turn lasts.
+    auto* trimAfterSwitch = new QTimer(owner);
+    trimAfterSwitch->setSingleShot(true);
+    trimAfterSwitch->setInterval(std::chrono::seconds(2));
+    QObject::connect(trimAfterSwitch, &QTimer::timeout, [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); });
+    QObject::connect(&owner->navigation(), &NavigationModel::sectionChanged, trimAfterSwitch, qOverload<>(&QTimer::start));
+    QObject::connect(&owner->navigation(), &NavigationModel::isFocusModeActiveChanged, trimAfterSwitch, qOverload<>(&QTimer::start));
 #endif
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
