@@ -3,10 +3,10 @@
 // and every other onboarding step of a first start; home, the calendar's
 // week, reminders, notes and the focus page past the tour, the last with a
 // five-minute timer started by a click on its Start button; the notch panel
-// expanded under the pointer; the main window minimised or covered by
-// another), then, after 5 s of settling, 30 s of processor time (user and
-// system, all threads: Mesa's rasteriser threads included), frames drawn
-// and context switches. Past the tour the stores hold the bench profile
+// expanded under the pointer; the main window minimised, covered by
+// another, or closed to the tray), then, after 5 s of settling, 30 s of
+// processor time (user and system, all threads: Mesa's rasteriser threads
+// included), frames drawn and context switches. Past the tour the stores hold the bench profile
 // (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts).
 // Beside them, in the same run, the floors: a window of the same area with
 // one rectangle animated over all of it, the same window standing still,
@@ -62,6 +62,8 @@ struct Screen {
     bool notch = false;
     bool minimised = false;
     bool covered = false;
+    // The main window closed to the tray (Alt+F4, as a user closes it).
+    bool closed = false;
 };
 
 const Screen kScreens[] = {
@@ -84,6 +86,7 @@ const Screen kScreens[] = {
     { "welcome_minimised", "welcome", nullptr, false, false, true },
     { "home_minimised", nullptr, nullptr, false, false, true },
     { "home_covered", nullptr, nullptr, false, false, false, true },
+    { "home_closed", nullptr, nullptr, false, false, false, false, true },
 };
 
 // The main window's size at a first start: the floor takes it.
@@ -439,6 +442,9 @@ void BM_AppScreenIdle(benchmark::State& state)
         std::unique_ptr<QProcess> cover;
         if (screen.covered)
             cover = coverWith(window);
+        if (screen.closed)
+            xdotool(
+                { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"), QStringLiteral("alt+F4") });
         const Idle idle = measure(process, log);
         stop(process);
         if (cover)
