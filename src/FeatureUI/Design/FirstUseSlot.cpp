@@ -61,6 +61,10 @@ void FirstUseSlot::make()
     QQmlContext* context = m_component->creationContext();
     if (!context)
         context = qmlContext(this);
+    // A host on its way out (its context already let go) asks for nothing
+    // it could still show: content made now would bind to what has gone.
+    if (!context || !context->isValid())
+        return;
     QObject* object = m_component->beginCreate(context);
     if (!object) {
         qmlWarning(this) << m_component->errorString();

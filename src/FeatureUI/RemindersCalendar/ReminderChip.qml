@@ -103,7 +103,8 @@ Item {
                 objectName: "chipFlightOutline"
                 anchors.fill: parent
                 radius: Theme.metrics.cornerRadiusSmall
-                strokeColor: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * 0.8)
+                // Kept past the chip's own bindings as it goes: read no chip then.
+                strokeColor: root ? Qt.rgba(root.tint.r, root.tint.g, root.tint.b, root.tint.a * 0.8) : "transparent"
                 strokeWidth: 1.5
                 dash: [5, 4]
             }
