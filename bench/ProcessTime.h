@@ -19,6 +19,16 @@ inline double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The calling thread's CPU time: the part of a step the GUI thread does
+// itself, apart from the renderer's threads and what the machine's load does
+// to the wall clock.
+inline double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // One side of a comparison taken in turns, each iteration both sides, so
 // the machine's changing load falls on the two alike: the process CPU and
 // wall seconds of every run, summed.

@@ -242,11 +242,13 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     int empty = 0;
     int chips = 0;
     double cpu = 0;
+    double guiCpu = 0;
     for (auto _ : state) {
         // What each frame was given, noted as it is synchronised, read back when it is on screen.
         std::deque<Shown> drawn;
         bool done = false;
         qint64 ns = 0;
+        double guiCpuStart = 0;
         QElapsedTimer timer;
         const auto synced = QObject::connect(
             &page.display.window, &QQuickWindow::afterAnimating, &page.display.window,
@@ -261,9 +263,11 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
             if (shown == Shown::chips) {
                 done = true;
                 ns = timer.nsecsElapsed();
+                guiCpu += bench::threadCpuSeconds() - guiCpuStart;
             }
         });
         const double cpuStart = bench::processCpuSeconds();
+        guiCpuStart = bench::threadCpuSeconds();
         timer.start();
         page.frame->setViewMode(QStringLiteral("calendar"));
         bench::spinUntil([&] { return done; }, 5000);
@@ -281,6 +285,7 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     }
     state.counters["emptyFrames"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["guiThreadCpuMs"] = benchmark::Counter(guiCpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["chips"] = chips;
 }
 BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -173,3 +173,42 @@ TEST(AccessibleHint, MarksTheSelectedItemOfAGroup)
     EXPECT_EQ(secondRead->role(), QAccessible::Button);
     QAccessible::setActive(false);
 }
+
+// The light tick box reads as a checkbox with its state once a tool is on,
+// and the tool's toggle reaches its click.
+TEST(AccessibleHint, ALightCheckboxReadsAndTogglesThroughItsHint)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Vantle.Design
+        Item {
+            property alias box: box
+            property int clicks: 0
+            width: 100; height: 100
+            LightCheckbox { id: box; isOn: true; onClicked: parent.clicks += 1 }
+        })",
+        QUrl(QStringLiteral("qrc:/test/Checkbox.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* box = root->property("box").value<QObject*>();
+    EXPECT_EQ(accessibleOf(box), nullptr);
+
+    QAccessible::setActive(true);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->role(), QAccessible::CheckBox);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Completed"));
+    EXPECT_TRUE(read->state().checkable);
+    EXPECT_TRUE(read->state().checked);
+    EXPECT_TRUE(read->state().focusable);
+    ASSERT_TRUE(read->actionInterface());
+    read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(root->property("clicks").toInt(), 1);
+    box->setProperty("isOn", false);
+    EXPECT_FALSE(read->state().checked);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Not completed"));
+    QAccessible::setActive(false);
+}

@@ -63,6 +63,30 @@ void AccessibleHint::setSelected(bool selected)
         emit selectedChanged();
 }
 
+void AccessibleHint::setSelectable(bool selectable)
+{
+    if (assign(m_selectable, selectable, Selectable, "selectable"))
+        emit selectableChanged();
+}
+
+void AccessibleHint::setCheckable(bool checkable)
+{
+    if (assign(m_checkable, checkable, Checkable, "checkable"))
+        emit checkableChanged();
+}
+
+void AccessibleHint::setChecked(bool checked)
+{
+    if (assign(m_checked, checked, Checked, "checked"))
+        emit checkedChanged();
+}
+
+void AccessibleHint::setFocusable(bool focusable)
+{
+    if (assign(m_focusable, focusable, Focusable, "focusable"))
+        emit focusableChanged();
+}
+
 void AccessibleHint::setSelectedItem(QObject* item)
 {
     if (m_selectedItem == item)
@@ -118,6 +142,18 @@ void AccessibleHint::apply()
         m_accessible->setProperty("description", m_text);
     if (m_given & Selected)
         m_accessible->setProperty("selected", m_selected);
+    if (m_given & Selectable)
+        m_accessible->setProperty("selectable", m_selectable);
+    if (m_given & Checkable)
+        m_accessible->setProperty("checkable", m_checkable);
+    if (m_given & Checked)
+        m_accessible->setProperty("checked", m_checked);
+    if (m_given & Focusable)
+        m_accessible->setProperty("focusable", m_focusable);
+    // A tool's press and toggle reach the item's own handler; by name, as the
+    // attached object's class is Qt Quick's own.
+    connect(m_accessible, SIGNAL(pressAction()), this, SIGNAL(activated()));
+    connect(m_accessible, SIGNAL(toggleAction()), this, SIGNAL(activated()));
 }
 
 } // namespace vantle

@@ -11,8 +11,11 @@ namespace vantle {
 // item's Accessible attached object only once an assistive tool turns
 // accessibility on (at once if it is on already):
 // - `AccessibleHint.text`: the hint (the description);
-// - `AccessibleHint.name`, `AccessibleHint.role` (an `Accessible` role) and
-//   `AccessibleHint.selected`, as the Accessible properties of those names;
+// - `AccessibleHint.name`, `AccessibleHint.role` (an `Accessible` role),
+//   `AccessibleHint.selectable`, `.selected`, `.checkable`, `.checked` and
+//   `.focusable`, as the Accessible properties of those names;
+// - `activated()`: a tool pressed or toggled the item (the Accessible
+//   object's press and toggle actions);
 // - `AccessibleHint.selectedItem`: the one item of a group (typically a row
 //   of the list it is attached to) that reads as selected, null for none;
 //   the item it names before reads as not selected again. One hint for a
@@ -32,6 +35,10 @@ class AccessibleHint : public QObject, public QAccessible::ActivationObserver
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
     Q_PROPERTY(int role READ role WRITE setRole NOTIFY roleChanged FINAL)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged FINAL)
+    Q_PROPERTY(bool checkable READ checkable WRITE setCheckable NOTIFY checkableChanged FINAL)
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged FINAL)
+    Q_PROPERTY(bool focusable READ focusable WRITE setFocusable NOTIFY focusableChanged FINAL)
     Q_PROPERTY(QObject* selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged FINAL)
 
 public:
@@ -48,6 +55,14 @@ public:
     void setRole(int role);
     [[nodiscard]] bool selected() const { return m_selected; }
     void setSelected(bool selected);
+    [[nodiscard]] bool selectable() const { return m_selectable; }
+    void setSelectable(bool selectable);
+    [[nodiscard]] bool checkable() const { return m_checkable; }
+    void setCheckable(bool checkable);
+    [[nodiscard]] bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+    [[nodiscard]] bool focusable() const { return m_focusable; }
+    void setFocusable(bool focusable);
     [[nodiscard]] QObject* selectedItem() const { return m_selectedItem; }
     void setSelectedItem(QObject* item);
 
@@ -59,10 +74,24 @@ signals:
     void roleChanged();
     void selectedChanged();
     void selectedItemChanged();
+    void selectableChanged();
+    void checkableChanged();
+    void checkedChanged();
+    void focusableChanged();
+    void activated();
 
 private:
     // What was set, so only that is handed over.
-    enum Given : unsigned char { Text = 1, Name = 2, Role = 4, Selected = 8 };
+    enum Given : unsigned char {
+        Text = 1,
+        Name = 2,
+        Role = 4,
+        Selected = 8,
+        Selectable = 16,
+        Checkable = 32,
+        Checked = 64,
+        Focusable = 128,
+    };
 
     // Stores a set value and hands it over; false if nothing changed.
     template<typename T> bool assign(T& field, const T& value, Given given, const char* property);
@@ -78,6 +107,10 @@ private:
     QString m_name;
     int m_role = QAccessible::NoRole;
     bool m_selected = false;
+    bool m_selectable = false;
+    bool m_checkable = false;
+    bool m_checked = false;
+    bool m_focusable = false;
     unsigned char m_given = 0;
     QPointer<QObject> m_selectedItem;
     // The item last marked selected, while accessibility is on.

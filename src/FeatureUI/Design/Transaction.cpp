@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QPropertyAnimation>
 
 namespace vantle {
 
@@ -48,6 +49,19 @@ void Transaction::animate(const QVariant& animation, const std::function<void()>
         emit activeChanged();
     else
         setAnimation(previousDuration, previousEasing);
+}
+
+void Transaction::fadeIn(QObject* item) const
+{
+    if (!item || !active() || m_duration <= 0)
+        return;
+    auto* fade = new QPropertyAnimation(item, "opacity", item);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setDuration(m_duration);
+    fade->setEasingCurve(m_easing);
+    item->setProperty("opacity", 0.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Transaction::setAnimation(int duration, const QEasingCurve& easing)

@@ -44,6 +44,10 @@ public:
 
     Q_INVOKABLE void animate(const QVariant& animation, const QJSValue& changes);
     void animate(const QVariant& animation, const std::function<void()>& changes);
+    // An item made by a change inside animate() fades in with its motion;
+    // made outside one, it just shows. For items made by the hundred, which
+    // would otherwise each hold an animation only for this.
+    Q_INVOKABLE void fadeIn(QObject* item) const;
 
 signals:
     void activeChanged();

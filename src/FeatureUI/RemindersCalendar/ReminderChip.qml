@@ -33,8 +33,6 @@ Item {
     property ReminderDragTracker tracker: null
     property string day // ISO date: "2026-03-04"
     property string reminderID
-    readonly property int trackerKind: look.style === "card" ? ReminderDragTracker.ListCard : ReminderDragTracker.Card
-    property var registered: null
 
     readonly property bool flightLook: draggable && inFlight
     readonly property color tint: look.tint ? look.tint : Theme.colors.accent
@@ -48,9 +46,26 @@ Item {
     signal pickedUp(rect frame, point at)
     signal toggleRequested()
 
-    implicitWidth: content.implicitWidth
-    implicitHeight: content.implicitHeight
+    readonly property bool isLine: (look.style ?? "line") === "line" || look.style === "lane"
+    readonly property Item content: isLine ? lineContent.content : styledContent.content
+    implicitWidth: content ? content.implicitWidth : 0
+    implicitHeight: content ? content.implicitHeight : 0
 
+    // Under the body, so the tick box takes its own presses.
+    PressArea {
+        objectName: "chipPress"
+        anchors.fill: parent
+        contextButton: true
+        dragThreshold: root.draggable ? 4 : -1
+        onClicked: root.clicked()
+        onContextClicked: (point) => root.contextMenuRequested(point.x, point.y)
+        onPulled: (pressPoint) => {
+            const space = root.space ?? root;
+            const origin = root.mapToItem(space, 0, 0);
+            const press = root.mapToItem(space, pressPoint.x, pressPoint.y);
+            root.pickedUp(Qt.rect(origin.x, origin.y, root.width, root.height), Qt.point(press.x, press.y));
+        }
+    }
     Item {
         id: body
         objectName: "chipBody"
@@ -77,11 +92,28 @@ Item {
                 color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.selected && !root.flightLook ? 0.28 : 0.14))
                 antialiasing: true
             }
-            ReminderChipContent {
-                id: content
+            // A line (the month's hundreds) is made flat; the other styles through their content's slots.
+            FirstUseSlot {
+                id: lineContent
                 anchors.fill: parent
-                look: root.look
-                onToggleRequested: root.toggleRequested()
+                visible: root.isLine
+                wanted: root.isLine
+                component: ReminderLineContent {
+                    anchors.fill: parent
+                    look: root.look
+                    onToggleRequested: root.toggleRequested()
+                }
+            }
+            FirstUseSlot {
+                id: styledContent
+                anchors.fill: parent
+                visible: !root.isLine
+                wanted: !root.isLine
+                component: ReminderChipContent {
+                    anchors.fill: parent
+                    look: root.look
+                    onToggleRequested: root.toggleRequested()
+                }
             }
             Rectangle {
                 objectName: "chipSelection"
@@ -123,59 +155,23 @@ Item {
         id: hover
         cursorShape: root.draggable ? Qt.OpenHandCursor : Qt.ArrowCursor
     }
-    TapHandler {
-        objectName: "chipTap"
-        acceptedButtons: Qt.LeftButton
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: root.clicked()
-    }
-    // Right button only: Ctrl with the left button is a plain click here.
-    TapHandler {
-        objectName: "chipMenuTap"
-        acceptedButtons: Qt.RightButton
-        onTapped: (point) => root.contextMenuRequested(point.position.x, point.position.y)
-    }
-    DragHandler {
-        objectName: "chipPickUp"
-        target: null
-        enabled: root.draggable
-        dragThreshold: 4
-        onActiveChanged: {
-            if (!active)
-                return;
-            const space = root.space ?? root;
-            const origin = root.mapToItem(space, 0, 0);
-            const press = root.mapToItem(space, centroid.pressPosition.x, centroid.pressPosition.y);
-            root.pickedUp(Qt.rect(origin.x, origin.y, root.width, root.height), Qt.point(press.x, press.y));
-        }
-    }
     HoverToolTip {
         text: root.look.title ?? ""
         shown: hover.hovered && !root.inFlight
     }
 
-    function register() {
-        root.unregister();
-        if (!root.tracker || root.reminderID === "")
-            return;
-        root.tracker.registerItem(root.trackerKind, root.day, root.reminderID, root);
-        root.registered = { tracker: root.tracker, kind: root.trackerKind, day: root.day, id: root.reminderID };
+    TrackedFrame {
+        tracker: root.tracker
+        kind: root.look.style === "card" ? ReminderDragTracker.ListCard : ReminderDragTracker.Card
+        day: root.day
+        key: root.reminderID
+        item: root
+        active: root.reminderID !== ""
     }
-    function unregister() {
-        const entry = root.registered;
-        if (entry && entry.tracker)
-            entry.tracker.unregisterItem(entry.kind, entry.day, entry.id, root);
-        root.registered = null;
-    }
-    Component.onCompleted: root.register()
-    Component.onDestruction: root.unregister()
-    onTrackerChanged: root.register()
-    onDayChanged: root.register()
-    onReminderIDChanged: root.register()
-    onTrackerKindChanged: root.register()
 
-    Accessible.role: Accessible.Button
-    Accessible.name: root.look.accessibleName ?? ""
-    Accessible.selectable: true
-    Accessible.selected: root.selected
+    // Handed to accessibility only once a tool turns it on: a month makes hundreds of chips.
+    AccessibleHint.role: Accessible.Button
+    AccessibleHint.name: root.look.accessibleName ?? ""
+    AccessibleHint.selectable: true
+    AccessibleHint.selected: root.selected
 }

@@ -36,6 +36,7 @@ Item {
     implicitHeight: isLine ? Theme.metrics.rowHeight * (look.heightRows ?? 0.8) : (style === "card" ? card.implicitHeight + 2 * vPad : Theme.metrics.rowHeight)
     clip: style === "block"
 
+    // The box centred on whole pixels in the square the layout gives it.
     component Check: Item {
         id: check
         property real scaleFactor: 1
@@ -49,18 +50,8 @@ Item {
             scale: check.scaleFactor
             isOn: root.look.completedFill ?? false
             tint: root.tint
+            interactive: root.interactive
             onClicked: root.toggleRequested()
-        }
-        // A copy's shield over the box, made only for a copy.
-        FirstUseSlot {
-            anchors.fill: box
-            visible: !root.interactive
-            wanted: !root.interactive
-            component: MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.AllButtons
-                hoverEnabled: true
-            }
         }
     }
 
@@ -79,61 +70,11 @@ Item {
         anchors.fill: parent
         visible: root.isLine
         wanted: root.isLine
-        // Anchored, not a row layout: a month makes hundreds of these, and a
-        // layout per chip costs more than the rest of its row.
-        component: Item {
-            id: line
-            readonly property real gap: Theme.metrics.space(1)
-            // What the row shows, from the look: the parts' own visibility
-            // also follows the slot's, which a style change turns.
-            readonly property bool hasCheck: root.look.showsCheckbox ?? false
-            readonly property bool hasTime: root.look.showsTimeText ?? false
-            readonly property bool hasFlag: root.look.showsFlag ?? false
+        component: ReminderLineContent {
             anchors.fill: parent
-            anchors.leftMargin: root.hPad
-            anchors.rightMargin: root.hPad
-
-            Check {
-                id: lineCheck
-                visible: line.hasCheck
-                width: line.hasCheck ? implicitWidth : 0
-                height: implicitHeight
-                scaleFactor: root.look.checkboxScale ?? 1
-                anchors.left: line.left
-                anchors.verticalCenter: line.verticalCenter
-            }
-            Text {
-                id: lineTime
-                objectName: "chipTime"
-                visible: line.hasTime
-                width: line.hasTime ? implicitWidth : 0
-                text: root.look.timeText ?? ""
-                font: Theme.typography.caption
-                color: root.timeColor
-                anchors.left: lineCheck.right
-                anchors.leftMargin: line.hasCheck && line.hasTime ? line.gap : 0
-                anchors.verticalCenter: line.verticalCenter
-            }
-            Text {
-                objectName: "chipTitle"
-                text: root.look.title ?? ""
-                font: root.titleFont
-                color: root.titleColor
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                anchors.left: lineTime.right
-                anchors.leftMargin: line.hasCheck || line.hasTime ? line.gap : 0
-                anchors.right: lineFlag.left
-                anchors.rightMargin: line.hasFlag ? line.gap : 0
-                anchors.verticalCenter: line.verticalCenter
-            }
-            Flag {
-                id: lineFlag
-                visible: line.hasFlag
-                width: line.hasFlag ? implicitWidth : 0
-                anchors.right: line.right
-                anchors.verticalCenter: line.verticalCenter
-            }
+            look: root.look
+            interactive: root.interactive
+            onToggleRequested: root.toggleRequested()
         }
     }
 

@@ -43,17 +43,8 @@ Item {
     // reminder to another day): it fades in with that motion. A block fades
     // as a whole, so its chip does not.
     Component.onCompleted: {
-        if (Transaction.active && !root.isPreview && !root.movesBlock)
-            arrival.start();
-    }
-    NumberAnimation {
-        id: arrival
-        target: root
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: Transaction.duration
-        easing: Transaction.easing
+        if (!root.isPreview && !root.movesBlock)
+            Transaction.fadeIn(root);
     }
     implicitHeight: isPreview ? slot.implicitHeight : chip.implicitHeight
 
@@ -71,8 +62,7 @@ Item {
         reorderOffset: root.isPreview ? 0 : root.controller.reorderOffset(root.reminderID, root.day, root.controller.reorderRevision)
         springs: Theme.motion.enableMicroAnimations && root.controller.isDragging
         tracker: root.isPreview || !root.tracked ? null : root.controller.tracker
-        // Local midnight of the day, which the tracker reads back as that day.
-        day: new Date(Number(root.day.slice(0, 4)), Number(root.day.slice(5, 7)) - 1, Number(root.day.slice(8, 10)))
+        day: root.day
         reminderID: root.isPreview ? "" : root.reminderID
         onClicked: root.controller.editUnlessJustDropped(root.reminderID)
         onToggleRequested: root.controller.toggleCompleted(root.reminderID)

@@ -18,16 +18,13 @@ Item {
 
     // The week list's columns and the month's cells take the same days:
     // only the layout in use holds a day's frame.
-    readonly property bool holdsDayFrame: root.controller.range === "week" && root.controller.showsTimeSlots
-    function registerFrame() {
-        if (root.holdsDayFrame)
-            root.controller.tracker.registerItem(ReminderDragTracker.Day, root.day, "", root);
-        else
-            root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.day, "", root);
+    TrackedFrame {
+        tracker: root.controller.tracker
+        kind: ReminderDragTracker.Day
+        day: root.day
+        item: root
+        active: root.controller.range === "week" && root.controller.showsTimeSlots
     }
-    Component.onCompleted: registerFrame()
-    onHoldsDayFrameChanged: registerFrame()
-    Component.onDestruction: controller.tracker.unregisterItem(ReminderDragTracker.Day, day, "", root)
 
     Flickable {
         id: scroller

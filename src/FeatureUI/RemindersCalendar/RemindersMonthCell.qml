@@ -32,29 +32,21 @@ Rectangle {
 
     objectName: "monthCell-" + day
     color: inMonth ? Theme.colors.surface : Qt.rgba(Theme.colors.surfaceMuted.r, Theme.colors.surfaceMuted.g, Theme.colors.surfaceMuted.b, 0.5)
-    Accessible.role: Accessible.Cell
-    Accessible.name: root.controller.accessibleDay(root.day)
+    AccessibleHint.role: Accessible.Cell
+    AccessibleHint.name: root.controller.accessibleDay(root.day)
 
-    // The week's lane and list take the same days: only the layout in use holds a day's frame.
-    readonly property bool holdsDayFrame: root.controller.range === "month"
     // The day whose frame this cell holds: a cell given another day gives the old one up,
-    // or drops there would land on a day it no longer shows.
-    property string registeredDay: ""
-    function registerFrame() {
-        if (root.registeredDay !== "")
-            root.controller.tracker.unregisterItem(ReminderDragTracker.Day, root.registeredDay, "", root);
-        // A cell of a week the month does not have holds no day.
-        root.registeredDay = root.holdsDayFrame && root.day !== "" ? root.day : "";
-        if (root.registeredDay !== "")
-            root.controller.tracker.registerItem(ReminderDragTracker.Day, root.registeredDay, "", root, viewport);
+    // or drops there would land on a day it no longer shows. The week's lane and list take
+    // the same days: only the layout in use holds a day's frame; a cell of a week the month
+    // does not have holds none.
+    TrackedFrame {
+        tracker: root.controller.tracker
+        kind: ReminderDragTracker.Day
+        day: root.day
+        item: root
+        clip: root.viewport
+        active: root.controller.range === "month" && root.day !== ""
     }
-    Component.onCompleted: registerFrame()
-    Component.onDestruction: {
-        if (root.registeredDay !== "")
-            controller.tracker.unregisterItem(ReminderDragTracker.Day, root.registeredDay, "", root);
-    }
-    onDayChanged: registerFrame()
-    onHoldsDayFrameChanged: registerFrame()
 
     MouseArea {
         objectName: "freeSpace"
@@ -92,36 +84,26 @@ Rectangle {
                 }
             }
 
-            PlainHandButton {
+            LightTextButton {
                 id: overflow
                 objectName: "overflowButton"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.hidden >= 1
                 readonly property real room: Math.max(0, parent.width - number.width - root.s)
-                text: longText.width + 2 * root.s <= room ? longText.text : shortText.text
+                readonly property string longText: qsTr("+%1 more").arg(root.hidden)
+                text: longMetrics.advanceWidth + 2 * root.s <= room ? longText : qsTr("+%1").arg(root.hidden)
                 font: Fonts.weighted(Theme.typography.caption, Font.Medium)
+                color: Theme.colors.textSecondary
                 leftPadding: root.s
                 rightPadding: root.s
-                Accessible.name: qsTr("%1 more").arg(root.hidden)
+                accessibleName: qsTr("%1 more").arg(root.hidden)
                 onClicked: root.controller.openDayPopover(root.day)
 
-                contentItem: Text {
-                    text: overflow.text
-                    font: overflow.font
-                    color: Theme.colors.textSecondary
-                    maximumLineCount: 1
-                }
-
                 TextMetrics {
-                    id: longText
+                    id: longMetrics
                     font: overflow.font
-                    text: qsTr("+%1 more").arg(root.hidden)
-                }
-                TextMetrics {
-                    id: shortText
-                    font: overflow.font
-                    text: qsTr("+%1").arg(root.hidden)
+                    text: overflow.longText
                 }
 
                 // Made for the expanded day only: a popover per cell would make a
@@ -154,10 +136,14 @@ Rectangle {
             }
         }
     }
-    // Lit while a dragged reminder or a moved block would drop on this day.
-    DayDropHighlight {
+    // Lit while a dragged reminder would drop on this day; made when a drag first needs it.
+    FirstUseSlot {
         anchors.fill: parent
         z: 2
-        isTargeted: root.controller.gridRevision >= 0 && root.controller.isDropTarget(root.day)
+        wanted: root.controller.isDragging
+        component: DayDropHighlight {
+            anchors.fill: parent
+            isTargeted: root.controller.gridRevision >= 0 && root.controller.isDropTarget(root.day)
+        }
     }
 }

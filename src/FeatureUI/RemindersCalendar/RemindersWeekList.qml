@@ -29,16 +29,13 @@ Rectangle {
 
                 // The lane's columns and the month's cells take the same days:
                 // only the layout in use holds a day's frame.
-                readonly property bool holdsDayFrame: root.controller.range === "week" && !root.controller.showsTimeSlots
-                function registerFrame() {
-                    if (column.holdsDayFrame)
-                        root.controller.tracker.registerItem(ReminderDragTracker.Day, column.modelData, "", column);
-                    else
-                        root.controller.tracker.unregisterItem(ReminderDragTracker.Day, column.modelData, "", column);
+                TrackedFrame {
+                    tracker: root.controller.tracker
+                    kind: ReminderDragTracker.Day
+                    day: column.modelData
+                    item: column
+                    active: root.controller.range === "week" && !root.controller.showsTimeSlots
                 }
-                Component.onCompleted: registerFrame()
-                onHoldsDayFrameChanged: registerFrame()
-                Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.Day, modelData, "", column)
 
                 Flickable {
                     id: scroller
