@@ -104,3 +104,5 @@ void TrackedFrame::update()
 }
 
 } // namespace vantle
+
+#include "moc_TrackedFrame.cpp"
