@@ -80,9 +80,14 @@ Item {
             }
         }
 
+        // Sized by bindings down to the texts, not by anchors: a binding holds
+        // as the chip is made, an anchor only once its item is complete, after
+        // its children, whose texts would be laid out at no width first and
+        // again at their own.
         Item {
             id: surfaced
-            anchors.fill: parent
+            width: body.width
+            height: body.height
             opacity: root.flightLook ? (root.released ? 0 : 0.35) : 1
 
             Rectangle {
@@ -95,22 +100,26 @@ Item {
             // A line (the month's hundreds) is made flat; the other styles through their content's slots.
             FirstUseSlot {
                 id: lineContent
-                anchors.fill: parent
+                width: surfaced.width
+                height: surfaced.height
                 visible: root.isLine
                 wanted: root.isLine
                 component: ReminderLineContent {
-                    anchors.fill: parent
+                    width: lineContent.width
+                    height: lineContent.height
                     look: root.look
                     onToggleRequested: root.toggleRequested()
                 }
             }
             FirstUseSlot {
                 id: styledContent
-                anchors.fill: parent
+                width: surfaced.width
+                height: surfaced.height
                 visible: !root.isLine
                 wanted: !root.isLine
                 component: ReminderChipContent {
-                    anchors.fill: parent
+                    width: styledContent.width
+                    height: styledContent.height
                     look: root.look
                     onToggleRequested: root.toggleRequested()
                 }

@@ -50,7 +50,9 @@ Item {
 
     ReminderChip {
         id: chip
-        anchors.fill: parent
+        // A binding, not an anchor: the chip's texts are laid out once, at this width.
+        width: root.width
+        height: root.height
         visible: !root.isPreview
         look: root.look
         selected: root.row?.isSelected ?? false
