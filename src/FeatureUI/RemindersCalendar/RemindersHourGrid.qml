@@ -40,11 +40,12 @@ Flickable {
     interactive: false
     clip: true
 
-    Component.onCompleted: {
-        root.controller.tracker.registerItem(ReminderDragTracker.GridViewport, "", "", root);
-        root.scrollToOpeningHour();
+    TrackedFrame {
+        tracker: root.controller.tracker
+        kind: ReminderDragTracker.GridViewport
+        item: root
     }
-    Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.GridViewport, "", "", root)
+    Component.onCompleted: root.scrollToOpeningHour()
     onFirstDayChanged: root.scrollToOpeningHour()
     onVisibleChanged: if (visible) root.scrollToOpeningHour()
     // Until the user scrolls, the opening hour holds while the lane above settles its height.
@@ -101,8 +102,12 @@ Flickable {
                     width: root.dayWidth
                     height: 24 * root.hourHeight
 
-                    Component.onCompleted: root.controller.tracker.registerItem(ReminderDragTracker.GridDay, column.day, "", column)
-                    Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.GridDay, column.day, "", column)
+                    TrackedFrame {
+                        tracker: root.controller.tracker
+                        kind: ReminderDragTracker.GridDay
+                        day: column.day
+                        item: column
+                    }
 
                     // Free time: a double-click starts a reminder at the nearest quarter hour.
                     MouseArea {

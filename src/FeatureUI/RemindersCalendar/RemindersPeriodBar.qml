@@ -151,8 +151,12 @@ Item {
                             visible: arrow.lit
                         }
                     }
-                    Component.onCompleted: root.controller.tracker.registerItem(ReminderDragTracker.Chevron, "", String(arrow.modelData), arrow)
-                    Component.onDestruction: root.controller.tracker.unregisterItem(ReminderDragTracker.Chevron, "", String(arrow.modelData), arrow)
+                    TrackedFrame {
+                        tracker: root.controller.tracker
+                        kind: ReminderDragTracker.Chevron
+                        key: String(arrow.modelData)
+                        item: arrow
+                    }
                 }
             }
         }
