@@ -119,6 +119,10 @@ void HoverToolTip::load()
         return;
     QQuickItem* owner = parentItem();
     QQmlContext* context = qmlContext(this);
+    // A tooltip outliving its engine (a window being taken down while its
+    // delay ran) has nothing to make its anchor with.
+    if (context && !context->engine())
+        return;
     if (!owner || !context) {
         qCWarning(lcDesign) << "A hover tooltip needs an item to fill:" << m_text;
         return;

@@ -53,7 +53,6 @@ NotchSwipeArea::NotchSwipeArea(QQuickItem* parent)
     : QQuickItem(parent)
 {
     m_controller.onSwipe = [this](int direction) { emit swiped(direction); };
-    connect(this, &QQuickItem::enabledChanged, this, &NotchSwipeArea::sync);
 }
 
 void NotchSwipeArea::setBoundsOnly(bool boundsOnly)
@@ -74,7 +73,10 @@ void NotchSwipeArea::componentComplete()
 void NotchSwipeArea::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange)
+    // Not the enabledChanged signal: an area deleted under a disabled parent
+    // becomes enabled as its base class unparents it, after this class's
+    // members (the controller) are gone; the virtual is no longer ours then.
+    if (change == ItemSceneChange || change == ItemEnabledHasChanged)
         sync();
 }
 
