@@ -9,14 +9,20 @@
 
 namespace vantle::bench {
 
+// Seconds of one of the kernel's CPU-time clocks.
+inline double cpuClockSeconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Processor seconds of the whole process, every thread (store queues, the
 // database's readers, the GL driver's), so a loaded machine inflates it less
 // than the wall: wall time waits for cores, this does not.
 inline double processCpuSeconds()
 {
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    return cpuClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // The calling thread's CPU time: the part of a step the GUI thread does
@@ -24,9 +30,7 @@ inline double processCpuSeconds()
 // to the wall clock.
 inline double threadCpuSeconds()
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    return cpuClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // One side of a comparison taken in turns, each iteration both sides, so

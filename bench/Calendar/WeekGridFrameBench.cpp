@@ -2,6 +2,7 @@
 // under scripts/with-x11 so it draws with OpenGL; QT_QUICK_BACKEND=software
 // draws with Qt's software renderer), timed from a change of the page's
 // events to the next frame, and from one drag step to its frame.
+#include "../ProcessTime.h"
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Calendar/CalendarModel.h"
 #include "FeatureUI/Calendar/CalendarPageModel.h"
@@ -44,12 +45,7 @@ namespace {
 // Processor seconds of this thread alone (the GUI thread: the models and the
 // QML delegates), apart from the process CPU, which also counts the render
 // thread and the GL driver's rasterising threads.
-double threadCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using bench::threadCpuSeconds;
 
 void reportThreadCpu(benchmark::State& state, double seconds)
 {

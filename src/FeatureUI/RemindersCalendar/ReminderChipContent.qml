@@ -55,13 +55,6 @@ Item {
         }
     }
 
-    component Flag: Symbol {
-        objectName: "chipFlag"
-        name: "flag.fill"
-        pointSize: Theme.metrics.iconSize * 0.55
-        color: Theme.palette.color("orange")
-    }
-
     // Line and lane: one row, full width, 0.8 rows high.
     // Each style in a slot made the first time it shows (a Loader cannot
     // make a bound component in Qt 6.4, and a Repeater of one or none costs
@@ -128,7 +121,7 @@ Item {
                     Layout.minimumWidth: blockArea.roomy ? 32 : 0
                     Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
                 }
-                Flag {
+                ReminderChipFlag {
                     id: blockFlag
                     visible: blockArea.roomy && (root.look.showsFlag ?? false)
                     Layout.alignment: blockArea.isShort ? Qt.AlignVCenter : Qt.AlignTop
@@ -190,7 +183,7 @@ Item {
                         font: root.titleFont
                     }
                 }
-                Flag {
+                ReminderChipFlag {
                     visible: root.look.showsFlag ?? false
                     Layout.alignment: Qt.AlignTop
                 }

@@ -68,14 +68,10 @@ Item {
         anchors.rightMargin: root.hasFlag ? root.gap : 0
         anchors.verticalCenter: root.verticalCenter
     }
-    Symbol {
+    ReminderChipFlag {
         id: flag
-        objectName: "chipFlag"
         visible: root.hasFlag
         width: root.hasFlag ? implicitWidth : 0
-        name: "flag.fill"
-        pointSize: Theme.metrics.iconSize * 0.55
-        color: Theme.palette.color("orange")
         anchors.right: root.right
         anchors.rightMargin: Theme.metrics.space(root.look.horizontalPaddingStep ?? 1)
         anchors.verticalCenter: root.verticalCenter

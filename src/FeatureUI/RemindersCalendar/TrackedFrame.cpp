@@ -13,67 +13,48 @@ TrackedFrame::~TrackedFrame()
     release();
 }
 
+template<class T, class Value, class Signal> void TrackedFrame::assign(T& member, const Value& value, Signal changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    update();
+    emit(this->*changed)();
+}
+
 void TrackedFrame::setTracker(ReminderDragTracker* tracker)
 {
-    if (m_tracker == tracker)
-        return;
-    m_tracker = tracker;
-    update();
-    emit trackerChanged();
+    assign(m_tracker, tracker, &TrackedFrame::trackerChanged);
 }
 
 void TrackedFrame::setKind(ReminderDragTracker::Kind kind)
 {
-    if (m_kind == kind)
-        return;
-    m_kind = kind;
-    update();
-    emit kindChanged();
+    assign(m_kind, kind, &TrackedFrame::kindChanged);
 }
 
 void TrackedFrame::setDay(const QString& day)
 {
-    if (m_day == day)
-        return;
-    m_day = day;
-    update();
-    emit dayChanged();
+    assign(m_day, day, &TrackedFrame::dayChanged);
 }
 
 void TrackedFrame::setKey(const QString& key)
 {
-    if (m_key == key)
-        return;
-    m_key = key;
-    update();
-    emit keyChanged();
+    assign(m_key, key, &TrackedFrame::keyChanged);
 }
 
 void TrackedFrame::setItem(QQuickItem* item)
 {
-    if (m_item == item)
-        return;
-    m_item = item;
-    update();
-    emit itemChanged();
+    assign(m_item, item, &TrackedFrame::itemChanged);
 }
 
 void TrackedFrame::setClip(QQuickItem* clip)
 {
-    if (m_clip == clip)
-        return;
-    m_clip = clip;
-    update();
-    emit clipChanged();
+    assign(m_clip, clip, &TrackedFrame::clipChanged);
 }
 
 void TrackedFrame::setActive(bool active)
 {
-    if (m_active == active)
-        return;
-    m_active = active;
-    update();
-    emit activeChanged();
+    assign(m_active, active, &TrackedFrame::activeChanged);
 }
 
 void TrackedFrame::componentComplete()

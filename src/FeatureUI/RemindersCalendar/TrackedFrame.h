@@ -66,6 +66,8 @@ signals:
     void activeChanged();
 
 private:
+    // Stores a changed value, registers anew and says so.
+    template<class T, class Value, class Signal> void assign(T& member, const Value& value, Signal changed);
     // Gives up the registered key, then registers the current one if there is one.
     void update();
     void release();
