@@ -13,6 +13,7 @@
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
+#include "FeatureUI/Services/PreferenceKey.h"
 #include "Persistence/AppDatabase.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
@@ -139,6 +140,10 @@ public:
         if (calendarScene) {
             // Today's tile and the month shown follow the fixture's instant on every day the scene is rendered.
             MinuteClock::setDefaultClock(fixture.clock());
+            // The page keeps its range in the application's preferences, which the
+            // main window's calendar scenes of the same run set: this one shows a month.
+            UserDefaults::standard().remove(PreferenceKey::remindersCalendarRange.name);
+            UserDefaults::standard().remove(PreferenceKey::remindersCalendarTimeSlots.name);
             m_frame->setViewMode(QStringLiteral("calendar"));
         }
         if (scene == QLatin1String("reminders-detail-pane"))
