@@ -481,10 +481,15 @@ std::optional<QByteArray> ICalItem::serialize(Extent extent) const
 std::unique_ptr<ICalItem> ICalItem::clone() const
 {
     std::unique_ptr<ICalItem> copy(new ICalItem);
-    copy->m_calendar.reset(icalcomponent_new_clone(m_calendar.get()));
-    // The copy is the tree as read, so its places are the file's.
-    if (!m_marked && !m_source.isEmpty())
-        markOrigins(copy->m_calendar.get());
+    // The copy of an item as read is the file read again, so its places are
+    // the ones serialize() finds in the file: a cloned tree would not do, as
+    // libical turns the order of VTIMEZONEs round each time it adds them.
+    if (!m_marked && !m_source.isEmpty()) {
+        QString error;
+        copy->m_calendar = readCalendar(m_source, &error, true);
+    }
+    if (!copy->m_calendar)
+        copy->m_calendar.reset(icalcomponent_new_clone(m_calendar.get()));
     copy->m_marked = m_marked || !m_source.isEmpty();
     copy->m_uid = m_uid;
     copy->m_todo = m_todo;

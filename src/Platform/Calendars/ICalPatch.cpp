@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vantle::ical {
@@ -236,6 +238,60 @@ private:
         }
     }
 
+    // The TZID a VTIMEZONE node of the file names.
+    QByteArray nodeTzid(const FileNode& node) const
+    {
+        for (const FileNode::Entry& e : node.entries) {
+            if (e.line >= 0 && lineName(m_lines[e.line].text) == "TZID") {
+                const QByteArray& text = m_lines[e.line].text;
+                return text.mid(text.indexOf(':') + 1).trimmed();
+            }
+        }
+        return {};
+    }
+
+    // Each child node of `node` with the component of `component` it reads
+    // as. libical keeps the other components in the file's order but puts
+    // every VTIMEZONE it reads first (the last read leading), wherever the
+    // file has it: the zones are paired by the order of their TZIDs, read
+    // either way, the rest in order. None when they do not pair.
+    std::optional<QList<std::pair<int, icalcomponent*>>> pairedChildren(const FileNode& node, icalcomponent* component) const
+    {
+        QList<int> zoneNodes;
+        QList<int> otherNodes;
+        for (const FileNode::Entry& e : node.entries) {
+            if (e.child >= 0)
+                (m_nodes[static_cast<size_t>(e.child)].name == "VTIMEZONE" ? zoneNodes : otherNodes) << e.child;
+        }
+        QList<icalcomponent*> zones;
+        QList<icalcomponent*> others;
+        for (icalcomponent* kid : componentsOf(component))
+            (icalcomponent_isa(kid) == ICAL_VTIMEZONE_COMPONENT ? zones : others) << kid;
+        if (zones.size() != zoneNodes.size() || others.size() != otherNodes.size())
+            return std::nullopt;
+        QList<QByteArray> fileIds;
+        for (const int zone : std::as_const(zoneNodes))
+            fileIds << nodeTzid(m_nodes[static_cast<size_t>(zone)]);
+        QList<QByteArray> treeIds;
+        for (icalcomponent* zone : std::as_const(zones)) {
+            icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+            const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+            treeIds << QByteArray(id ? id : "").trimmed();
+        }
+        if (fileIds != treeIds) {
+            std::reverse(zones.begin(), zones.end());
+            std::reverse(treeIds.begin(), treeIds.end());
+            if (fileIds != treeIds)
+                return std::nullopt;
+        }
+        QList<std::pair<int, icalcomponent*>> result;
+        for (qsizetype k = 0; k < zones.size(); ++k)
+            result.append({ zoneNodes[k], zones[k] });
+        for (qsizetype k = 0; k < others.size(); ++k)
+            result.append({ otherNodes[k], others[k] });
+        return result;
+    }
+
     // Pairs each node with the component it reads as, and checks that every
     // property of the component stands on a line of that node and every line
     // there reads as properties of the component (`checkLines`, for all but
@@ -249,20 +305,15 @@ private:
         FileNode& node = m_nodes[static_cast<size_t>(index)];
         node.pristine = component;
         node.origin = origin;
-        QList<int> childNodes;
-        for (const FileNode::Entry& e : node.entries) {
-            if (e.child >= 0)
-                childNodes << e.child;
-        }
-        const QList<icalcomponent*> kids = componentsOf(component);
-        if (kids.size() != childNodes.size())
+        const std::optional<QList<std::pair<int, icalcomponent*>>> children = pairedChildren(node, component);
+        if (!children)
             return false;
-        for (qsizetype k = 0; k < kids.size(); ++k) {
-            const icalcomponent_kind kind = icalcomponent_isa(kids[k]);
+        for (const auto& [child, kid] : *children) {
+            const icalcomponent_kind kind = icalcomponent_isa(kid);
             const bool named = kind != ICAL_NO_COMPONENT && kind != ICAL_X_COMPONENT;
-            if (named && m_nodes[static_cast<size_t>(childNodes[k])].name != QByteArray(icalcomponent_kind_to_string(kind)))
+            if (named && m_nodes[static_cast<size_t>(child)].name != QByteArray(icalcomponent_kind_to_string(kind)))
                 return false;
-            if (!align(childNodes[k], kids[k], true, depth + 1))
+            if (!align(child, kid, true, depth + 1))
                 return false;
         }
         if (!checkLines)
