@@ -124,6 +124,21 @@ std::optional<QDateTime> instantProperty(icalcomponent* component, icalproperty_
     return instant;
 }
 
+// An end takes the form of its start: older writers give a zoned or UTC
+// start a floating end, meant as a wall time of the start's zone, not of
+// whoever reads the file.
+PropertyTime endInStartForm(PropertyTime end, const PropertyTime& start)
+{
+    const bool floating = !end.isNull() && !end.isDate() && !end.isUtc() && end.tzid.isEmpty();
+    if (!floating || start.isNull() || start.isDate())
+        return end;
+    if (start.isUtc())
+        end.time.zone = icaltimezone_get_utc_timezone();
+    else
+        end.tzid = start.tzid;
+    return end;
+}
+
 bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& from, const QDateTime& to)
 {
     if (start == end)
@@ -531,6 +546,34 @@ bool ICalItem::isRecurring() const
         && (icalcomponent_get_first_property(main, ICAL_RRULE_PROPERTY) || icalcomponent_get_first_property(main, ICAL_RDATE_PROPERTY));
 }
 
+namespace {
+
+// A yearly rule by week numbers alone takes its weekday from the start, as
+// it takes a month day from it without BYMONTHDAY: the Monday of week 20
+// each year for a start on a Monday. libical would give other days, or none.
+void giveWeekNumbersTheStartsWeekday(icalrecurrencetype& rule, const icaltimetype& start)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.by_week_no[0] == ICAL_RECURRENCE_ARRAY_MAX
+        || rule.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX
+        || rule.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX)
+        return;
+    rule.by_day[0] = static_cast<short>(icaltime_day_of_week(start));
+    rule.by_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The last day of an all-day series whose UNTIL is a date-time (which RFC
+// 5545 does not allow, though writers do): the date it names as written, so
+// the series ends on the same day in every zone rather than at the instant
+// UNTIL names, which falls on another day in some of them.
+std::optional<QDate> lastDayOfAllDayRule(const icalrecurrencetype& rule, const PropertyTime& start)
+{
+    if (!start.isDate() || icaltime_is_null_time(rule.until) || rule.until.is_date)
+        return std::nullopt;
+    return toDate(rule.until);
+}
+
+} // namespace
+
 std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) const
 {
     icalcomponent* main = master();
@@ -569,8 +612,10 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     result.setPositions = readArray(rule.by_set_pos);
     if (!icaltime_is_null_time(rule.until)) {
         const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
-        const QDateTime until
-            = context(local).instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
+        const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
+        const QDateTime until = lastDay
+            ? context(local).instant(dateOnly(*lastDay), QString())
+            : context(local).instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
         if (until.isValid())
             result.until = until;
     } else if (rule.count > 0) {
@@ -584,28 +629,38 @@ std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) cons
     return result;
 }
 
-bool ICalItem::allDaySeries() const
+PropertyTime ICalItem::seriesStart() const
 {
     icalcomponent* main = master();
-    return main && propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY)).isDate();
+    return main ? propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY)) : PropertyTime {};
 }
 
-QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& context, bool allDaySeries)
+QDateTime ICalItem::recurrenceId(icalcomponent* component, const TimeContext& context, const PropertyTime& seriesStart)
 {
     PropertyTime id = propertyTime(icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY));
-    // Some clients name an instance of an all-day series by a date-time
-    // (midnight of its day): it stands for that day's instance, as the
-    // other clients read it.
-    if (allDaySeries && !id.isNull() && !id.isDate()) {
+    if (id.isNull() || seriesStart.isNull())
+        return context.instant(id);
+    // Some clients name an instance by the other form than the series'
+    // start: a date-time (midnight of its day) for an all-day series, a
+    // date for a timed one. Either stands for the series' instance of that
+    // day, as the other clients read it.
+    if (seriesStart.isDate() && !id.isDate()) {
         id.time = dateOnly(toDate(id.time));
         id.tzid.clear();
+    } else if (!seriesStart.isDate() && id.isDate()) {
+        icaltimetype onThatDay = seriesStart.time;
+        onThatDay.year = id.time.year;
+        onThatDay.month = id.time.month;
+        onThatDay.day = id.time.day;
+        id.time = onThatDay;
+        id.tzid = seriesStart.tzid;
     }
     return context.instant(id);
 }
 
 QDateTime ICalItem::recurrenceIdOf(icalcomponent* component, const QTimeZone& local) const
 {
-    return recurrenceId(component, context(local), allDaySeries());
+    return recurrenceId(component, context(local), seriesStart());
 }
 
 ICalItem::Span ICalItem::spanOf(icalcomponent* component, const TimeContext& context)
@@ -615,7 +670,7 @@ ICalItem::Span ICalItem::spanOf(icalcomponent* component, const TimeContext& con
     span.isAllDay = start.isDate();
     span.start = context.instant(start);
     if (icalproperty* end = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY)) {
-        span.end = context.instant(propertyTime(end));
+        span.end = context.instant(endInStartForm(propertyTime(end), start));
     } else if (icalproperty* duration = icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
         span.end = span.start.addSecs(icaldurationtype_as_int(icalproperty_get_duration(duration)));
     }
@@ -755,8 +810,10 @@ bool forEachRuleInstant(
     icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
     if (rule.freq == ICAL_NO_RECURRENCE)
         return true;
+    giveWeekNumbersTheStartsWeekday(rule, start.time);
+    const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
     QDateTime until;
-    if (!icaltime_is_null_time(rule.until))
+    if (!icaltime_is_null_time(rule.until) && !lastDay)
         until = context.instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
     rule.until = icaltime_null_time();
     icaltimetype first = start.time;
@@ -812,6 +869,8 @@ bool forEachRuleInstant(
             break;
         if (utc)
             t.zone = icaltimezone_get_utc_timezone();
+        if (lastDay && toDate(t) > *lastDay)
+            break;
         const QDateTime instant = context.instant(t, utc ? QString() : start.tzid);
         if (!instant.isValid() || (until.isValid() && instant > until))
             break;
@@ -889,13 +948,13 @@ std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local)
     // for a window that reaches it. A later override for the same recurrence
     // id replaces an earlier one.
     QMap<qint64, icalcomponent*> moved;
-    const bool allDay = main && base.isAllDay;
+    const PropertyTime seriesStartTime = main ? result->start : PropertyTime {};
     const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
     for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), kind); c;
          c = icalcomponent_get_next_component(m_calendar.get(), kind)) {
         if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
             continue;
-        const QDateTime id = recurrenceId(c, ctx, allDay);
+        const QDateTime id = recurrenceId(c, ctx, seriesStartTime);
         if (id.isValid())
             moved.insert(id.toSecsSinceEpoch(), c);
     }
@@ -1382,9 +1441,9 @@ bool ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
 icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
-    const bool allDay = allDaySeries();
+    const PropertyTime start = seriesStart();
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx, allDay) == occurrence)
+        if (recurrenceId(o, ctx, start) == occurrence)
             return o;
     }
     icalcomponent* main = master();
@@ -1431,9 +1490,9 @@ bool ICalItem::includeOccurrence(const QDateTime& occurrence, const QTimeZone& l
 void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
-    const bool allDay = allDaySeries();
+    const PropertyTime start = seriesStart();
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx, allDay) >= occurrence) {
+        if (recurrenceId(o, ctx, start) >= occurrence) {
             icalcomponent_remove_component(m_calendar.get(), o);
             icalcomponent_free(o);
         }
@@ -1468,10 +1527,10 @@ void ICalItem::truncateBefore(const QDateTime& occurrence, const QTimeZone& loca
 bool ICalItem::dropOverride(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);
-    const bool allDay = allDaySeries();
+    const PropertyTime start = seriesStart();
     bool dropped = false;
     for (icalcomponent* o : overrides()) {
-        if (recurrenceId(o, ctx, allDay) == occurrence) {
+        if (recurrenceId(o, ctx, start) == occurrence) {
             icalcomponent_remove_component(m_calendar.get(), o);
             icalcomponent_free(o);
             dropped = true;
@@ -1496,13 +1555,13 @@ void ICalItem::untruncate(const ICalItem& before, const QDateTime& occurrence, c
                 icalcomponent_add_property(main, icalproperty_new_clone(p));
         }
     }
-    const bool allDay = allDaySeries();
-    const bool beforeAllDay = before.allDaySeries();
+    const PropertyTime start = seriesStart();
+    const PropertyTime beforeStart = before.seriesStart();
     QSet<qint64> overridden;
     for (icalcomponent* o : overrides())
-        overridden.insert(recurrenceId(o, ctx, allDay).toSecsSinceEpoch());
+        overridden.insert(recurrenceId(o, ctx, start).toSecsSinceEpoch());
     for (icalcomponent* o : before.overrides()) {
-        const QDateTime id = recurrenceId(o, beforeCtx, beforeAllDay);
+        const QDateTime id = recurrenceId(o, beforeCtx, beforeStart);
         if (id >= occurrence && !overridden.contains(id.toSecsSinceEpoch())) {
             icalcomponent* copy = icalcomponent_new_clone(o);
             forgetOrigins(copy);

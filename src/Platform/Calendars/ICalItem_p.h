@@ -192,9 +192,9 @@ private:
         QDateTime end;
     };
     [[nodiscard]] static Span spanOf(icalcomponent* component, const TimeContext& context);
-    // Whether the master's start is a date.
-    [[nodiscard]] bool allDaySeries() const;
-    [[nodiscard]] static QDateTime recurrenceId(icalcomponent* component, const TimeContext& context, bool allDaySeries);
+    // The master's start; null without a master.
+    [[nodiscard]] PropertyTime seriesStart() const;
+    [[nodiscard]] static QDateTime recurrenceId(icalcomponent* component, const TimeContext& context, const PropertyTime& seriesStart);
 
     ComponentPtr m_calendar;
     QString m_uid;

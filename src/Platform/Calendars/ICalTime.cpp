@@ -1,6 +1,7 @@
 #include "Platform/Calendars/ICalTime_p.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 
@@ -8,19 +9,49 @@ namespace vantle::ical {
 
 namespace {
 
-// libical's own zone ids carry a prefix before the IANA name.
+// libical's own zone ids carry a prefix before the IANA name: a site, then
+// (in older versions) a folder naming the database the zone came from, as in
+// "/softwarestudio.org/Olson_20011030_5/America/New_York".
 QString stripLibicalPrefix(const QString& tzid)
 {
-    static const QString prefix = QStringLiteral("/freeassociation.sourceforge.net/");
+    static const QString sites[] = { QStringLiteral("/freeassociation.sourceforge.net/"), QStringLiteral("/softwarestudio.org/") };
     QString id = tzid;
-    if (id.startsWith(prefix)) {
-        id = id.mid(prefix.size());
+    for (const QString& site : sites) {
+        if (!id.startsWith(site))
+            continue;
+        id = id.mid(site.size());
         if (id.startsWith(QStringLiteral("Tzfile/")))
             id = id.mid(7);
+        else if (id.startsWith(QStringLiteral("Olson_")) && id.indexOf(QLatin1Char('/')) > 0)
+            id = id.mid(id.indexOf(QLatin1Char('/')) + 1);
+        break;
     }
     if (id.startsWith(QLatin1Char('/')))
         id = id.mid(1);
     return id;
+}
+
+// tzdata names outside the "Area/Location" form, the old ones among them
+// (its "backward" links). Qt lists none of the links as available, yet reads
+// them all; it also reads any word as a POSIX zone rule ("Berlin" as UTC), so
+// a name without a "/" counts only when it is one of these.
+bool isTzdataTopLevelName(const QByteArray& id)
+{
+    static const QSet<QByteArray> names { "CET", "CST6CDT", "Cuba", "EET", "EST", "EST5EDT", "Egypt", "Eire", "GB", "GB-Eire", "GMT",
+        "GMT+0", "GMT-0", "GMT0", "Greenwich", "HST", "Hongkong", "Iceland", "Iran", "Israel", "Jamaica", "Japan", "Kwajalein", "Libya",
+        "MET", "MST", "MST7MDT", "NZ", "NZ-CHAT", "Navajo", "PRC", "PST8PDT", "Poland", "Portugal", "ROC", "ROK", "Singapore", "Turkey",
+        "UCT", "UTC", "Universal", "W-SU", "WET", "Zulu" };
+    return names.contains(id);
+}
+
+// A tzdata name Qt reads though it does not list it: a link such as
+// "US/Eastern", "Asia/Calcutta" or "Etc/GMT+5". Qt takes an "Area/Location"
+// name only from a zone file, so a valid zone of that form is one; a POSIX
+// rule that holds a "/" also holds a ",".
+bool isTzdataLink(const QByteArray& id)
+{
+    const bool areaLocation = id.contains('/') && !id.contains(',') && !id.startsWith('/');
+    return (areaLocation || isTzdataTopLevelName(id)) && QTimeZone(id).isValid();
 }
 
 } // namespace
@@ -48,7 +79,7 @@ std::optional<QTimeZone> lookUpZone(const QString& tzid)
 {
     const QString id = stripLibicalPrefix(tzid);
     const QByteArray bytes = id.toUtf8();
-    if (QTimeZone::isTimeZoneIdAvailable(bytes))
+    if (QTimeZone::isTimeZoneIdAvailable(bytes) || isTzdataLink(bytes))
         return QTimeZone(bytes);
     const QByteArray mapped = QTimeZone::windowsIdToDefaultIanaId(bytes);
     if (!mapped.isEmpty() && QTimeZone::isTimeZoneIdAvailable(mapped))
