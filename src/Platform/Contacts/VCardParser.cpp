@@ -220,10 +220,22 @@ bool parseProperty(const QByteArray& line, VCardProperty& property)
                 }
                 break;
             }
-        } else if (!paramName.isEmpty()) {
-            // vCard 2.1 writes bare values: TEL;HOME;VOICE or PHOTO;BASE64.
-            const QByteArray name = isEncodingToken(paramName) ? QByteArray("ENCODING") : QByteArray("TYPE");
-            property.parameters.append({ name, QString::fromLatin1(line.mid(nameStart, pos - nameStart)) });
+        } else {
+            // vCard 2.1 writes bare values: TEL;HOME;VOICE or PHOTO;BASE64,
+            // and some writers list them with commas: TEL;FAX,WORK.
+            qsizetype start = nameStart;
+            for (;;) {
+                const QByteArray bare = line.mid(start, pos - start);
+                if (!bare.isEmpty()) {
+                    const QByteArray name = isEncodingToken(bare.toUpper()) ? QByteArray("ENCODING") : QByteArray("TYPE");
+                    property.parameters.append({ name, QString::fromLatin1(bare) });
+                }
+                if (pos >= size || line.at(pos) != ',')
+                    break;
+                start = ++pos;
+                while (pos < size && isNameChar(line.at(pos)))
+                    ++pos;
+            }
         }
         if (pos < size && line.at(pos) != ';' && line.at(pos) != ':')
             return false;

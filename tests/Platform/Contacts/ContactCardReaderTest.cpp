@@ -78,6 +78,46 @@ TEST(ContactCardReader, LabelsFromTypesAndItemLabels)
     EXPECT_EQ(card->urlAddresses.at(0).label, token("HomePage"));
 }
 
+// vCard 2.1 lists bare type names with commas as well as semicolons; every
+// such line is a phone or an e-mail with the label its types make.
+TEST(ContactCardReader, BareTypeNamesInCommaLists)
+{
+    struct Case {
+        const char* line;
+        const char* label;
+    };
+    const Case phones[] = {
+        { "TEL;FAX,WORK:+1-919-676-9564", "WorkFAX" },
+        { "TEL;TYPE=VOICE;MSG,WORK:+1-919-676-9565", "Work" },
+        { "TEL;WORK,VOICE,PREF:+1 555 0102", "Work" },
+        { "TEL;CELL;,:+1 555 0103", "Mobile" },
+        { "TEL;FAX;WORK:+1 555 0104", "WorkFAX" },
+    };
+    const Case emails[] = {
+        { "EMAIL;INTERNET,HOME:me@example.com", "Home" },
+        { "EMAIL;PREF,INTERNET,WORK:work@example.com", "Work" },
+    };
+    QByteArray lines = "N:Doe;John\r\n";
+    for (const Case& c : phones)
+        lines += QByteArray(c.line) + "\r\n";
+    for (const Case& c : emails)
+        lines += QByteArray(c.line) + "\r\n";
+    const auto card = readCard("2.1", lines);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->phoneNumbers.size(), std::size(phones));
+    ASSERT_EQ(card->emailAddresses.size(), std::size(emails));
+    for (size_t i = 0; i < std::size(phones); ++i) {
+        SCOPED_TRACE(phones[i].line);
+        EXPECT_EQ(card->phoneNumbers.at(i).value, QString::fromLatin1(phones[i].line).section(QLatin1Char(':'), 1));
+        EXPECT_EQ(card->phoneNumbers.at(i).label, token(phones[i].label));
+    }
+    for (size_t i = 0; i < std::size(emails); ++i) {
+        SCOPED_TRACE(emails[i].line);
+        EXPECT_EQ(card->emailAddresses.at(i).value, QString::fromLatin1(emails[i].line).section(QLatin1Char(':'), 1));
+        EXPECT_EQ(card->emailAddresses.at(i).label, token(emails[i].label));
+    }
+}
+
 TEST(ContactCardReader, LabelTranslation)
 {
     struct Case {
