@@ -58,6 +58,17 @@ inline QSet<QString> icsChangedNames(const QByteArray& before, const QByteArray&
     return names;
 }
 
+// The components of a file, by their BEGIN lines, in order.
+inline QStringList icsComponentOrder(const QByteArray& text)
+{
+    QStringList result;
+    for (const QString& line : icsLines(text)) {
+        if (icsName(line) == QLatin1String("BEGIN"))
+            result << line;
+    }
+    return result;
+}
+
 inline QStringList icsLinesNamed(const QByteArray& bytes, const QString& name)
 {
     QStringList result;

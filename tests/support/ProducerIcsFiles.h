@@ -178,17 +178,84 @@ inline QList<ProducerFile> producerFiles()
     return files;
 }
 
-// The unfolded content lines of `after` are those of `before`, in order,
-// but for SUMMARY, DTSTAMP, LAST-MODIFIED and SEQUENCE; empty when so, else
-// what differs.
-inline QString producerEditDifference(const QByteArray& before, const QByteArray& after)
+// Files that put their VTIMEZONEs where RFC 5545 allows but most writers do
+// not: after the item, two of them, one the item never names.
+struct ProducerZoneLayout {
+    const char* name;
+    QByteArray text;
+    bool todo = false;
+};
+
+inline QByteArray producerBerlinZone(const QByteArray& tzid = "Europe/Berlin")
 {
-    static const QSet<QString> owned { QStringLiteral("SUMMARY"), QStringLiteral("DTSTAMP"), QStringLiteral("LAST-MODIFIED"),
-        QStringLiteral("SEQUENCE") };
-    auto others = [](const QByteArray& bytes) {
+    return "BEGIN:VTIMEZONE\nTZID:" + tzid
+        + "\nBEGIN:STANDARD\nDTSTART:19701025T030000\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\n"
+          "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\nEND:STANDARD\nBEGIN:DAYLIGHT\nDTSTART:19700329T020000\n"
+          "TZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
+}
+
+inline QByteArray producerNewYorkZone()
+{
+    return "BEGIN:VTIMEZONE\nTZID:America/New_York\nBEGIN:STANDARD\nDTSTART:19701101T020000\nTZOFFSETFROM:-0400\n"
+           "TZOFFSETTO:-0500\nRRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\nEND:STANDARD\nBEGIN:DAYLIGHT\nDTSTART:19700308T020000\n"
+           "TZOFFSETFROM:-0500\nTZOFFSETTO:-0400\nRRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE\n";
+}
+
+inline QByteArray producerTokyoZone()
+{
+    return "BEGIN:VTIMEZONE\nTZID:Asia/Tokyo\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0900\nTZOFFSETTO:+0900\n"
+           "END:STANDARD\nEND:VTIMEZONE\n";
+}
+
+inline QByteArray producerMeeting(const QByteArray& uid, const QByteArray& times)
+{
+    return "BEGIN:VEVENT\nUID:" + uid + "\nDTSTAMP:20240501T000000Z\n" + times
+        + "SUMMARY:Meeting\nX-PRODUCER-NOTE:kept\nBEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Soon\nTRIGGER:-PT15M\nEND:VALARM\n"
+          "END:VEVENT\n";
+}
+
+inline QByteArray producerChore(const QByteArray& uid, const QByteArray& times)
+{
+    return "BEGIN:VTODO\nUID:" + uid + "\nDTSTAMP:20240501T000000Z\n" + times + "SUMMARY:Chore\nSTATUS:NEEDS-ACTION\nEND:VTODO\n";
+}
+
+inline QList<ProducerZoneLayout> producerZoneLayouts()
+{
+    const QByteArray berlinTimes = "DTSTART;TZID=Europe/Berlin:20240612T100000\nDTEND;TZID=Europe/Berlin:20240612T110000\n";
+    const QByteArray dueInBerlin = "DTSTART;TZID=Europe/Berlin:20240612T090000\nDUE;TZID=Europe/Berlin:20240612T100000\n";
+    return {
+        { "the zone after the event", producerCalendar(producerMeeting("after@layout", berlinTimes) + producerBerlinZone()) },
+        { "a zone of its own name after the event",
+            producerCalendar(
+                producerMeeting("own-name@layout", "DTSTART;TZID=Berlin Office:20240612T100000\nDTEND;TZID=Berlin Office:20240612T110000\n")
+                + producerBerlinZone("Berlin Office")) },
+        { "two zones, both used",
+            producerCalendar(producerBerlinZone() + producerNewYorkZone()
+                + producerMeeting(
+                    "two-used@layout", "DTSTART;TZID=Europe/Berlin:20240612T100000\nDTEND;TZID=America/New_York:20240612T050000\n")) },
+        { "two zones, both used, after the event",
+            producerCalendar(producerMeeting("two-after@layout",
+                                 "DTSTART;TZID=Europe/Berlin:20240612T100000\nDTEND;TZID=America/New_York:20240612T050000\n")
+                + producerNewYorkZone() + producerBerlinZone()) },
+        { "a zone the event does not use",
+            producerCalendar(producerBerlinZone() + producerTokyoZone() + producerMeeting("unused@layout", berlinTimes)) },
+        { "the zone after the to-do", producerCalendar(producerChore("todo-after@layout", dueInBerlin) + producerBerlinZone()), true },
+        { "a to-do between two zones, one unused",
+            producerCalendar(producerTokyoZone() + producerChore("todo-between@layout", dueInBerlin) + producerBerlinZone()), true },
+    };
+}
+
+// The unfolded content lines of `after` are those of `before`, in order,
+// but for the properties the edit owns (the title unless told) and the
+// stamps DTSTAMP, LAST-MODIFIED and SEQUENCE; empty when so, else what differs.
+inline QString producerEditDifference(
+    const QByteArray& before, const QByteArray& after, const QSet<QString>& owned = { QStringLiteral("SUMMARY") })
+{
+    static const QSet<QString> stamps { QStringLiteral("DTSTAMP"), QStringLiteral("LAST-MODIFIED"), QStringLiteral("SEQUENCE") };
+    auto others = [&](const QByteArray& bytes) {
         QStringList result;
         for (const QString& line : icsLines(bytes)) {
-            if (!owned.contains(icsName(line)))
+            if (!owned.contains(icsName(line)) && !stamps.contains(icsName(line)))
                 result << line;
         }
         return result;

@@ -68,12 +68,13 @@ protected:
     }
     ~CalendarFixture() override { expectNoLibicalNotes(); }
 
-    // A new store over the same folders, as the next start of the app makes.
-    void reopen()
+    // A new store over the same folders, as the next start of the app makes,
+    // for a viewer in `zone`.
+    void reopen(const QTimeZone& zone = berlin())
     {
         store.reset();
         CalendarStore::Options options;
-        options.localZone = berlin();
+        options.localZone = zone;
         options.clock = clock;
         store = std::make_unique<CalendarStore>(defaults, consent, options);
     }

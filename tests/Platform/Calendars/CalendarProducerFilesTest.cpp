@@ -6,11 +6,23 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vantle;
 using namespace vantle::test;
 
 namespace {
+
+// The one event of `uid` in June 2024.
+std::optional<StoreEvent> onlyEvent(CalendarStore& store, const QString& uid)
+{
+    std::optional<StoreEvent> found;
+    for (const StoreEvent& e : awaitTask(store.events(producerUtc(1, 0), producerUtc(30, 0), std::nullopt))) {
+        if (e.identifier == uid)
+            found = e;
+    }
+    return found;
+}
 
 class CalendarProducerFiles : public CalendarFixture
 {
@@ -195,4 +207,91 @@ TEST_F(CalendarProducerFiles, AnOddLayoutRefusesAnEditButMovesAsItIs)
     const QStringList moved = QDir(other.path).entryList({ QStringLiteral("*.ics") }, QDir::Files);
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(readAll(QDir(other.path).filePath(moved.first())), text);
+}
+
+// A title edit, a move and a completion of an item whose file puts its zones
+// after it, holds two, or holds one it does not use: each changes only the
+// lines it owns, and the components stay in their order.
+TEST_F(CalendarProducerFiles, EditsWhereverTheZonesStandChangeOnlyTheLinesTheyOwn)
+{
+    struct Edit {
+        const char* name;
+        bool todo;
+        QSet<QString> owned;
+        std::function<void(CalendarStore&, const QString&)> apply;
+        std::function<void(CalendarStore&, const QString&)> check; // what the store reads afterwards
+    };
+    const QDateTime start = producerUtc(12, 8);
+    const QList<Edit> edits {
+        { "a title edit", false, { QStringLiteral("SUMMARY") },
+            [](CalendarStore& store, const QString& uid) {
+                StoreEventDraft draft = draftFrom(*onlyEvent(store, uid));
+                draft.title = QStringLiteral("Renamed");
+                awaitTask(store.updateEvent({ uid, std::nullopt }, draft, StoreSpan::thisEvent));
+            },
+            [](CalendarStore& store, const QString& uid) { EXPECT_EQ(onlyEvent(store, uid)->title, QStringLiteral("Renamed")); } },
+        { "a time move", false, { QStringLiteral("DTSTART"), QStringLiteral("DTEND") },
+            [](CalendarStore& store, const QString& uid) {
+                StoreEventDraft draft = draftFrom(*onlyEvent(store, uid));
+                draft.start = draft.start.addSecs(3600);
+                draft.end = draft.end.addSecs(3600);
+                awaitTask(store.updateEvent({ uid, std::nullopt }, draft, StoreSpan::thisEvent));
+            },
+            [start](CalendarStore& store, const QString& uid) {
+                const StoreEvent moved = *onlyEvent(store, uid);
+                EXPECT_EQ(moved.start, start.addSecs(3600));
+                EXPECT_EQ(moved.end, start.addSecs(2 * 3600));
+            } },
+        { "a title edit", true, { QStringLiteral("SUMMARY") },
+            [](CalendarStore& store, const QString& uid) {
+                StoreReminderDraft draft = draftFrom(*awaitTask(store.reminder(uid)));
+                draft.title = QStringLiteral("Renamed");
+                awaitTask(store.updateReminder(uid, draft));
+            },
+            [](CalendarStore& store, const QString& uid) { EXPECT_EQ(awaitTask(store.reminder(uid))->title, QStringLiteral("Renamed")); } },
+        { "a time move", true, { QStringLiteral("DTSTART"), QStringLiteral("DUE") },
+            [](CalendarStore& store, const QString& uid) {
+                const StoreReminder read = *awaitTask(store.reminder(uid));
+                StoreReminderDraft draft = draftFrom(read);
+                draft.due->instant = draft.due->instant->addSecs(3600);
+                draft.due->time = draft.due->time->addSecs(3600);
+                draft.start->instant = draft.start->instant->addSecs(3600);
+                draft.start->time = draft.start->time->addSecs(3600);
+                awaitTask(store.updateReminder(uid, draft));
+            },
+            [start](CalendarStore& store, const QString& uid) {
+                EXPECT_EQ(awaitTask(store.reminder(uid))->due->instant, start.addSecs(3600));
+            } },
+        { "a completion", true, { QStringLiteral("STATUS"), QStringLiteral("COMPLETED"), QStringLiteral("PERCENT-COMPLETE") },
+            [](CalendarStore& store, const QString& uid) { awaitTask(store.setCompleted(uid, true)); },
+            [](CalendarStore& store, const QString& uid) { EXPECT_TRUE(awaitTask(store.reminder(uid))->isCompleted); } },
+    };
+    int written = 0;
+    for (const ProducerZoneLayout& layout : producerZoneLayouts()) {
+        for (const Edit& edit : edits) {
+            if (edit.todo != layout.todo)
+                continue;
+            SCOPED_TRACE(std::string(layout.name) + ", " + edit.name);
+            const QString folder = layout.todo ? list.path : calendar.path;
+            const QString name = QStringLiteral("layout-%1.ics").arg(++written);
+            // Each edit on a file of its own, with a UID of its own.
+            const QString uid = uidIn(layout.text) + QString::number(written);
+            QByteArray text = layout.text;
+            text.replace(uidIn(layout.text).toUtf8() + "\r\n", uid.toUtf8() + "\r\n");
+            writeRaw(folder, name, text);
+            if (!layout.todo) {
+                const std::optional<StoreEvent> read = onlyEvent(*store, uid);
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->start, start);
+                EXPECT_EQ(read->end, start.addSecs(3600));
+            }
+
+            EXPECT_NO_THROW(edit.apply(*store, uid));
+            const QByteArray after = readAll(QDir(folder).filePath(name));
+            EXPECT_EQ(producerEditDifference(text, after, edit.owned), QString());
+            EXPECT_EQ(icsComponentOrder(after), icsComponentOrder(text));
+            EXPECT_NE(after, text);
+            edit.check(*store, uid);
+        }
+    }
 }

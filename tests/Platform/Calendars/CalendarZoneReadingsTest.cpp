@@ -108,16 +108,6 @@ class CalendarZoneReadings : public CalendarFixture
 protected:
     void SetUp() override { grant(); }
 
-    // The store as it reads in a viewer's zone.
-    void reopenIn(const QTimeZone& zone)
-    {
-        store.reset();
-        CalendarStore::Options options;
-        options.localZone = zone;
-        options.clock = clock;
-        store = std::make_unique<CalendarStore>(defaults, consent, options);
-    }
-
     QList<StoreEvent> eventsOf(const QString& uid, const Reading& r)
     {
         QList<StoreEvent> result;
@@ -156,7 +146,7 @@ TEST_F(CalendarZoneReadings, FilesReadTheSameInEveryViewersZone)
         writeRaw(folder, QStringLiteral("reading-%1.ics").arg(i), producerCalendar(cases[i].body, "-//Other Calendar//EN"));
     for (const char* zoneId : { "Europe/Berlin", "America/New_York", "Asia/Tokyo" }) {
         const QTimeZone zone(zoneId);
-        reopenIn(zone);
+        reopen(zone);
         for (const Reading& r : cases) {
             SCOPED_TRACE(std::string(r.name) + " in " + zoneId);
             const QString uid = icsLinesNamed(r.body, QStringLiteral("UID")).value(0).mid(4);
