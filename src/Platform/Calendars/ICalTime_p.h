@@ -21,7 +21,8 @@ struct PropertyTime {
 };
 
 // Turns file times into instants and back. Times with a TZID are read in the
-// IANA zone it names (Windows names mapped), else in the file's own VTIMEZONE;
+// IANA zone it names (tzdata's old names and links read, Windows names
+// mapped), else in the file's own VTIMEZONE;
 // floating times and dates are read in `local`, the zone the user's calendar
 // is in.
 class TimeContext
