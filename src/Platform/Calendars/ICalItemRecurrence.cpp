@@ -1,0 +1,474 @@
+#include "Platform/Calendars/ICalItem_p.h"
+
+#include "Platform/Calendars/ICalItemProperties_p.h"
+#include "Platform/Calendars/ICalPatch_p.h"
+#include "Platform/Calendars/ICalText_p.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <mutex>
+
+namespace vantle::ical {
+
+namespace {
+
+// A yearly rule by week numbers alone takes its weekday from the start, as
+// it takes a month day from it without BYMONTHDAY: the Monday of week 20
+// each year for a start on a Monday. libical would give other days, or none.
+void giveWeekNumbersTheStartsWeekday(icalrecurrencetype& rule, const icaltimetype& start)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE || rule.by_week_no[0] == ICAL_RECURRENCE_ARRAY_MAX
+        || rule.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX
+        || rule.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX)
+        return;
+    rule.by_day[0] = static_cast<short>(icaltime_day_of_week(start));
+    rule.by_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The last day of an all-day series whose UNTIL is a date-time (which RFC
+// 5545 does not allow, though writers do): the date it names as written, so
+// the series ends on the same day in every zone rather than at the instant
+// UNTIL names, which falls on another day in some of them.
+std::optional<QDate> lastDayOfAllDayRule(const icalrecurrencetype& rule, const PropertyTime& start)
+{
+    if (!start.isDate() || icaltime_is_null_time(rule.until) || rule.until.is_date)
+        return std::nullopt;
+    return toDate(rule.until);
+}
+
+} // namespace
+
+std::optional<StoreRecurrence> ICalItem::recurrence(const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    if (!main)
+        return std::nullopt;
+    const auto rules = propertiesOf(main, ICAL_RRULE_PROPERTY);
+    if (rules.isEmpty())
+        return std::nullopt;
+    const icalrecurrencetype rule = icalproperty_get_rrule(rules.first());
+    StoreRecurrence result;
+    switch (rule.freq) {
+    case ICAL_WEEKLY_RECURRENCE:
+        result.frequency = StoreFrequency::weekly;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        result.frequency = StoreFrequency::monthly;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        result.frequency = StoreFrequency::yearly;
+        break;
+    default:
+        result.frequency = StoreFrequency::daily;
+        break;
+    }
+    result.interval = qMax<int>(1, rule.interval);
+    for (int day : readArray(rule.by_day)) {
+        StoreWeekday entry;
+        entry.day = icalrecurrencetype_day_day_of_week(static_cast<short>(day));
+        entry.weekNumber = icalrecurrencetype_day_position(static_cast<short>(day));
+        result.daysOfWeek << entry;
+    }
+    result.daysOfMonth = readArray(rule.by_month_day);
+    result.monthsOfYear = readArray(rule.by_month);
+    result.weeksOfYear = readArray(rule.by_week_no);
+    result.daysOfYear = readArray(rule.by_year_day);
+    result.setPositions = readArray(rule.by_set_pos);
+    if (!icaltime_is_null_time(rule.until)) {
+        const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+        const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
+        const QDateTime until = lastDay
+            ? context(local).instant(dateOnly(*lastDay), QString())
+            : context(local).instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
+        if (until.isValid())
+            result.until = until;
+    } else if (rule.count > 0) {
+        result.count = rule.count;
+    }
+    const bool finerThanDays = rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE
+        || rule.freq == ICAL_HOURLY_RECURRENCE || !readArray(rule.by_hour).isEmpty() || !readArray(rule.by_minute).isEmpty()
+        || !readArray(rule.by_second).isEmpty();
+    result.hasExtraRules = rules.size() > 1 || icalcomponent_get_first_property(main, ICAL_RDATE_PROPERTY)
+        || icalcomponent_get_first_property(main, ICAL_EXRULE_PROPERTY) || finerThanDays;
+    return result;
+}
+
+namespace {
+
+bool isSubDaily(const icalrecurrencetype& rule)
+{
+    return rule.freq == ICAL_SECONDLY_RECURRENCE || rule.freq == ICAL_MINUTELY_RECURRENCE || rule.freq == ICAL_HOURLY_RECURRENCE;
+}
+
+// A rule that only steps by its frequency and interval: every instance is
+// the start plus a whole number of periods.
+bool stepsOnly(const icalrecurrencetype& rule)
+{
+    for (const short* parts : { rule.by_second, rule.by_minute, rule.by_hour, rule.by_day, rule.by_month_day, rule.by_year_day,
+             rule.by_week_no, rule.by_month, rule.by_set_pos }) {
+        if (parts[0] != ICAL_RECURRENCE_ARRAY_MAX)
+            return false;
+    }
+    return true;
+}
+
+qint64 periodSeconds(const icalrecurrencetype& rule)
+{
+    const qint64 unit = rule.freq == ICAL_HOURLY_RECURRENCE ? 3600 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 1;
+    return unit * qMax<qint64>(1, rule.interval);
+}
+
+void addSeconds(icaltimetype& time, qint64 seconds)
+{
+    icaltime_adjust(&time, static_cast<int>(seconds / 86400), 0, 0, static_cast<int>(seconds % 86400));
+}
+
+// Walks the instants one RRULE gives, in order, until `visit` returns false.
+// UNTIL is applied here on instants rather than by libical, because the
+// iterator runs on floating wall times of the event's zone. With `jumpTo`,
+// a rule without COUNT starts close before that instant.
+template<class Visit>
+bool forEachRuleInstant(
+    icalproperty* ruleProperty, const PropertyTime& start, const TimeContext& context, const std::optional<QDateTime>& jumpTo, Visit visit)
+{
+    icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+    if (rule.freq == ICAL_NO_RECURRENCE)
+        return true;
+    giveWeekNumbersTheStartsWeekday(rule, start.time);
+    const std::optional<QDate> lastDay = lastDayOfAllDayRule(rule, start);
+    QDateTime until;
+    if (!icaltime_is_null_time(rule.until) && !lastDay)
+        until = context.instant(rule.until, rule.until.is_date || icaltime_is_utc(rule.until) ? QString() : start.tzid);
+    rule.until = icaltime_null_time();
+    icaltimetype first = start.time;
+    const bool utc = start.isUtc();
+    first.zone = nullptr;
+    const bool subDaily = isSubDaily(rule);
+    const bool plain = subDaily && stepsOnly(rule);
+    const qint64 period = subDaily ? periodSeconds(rule) : 0;
+    bool setStart = false;
+    if (jumpTo && rule.count == 0) {
+        const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
+        if (subDaily) {
+            // libical's own jump walks every instance up to the target and
+            // lands off the grid when there is an interval: move the start
+            // along the grid instead, a few hours early for zone shifts
+            // (UTC has none).
+            const icaltimetype target = wallTime(utc ? *jumpTo : jumpTo->addSecs(-3 * 3600), zone);
+            const qint64 gap = static_cast<qint64>(icaltime_as_timet(target)) - static_cast<qint64>(icaltime_as_timet(first));
+            if (gap > period)
+                addSeconds(first, gap / period * period);
+        } else {
+            setStart = true;
+        }
+    }
+    icalrecur_iterator* it = plain ? nullptr : icalrecur_iterator_new(rule, first);
+    if (!plain && !it)
+        return true;
+    if (setStart) {
+        const QTimeZone zone = utc ? QTimeZone::utc() : resolveZone(start.tzid).value_or(context.local());
+        icaltimetype target = wallTime(jumpTo->addSecs(-2 * 86400), zone);
+        target.is_date = first.is_date;
+        if (icaltime_compare(target, first) > 0)
+            icalrecur_iterator_set_start(it, target);
+    }
+    bool complete = true;
+    icaltimetype next = first;
+    for (int n = 0;; ++n) {
+        if (n >= kMaxIterations) {
+            complete = false;
+            break;
+        }
+        icaltimetype t;
+        if (plain) {
+            // Stepping by hand: libical takes microseconds per instance here.
+            if (rule.count > 0 && n >= rule.count)
+                break;
+            t = next;
+            addSeconds(next, period);
+        } else {
+            t = icalrecur_iterator_next(it);
+        }
+        if (icaltime_is_null_time(t))
+            break;
+        if (utc)
+            t.zone = icaltimezone_get_utc_timezone();
+        if (lastDay && toDate(t) > *lastDay)
+            break;
+        const QDateTime instant = context.instant(t, utc ? QString() : start.tzid);
+        if (!instant.isValid() || (until.isValid() && instant > until))
+            break;
+        if (!visit(instant, t))
+            break;
+    }
+    if (it)
+        icalrecur_iterator_free(it);
+    return complete;
+}
+
+} // namespace
+
+std::shared_ptr<const ICalItem::Series> ICalItem::series(const QTimeZone& local) const
+{
+    if (m_todo)
+        return nullptr;
+    icalcomponent* main = master();
+    const TimeContext ctx = context(local);
+    auto result = std::make_shared<Series>();
+    if (main) {
+        result->base = eventRecord(main, ctx);
+    } else {
+        // Instances of a series kept elsewhere (an invitation to some of
+        // them): each is one occurrence at its own start, whatever rule it
+        // carries.
+        const QList<icalcomponent*> instances = overrides();
+        if (instances.isEmpty())
+            return nullptr;
+        result->base = eventRecord(instances.first(), ctx, false);
+        result->base.isRecurring = true;
+        result->instancesOnly = true;
+    }
+    const StoreEvent& base = result->base;
+    if (!base.isRecurring)
+        return result;
+    if (main) {
+        result->start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+        result->length = base.start.secsTo(base.end);
+        result->allDayExtraDays = base.isAllDay ? base.start.toTimeZone(local).date().daysTo(base.end.toTimeZone(local).date()) : 0;
+        result->rules = propertiesOf(main, ICAL_RRULE_PROPERTY);
+        for (icalproperty* rule : std::as_const(result->rules))
+            result->ruleCounts << icalproperty_get_rrule(rule).count;
+        for (icalproperty* rdate : propertiesOf(main, ICAL_RDATE_PROPERTY)) {
+            const QDateTime instant = ctx.instant(propertyTime(rdate));
+            if (!instant.isValid())
+                continue;
+            result->rdates << instant;
+            // A period gives its instance a length of its own.
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(rdate);
+            if (!base.isAllDay && icaltime_is_null_time(value.time) && !icaltime_is_null_time(value.period.start)) {
+                qint64 length = -1;
+                if (!icaltime_is_null_time(value.period.end)) {
+                    icaltimetype end = value.period.end;
+                    const QDateTime endInstant = ctx.instant(end, icaltime_is_utc(end) ? QString() : tzidOf(rdate));
+                    if (endInstant.isValid())
+                        length = instant.secsTo(endInstant);
+                } else {
+                    length = icaldurationtype_as_int(value.period.duration);
+                }
+                if (length >= 0)
+                    result->rdateLengths.insert(instant.toSecsSinceEpoch(), length);
+            }
+        }
+        for (icalproperty* exdate : propertiesOf(main, ICAL_EXDATE_PROPERTY)) {
+            const PropertyTime time = propertyTime(exdate);
+            if (time.isDate() && !base.isAllDay)
+                result->excludedDays.insert(toDate(time.time));
+            else if (const QDateTime instant = ctx.instant(time); instant.isValid())
+                result->excluded.insert(instant.toSecsSinceEpoch());
+        }
+    }
+    // One pass over the components: a series may carry thousands of
+    // overrides, so only where each one lands is read here; its record waits
+    // for a window that reaches it. A later override for the same recurrence
+    // id replaces an earlier one.
+    QMap<qint64, icalcomponent*> moved;
+    const PropertyTime seriesStartTime = main ? result->start : PropertyTime {};
+    const icalcomponent_kind kind = ICAL_VEVENT_COMPONENT;
+    for (icalcomponent* c = icalcomponent_get_first_component(m_calendar.get(), kind); c;
+         c = icalcomponent_get_next_component(m_calendar.get(), kind)) {
+        if (c == main || !hasRecurrenceId(c) || uidOf(c) != m_uid)
+            continue;
+        const QDateTime id = recurrenceId(c, ctx, seriesStartTime);
+        if (id.isValid())
+            moved.insert(id.toSecsSinceEpoch(), c);
+    }
+    result->movedIds.reserve(moved.size());
+    result->moved.reserve(moved.size());
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        result->movedIds.insert(it.key());
+        if (result->excluded.contains(it.key()))
+            continue;
+        Span span = spanOf(it.value(), ctx);
+        if (!span.start.isValid())
+            continue;
+        result->moved << Moved { it.key(), std::move(span.start), std::move(span.end), it.value() };
+    }
+    return result;
+}
+
+bool ICalItem::singleEventMisses(const QDateTime& from, const QDateTime& to, const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    if (!main || m_todo || isRecurring())
+        return false;
+    const Span span = spanOf(main, context(local));
+    return !overlaps(span.start, span.end, from, to);
+}
+
+StoreEvent ICalItem::movedRecord(const Series& series, const Moved& moved, const QTimeZone& local) const
+{
+    StoreEvent occurrence = eventRecord(moved.component, context(local), false);
+    occurrence.occurrenceDate = QDateTime::fromSecsSinceEpoch(moved.id, Qt::UTC);
+    occurrence.isDetached = true;
+    occurrence.isRecurring = true;
+    occurrence.recurrence = series.base.recurrence;
+    return occurrence;
+}
+
+QList<StoreEvent> ICalItem::occurrences(const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+{
+    const auto prepared = series(local);
+    if (!prepared)
+        return {};
+    return occurrences(*prepared, from, to, local, limitHit);
+}
+
+QList<StoreEvent> ICalItem::occurrences(
+    const Series& series, const QDateTime& from, const QDateTime& to, const QTimeZone& local, bool* limitHit) const
+{
+    QList<StoreEvent> result;
+    const StoreEvent& base = series.base;
+    if (!base.isRecurring) {
+        if (overlaps(base.start, base.end, from, to))
+            result << base;
+        return result;
+    }
+    const TimeContext ctx = context(local);
+    // An instance starting from here on may reach into the window; only those
+    // count towards the window's cap.
+    const QDateTime reach = from.addSecs(-series.length);
+    QList<QDateTime> instants;
+    // The start is the set's first instance, whatever its rules and dates
+    // say (an UNTIL before it, a start the rule does not give).
+    if (!series.instancesOnly)
+        instants << base.start;
+    for (qsizetype r = 0; r < series.rules.size(); ++r) {
+        icalproperty* rule = series.rules[r];
+        int inside = 0;
+        bool capped = false;
+        // A COUNT counts the start as its first instance: a rule that does
+        // not give the start gives one fewer of its own.
+        const int count = series.ruleCounts[r];
+        int given = 0;
+        bool startApart = false;
+        const bool complete = forEachRuleInstant(rule, series.start, ctx, reach, [&](const QDateTime& instant, const icaltimetype&) {
+            if (count > 0) {
+                if (++given == 1)
+                    startApart = instant != base.start;
+                if (startApart && given >= count)
+                    return false;
+            }
+            if (instant >= to)
+                return false;
+            if (instant < reach)
+                return true;
+            if (++inside > kMaxInstancesPerWindow) {
+                capped = true;
+                return false;
+            }
+            instants << instant;
+            return true;
+        });
+        if ((!complete || capped) && limitHit)
+            *limitHit = true;
+    }
+    instants << series.rdates;
+    if (!std::is_sorted(instants.cbegin(), instants.cend()))
+        std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    result.reserve(instants.size() + series.moved.size());
+    const bool checkDays = !series.excludedDays.isEmpty();
+    for (const QDateTime& instant : std::as_const(instants)) {
+        const qint64 key = instant.toSecsSinceEpoch();
+        if (series.excluded.contains(key) || series.movedIds.contains(key)
+            || (checkDays && series.excludedDays.contains(instant.toTimeZone(local).date())))
+            continue;
+        QDateTime end;
+        if (base.isAllDay) {
+            const QDate day = instant.toTimeZone(local).date().addDays(series.allDayExtraDays);
+            end = wholeSeconds(QDateTime(day, QTime(23, 59, 59), local));
+        } else {
+            end = instant.addSecs(series.rdateLengths.isEmpty() ? series.length : series.rdateLengths.value(key, series.length));
+        }
+        if (!overlaps(instant, end, from, to))
+            continue;
+        StoreEvent& occurrence = result.emplace_back(base);
+        occurrence.occurrenceDate = instant;
+        occurrence.start = instant;
+        occurrence.end = end;
+    }
+    bool movedAny = false;
+    for (const Moved& moved : series.moved) {
+        if (overlaps(moved.start, moved.end, from, to)) {
+            result << movedRecord(series, moved, local);
+            movedAny = true;
+        }
+    }
+    // The instants come in order; only moved occurrences can break it.
+    if (movedAny)
+        std::stable_sort(result.begin(), result.end(), [](const StoreEvent& a, const StoreEvent& b) { return a.start < b.start; });
+    return result;
+}
+
+int ICalItem::instancesBefore(const QDateTime& occurrence, const QTimeZone& local) const
+{
+    icalcomponent* main = master();
+    icalproperty* rule = main ? icalcomponent_get_first_property(main, ICAL_RRULE_PROPERTY) : nullptr;
+    if (!rule)
+        return 0;
+    const PropertyTime start = propertyTime(icalcomponent_get_first_property(main, ICAL_DTSTART_PROPERTY));
+    const TimeContext ctx = context(local);
+    const QDateTime first = ctx.instant(start);
+    const int limit = icalproperty_get_rrule(rule).count;
+    int count = 0;
+    int given = 0;
+    bool startApart = false;
+    forEachRuleInstant(rule, start, ctx, std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
+        if (++given == 1)
+            startApart = instant != first;
+        if ((startApart && limit > 0 && given >= limit) || instant >= occurrence)
+            return false;
+        ++count;
+        return true;
+    });
+    // The start counts when the rule does not give it.
+    if ((startApart || given == 0) && first < occurrence)
+        ++count;
+    return count;
+}
+
+std::optional<QDateTime> ICalItem::firstInstance(const Series& series, const QTimeZone& local) const
+{
+    if (!series.base.isRecurring || series.instancesOnly)
+        return std::nullopt;
+    auto shown = [&](const QDateTime& instant) {
+        return !series.excluded.contains(instant.toSecsSinceEpoch())
+            && (series.excludedDays.isEmpty() || !series.excludedDays.contains(instant.toTimeZone(local).date()));
+    };
+    std::optional<QDateTime> first;
+    auto consider = [&](const QDateTime& instant) {
+        if (shown(instant) && (!first || instant < *first))
+            first = instant;
+    };
+    consider(series.base.start);
+    for (const QDateTime& rdate : series.rdates)
+        consider(rdate);
+    const TimeContext ctx = context(local);
+    for (icalproperty* rule : series.rules) {
+        forEachRuleInstant(rule, series.start, ctx, std::nullopt, [&](const QDateTime& instant, const icaltimetype&) {
+            if (first && instant >= *first)
+                return false;
+            if (!shown(instant))
+                return true;
+            first = instant;
+            return false;
+        });
+    }
+    return first;
+}
+
+} // namespace vantle::ical
