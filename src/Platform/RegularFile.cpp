@@ -48,6 +48,11 @@ QString sizeText(qint64 limit)
 
 } // namespace
 
+QString tooLargeText(qint64 limit)
+{
+    return QStringLiteral("is larger than %1").arg(sizeText(limit));
+}
+
 int openRegularFile(const QString& path, RegularFileRead* result)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -94,14 +99,14 @@ RegularFileRead readOpenFile(int fd, qint64 limit, qint64 sizeHint)
 {
     RegularFileRead result;
     if (sizeHint > limit)
-        return failure(Status::tooLarge, QStringLiteral("is larger than %1").arg(sizeText(limit)));
+        return failure(Status::tooLarge, tooLargeText(limit));
     QByteArray& bytes = result.bytes;
     bytes.resize(qBound<qint64>(0, sizeHint, limit) + 1);
     qsizetype used = 0;
     for (;;) {
         if (used == bytes.size()) {
             if (used > limit)
-                return failure(Status::tooLarge, QStringLiteral("is larger than %1").arg(sizeText(limit)));
+                return failure(Status::tooLarge, tooLargeText(limit));
             bytes.resize(std::min<qint64>(qint64(used) * 2, limit + 1));
         }
         const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(bytes.size() - used));

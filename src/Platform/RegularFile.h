@@ -40,6 +40,10 @@ struct RegularFileRead {
 // `result` saying why.
 [[nodiscard]] int openRegularFile(const QString& path, RegularFileRead* result);
 
+// Why a file over `limit` bytes is not read, to follow its name: "is larger
+// than 4 MiB". The words of every tooLarge read.
+[[nodiscard]] QString tooLargeText(qint64 limit);
+
 // Reads the open file `fd` to its end, at most `limit` bytes; `sizeHint` (its
 // size when known) sizes the first buffer. A longer file is tooLarge.
 [[nodiscard]] RegularFileRead readOpenFile(int fd, qint64 limit, qint64 sizeHint = -1);

@@ -96,30 +96,12 @@ void writeSmallFile(const QString& path, const QByteArray& bytes)
 // read to its end, up to the size limit.
 std::optional<QByteArray> readWholeFile(int fd, qint64 expectedSize, QString* error)
 {
-    QByteArray bytes;
-    bytes.resize(qBound<qint64>(0, expectedSize, ical::kMaxFileBytes) + 1);
-    qsizetype used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            if (used > ical::kMaxFileBytes) {
-                *error = QStringLiteral("the file is larger than %1 bytes").arg(ical::kMaxFileBytes);
-                return std::nullopt;
-            }
-            bytes.resize(std::min<qsizetype>(used * 2, ical::kMaxFileBytes + 1));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + used, static_cast<size_t>(bytes.size() - used));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            *error = qt_error_string(errno);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        used += got;
+    RegularFileRead read = readOpenFile(fd, ical::kMaxFileBytes, expectedSize);
+    if (!read.ok()) {
+        *error = QStringLiteral("the file ") + read.error;
+        return std::nullopt;
     }
-    bytes.truncate(used);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 expectedSize, QString* error)
@@ -362,9 +344,7 @@ CalendarStoreEngine::Cached* CalendarStoreEngine::entryFor(const QString& path, 
     entry.identity = *identity;
     entry.racy = isRacy(*identity);
     QString error;
-    if (identity->size > ical::kMaxFileBytes) {
-        error = QStringLiteral("the file is larger than %1 MiB").arg(ical::kMaxFileBytes / (1024 * 1024));
-    } else if (const std::optional<QByteArray> bytes
+    if (const std::optional<QByteArray> bytes
         = openFile >= 0 ? readWholeFile(openFile, identity->size, &error) : readWholeFile(path, identity->size, &error)) {
         auto item = ical::ICalItem::parse(*bytes, &error);
         entry.item = std::shared_ptr<ical::ICalItem>(item.release());

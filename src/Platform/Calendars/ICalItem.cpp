@@ -3,6 +3,7 @@
 #include "Platform/Calendars/ICalItemProperties_p.h"
 #include "Platform/Calendars/ICalPatch_p.h"
 #include "Platform/Calendars/ICalText_p.h"
+#include "Platform/RegularFile.h"
 
 #include <QHash>
 #include <QMap>
@@ -152,7 +153,7 @@ std::unique_ptr<ICalItem> ICalItem::parse(const QByteArray& bytes, QString* erro
         return nullptr;
     };
     if (bytes.size() > kMaxFileBytes)
-        return fail(QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes));
+        return fail(QStringLiteral("the file ") + tooLargeText(kMaxFileBytes));
     // libical reads up to the first NUL byte; a text calendar never holds one.
     if (bytes.contains('\0'))
         return fail(QStringLiteral("the file holds binary data"));
