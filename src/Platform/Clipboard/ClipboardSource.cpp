@@ -1,17 +1,13 @@
 #include "Platform/Clipboard/ClipboardSource.h"
 
 #include "Platform/Clipboard/X11SelectionReader.h"
+#include "Platform/X11Desktop/X11Desktop.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QtConcurrent>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 #include <QCoroFuture>
 
@@ -91,26 +87,8 @@ bool QtClipboardSource::isAbandoned() const
 {
     if (!m_isXcb)
         return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
-    const QByteArray name("CLIPBOARD");
-    xcb_intern_atom_reply_t* atom
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t clipboard = atom->atom;
-    std::free(atom);
-    if (clipboard == XCB_NONE)
-        return true;
-    xcb_get_selection_owner_reply_t* owner
-        = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr);
-    if (!owner)
-        return false;
-    const bool none = owner->owner == XCB_NONE;
-    std::free(owner);
-    return none;
+    const X11Desktop& desktop = X11Desktop::instance();
+    return desktop.isAvailable() && desktop.selectionOwner("CLIPBOARD") == 0;
 }
 
 FakeClipboardSource::FakeClipboardSource(bool signalsChanges, QObject* parent)

@@ -62,9 +62,15 @@ quint32 X11Desktop::atom(const char* name) const
 {
     if (!m_connection)
         return 0;
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const QByteArray key(name);
+    if (const auto known = m_atoms.constFind(key); known != m_atoms.constEnd())
+        return *known;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(key.size()), name);
     Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
-    return reply ? reply->atom : 0;
+    if (!reply || reply->atom == 0)
+        return 0;
+    m_atoms.insert(key, reply->atom);
+    return reply->atom;
 }
 
 quint32 X11Desktop::windowId(const QWindow* window) const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -134,6 +136,8 @@ private:
     int m_screenNumber = 0;
     quint32 m_activeAtom = 0;
     quint32 m_desktopAtom = 0;
+    // Interned atoms by name: an atom lives as long as the server.
+    mutable QHash<QByteArray, quint32> m_atoms;
     QSet<quint32> m_watched;
     QSet<quint32> m_obscured;
 };
