@@ -9,7 +9,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace vantle {
 
@@ -64,10 +66,19 @@ public:
     // A new, independent stream that signals every later change. Returns at once.
     virtual ChangeStream changes() = 0;
 
+    // What the contacts page last loaded over this provider, held for the
+    // next page over it and gone with it. Opaque to the provider; main
+    // thread only.
+    [[nodiscard]] std::shared_ptr<void> takeKeptPageState() { return std::exchange(m_keptPageState, nullptr); }
+    void keepPageState(std::shared_ptr<void> state) { m_keptPageState = std::move(state); }
+
 protected:
     ContactsProviding() = default;
     ContactsProviding(const ContactsProviding&) = default;
     ContactsProviding& operator=(const ContactsProviding&) = default;
+
+private:
+    std::shared_ptr<void> m_keptPageState;
 };
 
 } // namespace vantle

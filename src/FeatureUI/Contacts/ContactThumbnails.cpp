@@ -11,8 +11,10 @@ namespace vantle {
 
 ContactThumbnails& ContactThumbnails::shared()
 {
-    static ContactThumbnails thumbnails;
-    return thumbnails;
+    // Never destroyed: a page's loaded state, held by its provider, closes
+    // its epoch here whenever the provider goes, even at exit.
+    static auto* thumbnails = new ContactThumbnails();
+    return *thumbnails;
 }
 
 QImage ContactThumbnails::decode(const QByteArray& bytes)

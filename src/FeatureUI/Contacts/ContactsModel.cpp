@@ -88,48 +88,6 @@ struct ContactsLoadedState {
     }
 };
 
-namespace {
-
-// The last loaded state of each provider whose page went, for the next page
-// over that provider. Main thread; never destroyed, as the states' epochs
-// must not outlive the thumbnails they close in.
-struct KeptContactsState {
-    std::weak_ptr<ContactsProviding> provider;
-    std::shared_ptr<ContactsLoadedState> state;
-};
-
-QHash<const ContactsProviding*, KeptContactsState>& keptStates()
-{
-    static auto* kept = new QHash<const ContactsProviding*, KeptContactsState>();
-    return *kept;
-}
-
-void dropStatesOfGoneProviders()
-{
-    QHash<const ContactsProviding*, KeptContactsState>& kept = keptStates();
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (it->provider.expired())
-            it = kept.erase(it);
-        else
-            ++it;
-    }
-}
-
-std::shared_ptr<ContactsLoadedState> takeKeptState(const std::shared_ptr<ContactsProviding>& provider)
-{
-    dropStatesOfGoneProviders();
-    const KeptContactsState kept = keptStates().take(provider.get());
-    return kept.provider.lock() == provider ? kept.state : nullptr;
-}
-
-void keepState(const std::shared_ptr<ContactsProviding>& provider, std::shared_ptr<ContactsLoadedState> state)
-{
-    dropStatesOfGoneProviders();
-    keptStates().insert(provider.get(), { provider, std::move(state) });
-}
-
-} // namespace
-
 ContactsModel::ContactsModel(std::shared_ptr<ContactsProviding> provider, UserDefaults& defaults, QObject* parent)
     : QObject(parent)
     , m_provider(std::move(provider))
@@ -141,7 +99,7 @@ ContactsModel::ContactsModel(std::shared_ptr<ContactsProviding> provider, UserDe
     m_pinnedIDs = QSet<QString>(stored.begin(), stored.end());
     // A page made again starts from what the last one over this provider
     // showed; its start() then reloads.
-    m_state = takeKeptState(m_provider);
+    m_state = std::static_pointer_cast<ContactsLoadedState>(m_provider->takeKeptPageState());
     m_hasLoaded = m_state != nullptr;
     if (!m_state)
         m_state = std::make_shared<ContactsLoadedState>();
@@ -153,7 +111,7 @@ ContactsModel::~ContactsModel()
 {
     m_state->owner = nullptr;
     if (m_hasLoaded)
-        keepState(m_provider, m_state);
+        m_provider->keepPageState(m_state);
 }
 
 ProviderAuthorization ContactsModel::access() const
