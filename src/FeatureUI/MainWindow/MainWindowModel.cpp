@@ -1,5 +1,7 @@
 #include "FeatureUI/MainWindow/MainWindowModel.h"
 
+#include "FeatureUI/MainWindow/FocusHandBack.h"
+
 #include "CoreModels/Overloaded.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
@@ -161,6 +163,11 @@ void MainWindowModel::preferenceChanged(const QString& key)
     emit visibilityChanged();
     if (m_navigation)
         m_navigation->leaveHiddenSections(m_visibility);
+}
+
+bool MainWindowModel::isStrayFocus(QQuickItem* focused, QQuickItem* home, QQuickItem* view, QQuickItem* overlay) const
+{
+    return FocusHandBack::isStray(focused, home, view, overlay);
 }
 
 } // namespace vantle

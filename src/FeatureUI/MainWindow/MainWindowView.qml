@@ -342,36 +342,11 @@ Rectangle {
             if (root)
                 sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();
         });
-        // The keys come back to the page. Whenever the keyboard focus is left
-        // nowhere — a sheet, dialog, menu or the palette closed, a focused
-        // field went with its page, the menu bar kept it after its menu
-        // closed — it returns to the page's content that last had it (or the
-        // page's own focus item): the page's loader keeps that chain. A popup
-        // that is open keeps it, and so does any control of the window.
+        // The keys come back to the page when the focus is left nowhere
+        // (FocusHandBack): to the content of its loader.
         const keysHome = () => focusSwitch.showsFocusPage ? focusPageSlot : pageLoader;
-        const isStray = item => {
-            if (item === null || !item.visible)
-                return true;
-            const home = keysHome();
-            if (item === home)
-                return home.item === null;
-            // A container of the page (the window, the view, the shell) or a
-            // slot whose content went holds no keys of its own.
-            for (let above = home.parent; above !== null; above = above.parent) {
-                if (above === item)
-                    return true;
-            }
-            if (item instanceof Loader && item.item === null)
-                return true;
-            const overlay = root.T.Overlay.overlay;
-            for (let above = item; above !== null; above = above.parent) {
-                if (above === root || above === overlay)
-                    return false;
-            }
-            return true;
-        };
         const settleFocus = () => {
-            if (root && root.enabled && isStray(root.Window.activeFocusItem))
+            if (root && root.enabled && windowModel.isStrayFocus(root.Window.activeFocusItem, keysHome(), root, root.T.Overlay.overlay))
                 keysHome().forceActiveFocus();
         };
         root.Window.activeFocusItemChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
