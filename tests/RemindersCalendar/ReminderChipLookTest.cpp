@@ -60,13 +60,14 @@ TEST(ReminderChipLook, EachStyleHasItsFontsLinesAndControls)
         bool flag;
         bool timeText;
         double rows;
+        bool line;
     } cases[] = {
-        { ReminderChipStyle::line(true), "caption", QFont::Medium, 1, true, 0.8, true, true, 0.8 },
-        { ReminderChipStyle::line(false), "caption", QFont::Medium, 1, true, 0.8, true, false, 0.8 },
-        { ReminderChipStyle::laneChip(), "caption", QFont::Medium, 1, false, 1, false, false, 0.8 },
-        { ReminderChipStyle::block(false), "caption", QFont::DemiBold, 2, true, 0.7, true, true, 0 },
-        { ReminderChipStyle::block(true), "caption", QFont::DemiBold, 1, true, 0.7, true, false, 0 },
-        { ReminderChipStyle::card(), "callout", QFont::DemiBold, 3, true, 0.9, true, true, 0 },
+        { ReminderChipStyle::line(true), "caption", QFont::Medium, 1, true, 0.8, true, true, 0.8, true },
+        { ReminderChipStyle::line(false), "caption", QFont::Medium, 1, true, 0.8, true, false, 0.8, true },
+        { ReminderChipStyle::laneChip(), "caption", QFont::Medium, 1, false, 1, false, false, 0.8, true },
+        { ReminderChipStyle::block(false), "caption", QFont::DemiBold, 2, true, 0.7, true, true, 0, false },
+        { ReminderChipStyle::block(true), "caption", QFont::DemiBold, 1, true, 0.7, true, false, 0, false },
+        { ReminderChipStyle::card(), "callout", QFont::DemiBold, 3, true, 0.9, true, true, 0, false },
     };
     for (const auto& c : cases) {
         const auto look = ReminderChipLook::of(r, c.style, {}, false, calendar, at(kChipDay, QTime(8, 0)));
@@ -79,6 +80,8 @@ TEST(ReminderChipLook, EachStyleHasItsFontsLinesAndControls)
         EXPECT_EQ(look.showsFlag, c.flag);
         EXPECT_EQ(look.showsTimeText, c.timeText);
         EXPECT_DOUBLE_EQ(look.heightRows, c.rows);
+        EXPECT_EQ(look.isLine, c.line);
+        EXPECT_EQ(look.toVariantMap().value(QStringLiteral("isLine")).toBool(), c.line);
         EXPECT_EQ(look.titleColorRole, QStringLiteral("textPrimary"));
     }
 }

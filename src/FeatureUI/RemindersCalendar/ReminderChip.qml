@@ -46,7 +46,7 @@ Item {
     signal pickedUp(rect frame, point at)
     signal toggleRequested()
 
-    readonly property bool isLine: (look.style ?? "line") === "line" || look.style === "lane"
+    readonly property bool isLine: look.isLine ?? true
     readonly property Item content: isLine ? lineContent.content : styledContent.content
     implicitWidth: content ? content.implicitWidth : 0
     implicitHeight: content ? content.implicitHeight : 0

@@ -18,7 +18,7 @@ Item {
     // it is (not dimmed as a disabled one) and takes no clicks.
     property bool interactive: true
     readonly property string style: look.style ?? "line"
-    readonly property bool isLine: style === "line" || style === "lane"
+    readonly property bool isLine: look.isLine ?? true
     readonly property color titleColor: look.titleColorRole === "danger" ? Theme.colors.danger : Theme.colors.textPrimary
     readonly property color timeColor: look.timeColorRole === "danger" ? Theme.colors.danger : Theme.colors.textSecondary
     readonly property var titleFont: Qt.font({

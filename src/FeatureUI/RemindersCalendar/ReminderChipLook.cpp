@@ -81,6 +81,7 @@ ReminderChipLook ReminderChipLook::of(const Reminder& reminder, ReminderChipStyl
     look.titleFont = style.kind == Kind::card ? QStringLiteral("callout") : QStringLiteral("caption");
     look.titleWeight = style.kind == Kind::line || style.kind == Kind::laneChip ? QFont::Medium : QFont::DemiBold;
     look.showsCheckbox = style.kind != Kind::laneChip;
+    look.isLine = style.kind == Kind::line || style.kind == Kind::laneChip;
     look.showsFlag = reminder.isFlagged && style.kind != Kind::laneChip;
     const bool timed = reminder.due && reminder.due->hasTime();
     switch (style.kind) {
@@ -145,6 +146,7 @@ QVariantMap ReminderChipLook::toVariantMap() const
         { QStringLiteral("titleWeight"), titleWeight },
         { QStringLiteral("titleLines"), titleLines },
         { QStringLiteral("reservesTitleLines"), reservesTitleLines },
+        { QStringLiteral("isLine"), isLine },
         { QStringLiteral("showsCheckbox"), showsCheckbox },
         { QStringLiteral("checkboxScale"), checkboxScale },
         { QStringLiteral("showsFlag"), showsFlag },

@@ -47,6 +47,7 @@ struct ReminderChipLook {
     int titleWeight = 0; // QFont::Weight
     int titleLines = 1;
     bool reservesTitleLines = false; // a card's title always takes three lines
+    bool isLine = false; // a line or a lane chip: drawn flat, in one row
     bool showsCheckbox = false;
     double checkboxScale = 1;
     bool showsFlag = false;
