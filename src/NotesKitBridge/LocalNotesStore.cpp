@@ -608,6 +608,8 @@ template<class F> auto LocalNotesStore::write(F&& body)
             }
         } catch (const NotesLibraryError&) {
             throw;
+        } catch (const detail::ReadOnlyDatabaseError&) {
+            throw NotesLibraryError::readOnlyFile(m_path);
         } catch (const std::exception& error) {
             throw NotesLibraryError(NotesLibraryError::Kind::failed, QString::fromUtf8(error.what()));
         }

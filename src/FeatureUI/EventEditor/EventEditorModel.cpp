@@ -1,5 +1,6 @@
 #include "EventEditorModel.h"
 
+#include "Actions/EditMerge.h"
 #include "CoreModels/DateText.h"
 #include "EventAlarmRules.h"
 #include "EventControls.h"
@@ -953,7 +954,10 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
     if (isNewEvent()) {
         action = Action::createEvent(m_draft);
     } else if (const auto* edit = editOf(m_request)) {
-        action = Action::updateEvent(edit->id, m_draft, span);
+        // Only what was changed here is written over the stored event: a
+        // change another program saved meanwhile stays.
+        action = Action::updateEvent(
+            edit->id, m_draft, span, m_originalEvent ? std::optional<EventDraft>(EventDraft::from(*m_originalEvent)) : std::nullopt);
     }
     if (!action) {
         co_return;
@@ -966,7 +970,14 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
         co_return;
     }
     if (!outcome) {
-        // The toast told what failed; the typed draft stays for another try.
+        // The toast told what failed; the typed draft stays for another try,
+        // over the event as it is stored now.
+        if (editOf(m_request)) {
+            co_await rebaseOnStored();
+            if (!self) {
+                co_return;
+            }
+        }
         m_saving = false;
         emit changed();
         co_return;
@@ -986,6 +997,31 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
         emit changed();
         closeIfOurs();
     }
+}
+
+QCoro::Task<void> EventEditorModel::rebaseOnStored()
+{
+    QPointer<EventEditorModel> self(this);
+    const auto* edit = editOf(m_request);
+    const auto provider = m_env.services ? m_env.services->calendar() : nullptr;
+    if (!edit || !provider || !m_originalEvent) {
+        co_return;
+    }
+    std::optional<CalendarEvent> stored;
+    try {
+        stored = co_await provider->event(edit->id);
+    } catch (const std::exception&) { }
+    if (!self || !stored) {
+        co_return;
+    }
+    // The user's own changes stay; where the stored event changed the same
+    // field, the sheet shows the stored value, and the next save starts from it.
+    EditMerge<EventDraft> merge = mergeEdit(EventDraft::from(*m_originalEvent), m_draft, EventDraft::from(*stored));
+    if (merge.merged.url != m_draft.url) {
+        m_urlText = urlTextOf(merge.merged.url);
+    }
+    m_draft = std::move(merge.merged);
+    m_originalEvent = std::move(stored);
 }
 
 void EventEditorModel::startNextEvent()

@@ -164,7 +164,24 @@ QString NotesPageModel::pendingDeleteTitle() const
     if (!m_pendingDelete)
         return QStringLiteral("Delete note?");
     const QString title = m_pendingDelete->title.isEmpty() ? QStringLiteral("New Note") : m_pendingDelete->title;
+    if (isInDeletedFolder(*m_pendingDelete))
+        return QStringLiteral("Delete ") + title + QStringLiteral(" for good?");
     return QStringLiteral("Delete ") + title + QStringLiteral("?");
+}
+
+QString NotesPageModel::pendingDeleteMessage() const
+{
+    if (!m_pendingDelete)
+        return {};
+    if (isInDeletedFolder(*m_pendingDelete))
+        return QStringLiteral("It leaves Recently Deleted and no folder shows it again. You can undo this from the activity log for "
+                              "30 days; it can't be undone after that.");
+    return {};
+}
+
+QString NotesPageModel::pendingDeleteButton() const
+{
+    return m_pendingDelete && isInDeletedFolder(*m_pendingDelete) ? QStringLiteral("Delete for Good") : QStringLiteral("Delete");
 }
 
 void NotesPageModel::setSearchText(const QString& text)

@@ -48,6 +48,8 @@ class NotesPageModel : public QObject
     Q_PROPERTY(bool showsEditor READ showsEditor NOTIFY editorNoteChanged FINAL)
     Q_PROPERTY(bool canOpenInNotes READ canOpenInNotes NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString pendingDeleteTitle READ pendingDeleteTitle NOTIFY pendingDeleteChanged FINAL)
+    Q_PROPERTY(QString pendingDeleteMessage READ pendingDeleteMessage NOTIFY pendingDeleteChanged FINAL)
+    Q_PROPERTY(QString pendingDeleteButton READ pendingDeleteButton NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     // The folder menu: { kind: "all" | "section" | "folder", title, id, symbol }.
@@ -82,6 +84,9 @@ public:
     [[nodiscard]] const std::optional<NoteSummary>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] bool hasPendingDelete() const { return m_pendingDelete.has_value(); }
     [[nodiscard]] QString pendingDeleteTitle() const;
+    // A note already in Recently Deleted goes for good, and the dialog says so.
+    [[nodiscard]] QString pendingDeleteMessage() const;
+    [[nodiscard]] QString pendingDeleteButton() const;
     [[nodiscard]] const QString& searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     [[nodiscard]] QVariantList folderMenu() const;
