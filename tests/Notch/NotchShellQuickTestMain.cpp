@@ -81,7 +81,7 @@ public:
         model->setCreator(
             [this](QuickAddKind kind, QString text, std::optional<QDateTime>, AppServices&) -> QCoro::Task<std::optional<ActionOutcome>> {
                 record(QStringLiteral("create %1 %2").arg(rawValue(kind), text));
-                co_return std::nullopt;
+                co_return ActionOutcome {};
             });
         model->setSearcher([](AppServices&, QString, int) -> QCoro::Task<QList<SearchHit>> { co_return QList<SearchHit> {}; });
         CalendarSummary home;
