@@ -197,9 +197,10 @@ QStringList filesHolding(const QString& folder, const QString& needle)
 
 // A newcomer's first day from folders that hold nothing yet: granting
 // calendars and reminders by the tour's buttons makes a calendar and a list
-// on disk, and the first event typed into New Event lands in that calendar's
-// folder as a file other calendar tools read.
-TEST(OnboardingSetupX11, TheTourGrantsMakeTheCalendarAndListTheFirstEventLandsIn)
+// on disk, the first event typed into New Event lands in that calendar's
+// folder as a file other calendar tools read, the palette's New Note takes
+// its title from the keys, and the next start makes nothing twice.
+TEST(OnboardingSetupX11, AFirstDayFromFoldersThatHoldNothingYet)
 {
     test::PrivateSessionBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
@@ -253,6 +254,39 @@ TEST(OnboardingSetupX11, TheTourGrantsMakeTheCalendarAndListTheFirstEventLandsIn
     EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
     for (const char* line : { "\r\nVERSION:2.0\r\n", "\r\nBEGIN:VEVENT\r\n", "\r\nUID:", "\r\nDTSTART", "\r\nEND:VCALENDAR" })
         EXPECT_TRUE(text.contains(line)) << line;
+
+    // The palette's New Note: its title takes the typing, Ctrl+S writes it
+    // into the notes library.
+    test::spinFor(1200);
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    test::spinFor(1200);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("New Note") }));
+    test::spinFor(800);
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    test::spinFor(2500);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Groceries") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+s")));
+    const QString library = root.filePath(QStringLiteral("XDG_DATA_HOME/Vantle/Notes/NoteStore.sqlite"));
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            for (const QString& path : { library, library + QStringLiteral("-wal") }) {
+                QFile store(path);
+                if (store.open(QIODevice::ReadOnly) && store.readAll().contains("Groceries"))
+                    return true;
+            }
+            return false;
+        },
+        10000))
+        << app.output().toStdString();
     app.terminate();
     EXPECT_EQ(app.waitForExit(), 0);
+
+    // The next start finds them and makes no second calendar or list.
+    test::AppProcess again(root.path(), bus.address(), QStringLiteral("xcb"));
+    again.start({});
+    ASSERT_TRUE(again.waitForOutput(QStringLiteral("First frame"))) << again.output().toStdString();
+    EXPECT_EQ(collectionFiles(calendars, QStringLiteral("displayname")), titles);
+    EXPECT_EQ(filesHolding(calendar, QStringLiteral("SUMMARY:Dentist")), saved);
+    again.terminate();
+    EXPECT_EQ(again.waitForExit(), 0);
 }
