@@ -193,26 +193,14 @@ QStringList filesHolding(const QString& folder, const QString& needle)
     return found;
 }
 
-} // namespace
-
-// A newcomer's first day from folders that hold nothing yet: granting
-// calendars and reminders by the tour's buttons makes a calendar and a list
-// on disk, the first event typed into New Event lands in that calendar's
-// folder as a file other calendar tools read, the palette's New Note takes
-// its title from the keys, and the next start makes nothing twice.
-TEST(OnboardingSetupX11, AFirstDayFromFoldersThatHoldNothingYet)
+// What a newcomer does once calendars and reminders are granted, however
+// they were: the grants made one calendar and one list on disk, the first
+// event typed into New Event lands in that calendar's folder as a file other
+// calendar tools read, the palette's New Note takes its title from the keys
+// into the notes library, and the next start makes nothing twice.
+void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const QString& busAddress)
 {
-    test::PrivateSessionBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-    QTemporaryDir root;
     const QString calendars = root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"));
-    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
-    QPoint card;
-    ASSERT_TRUE(firstLaunch(app, card));
-    EXPECT_FALSE(QDir(calendars).exists());
-    ASSERT_TRUE(throughTheAccessSteps(app, card));
-
-    // One calendar and one list, made once.
     QHash<QString, QString> titles;
     ASSERT_TRUE(test::spinUntil(
         [&] {
@@ -224,16 +212,6 @@ TEST(OnboardingSetupX11, AFirstDayFromFoldersThatHoldNothingYet)
     const QString calendar = titles.key(QStringLiteral("Calendar"));
     ASSERT_FALSE(calendar.isEmpty());
     ASSERT_FALSE(titles.key(QStringLiteral("Reminders")).isEmpty());
-
-    // On to the end of the tour.
-    for (const char* step : { "appearance", "finish" }) {
-        ASSERT_TRUE(click(card + kPrimary));
-        ASSERT_TRUE(reaches(app, QString::fromLatin1(step))) << app.output().toStdString();
-        test::spinFor(1200);
-    }
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
-    test::spinFor(1200);
 
     // New Event (Ctrl+N): its title takes the typing, Ctrl+Return saves.
     ASSERT_TRUE(key(QStringLiteral("ctrl+n")));
@@ -281,12 +259,71 @@ TEST(OnboardingSetupX11, AFirstDayFromFoldersThatHoldNothingYet)
     app.terminate();
     EXPECT_EQ(app.waitForExit(), 0);
 
-    // The next start finds them and makes no second calendar or list.
-    test::AppProcess again(root.path(), bus.address(), QStringLiteral("xcb"));
+    test::AppProcess again(root.path(), busAddress, QStringLiteral("xcb"));
     again.start({});
     ASSERT_TRUE(again.waitForOutput(QStringLiteral("First frame"))) << again.output().toStdString();
     EXPECT_EQ(collectionFiles(calendars, QStringLiteral("displayname")), titles);
     EXPECT_EQ(filesHolding(calendar, QStringLiteral("SUMMARY:Dentist")), saved);
     again.terminate();
     EXPECT_EQ(again.waitForExit(), 0);
+}
+
+} // namespace
+
+// From folders that hold nothing yet, calendars and reminders granted by the
+// tour's own buttons.
+TEST(OnboardingSetupX11, AFirstDayGrantedInTheTour)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
+    QPoint card;
+    ASSERT_TRUE(firstLaunch(app, card));
+    EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
+    ASSERT_TRUE(throughTheAccessSteps(app, card));
+    for (const char* step : { "appearance", "finish" }) {
+        ASSERT_TRUE(click(card + kPrimary));
+        ASSERT_TRUE(reaches(app, QString::fromLatin1(step))) << app.output().toStdString();
+        test::spinFor(1200);
+    }
+    ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
+    test::spinFor(1200);
+    expectTheFirstDay(app, root, bus.address());
+}
+
+// The same first day with the tour seen and the access granted on
+// Settings › Permissions instead (its Grant buttons, by their place in the
+// window at its first-launch size).
+TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
+    app.start({});
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
+    QRect window;
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+            window = mainWindow();
+            return window.width() >= 1440 && window.height() >= 900;
+        },
+        15000));
+    test::spinFor(1500);
+    ASSERT_TRUE(key(QStringLiteral("ctrl+comma")));
+    test::spinFor(1500);
+    ASSERT_TRUE(click(window.topLeft() + QPoint(87, 503))); // Permissions
+    test::spinFor(1500);
+    EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
+    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 206))); // Calendars' Grant
+    test::spinFor(1200);
+    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 253))); // Reminders' Grant
+    const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
+    ASSERT_TRUE(
+        test::spinUntil([&] { return preferences().stringValue(QStringLiteral("privacy.access.reminders")).value == "granted"; }, 5000));
+    EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
+    test::spinFor(800);
+    expectTheFirstDay(app, root, bus.address());
 }
