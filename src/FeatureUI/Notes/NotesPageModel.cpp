@@ -284,6 +284,10 @@ void NotesPageModel::updateEditorNote()
     if (note) {
         const bool changed = !m_editorNoteID || !(*m_editorNoteID == note->id);
         m_editorNoteID = note->id;
+        // Made elsewhere to be typed into (the palette's or the home page's
+        // New Note): typing goes into its title, as for the page's own.
+        if (m_navigation.takeNoteTyping(note->id.appleScriptID))
+            m_editor->focusTitleWhenLoaded(note->id);
         // A note in Recently Deleted shows with its banner and takes no writes.
         m_editor->setNote(*note, isInDeletedFolder(*note));
         if (changed)

@@ -133,6 +133,19 @@ std::optional<ReminderDraft> NavigationModel::newReminderPrefill() const
     return m_prefill();
 }
 
+void NavigationModel::requestNoteTyping(const QString& noteID)
+{
+    m_noteToType = noteID;
+}
+
+bool NavigationModel::takeNoteTyping(const QString& noteID)
+{
+    if (noteID.isEmpty() || noteID != m_noteToType)
+        return false;
+    m_noteToType.clear();
+    return true;
+}
+
 } // namespace vantle
 
 #include "moc_NavigationModel.cpp"
