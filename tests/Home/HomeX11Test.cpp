@@ -185,7 +185,9 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         spinFor(60);
     }
     EXPECT_NE(model->monthLabel(), label);
-    EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
+    // The label swaps its text halfway through its change's motion.
+    EXPECT_TRUE(spinUntil([&] { return named(QStringLiteral("monthLabel"))->property("text").toString() == model->monthLabel(); }))
+        << "the label shows the model's month";
     EXPECT_EQ(loads(), loadsBefore);
 
     // The "Events" chip leaves one card.
