@@ -149,6 +149,8 @@ Item {
                             id: card
                             required property var modelData
                             objectName: "clipCard-" + modelData.id
+                            // The gallery holds no keys: each card is a Tab stop.
+                            standalone: true
                             width: grid.columnWidth
                             height: Math.max(implicitHeight, galleryRow.height)
                             clip: modelData

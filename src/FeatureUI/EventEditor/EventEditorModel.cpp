@@ -928,13 +928,19 @@ QCoro::Task<void> EventEditorModel::load()
         emit changed();
     }
     if (self) {
-        requestFocus(isNewEvent() ? FocusField::title : FocusField::none);
+        // New or edited, the typing goes to the title.
+        requestFocus(m_loadFailed ? FocusField::none : FocusField::title);
     }
 }
 
 QCoro::Task<void> EventEditorModel::save()
 {
     if (!canSave()) {
+        co_return;
+    }
+    // An edit that changed nothing has nothing to save, nor a series scope to ask.
+    if (editOf(m_request) && m_originalEvent && m_draft == EventDraft::from(*m_originalEvent)) {
+        closeIfOurs();
         co_return;
     }
     if (editOf(m_request) && m_originalEvent && m_originalEvent->isRecurring()) {

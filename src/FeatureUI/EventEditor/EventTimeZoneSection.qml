@@ -37,7 +37,7 @@ ColumnLayout {
         objectName: "timeZoneButton"
         visible: !root.editor.isAllDay
         Layout.fillWidth: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: qsTr("Time zone: %1").arg(root.editor.timeZoneTitle)
         onClicked: root.editor.openTimeZonePopover()
         contentItem: EventOptionsFieldLabel {
@@ -96,6 +96,10 @@ ColumnLayout {
                         ListView {
                             id: list
                             objectName: "timeZoneList"
+                            // One Tab stop; the arrows move through the zones.
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.List
+                            Accessible.name: qsTr("Time zones")
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(240, contentHeight)
                             clip: true

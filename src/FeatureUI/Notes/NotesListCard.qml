@@ -238,6 +238,10 @@ GlassCard {
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.model.displayedNotes
                 reuseItems: false
+                // One Tab stop: Up and Down choose the note.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Notes")
 
                 delegate: Item {
                     id: rowItem
@@ -253,6 +257,8 @@ GlassCard {
                     required property string thumbnail
 
                     objectName: "noteRow_" + noteID
+                    readonly property bool isCurrent: ListView.isCurrentItem
+                    onIsCurrentChanged: if (isCurrent && list.activeFocus) root.page.selectNote(rowItem.noteID)
                     width: list.width
                     height: row.implicitHeight
 

@@ -906,7 +906,8 @@ QCoro::Task<void> ReminderEditorModel::load()
     m_ready = true;
     reparse();
     emit changed();
-    emit focusRequested(isNewReminder() ? QStringLiteral("title") : QString());
+    // New or edited, the typing goes to the title.
+    emit focusRequested(m_unavailable ? QString() : QStringLiteral("title"));
 }
 
 ReminderDraft ReminderEditorModel::draftToSave() const

@@ -18,6 +18,8 @@ T.TextArea {
     selectionColor: theme.colors.selection
     selectedTextColor: theme.colors.textPrimary
     placeholderTextColor: theme.colors.textTertiary
+    // Assistive tools read the placeholder as the field's name unless a page names it.
+    Accessible.name: control.placeholderText
     opacity: enabled ? 1 : 0.45
 
     Text {
