@@ -19,6 +19,7 @@
 // (5 % on the focus page with its timer running), 0 % minimised or
 // covered, at most 100 context switches a second.
 #include "../support/BenchProfile.h"
+#include "AppDesktop.h"
 #include "AppProcess.h"
 
 #include <QGuiApplication>
@@ -91,55 +92,6 @@ const Screen kScreens[] = {
 
 // The main window's size at a first start: the floor takes it.
 constexpr QSize kWindowSize(1440, 900);
-
-QString xdotool(const QStringList& arguments, int ms = 10000)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(ms);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Where `window` is on the screen.
-QRect geometryOf(const QString& window)
-{
-    const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            values.insert(line.left(equals), line.mid(equals + 1).toInt());
-    }
-    return { values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
-        values.value(QStringLiteral("HEIGHT")) };
-}
-
-// The largest visible window of `pid` titled exactly `title` (the notch
-// panel has the main window's title; an empty title: any), within 30 s.
-QString windowOf(qint64 pid, const QString& title)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 30000) {
-        QStringList search { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) };
-        if (!title.isEmpty())
-            search << QStringLiteral("--name") << QStringLiteral("^%1$").arg(title);
-        const QString found = xdotool(search);
-        QString largest;
-        qint64 largestArea = 0;
-        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRect frame = geometryOf(window);
-            if (qint64(frame.width()) * frame.height() > largestArea) {
-                largestArea = qint64(frame.width()) * frame.height();
-                largest = window;
-            }
-        }
-        if (!largest.isEmpty())
-            return largest;
-        QThread::msleep(200);
-    }
-    return {};
-}
 
 // Context switches of each thread of `pid` so far, by thread.
 QHash<QString, double> contextSwitches(qint64 pid)
@@ -364,14 +316,6 @@ void report(benchmark::State& state, const Idle& idle)
     state.counters["frames_per_s"] = idle.framesPerSecond;
     state.counters["switches_per_s"] = idle.switchesPerSecond;
     state.counters["rss_mb"] = idle.residentMb;
-}
-
-bool onX11(benchmark::State& state)
-{
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        return true;
-    state.SkipWithError("needs an X server and xdotool: run under scripts/with-x11");
-    return false;
 }
 
 // The floor, first in the run (so nothing a screen left behind covers it): one rectangle animated over the area of the
