@@ -36,6 +36,11 @@ T.TextArea {
         renderType: control.renderType
     }
 
+    cursorDelegate: Caret {
+        field: control
+        stopsFieldBlink: true
+    }
+
     background: Rectangle {
         implicitWidth: 200
         implicitHeight: 2 * control.theme.metrics.rowHeight

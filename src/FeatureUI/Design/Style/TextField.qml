@@ -44,6 +44,10 @@ T.TextField {
         renderType: control.renderType
     }
 
+    cursorDelegate: Caret {
+        field: control
+    }
+
     background: Rectangle {
         implicitWidth: 160
         implicitHeight: control.theme.metrics.rowHeight
