@@ -4,7 +4,8 @@
 // week, reminders, notes and the focus page past the tour, the last with a
 // five-minute timer started by a click on its Start button; the notch panel
 // expanded under the pointer; the main window minimised, covered by
-// another, or closed to the tray), then, after 5 s of settling, 30 s of
+// another, or closed to the tray), then, after 15 s of rest (past a text
+// caret's ten seconds of blinking), 30 s of
 // processor time (user and system, all threads: Mesa's rasteriser threads
 // included), frames drawn and context switches. Past the tour the stores hold the bench profile
 // (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts).
@@ -50,7 +51,7 @@ namespace {
 
 using namespace vantle::bench;
 
-constexpr int kSettleSeconds = 5;
+constexpr int kSettleSeconds = 15;
 constexpr int kMeasureSeconds = 30;
 
 struct Screen {
