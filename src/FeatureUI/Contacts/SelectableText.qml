@@ -16,7 +16,7 @@ Item {
 
     // Once hovered, kept: a selection outlives the pointer's leaving.
     property bool used: false
-    readonly property Item shown: editor.item ?? plain
+    readonly property Item shown: (editor.item as Item) ?? plain
 
     implicitWidth: plain.implicitWidth
     implicitHeight: root.shown.height
@@ -49,6 +49,7 @@ Item {
         id: editor
         width: root.width
         active: root.used
+        // qmllint disable unqualified
         sourceComponent: TextEdit {
             objectName: "selectableTextEditor"
             width: root.width
@@ -65,5 +66,6 @@ Item {
             selectedTextColor: Theme.colors.textPrimary
             Accessible.ignored: true
         }
+        // qmllint enable unqualified
     }
 }

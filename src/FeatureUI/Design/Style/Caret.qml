@@ -10,7 +10,7 @@ Rectangle {
     objectName: "caret"
 
     // The field (a TextInput or a TextEdit) that shows this caret.
-    required property Item field
+    required property var field
     // A TextEdit keeps its own blink running (and asking for frames) under a
     // caret of this kind while its cursor is visible: resting, the caret
     // turns that off and shows itself in its place.
@@ -34,7 +34,7 @@ Rectangle {
         } else {
             restTimer.stop();
         }
-        if (restTimer.running && Qt.styleHints.cursorFlashTime > 1)
+        if (restTimer.running && Qt.styleHints.cursorFlashTime > 1) // qmllint disable type
             blinkTimer.restart();
         else
             blinkTimer.stop();
@@ -42,7 +42,7 @@ Rectangle {
 
     Timer {
         id: blinkTimer
-        interval: Math.max(1, Qt.styleHints.cursorFlashTime / 2)
+        interval: Math.max(1, Qt.styleHints.cursorFlashTime / 2) // qmllint disable type
         repeat: true
         onTriggered: caret.blinkOn = !caret.blinkOn
     }

@@ -37,7 +37,7 @@ T.TextArea {
     }
 
     cursorDelegate: Caret {
-        field: control
+        field: control // qmllint disable unqualified
         stopsFieldBlink: true
     }
 

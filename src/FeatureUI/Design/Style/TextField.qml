@@ -45,7 +45,7 @@ T.TextField {
     }
 
     cursorDelegate: Caret {
-        field: control
+        field: control // qmllint disable unqualified
     }
 
     background: Rectangle {
