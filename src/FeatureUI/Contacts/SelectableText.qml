@@ -16,10 +16,9 @@ Item {
 
     // Once hovered, kept: a selection outlives the pointer's leaving.
     property bool used: false
-    readonly property Item shown: (editor.item as Item) ?? plain
 
     implicitWidth: plain.implicitWidth
-    implicitHeight: root.shown.height
+    implicitHeight: editor.status === Loader.Ready ? editor.height : plain.height
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
 
