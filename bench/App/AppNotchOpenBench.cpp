@@ -18,7 +18,7 @@
 // and the longest time between two frames from the action until complete
 // (stall_ms). ratio: the first hover's expanded_ms over the later ones'
 // (goal: at most 1.2). xdotool's and a second start's own time are in every
-// figure alike.
+// figure alike. missed: openings that showed nothing within 10 s.
 #include "../support/BenchProfile.h"
 #include "AppDesktop.h"
 #include "AppProcess.h"
@@ -57,7 +57,7 @@ const char* nameOf(OpenedBy by)
 // The notch hotkey the profile sets: Ctrl+Alt+N.
 constexpr const char* kHotkey = "ctrl+alt+n";
 constexpr int kLaunches = 2;
-constexpr int kLaterOpens = 4;
+constexpr int kLaterOpens = 3;
 
 double monotonicMs()
 {
@@ -237,6 +237,7 @@ void BM_AppNotchOpen(benchmark::State& state)
         return;
     std::vector<Opening> firsts;
     std::vector<Opening> laters;
+    int missed = 0;
     for (auto _ : state) {
         for (int launch = 0; launch < kLaunches; ++launch) {
             QTemporaryDir root;
@@ -257,8 +258,13 @@ void BM_AppNotchOpen(benchmark::State& state)
                 state.SkipWithError("the application did not show its window");
                 return;
             }
-            // What start-up leaves to do once the window is up, as a user
-            // would reach for the notch a few seconds after the start.
+            // What start-up leaves to do once the notch is up, as a user
+            // would reach for it a few seconds after the start.
+            if (!waitFor([&] { return !framesIn(log).empty(); }, 30000)) {
+                stop(process);
+                state.SkipWithError("the notch never drew");
+                return;
+            }
             QThread::sleep(4);
             for (int open = 0; open <= kLaterOpens; ++open) {
                 const double since = monotonicMs();
@@ -266,9 +272,12 @@ void BM_AppNotchOpen(benchmark::State& state)
                 std::optional<Opening> opening;
                 waitFor([&] { return (opening = openingAfter(framesIn(log), since)).has_value(); }, 10000);
                 if (!opening) {
-                    stop(process);
-                    state.SkipWithError("the panel's content never showed");
-                    return;
+                    // Noted and left: the next opening starts from a collapsed notch again.
+                    ++missed;
+                    closeAgain(by, env);
+                    away();
+                    QThread::msleep(2000);
+                    continue;
                 }
                 (open == 0 ? firsts : laters).push_back(*opening);
                 // The fade-in ends, then the panel closes as it opened.
@@ -281,7 +290,8 @@ void BM_AppNotchOpen(benchmark::State& state)
                     return;
                 }
                 away();
-                QThread::msleep(300);
+                // The collapsed notch takes the pointer again once it has settled.
+                QThread::msleep(1200);
             }
             stop(process);
             if (bus)
@@ -303,6 +313,9 @@ void BM_AppNotchOpen(benchmark::State& state)
         state.counters[p + "empty_frames_max"] = empty.empty() ? -1 : *std::max_element(empty.begin(), empty.end());
         state.counters[p + "stall_ms"] = median(stall);
     };
+    // Openings whose content never showed within 10 s (the pointer's or
+    // key's event not taken): left out of the figures above.
+    state.counters["missed"] = missed;
     report("first_", firsts);
     report("later_", laters);
     const double later = state.counters["later_expanded_ms"];

@@ -132,11 +132,21 @@ qint64 framesIn(const QString& log)
     return text.count("frame rendered") + text.count("Frame rendered");
 }
 
+// The notch panel's own frames so far (its frame lines; see AppNotchOpenBench).
+qint64 notchFramesIn(const QString& log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().count("notch frame at=");
+}
+
 struct Idle {
     double cpuPercent = -1;
     double framesPerSecond = -1;
     double switchesPerSecond = -1;
     double residentMb = -1;
+    double notchFramesPerSecond = -1;
 };
 
 // Settles, then measures the idle window of `process`.
@@ -147,11 +157,13 @@ Idle measure(const QProcess& process, const QString& log)
     const double cpu = cpuSeconds(pid);
     const QHash<QString, double> switches = contextSwitches(pid);
     const qint64 frames = framesIn(log);
+    const qint64 notchFrames = notchFramesIn(log);
     QThread::sleep(kMeasureSeconds);
     Idle idle;
     idle.cpuPercent = (cpuSeconds(pid) - cpu) / kMeasureSeconds * 100.0;
     idle.switchesPerSecond = switchesBetween(switches, contextSwitches(pid)) / kMeasureSeconds;
     idle.framesPerSecond = static_cast<double>(framesIn(log) - frames) / kMeasureSeconds;
+    idle.notchFramesPerSecond = static_cast<double>(notchFramesIn(log) - notchFrames) / kMeasureSeconds;
     idle.residentMb = residentMegabytes(pid);
     return idle;
 }
@@ -159,7 +171,8 @@ Idle measure(const QProcess& process, const QString& log)
 QProcessEnvironment framesLogged(QProcessEnvironment env)
 {
     const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), rules + QStringLiteral(";qt.scenegraph.time.renderloop.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+        rules + QStringLiteral(";qt.scenegraph.time.renderloop.debug=true;vantle.notch.frames.debug=true"));
     return env;
 }
 
@@ -315,6 +328,8 @@ void report(benchmark::State& state, const Idle& idle)
 {
     state.counters["cpu_percent"] = idle.cpuPercent;
     state.counters["frames_per_s"] = idle.framesPerSecond;
+    // Of them, the notch panel's (the main window draws the rest).
+    state.counters["notch_frames_per_s"] = idle.notchFramesPerSecond;
     state.counters["switches_per_s"] = idle.switchesPerSecond;
     state.counters["rss_mb"] = idle.residentMb;
 }
