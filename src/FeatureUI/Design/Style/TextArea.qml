@@ -38,6 +38,11 @@ T.TextArea {
         renderType: control.renderType
     }
 
+    cursorDelegate: Caret {
+        field: control // qmllint disable unqualified
+        stopsFieldBlink: true
+    }
+
     background: Rectangle {
         implicitWidth: 200
         implicitHeight: 2 * control.theme.metrics.rowHeight

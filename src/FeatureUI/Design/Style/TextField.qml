@@ -46,6 +46,10 @@ T.TextField {
         renderType: control.renderType
     }
 
+    cursorDelegate: Caret {
+        field: control // qmllint disable unqualified
+    }
+
     background: Rectangle {
         implicitWidth: 160
         implicitHeight: control.theme.metrics.rowHeight
