@@ -521,4 +521,16 @@ QString DateText::relative(const QDateTime& instant, const QDateTime& now, const
     return fromIcu(text);
 }
 
+QString DateText::relativeToMinute(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style)
+{
+    if (!instant.isValid() || !now.isValid())
+        return {};
+    const auto minute = [](const QDateTime& moment) {
+        constexpr qint64 minuteMs = 60 * 1000;
+        const qint64 ms = moment.toMSecsSinceEpoch();
+        return QDateTime::fromMSecsSinceEpoch((ms >= 0 ? ms / minuteMs : (ms - minuteMs + 1) / minuteMs) * minuteMs, Qt::UTC);
+    };
+    return relative(minute(instant), minute(now), calendar, style);
+}
+
 } // namespace vantle

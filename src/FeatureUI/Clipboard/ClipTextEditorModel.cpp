@@ -14,11 +14,18 @@ ClipTextEditorModel::ClipTextEditorModel(QObject* parent)
     : QObject(parent)
 { }
 
+ClipTextEditorModel::~ClipTextEditorModel() = default;
+
 void ClipTextEditorModel::setHistory(ClipboardHistory* history)
 {
     if (m_history == history)
         return;
     m_history = history;
+    m_minutes.reset();
+    if (history) {
+        m_minutes = std::make_unique<MinuteClock>(history->clock());
+        connect(m_minutes.get(), &MinuteClock::nowChanged, this, &ClipTextEditorModel::sourceTextChanged);
+    }
     capture();
 }
 
@@ -38,6 +45,7 @@ void ClipTextEditorModel::capture()
     // A text too long to edit is never put into the editor.
     m_text = m_item && !isTooLong() ? m_item->text : QString();
     emit targetChanged();
+    emit sourceTextChanged();
     emit textChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipImageCaches.h"
 #include "FeatureUI/Clipboard/ClipText.h"
@@ -25,12 +27,29 @@ ClipboardServices* ClipboardServices::create(QQmlEngine*, QJSEngine*)
     return services;
 }
 
+ClipboardServices::ClipboardServices(QObject* parent)
+    : QObject(parent)
+{ }
+
+ClipboardServices::~ClipboardServices() = default;
+
 void ClipboardServices::setHistory(ClipboardHistory* history)
 {
     if (m_history == history)
         return;
     m_history = history;
+    m_minutes.reset();
+    if (history) {
+        m_minutes = std::make_unique<MinuteClock>(history->clock());
+        connect(m_minutes.get(), &MinuteClock::nowChanged, this, &ClipboardServices::nowChanged);
+    }
     emit historyChanged();
+    emit nowChanged();
+}
+
+QDateTime ClipboardServices::now() const
+{
+    return m_minutes ? m_minutes->now() : MinuteClock::defaultClock()->now();
 }
 
 void ClipboardServices::installImageProviders(
@@ -78,9 +97,9 @@ QString ClipboardServices::linkTitle(qint64 id) const
     return host.isEmpty() ? item->text : host;
 }
 
-QString ClipboardServices::sourceLine(const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt) const
+QString ClipboardServices::sourceLine(
+    const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt, const QDateTime& now) const
 {
-    const QDateTime now = m_history ? m_history->clock()->now() : MinuteClock::defaultClock()->now();
     const QDateTime edited = editedAt.toDateTime();
     return ClipText::sourceLine(
         sourceAppName, copiedAt, edited.isValid() ? std::optional(edited) : std::nullopt, now, CalendarHelper::current());

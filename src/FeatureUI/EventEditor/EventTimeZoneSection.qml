@@ -106,6 +106,10 @@ ColumnLayout {
                             spacing: Theme.metrics.space(1)
                             boundsBehavior: Flickable.StopAtBounds
                             model: root.editor.timeZoneOptions // qmllint disable unqualified
+                            // No rows made in the background past the edge: a
+                            // search that shortens the list under one would
+                            // have the view cancel a row that is gone.
+                            cacheBuffer: 0
                             ScrollBar.vertical: ScrollBar {
                                 policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             }

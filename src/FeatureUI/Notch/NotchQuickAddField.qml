@@ -146,6 +146,19 @@ Column {
                         pointSize: chipText.font.pixelSize > 0 ? chipText.font.pixelSize : chipText.font.pointSize * 4 / 3
                         color: root.hueColor
                     }
+                    // The title that will be written, so what the line
+                    // leaves in it is seen before Return.
+                    Text {
+                        objectName: "notchQuickAddPreviewTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, fieldRow.width * 0.3)
+                        text: root.hasPreview ? "\u201C" + root.preview.title + "\u201D" : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font: Theme.typography.caption
+                        color: Theme.colors.textSecondary
+                    }
                     Text {
                         id: chipText
                         objectName: "notchQuickAddPreviewText"

@@ -268,7 +268,7 @@ GlassCard {
                         title: rowItem.title
                         storedTitle: rowItem.storedTitle
                         snippet: rowItem.snippet
-                        timeText: root.page.relativeText(rowItem.modified)
+                        timeText: root.page.relativeText(rowItem.modified, root.page.minute)
                         isPinned: rowItem.isPinned
                         isLocked: rowItem.isLocked
                         tags: rowItem.tags

@@ -1,5 +1,7 @@
 #include "FeatureUI/Notes/NotesPageModel.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+
 #include "Actions/Action.h"
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
@@ -77,6 +79,8 @@ NotesPageModel::NotesPageModel(
 {
     if (!m_seams.now)
         m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
+    m_minutes = std::make_unique<MinuteClock>(MinuteClock::reading(m_seams.now));
+    connect(m_minutes.get(), &MinuteClock::nowChanged, this, &NotesPageModel::minuteChanged);
     m_editor->setPageCallbacks({
         [this](const NoteFolder& folder) {
             if (m_editorNoteID)
@@ -468,12 +472,17 @@ void NotesPageModel::cancelDelete()
     emit pendingDeleteChanged();
 }
 
-QString NotesPageModel::relativeText(const QVariant& date) const
+QDateTime NotesPageModel::minute() const
+{
+    return m_minutes->now();
+}
+
+QString NotesPageModel::relativeText(const QVariant& date, const QDateTime& now) const
 {
     const QDateTime instant = date.toDateTime();
     if (!instant.isValid())
         return {};
-    return DateText::relative(instant, m_seams.now(), m_seams.calendar);
+    return DateText::relativeToMinute(instant, now.isValid() ? now : m_minutes->now(), m_seams.calendar);
 }
 
 void NotesPageModel::run(QCoro::Task<void> task)

@@ -14,6 +14,7 @@
 namespace vantle {
 
 class AppServices;
+class MinuteClock;
 class NavigationModel;
 class NoteContentController;
 class NotesProviding;
@@ -60,6 +61,9 @@ class NotesPageModel : public QObject
     Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
     // The sort menu's marks: { recent, title, created, newestFirst, oldestFirst }.
     Q_PROPERTY(QVariantMap sortMarks READ sortMarks NOTIFY sortChanged FINAL)
+    // Now, moved on at every minute: the rows pass it to relativeText so
+    // their times refresh with it.
+    Q_PROPERTY(QDateTime minute READ minute NOTIFY minuteChanged FINAL)
 
 public:
     explicit NotesPageModel(QObject* parent = nullptr);
@@ -122,8 +126,9 @@ public:
     // The tasks the page started and has not finished.
     [[nodiscard]] int pendingEdits() const { return *m_pending; }
 
-    // When the row or inspector was last changed, as the lists show it.
-    Q_INVOKABLE QString relativeText(const QVariant& date) const;
+    [[nodiscard]] QDateTime minute() const;
+    // When the row or inspector was last changed, as the lists show it at `now`.
+    Q_INVOKABLE QString relativeText(const QVariant& date, const QDateTime& now) const;
 
 signals:
     void pageWidthChanged();
@@ -134,6 +139,7 @@ signals:
     void searchTextChanged();
     void foldersChanged();
     void sortChanged();
+    void minuteChanged();
 
 private:
     void follow();
@@ -144,6 +150,7 @@ private:
     AppServices& m_services;
     NavigationModel& m_navigation;
     NotesModel::Seams m_seams;
+    std::unique_ptr<MinuteClock> m_minutes;
     std::unique_ptr<NotesModel> m_model;
     // Declared after the model, so it goes first.
     std::unique_ptr<NoteContentController> m_editor;

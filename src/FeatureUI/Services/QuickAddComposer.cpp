@@ -169,9 +169,23 @@ QuickAddPreview preview(QuickAddKind kind, const QString& text, const QDateTime&
     case QuickAddKind::event: {
         const EventDraft draft = eventDraft(text, now, day, calendar, UserDefaults::standard());
         const QString dayText = NotchWeek::dayTitle(draft.start, now, calendar);
-        return { draft.title,
-            draft.isAllDay ? dayText + QStringLiteral(", all day")
-                           : dayText + QStringLiteral(" at ") + DateText::shortTime(draft.start, calendar) };
+        if (draft.isAllDay) {
+            // A range of days names its last day too.
+            const QDateTime lastDay = draft.end.addSecs(-1);
+            const bool severalDays = calendar.localDay(lastDay) > calendar.localDay(draft.start);
+            return { draft.title,
+                (severalDays ? dayText + QStringLiteral(" \u2013 ") + NotchWeek::dayTitle(lastDay, now, calendar) : dayText)
+                    + QStringLiteral(", all day") };
+        }
+        QString detail = dayText + QStringLiteral(" at ") + DateText::shortTime(draft.start, calendar);
+        // An end the line names (a range, a duration) is shown; the usual hour is not.
+        if (draft.end != draft.start.addSecs(3600)) {
+            detail += QStringLiteral(" \u2013 ");
+            if (calendar.localDay(draft.end) != calendar.localDay(draft.start))
+                detail += NotchWeek::dayTitle(draft.end, now, calendar) + QStringLiteral(" at ");
+            detail += DateText::shortTime(draft.end, calendar);
+        }
+        return { draft.title, detail };
     }
     case QuickAddKind::reminder: {
         const ComposedReminder composed = composeReminder(text, day.value_or(now), listNames, calendar);

@@ -40,6 +40,7 @@ Item {
         verify(findChild(field, "notchQuickAddReturn").visible);
         compare(findChild(field, "notchQuickAddPreviewText").text, field.model.quickAddPreview.detail);
         verify(field.model.quickAddPreview.detail.startsWith("Tomorrow"));
+        compare(findChild(field, "notchQuickAddPreviewTitle").text, "\u201CLunch with Sam\u201D");
     }
 
     // Return on a line whose save fails: the line stays in the field to try again.
