@@ -4,7 +4,8 @@
 // week, reminders, notes and the focus page past the tour, the last with a
 // five-minute timer started by a click on its Start button; the notch panel
 // expanded under the pointer; the main window minimised, covered by
-// another, or closed to the tray), then, after 5 s of settling, 30 s of
+// another, or closed to the tray), then, after 15 s of rest (past a text
+// caret's ten seconds of blinking), 30 s of
 // processor time (user and system, all threads: Mesa's rasteriser threads
 // included), frames drawn and context switches. Past the tour the stores hold the bench profile
 // (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts).
@@ -19,6 +20,7 @@
 // (5 % on the focus page with its timer running), 0 % minimised or
 // covered, at most 100 context switches a second.
 #include "../support/BenchProfile.h"
+#include "AppDesktop.h"
 #include "AppProcess.h"
 
 #include <QGuiApplication>
@@ -49,7 +51,7 @@ namespace {
 
 using namespace vantle::bench;
 
-constexpr int kSettleSeconds = 5;
+constexpr int kSettleSeconds = 15;
 constexpr int kMeasureSeconds = 30;
 
 struct Screen {
@@ -92,55 +94,6 @@ const Screen kScreens[] = {
 // The main window's size at a first start: the floor takes it.
 constexpr QSize kWindowSize(1440, 900);
 
-QString xdotool(const QStringList& arguments, int ms = 10000)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(ms);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Where `window` is on the screen.
-QRect geometryOf(const QString& window)
-{
-    const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            values.insert(line.left(equals), line.mid(equals + 1).toInt());
-    }
-    return { values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
-        values.value(QStringLiteral("HEIGHT")) };
-}
-
-// The largest visible window of `pid` titled exactly `title` (the notch
-// panel has the main window's title; an empty title: any), within 30 s.
-QString windowOf(qint64 pid, const QString& title)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 30000) {
-        QStringList search { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid) };
-        if (!title.isEmpty())
-            search << QStringLiteral("--name") << QStringLiteral("^%1$").arg(title);
-        const QString found = xdotool(search);
-        QString largest;
-        qint64 largestArea = 0;
-        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRect frame = geometryOf(window);
-            if (qint64(frame.width()) * frame.height() > largestArea) {
-                largestArea = qint64(frame.width()) * frame.height();
-                largest = window;
-            }
-        }
-        if (!largest.isEmpty())
-            return largest;
-        QThread::msleep(200);
-    }
-    return {};
-}
-
 // Context switches of each thread of `pid` so far, by thread.
 QHash<QString, double> contextSwitches(qint64 pid)
 {
@@ -179,11 +132,21 @@ qint64 framesIn(const QString& log)
     return text.count("frame rendered") + text.count("Frame rendered");
 }
 
+// The notch panel's own frames so far (its frame lines; see AppNotchOpenBench).
+qint64 notchFramesIn(const QString& log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().count("notch frame at=");
+}
+
 struct Idle {
     double cpuPercent = -1;
     double framesPerSecond = -1;
     double switchesPerSecond = -1;
     double residentMb = -1;
+    double notchFramesPerSecond = -1;
 };
 
 // Settles, then measures the idle window of `process`.
@@ -194,11 +157,13 @@ Idle measure(const QProcess& process, const QString& log)
     const double cpu = cpuSeconds(pid);
     const QHash<QString, double> switches = contextSwitches(pid);
     const qint64 frames = framesIn(log);
+    const qint64 notchFrames = notchFramesIn(log);
     QThread::sleep(kMeasureSeconds);
     Idle idle;
     idle.cpuPercent = (cpuSeconds(pid) - cpu) / kMeasureSeconds * 100.0;
     idle.switchesPerSecond = switchesBetween(switches, contextSwitches(pid)) / kMeasureSeconds;
     idle.framesPerSecond = static_cast<double>(framesIn(log) - frames) / kMeasureSeconds;
+    idle.notchFramesPerSecond = static_cast<double>(notchFramesIn(log) - notchFrames) / kMeasureSeconds;
     idle.residentMb = residentMegabytes(pid);
     return idle;
 }
@@ -206,7 +171,8 @@ Idle measure(const QProcess& process, const QString& log)
 QProcessEnvironment framesLogged(QProcessEnvironment env)
 {
     const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), rules + QStringLiteral(";qt.scenegraph.time.renderloop.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+        rules + QStringLiteral(";qt.scenegraph.time.renderloop.debug=true;vantle.notch.frames.debug=true"));
     return env;
 }
 
@@ -362,16 +328,10 @@ void report(benchmark::State& state, const Idle& idle)
 {
     state.counters["cpu_percent"] = idle.cpuPercent;
     state.counters["frames_per_s"] = idle.framesPerSecond;
+    // Of them, the notch panel's (the main window draws the rest).
+    state.counters["notch_frames_per_s"] = idle.notchFramesPerSecond;
     state.counters["switches_per_s"] = idle.switchesPerSecond;
     state.counters["rss_mb"] = idle.residentMb;
-}
-
-bool onX11(benchmark::State& state)
-{
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        return true;
-    state.SkipWithError("needs an X server and xdotool: run under scripts/with-x11");
-    return false;
 }
 
 // The floor, first in the run (so nothing a screen left behind covers it): one rectangle animated over the area of the

@@ -6,6 +6,13 @@
 // the view mode's change to the first frame whose month cells show their
 // chips; "emptyFrames" counts the frames drawn meanwhile with the grid but
 // no chips (the goal: none), "chips" how many chip items the month holds.
+// Ten switches in one process, each back to the rows between: "slowestMs"
+// is the slowest of them (the goal: every one within 200 ms), "firstMs" and
+// "lastMs" the first and the last. What a switch back to the rows removes
+// is deleted before the next switch, as the application's event loop does
+// once the switch's event is handled: no loop runs here to do it, and the
+// calendars of earlier switches would otherwise live on (their items, their
+// bindings to the page) and make each later switch slower.
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -32,9 +39,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
@@ -243,6 +252,7 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     int chips = 0;
     double cpu = 0;
     double guiCpu = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         // What each frame was given, noted as it is synchronised, read back when it is on screen.
         std::deque<Shown> drawn;
@@ -279,16 +289,21 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
             return;
         }
         state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        times.push_back(static_cast<double>(ns) / 1e6);
         chips = page.countNamed(QStringLiteral("calendarChip-"));
         page.frame->setViewMode(QStringLiteral("list"));
         test::spinFor(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["firstMs"] = times.empty() ? 0 : times.front();
+    state.counters["lastMs"] = times.empty() ? 0 : times.back();
+    state.counters["slowestMs"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     state.counters["emptyFrames"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["guiThreadCpuMs"] = benchmark::Counter(guiCpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["chips"] = chips;
 }
-BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -44,10 +44,10 @@ size_t qHash(const Action& value, size_t seed)
     hash.add(value.payload.index());
     std::visit(Overloaded {
                    [&](const Action::CreateEvent& a) { hash.add(a.draft); },
-                   [&](const Action::UpdateEvent& a) { hash.addAll(a.id, a.draft, a.span); },
+                   [&](const Action::UpdateEvent& a) { hash.addAll(a.id, a.draft, a.span, a.base); },
                    [&](const Action::DeleteEvent& a) { hash.addAll(a.id, a.span); },
                    [&](const Action::CreateReminder& a) { hash.add(a.draft); },
-                   [&](const Action::UpdateReminder& a) { hash.addAll(a.id, a.draft); },
+                   [&](const Action::UpdateReminder& a) { hash.addAll(a.id, a.draft, a.base); },
                    [&](const Action::SetReminderCompleted& a) { hash.addAll(a.id, a.completed); },
                    [&](const Action::DeleteReminder& a) { hash.add(a.id); },
                    [&](const Action::CreateReminderList& a) { hash.add(a.name); },

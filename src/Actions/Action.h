@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace vantle {
@@ -30,6 +31,9 @@ struct Action {
         EventID id;
         EventDraft draft;
         EventSpan span = EventSpan::thisEvent;
+        // What the edit started from: given, only the fields the draft
+        // changed from it are written over the event as it is stored now.
+        std::optional<EventDraft> base;
         friend bool operator==(const UpdateEvent&, const UpdateEvent&) = default;
     };
     struct DeleteEvent {
@@ -44,6 +48,8 @@ struct Action {
     struct UpdateReminder {
         ReminderID id;
         ReminderDraft draft;
+        // As UpdateEvent's.
+        std::optional<ReminderDraft> base;
         friend bool operator==(const UpdateReminder&, const UpdateReminder&) = default;
     };
     struct SetReminderCompleted {
@@ -114,15 +120,15 @@ struct Action {
     Payload payload;
 
     [[nodiscard]] static Action createEvent(EventDraft draft) { return { CreateEvent { std::move(draft) } }; }
-    [[nodiscard]] static Action updateEvent(EventID id, EventDraft draft, EventSpan span)
+    [[nodiscard]] static Action updateEvent(EventID id, EventDraft draft, EventSpan span, std::optional<EventDraft> base = std::nullopt)
     {
-        return { UpdateEvent { std::move(id), std::move(draft), span } };
+        return { UpdateEvent { std::move(id), std::move(draft), span, std::move(base) } };
     }
     [[nodiscard]] static Action deleteEvent(EventID id, EventSpan span) { return { DeleteEvent { std::move(id), span } }; }
     [[nodiscard]] static Action createReminder(ReminderDraft draft) { return { CreateReminder { std::move(draft) } }; }
-    [[nodiscard]] static Action updateReminder(ReminderID id, ReminderDraft draft)
+    [[nodiscard]] static Action updateReminder(ReminderID id, ReminderDraft draft, std::optional<ReminderDraft> base = std::nullopt)
     {
-        return { UpdateReminder { std::move(id), std::move(draft) } };
+        return { UpdateReminder { std::move(id), std::move(draft), std::move(base) } };
     }
     [[nodiscard]] static Action setReminderCompleted(ReminderID id, bool completed)
     {

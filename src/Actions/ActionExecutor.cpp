@@ -3,6 +3,7 @@
 
 #include "Actions/ActionError.h"
 #include "Actions/ActionItemRefs_p.h"
+#include "Actions/EditMerge.h"
 #include "Actions/MeetingNoteGate_p.h"
 #include "Actions/UnrecordedChangeError.h"
 #include "CoreModels/Overloaded.h"
@@ -13,6 +14,7 @@
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/CalendarWriting.h"
 #include "Providers/NotesProviding.h"
@@ -20,6 +22,7 @@
 #include "Providers/RemindersProviding.h"
 #include "Providers/RemindersWriting.h"
 
+#include <algorithm>
 #include <concepts>
 
 namespace vantle {
@@ -56,6 +59,18 @@ Route routeOf(const Action::Payload& payload)
         payload);
 }
 
+// An edit that knows what it started from is laid over the item as it is
+// stored now; one that does not is written whole, as it always was.
+template<class Draft> Draft laidOver(const std::optional<Draft>& base, const Draft& mine, const Draft& stored, const QString& itemWord)
+{
+    if (!base)
+        return mine;
+    EditMerge<Draft> merge = mergeEdit(*base, mine, stored);
+    if (!merge.clean())
+        throw EditConflictError(itemWord, merge.conflicts);
+    return std::move(merge.merged);
+}
+
 QString trimmedListName(const QString& name)
 {
     QString trimmed = TextRules::trimmed(name);
@@ -86,7 +101,7 @@ ActionExecutor::~ActionExecutor() = default;
 
 ActionExecutor::Now ActionExecutor::systemNow()
 {
-    return [] { return QDateTime::currentDateTimeUtc(); };
+    return [] { return Clock::system()->now(); };
 }
 
 QCoro::Task<ActionOutcome> ActionExecutor::perform(Action action, ActivityEntry::Origin origin, std::optional<QString> groupID)
@@ -162,7 +177,8 @@ QCoro::Task<ActionOutcome> ActionExecutor::performEvent(Action action, Tail tail
         const std::optional<CalendarEvent> before = co_await m_calendarReading->event(update->id);
         if (!before)
             throw ActionError::notFound();
-        const CalendarEvent after = co_await m_calendarWriting->updateEvent(update->id, update->draft, update->span);
+        const EventDraft written = laidOver(update->base, update->draft, EventDraft::from(*before), QString::fromUtf8("event"));
+        const CalendarEvent after = co_await m_calendarWriting->updateEvent(update->id, written, update->span);
         rec.item = ActionItemRefs::event(after.id);
         rec.summary = describeEventChange(*before, after);
         // Undo takes the change back over the occurrences it reached: the
@@ -218,9 +234,9 @@ QCoro::Task<ActionOutcome> ActionExecutor::performReminder(Action action, Tail t
         const Reminder created = co_await m_remindersWriting->createReminder(linked->draft);
         rec.item = ActionItemRefs::reminder(created.id);
         rec.summary = quoted(QString::fromUtf8("Created reminder "), created.title);
-        // Stamped with the wall clock at this step, not the executor's clock:
-        // the link records when it was made, like a link the link picker makes.
-        QCoro::Task<ItemLink> linking = m_links->link(rec.item, linked->linkedTo, QDateTime::currentDateTimeUtc());
+        // Stamped at this step: the link records when it was made, like a
+        // link the link picker makes.
+        QCoro::Task<ItemLink> linking = m_links->link(rec.item, linked->linkedTo, m_now());
         const Captured<ItemLink> linkedTo = co_await captured(std::move(linking));
         if (!linkedTo)
             throw UnrecordedChangeError(rec.item, rec.summary, errorText(linkedTo.error));
@@ -229,7 +245,8 @@ QCoro::Task<ActionOutcome> ActionExecutor::performReminder(Action action, Tail t
         const std::optional<Reminder> before = co_await m_remindersReading->reminder(update->id);
         if (!before)
             throw ActionError::notFound();
-        const Reminder after = co_await m_remindersWriting->updateReminder(update->id, update->draft);
+        const ReminderDraft written = laidOver(update->base, update->draft, ReminderDraft::from(*before), QString::fromUtf8("reminder"));
+        const Reminder after = co_await m_remindersWriting->updateReminder(update->id, written);
         rec.item = ActionItemRefs::reminder(after.id);
         rec.summary = quoted(QString::fromUtf8("Edited reminder "), after.title);
         rec.beforeJSON = recordedJson(*before, rec.item, rec.summary);
@@ -320,9 +337,14 @@ QCoro::Task<ActionOutcome> ActionExecutor::performNote(Action action, Tail tail)
         rec.afterJSON = recordedJson(after, rec.item, rec.summary);
     } else if (const auto* deletion = std::get_if<Action::DeleteNote>(&action.payload)) {
         const NoteSnapshot before = co_await takeNoteSnapshot(deletion->noteID);
+        // A note deleted from Recently Deleted goes for good, and its entry says so.
+        QCoro::Task<bool> inBin = isInRecentlyDeleted(before.summary);
+        const bool forGood = co_await std::move(inBin);
         co_await m_notesWriting->deleteNote(deletion->noteID);
         rec.item = ActionItemRefs::note(deletion->noteID);
         rec.summary = quoted(QString::fromUtf8("Deleted note "), before.summary.title);
+        if (forGood)
+            rec.summary += QString::fromUtf8(" for good");
         rec.beforeJSON = recordedJson(before, rec.item, rec.summary);
     } else {
         NotesObjectID noteID;
@@ -405,6 +427,18 @@ QCoro::Task<NoteSnapshot> ActionExecutor::takeNoteSnapshot(NotesObjectID noteID)
         // An unreadable body is recorded as absent.
     }
     co_return snapshot;
+}
+
+QCoro::Task<bool> ActionExecutor::isInRecentlyDeleted(NoteSummary note)
+{
+    if (!note.folderID)
+        co_return false;
+    QCoro::Task<QList<NoteFolder>> reading = m_notesReading->folders();
+    const Captured<QList<NoteFolder>> folders = co_await captured(std::move(reading));
+    if (!folders)
+        co_return false;
+    co_return std::any_of(folders->begin(), folders->end(),
+        [&](const NoteFolder& folder) { return folder.id == *note.folderID && folder.kind == NoteFolder::Kind::recentlyDeleted; });
 }
 
 QCoro::Task<NoteSnapshot> ActionExecutor::takeNewNoteSnapshot(NotesObjectID noteID, NoteDraft draft)

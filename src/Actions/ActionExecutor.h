@@ -156,6 +156,9 @@ private:
     QCoro::Task<std::optional<CalendarSummary>> list(QString listID);
     QCoro::Task<NoteSummary> fetchNoteSummary(NotesObjectID noteID);
     QCoro::Task<NoteSnapshot> takeNoteSnapshot(NotesObjectID noteID);
+    // Whether the note lies in an account's Recently Deleted; false when the
+    // folders cannot be read.
+    QCoro::Task<bool> isInRecentlyDeleted(NoteSummary note);
     // The snapshot of a note just created; when it is not listed (yet), what
     // was written, so the new note can still be undone.
     QCoro::Task<NoteSnapshot> takeNewNoteSnapshot(NotesObjectID noteID, NoteDraft draft);

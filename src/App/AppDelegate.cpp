@@ -47,7 +47,7 @@ namespace {
 
 QCoro::Task<void> purgeOnce(std::shared_ptr<ActivityLogStore> log, QPointer<AppDelegate> delegate, std::function<void()> done)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = Clock::system()->now();
     QCoro::Task<int> purging = log->purgeExpired(now);
     const Captured<int> purged = co_await captured(std::move(purging));
     if (purged)
@@ -252,6 +252,33 @@ void AppDelegate::setMainWindow(QWindow* window)
         else
             connect(window, &QWindow::visibleChanged, this, tell, Qt::SingleShotConnection);
     }
+    tellWhenSettingsCannotBeKept(window);
+}
+
+void AppDelegate::tellWhenSettingsCannotBeKept(QWindow* window)
+{
+    // A preferences file that can't be written keeps every choice in memory
+    // only: without a word, the next start would forget them (the finished
+    // tour among them) as if nothing had been chosen. Said once per run.
+    AppServices* services = m_services.get();
+    const auto tell = [services](const QString& reason) {
+        services->toasts().show(Toast(QStringLiteral("Settings can't be kept: %1. Changes last only until Vantle quits, so the "
+                                                     "welcome tour may show again at the next start.")
+                                          .arg(reason),
+                                    std::nullopt, true),
+            AppServices::kToastDuration);
+    };
+    const auto tellWhenShown = [this, window, tell](const QString& reason) {
+        if (window->isVisible())
+            tell(reason);
+        else
+            connect(
+                window, &QWindow::visibleChanged, this, [tell, reason] { tell(reason); }, Qt::SingleShotConnection);
+    };
+    if (const std::optional<QString> failure = m_defaults.keepFailure())
+        tellWhenShown(*failure);
+    else
+        connect(&m_defaults, &UserDefaults::keepFailed, this, tellWhenShown, Qt::SingleShotConnection);
 }
 
 void AppDelegate::reopen()

@@ -108,6 +108,9 @@ signals:
     void retentionPurged();
 
 private:
+    // Says once, when the main window shows, that the preferences cannot be
+    // written (if a save failed, now or later in the run).
+    void tellWhenSettingsCannotBeKept(QWindow* window);
     void step(const char* name);
     void purgeExpiredActivity();
     void startClipboard();

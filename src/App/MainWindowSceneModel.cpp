@@ -33,6 +33,18 @@ void MainWindowSceneModel::attach(QWindow* window)
     m_window = window;
     if (!window)
         return;
+    // The window opens maximized when it was left so: on this desktop the
+    // window manager keeps no window's state from one run to the next.
+    if (m_defaults.boolValue(maximizedKey()).valueOr(false) && !window->isVisible())
+        window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
+    connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        // Minimizing a maximized window leaves it maximized underneath.
+        if (state == Qt::WindowMinimized || !m_window)
+            return;
+        const bool maximized = m_window->windowStates().testFlag(Qt::WindowMaximized);
+        if (m_defaults.boolValue(maximizedKey()).valueOr(false) != maximized)
+            m_defaults.setBool(maximizedKey(), maximized);
+    });
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible)
             windowAppeared();

@@ -38,8 +38,11 @@ public:
     MainWindowSceneModel(NavigationModel& navigation, UserDefaults& defaults, MainWindowSceneHost& host, QObject* parent = nullptr);
     ~MainWindowSceneModel() override;
 
-    // Follows the window's visibility from now on.
+    // Follows the window's visibility from now on, and its maximized state,
+    // which it gives a window not yet shown as the user left it.
     void attach(QWindow* window);
+    // Where the maximized state is kept between runs.
+    [[nodiscard]] static QString maximizedKey() { return QStringLiteral("mainWindow.maximized"); }
 
     void windowAppeared();
     void windowDisappeared();

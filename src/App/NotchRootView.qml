@@ -18,13 +18,24 @@ Item {
 
     // A little after start-up, out of the first frame's way: the views the
     // panel loads when it opens are compiled before the first hover.
+    // A second later, once they are compiled, the content is made and drawn
+    // once unseen, so the first opening is as quick as the later ones.
     Timer {
         interval: 2000
         running: true
-        onTriggered: NotchTabInfo.prepareViews(root)
+        onTriggered: {
+            NotchTabInfo.prepareViews(root);
+            warmUpTimer.start();
+        }
+    }
+    Timer {
+        id: warmUpTimer
+        interval: 1000
+        onTriggered: contentView.warmUp = true
     }
 
     NotchContentView {
+        id: contentView
         anchors.fill: parent
         context: root.context
         content: Component {

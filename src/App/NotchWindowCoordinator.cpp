@@ -6,21 +6,29 @@
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "NotchKit/ActiveScreenTracker.h"
 #include "NotchKit/NotchPanel.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeTokens.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 namespace vantle {
+
+// A line for every frame the panel puts on screen, for measuring openings
+// from outside the process: off unless "vantle.notch.frames" debug is on.
+Q_LOGGING_CATEGORY(lcNotchFrames, "vantle.notch.frames", QtWarningMsg)
 
 namespace {
 
@@ -65,6 +73,59 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
         parts.preparesContent = true;
         return std::make_unique<NotchPanelController>(metrics, forceVirtual, std::move(parts));
     };
+}
+
+// Whether the content of `panel` is complete: made, with its header and the
+// calendar tab's view loaded (its agenda, its empty state or its access
+// card). Other tabs count as never complete.
+bool contentComplete(const NotchPanel& panel)
+{
+    QQuickItem* root = panel.contentRoot();
+    auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
+    if (!loader || !loader->isVisible() || loader->property("status").toInt() != 1) // Loader.Ready
+        return false;
+    auto* header = loader->findChild<QQuickItem*>(QStringLiteral("notchHeaderSlot"));
+    if (!header || header->property("status").toInt() != 1)
+        return false;
+    for (const char* name : { "calendarList", "calendarEmpty", "calendarAccess" }) {
+        if (auto* view = loader->findChild<QQuickItem*>(QString::fromLatin1(name)); view && view->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Writes the frame lines of `panel` (see lcNotchFrames): the monotonic time
+// the frame was swapped, in milliseconds, whether it showed the panel
+// expanded, its content complete and the content fading in or shown.
+void logFrames(NotchPanel& panel, const NotchPanelController& controller)
+{
+    struct Shown {
+        std::atomic<bool> expanded { false };
+        std::atomic<bool> complete { false };
+        std::atomic<bool> revealed { false };
+    };
+    auto shown = std::make_shared<Shown>();
+    // The GUI thread waits while the render thread synchronises: what the
+    // frame will show can be read then.
+    QObject::connect(
+        &panel, &QQuickWindow::beforeSynchronizing, &panel,
+        [&panel, &controller, shown] {
+            shown->expanded = controller.state() == NotchState::Expanded;
+            const bool complete = contentComplete(panel);
+            shown->complete = complete;
+            QQuickItem* root = panel.contentRoot();
+            auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
+            shown->revealed = complete && loader && loader->opacity() > 0.01;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &panel, &QQuickWindow::frameSwapped, &panel,
+        [shown] {
+            const auto at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            qCDebug(lcNotchFrames, "notch frame at=%.3f expanded=%d complete=%d revealed=%d", at, int(shown->expanded.load()),
+                int(shown->complete.load()), int(shown->revealed.load()));
+        },
+        Qt::DirectConnection);
 }
 
 } // namespace
@@ -120,13 +181,15 @@ NotchWindowCoordinator::NotchWindowCoordinator(
             m_model->selectTab(*tab);
     }
     m_controller = makeController(metrics(theme.tokens(), m_model->selectedTab(), NotchPanelSize::Standard, theme.textSize()), *m_model);
+    if (auto* panel = dynamic_cast<NotchPanel*>(&m_controller->surface()); panel && lcNotchFrames().isDebugEnabled())
+        logFrames(*panel, *m_controller);
 
     QPointer<NotchWindowCoordinator> self(this);
     connect(m_controller.get(), &NotchPanelController::stateChanged, this, [this](NotchState state) {
         if (state != NotchState::Expanded)
             return;
         emit expanded();
-        m_model->resetDayToToday(QDateTime::currentDateTime());
+        m_model->resetDayToToday(m_model->clock()->now());
     });
     m_controller->setContentConsumesEscape([self] { return self && self->m_model->contentConsumesEscape(); });
 

@@ -93,6 +93,7 @@ Item {
                             font: Fonts.weighted(Theme.typography.caption, Font.DemiBold)
                             color: Theme.colors.textTertiary
                             Accessible.role: Accessible.Heading
+                            Accessible.name: group.modelData.title
                         }
                         Repeater {
                             model: group.modelData.sections

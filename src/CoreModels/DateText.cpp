@@ -386,12 +386,12 @@ QString DateText::hourLabel(int hour, const CalendarHelper& calendar)
         found = formats.emplace(localeName, std::move(format)).first;
     }
     // Only the hour and day period show, so the hour is formatted in UTC on
-    // today's date: no clock change can skip or repeat it.
+    // a fixed date: no clock change can skip or repeat it.
     icu::SimpleDateFormat* format = found->second.get();
     if (!format)
         return {};
     format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
-    const QDateTime instant(QDate::currentDate(), QTime(((hour % 24) + 24) % 24, 0), Qt::UTC);
+    const QDateTime instant(QDate(2001, 1, 1), QTime(((hour % 24) + 24) % 24, 0), Qt::UTC);
     icu::UnicodeString text;
     format->format(toUDate(instant), text);
     return fromIcu(text);
@@ -519,6 +519,18 @@ QString DateText::relative(const QDateTime& instant, const QDateTime& now, const
     if (U_FAILURE(status))
         return {};
     return fromIcu(text);
+}
+
+QString DateText::relativeToMinute(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style)
+{
+    if (!instant.isValid() || !now.isValid())
+        return {};
+    const auto minute = [](const QDateTime& moment) {
+        constexpr qint64 minuteMs = 60 * 1000;
+        const qint64 ms = moment.toMSecsSinceEpoch();
+        return QDateTime::fromMSecsSinceEpoch((ms >= 0 ? ms / minuteMs : (ms - minuteMs + 1) / minuteMs) * minuteMs, Qt::UTC);
+    };
+    return relative(minute(instant), minute(now), calendar, style);
 }
 
 } // namespace vantle

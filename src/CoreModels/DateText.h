@@ -111,6 +111,11 @@ public:
     // moment just stamped by a clock a little ahead is not in the future.
     [[nodiscard]] static QString relative(
         const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style = RelativeStyle::full);
+    // The relative text of the views that refresh on the minute: both
+    // instants taken to the start of their minute, so every view says the
+    // same between two refreshes, and within the minute it is "now".
+    [[nodiscard]] static QString relativeToMinute(
+        const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar, RelativeStyle style = RelativeStyle::full);
 };
 
 } // namespace vantle

@@ -16,6 +16,11 @@ Item {
     property Component content: null
     // Drawn beside the collapsed notch while the context carries an accessory width.
     property Component accessory: null
+    // Set once, a while after start-up: the content is made and drawn once,
+    // unseen, while the notch stays collapsed, then removed, so the first
+    // opening finds the renderer's programs, glyphs and images and the
+    // content's first making already done, as every later opening does.
+    property bool warmUp: false
 
     readonly property alias layout: layout
     readonly property var animation: layout.expanded ? Theme.motion.expand : Theme.motion.collapse
@@ -44,7 +49,16 @@ Item {
             const panel = root.Window.window;
             if (preparedFrame.open && panel && typeof panel.contentPrepared === "function")
                 panel.contentPrepared();
+            if (preparedFrame.open)
+                root.warmUp = false;
         }
+    }
+
+    // A panel that draws no frame (hidden) ends its warm-up all the same.
+    Timer {
+        running: root.warmUp
+        interval: 5000
+        onTriggered: root.warmUp = false
     }
 
     NotchContentLayout {
@@ -147,12 +161,14 @@ Item {
             // Read from the context alone, which turns from opening to
             // expanded in one change: the content is never dropped between.
             active: root.content !== null
-                && (root.context.opening || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
+                && (root.context.opening || root.warmUp
+                    || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
             // While opening, made content is drawn once at an opacity no eye
             // sees over the black notch, taking no input: the renderer then
             // has its programs, glyphs and images before the panel expands,
             // and the first expanded frames are not the content's first draw.
-            readonly property bool warming: root.context.opening && contentLoader.status === Loader.Ready
+            readonly property bool warming: (root.context.opening || (root.warmUp && !root.context.expanded))
+                && contentLoader.status === Loader.Ready
             visible: root.context.expanded || contentLoader.warming
             enabled: root.context.expanded
             asynchronous: true

@@ -131,15 +131,25 @@ void NotchPanel::returnFocus()
     m_hadFocus = false;
 }
 
+bool NotchPanel::ownsWindow(const QObject* object) const
+{
+    if (object == this)
+        return true;
+    const auto* window = qobject_cast<const QWindow*>(object);
+    return window && window->transientParent() == this;
+}
+
 void NotchPanel::focusWindowChanged(QWindow* window)
 {
-    if (window == this) {
-        m_hadFocus = true;
+    if (ownsWindow(window)) {
+        m_hadFocus = m_hadFocus || window == this;
         return;
     }
-    const bool lostToOtherClient = m_hadFocus && window == nullptr;
+    // Another client (no window of ours has the focus) or another window of
+    // ours, such as the main window clicked into, took it.
+    const bool lost = m_hadFocus;
     m_hadFocus = false;
-    if (lostToOtherClient && m_handlers.focusLeft)
+    if (lost && m_handlers.focusLeft)
         m_handlers.focusLeft();
 }
 

@@ -49,6 +49,7 @@ public:
     // setting is kept.
     void setHidesFromScreenCapture(bool hides) override { m_hidesFromCapture = hides; }
     void setContext(const NotchContext& context) override;
+    [[nodiscard]] bool ownsWindow(const QObject* object) const override;
 
     // The content says what it made for an opening is complete.
     Q_INVOKABLE void contentPrepared();

@@ -100,6 +100,10 @@ void NotchPanelController::cancelPreparing()
 
 void NotchPanelController::handle(NotchEvent event)
 {
+    if (event == NotchEvent::MouseEntered)
+        m_pointerInside = true;
+    else if (event == NotchEvent::MouseExited)
+        m_pointerInside = false;
     const bool expanded = m_state == NotchState::Expanded;
     if ((event == NotchEvent::MouseEntered && !expanded && !m_opensOnHover)
         || (event == NotchEvent::MouseExited && expanded && !m_collapsesOnMouseExit))
@@ -245,6 +249,14 @@ void NotchPanelController::focusLeft()
 
 bool NotchPanelController::eventFilter(QObject* watched, QEvent* event)
 {
+    // A panel the pointer is not in (opened by the hotkey) tucks in when
+    // the pointer goes into another window of ours, as leaving it would; a
+    // pointer that just left it has its exit grace running instead.
+    if (event->type() == QEvent::Enter && watched->isWindowType() && !m_surface->ownsWindow(watched) && !m_pointerInside
+        && m_collapsesOnMouseExit && !m_exitGrace->isActive() && m_state == NotchState::Expanded) {
+        handle(NotchEvent::Escape);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (!m_consumesEscape || !m_consumesEscape())
             handle(NotchEvent::Escape);

@@ -102,6 +102,8 @@ private:
     double m_accessoryWidth = 0;
     bool m_watching = false;
     bool m_collapsingFromOutside = false;
+    // Between the panel's pointer enter and exit.
+    bool m_pointerInside = false;
     std::function<bool()> m_consumesEscape;
     std::unique_ptr<NotchPanelSurface> m_surface;
     std::unique_ptr<NotchScreenSource> m_screens;

@@ -2,6 +2,7 @@
 
 #include "NotchKit/NotchLayout.h"
 
+#include <QObject>
 #include <QRect>
 
 #include <functional>
@@ -19,8 +20,9 @@ class NotchPanelSurface
 public:
     struct Handlers {
         std::function<void()> entered, exited, clicked, swipedDown;
-        // The input focus went from the panel to another client (a click
-        // elsewhere); moving it to another window of ours does not count.
+        // The input focus went from the panel to another window, of another
+        // client (a click elsewhere) or of ours (the main window); a popup
+        // of the panel's own does not count.
         std::function<void()> focusLeft;
         // The content made while the panel opens is complete and has been drawn once.
         std::function<void()> contentPrepared;
@@ -42,6 +44,12 @@ public:
     virtual void setShowInFullScreen(bool show) = 0;
     virtual void setHidesFromScreenCapture(bool hides) = 0;
     virtual void setContext(const NotchContext& context) = 0;
+    // Whether `object` is this surface's own window (or a popup of it).
+    [[nodiscard]] virtual bool ownsWindow(const QObject* object) const
+    {
+        Q_UNUSED(object);
+        return false;
+    }
 };
 
 // The screen the panel belongs on, and a notice when that changes.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace vantle::detail {
 
@@ -25,9 +26,20 @@ NotesDatabase::~NotesDatabase()
     sqlite3_close(m_handle);
 }
 
+namespace {
+
+[[noreturn]] void throwFor(sqlite3* handle, const std::string& message)
+{
+    if ((sqlite3_errcode(handle) & 0xff) == SQLITE_READONLY)
+        throw ReadOnlyDatabaseError(message);
+    throw std::runtime_error(message);
+}
+
+} // namespace
+
 void NotesDatabase::fail() const
 {
-    throw std::runtime_error(sqlite3_errmsg(m_handle));
+    throwFor(m_handle, sqlite3_errmsg(m_handle));
 }
 
 void NotesDatabase::exec(const char* sql)
@@ -36,7 +48,7 @@ void NotesDatabase::exec(const char* sql)
     if (sqlite3_exec(m_handle, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(m_handle);
         sqlite3_free(message);
-        throw std::runtime_error(text);
+        throwFor(m_handle, text);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <optional>
+#include <stdexcept>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,7 +15,15 @@ namespace vantle::detail {
 
 // A small read-write SQLite handle for the notes library. Values bind from
 // QVariant: null, integers, doubles, QString (UTF-8) and QByteArray (blob).
-// Failures throw std::runtime_error with SQLite's message.
+// Failures throw std::runtime_error with SQLite's message (a
+// ReadOnlyDatabaseError for a write the file refuses).
+// A write refused because the file or its folder cannot be written.
+class ReadOnlyDatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class NotesDatabase
 {
 public:

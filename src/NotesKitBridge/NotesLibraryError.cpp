@@ -27,4 +27,9 @@ NotesLibraryError NotesLibraryError::readOnlyLibrary()
     return { Kind::unavailable, QStringLiteral("This notes library was not made by Vantle and stays read-only") };
 }
 
+NotesLibraryError NotesLibraryError::readOnlyFile(const QString& path)
+{
+    return { Kind::failed, QStringLiteral("The notes library %1 is read-only, so the change can't be saved").arg(path) };
+}
+
 } // namespace vantle

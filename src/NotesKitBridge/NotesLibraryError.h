@@ -36,6 +36,8 @@ public:
     [[nodiscard]] static NotesLibraryError noteLocked();
     [[nodiscard]] static NotesLibraryError noteChanged();
     [[nodiscard]] static NotesLibraryError readOnlyLibrary();
+    // The library's file (or its folder) can't be written.
+    [[nodiscard]] static NotesLibraryError readOnlyFile(const QString& path);
 
 private:
     int m_code;

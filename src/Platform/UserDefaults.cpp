@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/RegularFile.h"
@@ -305,7 +306,7 @@ nlohmann::json UserDefaults::load()
 
 nlohmann::json UserDefaults::keepAside(const QString& reason)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stamp = Clock::system()->now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString aside = m_filePath + QStringLiteral(".corrupt-") + stamp;
     const auto taken = [](const QString& path) {
         struct stat info {
@@ -338,34 +339,47 @@ bool UserDefaults::save(const std::string& text)
     if (qint64(text.size()) > kMaxFileBytes) {
         const QString error = QStringLiteral("Preferences not saved: they would take more than %1 MiB").arg(kMaxFileBytes / (1024 * 1024));
         qCWarning(lcPreferences, "%s", qUtf8Printable(error));
-        std::lock_guard lock(m_mutex);
-        m_lastError = error;
-        return false;
+        return failedToSave(error);
     }
     QString error;
     if (!Paths::ensureDirectory(QFileInfo(m_filePath).path(), 0700, &error)) {
         qCWarning(lcPreferences, "%s", qUtf8Printable(error));
-        std::lock_guard lock(m_mutex);
-        m_lastError = error;
-        return false;
+        return failedToSave(error);
     }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcPreferences, "Could not write %s: %s", qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
-        std::lock_guard lock(m_mutex);
-        m_lastError = file.errorString();
-        return false;
+        return failedToSave(QStringLiteral("%1 can't be written (%2)").arg(m_filePath, file.errorString()));
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(text.data(), static_cast<qint64>(text.size()));
     file.write("\n", 1);
     if (!file.commit()) {
         qCWarning(lcPreferences, "Could not write %s: %s", qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
-        std::lock_guard lock(m_mutex);
-        m_lastError = file.errorString();
-        return false;
+        return failedToSave(QStringLiteral("%1 can't be written (%2)").arg(m_filePath, file.errorString()));
     }
     return true;
+}
+
+bool UserDefaults::failedToSave(const QString& error)
+{
+    bool first = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_lastError = error;
+        first = !m_keepFailure;
+        if (first)
+            m_keepFailure = error;
+    }
+    if (first)
+        emit keepFailed(error);
+    return false;
+}
+
+std::optional<QString> UserDefaults::keepFailure() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_keepFailure;
 }
 
 } // namespace vantle

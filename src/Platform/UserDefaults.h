@@ -91,9 +91,14 @@ public:
     // Where the last file a load refused was kept (its own path when it
     // could not be moved aside); none while no load refused one.
     [[nodiscard]] std::optional<QString> setAside() const;
+    // Why the first save of this run failed; none while every save went
+    // through. Values set since stay in memory only.
+    [[nodiscard]] std::optional<QString> keepFailure() const;
 
 signals:
     void changed(const QString& key);
+    // Once per run, at the first save that fails, with keepFailure().
+    void keepFailed(const QString& reason);
 
 private:
     // Replaces the values with the file's and returns the values it replaced.
@@ -104,6 +109,8 @@ private:
     template<class T, class Check, class Convert>
     [[nodiscard]] DefaultsValue<T> typed(const QString& key, Check check, Convert convert) const;
     bool save(const std::string& text);
+    // Records why a save failed (the first failure once for the run); false.
+    bool failedToSave(const QString& error);
     nlohmann::json keepAside(const QString& reason);
 
     QString m_filePath;
@@ -112,6 +119,7 @@ private:
     nlohmann::json m_defaults = nlohmann::json::object();
     QString m_lastError;
     std::optional<QString> m_setAside;
+    std::optional<QString> m_keepFailure;
     bool m_readOnly = false; // the file could not be kept aside, so it is never overwritten
 };
 

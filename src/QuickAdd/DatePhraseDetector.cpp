@@ -70,6 +70,29 @@ const IcuRegex& bareHourPattern()
     return regex;
 }
 
+// Between the start and the end of a range: a hyphen or dash, or a word.
+const IcuRegex& rangeSeparator()
+{
+    static const IcuRegex regex(uR"(\s*[-\x{2013}\x{2014}]\s*|\s+(?:to|until|till|through|thru)\s+)");
+    return regex;
+}
+
+// "1-3pm", "11 to 1pm": a start hour that takes its am or pm from the end.
+// Groups: 1 hour, 2 minute of the start; 3 hour, 4 minute, 5 am/pm of the end.
+const IcuRegex& sharedMeridiemRange()
+{
+    static const IcuRegex regex(
+        uR"(\b(?:at\s+)?([0-9]{1,2})(?::([0-9]{2}))?(?:\s*[-\x{2013}\x{2014}]\s*|\s+to\s+)([0-9]{1,2})(?::([0-9]{2}))?\s*([ap]m)\b)");
+    return regex;
+}
+
+// The end day of "jan 10-14": a bare day number of the start's month.
+const IcuRegex& bareDayNumber()
+{
+    static const IcuRegex regex(uR"(([0-9]{1,2})(?:st|nd|rd|th)?\b(?![:.]?[0-9]|\s*[ap]m\b))");
+    return regex;
+}
+
 const IcuRegex& onPattern()
 {
     static const IcuRegex regex(uR"(on\s+)");
@@ -235,19 +258,70 @@ qsizetype skipSpaces(const QString& text, qsizetype position)
 struct Time {
     Span span;
     ClockTime time;
+    std::optional<ClockTime> endTime; // of a range of times
 };
+
+// A range whose start hour shares the end's am or pm, read at `position`.
+// The start takes the other half of the day when the end's would put it
+// after the end ("11-1pm" starts at 11:00).
+std::optional<Time> sharedMeridiemAt(const QString& text, qsizetype position)
+{
+    const std::optional<RegexMatch> match = sharedMeridiemRange().matchAt(text, position);
+    if (!match)
+        return std::nullopt;
+    const std::optional<qint64> startHour = asciiInteger(match->captured(text, 1));
+    const std::optional<qint64> endHour = asciiInteger(match->captured(text, 3));
+    const qint64 startMinute = match->has(2) ? asciiInteger(match->captured(text, 2)).value_or(60) : 0;
+    const qint64 endMinute = match->has(4) ? asciiInteger(match->captured(text, 4)).value_or(60) : 0;
+    if (!startHour || !endHour || *startHour < 1 || *startHour > 12 || *endHour < 1 || *endHour > 12 || startMinute > 59 || endMinute > 59)
+        return std::nullopt;
+    const bool pm = match->captured(text, 5).toLower() == u"pm";
+    const ClockTime end { static_cast<int>(*endHour % 12 + (pm ? 12 : 0)), static_cast<int>(endMinute) };
+    ClockTime start { static_cast<int>(*startHour % 12 + (pm ? 12 : 0)), static_cast<int>(startMinute) };
+    if (start.hour * 60 + start.minute > end.hour * 60 + end.minute)
+        start.hour = (start.hour + 12) % 24;
+    return Time { { match->start(), match->end() }, start, end };
+}
+
+// The end of a range of times right after `time` ("12:00-13:30", "9am to 11am").
+Time withTimeRange(const QString& text, Time time)
+{
+    if (time.endTime)
+        return time;
+    const std::optional<RegexMatch> separator = rangeSeparator().matchAt(text, time.span.end);
+    if (!separator)
+        return time;
+    if (const std::optional<RegexMatch> match = timePattern().matchAt(text, separator->end())) {
+        if (const std::optional<ClockTime> end = readTime(*match, text)) {
+            time.span.end = match->end();
+            time.endTime = end;
+        }
+    }
+    return time;
+}
 
 // The first valid time at or after `from`.
 std::optional<Time> findTime(const QString& text, qsizetype from, bool textHasDigit)
 {
     if (!textHasDigit && !containsWord(text, u"noon") && !containsWord(text, u"midnight"))
         return std::nullopt;
+    // "1-3pm": the time found is the range's end; the range starts earlier.
+    std::optional<Time> shared;
+    for (qsizetype position = from; !shared;) {
+        const std::optional<RegexMatch> match = sharedMeridiemRange().firstMatch(text, position);
+        if (!match)
+            break;
+        shared = sharedMeridiemAt(text, match->start());
+        position = match->start() + 1;
+    }
     while (const std::optional<RegexMatch> match = timePattern().firstMatch(text, from)) {
+        if (shared && shared->span.start <= match->start())
+            return shared;
         if (const std::optional<ClockTime> time = readTime(*match, text))
-            return Time { { match->start(), match->end() }, *time };
+            return withTimeRange(text, Time { { match->start(), match->end() }, *time });
         from = match->end() > match->start() ? match->end() : match->start() + 1;
     }
-    return std::nullopt;
+    return shared;
 }
 
 // A time right after a day: "friday 7pm", "friday at 15:00", "friday at 7".
@@ -256,9 +330,13 @@ std::optional<Time> timeAfter(const QString& text, qsizetype end)
     const qsizetype position = skipSpaces(text, end);
     if (position == end)
         return std::nullopt;
+    if (std::optional<Time> shared = sharedMeridiemAt(text, position)) {
+        shared->span.start = position;
+        return shared;
+    }
     if (const std::optional<RegexMatch> match = timePattern().matchAt(text, position)) {
         if (const std::optional<ClockTime> time = readTime(*match, text))
-            return Time { { position, match->end() }, *time };
+            return withTimeRange(text, Time { { position, match->end() }, *time });
     }
     if (const std::optional<RegexMatch> match = bareHourPattern().matchAt(text, position)) {
         if (const std::optional<ClockTime> time = readBareHour(*match, text))
@@ -290,6 +368,74 @@ std::optional<FoundDay> findDay(const QString& text, qsizetype from, bool anchor
             best = FoundDay { pattern.kind, *match };
     }
     return best;
+}
+
+// The phrase of a time on a day from `start`, with the end of a range that
+// follows it.
+DetectedPhrase timedPhrase(const QString& text, const QDateTime& day, const Time& time, qsizetype start, bool digit,
+    const ZonedCalendar& calendar, DatePhraseDetector::NumericOrder order)
+{
+    const QDateTime date = calendar.settingTime(day, time.time).value_or(day);
+    DetectedPhrase phrase { start, time.span.end - start, date, true };
+    if (time.endTime) {
+        std::optional<QDateTime> end = calendar.settingTime(day, *time.endTime);
+        // "22:00-01:00" ends the next day.
+        if (end && *end <= date)
+            end = calendar.addingDays(*end, 1);
+        phrase.end = end;
+        return phrase;
+    }
+    // "jan 10 9am - jan 14 5pm": the end is a day with its time.
+    const std::optional<RegexMatch> separator = rangeSeparator().matchAt(text, time.span.end);
+    if (!separator)
+        return phrase;
+    const std::optional<FoundDay> found = findDay(text, separator->end(), true, digit);
+    if (!found)
+        return phrase;
+    const Day last = readDay(found->kind, found->match, text, date, calendar, order);
+    const std::optional<Time> lastTime = last.start && !last.offsetMoment ? timeAfter(text, last.span.end) : std::nullopt;
+    if (!lastTime || lastTime->endTime)
+        return phrase;
+    const std::optional<QDateTime> end = calendar.settingTime(*last.start, lastTime->time);
+    if (end && *end > date) {
+        phrase.length = lastTime->span.end - start;
+        phrase.end = end;
+    }
+    return phrase;
+}
+
+struct DayRangeEnd {
+    qsizetype end = 0; // of the phrase
+    QDateTime day;
+};
+
+// The last day of a range of days right after `first` ("jan 10 - jan 14",
+// "jan 10-14", "friday to sunday"), not before the first.
+std::optional<DayRangeEnd> lastDayOfRange(
+    const QString& text, DayKind kind, const Day& first, bool digit, const ZonedCalendar& calendar, DatePhraseDetector::NumericOrder order)
+{
+    const std::optional<RegexMatch> separator = rangeSeparator().matchAt(text, first.span.end);
+    if (!separator)
+        return std::nullopt;
+    std::optional<DayRangeEnd> last;
+    if (const std::optional<FoundDay> found = findDay(text, separator->end(), true, digit)) {
+        const Day day = readDay(found->kind, found->match, text, *first.start, calendar, order);
+        // A time after the end day makes no range of whole days.
+        if (day.start && !day.offsetMoment && !timeAfter(text, found->match.end()))
+            last = DayRangeEnd { found->match.end(), *day.start };
+    } else if (kind == DayKind::MonthDay || kind == DayKind::DayMonth) {
+        if (const std::optional<RegexMatch> number = bareDayNumber().matchAt(text, separator->end())) {
+            const QDate firstDate = calendar.localDate(*first.start);
+            const std::optional<qint64> day = asciiInteger(number->captured(text, 1));
+            if (day && QDate(firstDate.year(), firstDate.month(), static_cast<int>(*day)).isValid()) {
+                if (const std::optional<QDateTime> date = calendar.date(firstDate.year(), firstDate.month(), static_cast<int>(*day)))
+                    last = DayRangeEnd { number->end(), *date };
+            }
+        }
+    }
+    if (!last || last->day < *first.start)
+        return std::nullopt;
+    return last;
 }
 
 } // namespace
@@ -332,14 +478,17 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
             if (day.offsetMoment)
                 return DetectedPhrase { day.span.start, day.span.end - day.span.start, *day.offsetMoment, true };
             if (day.start) {
-                if (const std::optional<Time> after = timeAfter(text, day.span.end)) {
-                    const QDateTime date = calendar.settingTime(*day.start, after->time).value_or(*day.start);
-                    return DetectedPhrase { day.span.start, after->span.end - day.span.start, date, true };
-                }
+                if (const std::optional<Time> after = timeAfter(text, day.span.end))
+                    return timedPhrase(text, *day.start, *after, day.span.start, digit, calendar, m_order);
                 if (day.impliesEvening)
                     return DetectedPhrase { day.span.start, day.span.end - day.span.start,
                         calendar.settingTime(*day.start, { 20, 0 }).value_or(*day.start), true };
-                return DetectedPhrase { day.span.start, day.span.end - day.span.start, *day.start, false };
+                DetectedPhrase phrase { day.span.start, day.span.end - day.span.start, *day.start, false };
+                if (const std::optional<DayRangeEnd> last = lastDayOfRange(text, found->kind, day, digit, calendar, m_order)) {
+                    phrase.length = last->end - phrase.start;
+                    phrase.end = last->day;
+                }
+                return phrase;
             }
             // Words that name no real day ("feb 31 2025"): look further on.
             from = found->match.end() > found->match.start() ? found->match.end() : found->match.start() + 1;
@@ -353,12 +502,14 @@ std::optional<DetectedPhrase> DatePhraseDetector::firstPhrase(
             if (const std::optional<FoundDay> after = findDay(text, dayPosition, true, digit)) {
                 const Day day = readDay(after->kind, after->match, text, now, calendar, m_order);
                 if (day.start && !day.offsetMoment) {
-                    const QDateTime date = calendar.settingTime(*day.start, time->time).value_or(*day.start);
-                    return DetectedPhrase { time->span.start, after->match.end() - time->span.start, date, true };
+                    DetectedPhrase phrase = timedPhrase(text, *day.start, *time, time->span.start, digit, calendar, m_order);
+                    phrase.length = std::max(phrase.start + phrase.length, after->match.end()) - phrase.start;
+                    return phrase;
                 }
             }
         }
-        return DetectedPhrase { time->span.start, time->span.end - time->span.start, nextClockTime(time->time, now, calendar), true };
+        const QDateTime next = nextClockTime(time->time, now, calendar);
+        return timedPhrase(text, calendar.startOfDay(next).value_or(next), *time, time->span.start, digit, calendar, m_order);
     }
     return std::nullopt;
 }

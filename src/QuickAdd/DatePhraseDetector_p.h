@@ -14,6 +14,9 @@ struct DetectedPhrase {
     qsizetype length = 0;
     QDateTime date;
     bool hasTime = false;
+    // A range's end ("12:00-13:30", "jan 10 - jan 14"): the last day of a
+    // range of days, or the end moment of a range of times.
+    std::optional<QDateTime> end;
 };
 
 // Finds the first date phrase a user types in one English line and resolves
@@ -21,7 +24,9 @@ struct DetectedPhrase {
 // "at 7" after a day word, today/tonight/tomorrow, weekdays (full or short,
 // with "next" or "this"), month-day dates ("Dec 3", "3 December", with an
 // optional year), numeric dates in the locale's order ("12/3") and ISO dates,
-// offsets ("in 2 weeks"); a day and a time next to each other form one phrase.
+// offsets ("in 2 weeks"); a day and a time next to each other form one phrase,
+// and so does a range of times or days ("12:00-13:30", "1-3pm",
+// "jan 10 - jan 14", "jan 10-14") with the end it names.
 // It stands in the place of a platform date detector ahead of the fixed rules.
 class DatePhraseDetector
 {

@@ -324,15 +324,44 @@ std::optional<DateMatch> classify(const QString& phrase, const QDateTime& now, c
     return std::nullopt;
 }
 
+namespace {
+
+// "every tuesday 7am", "each day at 9": a repetition, which a single event or
+// due cannot hold. Its words are blanked for the search so no part of it is
+// read as a date, and it stays whole in the title.
+QString withoutRepeats(const QString& text)
+{
+    if (!containsWord(text, u"every", true) && !containsWord(text, u"each", true))
+        return text;
+    static const IcuRegex repeat(
+        uR"(\b(?:every|each)\s+(?:other\s+)?(?:[0-9]+\s+)?[a-z]+\b(?:\s+(?:at\s+)?[0-9]{1,2}(?::[0-9]{2})?(?:\s*[ap]m\b)?)?)");
+    QString scan = text;
+    qsizetype from = 0;
+    while (const std::optional<RegexMatch> match = repeat.firstMatch(scan, from)) {
+        scan.replace(match->start(), match->length(), QString(match->length(), u' '));
+        from = match->end();
+    }
+    return scan;
+}
+
+} // namespace
+
 std::optional<DateMatch> extractDate(QString& text, const QDateTime& now, const ZonedCalendar& calendar, const DatePhraseDetector* detector)
 {
+    const QString scan = withoutRepeats(text);
     if (detector) {
-        if (const std::optional<DetectedPhrase> detected = detector->firstPhrase(text, now, calendar)) {
+        if (const std::optional<DetectedPhrase> detected = detector->firstPhrase(scan, now, calendar)) {
+            if (detected->end && calendar.isSupported(detected->date) && calendar.isSupported(*detected->end)) {
+                // A range is read by the detector alone: its end is resolved
+                // from its start.
+                text.remove(detected->start, detected->length);
+                return DateMatch { detected->date, detected->hasTime, detected->end };
+            }
             // Our detector resolves from `now` just as the rules do, and knows
             // whether the phrase named a time; so where no rule reads the whole
             // phrase, its own reading of the whole phrase wins over a rule that
             // reads only part of it ("friday at noon" is Friday 12:00).
-            std::optional<DateMatch> date = classify(text.mid(detected->start, detected->length), now, calendar);
+            std::optional<DateMatch> date = classify(scan.mid(detected->start, detected->length), now, calendar);
             if (!date && calendar.isSupported(detected->date))
                 date = DateMatch { detected->date, detected->hasTime };
             if (date) {
@@ -341,9 +370,9 @@ std::optional<DateMatch> extractDate(QString& text, const QDateTime& now, const 
             }
         }
     }
-    const bool digit = hasAsciiDigit(text);
+    const bool digit = hasAsciiDigit(scan);
     for (const Rule& rule : rules()) {
-        if (const std::optional<Applied> applied = tryRule(rule, text, digit, now, calendar)) {
+        if (const std::optional<Applied> applied = tryRule(rule, scan, digit, now, calendar)) {
             text.remove(applied->match.start(), applied->match.length());
             return applied->date;
         }

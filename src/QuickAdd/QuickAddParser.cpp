@@ -45,7 +45,11 @@ std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
     event.title = cleanTitle(working, text);
     event.start = match->date;
     event.location = std::move(location);
-    if (match->hasTime) {
+    if (match->hasTime && match->end) {
+        // A range of times names its own end, ahead of a duration.
+        event.end = match->end;
+        event.isAllDay = false;
+    } else if (match->hasTime) {
         const qint64 seconds = duration.value_or(3600);
         qint64 endMillis = 0;
         if (__builtin_mul_overflow(seconds, qint64(1000), &endMillis)
@@ -58,11 +62,12 @@ std::optional<ParsedEvent> QuickAddParser::parseEvent(const QString& text) const
         if (!calendar.isSupported(*event.end))
             return std::nullopt;
     } else {
-        const std::optional<QDateTime> dayStart = calendar.startOfDay(match->date);
+        // A range of days ends after its last day.
+        const std::optional<QDateTime> dayStart = calendar.startOfDay(match->end.value_or(match->date));
         const std::optional<QDateTime> nextDay = dayStart ? calendar.addingDays(*dayStart, 1) : std::nullopt;
         event.end = nextDay ? calendar.startOfDay(*nextDay) : std::nullopt;
         if (!event.end)
-            event.end = match->date.addSecs(86400);
+            event.end = match->end.value_or(match->date).addSecs(86400);
         event.isAllDay = true;
     }
     return event;

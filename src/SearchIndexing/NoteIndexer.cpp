@@ -115,7 +115,7 @@ QCoro::Task<bool> NoteIndexer::hasAccess()
     co_return !std::holds_alternative<NotesAccessMode::Unavailable>(mode.value);
 }
 
-QCoro::Task<QHash<QString, QString>> NoteIndexer::folderNameByID()
+QCoro::Task<NoteIndexer::Folders> NoteIndexer::readFolders()
 {
     QList<NoteFolder> folders;
     try {
@@ -124,18 +124,26 @@ QCoro::Task<QHash<QString, QString>> NoteIndexer::folderNameByID()
     } catch (...) {
         folders.clear();
     }
-    co_return namesByID(
+    Folders result;
+    result.names = namesByID(
         folders, [](const NoteFolder& f) { return f.id.appleScriptID; }, [](const NoteFolder& f) { return f.name; });
+    for (const NoteFolder& folder : folders) {
+        if (folder.kind == NoteFolder::Kind::recentlyDeleted)
+            result.recentlyDeleted.insert(folder.id.appleScriptID);
+    }
+    co_return result;
 }
 
 QCoro::Task<NoteIndexer::Fetch> NoteIndexer::fetch(std::optional<Signatures> previous)
 {
-    const QHash<QString, QString> folderNames = co_await folderNameByID();
+    const Folders folders = co_await readFolders();
+    const QHash<QString, QString>& folderNames = folders.names;
     const QList<NoteSummary> summaries = co_await m_notes->notes(std::nullopt);
     Fetch result;
     QList<NoteSummary> toLoad;
     for (const NoteSummary& summary : summaries) {
-        if (summary.isLocked)
+        // A deleted note is found nowhere, as no list but Recently Deleted shows it.
+        if (summary.isLocked || (summary.folderID && folders.recentlyDeleted.contains(summary.folderID->appleScriptID)))
             continue;
         const QString& key = summary.id.appleScriptID;
         const Signature current { summary.modificationDate };

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -55,8 +56,12 @@ private:
     QCoro::Task<bool> hasAccess() override;
     QCoro::Task<Fetch> fetch(std::optional<Signatures> previous) override;
     ChangeStream providerChanges() override;
+    struct Folders {
+        QHash<QString, QString> names; // by id
+        QSet<QString> recentlyDeleted; // ids of the accounts' Recently Deleted
+    };
     // Empty when the folders cannot be read: the notes then have no container.
-    QCoro::Task<QHash<QString, QString>> folderNameByID();
+    QCoro::Task<Folders> readFolders();
 
     const std::shared_ptr<NotesProviding> m_notes;
     const int m_contentConcurrency;

@@ -32,6 +32,12 @@ void applyPalette(const ResolvedColors& c)
     palette.setColor(QPalette::HighlightedText, solid(c.accentText));
     palette.setColor(QPalette::Link, solid(c.accent));
     palette.setColor(QPalette::Mid, solid(c.separator));
+    // The shades Qt's own dialogs draw their title bar, path bar and
+    // borders with, under WindowText: from the theme too, or a dark look
+    // gets light bars under its light text.
+    palette.setColor(QPalette::Light, solid(c.surface));
+    palette.setColor(QPalette::Midlight, solid(c.surfaceMuted));
+    palette.setColor(QPalette::Dark, solid(c.separator));
     palette.setColor(QPalette::ToolTipBase, solid(c.surfaceElevated));
     palette.setColor(QPalette::ToolTipText, solid(c.textPrimary));
     palette.setColor(QPalette::Disabled, QPalette::Text, solid(c.textTertiary));

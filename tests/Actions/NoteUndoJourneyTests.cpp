@@ -92,6 +92,9 @@ TEST_F(NoteUndoJourney, UndoingADeletionForGoodBringsBackTheSameNote)
     ASSERT_EQ(before.size(), 1);
     const NoteDocument body = test::await(notes->content(note)).document;
     const auto [first, second] = deleteForGood(note);
+    // The second deletion's entry says what it did.
+    EXPECT_EQ(test::await(log->entry(first))->summary, QStringLiteral("Deleted note 'Trip'"));
+    EXPECT_EQ(test::await(log->entry(second))->summary, QStringLiteral("Deleted note 'Trip' for good"));
 
     EXPECT_TRUE(test::await(executor->undoLast(false)));
     EXPECT_TRUE(test::await(executor->undoLast(false)));

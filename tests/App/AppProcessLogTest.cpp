@@ -20,6 +20,9 @@ TEST(AppProcessLog, OnlyTheAppsQmlFaultsCount)
         { "[critical] QQmlComponent: Component is not ready", true },
         { "[warning] com.vantle.app.Design.Symbols: No symbol named \"bogus\"", true },
         { "[warning] qml: qrc:/Vantle/Design/X.qml:3: TypeError: Cannot read property 'width' of null", true },
+        // Qt's complaints about our use of it, which name no file.
+        { "[warning] DelegateModel::cancel: index out range 24 2", true },
+        { "[warning] QObject::disconnect: Unexpected nullptr parameter", true },
         // Not faults of our views: Qt's own controls, other subsystems, debug lines.
         { "[warning] qrc:/qt-project.org/imports/QtQuick/Controls/Basic/ToolTip.qml:10: TypeError", false },
         { "[warning] PulseAudioService: pa_context_connect() failed", false },

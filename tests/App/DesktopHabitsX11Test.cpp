@@ -308,6 +308,38 @@ TEST_F(DesktopHabits, TheMenuBarAndQuitWorkOverTheTour)
     EXPECT_TRUE(onboarding.isPresented());
 }
 
+// When the tour ends, and when settings open, the keys are with the page's
+// first control (as a desktop window gives them its first field), not left
+// to the window so that the first Tab lands in the sidebar.
+TEST_F(DesktopHabits, AfterTheTourAndInSettingsThePagesFirstControlHasTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
+    const auto keysInThePage = [&] {
+        QQuickItem* focused = window->activeFocusItem();
+        QQuickItem* page = find(QStringLiteral("pageLoader"));
+        if (!focused || !page || focused == page)
+            return false;
+        for (QQuickItem* above = focused->parentItem(); above; above = above->parentItem()) {
+            if (above == page)
+                return true;
+        }
+        return false;
+    };
+    onboarding.replay();
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("popupCard")) != nullptr; }, 10000));
+    ASSERT_TRUE(onboarding.model()->go(QStringLiteral("finish")));
+    ASSERT_TRUE(spinUntil(
+        [&] { return onboarding.model()->stepId() == QStringLiteral("finish") && !onboarding.model()->isInputGuarded(); }, 10000));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(spinUntil([&] { return !onboarding.isPresented(); }, 10000));
+    EXPECT_TRUE(spinUntil(keysInThePage)) << (window->activeFocusItem() ? qPrintable(window->activeFocusItem()->objectName()) : "nothing");
+
+    navigation.setSection(SidebarSection::settings);
+    ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("settingsCardSurface")) != nullptr; }, 10000));
+    EXPECT_TRUE(spinUntil([&] { return keysInThePage() && shown(QStringLiteral("pageLoader")); }))
+        << (window->activeFocusItem() ? qPrintable(window->activeFocusItem()->objectName()) : "nothing");
+}
+
 TEST_F(DesktopHabits, ASidebarTooltipCoversNoRowAboveAndSaysSomething)
 {
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));

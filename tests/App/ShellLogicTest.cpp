@@ -178,6 +178,35 @@ TEST_F(MainWindowSceneTest, AttachedWindowDrivesTheCount)
     EXPECT_EQ(host.counts, (QList<qint64> { 1, 0, 1 }));
 }
 
+// The window left maximized opens maximized in the next run; one left
+// normal opens normal; minimizing keeps what lies under it.
+TEST_F(MainWindowSceneTest, TheMaximizedStateLastsFromRunToRun)
+{
+    struct Step {
+        Qt::WindowStates left;
+        bool nextRunMaximized;
+    };
+    const Step steps[] = {
+        { Qt::WindowMaximized, true },
+        { Qt::WindowMaximized | Qt::WindowMinimized, true },
+        { Qt::WindowNoState, false },
+        { Qt::WindowMinimized, false },
+    };
+    for (const Step& step : steps) {
+        {
+            MainWindowSceneModel run(navigation, defaults, host);
+            QWindow window;
+            run.attach(&window);
+            window.setWindowStates(step.left & ~Qt::WindowMinimized);
+            window.setWindowStates(step.left);
+        }
+        MainWindowSceneModel next(navigation, defaults, host);
+        QWindow window;
+        next.attach(&window);
+        EXPECT_EQ(window.windowStates().testFlag(Qt::WindowMaximized), step.nextRunMaximized) << int(step.left);
+    }
+}
+
 TEST_F(MainWindowSceneTest, UsageEventsOnlyOnChangeAndOnlyWhileCollectingAndShared)
 {
     MainWindowSceneModel scene(navigation, defaults, host);

@@ -154,6 +154,45 @@ TEST(CalendarPage, KeysAndReloadTriggers)
     EXPECT_EQ(f.navigation.focusedDate(), focused);
 }
 
+// Result rows: by date (undated last), the title said once, an all-day
+// event's day without a time.
+TEST(CalendarPage, SearchRowsReadByDate)
+{
+    const auto hit = [](const char* id, const char* title, const char* snippet, std::optional<QDateTime> start,
+                         std::optional<QDateTime> end = std::nullopt) {
+        return SearchHit { { ItemKind::event, QString::fromUtf8(id) }, QString::fromUtf8(title), QString::fromUtf8(snippet), std::nullopt,
+            start, end };
+    };
+    QList<SearchHit> hits {
+        hit("late", "Doctor", "Doctor", pageBerlin(2026, 12, 3, 9, 30), pageBerlin(2026, 12, 3, 10)),
+        hit("none", "Doctor notes", "Bring the card", std::nullopt),
+        hit("early", "Doctor", "Doctor", pageBerlin(2025, 2, 26), pageBerlin(2025, 2, 27)),
+        hit("middle", "Doctor", "Ask about the knee", pageBerlin(2025, 3, 4, 14), pageBerlin(2025, 3, 4, 15)),
+    };
+    const CalendarHelper calendar(QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("en_US")), Weekday::monday);
+    const QList<KeyedListModel::Row> rows = CalendarPageModel::searchRows(hits, calendar);
+    struct Row {
+        const char* key;
+        const char* snippet;
+        const char* date;
+        const char* accessibleName;
+    };
+    const Row expected[] = {
+        { "early", "", "Feb 26, 2025", "Doctor" },
+        { "middle", "Ask about the knee", "Mar 4, 2025, 2:00\u202FPM", "Doctor, Ask about the knee" },
+        { "late", "", "Dec 3, 2026, 9:30\u202FAM", "Doctor" },
+        { "none", "Bring the card", "", "Doctor notes, Bring the card" },
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].key, QString::fromUtf8(expected[i].key));
+        EXPECT_EQ(hits[i].item.id, QString::fromUtf8(expected[i].key)) << "the hits in the rows' order";
+        EXPECT_EQ(rows[i].values.value("snippet").toString(), QString::fromUtf8(expected[i].snippet)) << expected[i].key;
+        EXPECT_EQ(rows[i].values.value("dateText").toString(), QString::fromUtf8(expected[i].date)) << expected[i].key;
+        EXPECT_EQ(rows[i].values.value("accessibleName").toString(), QString::fromUtf8(expected[i].accessibleName)) << expected[i].key;
+    }
+}
+
 TEST(CalendarPage, SearchEventsOnlyAndDropsStaleHits)
 {
     PageFixture f;

@@ -301,6 +301,23 @@ TEST(MonthGrid, EventsOfADayAndTheirChips)
     // Today (Wed 16) is marked.
     EXPECT_TRUE(cells.rows()[17].values.value("isToday").toBool());
     EXPECT_FALSE(cells.rows()[16].values.value("isToday").toBool());
+
+    // "+2 more" opens the day's whole list, in the cell's order; a click on
+    // one shows its details; closing another day leaves it open.
+    f.month->openDayList(cell);
+    EXPECT_EQ(f.month->expandedCell(), cell);
+    EXPECT_EQ(f.month->dayListTitle(cell), QStringLiteral("Monday, Dec 14"));
+    QStringList listed;
+    for (const QVariant& row : f.month->dayList(cell))
+        listed << row.toMap().value("look").toMap().value("title").toString();
+    EXPECT_EQ(listed, (QStringList { "allday", "same1", "same2", "span", "late" }));
+    const QString late = f.month->dayList(cell).last().toMap().value("storageKey").toString();
+    f.month->clickListedEvent(late);
+    EXPECT_EQ(f.navigation.selection(), ItemSelection::event(*EventID::fromStorageKey(late)));
+    f.month->closeDayList(cell + 1);
+    EXPECT_EQ(f.month->expandedCell(), cell);
+    f.month->closeDayList(cell);
+    EXPECT_EQ(f.month->expandedCell(), -1);
 }
 
 TEST(MonthGrid, NeighbouringMonthsDaysShowAllTheirEvents)

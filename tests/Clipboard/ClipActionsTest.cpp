@@ -13,9 +13,16 @@ namespace {
 struct DesktopLog {
     QList<QUrl> opened;
     QList<QStringList> shown;
+    // The reason the desktop gives for the files it cannot show; empty: it shows them.
+    QString refusal;
     ClipDesktop desktop()
     {
-        return { [this](const QUrl& url) { opened << url; }, [this](const QStringList& paths) { shown << paths; } };
+        return { [this](const QUrl& url) { opened << url; },
+            [this](const QStringList& paths, const std::function<void(const QString&)>& failed) {
+                shown << paths;
+                if (!refusal.isEmpty())
+                    failed(refusal);
+            } };
     }
 };
 
@@ -94,6 +101,15 @@ TEST(ClipActionsTest, OpenAndRevealGoToTheDesktop)
     text.click(false);
     EXPECT_FALSE(text.isClickable());
     EXPECT_EQ(log.opened.size() + log.shown.size(), 4);
+
+    // Where no file manager can show them, a toast says so.
+    QStringList toasts;
+    log.refusal = QStringLiteral("No file manager is installed to show this file.");
+    ClipActions refused(
+        clipItem(ClipboardKind::file, QStringLiteral("/a/one.txt")), nullptr, ClipClickAction::open,
+        [&](const QString& message, int) { toasts << message; }, log.desktop());
+    refused.revealFiles();
+    EXPECT_EQ(toasts, QStringList { log.refusal });
 }
 
 TEST(ClipActionsTest, MailtoLosesAttachments)

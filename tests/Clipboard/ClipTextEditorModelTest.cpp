@@ -6,6 +6,8 @@
 #include "Persistence/DatabaseConnection.h"
 #include "Persistence/DatabasePool.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace vantle;
@@ -120,4 +122,39 @@ TEST(ClipTextEditorModelTest, AClipTooLongToEditOffersCopyAndDelete)
     ASSERT_TRUE(spinUntil([&] { return closes == 2; }));
     EXPECT_FALSE(rig.history->item(longer).has_value());
     EXPECT_TRUE(rig.history->item(fits).has_value());
+}
+
+// The sheet's and the rows' times move on when the clock passes a minute,
+// and say the same at any moment of it.
+TEST(ClipTextEditorModelTest, RelativeTimesRefreshOnTheMinute)
+{
+    struct Case {
+        qint64 sinceCopyMs; // where the clock stands, 100 ms before a minute ends
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        { 49'900, "Copied now", "Copied 1 minute ago" },
+        { 4 * 60'000 + 49'900, "Copied 4 minutes ago", "Copied 5 minutes ago" },
+    };
+    for (const Case& c : cases) {
+        ClipboardRig rig;
+        rig.clock->set(utc(2026, 3, 1, 9).addSecs(10));
+        awaitTask(rig.history->create(QStringLiteral("clip")));
+        rig.clock->advance(c.sinceCopyMs);
+        ClipTextEditorModel sheet;
+        sheet.setHistory(rig.history.get());
+        sheet.setClipID(rig.history->items().first().id);
+        const QDateTime copiedAt = rig.history->items().first().copiedAt;
+        const auto rowTime
+            = [&] { return QStringLiteral("Copied ") + ClipText::relativeTime(copiedAt, rig.clock->now(), CalendarHelper::current()); };
+        EXPECT_EQ(sheet.sourceText(), QStringLiteral("Vantle \u00B7 ") + QString::fromUtf8(c.before));
+        EXPECT_EQ(rowTime(), QString::fromUtf8(c.before));
+
+        QSignalSpy refreshed(&sheet, &ClipTextEditorModel::sourceTextChanged);
+        rig.clock->advance(200);
+        ASSERT_TRUE(refreshed.wait(5000)) << c.before;
+        EXPECT_EQ(sheet.sourceText(), QStringLiteral("Vantle \u00B7 ") + QString::fromUtf8(c.after));
+        EXPECT_EQ(rowTime(), QString::fromUtf8(c.after));
+    }
 }

@@ -370,3 +370,25 @@ TEST(ClipboardCaptureTest, AnAbandonedClipboardGetsTheClipRecordedFromIt)
     EXPECT_EQ(rig.source.writes(), 2);
     EXPECT_EQ(rig.stored().size(), 2);
 }
+
+// A copy whose program quits within the same look was never read: neither
+// an ordinary nor a concealed one is replaced by the clip recorded before it.
+TEST(ClipboardCaptureTest, AnOfferGoneWithinOneLookIsNeverReplacedByAnOlderClip)
+{
+    const QList<QStringList> offers { { QStringLiteral("text/plain") },
+        { QStringLiteral("text/plain"), QStringLiteral("x-kde-passwordManagerHint") } };
+    for (const QStringList& types : offers) {
+        ClipboardRig rig;
+        rig.offerText(QStringLiteral("first"));
+        ASSERT_TRUE(rig.pollUntil(1));
+        rig.source.offer(types, { { QStringLiteral("text/plain"), "second" } });
+        rig.source.abandon();
+        rig.history->poll();
+        // The store answers in order: once this read is back, a take-over's
+        // read of the older clip would have been back and written too.
+        EXPECT_EQ(rig.stored().size(), 1);
+        deliverPostedWork();
+        EXPECT_EQ(rig.source.writes(), 0) << types.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(rig.source.isAbandoned());
+    }
+}

@@ -116,6 +116,36 @@ TEST(ClipboardFilterTest, PinnedInPinOrderThenNewestUnordered)
     EXPECT_EQ(ids(ClipboardFilter::clips(items, Kind::pinned, {}, {}, {})), (QList<qint64> { 3, 1, 4, 2 }));
 }
 
+// Every list shows its pinned clips first, in their pinned order, then the
+// others newest first.
+TEST(ClipboardFilterTest, PinnedClipsLeadEveryList)
+{
+    QList<ClipboardItem> items {
+        clip(1, ClipboardKind::text, QStringLiteral("newest")),
+        clip(2, ClipboardKind::link, QStringLiteral("https://example.org")),
+        clip(3, ClipboardKind::text, QStringLiteral("pinned first")),
+        clip(4, ClipboardKind::text, QStringLiteral("older")),
+        clip(5, ClipboardKind::text, QStringLiteral("pinned second")),
+    };
+    items[2].isPinned = true;
+    items[2].pinOrder = 0;
+    items[4].isPinned = true;
+    items[4].pinOrder = 1;
+    struct Case {
+        Kind kind;
+        QString query;
+        QList<qint64> expected;
+    };
+    const Case cases[] = {
+        { Kind::all, {}, { 3, 5, 1, 2, 4 } },
+        { Kind::text, {}, { 3, 5, 1, 4 } },
+        { Kind::links, {}, { 2 } },
+        { Kind::all, QStringLiteral("second"), { 5 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ids(ClipboardFilter::clips(items, c.kind, {}, {}, c.query)), c.expected) << int(c.kind) << c.query.toStdString();
+}
+
 TEST(ClipboardFilterTest, LayoutAndSidebarDefaults)
 {
     ClipboardRig rig;

@@ -212,7 +212,7 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     ASSERT_TRUE(spinUntil([&] { return pinned() == QList<qint64> { before[1], before[2], before[0] }; }, 5000));
 
     // Scrolled down the gallery, a text copied by another X client comes
-    // first and scrolls the gallery back to it.
+    // first after the pinned clips and scrolls the gallery back to it.
     ASSERT_TRUE(click(named(QStringLiteral("clipboardFilter_all"))));
     QQuickItem* gallery = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (gallery = named(QStringLiteral("clipboardGallery"))) != nullptr; }));
@@ -226,7 +226,8 @@ TEST_F(ClipboardPageX11, SelectReorderScrollAndDelete)
     ASSERT_TRUE(spinUntil([&] { return history->items().size() == 41; }, 10000));
     const qint64 copied = history->items().at(0).id;
     EXPECT_EQ(history->items().at(0).text, QStringLiteral("A text from another program"));
-    EXPECT_EQ(model->displayedID(0), double(copied));
+    EXPECT_EQ(model->displayedID(3), double(copied)) << "after the three pinned clips";
+    EXPECT_EQ(model->firstUnpinnedID(), double(copied));
     ASSERT_TRUE(spinUntil([&] { return gallery->property("atYBeginning").toBool(); }, 5000))
         << "contentY " << gallery->property("contentY").toDouble() << ", originY " << gallery->property("originY").toDouble();
     QQuickItem* shown = settled(QStringLiteral("clipCard-%1").arg(copied));

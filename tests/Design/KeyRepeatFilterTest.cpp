@@ -1,4 +1,5 @@
 #include "FeatureUI/Design/KeyRepeatFilter.h"
+#include "FeatureUI/Design/PressArea.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -51,4 +52,28 @@ TEST(KeyRepeatFilter, APressAtTheInstantOfTheKeysReleaseRepeatsIt)
     filter.setTarget(nullptr);
     release(item, Qt::Key_Space, 3000);
     EXPECT_FALSE(press(item, filter, Qt::Key_Space, 3000)) << "no longer watched: the last answer stays";
+}
+
+// A press area clicks once for each fresh Space, on its release: a held
+// Space's repeats (release and press of one instant) that the toolkit
+// failed to flag click nothing more.
+TEST(KeyRepeatFilter, APressAreaClicksOnceForAHeldSpace)
+{
+    QQuickItem item;
+    KeyRepeatFilter filter;
+    PressArea area;
+    area.setFocusTarget(&item);
+    int clicks = 0;
+    QObject::connect(&area, &PressArea::clicked, [&clicks] { ++clicks; });
+
+    press(item, filter, Qt::Key_Space, 1000);
+    for (const quint64 time : { 1500, 1540, 1580 }) {
+        release(item, Qt::Key_Space, time);
+        press(item, filter, Qt::Key_Space, time);
+    }
+    release(item, Qt::Key_Space, 1700);
+    EXPECT_EQ(clicks, 1);
+    press(item, filter, Qt::Key_Space, 2000);
+    release(item, Qt::Key_Space, 2100);
+    EXPECT_EQ(clicks, 2) << "pressed again";
 }

@@ -144,6 +144,14 @@ TEST(EditorDayStripModel, RevealsOnSelectionChangesAndOnTheFirstWidthOnly)
 
     EXPECT_EQ(model.clickResult(0), QVariant()) << "the selected tile clears";
     EXPECT_EQ(model.clickResult(3).toDateTime(), berlin(2026, 12, 19)) << "a day's start, not the selection's time";
+
+    // The arrow keys: a day on from the selected one, held within the sixty.
+    EXPECT_EQ(model.steppedDay(1), berlin(2026, 12, 17));
+    EXPECT_EQ(model.steppedDay(-1), berlin(2026, 12, 16)) << "today is the first";
+    model.setSelection(QDateTime());
+    EXPECT_EQ(model.steppedDay(1), berlin(2026, 12, 16)) << "none chosen: today";
+    model.setSelection(berlin(2027, 2, 13, 9));
+    EXPECT_EQ(model.steppedDay(1), berlin(2027, 2, 13)) << "the last day";
 }
 
 TEST(EditorDayStripModel, TileTextsAndTodayMoveOnAtMidnightOfTheClock)

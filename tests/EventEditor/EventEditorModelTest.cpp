@@ -127,7 +127,7 @@ TEST(EventEditorModelTest, AnEditSavesOnlyALoadedEvent)
     EXPECT_EQ(loaded->title(), QStringLiteral("Review"));
     EXPECT_EQ(loaded->saveTitle(), QStringLiteral("Save Changes"));
     EXPECT_TRUE(loaded->canSave());
-    EXPECT_EQ(loaded->focusedField(), EventEditorModel::FocusField::none);
+    EXPECT_EQ(loaded->focusedField(), EventEditorModel::FocusField::title) << "the typing goes to the title";
 
     const EventID missing { QStringLiteral("nothing"), std::nullopt, std::nullopt };
     for (bool throws : { false, true }) {
@@ -148,6 +148,13 @@ TEST(EventEditorModelTest, AnEditSavesOnlyALoadedEvent)
     QCoro::waitFor(loaded->save());
     EXPECT_FALSE(loaded->showsSpanChoice());
     EXPECT_EQ(QCoro::waitFor(f.harness.calendar->event(single.id))->title, QStringLiteral("Review 2"));
+    EXPECT_FALSE(f.navigation.sheet());
+
+    // A save with nothing changed just closes: no span to ask, nothing written.
+    auto untouched = f.open(SheetRequest::editEvent(weekly.id));
+    QCoro::waitFor(untouched->load());
+    QCoro::waitFor(untouched->save());
+    EXPECT_FALSE(untouched->showsSpanChoice());
     EXPECT_FALSE(f.navigation.sheet());
 
     auto repeating = f.open(SheetRequest::editEvent(weekly.id));

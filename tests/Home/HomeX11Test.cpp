@@ -185,7 +185,9 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         spinFor(60);
     }
     EXPECT_NE(model->monthLabel(), label);
-    EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
+    // The label takes the new month half-way through its swap.
+    EXPECT_TRUE(spinUntil([&] { return named(QStringLiteral("monthLabel"))->property("text").toString() == model->monthLabel(); }))
+        << named(QStringLiteral("monthLabel"))->property("text").toString().toStdString() << " for " << model->monthLabel().toStdString();
     EXPECT_EQ(loads(), loadsBefore);
 
     // The "Events" chip leaves one card.

@@ -81,7 +81,9 @@ public:
         model->setCreator(
             [this](QuickAddKind kind, QString text, std::optional<QDateTime>, AppServices&) -> QCoro::Task<std::optional<ActionOutcome>> {
                 record(QStringLiteral("create %1 %2").arg(rawValue(kind), text));
-                co_return std::nullopt;
+                if (m_creationFails)
+                    co_return std::nullopt;
+                co_return ActionOutcome {};
             });
         model->setSearcher([](AppServices&, QString, int) -> QCoro::Task<QList<SearchHit>> { co_return QList<SearchHit> {}; });
         CalendarSummary home;
@@ -159,8 +161,11 @@ public:
     {
         m_calls.clear();
         m_log.clear();
+        m_creationFails = false;
         emit callsChanged();
     }
+    // Creations answer as a failed action does (its toast said why).
+    Q_INVOKABLE void failCreations() { m_creationFails = true; }
 
     // A timer: "idle", "running" (25 minutes from now) or "paused" (754 s left).
     Q_INVOKABLE vantle::FocusTimer* timer(const QString& state)
@@ -259,6 +264,7 @@ private:
     std::vector<std::unique_ptr<UserDefaults>> m_defaults;
     QStringList m_calls;
     QStringList m_log;
+    bool m_creationFails = false;
 };
 
 class ShellSetup : public QObject

@@ -39,7 +39,9 @@ public:
         model->setCreator([this](QuickAddKind kind, QString text, std::optional<QDateTime> day,
                               AppServices&) -> QCoro::Task<std::optional<ActionOutcome>> {
             created.push_back({ kind, text, day, model->fieldText(), model->quickAddText() });
-            co_return std::nullopt;
+            if (creationFails)
+                co_return std::nullopt;
+            co_return ActionOutcome {};
         });
     }
 
@@ -56,6 +58,7 @@ public:
     ServicesHarness h;
     std::unique_ptr<NotchPanelModel> model;
     std::vector<Created> created;
+    bool creationFails = false; // the creator answers as a failed action does
 };
 
 } // namespace vantle::test

@@ -144,6 +144,40 @@ TEST_F(ShellSearch, SubmitQuickAddUsesTheTabsKind)
     EXPECT_EQ(created[0].quickAddTextAtCall, QString());
 }
 
+// A save that fails (its toast says why) leaves what was typed in its field
+// to try again; one that works empties it.
+TEST_F(ShellSearch, AFailedSaveKeepsTheTypedText)
+{
+    struct Case {
+        bool quickAdd;
+        bool fails;
+        const char* kept;
+    };
+    const Case cases[] = {
+        { true, true, " Buy milk " },
+        { true, false, "" },
+        { false, true, " Buy milk " },
+        { false, false, "" },
+    };
+    model->selectTab(NotchTab::Reminders);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quick add " << c.quickAdd << ", fails " << c.fails);
+        creationFails = c.fails;
+        if (c.quickAdd) {
+            model->setQuickAddText(QStringLiteral(" Buy milk "));
+            await(model->submitQuickAdd(*h.services));
+            EXPECT_EQ(model->quickAddText(), QString::fromUtf8(c.kept));
+        } else {
+            model->setFieldText(QStringLiteral(" Buy milk "));
+            await(model->submit(*h.services));
+            EXPECT_EQ(model->fieldText(), QString::fromUtf8(c.kept));
+        }
+        model->setQuickAddText(QString());
+        model->setFieldText(QString());
+    }
+    EXPECT_EQ(created.size(), std::size(cases));
+}
+
 // What tells one hit's row from another: the snippet when it says more than
 // the title, and for an event its occurrence's day and time.
 TEST(ShellSearchRows, HitSubtitles)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,35 @@ TEST_F(NotchPanelX11, FocusReturnsToTheActiveWindowAfterAHoverCollapse)
     EXPECT_TRUE(test::spinUntil([&] {
         return runXdotool({ QStringLiteral("getwindowfocus") }, &focused) && focused.toUInt() == other.window();
     })) << focused.constData();
+}
+
+// Opened by the hotkey, the panel has the focus but not the pointer: it
+// tucks in when another window of ours takes either.
+TEST_F(NotchPanelX11, TheHotkeysPanelTucksInWhenAnotherWindowOfOursTakesOver)
+{
+    struct Case {
+        const char* name;
+        bool click; // else only the pointer goes there
+    };
+    for (const Case c : { Case { "a click into the main window", true }, Case { "the pointer into the main window", false } }) {
+        SCOPED_TRACE(c.name);
+        QQuickWindow main;
+        main.setGeometry(200, 500, 500, 400);
+        main.show();
+        ASSERT_TRUE(test::spinUntil([&] { return main.isExposed(); }));
+        ASSERT_TRUE(pointerTo(1500, 700));
+        controller->toggle();
+        ASSERT_TRUE(waitFor(NotchState::Expanded));
+        ASSERT_TRUE(test::spinUntil([&] { return QGuiApplication::focusWindow() == panel; }));
+        if (c.click)
+            ASSERT_TRUE(clickAt(450, 700));
+        else
+            ASSERT_TRUE(pointerTo(450, 700));
+        EXPECT_TRUE(waitFor(NotchState::Collapsed));
+        if (c.click)
+            EXPECT_TRUE(test::spinUntil([&] { return QGuiApplication::focusWindow() == &main; })) << "the clicked window keeps the focus";
+        ASSERT_TRUE(pointerTo(1500, 700));
+    }
 }
 
 TEST_F(NotchPanelX11, SwitchedOffUnmapsThePanel)

@@ -185,3 +185,18 @@ TEST(NotchStripDaysSelect, ATileKeySelectsItsDayOnThePanelModel)
     EXPECT_FALSE(NotchStripDays::select(&panel, QStringLiteral("not a day")));
     EXPECT_EQ(panel.selectedDay(), QDate(2026, 12, 19));
 }
+
+// The strip's arrow keys: a tile on from the day's, held within the window;
+// a day the window lacks starts from today.
+TEST(NotchStripDaysSelect, AnArrowMovesToTheNeighbouringTile)
+{
+    NotchStripDays strip;
+    strip.setNow(rulesAt(2026, 12, 16, 12));
+    const QString first = strip.days().first().toMap().value(QStringLiteral("key")).toString();
+    const QString last = strip.days().last().toMap().value(QStringLiteral("key")).toString();
+    EXPECT_EQ(strip.steppedKey(QStringLiteral("2026-12-16"), 1), QStringLiteral("2026-12-17"));
+    EXPECT_EQ(strip.steppedKey(QStringLiteral("2026-12-16"), -1), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(strip.steppedKey(first, -1), first);
+    EXPECT_EQ(strip.steppedKey(last, 1), last);
+    EXPECT_EQ(strip.steppedKey(QStringLiteral("1999-01-01"), 1), strip.todayKey());
+}

@@ -5,6 +5,8 @@
 #include "NotesFakes.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "NotesKitBridge/NotesScriptBackend.h"
+#include "Persistence/ActivityLogStore.h"
+#include "Persistence/SearchIndexStore.h"
 #include "Platform/Paths.h"
 #include "Platform/Scripting/ScriptHost.h"
 #include "Providers/FeatureSwitches.h"
@@ -106,6 +108,27 @@ TEST(NotesEndToEnd, CreateSearchMovePinDeleteAndUndo)
     await(h.services->undoLast());
     await(model.reload());
     EXPECT_TRUE(listed());
+
+    // Deleted again, it lies in Recently Deleted, where no search finds it;
+    // deleting it from there says that it goes for good, and so does its entry.
+    page.requestDelete(picnic.appleScriptID);
+    EXPECT_EQ(page.pendingDeleteTitle(), QStringLiteral("Delete Picnic plan?"));
+    EXPECT_EQ(page.pendingDeleteButton(), QStringLiteral("Delete"));
+    page.confirmDelete();
+    settle();
+    await(model.reload());
+    await(indexer->rebuild());
+    EXPECT_TRUE(await(h.givenSearchIndex->search(QStringLiteral("sandwiches"), QSet<ItemKind> { ItemKind::note }, 10)).isEmpty());
+    page.requestDelete(picnic.appleScriptID);
+    ASSERT_TRUE(page.hasPendingDelete());
+    EXPECT_EQ(page.pendingDeleteTitle(), QStringLiteral("Delete Picnic plan for good?"));
+    EXPECT_TRUE(page.pendingDeleteMessage().contains(QStringLiteral("can't be undone after"))) << page.pendingDeleteMessage().toStdString();
+    EXPECT_EQ(page.pendingDeleteButton(), QStringLiteral("Delete for Good"));
+    page.confirmDelete();
+    settle();
+    const QList<ActivityEntry> last = await(h.log->recent(1));
+    ASSERT_EQ(last.size(), 1);
+    EXPECT_EQ(last.first().summary, QStringLiteral("Deleted note 'Picnic plan' for good"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "FeatureUI/Notes/NotesPageModel.h"
 
+#include "FeatureUI/Notes/NoteInspectorModel.h"
+
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -68,6 +70,48 @@ protected:
     NotesObjectID archive;
     std::unique_ptr<NotesPageModel> page;
 };
+
+// The list row and the inspector word a note's time by one rule, and both
+// move on when the clock passes a minute.
+TEST_F(NotesPageModelTest, RelativeTimesAgreeAndRefreshOnTheMinute)
+{
+    QDateTime modified;
+    for (const NoteSummary& note : await(harness.notes->notes(std::nullopt)))
+        if (note.id == second)
+            modified = note.modificationDate.value_or(QDateTime());
+    ASSERT_TRUE(modified.isValid());
+    const QDateTime minute = QDateTime::fromSecsSinceEpoch(modified.toSecsSinceEpoch() / 60 * 60, Qt::UTC);
+    struct Case {
+        qint64 clockMs; // after the start of the modified minute, 100 ms before a minute ends
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        { 59'900, "now", "1 minute ago" },
+        { 2 * 60'000 + 59'900, "2 minutes ago", "3 minutes ago" },
+        { 59 * 60'000 + 59'900, "59 minutes ago", "1 hour ago" },
+    };
+    for (const Case& c : cases) {
+        harness.clock->set(minute.addMSecs(c.clockMs));
+        NotesPageModel& list = make();
+        NoteInspectorModel::Seams seams;
+        seams.notes = harness.notes;
+        seams.now = [clock = harness.clock] { return clock->now(); };
+        NoteInspectorModel inspector(seams, navigation);
+        inspector.setNoteID(second.appleScriptID);
+        await(inspector.load());
+        EXPECT_EQ(inspector.updatedText(), QString::fromUtf8(c.before));
+        EXPECT_EQ(list.relativeText(modified, list.minute()), QString::fromUtf8(c.before));
+
+        QSignalSpy listed(&list, &NotesPageModel::minuteChanged);
+        QSignalSpy inspected(&inspector, &NoteInspectorModel::updatedTextChanged);
+        harness.clock->advance(200);
+        ASSERT_TRUE(listed.wait(5000)) << c.before;
+        ASSERT_TRUE(inspected.count() > 0 || inspected.wait(5000)) << c.before;
+        EXPECT_EQ(inspector.updatedText(), QString::fromUtf8(c.after));
+        EXPECT_EQ(list.relativeText(modified, list.minute()), QString::fromUtf8(c.after));
+    }
+}
 
 TEST_F(NotesPageModelTest, TheListShowsFrom760Wide)
 {

@@ -361,6 +361,62 @@ TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
     ASSERT_TRUE(typesInto(editor, QStringLiteral(" v1"), "Save"));
 }
 
+// However a new note is made (the page's button, Ctrl+N on the page, the
+// palette's and the home page's New Note), what is typed next goes into its
+// title, with no click first.
+TEST_F(NotesX11, EveryNewNoteTakesTheTypingAtOnce)
+{
+    enum class Way { button, pageKeys, palette, home };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = { { Way::button, "button" }, { Way::pageKeys, "ctrl+n" }, { Way::palette, "palette" }, { Way::home, "home" } };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString before = selectedNote();
+        switch (way.way) {
+        case Way::button:
+        case Way::pageKeys:
+            ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_notes"))));
+            ASSERT_TRUE(waitFor(QStringLiteral("newNoteButton")));
+            if (way.way == Way::button)
+                ASSERT_TRUE(click(named(QStringLiteral("newNoteButton"))));
+            else
+                ASSERT_TRUE(keys(QStringLiteral("ctrl+n")));
+            break;
+        case Way::palette:
+            ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_calendar"))));
+            ASSERT_TRUE(keys(QStringLiteral("ctrl+k")));
+            ASSERT_TRUE(waitFor(QStringLiteral("paletteField")));
+            ASSERT_TRUE(typeText(QStringLiteral("New Note")));
+            ASSERT_TRUE(spinUntil(
+                [&] { return named(QStringLiteral("paletteField"))->property("text").toString() == QStringLiteral("New Note"); }));
+            ASSERT_TRUE(keys(QStringLiteral("Return")));
+            break;
+        case Way::home:
+            ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_home"))));
+            ASSERT_TRUE(click(waitFor(QStringLiteral("quickAction_New Note"))));
+            break;
+        }
+        ASSERT_TRUE(spinUntil(
+            [&] { return navigation.section() == SidebarSection::notes && !selectedNote().isEmpty() && selectedNote() != before; }));
+        QQuickItem* editor = waitFor(QStringLiteral("noteContentView"));
+        ASSERT_TRUE(editor);
+        // The title, its text selected, takes the keys: typing replaces it.
+        ASSERT_TRUE(spinUntil(
+            [&] {
+                QQuickItem* focused = window->activeFocusItem();
+                return focused && focused->inherits("QQuickTextEdit")
+                    && focused->property("selectedText").toString() == QStringLiteral("New Note");
+            },
+            5000))
+            << (window->activeFocusItem() ? qPrintable(window->activeFocusItem()->objectName()) : "nothing");
+        const QString title = QStringLiteral("Typed by ") + QString::fromLatin1(way.name);
+        ASSERT_TRUE(typesInto(editor, title, way.name));
+        EXPECT_TRUE(editorText(editor).startsWith(title)) << editorText(editor).toStdString();
+    }
+}
+
 TEST_F(NotesX11, AnUndoneNewNoteLeavesTheEditorShowingItGoneAndSaveWritesNothing)
 {
     ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_home"))));

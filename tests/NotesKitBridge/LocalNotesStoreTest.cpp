@@ -3,6 +3,7 @@
 
 #include "NotesKitBridge/NoteBodyEncoder.h"
 #include "NotesKitBridge/NoteTableEncoder.h"
+#include "NotesKitBridge/NotesDatabase_p.h"
 #include "NotesKitBridge/NotesLibraryError.h"
 #include "NotesStoreReader/NoteStoreReader.h"
 #include "NotesStoreReader/NoteTableDecoder.h"
@@ -258,3 +259,20 @@ TEST_F(LocalNotesStoreTest, AForeignLibraryStaysUntouched)
 }
 
 } // namespace
+
+// A library file that can't be written names itself and says so, rather
+// than passing on the database's own words.
+TEST(LocalNotesReadOnlyFile, AWriteRefusedByTheFileSaysWhichFileIsReadOnly)
+{
+    test::TemporaryXdg xdg;
+    const QString path = xdg.path("library.sqlite");
+    {
+        detail::NotesDatabase created(path, false, true);
+        created.exec("CREATE TABLE t (x INTEGER)");
+    }
+    detail::NotesDatabase readOnly(path, true, false);
+    EXPECT_THROW(readOnly.exec("INSERT INTO t VALUES (1)"), detail::ReadOnlyDatabaseError);
+    EXPECT_THROW(readOnly.run("INSERT INTO t VALUES (?)", { 1 }), detail::ReadOnlyDatabaseError);
+    EXPECT_EQ(NotesLibraryError::readOnlyFile(path).errorDescription(),
+        QStringLiteral("The notes library %1 is read-only, so the change can't be saved").arg(path));
+}

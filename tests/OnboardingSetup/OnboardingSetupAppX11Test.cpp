@@ -3,6 +3,10 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -70,6 +74,53 @@ bool reaches(test::AppProcess& app, const QString& step)
     return test::spinUntil([&] { return reached(app, step) >= 1; }, 10000);
 }
 
+// A first launch in fresh folders under `root`, shown and drawn; false
+// (with the output) when it never got there.
+::testing::AssertionResult firstLaunch(test::AppProcess& app, QPoint& card)
+{
+    app.start({});
+    if (!reaches(app, QStringLiteral("welcome")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    QRect window;
+    test::spinUntil(
+        [&] {
+            window = mainWindow();
+            return window.width() > 1040 && window.height() > 700;
+        },
+        15000);
+    if (!app.waitForOutput(QStringLiteral("First frame")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    test::spinFor(800);
+    card = cardOrigin(window);
+    return ::testing::AssertionSuccess();
+}
+
+// Past "Skip intro", "Allow Access" on the calendars and the reminders
+// steps, and past the notes library step, to the shortcut step.
+::testing::AssertionResult throughTheAccessSteps(test::AppProcess& app, QPoint card)
+{
+    if (!click(card + kLeading) || !reaches(app, QStringLiteral("calendars")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    test::spinFor(900);
+    if (!click(card + kPrimary) || !reaches(app, QStringLiteral("reminders")))
+        return ::testing::AssertionFailure() << "the tour did not move on\n" << app.output().toStdString();
+    // A step the tour moved on to by itself waits a moment before the
+    // pointer, still where it pressed, presses again.
+    test::spinFor(1500);
+    if (!click(card + kPrimary) || !reaches(app, QStringLiteral("fullDiskAccess")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    test::spinFor(1500);
+    // Past it with "Skip for now", or "Continue" where the library opens
+    // (the footer then holds no skip).
+    click(card + kSkipForNow);
+    if (!test::spinUntil([&] { return reached(app, QStringLiteral("hotkeys")) >= 1; }, 1500))
+        click(card + kPrimary);
+    if (!reaches(app, QStringLiteral("hotkeys")))
+        return ::testing::AssertionFailure() << app.output().toStdString();
+    test::spinFor(900);
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // Past "Skip intro": "Allow Access" records the calendars consent and the
@@ -82,40 +133,11 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
     QTemporaryDir root;
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
-    app.start({});
-    ASSERT_TRUE(reaches(app, QStringLiteral("welcome"))) << app.output().toStdString();
-    QRect window;
-    test::spinUntil(
-        [&] {
-            window = mainWindow();
-            return window.width() > 1040 && window.height() > 700;
-        },
-        15000);
-    ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
-    test::spinFor(800);
-    const QPoint card = cardOrigin(window);
+    QPoint card;
+    ASSERT_TRUE(firstLaunch(app, card));
     const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
-
-    ASSERT_TRUE(click(card + kLeading));
-    ASSERT_TRUE(reaches(app, QStringLiteral("calendars"))) << app.output().toStdString();
-    test::spinFor(900);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("reminders"))) << "the tour did not move on\n" << app.output().toStdString();
+    ASSERT_TRUE(throughTheAccessSteps(app, card));
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
-    // A step the tour moved on to by itself waits a moment before the
-    // pointer, still where it pressed, presses again.
-    test::spinFor(1500);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("fullDiskAccess"))) << app.output().toStdString();
-    test::spinFor(1500);
-    // Past it with "Skip for now", or "Continue" where the library opens
-    // (the footer then holds no skip).
-    ASSERT_TRUE(click(card + kSkipForNow));
-    if (!test::spinUntil([&] { return reached(app, QStringLiteral("hotkeys")) >= 1; }, 1500)) {
-        ASSERT_TRUE(click(card + kPrimary));
-    }
-    ASSERT_TRUE(reaches(app, QStringLiteral("hotkeys"))) << app.output().toStdString();
-    test::spinFor(900);
 
     ASSERT_TRUE(click(card + kRecordShortcut));
     test::spinFor(400);
@@ -143,4 +165,165 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     EXPECT_EQ(preferences().boolValue(QStringLiteral("onboarding.completed")).value, std::optional<bool>(true));
     app.terminate();
     EXPECT_EQ(app.waitForExit(), 0);
+}
+
+namespace {
+
+// The texts of every file named `name` under `folder`'s direct subfolders, by subfolder.
+QHash<QString, QString> collectionFiles(const QString& folder, const QString& name)
+{
+    QHash<QString, QString> found;
+    for (const QFileInfo& sub : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(QDir(sub.filePath()).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            found.insert(sub.filePath(), QString::fromUtf8(file.readAll()).trimmed());
+    }
+    return found;
+}
+
+// The calendar files in `folder` whose text holds `needle`.
+QStringList filesHolding(const QString& folder, const QString& needle)
+{
+    QStringList found;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList({ QStringLiteral("*.ics") }, QDir::Files)) {
+        QFile file(entry.filePath());
+        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(needle))
+            found << entry.filePath();
+    }
+    return found;
+}
+
+// What a newcomer does once calendars and reminders are granted, however
+// they were: the grants made one calendar and one list on disk, the first
+// event typed into New Event lands in that calendar's folder as a file other
+// calendar tools read, the palette's New Note takes its title from the keys
+// into the notes library, and the next start makes nothing twice.
+void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const QString& busAddress)
+{
+    const QString calendars = root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"));
+    QHash<QString, QString> titles;
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+            titles = collectionFiles(calendars, QStringLiteral("displayname"));
+            return titles.size() == 2;
+        },
+        10000))
+        << titles.size() << " collections";
+    const QString calendar = titles.key(QStringLiteral("Calendar"));
+    ASSERT_FALSE(calendar.isEmpty());
+    ASSERT_FALSE(titles.key(QStringLiteral("Reminders")).isEmpty());
+
+    // New Event (Ctrl+N): its title takes the typing, Ctrl+Return saves.
+    ASSERT_TRUE(key(QStringLiteral("ctrl+n")));
+    test::spinFor(2000);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Dentist") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+Return")));
+    QStringList saved;
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+            saved = filesHolding(calendar, QStringLiteral("SUMMARY:Dentist"));
+            return !saved.isEmpty();
+        },
+        10000))
+        << app.output().toStdString();
+    QFile file(saved.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    for (const char* line : { "\r\nVERSION:2.0\r\n", "\r\nBEGIN:VEVENT\r\n", "\r\nUID:", "\r\nDTSTART", "\r\nEND:VCALENDAR" })
+        EXPECT_TRUE(text.contains(line)) << line;
+
+    // The palette's New Note: its title takes the typing, Ctrl+S writes it
+    // into the notes library.
+    test::spinFor(1200);
+    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    test::spinFor(1200);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("New Note") }));
+    test::spinFor(800);
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    test::spinFor(2500);
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Groceries") }));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+s")));
+    const QString library = root.filePath(QStringLiteral("XDG_DATA_HOME/Vantle/Notes/NoteStore.sqlite"));
+    EXPECT_TRUE(test::spinUntil(
+        [&] {
+            for (const QString& path : { library, library + QStringLiteral("-wal") }) {
+                QFile store(path);
+                if (store.open(QIODevice::ReadOnly) && store.readAll().contains("Groceries"))
+                    return true;
+            }
+            return false;
+        },
+        10000))
+        << app.output().toStdString();
+    app.terminate();
+    EXPECT_EQ(app.waitForExit(), 0);
+
+    test::AppProcess again(root.path(), busAddress, QStringLiteral("xcb"));
+    again.start({});
+    ASSERT_TRUE(again.waitForOutput(QStringLiteral("First frame"))) << again.output().toStdString();
+    EXPECT_EQ(collectionFiles(calendars, QStringLiteral("displayname")), titles);
+    EXPECT_EQ(filesHolding(calendar, QStringLiteral("SUMMARY:Dentist")), saved);
+    again.terminate();
+    EXPECT_EQ(again.waitForExit(), 0);
+}
+
+} // namespace
+
+// From folders that hold nothing yet, calendars and reminders granted by the
+// tour's own buttons.
+TEST(OnboardingSetupX11, AFirstDayGrantedInTheTour)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
+    QPoint card;
+    ASSERT_TRUE(firstLaunch(app, card));
+    EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
+    ASSERT_TRUE(throughTheAccessSteps(app, card));
+    for (const char* step : { "appearance", "finish" }) {
+        ASSERT_TRUE(click(card + kPrimary));
+        ASSERT_TRUE(reaches(app, QString::fromLatin1(step))) << app.output().toStdString();
+        test::spinFor(1200);
+    }
+    ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
+    test::spinFor(1200);
+    expectTheFirstDay(app, root, bus.address());
+}
+
+// The same first day with the tour seen and the access granted on
+// Settings › Permissions instead (its Grant buttons, by their place in the
+// window at its first-launch size).
+TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    QTemporaryDir root;
+    test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
+    app.start({});
+    ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
+    QRect window;
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+            window = mainWindow();
+            return window.width() >= 1440 && window.height() >= 900;
+        },
+        15000));
+    test::spinFor(1500);
+    ASSERT_TRUE(key(QStringLiteral("ctrl+comma")));
+    test::spinFor(1500);
+    ASSERT_TRUE(click(window.topLeft() + QPoint(87, 503))); // Permissions
+    test::spinFor(1500);
+    EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
+    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 206))); // Calendars' Grant
+    test::spinFor(1200);
+    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 253))); // Reminders' Grant
+    const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
+    ASSERT_TRUE(
+        test::spinUntil([&] { return preferences().stringValue(QStringLiteral("privacy.access.reminders")).value == "granted"; }, 5000));
+    EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
+    test::spinFor(800);
+    expectTheFirstDay(app, root, bus.address());
 }

@@ -120,14 +120,34 @@ TEST_F(ActivityLogStoreTest, PurgeKeepsTheCutoffAndDeletesOneMillisecondOlder)
     auto older = makeEntry("2025-07-01T11:59:59.999Z", "updateNote", kNote);
     const auto kept = append(onCutoff);
     append(older);
+    // The days count back from the newest entry: one made now.
+    const auto newest = append(makeEntry("2025-07-31T12:00:00.000Z", "updateNote", kNote));
 
     auto changes = store.changes();
     EXPECT_EQ(awaitTask(store.purgeExpired(now)), 1);
     EXPECT_TRUE(changes.hasPendingNotice());
-    EXPECT_EQ(awaitTask(store.recent(10)), QList<ActivityEntry> { kept });
+    EXPECT_EQ(awaitTask(store.recent(10)), (QList<ActivityEntry> { newest, kept }));
     changes = store.changes();
     EXPECT_EQ(awaitTask(store.purgeExpired(now)), 0);
     EXPECT_FALSE(changes.hasPendingNotice()); // nothing purged, nothing said
+}
+
+// A start with the clock a year ahead, then one with it set back: every
+// entry stays; the days count from the last activity, not from the clock.
+TEST_F(ActivityLogStoreTest, AClockAYearAheadAndBackPurgesNothing)
+{
+    const QDateTime now = at("2025-07-31T12:00:00.000Z");
+    QList<ActivityEntry> all;
+    for (int day = 0; day < 29; ++day)
+        all.append(append(makeEntry(now.addDays(-day - 1).toString(Qt::ISODateWithMs).toUtf8().constData(), "updateNote", kNote)));
+    for (const QDateTime& clock : { now.addYears(1), now.addDays(40), now })
+        EXPECT_EQ(awaitTask(store.purgeExpired(clock)), 0) << clock.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(awaitTask(store.recent(100)), all);
+
+    // An entry stamped while the clock was ahead counts for nothing once it is back.
+    append(makeEntry(now.addYears(1).toString(Qt::ISODateWithMs).toUtf8().constData(), "updateNote", kNote));
+    EXPECT_EQ(awaitTask(store.purgeExpired(now)), 0);
+    EXPECT_EQ(awaitTask(store.recent(100)).size(), all.size() + 1);
 }
 
 TEST_F(ActivityLogStoreTest, ClearAllNotifiesAndIdsNeverComeBack)

@@ -125,7 +125,26 @@ inline const std::vector<EventRow>& eventTable()
             "2025-03-26 10:00", "en_GB" },
         EventRow { "Flight 2025-04-10 7:45 am", "Flight", "2025-04-10 07:45", "2025-04-10 08:45", false, nullptr, Modes::detectorOnly },
         EventRow { "Pitch 4pm on dec 3", "Pitch", "2025-12-03 16:00", "2025-12-03 17:00", false, nullptr, Modes::detectorOnly },
-        EventRow { "Pay 2/30", nullptr, nullptr, nullptr, false, nullptr, Modes::detectorOnly } };
+        EventRow { "Pay 2/30", nullptr, nullptr, nullptr, false, nullptr, Modes::detectorOnly },
+        // A range of times or days is one phrase, and its end is the event's end.
+        EventRow { "Team lunch jan 8 12:00-13:30", "Team lunch", "2027-01-08 12:00", "2027-01-08 13:30", false, nullptr,
+            Modes::detectorOnly, "2026-12-30 10:00" },
+        EventRow { "Ski trip jan 10 - jan 14", "Ski trip", "2027-01-10 00:00", "2027-01-15 00:00", true, nullptr, Modes::detectorOnly,
+            "2026-12-30 10:00" },
+        EventRow { "Trip dec 30 – jan 2", "Trip", "2025-12-30 00:00", "2026-01-03 00:00", true, nullptr, Modes::detectorOnly },
+        EventRow { "Ski trip apr 10-14", "Ski trip", "2025-04-10 00:00", "2025-04-15 00:00", true, nullptr, Modes::detectorOnly },
+        EventRow { "Visit friday to sunday", "Visit", "2025-03-28 00:00", "2025-03-31 00:00", true, nullptr, Modes::detectorOnly },
+        EventRow { "Meeting friday 1-3pm", "Meeting", "2025-03-28 13:00", "2025-03-28 15:00", false, nullptr, Modes::detectorOnly },
+        EventRow { "Review 11-1pm", "Review", "2025-03-26 11:00", "2025-03-26 13:00", false, nullptr, Modes::detectorOnly },
+        EventRow { "Call 9am to 10:30am", "Call", "2025-03-27 09:00", "2025-03-27 10:30", false, nullptr, Modes::detectorOnly },
+        EventRow {
+            "Night shift friday 22:00-06:00", "Night shift", "2025-03-28 22:00", "2025-03-29 06:00", false, nullptr, Modes::detectorOnly },
+        EventRow {
+            "Summit apr 10 9am - apr 12 5pm", "Summit", "2025-04-10 09:00", "2025-04-12 17:00", false, nullptr, Modes::detectorOnly },
+        // An end before the start is no range: the start alone is read.
+        EventRow { "Trip apr 14 - 10", "Trip - 10", "2025-04-14 00:00", "2025-04-15 00:00", true, nullptr, Modes::detectorOnly },
+        // A repetition is nothing a single event holds: the line stays whole.
+        EventRow { "Yoga every tuesday 7am", nullptr }, EventRow { "Standup every day at 9am", nullptr } };
     return rows;
 }
 

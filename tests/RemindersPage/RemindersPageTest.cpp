@@ -953,12 +953,13 @@ TEST(RemindersPageModel, SingleReminderActions)
     ASSERT_TRUE(rig.page->selectedReminder());
     EXPECT_EQ(rig.page->selectedReminderID(), "r1");
 
-    // Flag: the reminder's own draft with the flag inverted.
+    // Flag: the reminder's own draft with the flag inverted, over the
+    // reminder as shown, so only the flag is written.
     rig.page->toggleFlagged("r1");
     ASSERT_EQ(rig.performed.size(), 1u);
     ReminderDraft expected = ReminderDraft::from(reminders[0]);
     expected.isFlagged = true;
-    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[0].id, expected));
+    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[0].id, expected, ReminderDraft::from(reminders[0])));
 
     // Delete: the dialog's title, cleared at once on Delete, Cancel performs nothing.
     EXPECT_EQ(rig.page->deleteTitle(), "Delete reminder?");
@@ -1526,7 +1527,7 @@ TEST(RemindersPageModel, CalendarModeHandsTheCalendarItsRemindersAndActions)
     ASSERT_EQ(rig.performed.size(), 1u);
     ReminderDraft flagged = ReminderDraft::from(rig.provider->reminders_[2]);
     flagged.isFlagged = true;
-    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[2].id, flagged));
+    EXPECT_EQ(rig.performed[0], Action::updateReminder(reminders[2].id, flagged, ReminderDraft::from(rig.provider->reminders_[2])));
     rig.page->runChipMenuItem("plain", "delete");
     EXPECT_EQ(rig.page->deleteTitle(), "Delete plain, renamed?");
     EXPECT_EQ(rig.performed.size(), 1u) << "only the dialog's Delete deletes";

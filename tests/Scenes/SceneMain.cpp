@@ -2,12 +2,21 @@
 //                                        the scenes in the appearances named (light when none is)
 // vantle_scenes --all [--out <folder>]   every scene in both appearances
 // vantle_scenes --list
+// vantle_scenes --audit <scene>...       each scene rendered (light), then what
+//                                        a keyboard and an assistive tool meet in
+//                                        it: counts on stdout, faults on stderr
+// vantle_scenes --tab-to <scene>:<item>...
+//                                        each scene rendered (light), then Tab
+//                                        pressed (as X input) until the item named
+//                                        has the keyboard focus; fails when Tab
+//                                        never reaches it or its looks do not change
 //
 // Renders a scene of qrc:/scenes/<scene>.qml in a real window, runs its
 // animations to their end on a stepping clock, grabs the window and writes
 // <folder>/<scene>-<light|dark>.png (default folder: build/scenes). Exits
 // non-zero on any QML warning, any unknown-symbol warning, or a render of
 // one flat colour.
+#include "SceneAudit.h"
 #include "SceneFixture.h"
 #include "SceneHooks.h"
 #include "VantleVersion.h"
@@ -16,7 +25,9 @@
 #include "FeatureUI/Design/SteppingAnimationDriver.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "support/QmlProblems.h"
+#include "support/XdoTool.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -150,7 +161,82 @@ void applyApplicationPalette(QQuickWindow& window)
     }
 }
 
-int render(const QString& scene, SceneFixture::Appearance appearance, const QString& folder)
+QQuickItem* findNamed(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        if (QQuickItem* found = findNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+template<class P> bool waitFor(P condition, int ms)
+{
+    for (QDeadlineTimer deadline(ms); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        pause(10);
+    }
+    return true;
+}
+
+QImage grabAround(QQuickWindow& window, QQuickItem* item)
+{
+    bool drawn = false;
+    const QMetaObject::Connection connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&drawn] { drawn = true; });
+    window.update();
+    waitFor([&drawn] { return drawn; }, 2000);
+    QObject::disconnect(connection);
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    const QRectF around = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(-6, -6, 6, 6);
+    const QRect pixels = QRectF(around.topLeft() * ratio, around.size() * ratio).toAlignedRect();
+    return window.grabWindow().copy(pixels);
+}
+
+// Presses Tab, as a user does, until `name` (or an item inside it) has the
+// keyboard focus, and compares how it looks then with how it looked before:
+// an empty answer when Tab reached it and its focus shows.
+QString tabTo(QQuickWindow& window, const QString& name)
+{
+    QQuickItem* target = findNamed(window.contentItem(), name);
+    if (!target)
+        return QStringLiteral("no item named %1").arg(name);
+    window.requestActivate();
+    if (!waitFor([&window] { return window.isActive(); }, 5000))
+        return QStringLiteral("the window never became active");
+    const auto reached = [&window, target] {
+        for (QQuickItem* at = window.activeFocusItem(); at; at = at->parentItem())
+            if (at == target)
+                return true;
+        return false;
+    };
+    if (reached())
+        return QStringLiteral("%1 has the focus before any Tab").arg(name);
+    const QImage before = grabAround(window, target);
+    QList<QQuickItem*> visited;
+    int presses = 0;
+    while (!reached()) {
+        QQuickItem* was = window.activeFocusItem();
+        if (was && visited.contains(was))
+            return QStringLiteral("Tab went round %1 stops without reaching %2").arg(visited.size()).arg(name);
+        visited << was;
+        if (!test::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }))
+            return QStringLiteral("xdotool failed");
+        ++presses;
+        if (!waitFor([&window, was] { return window.activeFocusItem() != was; }, 3000))
+            return QStringLiteral("Tab moved the focus nowhere after %1 presses").arg(presses);
+    }
+    const QImage after = grabAround(window, target);
+    if (after == before)
+        return QStringLiteral("%1 looks the same with the keyboard focus (no focus ring)").arg(name);
+    std::printf("%s reached by %d Tab presses\n", qPrintable(name), presses);
+    return {};
+}
+
+int render(const QString& scene, SceneFixture::Appearance appearance, const QString& folder, bool audit = false,
+    const QString& tabTarget = QString())
 {
     problems.clear();
     // Every scene starts in en_US: a hook that picks another locale for its
@@ -219,7 +305,27 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         problems << QStringLiteral("the render is empty (one flat colour)");
     for (const QString& problem : std::as_const(problems))
         std::fprintf(stderr, "%s-%s: %s\n", qPrintable(scene), qPrintable(suffix), qPrintable(problem));
-    std::printf("%s\n", qPrintable(path));
+    if (!tabTarget.isEmpty()) {
+        const QString fault = tabTo(window, tabTarget);
+        if (!fault.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(fault));
+            problems << fault;
+        }
+    } else if (audit) {
+        // As a tool turning accessibility on while the window shows: the
+        // controls hand over their roles and names only then.
+        QAccessible::setActive(true);
+        QCoreApplication::processEvents();
+        const SceneAudit found = auditWindow(window);
+        QAccessible::setActive(false);
+        for (const QString& fault : found.faults)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(fault));
+        std::printf("%s: %d interactive, %d without a name\n", qPrintable(scene), found.interactive, found.unnamed);
+        if (!found.faults.isEmpty())
+            problems << found.faults;
+    } else {
+        std::printf("%s\n", qPrintable(path));
+    }
     // An editor saves what it holds as it goes; as at the app's quit, those
     // saves end before the providers and the process do.
     object.reset();
@@ -264,6 +370,15 @@ int main(int argc, char** argv)
                 status |= render(name, appearance, folder);
         return status;
     }
+    if (args.contains(QStringLiteral("--tab-to"))) {
+        int status = 0;
+        for (const QString& arg : args) {
+            const qsizetype colon = arg.indexOf(QLatin1Char(':'));
+            if (!arg.startsWith(QLatin1String("--")) && colon > 0)
+                status |= render(arg.left(colon), SceneFixture::Appearance::Light, folder, false, arg.mid(colon + 1));
+        }
+        return status;
+    }
     QStringList scenes;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--out"))
@@ -281,6 +396,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no scene named %s\n", qPrintable(scene));
             return 2;
         }
+    }
+    if (args.contains(QStringLiteral("--audit"))) {
+        int status = 0;
+        for (const QString& scene : std::as_const(scenes))
+            status |= render(scene, SceneFixture::Appearance::Light, folder, true);
+        return status;
     }
     QList<SceneFixture::Appearance> appearances;
     if (args.contains(QStringLiteral("--light")) || !args.contains(QStringLiteral("--dark")))

@@ -34,8 +34,12 @@ std::shared_ptr<MockNotesProvider> mockWith(const QList<MockNotesProvider::Note>
     folder.id = objectID(QStringLiteral("folder"));
     folder.name = QStringLiteral("Notes");
     folder.accountID = objectID(QStringLiteral("account"));
+    NoteFolder bin = folder;
+    bin.id = objectID(QStringLiteral("bin"));
+    bin.name = QStringLiteral("Recently Deleted");
+    bin.kind = NoteFolder::Kind::recentlyDeleted;
     return std::make_shared<MockNotesProvider>(
-        QList<NoteAccount> {}, QList<NoteFolder> { folder }, notes, QSet<NotesObjectID> {}, NotesAccessMode::full(), std::move(clock));
+        QList<NoteAccount> {}, QList<NoteFolder> { folder, bin }, notes, QSet<NotesObjectID> {}, NotesAccessMode::full(), std::move(clock));
 }
 
 // Holds every body load at a gate and counts the loads outstanding.
@@ -80,8 +84,11 @@ protected:
         MockNotesProvider::Note loose = noteNamed(QStringLiteral("loose"), QStringLiteral("Loose"), QStringLiteral("no folder"));
         loose.summary.folderID.reset();
         loose.summary.modificationDate.reset();
+        // Deleted: found nowhere, as no list but Recently Deleted shows it.
+        MockNotesProvider::Note binned = noteNamed(QStringLiteral("binned"), QStringLiteral("Old groceries"), QStringLiteral("Milk"));
+        binned.summary.folderID = objectID(QStringLiteral("bin"));
         mock = mockWith({ noteNamed(QStringLiteral("groceries"), QStringLiteral("Groceries"), QStringLiteral("Milk\nEggs")),
-                            noteNamed(QStringLiteral("ideas"), QStringLiteral("Ideas"), QStringLiteral("Notch")), locked, loose },
+                            noteNamed(QStringLiteral("ideas"), QStringLiteral("Ideas"), QStringLiteral("Notch")), locked, loose, binned },
             clock);
         provider = std::make_shared<FailingNotesProvider>(mock, failures);
         indexer = std::make_shared<NoteIndexer>(provider, index.store, 16, clock);
@@ -156,7 +163,8 @@ TEST_F(NoteIndexerTest, aFailedNoteListChangesNothingAndFailedFoldersOnlyDropCon
     failures->failNext(QStringLiteral("folders()"), ProviderError::underlying(QStringLiteral("no folders")));
     await(indexer->rebuild());
     const auto rows = index.rows(ItemKind::note);
-    EXPECT_EQ(rows.size(), 2);
+    // Without the folders, nothing tells a deleted note from another.
+    EXPECT_EQ(rows.keys(), (QStringList { QStringLiteral("binned"), QStringLiteral("ideas"), QStringLiteral("loose") }));
     EXPECT_EQ(rows[QStringLiteral("ideas")].container, std::nullopt);
 }
 

@@ -163,6 +163,23 @@ TEST_F(QuickAddComposerTest, Previews)
     EXPECT_TRUE(listed.detail.startsWith(QStringLiteral("Due tomorrow \u00B7 "))) << listed.detail.toStdString();
     EXPECT_EQ(listed.detail.section(QStringLiteral(" \u00B7 "), 1).toLower(), QStringLiteral("errands"));
 
+    // The chip names the title that will be written and a range's end.
+    const QuickAddPreview ranges[] = {
+        { QStringLiteral("Team lunch"), QStringLiteral("Friday at 12:00\u202FPM \u2013 1:30\u202FPM") },
+        { QStringLiteral("Ski trip"), QStringLiteral("Friday \u2013 Sunday, all day") },
+        { QStringLiteral("Night shift"), QStringLiteral("Today at 10:00\u202FPM \u2013 Tomorrow at 6:00\u202FAM") },
+        { QStringLiteral("Yoga every tuesday 7am"), QString() },
+    };
+    const char* lines[]
+        = { "Team lunch dec 18 12:00-13:30", "Ski trip dec 18 - dec 20", "Night shift 22:00-06:00", "Yoga every tuesday 7am" };
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const QuickAddPreview range
+            = QuickAddComposer::preview(QuickAddKind::event, QString::fromUtf8(lines[i]), now, std::nullopt, lists, berlin());
+        EXPECT_EQ(range.title, ranges[i].title) << lines[i];
+        if (!ranges[i].detail.isNull())
+            EXPECT_EQ(range.detail, ranges[i].detail) << lines[i];
+    }
+
     // Relative words count from the selected day.
     const QuickAddPreview fromDay = QuickAddComposer::preview(
         QuickAddKind::reminder, QStringLiteral("Stamps tomorrow"), now, local(2026, 12, 17, 0, 0), lists, berlin());

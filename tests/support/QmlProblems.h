@@ -24,7 +24,12 @@ namespace vantle::test {
         || message.startsWith(QLatin1String("QQmlComponent:")) || message.contains(QLatin1String("Binding loop detected"));
     // A message that names only Qt's own controls' files is Qt's.
     const bool qtsOwn = message.contains(QLatin1String("qrc:/qt-project.org/")) && !message.contains(QLatin1String("qrc:/Vantle/"));
-    return (fromQml && !qtsOwn) || category == QLatin1String("com.vantle.app.Design.Symbols");
+    // Qt's complaints about how we use it, which name no file: a view's
+    // list asked for a row its model no longer has, a disconnect of an
+    // object that is gone.
+    const bool misuse = message.startsWith(QLatin1String("DelegateModel::")) || message.startsWith(QLatin1String("QQmlDelegateModel::"))
+        || message.startsWith(QLatin1String("QObject::disconnect: Unexpected nullptr parameter"));
+    return (fromQml && !qtsOwn) || misuse || category == QLatin1String("com.vantle.app.Design.Symbols");
 }
 
 // The message pattern a child process logs with, so its log can be judged

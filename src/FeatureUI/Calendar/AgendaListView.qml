@@ -45,13 +45,47 @@ Item {
     ListView {
         id: list
         objectName: "agendaList"
+
+        // The list opens at the first day of its range and stays there
+        // while rows come in above the ones shown (a list keeps its shown
+        // rows in place otherwise), until the user scrolls away.
+        property bool keepsStart: true
+
+        function toStart() {
+            if (list.keepsStart)
+                list.positionViewAtBeginning();
+        }
+
         anchors.fill: parent
         anchors.margins: Theme.metrics.space(3)
         clip: true
         spacing: Theme.metrics.space(2)
         model: root.page.agendaRows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+            onPressedChanged: list.keepsStart = !pressed && list.atYBeginning
+        }
+
+        onMovementStarted: list.keepsStart = false
+        onMovementEnded: list.keepsStart = list.atYBeginning
+        onCountChanged: toStartLater.restart()
+        onOriginYChanged: toStartLater.restart()
+
+        // After the rows are laid out: once per change, however many rows came.
+        Timer {
+            id: toStartLater
+            interval: 0
+            onTriggered: list.toStart()
+        }
+
+        Connections {
+            target: root.page
+            function onRangeTitleChanged() {
+                list.keepsStart = true;
+                toStartLater.restart();
+            }
+        }
 
         delegate: Column {
             id: row

@@ -187,18 +187,37 @@ void CalendarPageModel::runSearch(QString text)
     });
 }
 
+QList<KeyedListModel::Row> CalendarPageModel::searchRows(QList<SearchHit>& hits, const CalendarHelper& calendar)
+{
+    // Events read by date, as the calendar lays them out; undated hits last,
+    // each group in the index's order.
+    std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
+        if (!a.dateStart || !b.dateStart)
+            return a.dateStart.has_value() && !b.dateStart.has_value();
+        return *a.dateStart < *b.dateStart;
+    });
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(hits.size());
+    for (const SearchHit& hit : hits) {
+        // An all-day event runs from one midnight to another: it has a date, no time.
+        const bool allDay = hit.dateStart && hit.dateEnd && *hit.dateEnd > *hit.dateStart
+            && calendar.startOfDay(*hit.dateStart) == *hit.dateStart && calendar.startOfDay(*hit.dateEnd) == *hit.dateEnd;
+        const QString date = !hit.dateStart ? QString()
+            : allDay                        ? DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDay, calendar)
+                                            : DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDayHourMinute, calendar);
+        // The index gives the title as the snippet of an event without notes: it is said once.
+        const QString snippet = hit.snippet == hit.title ? QString() : hit.snippet;
+        rows.append({ hit.item.id,
+            { { "title", hit.title }, { "snippet", snippet }, { "dateText", date },
+                { "accessibleName", snippet.isEmpty() ? hit.title : hit.title + QStringLiteral(", ") + snippet } } });
+    }
+    return rows;
+}
+
 void CalendarPageModel::setHits(QList<SearchHit> hits)
 {
+    QList<KeyedListModel::Row> rows = searchRows(hits, m_model->calendar());
     m_searchHits = std::move(hits);
-    const CalendarHelper calendar = m_model->calendar();
-    QList<KeyedListModel::Row> rows;
-    for (const SearchHit& hit : m_searchHits) {
-        const QString date
-            = hit.dateStart ? DateText::format(*hit.dateStart, DateText::Skeleton::yearMonthDayHourMinute, calendar) : QString();
-        rows.append({ hit.item.id,
-            { { "title", hit.title }, { "snippet", hit.snippet }, { "dateText", date },
-                { "accessibleName", hit.title + QStringLiteral(", ") + hit.snippet } } });
-    }
     m_searchRows->setRows(std::move(rows));
 }
 

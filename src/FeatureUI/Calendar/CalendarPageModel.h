@@ -70,6 +70,10 @@ public:
     [[nodiscard]] KeyedListModel* visibilityRows() const { return m_visibilityRows.get(); }
     [[nodiscard]] bool hasCalendars() const;
     [[nodiscard]] const QList<SearchHit>& searchHits() const { return m_searchHits; }
+    // The result rows of hits, which it puts in the rows' order: by start
+    // date, undated last; an all-day event's date without a time; the
+    // snippet left out where it only repeats the title.
+    [[nodiscard]] static QList<KeyedListModel::Row> searchRows(QList<SearchHit>& hits, const CalendarHelper& calendar);
     // What the page's grids build on.
     [[nodiscard]] NavigationModel& navigation() const { return m_navigation; }
     [[nodiscard]] UserDefaults& defaults() const { return m_defaults; }

@@ -76,6 +76,14 @@ Item {
                     Keys.onPressed: event => {
                         event.accepted = root.page.handleKey(event.key, event.text);
                     }
+                    // The page's keys come back here once the search field closes.
+                    Connections {
+                        target: root.page
+                        function onShowSearchFieldChanged() {
+                            if (!root.page.showSearchField)
+                                content.forceActiveFocus();
+                        }
+                    }
 
                     CalendarSearchResults {
                         anchors.fill: parent

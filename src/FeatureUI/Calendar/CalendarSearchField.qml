@@ -6,7 +6,8 @@ import Vantle.Design
 import Vantle.Theming
 
 // The page's search field: every change of its text searches at once;
-// Return does nothing more than typing does.
+// Return does nothing more than typing does. It takes the focus as it
+// opens; Escape closes it.
 Rectangle {
     id: root
 
@@ -45,7 +46,10 @@ Rectangle {
             background: null
             padding: 0
             text: root.page.searchText
+            Accessible.name: "Search events"
             onTextEdited: root.page.searchText = field.text
+            Keys.onEscapePressed: root.page.toggleSearchField()
+            Component.onCompleted: field.forceActiveFocus()
         }
         PlainHandButton {
             id: clear

@@ -66,6 +66,7 @@ Item {
                         elide: Text.ElideRight
                     }
                     Text {
+                        visible: hit.snippet.length > 0
                         width: parent.width
                         text: hit.snippet
                         textFormat: Text.PlainText

@@ -20,7 +20,8 @@ void launch(const EventPerform& perform, Action action)
 std::optional<PendingReschedule> EventRescheduling::save(const CalendarEvent& event, const QDateTime& start, const QDateTime& end,
     std::optional<bool> isAllDay, bool isDuplicate, const EventPerform& perform, const UserDefaults& defaults)
 {
-    EventDraft draft = EventDraft::from(event);
+    const EventDraft shown = EventDraft::from(event);
+    EventDraft draft = shown;
     draft.start = start;
     draft.end = end;
     if (isAllDay) {
@@ -34,14 +35,14 @@ std::optional<PendingReschedule> EventRescheduling::save(const CalendarEvent& ev
         return std::nullopt;
     }
     if (event.isRecurring())
-        return PendingReschedule { event.id, std::move(draft) };
-    launch(perform, Action::updateEvent(event.id, std::move(draft), EventSpan::thisEvent));
+        return PendingReschedule { event.id, std::move(draft), shown };
+    launch(perform, Action::updateEvent(event.id, std::move(draft), EventSpan::thisEvent, shown));
     return std::nullopt;
 }
 
 void EventRescheduling::choose(const PendingReschedule& pending, EventSpan span, const EventPerform& perform)
 {
-    launch(perform, Action::updateEvent(pending.eventID, pending.draft, span));
+    launch(perform, Action::updateEvent(pending.eventID, pending.draft, span, pending.base));
 }
 
 } // namespace vantle

@@ -20,6 +20,7 @@ class UserDefaults;
 struct PendingReschedule {
     EventID eventID;
     EventDraft draft; // the event with its new times
+    EventDraft base; // the event as the grid showed it: only the times are written over the stored one
     friend bool operator==(const PendingReschedule&, const PendingReschedule&) = default;
 };
 
@@ -33,7 +34,8 @@ namespace EventRescheduling {
 // The event's draft with the new times; a given `isAllDay` replaces the
 // flag (true also clears the time zone). A duplicate is created (without
 // recurrence, completed from the defaults); a repeating event is returned
-// pending; anything else is updated for this event. Performing runs on its own.
+// pending; anything else is updated for this event. An update writes only
+// the new times over the event as it is stored now. Performing runs on its own.
 std::optional<PendingReschedule> save(const CalendarEvent& event, const QDateTime& start, const QDateTime& end,
     std::optional<bool> isAllDay, bool isDuplicate, const EventPerform& perform, const UserDefaults& defaults);
 

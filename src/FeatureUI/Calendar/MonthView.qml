@@ -195,17 +195,32 @@ Item {
                                 color: !cell.inMonth ? Theme.colors.textTertiary : (cell.isToday ? Theme.colors.accentText : Theme.colors.textPrimary)
                             }
                         }
-                        Text {
+                        // Opens the day's full list.
+                        LightTextButton {
+                            id: overflow
                             objectName: "overflowText"
                             visible: cell.overflowText.length > 0
                             x: root.space
                             y: root.chipY(cell.chipCount)
-                            width: cell.width - 2 * root.space
+                            width: Math.min(implicitWidth, cell.width - 2 * root.space)
                             text: cell.overflowText
-                            textFormat: Text.PlainText
                             font: Theme.typography.caption
                             color: Theme.colors.textSecondary
                             elide: Text.ElideRight
+                            accessibleName: cell.overflowText
+                            onClicked: root.month.openDayList(cell.index)
+
+                            // Made for the open day only: a popover per cell would
+                            // make a popup for each day of the month.
+                            Repeater {
+                                model: root.month.expandedCell === cell.index && overflow.visible ? 1 : 0
+                                delegate: MonthDayPopover {
+                                    objectName: "monthDayPopoverAnchor"
+                                    month: root.month
+                                    cellIndex: cell.index
+                                    isOpen: root.month.expandedCell === cell.index && overflow.visible
+                                }
+                            }
                         }
 
                         // Text dragged in from elsewhere reaches the same handlers.

@@ -61,7 +61,7 @@ void MonthViewModel::attach()
         return;
     }
     if (!m_inputs.clock)
-        m_inputs.clock = Clock::system();
+        m_inputs.clock = MinuteClock::defaultClock();
     m_connections << connect(m_inputs.model, &CalendarModel::eventsChanged, this, [this] {
         // Any change of the loaded events ends the landing: the saved dates
         // are in, or the save came to nothing.
@@ -98,7 +98,7 @@ CalendarHelper MonthViewModel::calendar() const
 
 QDateTime MonthViewModel::now() const
 {
-    return m_inputs.clock ? m_inputs.clock->now() : QDateTime::currentDateTimeUtc();
+    return (m_inputs.clock ? m_inputs.clock : MinuteClock::defaultClock())->now();
 }
 
 int MonthViewModel::dropTargetCell() const
@@ -243,6 +243,13 @@ void MonthViewModel::rebuild()
     if (gridDiffers) {
         emit gridChanged();
         emit dropTargetChanged();
+        // Another month: an open day list that left the grid goes, one
+        // that stays may sit in another cell.
+        if (m_expandedDay) {
+            if (expandedCell() < 0)
+                m_expandedDay.reset();
+            emit expandedCellChanged();
+        }
     }
 }
 
@@ -476,6 +483,73 @@ QString MonthViewModel::pickUpChip(const QString& chip)
         return {};
     const Chip picked = *found;
     return pickUp(picked.event, picked.day);
+}
+
+int MonthViewModel::expandedCell() const
+{
+    if (!m_expandedDay)
+        return -1;
+    int index = 0;
+    for (const QList<CalendarLayout::MonthCell>& week : m_grid) {
+        for (const CalendarLayout::MonthCell& cell : week) {
+            if (cell.date == *m_expandedDay)
+                return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+void MonthViewModel::openDayList(int cell)
+{
+    const std::optional<QDateTime> day = cellDate(cell);
+    if (!day || day == m_expandedDay)
+        return;
+    m_expandedDay = day;
+    emit expandedCellChanged();
+}
+
+void MonthViewModel::closeDayList(int cell)
+{
+    if (!m_expandedDay || cellDate(cell) != m_expandedDay)
+        return;
+    m_expandedDay.reset();
+    emit expandedCellChanged();
+}
+
+QVariantList MonthViewModel::dayList(int cell) const
+{
+    const std::optional<QDateTime> day = cellDate(cell);
+    if (!day || !m_inputs.model)
+        return {};
+    const CalendarHelper cal = calendar();
+    const bool usesColors = m_inputs.defaults ? readDefault(*m_inputs.defaults, PreferenceKey::calendarUsesCalendarColors) : true;
+    QVariantList rows;
+    for (const CalendarEvent& event : events(*day)) {
+        const EventBlockLook look
+            = EventBlockLook::of(event, m_inputs.model->colorHex(event.calendarID), EventBlockLook::Style::compact, usesColors, cal);
+        rows.append(QVariantMap { { QStringLiteral("storageKey"), event.id.storageKey() }, { QStringLiteral("look"), look.toVariantMap() },
+            { QStringLiteral("accessibleName"), look.accessibleName } });
+    }
+    return rows;
+}
+
+QString MonthViewModel::dayListTitle(int cell) const
+{
+    const std::optional<QDateTime> day = cellDate(cell);
+    return day ? DateText::format(*day, u"EEEEMMMd", calendar()) : QString();
+}
+
+void MonthViewModel::clickListedEvent(const QString& storageKey)
+{
+    if (const std::optional<EventID> id = EventID::fromStorageKey(storageKey); id && m_inputs.navigation)
+        m_inputs.navigation->showEventDetails(*id);
+}
+
+void MonthViewModel::doubleClickListedEvent(const QString& storageKey)
+{
+    if (const std::optional<EventID> id = EventID::fromStorageKey(storageKey); id && m_inputs.navigation)
+        m_inputs.navigation->setSheet(SheetRequest::editEvent(*id));
 }
 
 QVariantMap MonthViewModel::chipLook(const QString& chip) const

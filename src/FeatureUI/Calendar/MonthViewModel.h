@@ -75,6 +75,8 @@ class MonthViewModel : public QObject
     Q_PROPERTY(bool hasPendingReschedule READ hasPendingReschedule NOTIFY pendingRescheduleChanged FINAL)
     Q_PROPERTY(double soundVolume READ soundVolume WRITE setSoundVolume NOTIFY soundVolumeChanged FINAL)
     Q_PROPERTY(QVariant landingAnimation READ landingAnimation WRITE setLandingAnimation NOTIFY landingAnimationChanged FINAL)
+    // The cell whose "+N more" list is open; -1 for none.
+    Q_PROPERTY(int expandedCell READ expandedCell NOTIFY expandedCellChanged FINAL)
 
 public:
     static constexpr int kMaxChips = 3;
@@ -151,6 +153,18 @@ public:
     Q_INVOKABLE void chooseSpan(int choice);
     // The dialog closed without a choice.
     Q_INVOKABLE void dismissSpanDialog();
+    // The day list of a cell's "+N more": every event of the day, each with
+    // its storage key, block look and accessible name; closing names the day
+    // it closes, so a list closed after another opened leaves that one.
+    [[nodiscard]] int expandedCell() const;
+    Q_INVOKABLE void openDayList(int cell);
+    Q_INVOKABLE void closeDayList(int cell);
+    Q_INVOKABLE QVariantList dayList(int cell) const;
+    // The day list's title: the cell's day written out.
+    Q_INVOKABLE QString dayListTitle(int cell) const;
+    // A click and a double click on an event of the day list, by storage key.
+    Q_INVOKABLE void clickListedEvent(const QString& storageKey);
+    Q_INVOKABLE void doubleClickListedEvent(const QString& storageKey);
     // The cell a point of the grid falls in, given the cell size and gap; -1 outside.
     Q_INVOKABLE int cellAt(double x, double y, double cellWidth, double cellHeight, double gap) const;
 
@@ -161,6 +175,7 @@ signals:
     void pendingRescheduleChanged();
     void soundVolumeChanged();
     void landingAnimationChanged();
+    void expandedCellChanged();
 
 private:
     void attach();
@@ -198,6 +213,7 @@ private:
     std::optional<PendingReschedule> m_pending;
     std::optional<MonthLanding> m_landing;
     std::optional<QDateTime> m_noteDay;
+    std::optional<QDateTime> m_expandedDay;
     QDateTime m_pickUpTime;
     double m_volume = 1.0;
     QVariant m_landingAnimation;

@@ -1,6 +1,8 @@
 #include "FeatureUI/Clipboard/ClipActions.h"
 
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "Platform/DesktopApps/DesktopAppCatalog.h"
+#include "Platform/DesktopApps/MimeAppsList.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace vantle {
 
@@ -16,22 +19,38 @@ ClipDesktop ClipDesktop::system()
 {
     ClipDesktop desktop;
     desktop.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    desktop.showItems = [](const QStringList& paths) {
+    desktop.showItems = [](const QStringList& paths, std::function<void(const QString&)> failed) {
         const QStringList uris = fileURIs(paths);
-        if (uris.isEmpty())
+        if (uris.isEmpty()) {
+            failed(QStringLiteral("This file has no place on disk to show."));
             return;
+        }
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
             QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
         call << uris << QString();
         const QString folder = QFileInfo(QUrl(uris.first()).toLocalFile()).absolutePath();
         auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000));
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, folder] {
-            if (watcher->isError())
-                QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, folder, failed = std::move(failed)] {
+            if (watcher->isError()) {
+                if (!hasFolderApplication() || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+                    failed(QStringLiteral("No file manager is installed to show this file."));
+            }
             watcher->deleteLater();
         });
     };
     return desktop;
+}
+
+bool ClipDesktop::hasFolderApplication()
+{
+    const QString folders = QStringLiteral("inode/directory");
+    const DesktopAppCatalog catalog;
+    for (const QString& id : MimeAppsList::defaults(MimeAppsList::defaultFiles(), folders)) {
+        if (catalog.entry(id))
+            return true;
+    }
+    return std::any_of(
+        catalog.entries().cbegin(), catalog.entries().cend(), [&](const DesktopEntry& entry) { return entry.mimeTypes.contains(folders); });
 }
 
 QStringList ClipDesktop::fileURIs(const QStringList& paths)
@@ -306,8 +325,17 @@ void ClipActions::openLink()
 
 void ClipActions::revealFiles()
 {
-    if (m_item && m_item->kind == ClipboardKind::file && m_desktop.showItems)
-        m_desktop.showItems(ClipText::paths(*m_item));
+    if (!m_item || m_item->kind != ClipboardKind::file || !m_desktop.showItems)
+        return;
+    // The reason goes to the toast, as a copy's confirmation does.
+    auto sink = m_toastSink;
+    QJSValue toast = m_toast;
+    m_desktop.showItems(ClipText::paths(*m_item), [sink, toast](const QString& reason) mutable {
+        if (sink)
+            sink(reason, kRevealFailedToastMs);
+        else if (toast.isCallable())
+            toast.call({ QJSValue(reason), QJSValue(kRevealFailedToastMs) });
+    });
 }
 
 void ClipActions::toggleSelection()

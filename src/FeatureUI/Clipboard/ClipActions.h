@@ -20,10 +20,14 @@ class ClipboardHistory;
 // application, show files selected in the file manager.
 struct ClipDesktop {
     std::function<void(const QUrl&)> openUrl;
-    std::function<void(const QStringList&)> showItems;
+    // Calls `failed` with the reason when the files cannot be shown.
+    std::function<void(const QStringList& paths, std::function<void(const QString& reason)> failed)> showItems;
     // QDesktopServices, and the file manager's ShowItems over D-Bus (the
-    // folder of the first file when no file manager answers).
+    // folder of the first file in the folders' default application when no
+    // file manager answers, and a reason when there is none).
     [[nodiscard]] static ClipDesktop system();
+    // Whether an installed application opens folders.
+    [[nodiscard]] static bool hasFolderApplication();
     // The file addresses ShowItems is given: absolute paths only.
     [[nodiscard]] static QStringList fileURIs(const QStringList& paths);
 };
@@ -64,6 +68,7 @@ public:
     Q_ENUM(ClickAction)
 
     static constexpr int kCopiedToastMs = 2000;
+    static constexpr int kRevealFailedToastMs = 4000;
 
     explicit ClipActions(QObject* parent = nullptr);
     // The actions of `item` without QML: toasts go to `toastSink`.

@@ -15,6 +15,8 @@ Item {
     property bool isSelected: false
     // Shown as hovered whatever the pointer does (scenes, previews).
     property bool showsHover: false
+    // Outside a list: the card is a Tab stop of its own.
+    property bool standalone: false
     // Its buttons take the hover from the surface when pointed at.
     readonly property bool isHovered: surface.hoverShown || showsHover || cardButtons.hovered || copyFab.hovered
     readonly property bool reduceMotion: Theme.engine ? Theme.engine.reduceMotion : false
@@ -78,6 +80,7 @@ Item {
             actions: root.actions
             isSelected: root.isSelected
             showsHover: root.showsHover
+            standalone: root.standalone
             radius: Theme.metrics.cornerRadiusLarge
         }
 

@@ -25,8 +25,8 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, root.width - (icon.visible ? icon.width + root.spacing : 0))
-        // Worked out when the line is drawn; a redraw of the list brings it up to date.
-        text: Clipboard.sourceLine(root.clip.sourceAppName, root.clip.copiedAt, root.clip.editedAt)
+        // Worked out again at every minute.
+        text: Clipboard.sourceLine(root.clip.sourceAppName, root.clip.copiedAt, root.clip.editedAt, Clipboard.now)
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight

@@ -15,7 +15,14 @@ Item {
     property real radius: Theme.metrics.cornerRadiusMedium
     property bool isSelected: false
     property bool showsHover: false
+    // A clip outside a list (which holds the keys for its rows) is a Tab stop
+    // of its own: Return or Space is its click.
+    property bool standalone: false
     readonly property bool hovered: hover.hovered
+
+    activeFocusOnTab: root.standalone && root.actions.hasPrimary
+    Keys.onReturnPressed: root.actions.click(false)
+    Keys.onSpacePressed: root.actions.click(false)
 
     Accessible.role: root.actions.hasPrimary ? Accessible.Button : Accessible.ListItem
     Accessible.name: root.actions.accessibleLabel
@@ -28,6 +35,11 @@ Item {
         onHoveredChanged: Transaction.animate(Theme.motion.quick, () => root.hoverShown = hover.hovered)
     }
     property bool hoverShown: false
+
+    FocusRing {
+        shown: root.activeFocus
+        innerRadius: root.radius
+    }
 
     TapHandler {
         id: tap

@@ -89,7 +89,7 @@ QString trimmedHorizontally(const QString& text)
 
 QString relativeTime(const QDateTime& instant, const QDateTime& now, const CalendarHelper& calendar)
 {
-    return DateText::relative(instant, now, calendar);
+    return DateText::relativeToMinute(instant, now, calendar);
 }
 
 QString sourceLine(const std::optional<QString>& sourceAppName, const QDateTime& copiedAt, const std::optional<QDateTime>& editedAt,

@@ -3,6 +3,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "Platform/Clock.h"
 
 #include <QLocale>
@@ -13,11 +14,18 @@ ClipTextEditorModel::ClipTextEditorModel(QObject* parent)
     : QObject(parent)
 { }
 
+ClipTextEditorModel::~ClipTextEditorModel() = default;
+
 void ClipTextEditorModel::setHistory(ClipboardHistory* history)
 {
     if (m_history == history)
         return;
     m_history = history;
+    m_minutes.reset();
+    if (history) {
+        m_minutes = std::make_unique<MinuteClock>(history->clock());
+        connect(m_minutes.get(), &MinuteClock::nowChanged, this, &ClipTextEditorModel::sourceTextChanged);
+    }
     capture();
 }
 
@@ -37,6 +45,7 @@ void ClipTextEditorModel::capture()
     // A text too long to edit is never put into the editor.
     m_text = m_item && !isTooLong() ? m_item->text : QString();
     emit targetChanged();
+    emit sourceTextChanged();
     emit textChanged();
 }
 
@@ -54,7 +63,7 @@ QString ClipTextEditorModel::sourceText() const
 {
     if (!m_item)
         return QStringLiteral("Typed in Vantle");
-    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_history ? m_history->clock()->now() : MinuteClock::defaultClock()->now();
     const CalendarHelper calendar = CalendarHelper::current();
     // An empty application name still takes its place in the line.
     QStringList parts;

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
+#include <memory>
 #include <optional>
 
 namespace vantle {
 
 class ClipboardHistory;
+class MinuteClock;
 
 // The state of the clip text editor sheet: editing one text clip, or typing
 // a new one. Save writes through the history and asks to close only when
@@ -27,7 +29,8 @@ class ClipTextEditorModel : public QObject
     Q_PROPERTY(QString targetID READ targetID NOTIFY targetChanged FINAL)
     Q_PROPERTY(bool isCreating READ isCreating NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY targetChanged FINAL)
-    Q_PROPERTY(QString sourceText READ sourceText NOTIFY targetChanged FINAL)
+    // Refreshed on every minute of the history's clock.
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY sourceTextChanged FINAL)
     Q_PROPERTY(QString sourceBundleID READ sourceBundleID NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY textChanged FINAL)
@@ -45,6 +48,7 @@ public:
     static constexpr qsizetype kPreviewLength = 2'000;
 
     explicit ClipTextEditorModel(QObject* parent = nullptr);
+    ~ClipTextEditorModel() override;
 
     [[nodiscard]] ClipboardHistory* history() const { return m_history; }
     void setHistory(ClipboardHistory* history);
@@ -79,11 +83,13 @@ signals:
     void savingChanged();
     void closeRequested();
     void saveFailed();
+    void sourceTextChanged();
 
 private:
     void capture();
 
     QPointer<ClipboardHistory> m_history;
+    std::unique_ptr<MinuteClock> m_minutes;
     qint64 m_clipID = 0;
     std::optional<ClipboardItem> m_item;
     QString m_text;

@@ -135,6 +135,15 @@ void ClipboardHistory::look(bool atStart)
     // Consumed before any test: skipped content is not looked at again.
     m_lastChangeCount = count;
     if (m_source.isAbandoned()) {
+        // Served only when the quit is the one change since the offer that
+        // was read: an offer made and taken along within one look was never
+        // read, and what was recorded before it is not what it held.
+        if (!m_offerCount || count != *m_offerCount + 1) {
+            m_servable.reset();
+            m_offerCount.reset();
+            m_takeOverWhenRecorded = false;
+            return;
+        }
         if (m_capturing > 0)
             m_takeOverWhenRecorded = true;
         else
@@ -142,6 +151,7 @@ void ClipboardHistory::look(bool atStart)
         return;
     }
     m_servable.reset();
+    m_offerCount = count;
     m_takeOverWhenRecorded = false;
     // What is on the clipboard at start-up was copied while nobody watched,
     // so the application in front (at a launch, most often this one) says
@@ -167,6 +177,7 @@ void ClipboardHistory::look(bool atStart)
 QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, std::optional<QString> id, bool atStart)
 {
     QPointer<ClipboardHistory> self(this);
+    const std::optional<qint64> offer = m_offerCount;
     ++m_capturing;
     // However the capture ends, an abandoned clipboard that waited for it
     // gets what was recorded (nothing when the offer was not kept).
@@ -211,7 +222,8 @@ QCoro::Task<void> ClipboardHistory::captureChange(std::optional<QString> name, s
     if (!self)
         co_return;
     // Only while the offer it came from is still the one on the clipboard.
-    if (recorded && (m_source.isAbandoned() || m_takeOverWhenRecorded || m_lastChangeCount == m_source.changeCount()))
+    if (recorded && m_offerCount == offer
+        && (m_source.isAbandoned() || m_takeOverWhenRecorded || m_lastChangeCount == m_source.changeCount()))
         m_servable = *recorded;
     QCoro::Task<void> reloading = reload();
     co_await std::move(reloading);

@@ -156,6 +156,8 @@ private:
     // it was not kept (an excluded application's, a concealed copy, too
     // large), which is then never served.
     std::optional<qint64> m_servable;
+    // The change count at which the offer now on the clipboard was seen.
+    std::optional<qint64> m_offerCount;
     // Offers being read and recorded; an abandoned clipboard waits for them.
     int m_capturing = 0;
     bool m_takeOverWhenRecorded = false;

@@ -1,8 +1,11 @@
 #include "FeatureUI/Clipboard/ClipboardServices.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipImageCaches.h"
 #include "FeatureUI/Clipboard/ClipText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "Platform/Clock.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
@@ -24,12 +27,29 @@ ClipboardServices* ClipboardServices::create(QQmlEngine*, QJSEngine*)
     return services;
 }
 
+ClipboardServices::ClipboardServices(QObject* parent)
+    : QObject(parent)
+{ }
+
+ClipboardServices::~ClipboardServices() = default;
+
 void ClipboardServices::setHistory(ClipboardHistory* history)
 {
     if (m_history == history)
         return;
     m_history = history;
+    m_minutes.reset();
+    if (history) {
+        m_minutes = std::make_unique<MinuteClock>(history->clock());
+        connect(m_minutes.get(), &MinuteClock::nowChanged, this, &ClipboardServices::nowChanged);
+    }
     emit historyChanged();
+    emit nowChanged();
+}
+
+QDateTime ClipboardServices::now() const
+{
+    return m_minutes ? m_minutes->now() : MinuteClock::defaultClock()->now();
 }
 
 void ClipboardServices::installImageProviders(
@@ -77,9 +97,9 @@ QString ClipboardServices::linkTitle(qint64 id) const
     return host.isEmpty() ? item->text : host;
 }
 
-QString ClipboardServices::sourceLine(const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt) const
+QString ClipboardServices::sourceLine(
+    const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt, const QDateTime& now) const
 {
-    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
     const QDateTime edited = editedAt.toDateTime();
     return ClipText::sourceLine(
         sourceAppName, copiedAt, edited.isValid() ? std::optional(edited) : std::nullopt, now, CalendarHelper::current());

@@ -54,6 +54,8 @@ Item {
         ToolTip.text: modelData.title
         ToolTip.visible: hovered
         ToolTip.delay: 600
+        // A measuring copy's segments stay out of the tools' tree too.
+        Accessible.ignored: !root.shown
         Accessible.name: modelData.title
         Accessible.description: String(count)
         Accessible.selected: isChosen

@@ -101,6 +101,7 @@ Flickable {
 
                 ClipCardView {
                     anchors.fill: parent
+                    standalone: true
                     visible: !root.isList
                     opacity: slot.lifted ? 0 : 1
                     clip: slot.values

@@ -78,7 +78,15 @@ QList<ClipboardItem> clips(const QList<ClipboardItem>& items, Kind kind, const s
     const std::optional<QString>& websiteID, const QString& query)
 {
     const QString needle = ClipText::trimmedHorizontally(query).normalized(QString::NormalizationForm_C);
-    const QList<ClipboardItem> candidates = kind == Kind::pinned ? ClipboardHistory::pinnedInOrder(items) : items;
+    // Pinned clips lead every list, in their pinned order; the others
+    // follow newest first.
+    QList<ClipboardItem> candidates = ClipboardHistory::pinnedInOrder(items);
+    if (kind != Kind::pinned) {
+        for (const ClipboardItem& clip : items) {
+            if (!clip.isPinned)
+                candidates.append(clip);
+        }
+    }
     QList<ClipboardItem> result;
     for (const ClipboardItem& clip : candidates) {
         if (kind != Kind::pinned && !admits(kind, clip))

@@ -161,6 +161,16 @@ public:
     {
         return index >= 0 && index < m_displayedItems.size() ? double(m_displayedItems[index].id) : 0;
     }
+    // The id of the first displayed clip that is not pinned (the pinned
+    // ones lead); 0 when there is none.
+    Q_INVOKABLE double firstUnpinnedID() const
+    {
+        for (const ClipboardItem& clip : m_displayedItems) {
+            if (!clip.isPinned)
+                return double(clip.id);
+        }
+        return 0;
+    }
     // The role map of a displayed clip; empty when it is not shown.
     Q_INVOKABLE QVariantMap displayedRow(double id) const
     {

@@ -25,6 +25,15 @@ Item {
 
     Component.onCompleted: Tips.clipboardMultiSelect.donatePageOpened()
 
+    // Ctrl+A selects every clip shown; a text field with the focus keeps the
+    // keys for its own text.
+    Shortcut {
+        objectName: "clipboardSelectAllShortcut"
+        sequence: "Ctrl+A"
+        enabled: root.visible && !root.modalUp
+        onActivated: root.page.selectAll()
+    }
+
     ClipSourceSidebar {
         id: sidebar
         objectName: "clipboardSidebar"
@@ -149,6 +158,8 @@ Item {
                             id: card
                             required property var modelData
                             objectName: "clipCard-" + modelData.id
+                            // The gallery holds no keys: each card is a Tab stop.
+                            standalone: true
                             width: grid.columnWidth
                             height: Math.max(implicitHeight, galleryRow.height)
                             clip: modelData
@@ -222,10 +233,11 @@ Item {
                 }
             }
 
-            // A new clip that comes first in what is shown scrolls into view.
+            // A new clip that comes first in what is shown, right after the
+            // pinned clips, scrolls into view with them.
             readonly property double newestID: root.page.newestID
             onNewestIDChanged: {
-                if (content.newestID === 0 || root.page.displayedID(0) !== content.newestID || root.page.canReorderPinned)
+                if (content.newestID === 0 || root.page.firstUnpinnedID() !== content.newestID || root.page.canReorderPinned)
                     return;
                 scrollToTop.restart();
             }

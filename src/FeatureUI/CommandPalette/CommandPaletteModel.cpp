@@ -233,6 +233,7 @@ QCoro::Task<void> CommandPaletteModel::createNote(AppServices* services, Navigat
     const std::optional<ActionOutcome> outcome = co_await std::move(performing);
     if (!outcome)
         co_return;
+    navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     navigation->setSelection(ItemSelection::note(NotesObjectID { outcome->item.id, std::nullopt, std::nullopt }));
 }

@@ -144,6 +144,10 @@ Item {
             bottomMargin: Theme.metrics.space(2)
             boundsBehavior: Flickable.StopAtBounds
             model: root.palette.rows
+            // Rows past the edge would be made in the background; a keystroke
+            // that shortens the list under one being made has the view cancel
+            // a row the model no longer has. The few rows shown are made at once.
+            cacheBuffer: 0
             currentIndex: root.palette.selectedIndex
             highlightFollowsCurrentItem: false
             delegate: CommandPaletteRow {

@@ -41,19 +41,13 @@ Item {
             font: Theme.typography.caption
             color: Theme.colors.textSecondary
         }
-        TextEdit {
+        SelectableText {
             id: value
             objectName: "fieldValue"
             width: parent.width
             text: root.field.value
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.Wrap
             font: Theme.typography.callout
             color: Theme.colors.textPrimary
-            selectionColor: Theme.colors.accentSoft
-            selectedTextColor: Theme.colors.textPrimary
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "FeatureUI/Design/AccessibleHint.h"
 
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QtQml/qqml.h>
+
+#include <utility>
 
 namespace vantle {
 
@@ -49,6 +52,23 @@ void AccessibleHint::setName(const QString& name)
 {
     if (assign(m_name, name, Name, "name"))
         emit nameChanged();
+}
+
+void AccessibleHint::setDefaultName(const QString& name)
+{
+    if (m_defaultName == name && (m_given & DefaultName))
+        return;
+    const QString previous = std::exchange(m_defaultName, name);
+    m_given |= DefaultName;
+    if (m_accessible) {
+        // Only a name it gave itself (or none) gives way to the new one.
+        const QString current = m_accessible->property("name").toString();
+        if (current.isEmpty() || current == previous)
+            m_accessible->setProperty("name", name);
+    } else if (QAccessible::isActive()) {
+        apply();
+    }
+    emit defaultNameChanged();
 }
 
 void AccessibleHint::setRole(int role)
@@ -127,9 +147,15 @@ void AccessibleHint::accessibilityActiveChanged(bool active)
         markSelectedItem();
 }
 
+void AccessibleHint::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&AccessibleHint::activated) && QAccessible::isActive())
+        apply();
+}
+
 void AccessibleHint::apply()
 {
-    if (m_accessible || !m_given)
+    if (m_accessible || (!m_given && !isSignalConnected(QMetaMethod::fromSignal(&AccessibleHint::activated))))
         return;
     m_accessible = accessibleOf(parent(), true);
     if (!m_accessible)
@@ -138,6 +164,8 @@ void AccessibleHint::apply()
         m_accessible->setProperty("role", m_role);
     if (m_given & Name)
         m_accessible->setProperty("name", m_name);
+    else if ((m_given & DefaultName) && m_accessible->property("name").toString().isEmpty())
+        m_accessible->setProperty("name", m_defaultName);
     if (m_given & Text)
         m_accessible->setProperty("description", m_text);
     if (m_given & Selected)

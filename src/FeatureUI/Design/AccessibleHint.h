@@ -14,8 +14,11 @@ namespace vantle {
 // - `AccessibleHint.name`, `AccessibleHint.role` (an `Accessible` role),
 //   `AccessibleHint.selectable`, `.selected`, `.checkable`, `.checked` and
 //   `.focusable`, as the Accessible properties of those names;
+// - `AccessibleHint.defaultName`: the name where nothing else names the item
+//   (a shared control's own text, under a name its page gives);
 // - `activated()`: a tool pressed or toggled the item (the Accessible
-//   object's press and toggle actions);
+//   object's press and toggle actions; a handler alone is enough to hand
+//   them over);
 // - `AccessibleHint.selectedItem`: the one item of a group (typically a row
 //   of the list it is attached to) that reads as selected, null for none;
 //   the item it names before reads as not selected again. One hint for a
@@ -33,6 +36,7 @@ class AccessibleHint : public QObject, public QAccessible::ActivationObserver
     QML_ATTACHED(vantle::AccessibleHint)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QString defaultName READ defaultName WRITE setDefaultName NOTIFY defaultNameChanged FINAL)
     Q_PROPERTY(int role READ role WRITE setRole NOTIFY roleChanged FINAL)
     Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
     Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged FINAL)
@@ -51,6 +55,8 @@ public:
     void setText(const QString& text);
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString& name);
+    [[nodiscard]] QString defaultName() const { return m_defaultName; }
+    void setDefaultName(const QString& name);
     [[nodiscard]] int role() const { return m_role; }
     void setRole(int role);
     [[nodiscard]] bool selected() const { return m_selected; }
@@ -71,6 +77,7 @@ public:
 signals:
     void textChanged();
     void nameChanged();
+    void defaultNameChanged();
     void roleChanged();
     void selectedChanged();
     void selectedItemChanged();
@@ -80,9 +87,12 @@ signals:
     void focusableChanged();
     void activated();
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     // What was set, so only that is handed over.
-    enum Given : unsigned char {
+    enum Given : unsigned short {
         Text = 1,
         Name = 2,
         Role = 4,
@@ -91,6 +101,7 @@ private:
         Checkable = 32,
         Checked = 64,
         Focusable = 128,
+        DefaultName = 256,
     };
 
     // Stores a set value and hands it over; false if nothing changed.
@@ -105,13 +116,14 @@ private:
 
     QString m_text;
     QString m_name;
+    QString m_defaultName;
     int m_role = QAccessible::NoRole;
     bool m_selected = false;
     bool m_selectable = false;
     bool m_checkable = false;
     bool m_checked = false;
     bool m_focusable = false;
-    unsigned char m_given = 0;
+    unsigned short m_given = 0;
     QPointer<QObject> m_selectedItem;
     // The item last marked selected, while accessibility is on.
     QPointer<QObject> m_marked;

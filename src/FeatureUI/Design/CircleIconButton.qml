@@ -22,6 +22,8 @@ T.AbstractButton {
     opacity: enabled ? 1 : 0.45
     // A click leaves the keyboard focus where it was; Tab reaches the button.
     focusPolicy: Qt.TabFocus
+    // An assistive tool's press clicks it.
+    AccessibleHint.onActivated: root.clicked()
     containmentMask: ShapeMask {
         shape: ShapeMask.Circle
         width: root.width
@@ -39,15 +41,10 @@ T.AbstractButton {
         border.color: Theme.colors.separator
         border.width: Theme.metrics.borderWidth
         // Keyboard focus (reached by Tab), drawn round the button in the focus ring colour.
-        Rectangle {
-            objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            visible: root.visualFocus
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.colors.focusRing
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: root.width / 2
+            control: root
         }
     }
 

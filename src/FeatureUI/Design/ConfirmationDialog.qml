@@ -8,7 +8,7 @@ import Vantle.Theming
 // with role "destructive", "cancel" or "" (default); a click emits
 // triggered(index) and closes. The keys are the desktop's: Return runs the
 // button Tab has reached, else the default one (the first that is not
-// Cancel), Space the reached one; Escape runs the Cancel button. Without a
+// Cancel; a lone button, whatever its role, acknowledges), Space the reached one; Escape runs the Cancel button. Without a
 // Cancel button, Escape, like a click outside, dismisses: only dismissed()
 // is emitted, no button's handler runs.
 T.Popup {
@@ -34,7 +34,26 @@ T.Popup {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     onOpened: choosing = false
-    onClosed: if (!choosing) root.dismissed()
+    onClosed: {
+        if (!choosing)
+            root.dismissed();
+        root.leaveNoHiddenFocus();
+    }
+    // The focus comes back to what had it before the dialog; when the answer
+    // hid that control, it moves on to the next one of the Tab chain.
+    function leaveNoHiddenFocus() {
+        const overlay = root.parent as Item;
+        const focused = overlay ? overlay.Window.activeFocusItem : null;
+        for (let at = focused; at; at = at.parent) {
+            if (at === root.contentItem)
+                return;
+        }
+        if (focused && !focused.visible) {
+            const next = focused.nextItemInFocusChain(true);
+            if (next && next !== focused)
+                next.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.45 : 0.25)
@@ -61,6 +80,8 @@ T.Popup {
         spacing: Theme.metrics.space(3)
         // Takes the keys as the dialog opens; Tab moves on to the buttons.
         focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
         Keys.onReturnPressed: root.chooseByKeys()
         Keys.onEnterPressed: root.chooseByKeys()
         Keys.onEscapePressed: {
@@ -80,6 +101,7 @@ T.Popup {
             font: Theme.typography.headline
             color: Theme.colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: root.title
         }
         Text {
             objectName: "dialogMessage"
@@ -152,6 +174,8 @@ T.Popup {
         const fallback = root.indexOfRole(false);
         if (fallback >= 0)
             root.choose(fallback);
+        else if (root.buttons.length === 1)
+            root.choose(0);
     }
 
     function choose(index: int) {

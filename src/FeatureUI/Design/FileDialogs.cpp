@@ -1,5 +1,7 @@
 #include "FeatureUI/Design/FileDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -22,6 +24,19 @@ bool FileDialogs::available()
         m_available = engine && availableIn(*engine) ? 1 : 0;
     }
     return m_available == 1;
+}
+
+QUrl FileDialogs::startFolder() const
+{
+    if (m_lastFolder.isValid() && QFileInfo(m_lastFolder.toLocalFile()).isDir())
+        return m_lastFolder;
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void FileDialogs::chose(const QUrl& file)
+{
+    if (file.isLocalFile())
+        m_lastFolder = QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
 }
 
 bool FileDialogs::availableIn(QQmlEngine& engine)

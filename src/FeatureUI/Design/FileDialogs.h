@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -26,12 +27,20 @@ public:
     Q_INVOKABLE bool available();
     [[nodiscard]] static bool availableIn(QQmlEngine& engine);
 
+    // The folder a dialog opens in: the one the last file was chosen from
+    // in this run, else the user's home (never the folder the app was
+    // started from).
+    Q_INVOKABLE QUrl startFolder() const;
+    // Notes the folder of a chosen file for the next dialog.
+    Q_INVOKABLE void chose(const QUrl& file);
+
     // What a view says in place of a dialog that cannot be made.
     static const QString kUnavailableMessage;
     Q_INVOKABLE static QString unavailableMessage() { return kUnavailableMessage; }
 
 private:
     int m_available = -1;
+    QUrl m_lastFolder;
 };
 
 } // namespace vantle

@@ -5,7 +5,8 @@ import Vantle.Design
 
 // Qt's file dialog, made at the first open() and kept, or, where this system
 // cannot make one, a notice that says so: a dialog without its views would
-// crash the app, and whatever the user had not saved with it.
+// crash the app, and whatever the user had not saved with it. It opens in
+// the folder of the last file chosen, or the home folder.
 Item {
     id: root
 
@@ -23,6 +24,7 @@ Item {
         }
         if (root.dialog === null)
             root.dialog = dialogComponent.createObject(root) as FileDialog;
+        root.dialog.currentFolder = FileDialogs.startFolder();
         root.dialog.open();
     }
 
@@ -35,7 +37,10 @@ Item {
             title: root.title
             nameFilters: root.nameFilters
             fileMode: FileDialog.OpenFile
-            onAccepted: root.accepted(chooser.selectedFile)
+            onAccepted: {
+                FileDialogs.chose(chooser.selectedFile);
+                root.accepted(chooser.selectedFile);
+            }
         }
     }
 

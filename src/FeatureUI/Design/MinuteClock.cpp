@@ -22,7 +22,24 @@ std::shared_ptr<Clock>& minuteDefaultClock()
     return clock;
 }
 
+class FunctionClock final : public Clock
+{
+public:
+    explicit FunctionClock(std::function<QDateTime()> now)
+        : m_now(std::move(now))
+    { }
+    [[nodiscard]] QDateTime now() const override { return m_now(); }
+
+private:
+    std::function<QDateTime()> m_now;
+};
+
 } // namespace
+
+std::shared_ptr<Clock> MinuteClock::reading(std::function<QDateTime()> now)
+{
+    return now ? std::make_shared<FunctionClock>(std::move(now)) : Clock::system();
+}
 
 void MinuteClock::setDefaultClock(std::shared_ptr<Clock> clock)
 {

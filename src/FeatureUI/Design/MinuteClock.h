@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace vantle {
@@ -32,6 +33,8 @@ public:
     static void setDefaultClock(std::shared_ptr<Clock> clock);
     // The views' "now": the system clock unless a scene or test pinned another.
     [[nodiscard]] static std::shared_ptr<Clock> defaultClock();
+    // A clock that reads `now`, for a model whose seam is a function.
+    [[nodiscard]] static std::shared_ptr<Clock> reading(std::function<QDateTime()> now);
 
     // The clock's reading at the start of the current minute (or when the
     // clock was set).

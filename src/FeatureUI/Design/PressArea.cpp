@@ -42,8 +42,11 @@ void PressArea::setFocusTarget(QQuickItem* target)
     if (m_focusTarget)
         m_focusTarget->removeEventFilter(this);
     m_focusTarget = target;
+    m_spaceArmed = false;
     if (target)
         target->installEventFilter(this);
+    // Installed after this area's own filter, so it reads a press first.
+    m_repeats.setTarget(target);
     emit focusTargetChanged();
 }
 
@@ -127,11 +130,16 @@ void PressArea::mouseUngrabEvent()
 
 bool PressArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_focusTarget && event->type() == QEvent::KeyRelease && isEnabled()) {
+    if (watched == m_focusTarget && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space)
+            m_spaceArmed = !m_repeats.pressRepeats();
+    } else if (watched == m_focusTarget && event->type() == QEvent::KeyRelease && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
             key->accept();
-            emit clicked();
+            if (std::exchange(m_spaceArmed, false))
+                emit clicked();
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FeatureUI/Design/KeyRepeatFilter.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
@@ -17,7 +19,9 @@ namespace vantle {
 // `dragThreshold` points first, which is `pulled(pressPoint)` instead and
 // keeps nothing for the release. With `contextButton`, a right click inside
 // is `contextClicked(point)`. With `focusTarget`, a press gives it the focus
-// and Space released on it (not a held key's repeats) is `clicked()`.
+// and Space released on it is `clicked()`, once for each fresh press: a
+// held key's repeats, flagged or not (as KeyRepeatFilter tells them), click
+// nothing more.
 // Points are in this item's coordinates.
 class PressArea : public QQuickItem
 {
@@ -73,6 +77,8 @@ private:
     qreal m_dragThreshold = -1;
     bool m_contextButton = false;
     QPointer<QQuickItem> m_focusTarget;
+    KeyRepeatFilter m_repeats;
+    bool m_spaceArmed = false;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };
 

@@ -25,6 +25,9 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: !enabled ? 0.45 : (down ? 0.85 : 1)
     focusPolicy: Qt.TabFocus
+    // An assistive tool's press clicks it.
+    AccessibleHint.onActivated: root.clicked()
+    AccessibleHint.defaultName: root.text
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -45,15 +48,10 @@ T.AbstractButton {
             color: root.fillColor
         }
         // Keyboard focus (reached by Tab), drawn round the button in the focus ring colour.
-        Rectangle {
-            objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: Theme.metrics.cornerRadiusMedium + 3
-            visible: root.visualFocus
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.colors.focusRing
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: Theme.metrics.cornerRadiusMedium
+            control: root
         }
     }
 

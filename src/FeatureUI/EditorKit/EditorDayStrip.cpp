@@ -167,6 +167,21 @@ QVariant EditorDayStripModel::clickResult(int index) const
     return day;
 }
 
+QDateTime EditorDayStripModel::steppedDay(int direction) const
+{
+    if (m_dayStarts.isEmpty())
+        return {};
+    qsizetype index = -1;
+    if (m_selection.isValid()) {
+        const CalendarHelper cal = calendar();
+        for (qsizetype i = 0; i < m_dayStarts.size() && index < 0; ++i)
+            if (cal.isSameDay(m_selection, m_dayStarts.at(i)))
+                index = i;
+    }
+    const qsizetype target = index < 0 ? 0 : std::clamp<qsizetype>(index + direction, 0, m_dayStarts.size() - 1);
+    return m_dayStarts.at(target);
+}
+
 void EditorDayStripModel::page(int direction)
 {
     if (!m_geometry.canPage(direction))

@@ -96,6 +96,9 @@ public:
 
     // The date a click on the tile reports: none for the selected tile.
     Q_INVOKABLE QVariant clickResult(int index) const;
+    // The day an arrow key moves to, `direction` days from the selected one
+    // (from today when none is), held within the strip.
+    Q_INVOKABLE QDateTime steppedDay(int direction) const;
     // Asks for a page back (-1) or forward (+1) through scrollRequested.
     Q_INVOKABLE void page(int direction);
 

@@ -9,11 +9,14 @@ import Vantle.Theming
 // A row of the 60 days from today to pick one from, paged by chevrons or a
 // vertical wheel, with the host's trailing control at its end. It shows the
 // day it is given (`selection`, invalid for none) and reports clicks: a day's
-// start, or an invalid date when the selected tile is clicked again.
+// start, or an invalid date when the selected tile is clicked again. The
+// days are one Tab stop: Left and Right move the chosen day.
 Item {
     id: root
 
     property date selection: new Date(NaN)
+    // What the days choose, as assistive tools read the row.
+    property string accessibleName: qsTr("Day")
     property real tileWidth: 52
     default property alias trailing: trailingSlot.data
 
@@ -48,6 +51,10 @@ Item {
         color: root.look.fill
         border.color: root.look.border
         border.width: root.look.borderWidth
+        FocusRing {
+            shown: scroller.activeFocus
+            innerRadius: parent.radius
+        }
     }
 
     component Chevron: PlainHandButton {
@@ -101,6 +108,11 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: root.accessibleName
+            Keys.onLeftPressed: root.selected(model.steppedDay(-1))
+            Keys.onRightPressed: root.selected(model.steppedDay(1))
             Behavior on contentX {
                 enabled: Transaction.active
                 NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
@@ -135,6 +147,8 @@ Item {
                         required property int index
                         readonly property bool isSelected: modelData.isSelected
                         readonly property bool isToday: modelData.isToday
+                        // The row is the Tab stop; its arrows move the day.
+                        focusPolicy: Qt.NoFocus
                         Accessible.name: modelData.accessibleName
                         Accessible.description: isSelected ? qsTr("Removes the due date") : qsTr("Sets the due date")
                         Accessible.checkable: isSelected

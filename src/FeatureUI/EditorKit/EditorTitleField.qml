@@ -130,7 +130,7 @@ ColumnLayout {
                 id: emojiButton
                 objectName: "emojiButton"
                 Accessible.name: qsTr("Emoji & Symbols")
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 onClicked: {
                     input.area.forceActiveFocus();
                     root.focusEdited(true);

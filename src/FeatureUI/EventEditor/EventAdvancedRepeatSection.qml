@@ -51,7 +51,7 @@ ColumnLayout {
         objectName: "advancedRepeatOpenInCalendar"
         visible: root.editor.repeatReadOnly && root.editor.canOpenInCalendar
         Layout.fillWidth: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: qsTr("Open in Calendar")
         onClicked: root.editor.openInCalendar()
         contentItem: EventOptionsFieldLabel {
@@ -66,7 +66,7 @@ ColumnLayout {
         objectName: "advancedRepeatMenuButton"
         visible: !root.editor.repeatReadOnly
         Layout.fillWidth: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: qsTr("Repeats: %1").arg(root.menuTitle)
         onClicked: {
             root.menu = menuComponent.createObject(menuButton) as Menu;
@@ -146,7 +146,7 @@ ColumnLayout {
                 id: dayToggle
                 required property var modelData
                 objectName: "weekday" + dayToggle.modelData.text
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: String(dayToggle.modelData.name)
                 Accessible.checkable: true
                 Accessible.checked: dayToggle.modelData.selected === true
@@ -224,7 +224,7 @@ ColumnLayout {
             PlainHandButton {
                 id: endDateButton
                 objectName: "endDateButton"
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("End date, %1").arg(root.editor.repeatEndDateLongText)
                 onClicked: root.editor.showRecurrenceEndDatePopover = true
                 contentItem: EventOptionsFieldLabel {

@@ -27,7 +27,7 @@ Item {
         id: button
         objectName: "alertButton"
         anchors.fill: parent
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: qsTr("Alert: %1").arg(root.editor.alertTitle)
         onClicked: root.editor.showAlertPopover = true
         contentItem: EventFieldValueLabel {

@@ -70,7 +70,7 @@ ColumnLayout {
                     objectName: "removeAlertButton"
                     Layout.preferredWidth: 22
                     Layout.preferredHeight: 22
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     Accessible.name: qsTr("Remove alert %1").arg(String(alertRow.modelData.label))
                     onClicked: {
                         const alarm = alertRow.modelData.alarm;
@@ -92,7 +92,7 @@ ColumnLayout {
     PlainHandButton {
         id: addButton
         objectName: "addAlertButton"
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         readonly property string title: root.editor.alarms.length === 0 ? qsTr("Add an alert") : qsTr("Add another alert")
         Accessible.name: addButton.title
         implicitHeight: 40

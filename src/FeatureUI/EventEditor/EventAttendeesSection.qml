@@ -32,7 +32,7 @@ ColumnLayout {
         PlainHandButton {
             objectName: "attendeesOpenInCalendar"
             visible: root.editor.canOpenInCalendar
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.name: qsTr("Open in Calendar")
             Accessible.description: qsTr("Invite editing is not supported; opens your calendar app")
             onClicked: root.editor.openInCalendar()

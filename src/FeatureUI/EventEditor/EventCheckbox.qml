@@ -1,13 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.EventEditor
 import Vantle.Theming
 
 // A rounded check box followed by its label; the whole row is the button.
 // `checked` is the host's: a click anywhere on the row emits toggled() and
-// the host flips it (the button never checks itself). No animation.
-PlainHandButton {
+// the host flips it (the button never checks itself). No animation. A
+// check box underneath, so assistive tools read one and its state; Tab
+// reaches it.
+T.CheckBox {
     id: root
 
     property string label
@@ -17,12 +20,22 @@ PlainHandButton {
     readonly property var look: EventEditorLooks.look(EventEditorLooks.Checkbox, root.checked ? EventEditorLooks.Selected : 0,
         "transparent", Theme.colors, Theme.isDark, Theme.metrics.borderWidth)
 
-    checkable: false
+    // A click leaves the state to the host.
+    nextCheckState: () => root.checkState
+    padding: 0
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    opacity: !enabled ? 0.45 : (down ? 0.7 : 1)
+    indicator: null
     onClicked: root.toggled()
-    Accessible.role: Accessible.CheckBox
     Accessible.name: root.label
-    Accessible.checkable: true
-    Accessible.checked: root.checked
+    AccessibleHint.onActivated: root.clicked()
+
+    HandCursor {}
+    FocusRing {
+        shown: root.visualFocus
+        control: root
+    }
 
     contentItem: Row {
         spacing: Theme.metrics.space(3)

@@ -7,7 +7,7 @@ import Vantle.Theming
 // A capsule integer stepper: minus, the value, plus, within from…to. The
 // value is the host's: each step emits valueModified(new value) and the host
 // writes it back. An assistive step writes the bounded value even when it
-// equals the old one.
+// equals the old one. One Tab stop: the Up and Down arrows step it.
 Item {
     id: root
 
@@ -24,6 +24,10 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: 36
 
+    activeFocusOnTab: true
+    Keys.onUpPressed: root.valueModified(EventControls.stepped(root.value, root.from, root.to, 1))
+    Keys.onDownPressed: root.valueModified(EventControls.stepped(root.value, root.from, root.to, -1))
+
     Accessible.role: Accessible.SpinBox
     Accessible.name: root.accessibilityLabel
     Accessible.description: String(root.value)
@@ -37,6 +41,10 @@ Item {
         color: root.look.fill
         border.color: root.look.border
         border.width: root.look.borderWidth
+        FocusRing {
+            shown: root.activeFocus
+            innerRadius: parent.radius
+        }
     }
 
     component StepButton: PlainHandButton {
@@ -47,6 +55,7 @@ Item {
             "transparent", Theme.colors, Theme.isDark, Theme.metrics.borderWidth)
         enabled: direction > 0 ? EventControls.canIncrement(root.value, root.from, root.to)
             : EventControls.canDecrement(root.value, root.from, root.to)
+        focusPolicy: Qt.NoFocus
         Accessible.ignored: true
         onClicked: root.valueModified(EventControls.stepped(root.value, root.from, root.to, direction))
         contentItem: Item {

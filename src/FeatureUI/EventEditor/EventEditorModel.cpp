@@ -1,5 +1,6 @@
 #include "EventEditorModel.h"
 
+#include "Actions/EditMerge.h"
 #include "CoreModels/DateText.h"
 #include "EventAlarmRules.h"
 #include "EventControls.h"
@@ -79,7 +80,7 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
     , m_request(std::move(request))
 {
     if (!m_env.now) {
-        m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_env.now = [] { return MinuteClock::defaultClock()->now(); };
     }
     if (const auto* create = std::get_if<SheetRequest::NewEvent>(&m_request.value)) {
         EventDraft draft = create->prefill ? *create->prefill : freshDraft(m_env.now());
@@ -927,13 +928,19 @@ QCoro::Task<void> EventEditorModel::load()
         emit changed();
     }
     if (self) {
-        requestFocus(isNewEvent() ? FocusField::title : FocusField::none);
+        // New or edited, the typing goes to the title.
+        requestFocus(m_loadFailed ? FocusField::none : FocusField::title);
     }
 }
 
 QCoro::Task<void> EventEditorModel::save()
 {
     if (!canSave()) {
+        co_return;
+    }
+    // An edit that changed nothing has nothing to save, nor a series scope to ask.
+    if (editOf(m_request) && m_originalEvent && m_draft == EventDraft::from(*m_originalEvent)) {
+        closeIfOurs();
         co_return;
     }
     if (editOf(m_request) && m_originalEvent && m_originalEvent->isRecurring()) {
@@ -953,7 +960,10 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
     if (isNewEvent()) {
         action = Action::createEvent(m_draft);
     } else if (const auto* edit = editOf(m_request)) {
-        action = Action::updateEvent(edit->id, m_draft, span);
+        // Only what was changed here is written over the stored event: a
+        // change another program saved meanwhile stays.
+        action = Action::updateEvent(
+            edit->id, m_draft, span, m_originalEvent ? std::optional<EventDraft>(EventDraft::from(*m_originalEvent)) : std::nullopt);
     }
     if (!action) {
         co_return;
@@ -966,7 +976,14 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
         co_return;
     }
     if (!outcome) {
-        // The toast told what failed; the typed draft stays for another try.
+        // The toast told what failed; the typed draft stays for another try,
+        // over the event as it is stored now.
+        if (editOf(m_request)) {
+            co_await rebaseOnStored();
+            if (!self) {
+                co_return;
+            }
+        }
         m_saving = false;
         emit changed();
         co_return;
@@ -986,6 +1003,31 @@ QCoro::Task<void> EventEditorModel::performSave(EventSpan span)
         emit changed();
         closeIfOurs();
     }
+}
+
+QCoro::Task<void> EventEditorModel::rebaseOnStored()
+{
+    QPointer<EventEditorModel> self(this);
+    const auto* edit = editOf(m_request);
+    const auto provider = m_env.services ? m_env.services->calendar() : nullptr;
+    if (!edit || !provider || !m_originalEvent) {
+        co_return;
+    }
+    std::optional<CalendarEvent> stored;
+    try {
+        stored = co_await provider->event(edit->id);
+    } catch (const std::exception&) { }
+    if (!self || !stored) {
+        co_return;
+    }
+    // The user's own changes stay; where the stored event changed the same
+    // field, the sheet shows the stored value, and the next save starts from it.
+    EditMerge<EventDraft> merge = mergeEdit(EventDraft::from(*m_originalEvent), m_draft, EventDraft::from(*stored));
+    if (merge.merged.url != m_draft.url) {
+        m_urlText = urlTextOf(merge.merged.url);
+    }
+    m_draft = std::move(merge.merged);
+    m_originalEvent = std::move(stored);
 }
 
 void EventEditorModel::startNextEvent()

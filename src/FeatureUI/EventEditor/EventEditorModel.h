@@ -339,6 +339,9 @@ public:
     // Validates, asks for the span of a loaded repeating event, else saves.
     QCoro::Task<void> save();
     QCoro::Task<void> performSave(EventSpan span);
+    // After a failed save: the event as stored now becomes what the sheet
+    // edits, the user's changes laid over it.
+    QCoro::Task<void> rebaseOnStored();
     QCoro::Task<void> deleteEvent(EventSpan span);
     // The next new event after a save with "Add another event" on.
     void startNextEvent();

@@ -290,7 +290,7 @@ Item {
                                         visible: root.editor.location !== ""
                                         Layout.preferredWidth: 20
                                         Layout.preferredHeight: 20
-                                        focusPolicy: Qt.NoFocus
+                                        focusPolicy: Qt.TabFocus
                                         Accessible.name: qsTr("Clear location")
                                         onClicked: root.editor.location = ""
                                         contentItem: Symbol {

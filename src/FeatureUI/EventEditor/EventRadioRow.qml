@@ -26,10 +26,11 @@ Row {
         objectName: "radioButton"
         anchors.verticalCenter: parent.verticalCenter
         onClicked: root.activated()
-        Accessible.role: Accessible.RadioButton
+        // Through the hint, handed over after the button's own role and state.
+        AccessibleHint.role: Accessible.RadioButton
         Accessible.name: root.title
-        Accessible.checkable: true
-        Accessible.checked: root.isSelected
+        AccessibleHint.checkable: true
+        AccessibleHint.checked: root.isSelected
 
         contentItem: Row {
             spacing: Theme.metrics.space(3)

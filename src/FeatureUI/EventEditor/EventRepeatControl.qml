@@ -39,7 +39,7 @@ Item {
         objectName: "repeatButton"
         anchors.fill: parent
         enabled: !root.editor.repeatReadOnly || root.editor.canOpenInCalendar
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: root.editor.repeatReadOnly ? qsTr("Repeat: Custom") : qsTr("Repeat: %1").arg(root.editor.repeatSummary)
         Accessible.description: root.editor.repeatReadOnly ? qsTr("Opens your calendar app") : ""
         onClicked: root.editor.repeatReadOnly ? root.editor.openInCalendar() : root.openMenu()

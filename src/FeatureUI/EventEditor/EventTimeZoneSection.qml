@@ -37,7 +37,7 @@ ColumnLayout {
         objectName: "timeZoneButton"
         visible: !root.editor.isAllDay
         Layout.fillWidth: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: qsTr("Time zone: %1").arg(root.editor.timeZoneTitle)
         onClicked: root.editor.openTimeZonePopover()
         contentItem: EventOptionsFieldLabel {
@@ -96,12 +96,20 @@ ColumnLayout {
                         ListView {
                             id: list
                             objectName: "timeZoneList"
+                            // One Tab stop; the arrows move through the zones.
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.List
+                            Accessible.name: qsTr("Time zones")
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(240, contentHeight)
                             clip: true
                             spacing: Theme.metrics.space(1)
                             boundsBehavior: Flickable.StopAtBounds
                             model: root.editor.timeZoneOptions // qmllint disable unqualified
+                            // No rows made in the background past the edge: a
+                            // search that shortens the list under one would
+                            // have the view cancel a row that is gone.
+                            cacheBuffer: 0
                             ScrollBar.vertical: ScrollBar {
                                 policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             }

@@ -29,7 +29,9 @@ Column {
         // Not dimmed while it takes no clicks: it is the countdown.
         opacity: 1
         FocusStage.staged: true
-        Accessible.ignored: true
+        // A Tab stop reads as what it does, with the time it shows.
+        Accessible.name: root.dial.canType ? qsTr("Type minutes") : qsTr("Time left")
+        Accessible.description: root.dial.countdownText
         Basic.ToolTip.visible: hovered && root.dial.canType
         Basic.ToolTip.text: qsTr("Click to type minutes")
         Basic.ToolTip.delay: 700

@@ -74,6 +74,17 @@ Item {
         Accessible.description: dial.countdownText
         Accessible.onIncreaseAction: dial.increment()
         Accessible.onDecreaseAction: dial.decrement()
+        // One Tab stop: the arrows turn it as the tool's steps do.
+        activeFocusOnTab: true
+        Keys.onUpPressed: dial.increment()
+        Keys.onRightPressed: dial.increment()
+        Keys.onDownPressed: dial.decrement()
+        Keys.onLeftPressed: dial.decrement()
+
+        FocusRing {
+            shown: face.activeFocus
+            innerRadius: face.width / 2
+        }
 
         // Ticks: every fifth is a major one.
         Item {

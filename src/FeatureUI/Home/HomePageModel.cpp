@@ -80,6 +80,7 @@ QCoro::Task<void> performNewNote(QPointer<AppServices> services, QPointer<Naviga
     // A failure was the container's toast; the window stays where it is.
     if (!outcome || !navigation)
         co_return;
+    navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     NotesObjectID id;
     id.appleScriptID = outcome->item.id;

@@ -174,7 +174,7 @@ NoteRow note(const NoteSummary& note, const QDateTime& now, const CalendarHelper
     row.title = note.title.isEmpty() ? QStringLiteral("New Note") : note.title;
     row.snippet = note.isLocked ? QStringLiteral("Locked") : note.snippet;
     if (note.modificationDate)
-        row.dateLine = DateText::relative(*note.modificationDate, now, calendar, DateText::RelativeStyle::full);
+        row.dateLine = DateText::relativeToMinute(*note.modificationDate, now, calendar, DateText::RelativeStyle::full);
     row.isPinned = note.isPinned;
     row.isLocked = note.isLocked;
     row.moreLabel = QStringLiteral("More for ") + note.title;

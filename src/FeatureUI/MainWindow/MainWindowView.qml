@@ -349,10 +349,30 @@ Rectangle {
             if (root && root.enabled && windowModel.isStrayFocus(root.Window.activeFocusItem, keysHome(), root, root.T.Overlay.overlay))
                 keysHome().forceActiveFocus();
         };
+        // When the tour or another card over the window goes, and when the
+        // settings open, the keys go to the page's first control, as a
+        // desktop window gives them its first field, unless the page
+        // focused one of its own.
+        const focusFirstControl = () => {
+            settleFocus();
+            if (!root || !root.enabled)
+                return;
+            const home = keysHome();
+            const focused = root.Window.activeFocusItem;
+            if (home.item === null || (focused !== home && focused !== home.item))
+                return;
+            const first = home.nextItemInFocusChain(true);
+            for (let above = first; above !== null; above = above.parent) {
+                if (above === home) {
+                    first.forceActiveFocus(Qt.TabFocusReason);
+                    return;
+                }
+            }
+        };
         root.Window.activeFocusItemChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
-        pageLoader.loaded.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
+        pageLoader.loaded.connect(root, () => Qt.callLater(Navigation.section === Navigation.Settings ? focusFirstControl : settleFocus)); // qmllint disable type
         focusPageSlot.loaded.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
-        root.enabledChanged.connect(root, () => Qt.callLater(settleFocus)); // qmllint disable type
+        root.enabledChanged.connect(root, () => Qt.callLater(root?.enabled ? focusFirstControl : settleFocus)); // qmllint disable type
         reloadPage();
         sheetsFor(windowModel.editorSheetKind !== "")?.presentEditorSheet();
         sheetsFor(Services.hasPendingUndoConflict)?.presentConflict();

@@ -19,6 +19,7 @@ Item {
     implicitWidth: row.implicitWidth + Theme.metrics.space(2)
     implicitHeight: row.implicitHeight + Theme.metrics.space(2) + Theme.metrics.space(0)
     Accessible.role: Accessible.Heading
+    Accessible.name: dateLine.visible ? title.text + ", " + dateLine.text : title.text
 
     Row {
         id: row
@@ -35,6 +36,7 @@ Item {
             color: root.isToday ? Theme.colors.accent : Theme.colors.textPrimary
         }
         Text {
+            id: dateLine
             objectName: "notchDayDate"
             // Aligned on the title's baseline.
             y: title.baselineOffset - baselineOffset

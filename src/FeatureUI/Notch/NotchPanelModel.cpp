@@ -4,6 +4,7 @@
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/QuickAddComposer.h"
@@ -80,7 +81,7 @@ QString itemKindName(ItemKind kind)
 } // namespace
 
 NotchPanelModel::NotchPanelModel(NotchTab defaultTab, QObject* parent)
-    : NotchPanelModel(defaultTab, Clock::system(), CalendarHelper::current(), parent)
+    : NotchPanelModel(defaultTab, MinuteClock::defaultClock(), CalendarHelper::current(), parent)
 { }
 
 NotchPanelModel::NotchPanelModel(NotchTab defaultTab, std::shared_ptr<Clock> clock, CalendarHelper calendar, QObject* parent)
@@ -651,12 +652,18 @@ QCoro::Task<void> NotchPanelModel::submit(AppServices& services)
         co_return;
     const QDateTime now = m_clock->now();
     const QuickAddKind kind = QuickAddComposer::likelyKind(text, reminderListNames(), now, m_calendar);
+    const QString typed = m_fieldText;
     setFieldText(QString());
     setSearchResults({});
     search(services);
     const std::optional<QDateTime> day = quickAddDay(now, m_calendar);
+    QPointer<NotchPanelModel> self(this);
     auto creating = m_creator(kind, text, day, services);
-    co_await std::move(creating);
+    const std::optional<ActionOutcome> outcome = co_await std::move(creating);
+    // The failure's toast says why; what was typed stays to try again,
+    // unless the user has typed something else meanwhile.
+    if (!outcome && self && self->m_fieldText.isEmpty())
+        self->setFieldText(typed);
 }
 
 void NotchPanelModel::submit()
@@ -675,10 +682,16 @@ QCoro::Task<void> NotchPanelModel::submitQuickAdd(AppServices& services)
     const std::optional<QuickAddKind> kind = quickAddKind();
     if (!kind)
         co_return;
+    const QString typed = m_quickAddText;
+    const NotchTab tab = m_selected;
     setQuickAddText(QString());
     const std::optional<QDateTime> day = quickAddDay(m_clock->now(), m_calendar);
+    QPointer<NotchPanelModel> self(this);
     auto creating = m_creator(*kind, text, day, services);
-    co_await std::move(creating);
+    const std::optional<ActionOutcome> outcome = co_await std::move(creating);
+    // As for the search field: a failed save leaves the text in its field.
+    if (!outcome && self && self->m_selected == tab && self->m_quickAddText.isEmpty())
+        self->setQuickAddText(typed);
 }
 
 void NotchPanelModel::submitQuickAdd()

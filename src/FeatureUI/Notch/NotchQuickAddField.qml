@@ -8,7 +8,7 @@ import Vantle.Theming
 // The one-line field that turns typed text into an event, reminder or note
 // of the selected tab: a live preview chip, list chips for a trailing "#"
 // token, Return completing the first list or else submitting. It takes the
-// focus only from a quick-add request in the model.
+// focus from a quick-add request in the model, or from Tab.
 Column {
     id: root
 
@@ -63,6 +63,10 @@ Column {
             shape: VantleGlass.Capsule
             interactive: true
         }
+        FocusRing {
+            shown: input.activeFocus
+            innerRadius: fieldRow.height / 2
+        }
 
         Row {
             anchors.fill: parent
@@ -95,6 +99,8 @@ Column {
                 color: Theme.colors.textPrimary
                 selectionColor: Theme.colors.selection
                 selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
                 Accessible.name: NotchTabInfo.placeholder(root.kind)
                 onTextEdited: root.model.quickAddText = input.text
                 onAccepted: root.returnPressed()
@@ -139,6 +145,19 @@ Column {
                         name: root.model.selectedTab === "notes" ? "note.text" : "calendar"
                         pointSize: chipText.font.pixelSize > 0 ? chipText.font.pixelSize : chipText.font.pointSize * 4 / 3
                         color: root.hueColor
+                    }
+                    // The title that will be written, so what the line
+                    // leaves in it is seen before Return.
+                    Text {
+                        objectName: "notchQuickAddPreviewTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, fieldRow.width * 0.3)
+                        text: root.hasPreview ? "\u201C" + root.preview.title + "\u201D" : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font: Theme.typography.caption
+                        color: Theme.colors.textSecondary
                     }
                     Text {
                         id: chipText

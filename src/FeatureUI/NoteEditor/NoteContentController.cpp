@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -140,8 +141,8 @@ void NoteContentController::setAppendText(const QString& text)
 
 void NoteContentController::paragraphsEdited()
 {
-    if (m_session.paragraphs() == m_seenParagraphs)
-        return; // a focus change, not an edit
+    if (m_opening || m_session.paragraphs() == m_seenParagraphs)
+        return; // a focus change or a note opening, not an edit
     m_seenParagraphs = m_session.paragraphs();
     ++m_editGeneration;
     m_titleFocusPending.reset(); // typed in: a later reload keeps the caret's own place
@@ -303,7 +304,12 @@ QCoro::Task<void> NoteContentController::loadTask(std::optional<FocusToRestore> 
     }
     m_content = *read;
     m_loadedNoteID = wanted;
-    m_session.open(m_content->document);
+    {
+        // The paragraphs a note opens with are no edit: a pending title
+        // focus survives the opening.
+        const QScopedValueRollback opening(m_opening, true);
+        m_session.open(m_content->document);
+    }
     m_seenParagraphs = m_session.paragraphs();
     m_isDirty = false;
     m_externalChange = false;

@@ -239,6 +239,7 @@ private:
     // A note known to be deleted; nothing is written into it.
     std::optional<NotesObjectID> m_deletedNoteID;
     std::optional<NotesObjectID> m_titleFocusPending;
+    bool m_opening = false; // the session is opening the loaded note
     QString m_appendText;
     QString m_reminderTitle;
     bool m_showReminderPrompt = false;

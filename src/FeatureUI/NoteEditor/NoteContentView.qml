@@ -60,8 +60,8 @@ PixelRatioItem {
     }
 
     component ToolbarCommand: NoteToolbarButton {
-        // A click leaves the keyboard focus, and the caret, in the note.
-        focusPolicy: Qt.NoFocus
+        // A click leaves the keyboard focus, and the caret, in the note; Tab reaches it.
+        focusPolicy: Qt.TabFocus
         property string help
         property string accessibleName: help
         ToolTip.text: help

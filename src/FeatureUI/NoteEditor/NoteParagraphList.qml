@@ -266,7 +266,10 @@ Flickable {
                                     // qmllint enable unqualified
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     y: Math.max(0, (markerText.implicitHeight - height) / 2)
+                                    Accessible.role: Accessible.CheckBox
+                                    Accessible.checkable: true
                                     // qmllint disable unqualified
+                                    Accessible.checked: row.checked
                                     Accessible.name: row.checked ? qsTr("Checked") : qsTr("Unchecked")
                                     // qmllint enable unqualified
                                     contentItem: Symbol {
@@ -287,6 +290,10 @@ Flickable {
                             NoteParagraphTextView {
                                 id: text
                                 objectName: "paragraphText"
+                                // The note's text is reached by Tab as the toolbar is.
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: qsTr("Note text")
                                 // qmllint disable unqualified
                                 visible: row.kind === "text"
                                 // qmllint enable unqualified

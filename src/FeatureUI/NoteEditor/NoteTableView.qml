@@ -385,7 +385,8 @@ Item {
             color: Theme.colors.textPrimary
             selectionColor: Theme.colors.selection
             selectedTextColor: Theme.colors.textPrimary
-            activeFocusOnTab: false
+            // Tab reaches the table's cells; inside it Tab moves between them.
+            activeFocusOnTab: true
             Accessible.name: tableGrid.isEditable ? "Row " + (cell.row + 1) + ", column " + (cell.column + 1) : ""
             Component.onCompleted: text = tableGrid.cellText(cell.row, cell.column)
             onTextChanged: if (tableGrid.isEditable) tableGrid.setCellText(cell.row, cell.column, text)

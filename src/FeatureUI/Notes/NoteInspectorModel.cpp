@@ -52,7 +52,10 @@ NoteInspectorModel::NoteInspectorModel(Seams seams, NavigationModel& navigation,
     , m_navigation(navigation)
 {
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
+    m_minutes = std::make_unique<MinuteClock>(MinuteClock::reading(m_seams.now));
+    connect(m_minutes.get(), &MinuteClock::nowChanged, this, &NoteInspectorModel::updatedTextChanged);
+    connect(this, &NoteInspectorModel::changed, this, &NoteInspectorModel::updatedTextChanged);
 }
 
 NoteInspectorModel::~NoteInspectorModel() = default;
@@ -86,7 +89,7 @@ QString NoteInspectorModel::updatedText() const
 {
     if (!m_summary || !m_summary->modificationDate)
         return {};
-    return DateText::relative(*m_summary->modificationDate, m_seams.now(), m_seams.calendar);
+    return DateText::relativeToMinute(*m_summary->modificationDate, m_seams.now(), m_seams.calendar);
 }
 
 QString NoteInspectorModel::previewText() const

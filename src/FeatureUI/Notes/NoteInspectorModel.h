@@ -19,6 +19,7 @@
 
 namespace vantle {
 
+class MinuteClock;
 class NavigationModel;
 class NotesProviding;
 
@@ -41,7 +42,8 @@ class NoteInspectorModel : public QObject
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY changed FINAL)
     // Empty when the row is not shown.
     Q_PROPERTY(QString folderName READ folderName NOTIFY changed FINAL)
-    Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed FINAL)
+    // Worked out again at every minute of the clock.
+    Q_PROPERTY(QString updatedText READ updatedText NOTIFY updatedTextChanged FINAL)
     Q_PROPERTY(bool showsPreview READ showsPreview NOTIFY changed FINAL)
     Q_PROPERTY(QString previewText READ previewText NOTIFY changed FINAL)
     Q_PROPERTY(QStringList hashtags READ hashtags NOTIFY changed FINAL)
@@ -85,11 +87,13 @@ public:
 signals:
     void noteIDChanged();
     void changed();
+    void updatedTextChanged();
 
 private:
     QCoro::Task<void> reloadShown();
 
     Seams m_seams;
+    std::unique_ptr<MinuteClock> m_minutes;
     NavigationModel& m_navigation;
     QString m_noteID;
     std::optional<NoteSummary> m_summary;

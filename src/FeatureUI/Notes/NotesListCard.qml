@@ -238,6 +238,10 @@ GlassCard {
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.model.displayedNotes
                 reuseItems: false
+                // One Tab stop: Up and Down choose the note.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Notes")
 
                 delegate: Item {
                     id: rowItem
@@ -253,6 +257,8 @@ GlassCard {
                     required property string thumbnail
 
                     objectName: "noteRow_" + noteID
+                    readonly property bool isCurrent: ListView.isCurrentItem
+                    onIsCurrentChanged: if (isCurrent && list.activeFocus) root.page.selectNote(rowItem.noteID)
                     width: list.width
                     height: row.implicitHeight
 
@@ -262,7 +268,7 @@ GlassCard {
                         title: rowItem.title
                         storedTitle: rowItem.storedTitle
                         snippet: rowItem.snippet
-                        timeText: root.page.relativeText(rowItem.modified)
+                        timeText: root.page.relativeText(rowItem.modified, root.page.minute)
                         isPinned: rowItem.isPinned
                         isLocked: rowItem.isLocked
                         tags: rowItem.tags

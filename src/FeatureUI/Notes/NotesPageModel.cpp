@@ -1,8 +1,11 @@
 #include "FeatureUI/Notes/NotesPageModel.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+
 #include "Actions/Action.h"
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Notes/InstalledServices_p.h"
@@ -11,6 +14,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "PermissionCenter/PermissionCenter.h"
+#include "Platform/Clock.h"
 
 #include <QPointer>
 
@@ -74,7 +78,9 @@ NotesPageModel::NotesPageModel(
     , m_editor(std::make_unique<NoteContentController>(NoteContentController::writesOf(services), *m_model))
 {
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
+    m_minutes = std::make_unique<MinuteClock>(MinuteClock::reading(m_seams.now));
+    connect(m_minutes.get(), &MinuteClock::nowChanged, this, &NotesPageModel::minuteChanged);
     m_editor->setPageCallbacks({
         [this](const NoteFolder& folder) {
             if (m_editorNoteID)
@@ -164,7 +170,24 @@ QString NotesPageModel::pendingDeleteTitle() const
     if (!m_pendingDelete)
         return QStringLiteral("Delete note?");
     const QString title = m_pendingDelete->title.isEmpty() ? QStringLiteral("New Note") : m_pendingDelete->title;
+    if (isInDeletedFolder(*m_pendingDelete))
+        return QStringLiteral("Delete ") + title + QStringLiteral(" for good?");
     return QStringLiteral("Delete ") + title + QStringLiteral("?");
+}
+
+QString NotesPageModel::pendingDeleteMessage() const
+{
+    if (!m_pendingDelete)
+        return {};
+    if (isInDeletedFolder(*m_pendingDelete))
+        return QStringLiteral("It leaves Recently Deleted and no folder shows it again. You can undo this from the activity log for "
+                              "30 days; it can't be undone after that.");
+    return {};
+}
+
+QString NotesPageModel::pendingDeleteButton() const
+{
+    return m_pendingDelete && isInDeletedFolder(*m_pendingDelete) ? QStringLiteral("Delete for Good") : QStringLiteral("Delete");
 }
 
 void NotesPageModel::setSearchText(const QString& text)
@@ -265,6 +288,10 @@ void NotesPageModel::updateEditorNote()
     if (note) {
         const bool changed = !m_editorNoteID || !(*m_editorNoteID == note->id);
         m_editorNoteID = note->id;
+        // Made elsewhere to be typed into (the palette's or the home page's
+        // New Note): typing goes into its title, as for the page's own.
+        if (m_navigation.takeNoteTyping(note->id.appleScriptID))
+            m_editor->focusTitleWhenLoaded(note->id);
         // A note in Recently Deleted shows with its banner and takes no writes.
         m_editor->setNote(*note, isInDeletedFolder(*note));
         if (changed)
@@ -445,12 +472,17 @@ void NotesPageModel::cancelDelete()
     emit pendingDeleteChanged();
 }
 
-QString NotesPageModel::relativeText(const QVariant& date) const
+QDateTime NotesPageModel::minute() const
+{
+    return m_minutes->now();
+}
+
+QString NotesPageModel::relativeText(const QVariant& date, const QDateTime& now) const
 {
     const QDateTime instant = date.toDateTime();
     if (!instant.isValid())
         return {};
-    return DateText::relative(instant, m_seams.now(), m_seams.calendar);
+    return DateText::relativeToMinute(instant, now.isValid() ? now : m_minutes->now(), m_seams.calendar);
 }
 
 void NotesPageModel::run(QCoro::Task<void> task)

@@ -14,6 +14,7 @@
 namespace vantle {
 
 class AppServices;
+class MinuteClock;
 class NavigationModel;
 class NoteContentController;
 class NotesProviding;
@@ -48,6 +49,8 @@ class NotesPageModel : public QObject
     Q_PROPERTY(bool showsEditor READ showsEditor NOTIFY editorNoteChanged FINAL)
     Q_PROPERTY(bool canOpenInNotes READ canOpenInNotes NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString pendingDeleteTitle READ pendingDeleteTitle NOTIFY pendingDeleteChanged FINAL)
+    Q_PROPERTY(QString pendingDeleteMessage READ pendingDeleteMessage NOTIFY pendingDeleteChanged FINAL)
+    Q_PROPERTY(QString pendingDeleteButton READ pendingDeleteButton NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(bool hasPendingDelete READ hasPendingDelete NOTIFY pendingDeleteChanged FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     // The folder menu: { kind: "all" | "section" | "folder", title, id, symbol }.
@@ -58,6 +61,9 @@ class NotesPageModel : public QObject
     Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
     // The sort menu's marks: { recent, title, created, newestFirst, oldestFirst }.
     Q_PROPERTY(QVariantMap sortMarks READ sortMarks NOTIFY sortChanged FINAL)
+    // Now, moved on at every minute: the rows pass it to relativeText so
+    // their times refresh with it.
+    Q_PROPERTY(QDateTime minute READ minute NOTIFY minuteChanged FINAL)
 
 public:
     explicit NotesPageModel(QObject* parent = nullptr);
@@ -82,6 +88,9 @@ public:
     [[nodiscard]] const std::optional<NoteSummary>& pendingDelete() const { return m_pendingDelete; }
     [[nodiscard]] bool hasPendingDelete() const { return m_pendingDelete.has_value(); }
     [[nodiscard]] QString pendingDeleteTitle() const;
+    // A note already in Recently Deleted goes for good, and the dialog says so.
+    [[nodiscard]] QString pendingDeleteMessage() const;
+    [[nodiscard]] QString pendingDeleteButton() const;
     [[nodiscard]] const QString& searchText() const { return m_searchText; }
     void setSearchText(const QString& text);
     [[nodiscard]] QVariantList folderMenu() const;
@@ -117,8 +126,9 @@ public:
     // The tasks the page started and has not finished.
     [[nodiscard]] int pendingEdits() const { return *m_pending; }
 
-    // When the row or inspector was last changed, as the lists show it.
-    Q_INVOKABLE QString relativeText(const QVariant& date) const;
+    [[nodiscard]] QDateTime minute() const;
+    // When the row or inspector was last changed, as the lists show it at `now`.
+    Q_INVOKABLE QString relativeText(const QVariant& date, const QDateTime& now) const;
 
 signals:
     void pageWidthChanged();
@@ -129,6 +139,7 @@ signals:
     void searchTextChanged();
     void foldersChanged();
     void sortChanged();
+    void minuteChanged();
 
 private:
     void follow();
@@ -139,6 +150,7 @@ private:
     AppServices& m_services;
     NavigationModel& m_navigation;
     NotesModel::Seams m_seams;
+    std::unique_ptr<MinuteClock> m_minutes;
     std::unique_ptr<NotesModel> m_model;
     // Declared after the model, so it goes first.
     std::unique_ptr<NoteContentController> m_editor;

@@ -201,8 +201,9 @@ Item {
         id: deleteDialog
         objectName: "notesDeleteDialog"
         title: root.page.pendingDeleteTitle
+        message: root.page.pendingDeleteMessage
         buttons: [
-            { text: "Delete", role: "destructive" },
+            { text: root.page.pendingDeleteButton, role: "destructive" },
             { text: "Cancel", role: "cancel" }
         ]
         onTriggered: index => index === 0 ? root.page.confirmDelete() : root.page.cancelDelete()

@@ -34,7 +34,7 @@ Item {
     implicitHeight: 278
     height: 278
     Accessible.role: Accessible.Graphic
-    Accessible.name: "Diagram: Vantle reads from Calendar, Notes and Reminders on this computer, and saves new items and edits back to them. Your data never leaves this computer."
+    Accessible.name: "Diagram: Vantle reads from Calendar, Notes and Reminders on this computer, and saves new items and edits back to them. Your data never leaves this computer, except that a link you copy is fetched from its website for its preview."
 
     // The dashed area of this computer.
     Rectangle {

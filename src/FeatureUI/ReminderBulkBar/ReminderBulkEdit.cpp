@@ -171,7 +171,8 @@ std::optional<Action> actionFor(
             edit.value);
     if (!draft)
         return std::nullopt;
-    return Action::updateReminder(reminder.id, std::move(*draft));
+    // Only the bulk change is written over the reminder as stored now.
+    return Action::updateReminder(reminder.id, std::move(*draft), ReminderDraft::from(reminder));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ ColumnLayout {
             PlainHandButton {
                 id: customTile
                 objectName: "customDateTile"
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 hoverEnabled: true
                 implicitWidth: 84
                 height: parent ? parent.height : implicitHeight
@@ -120,7 +120,7 @@ ColumnLayout {
                             EditorPill {
                                 objectName: "dueTimePill"
                                 Layout.fillWidth: true
-                                focusPolicy: Qt.NoFocus
+                                focusPolicy: Qt.TabFocus
                                 title: root.editor.dueHasTime ? qsTr("Time added") : qsTr("Add time")
                                 systemImage: "clock"
                                 isSelected: root.editor.dueHasTime
@@ -178,7 +178,7 @@ ColumnLayout {
             id: startPill
             objectName: "startPill"
             Layout.fillWidth: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             title: root.editor.startPillTitle
             systemImage: "clock"
             isSelected: root.editor.hasStart
@@ -207,7 +207,7 @@ ColumnLayout {
                         EditorPill {
                             objectName: "startTimePill"
                             Layout.fillWidth: true
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             title: root.editor.startHasTime ? qsTr("Time added") : qsTr("Add time")
                             systemImage: "clock"
                             isSelected: root.editor.startHasTime

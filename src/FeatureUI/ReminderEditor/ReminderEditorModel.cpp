@@ -1,6 +1,7 @@
 #include "FeatureUI/ReminderEditor/ReminderEditorModel.h"
 
 #include "Actions/Action.h"
+#include "Actions/EditMerge.h"
 #include "CoreModels/DateText.h"
 #include "CoreModels/LocalDate.h"
 #include "CoreModels/ReminderQuery.h"
@@ -120,7 +121,7 @@ ReminderEditorModel::ReminderEditorModel(Environment environment, SheetRequest r
     , m_request(std::move(request))
 {
     if (!m_env.now)
-        m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_env.now = [] { return MinuteClock::defaultClock()->now(); };
     if (!m_env.calendar)
         m_env.calendar = [] { return CalendarHelper::current(); };
     m_dueDate = now();
@@ -900,10 +901,13 @@ QCoro::Task<void> ReminderEditorModel::load()
     m_urlText = m_draft.url ? m_draft.url->toString() : QString();
     m_unavailable = unavailable;
     storeDates();
+    if (m_editingID && !unavailable)
+        m_base = draftToSave();
     m_ready = true;
     reparse();
     emit changed();
-    emit focusRequested(isNewReminder() ? QStringLiteral("title") : QString());
+    // New or edited, the typing goes to the title.
+    emit focusRequested(m_unavailable ? QString() : QStringLiteral("title"));
 }
 
 ReminderDraft ReminderEditorModel::draftToSave() const
@@ -925,7 +929,7 @@ QCoro::Task<void> ReminderEditorModel::save()
     ReminderDraft copy = draftToSave();
     SaveJob job { m_env.services, m_env.navigation, m_env.defaults, *m_request, Action::createReminder(copy), std::nullopt };
     if (m_editingID) {
-        job.action = Action::updateReminder(*m_editingID, std::move(copy));
+        job.action = Action::updateReminder(*m_editingID, std::move(copy), m_base);
     } else {
         job.recordedList = copy.listID;
     }
@@ -952,7 +956,13 @@ QCoro::Task<void> ReminderEditorModel::runSave(SaveJob job, QPointer<ReminderEdi
         co_return;
     }
     if (!outcome) {
-        // The toast told what failed; the draft stays for another try.
+        // The toast told what failed; the draft stays for another try, over
+        // the reminder as it is stored now.
+        if (self->m_editingID) {
+            co_await self->rebaseOnStored();
+            if (!self)
+                co_return;
+        }
         self->savedOrFailed(false);
         co_return;
     }
@@ -964,6 +974,36 @@ QCoro::Task<void> ReminderEditorModel::runSave(SaveJob job, QPointer<ReminderEdi
             co_return;
     }
     closeIfOurs();
+}
+
+void ReminderEditorModel::show(ReminderDraft draft)
+{
+    m_draft = std::move(draft);
+    m_urlText = m_draft.url ? m_draft.url->toString() : QString();
+    m_hasDue = false;
+    m_hasStart = false;
+    storeDates();
+}
+
+QCoro::Task<void> ReminderEditorModel::rebaseOnStored()
+{
+    QPointer<ReminderEditorModel> self(this);
+    const std::shared_ptr<RemindersProviding> provider = m_env.services ? m_env.services->reminders() : nullptr;
+    if (!provider || !m_editingID || !m_base)
+        co_return;
+    std::optional<Reminder> stored;
+    try {
+        stored = co_await provider->reminder(*m_editingID);
+    } catch (const std::exception&) { }
+    if (!self || !stored)
+        co_return;
+    // The user's own changes stay; where the stored reminder changed the
+    // same field, the sheet shows the stored value.
+    EditMerge<ReminderDraft> merge = mergeEdit(*m_base, draftToSave(), ReminderDraft::from(*stored));
+    show(ReminderDraft::from(*stored));
+    m_base = draftToSave();
+    show(std::move(merge.merged));
+    reparse();
 }
 
 void ReminderEditorModel::savedOrFailed(bool succeeded)

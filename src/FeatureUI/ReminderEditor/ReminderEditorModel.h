@@ -257,6 +257,11 @@ private:
     void clampStartToDue();
     void reparse();
     void storeDates();
+    // Shows `draft`: its fields, dates and link text.
+    void show(ReminderDraft draft);
+    // After a failed save of an edit: the reminder as stored now becomes
+    // what the sheet edits, the user's changes laid over it.
+    QCoro::Task<void> rebaseOnStored();
     [[nodiscard]] bool isOurSheet() const;
     // The parent candidates as positions in `m_loadedReminders`, in order.
     [[nodiscard]] QList<qsizetype> candidateIndices() const;
@@ -265,6 +270,9 @@ private:
     std::optional<SheetRequest> m_request;
     ReminderDraft m_draft;
     std::optional<ReminderID> m_editingID;
+    // The edited reminder as read, in the form a save gives it: only what
+    // changed from it is written over the stored reminder.
+    std::optional<ReminderDraft> m_base;
     bool m_hasDue = false;
     bool m_dueHasTime = false;
     QDateTime m_dueDate;

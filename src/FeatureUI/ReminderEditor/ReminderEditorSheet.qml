@@ -119,7 +119,7 @@ EditorSheetChrome {
 
         EditorCircleButton {
             objectName: "flagButton"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             enabled: root.editor.editable
             systemImage: root.editor.isFlagged ? "flag.fill" : "flag"
             tint: root.editor.isFlagged ? Theme.palette.color("orange") : "transparent"
@@ -131,7 +131,7 @@ EditorSheetChrome {
         PlainHandButton {
             id: listButton
             objectName: "listMenuButton"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             hoverEnabled: true
             enabled: root.editor.editable
             Accessible.name: (root.editor.hasParent ? qsTr("Subtask of: %1") : qsTr("List: %1")).arg(root.editor.listMenuTitle)
@@ -148,7 +148,7 @@ EditorSheetChrome {
         }
         EditorCircleButton {
             objectName: "closeButton"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             systemImage: "xmark"
             accessibilityLabel: qsTr("Close")
             onClicked: root.editor.close()

@@ -58,7 +58,7 @@ ColumnLayout {
                         required property int index
                         readonly property var look: root.priorities[priorityPill.index]
                         objectName: "priority_" + priorityPill.index
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
                         title: priorityPill.look.title
                         systemImage: priorityPill.look.symbol
                         iconTint: priorityPill.look.icon
@@ -82,7 +82,7 @@ ColumnLayout {
                 id: repeatPill
                 objectName: "repeatPill"
                 width: parent.width
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 title: root.editor.repeatSummary
                 systemImage: "repeat"
                 isSelected: root.editor.hasRecurrence
@@ -150,7 +150,7 @@ ColumnLayout {
                             id: alertPill
                             required property var modelData
                             objectName: "alert_" + alertPill.modelData.seconds
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             title: alertPill.modelData.shortTitle
                             systemImage: alertPill.modelData.selected ? "bell.fill" : "bell"
                             isSelected: alertPill.modelData.selected
@@ -173,7 +173,7 @@ ColumnLayout {
                 id: tagsPill
                 objectName: "tagsPill"
                 width: parent.width
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 title: root.editor.tagsPillTitle
                 systemImage: "tag"
                 iconTint: Theme.colors.textSecondary

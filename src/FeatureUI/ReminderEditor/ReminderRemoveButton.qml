@@ -8,7 +8,7 @@ PlainHandButton {
 
     property string title
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: root.title
     contentItem: Text {
         text: root.title

@@ -60,7 +60,7 @@ ReminderPopoverColumn {
                 PlainHandButton {
                     objectName: "removeTag_" + chipRow.modelData
                     anchors.verticalCenter: parent.verticalCenter
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     Accessible.name: qsTr("Remove tag %1").arg(chipRow.modelData)
                     onClicked: {
                         if (Theme.motion.enableMicroAnimations)
@@ -95,7 +95,7 @@ ReminderPopoverColumn {
                 id: suggestion
                 required property string modelData
                 objectName: "suggestion_" + suggestion.modelData
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 Accessible.name: qsTr("Add tag %1").arg(suggestion.modelData)
                 onClicked: root.editor.addSuggestion(suggestion.modelData)
                 contentItem: TagChip {

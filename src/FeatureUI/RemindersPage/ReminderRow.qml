@@ -103,6 +103,8 @@ Item {
             isOn: Boolean(root.row.isCompleted)
             tint: String(root.row.tint ?? "").length > 0 ? String(root.row.tint) : null
             Accessible.ignored: true
+            // The list is the Tab stop; Space on a row ticks it.
+            focusPolicy: Qt.NoFocus
             onClicked: root.toggle()
         }
 

@@ -160,6 +160,8 @@ Item {
         }
         focus: true
         activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Reminders")
         spacing: Theme.metrics.space(1)
         topMargin: Theme.metrics.space(2)
         bottomMargin: Theme.metrics.space(2)

@@ -365,7 +365,8 @@ void RemindersPageModel::runChipMenuItem(const QString& id, const QString& actio
     } else if (action == QLatin1String("flag")) {
         ReminderDraft draft = ReminderDraft::from(*reminder);
         draft.isFlagged = !draft.isFlagged;
-        QCoro::Task<std::optional<ActionOutcome>> flagging = m_perform(Action::updateReminder(reminder->id, std::move(draft)));
+        QCoro::Task<std::optional<ActionOutcome>> flagging
+            = m_perform(Action::updateReminder(reminder->id, std::move(draft), ReminderDraft::from(*reminder)));
         Q_UNUSED(flagging);
     } else if (action == QLatin1String("delete")) {
         m_pendingDelete = *reminder;
@@ -1173,7 +1174,8 @@ void RemindersPageModel::toggleFlagged(const QString& id)
         return;
     ReminderDraft draft = ReminderDraft::from(*reminder);
     draft.isFlagged = !draft.isFlagged;
-    QCoro::Task<std::optional<ActionOutcome>> flagging = m_perform(Action::updateReminder(reminder->id, std::move(draft)));
+    QCoro::Task<std::optional<ActionOutcome>> flagging
+        = m_perform(Action::updateReminder(reminder->id, std::move(draft), ReminderDraft::from(*reminder)));
     Q_UNUSED(flagging);
 }
 

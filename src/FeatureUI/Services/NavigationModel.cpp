@@ -1,9 +1,12 @@
 #include "FeatureUI/Services/NavigationModel.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+#include "Platform/Clock.h"
+
 namespace vantle {
 
 NavigationModel::NavigationModel(QObject* parent)
-    : NavigationModel([] { return QDateTime::currentDateTimeUtc(); }, parent)
+    : NavigationModel([] { return MinuteClock::defaultClock()->now(); }, parent)
 { }
 
 NavigationModel::NavigationModel(const Now& now, QObject* parent)
@@ -128,6 +131,19 @@ std::optional<ReminderDraft> NavigationModel::newReminderPrefill() const
     if (!m_prefillOwner || !m_prefill)
         return std::nullopt;
     return m_prefill();
+}
+
+void NavigationModel::requestNoteTyping(const QString& noteID)
+{
+    m_noteToType = noteID;
+}
+
+bool NavigationModel::takeNoteTyping(const QString& noteID)
+{
+    if (noteID.isEmpty() || noteID != m_noteToType)
+        return false;
+    m_noteToType.clear();
+    return true;
 }
 
 } // namespace vantle

@@ -74,6 +74,12 @@ public:
     void clearNewReminderPrefill(const QObject* owner);
     [[nodiscard]] std::optional<ReminderDraft> newReminderPrefill() const;
 
+    // A note made to be typed into by whoever made it (New Note from the
+    // palette or the home page): the notes page focuses its title when it
+    // shows that note. One request at a time; taking it clears it.
+    void requestNoteTyping(const QString& noteID);
+    [[nodiscard]] bool takeNoteTyping(const QString& noteID);
+
 signals:
     void sectionChanged();
     void sectionBeforeSettingsChanged();
@@ -108,6 +114,7 @@ private:
     std::optional<QString> m_pendingSettingsSection;
     QString m_settingsSection = QStringLiteral("general");
     QPointer<const QObject> m_prefillOwner;
+    QString m_noteToType;
     ReminderPrefill m_prefill;
 };
 

@@ -7,8 +7,10 @@
 #include "CoreModels/ProviderError.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Day/NotchWeek.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/RemindersProviding.h"
 #include "QuickAdd/QuickAddParser.h"
@@ -86,7 +88,7 @@ EventDraft eventDraft(const QString& text, const QDateTime& now, const std::opti
 QCoro::Task<std::optional<ActionOutcome>> create(QuickAddKind kind, QString text, std::optional<QDateTime> day, AppServices& services)
 {
     QCoro::Task<std::optional<ActionOutcome>> creating = create(kind, std::move(text), std::move(day), services,
-        QDateTime::currentDateTimeUtc(), CalendarHelper::current(), UserDefaults::standard());
+        MinuteClock::defaultClock()->now(), CalendarHelper::current(), UserDefaults::standard());
     std::optional<ActionOutcome> outcome = co_await std::move(creating);
     co_return outcome;
 }
@@ -167,9 +169,23 @@ QuickAddPreview preview(QuickAddKind kind, const QString& text, const QDateTime&
     case QuickAddKind::event: {
         const EventDraft draft = eventDraft(text, now, day, calendar, UserDefaults::standard());
         const QString dayText = NotchWeek::dayTitle(draft.start, now, calendar);
-        return { draft.title,
-            draft.isAllDay ? dayText + QStringLiteral(", all day")
-                           : dayText + QStringLiteral(" at ") + DateText::shortTime(draft.start, calendar) };
+        if (draft.isAllDay) {
+            // A range of days names its last day too.
+            const QDateTime lastDay = draft.end.addSecs(-1);
+            const bool severalDays = calendar.localDay(lastDay) > calendar.localDay(draft.start);
+            return { draft.title,
+                (severalDays ? dayText + QStringLiteral(" \u2013 ") + NotchWeek::dayTitle(lastDay, now, calendar) : dayText)
+                    + QStringLiteral(", all day") };
+        }
+        QString detail = dayText + QStringLiteral(" at ") + DateText::shortTime(draft.start, calendar);
+        // An end the line names (a range, a duration) is shown; the usual hour is not.
+        if (draft.end != draft.start.addSecs(3600)) {
+            detail += QStringLiteral(" \u2013 ");
+            if (calendar.localDay(draft.end) != calendar.localDay(draft.start))
+                detail += NotchWeek::dayTitle(draft.end, now, calendar) + QStringLiteral(" at ");
+            detail += DateText::shortTime(draft.end, calendar);
+        }
+        return { draft.title, detail };
     }
     case QuickAddKind::reminder: {
         const ComposedReminder composed = composeReminder(text, day.value_or(now), listNames, calendar);

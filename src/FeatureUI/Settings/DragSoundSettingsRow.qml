@@ -32,6 +32,7 @@ SettingsRow {
         }
         SettingsSwitch {
             objectName: "dragSoundSwitch"
+            Accessible.name: root.label
             anchors.verticalCenter: parent.verticalCenter
             value: root.isOn
             onWrite: on => root.toggled(on)

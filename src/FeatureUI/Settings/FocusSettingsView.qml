@@ -54,6 +54,7 @@ SettingsColumn {
                 }
                 SettingsSwitch {
                     objectName: "switchPlaysSoundSwitch"
+                    Accessible.name: "Transition sound"
                     anchors.verticalCenter: parent.verticalCenter
                     value: root.model.playsSound
                     onWrite: on => root.model.playsSound = on

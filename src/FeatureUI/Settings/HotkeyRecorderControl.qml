@@ -34,8 +34,9 @@ Row {
         bottomPadding: Theme.metrics.space(2) - 1
         implicitWidth: Math.max(150, implicitContentWidth) + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
-        // Keys go to the model while it records, never to this button.
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it and Space starts recording; while it records the keys
+        // go to the model first, never to this button.
+        focusPolicy: Qt.TabFocus
         Accessible.name: root.isRecording ? qsTr("Recording %1. Press a shortcut, or Escape to cancel").arg(root.title)
                                           : qsTr("Record shortcut for %1").arg(root.title)
         Accessible.description: root.model !== null && root.model.revision >= 0 && root.model.hasShortcut(root.name)
@@ -60,6 +61,10 @@ Row {
             color: root.isRecording ? Theme.colors.accentSoft : (recorderButton.down ? Theme.colors.surfaceMuted : Theme.colors.surfaceElevated)
             border.color: root.isRecording ? Theme.colors.accent : Theme.colors.separator
             border.width: root.isRecording ? 1.5 : Theme.metrics.borderWidth
+            FocusRing {
+                shown: recorderButton.visualFocus
+                innerRadius: parent.radius
+            }
         }
         onClicked: if (root.model) root.model.toggleRecording(root.name)
     }
@@ -70,7 +75,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         symbol: "arrow.counterclockwise"
         diameter: 28
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         enabled: root.isRecording || !root.isEmpty
         Accessible.name: qsTr("Reset %1").arg(root.title)
         ToolTip.text: qsTr("Reset (remove this hotkey)")

@@ -109,7 +109,7 @@ SettingsCard {
                 Text {
                     id: summary
                     width: parent.width
-                    text: "No account, no server. Your calendars, notes and reminders stay in their files on this computer, and Vantle never uploads them."
+                    text: "No account, no server. Your calendars, notes and reminders stay in their files on this computer, and Vantle never uploads them. The one exception is a link you copy: Vantle fetches that page from its website to show the link's preview."
                     wrapMode: Text.Wrap
                     font: Theme.typography.caption
                     color: Theme.colors.textSecondary

@@ -33,8 +33,12 @@ CalendarStore::CalendarStore(UserDefaults& defaults, AccessConsent& consent, Opt
             const StoreEntity kind = entity == ConsentEntity::events ? StoreEntity::events : StoreEntity::reminders;
             QMetaObject::invokeMethod(
                 this, [this, kind] { emit accessChanged(kind); }, Qt::QueuedConnection);
+            if (m_consent.isGranted(entity))
+                prepareDefaults();
         }
     });
+    if (m_consent.isGranted(ConsentEntity::events) || m_consent.isGranted(ConsentEntity::reminders))
+        prepareDefaults();
     updateWatchedRoots();
 }
 
@@ -64,6 +68,25 @@ void CalendarStore::updateWatchedRoots()
     for (const CalendarSource& source : m_queue->runBlocking([this] { return m_engine->sources(); }))
         roots << source.path;
     m_watcher.setRoots(roots, 1);
+}
+
+// However access was given (a request here, the tour or the permissions page
+// writing the consent store, or a grant recorded in an earlier run), a user
+// with an empty root gets a calendar and a list to save into; when the
+// collections are new, the folders are watched and every reader hears of them.
+void CalendarStore::prepareDefaults()
+{
+    m_queue->dispatch([this] {
+        if (m_engine->prepareDefaultRoot())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    updateWatchedRoots();
+                    m_watcher.refresh();
+                    m_watcher.trigger();
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 template<class F> auto CalendarStore::onQueue(F job)

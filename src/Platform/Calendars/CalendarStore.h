@@ -136,6 +136,8 @@ signals:
 
 private:
     void updateWatchedRoots();
+    // Makes the default calendar and list on the queue when the root holds none.
+    void prepareDefaults();
     template<class F> auto onQueue(F job);
 
     UserDefaults& m_defaults;

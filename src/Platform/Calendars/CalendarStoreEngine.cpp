@@ -389,13 +389,13 @@ QString CalendarStoreEngine::nextPaletteColor()
     return kCollectionPalette[all.size() % kCollectionPalette.size()];
 }
 
-void CalendarStoreEngine::prepareDefaultRoot()
+bool CalendarStoreEngine::prepareDefaultRoot()
 {
     const QString root = Paths::calendarsRoot();
     QString error;
     if (!Paths::ensureDirectory(root, 0700, &error)) {
         qCWarning(lcPlatform) << "cannot create the calendars folder" << root << error;
-        return;
+        return false;
     }
     sweepLeftovers(root);
     m_swept.insert(QDir::cleanPath(root));
@@ -407,10 +407,11 @@ void CalendarStoreEngine::prepareDefaultRoot()
             dir.rmdir(name);
     }
     if (!dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).isEmpty())
-        return;
+        return false;
     // Both are made whichever entity was asked for, so the root never looks half set up.
     makeCollection(sources().first(), QStringLiteral("Calendar"), StoreEntity::events, std::nullopt);
     makeCollection(sources().first(), QStringLiteral("Reminders"), StoreEntity::reminders, std::nullopt);
+    return true;
 }
 
 CalendarCollection CalendarStoreEngine::createCollection(

@@ -255,6 +255,9 @@ CalendarCollection CalendarStoreEngine::collectionForNewItem(const std::optional
     if (id)
         return requestedCollection(*id, entity);
     auto fallback = defaultCollectionId(entity);
+    if (!fallback && !collections(entity).isEmpty())
+        throw CalendarStoreError(
+            Kind::invalid, events ? QStringLiteral("Every calendar is read-only") : QStringLiteral("Every reminder list is read-only"));
     if (!fallback)
         throw CalendarStoreError(
             Kind::invalid, events ? QStringLiteral("No calendar available") : QStringLiteral("No reminder list available"));

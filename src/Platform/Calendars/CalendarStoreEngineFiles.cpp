@@ -10,6 +10,7 @@
 #include "Platform/RegularFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/VdirRoots.h"
+#include "Platform/WriteFailure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -72,8 +73,14 @@ QString saveFile(const QString& path, const QByteArray& bytes)
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kPrivateFile))
         return file.errorString();
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-    const QString writeError = file.errorString();
+    const qint64 wrote = file.write(bytes);
+    bool written = wrote == bytes.size() && file.flush();
+    int syncError = 0;
+    if (written && ::fsync(file.handle()) != 0) {
+        syncError = errno;
+        written = false;
+    }
+    const QString writeError = written ? QString() : writeFailureText(file, wrote, bytes.size(), syncError);
     file.close();
     if (written && info.exists())
         file.setPermissions(QFile::permissions(path));

@@ -63,8 +63,8 @@ public:
     ~CalendarStoreEngine();
 
     // Creates the default root with a "Calendar" and a "Reminders" collection
-    // when it holds none.
-    void prepareDefaultRoot();
+    // when it holds none; true when it made them.
+    bool prepareDefaultRoot();
 
     [[nodiscard]] QList<CalendarSource> sources() const;
     [[nodiscard]] QList<CalendarCollection> collections(StoreEntity entity);

@@ -215,19 +215,31 @@ void UndoShelf::sweep(const QDateTime& now)
     const QDir folder(m_folder);
     if (!folder.exists())
         return;
-    const QDateTime cutoff = now.addDays(-kKeepDays);
+    // A record's instant; none for a leftover or a record that cannot be read.
+    QHash<QString, std::optional<QDateTime>> records;
+    // Counted back from the newest record that is not after the clock: a
+    // clock set wrongly ahead sweeps nothing the last change had not already
+    // left behind, and records kept while it was ahead do not count once it
+    // is set back.
+    QDateTime countedFrom;
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString path = folder.filePath(name);
-        bool expired = name.startsWith(kShelfStagingPrefix);
-        if (!expired) {
+        std::optional<QDateTime> at;
+        if (!name.startsWith(kShelfStagingPrefix)) {
             const std::optional<QByteArray> bytes = shelfReadFile(QDir(path).filePath(kShelfDescription));
             const nlohmann::json json
                 = bytes ? nlohmann::json::parse(bytes->toStdString(), nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-            const std::optional<QDateTime> at = json.is_object() ? shelfInstant(json, "at") : std::nullopt;
-            expired = !at || *at < cutoff;
+            at = json.is_object() ? shelfInstant(json, "at") : std::nullopt;
+            if (at && *at <= now && (!countedFrom.isValid() || *at > countedFrom))
+                countedFrom = *at;
         }
-        if (expired && !QDir(path).removeRecursively())
-            qCWarning(lcPlatform) << "an expired undo record could not be removed" << path;
+        records.insert(path, at);
+    }
+    const QDateTime cutoff = (countedFrom.isValid() ? countedFrom : now).addDays(-kKeepDays);
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const bool expired = !it.value() || *it.value() < cutoff;
+        if (expired && !QDir(it.key()).removeRecursively())
+            qCWarning(lcPlatform) << "an expired undo record could not be removed" << it.key();
     }
 }
 

@@ -64,7 +64,8 @@ public:
     [[nodiscard]] std::optional<Folder> folder(const QString& key);
     void drop(const QString& key);
 
-    // Removes records older than kKeepDays and leftovers of cut-short writes.
+    // Removes records kept more than kKeepDays before the newest one not
+    // after `now` (or `now` itself), and leftovers of cut-short writes.
     void sweep(const QDateTime& now);
 
 private:

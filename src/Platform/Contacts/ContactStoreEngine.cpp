@@ -172,7 +172,7 @@ ContactStoreRead ContactStoreEngine::scan()
         for (const QString& book : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
             const QDir folder(root.filePath(book));
             const QFileInfoList files
-                = folder.entryInfoList({ QStringLiteral("*.vcf"), QStringLiteral("*.vcard") }, QDir::Files | QDir::Readable, QDir::Name);
+                = folder.entryInfoList({ QStringLiteral("*.vcf"), QStringLiteral("*.vcard") }, QDir::Files | QDir::System, QDir::Name);
             for (const QFileInfo& info : files) {
                 const QString path = info.absoluteFilePath();
                 seenFiles.insert(path);

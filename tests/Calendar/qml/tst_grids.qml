@@ -198,6 +198,36 @@ Item {
             compare(Probe.sheetKind(), "");
         }
 
+        // "+N more" opens the day's whole list; an event in it shows its details.
+        function test_monthMoreOpensTheDayList() {
+            const keys = [];
+            for (let hour = 8; hour < 13; ++hour)
+                keys.push(Probe.addEvent("Busy " + hour, new Date(2027, 1, 10, hour, 0), new Date(2027, 1, 10, hour, 30), false));
+            Navigation.focusedDate = new Date(2027, 1, 10, 12);
+            page.page.viewModeIndex = 1;
+            let more = null;
+            tryVerify(() => {
+                const grid = findChild(page, "monthGrid");
+                for (let i = 0; i < 42 && !more; ++i) {
+                    const cell = grid ? findChild(grid, "monthCell" + i) : null;
+                    const overflow = cell ? findChild(cell, "overflowText") : null;
+                    if (overflow && overflow.visible)
+                        more = overflow;
+                }
+                return more !== null;
+            }, 3000);
+            compare(more.text, "+2 more");
+            mouseClick(more);
+            tryVerify(() => findChild(more, "monthDayPopoverAnchor") !== null && findChild(more, "monthDayPopoverAnchor").opened, 2000);
+            const popover = findChild(more, "monthDayPopoverAnchor").contentItem;
+            compare(findChild(popover, "monthDayPopoverTitle").text, "Wednesday, Feb 10");
+            tryCompare(findChild(popover, "monthDayPopoverList"), "count", 5);
+            mouseClick(findChild(popover, "monthDayPopoverEvent"));
+            tryVerify(() => Probe.sheetKind() === "eventDetails", 2000);
+            for (const key of keys)
+                Probe.removeEvent(key);
+        }
+
         function test_zOrder() {
             const a = Probe.addEvent("Overlap A", today(10, 0), today(11, 0), false);
             const b = Probe.addEvent("Overlap B", today(10, 30), today(11, 30), false);

@@ -110,5 +110,24 @@ Item {
             compare(view.model.pinnedIDs, ["one"]);
             compare(Probe.storedPins(), ["one"]);
         }
+
+        // A card's texts are plain until the pointer comes over them; then
+        // they can be selected as before, and stay so.
+        function test_cardTextBecomesSelectableUnderThePointer() {
+            const view = makePage("one");
+            tryVerify(() => findChild(view, "contactName") !== null);
+            const name = findChild(view, "contactName");
+            verify(findChild(name, "selectableTextEditor") === null);
+            verify(name.implicitHeight > 0);
+            mouseMove(name, 4, name.height / 2);
+            tryVerify(() => findChild(name, "selectableTextEditor") !== null);
+            const editor = findChild(name, "selectableTextEditor");
+            compare(editor.text, name.text);
+            verify(!editor.activeFocusOnTab);
+            editor.selectAll();
+            compare(editor.selectedText, name.text);
+            mouseMove(root, 1, 1);
+            verify(findChild(name, "selectableTextEditor") !== null);
+        }
     }
 }

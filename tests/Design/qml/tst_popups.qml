@@ -119,14 +119,18 @@ Item {
 
             // The keys: Return runs the default button (the first that is
             // not Cancel), Escape the Cancel button, Return on a button Tab
-            // reached that button; a click outside runs none.
+            // reached that button, and a lone Cancel-role "OK" (a notice)
+            // takes Return; a click outside runs none.
+            const answers = dialog.buttons;
             const keys = [
+                { key: Qt.Key_Return, tabs: 0, index: 0, buttons: [{ text: "OK", role: "cancel" }] },
                 { key: Qt.Key_Return, tabs: 0, index: 1 },
                 { key: Qt.Key_Escape, tabs: 0, index: 0 },
                 { key: Qt.Key_Return, tabs: 1, index: 0 }
             ];
             for (const press of keys) {
                 triggeredSpy.clear();
+                dialog.buttons = press.buttons || answers;
                 dialog.open();
                 tryCompare(dialog, "opened", true);
                 for (let i = 0; i < press.tabs; ++i)
@@ -138,6 +142,7 @@ Item {
                 compare(triggeredSpy.count, 1, JSON.stringify(press));
                 compare(triggeredSpy.signalArguments[0][0], press.index, JSON.stringify(press));
             }
+            dialog.buttons = answers;
             compare(dismissedSpy.count, 0);
 
             dialog.open();

@@ -29,6 +29,7 @@ Item {
     }
 
     TextField { id: lightField; y: 100 }
+    TextArea { id: area; x: 300; y: 100 }
     CheckBox { id: box; y: 160; text: "Box" }
     Switch { id: toggle; y: 200; text: "Switch" }
     ComboBox { id: combo; y: 240; model: ["One", "Two"] }
@@ -102,6 +103,48 @@ Item {
             // Text set from outside while unfocused (a model's binding) too.
             lightField.text = "another long text that the model writes into the field";
             compare(lightField.positionAt(lightField.leftPadding + 1, lightField.height / 2), 0);
+        }
+
+        function caretOf(field) {
+            for (let i = 0; i < field.children.length; ++i) {
+                if (field.children[i].objectName === "caret")
+                    return field.children[i];
+            }
+            return null;
+        }
+
+        // A focused field's caret blinks while it is used and rests, shown
+        // and still, once it is left alone; typing or a move wakes it.
+        function test_caretRestsWhenLeftAlone_data() {
+            // A TextEdit's own blink (its frames) runs while its cursor is visible.
+            return [{ tag: "field", field: lightField, ownBlink: false }, { tag: "area", field: area, ownBlink: true }];
+        }
+        function test_caretRestsWhenLeftAlone(data) {
+            const field = data.field;
+            field.text = "";
+            field.forceActiveFocus();
+            const caret = caretOf(field);
+            verify(caret);
+            caret.restAfter = 60000;
+            keyClick(Qt.Key_A);
+            verify(!caret.resting);
+            if (Qt.styleHints.cursorFlashTime > 1)
+                tryVerify(() => !caret.visible, 5000, "the caret blinks while the field is used");
+            caret.restAfter = 100;
+            keyClick(Qt.Key_B);
+            tryVerify(() => caret.resting, 5000, "the caret rests once left alone");
+            verify(caret.visible);
+            compare(caret.height > 0, true);
+            if (data.ownBlink)
+                verify(!field.cursorVisible, "the field's own blink stops too");
+            keyClick(Qt.Key_Left);
+            verify(!caret.resting);
+            verify(caret.visible);
+            // Unfocused, it neither shows nor blinks.
+            box.forceActiveFocus();
+            verify(!caret.visible);
+            verify(caret.resting);
+            caret.restAfter = 10000;
         }
     }
 }

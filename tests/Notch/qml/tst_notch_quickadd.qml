@@ -40,6 +40,22 @@ Item {
         verify(findChild(field, "notchQuickAddReturn").visible);
         compare(findChild(field, "notchQuickAddPreviewText").text, field.model.quickAddPreview.detail);
         verify(field.model.quickAddPreview.detail.startsWith("Tomorrow"));
+        compare(findChild(field, "notchQuickAddPreviewTitle").text, "\u201CLunch with Sam\u201D");
+    }
+
+    // Return on a line whose save fails: the line stays in the field to try again.
+    function test_aFailedSaveKeepsTheLine() {
+        const field = makeField("reminders");
+        const input = findChild(field, "notchQuickAddInput");
+        ShellTest.failCreations();
+        input.forceActiveFocus();
+        keyClick(Qt.Key_B);
+        keyClick(Qt.Key_U);
+        keyClick(Qt.Key_Y);
+        keyClick(Qt.Key_Return);
+        compare(ShellTest.calls, ["create reminder buy"]);
+        tryCompare(input, "text", "buy");
+        verify(input.activeFocus);
     }
 
     function test_listChipsTakeReturnFirst() {

@@ -48,6 +48,69 @@ TEST_F(CalendarCollections, WithoutConsentTheStoreIsEmptyAndRefusesWrites)
     EXPECT_TRUE(awaitTask(store->collections(StoreEntity::events)).isEmpty());
 }
 
+// However access is given (recorded in the consent store by the tour or the
+// permissions page, or already granted when the app starts), an empty root
+// gets one calendar and one list, announced to readers, and only once.
+TEST_F(CalendarCollections, AnyGrantMakesTheDefaultsOnce)
+{
+    enum class Grant { beforeStart, afterStart };
+    for (const Grant grant : { Grant::beforeStart, Grant::afterStart }) {
+        SCOPED_TRACE(grant == Grant::beforeStart ? "granted before start" : "granted after start");
+        consent.revoke(ConsentEntity::events);
+        consent.revoke(ConsentEntity::reminders);
+        store.reset();
+        ASSERT_TRUE(QDir(Paths::calendarsRoot()).removeRecursively());
+        if (grant == Grant::beforeStart)
+            consent.request(ConsentEntity::reminders);
+        reopen();
+        QSignalSpy changes(store.get(), &CalendarStore::changed);
+        if (grant == Grant::afterStart)
+            consent.request(ConsentEntity::reminders);
+        ASSERT_TRUE(test::spinUntil([&] { return changes.count() > 0; }));
+        consent.request(ConsentEntity::events);
+        const auto calendars = awaitTask(store->collections(StoreEntity::events));
+        const auto lists = awaitTask(store->collections(StoreEntity::reminders));
+        ASSERT_EQ(calendars.size(), 1);
+        ASSERT_EQ(lists.size(), 1);
+        EXPECT_EQ(calendars[0].title, QStringLiteral("Calendar"));
+        EXPECT_EQ(lists[0].title, QStringLiteral("Reminders"));
+        EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::events)), calendars[0].id);
+        EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), lists[0].id);
+        reopen();
+        EXPECT_EQ(awaitTask(store->collections(StoreEntity::events)).size(), 1);
+        EXPECT_EQ(awaitTask(store->collections(StoreEntity::reminders)).size(), 1);
+    }
+}
+
+// With nothing but read-only calendars and lists, a new item's failure says
+// so rather than that there is none.
+TEST_F(CalendarCollections, OnlyReadOnlyCollectionsSayWhyNothingIsSaved)
+{
+    grant();
+    for (const StoreEntity entity : { StoreEntity::events, StoreEntity::reminders }) {
+        for (const CalendarCollection& c : awaitTask(store->collections(entity))) {
+            QFile mark(QDir(c.path).filePath(QStringLiteral(".read-only")));
+            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        }
+    }
+    reopen();
+    StoreEventDraft event;
+    event.title = QStringLiteral("x");
+    event.start = event.end = utc(2024, 6, 1);
+    StoreReminderDraft reminder;
+    reminder.title = QStringLiteral("x");
+    const auto failure = [](auto task) {
+        try {
+            awaitTask(std::move(task));
+        } catch (const CalendarStoreError& error) {
+            return error.errorDescription();
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure(store->createEvent(event)), QStringLiteral("Every calendar is read-only"));
+    EXPECT_EQ(failure(store->createReminder(reminder)), QStringLiteral("Every reminder list is read-only"));
+}
+
 TEST_F(CalendarCollections, FoldersMetadataAndAddedRoots)
 {
     grant();

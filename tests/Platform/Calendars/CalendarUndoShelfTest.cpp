@@ -64,6 +64,25 @@ TEST_F(CalendarUndoShelf, RecordsReadBackWholeAndExpireWithTheLog)
     EXPECT_FALSE(shelf.item(UndoShelf::deletedKey(item.uid, true)));
 }
 
+// The days count from the newest record, not from the clock: a year ahead
+// and back again sweeps nothing.
+TEST_F(CalendarUndoShelf, AClockAYearAheadAndBackSweepsNothing)
+{
+    UndoShelf shelf(shelfFolder());
+    const QDateTime now(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);
+    QStringList keys;
+    for (int day : { 0, 10, 29 }) {
+        const QString uid = QStringLiteral("item-%1").arg(day);
+        keys << UndoShelf::deletedKey(uid, false);
+        ASSERT_TRUE(shelf.keep(keys.last(), UndoShelf::Item { uid, false, {}, {}, {}, now.addDays(-day), {} }));
+    }
+    for (const QDateTime& clock : { now.addYears(1), now.addDays(45), now }) {
+        shelf.sweep(clock);
+        for (const QString& key : keys)
+            EXPECT_TRUE(shelf.item(key)) << key.toStdString() << " at " << clock.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(CalendarUndoShelf, ADeletedReminderComesBackOnceAndNeverOverItsUidsNewHolder)
 {
     grant();

@@ -3,10 +3,13 @@
 
 #include "ContactsFixture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace vantle::test {
 namespace {
@@ -153,6 +156,8 @@ TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
     writeFile("b", "truncated.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut\r\nFN:Cut\r\nTEL:+1 555 0100");
     writeFile("b", "huge.vcf", QByteArray(17 * 1024 * 1024, ' '));
     QDir().mkpath(bookPath("b") + QStringLiteral("/folder.vcf"));
+    // A named pipe is no file to read, and the page names it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(bookPath("b") + QStringLiteral("/pipe.vcf")).constData(), 0600), 0);
     makeStore();
     // A card cut off mid-way shows what it holds.
     const ContactStoreRead read = await(store->read());
@@ -162,6 +167,7 @@ TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
         { bookPath("b") + QStringLiteral("/binary.vcf"), QStringLiteral("b/binary.vcf"), ContactFileIssue::Kind::unreadable, 0, 0 },
         { bookPath("b") + QStringLiteral("/huge.vcf"), QStringLiteral("b/huge.vcf"), ContactFileIssue::Kind::tooLarge, 0,
             16 * 1024 * 1024 },
+        { bookPath("b") + QStringLiteral("/pipe.vcf"), QStringLiteral("b/pipe.vcf"), ContactFileIssue::Kind::unreadable, 0, 0 },
     };
     EXPECT_EQ(read.issues, expected);
     const int parsed = store->parseCount();
@@ -176,7 +182,7 @@ TEST_F(ContactStoreTest, SkipsCorruptAndOversizedFilesAndCachesParses)
     EXPECT_EQ(store->parseCount(), parsed + 2);
     ASSERT_EQ(again.cards.size(), 3);
     EXPECT_EQ(again.cards.at(1).formattedName, QStringLiteral("Good Changed"));
-    EXPECT_EQ(again.issues, QList<ContactFileIssue> { expected.at(1) });
+    EXPECT_EQ(again.issues, (QList<ContactFileIssue> { expected.at(1), expected.at(2) }));
 }
 
 TEST_F(ContactStoreTest, SaysHowManyCardsAFileHeldPastTheLimit)

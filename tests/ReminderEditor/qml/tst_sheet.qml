@@ -51,7 +51,7 @@ Item {
 
             const edit = openSheet("editReminder");
             compare(findChild(edit, "saveButton").title, "Save Changes");
-            verify(!edit.titleFocused, "an edit leaves the focus alone");
+            tryVerify(() => edit.titleFocused, 1000, "an edit focuses its title too");
         }
 
         function test_flagButton() {
@@ -59,7 +59,7 @@ Item {
             const flag = findChild(sheet, "flagButton");
             compare(flag.accessibilityLabel, "Flag");
             compare(flag.help, "Flag this reminder");
-            compare(flag.focusPolicy, Qt.NoFocus);
+            compare(flag.focusPolicy, Qt.TabFocus, "Tab reaches it; a click leaves the focus in the title");
             mouseClick(flag);
             verify(sheet.editor.isFlagged);
             compare(flag.systemImage, "flag.fill");

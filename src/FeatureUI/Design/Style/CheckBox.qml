@@ -16,6 +16,7 @@ T.CheckBox {
     spacing: theme.metrics.space(2)
     opacity: enabled ? 1 : 0.45
     font: theme.typography.body
+    AccessibleHint.defaultName: control.text
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -32,6 +33,10 @@ T.CheckBox {
         color: control.checkState !== Qt.Unchecked ? control.theme.colors.accent : control.theme.colors.surfaceElevated
         border.width: control.checkState !== Qt.Unchecked ? 0 : 1.5
         border.color: control.theme.colors.textTertiary
+        FocusRing {
+            shown: control.visualFocus
+            innerRadius: parent.radius
+        }
         Symbol {
             anchors.centerIn: parent
             visible: control.checkState !== Qt.Unchecked

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vantle.Design
 import Vantle.Theming
 
 // A capsule track in the accent colour when on, a white knob with a soft edge.
@@ -19,6 +20,7 @@ T.Switch {
     spacing: theme.metrics.space(2)
     opacity: enabled ? 1 : 0.45
     font: theme.typography.body
+    AccessibleHint.defaultName: control.text
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
@@ -37,6 +39,10 @@ T.Switch {
         border.width: control.checked ? 0 : control.theme.metrics.borderWidth * control.size
         border.color: control.theme.colors.separator
 
+        FocusRing {
+            shown: control.visualFocus
+            innerRadius: parent.radius
+        }
         Rectangle {
             readonly property real inset: 2 * control.size
             x: control.checked ? parent.width - width - inset : inset

@@ -18,6 +18,8 @@ T.TextArea {
     selectionColor: theme.colors.selection
     selectedTextColor: theme.colors.textPrimary
     placeholderTextColor: theme.colors.textTertiary
+    // Assistive tools read the placeholder as the field's name unless a page names it.
+    Accessible.name: control.placeholderText
     opacity: enabled ? 1 : 0.45
 
     Text {
@@ -34,6 +36,11 @@ T.TextArea {
         visible: !control.length && !control.preeditText && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
         elide: Text.ElideRight
         renderType: control.renderType
+    }
+
+    cursorDelegate: Caret {
+        field: control // qmllint disable unqualified
+        stopsFieldBlink: true
     }
 
     background: Rectangle {

@@ -21,6 +21,8 @@ T.TextField {
     selectionColor: theme.colors.selection
     selectedTextColor: theme.colors.textPrimary
     placeholderTextColor: theme.colors.textTertiary
+    // Assistive tools read the placeholder as the field's name unless a page names it.
+    Accessible.name: control.placeholderText
     verticalAlignment: TextInput.AlignVCenter
     opacity: enabled ? 1 : 0.45
     // Unfocused, the field shows where its text starts, not a cut letter
@@ -42,6 +44,10 @@ T.TextField {
         visible: !control.length && !control.preeditText && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
         elide: Text.ElideRight
         renderType: control.renderType
+    }
+
+    cursorDelegate: Caret {
+        field: control // qmllint disable unqualified
     }
 
     background: Rectangle {

@@ -170,7 +170,7 @@ void NotchNotesTabModel::refreshCards()
     const QDateTime now = clock()->now();
     QList<KeyedListModel::Row> rows;
     for (const NoteSummary& note : notes(m_list)) {
-        const QString relative = note.modificationDate ? DateText::relative(*note.modificationDate, now, calendar()) : QString();
+        const QString relative = note.modificationDate ? DateText::relativeToMinute(*note.modificationDate, now, calendar()) : QString();
         rows.append({ note.id.appleScriptID,
             {
                 { QStringLiteral("noteId"), note.id.appleScriptID },

@@ -9,7 +9,8 @@ import Vantle.Notch
 // drawn and written (a click on another day); the selected tile is centred
 // at once when the strip appears and with the quick motion after each change
 // of the day, whatever changed it. Wheel and drag gestures over it scroll the
-// strip, so they never reach the panel's tab switching.
+// strip, so they never reach the panel's tab switching. The strip is one
+// Tab stop: Left and Right move the day.
 Flickable {
     id: root
 
@@ -29,6 +30,11 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    activeFocusOnTab: true
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Day")
+    Keys.onLeftPressed: strip.select(root.model, strip.steppedKey(root.selectedKey, -1))
+    Keys.onRightPressed: strip.select(root.model, strip.steppedKey(root.selectedKey, 1))
 
     // False when there is no tile of that day (yet) or no width to centre in.
     function centre(key: string, animated: bool): bool {
@@ -108,6 +114,8 @@ Flickable {
 
                 objectName: "dayTile-" + key
                 width: 40
+                // The strip is the Tab stop; its arrows move the day.
+                focusPolicy: Qt.NoFocus
                 opacity: 1
                 topPadding: Theme.metrics.space(1)
                 bottomPadding: Theme.metrics.space(1)
@@ -123,6 +131,11 @@ Flickable {
                 onClicked: strip.select(root.model, key)
 
                 background: Item {
+                    FocusRing {
+                        shown: tile.selected && root.activeFocus
+                        innerRadius: Theme.metrics.cornerRadiusMedium
+                        anchors.margins: -2
+                    }
                     Rectangle {
                         objectName: "selectedFill"
                         anchors.fill: parent

@@ -61,6 +61,7 @@ Item {
         PlainHandButton {
             id: body
             objectName: "reminderBody"
+            Accessible.name: qsTr("Open %1 in Reminders").arg(root.title)
             width: content.width - checkbox.width - content.spacing
             anchors.verticalCenter: parent.verticalCenter
             opacity: 1

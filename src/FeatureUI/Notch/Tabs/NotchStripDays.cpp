@@ -2,16 +2,19 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
+#include "Platform/Clock.h"
 
 #include <QMetaProperty>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace vantle {
 
 NotchStripDays::NotchStripDays(QObject* parent)
     : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    , m_now(MinuteClock::defaultClock()->now())
 {
     rebuild();
 }
@@ -75,6 +78,16 @@ int NotchStripDays::indexOf(const QString& key) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+QString NotchStripDays::steppedKey(const QString& key, int direction) const
+{
+    if (m_days.isEmpty())
+        return {};
+    const int index = indexOf(key);
+    const int from = index >= 0 ? index : std::max(0, indexOf(m_todayKey));
+    const int target = index >= 0 ? std::clamp(from + direction, 0, static_cast<int>(m_days.size()) - 1) : from;
+    return m_days.at(target).toMap().value(QStringLiteral("key")).toString();
 }
 
 void NotchStripDays::rebuild()

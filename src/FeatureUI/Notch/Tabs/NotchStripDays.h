@@ -39,6 +39,9 @@ public:
 
     // The index of the tile of `key`, -1 when the window has none.
     Q_INVOKABLE int indexOf(const QString& key) const;
+    // The key `direction` tiles from `key`'s, held within the window (today's
+    // when `key` has no tile): where an arrow key moves the day.
+    Q_INVOKABLE QString steppedKey(const QString& key, int direction) const;
 
 signals:
     void nowChanged();

@@ -1,0 +1,326 @@
+// The notch panel opened in the assembled application, as a user opens it:
+// the application started in folders of its own over the bench profile
+// (support/BenchProfile.h: 2,000 events, 600 reminders, 300 contacts, the
+// stores granted) and its live services, on a desktop of its own (run it
+// under scripts/with-x11), the notch opened by the pointer moved onto it
+// (hover, argument 0), a click on it (1), the notch hotkey pressed (2) or
+// `--toggle-notch` run (3), each through the X server. The application logs
+// every frame of the panel ("vantle.notch.frames"): when it was swapped,
+// whether the panel was expanded and whether its content was complete. From
+// the action, the frames are read until the content is complete and shown;
+// then the panel is closed as it was opened (the pointer moved away, the
+// hotkey or the toggle again) and opened again.
+//
+// Counters, for the first opening after a start (first_*) and for the later
+// ones (later_*, medians): the action to the first expanded frame
+// (expanded_ms), to the first expanded frame with complete content
+// (complete_ms), the expanded frames drawn before it (empty_frames; goal 0)
+// and the longest time between two frames from the action until complete
+// (stall_ms). ratio: the first hover's expanded_ms over the later ones'
+// (goal: at most 1.2). xdotool's and a second start's own time are in every
+// figure alike. missed: openings that showed nothing within 10 s.
+#include "../support/BenchProfile.h"
+#include "AppDesktop.h"
+#include "AppProcess.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace vantle::bench;
+
+enum class OpenedBy { hover, click, hotkey, toggle };
+
+const char* nameOf(OpenedBy by)
+{
+    switch (by) {
+    case OpenedBy::hover:
+        return "hover";
+    case OpenedBy::click:
+        return "click";
+    case OpenedBy::hotkey:
+        return "hotkey";
+    case OpenedBy::toggle:
+        return "toggle";
+    }
+    return "";
+}
+
+// The notch hotkey the profile sets: Ctrl+Alt+N.
+constexpr const char* kHotkey = "ctrl+alt+n";
+constexpr int kLaunches = 2;
+constexpr int kLaterOpens = 3;
+
+double monotonicMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct Frame {
+    double at = 0;
+    bool expanded = false;
+    bool complete = false;
+    bool revealed = false;
+};
+
+// The panel's frames in the application's log, in order.
+std::vector<Frame> framesIn(const QString& log)
+{
+    std::vector<Frame> frames;
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return frames;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype start = line.indexOf("notch frame at=");
+        if (start < 0)
+            continue;
+        Frame frame;
+        for (const QByteArray& field : line.mid(start + 12).split(' ')) {
+            const qsizetype equals = field.indexOf('=');
+            if (equals < 0)
+                continue;
+            const QByteArray key = field.left(equals);
+            const QByteArray value = field.mid(equals + 1).trimmed();
+            if (key == "at")
+                frame.at = value.toDouble();
+            else if (key == "expanded")
+                frame.expanded = value == "1";
+            else if (key == "complete")
+                frame.complete = value == "1";
+            else if (key == "revealed")
+                frame.revealed = value == "1";
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+struct Opening {
+    double expanded = -1;
+    double complete = -1;
+    int emptyFrames = 0;
+    double stall = 0;
+};
+
+// The opening the frames after `since` show, once its content is shown;
+// nothing while it is not.
+std::optional<Opening> openingAfter(const std::vector<Frame>& frames, double since)
+{
+    Opening opening;
+    double previous = since;
+    for (const Frame& frame : frames) {
+        if (frame.at < since)
+            continue;
+        opening.stall = std::max(opening.stall, frame.at - previous);
+        previous = frame.at;
+        if (!frame.expanded)
+            continue;
+        if (opening.expanded < 0)
+            opening.expanded = frame.at - since;
+        if (frame.complete && opening.complete < 0)
+            opening.complete = frame.at - since;
+        if (!frame.complete)
+            ++opening.emptyFrames;
+        if (frame.complete && frame.revealed)
+            return opening;
+    }
+    return std::nullopt;
+}
+
+// Whether the last frame after `since` shows the panel collapsed, and at least `quiet` ms passed since the last frame.
+bool collapsedAfter(const std::vector<Frame>& frames, double since, double quiet)
+{
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), [&](const Frame& f) { return f.at >= since; });
+    return last != frames.rend() && !last->expanded && monotonicMs() - last->at >= quiet;
+}
+
+template<class Done> bool waitFor(Done&& done, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void writeProfile(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/XDG_CONFIG_HOME/Vantle");
+    QDir().mkpath(folder);
+    writeProfileStores(root + QStringLiteral("/XDG_DATA_HOME"), QDate::currentDate());
+    // Ctrl+Alt+N as a user records it.
+    const QString hotkey = QStringLiteral(R"("hotkeys.toggleNotch": "{\"key\":%1,\"modifiers\":%2}")")
+                               .arg(int(Qt::Key_N))
+                               .arg(int(Qt::ControlModifier | Qt::AltModifier));
+    QFile preferences(folder + QStringLiteral("/preferences.json"));
+    if (preferences.open(QIODevice::WriteOnly))
+        preferences.write(QStringLiteral(R"({"onboarding.completed": true, %1, %2})").arg(profileGrants(), hotkey).toUtf8());
+}
+
+// A session bus of the run's own, so a second start reaches the first; its process.
+std::unique_ptr<QProcess> startBus(const QString& root, QProcessEnvironment& env)
+{
+    const QString address = QStringLiteral("unix:path=%1/bus").arg(root);
+    auto bus = std::make_unique<QProcess>();
+    bus->start(
+        QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + address });
+    if (!bus->waitForStarted(5000))
+        return nullptr;
+    waitFor([&] { return QFile::exists(root + QStringLiteral("/bus")); }, 5000);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    return bus;
+}
+
+void away()
+{
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1900"), QStringLiteral("1060") });
+}
+
+// Performs `by` (to open or to close the panel).
+void act(OpenedBy by, const QProcessEnvironment& env)
+{
+    switch (by) {
+    case OpenedBy::hover:
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1") });
+        break;
+    case OpenedBy::click:
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("1"), QStringLiteral("click"), QStringLiteral("1") });
+        break;
+    case OpenedBy::hotkey:
+        xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(kHotkey) });
+        break;
+    case OpenedBy::toggle: {
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.setStandardErrorFile(QProcess::nullDevice());
+        second.start(applicationBinary(), { QStringLiteral("--toggle-notch") });
+        second.waitForFinished(10000);
+        break;
+    }
+    }
+}
+
+void closeAgain(OpenedBy by, const QProcessEnvironment& env)
+{
+    if (by == OpenedBy::hover || by == OpenedBy::click)
+        away();
+    else
+        act(by, env);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void BM_AppNotchOpen(benchmark::State& state)
+{
+    const auto by = static_cast<OpenedBy>(state.range(0));
+    state.SetLabel(nameOf(by));
+    if (!onX11(state))
+        return;
+    std::vector<Opening> firsts;
+    std::vector<Opening> laters;
+    int missed = 0;
+    for (auto _ : state) {
+        for (int launch = 0; launch < kLaunches; ++launch) {
+            QTemporaryDir root;
+            writeProfile(root.path());
+            QProcessEnvironment env = isolatedEnvironment(root.path());
+            env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.notch.frames.debug=true"));
+            const std::unique_ptr<QProcess> bus = startBus(root.path(), env);
+            const QString log = root.filePath(QStringLiteral("stderr.log"));
+            away();
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.setStandardErrorFile(log);
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(applicationBinary(), {});
+            if (!process.waitForStarted(10000) || windowOf(process.processId(), QStringLiteral("Vantle")).isEmpty()) {
+                stop(process);
+                state.SkipWithError("the application did not show its window");
+                return;
+            }
+            // What start-up leaves to do once the notch is up, as a user
+            // would reach for it a few seconds after the start.
+            if (!waitFor([&] { return !framesIn(log).empty(); }, 30000)) {
+                stop(process);
+                state.SkipWithError("the notch never drew");
+                return;
+            }
+            QThread::sleep(4);
+            for (int open = 0; open <= kLaterOpens; ++open) {
+                const double since = monotonicMs();
+                act(by, env);
+                std::optional<Opening> opening;
+                waitFor([&] { return (opening = openingAfter(framesIn(log), since)).has_value(); }, 10000);
+                if (!opening) {
+                    // Noted and left: the next opening starts from a collapsed notch again.
+                    ++missed;
+                    closeAgain(by, env);
+                    away();
+                    QThread::msleep(2000);
+                    continue;
+                }
+                (open == 0 ? firsts : laters).push_back(*opening);
+                // The fade-in ends, then the panel closes as it opened.
+                QThread::msleep(400);
+                const double closing = monotonicMs();
+                closeAgain(by, env);
+                if (!waitFor([&] { return collapsedAfter(framesIn(log), closing, 600); }, 10000)) {
+                    stop(process);
+                    state.SkipWithError("the panel did not collapse");
+                    return;
+                }
+                away();
+                // The collapsed notch takes the pointer again once it has settled.
+                QThread::msleep(1200);
+            }
+            stop(process);
+            if (bus)
+                stop(*bus);
+        }
+    }
+    const auto report = [&](const char* prefix, const std::vector<Opening>& openings) {
+        std::vector<double> expanded, complete, empty, stall;
+        for (const Opening& o : openings) {
+            expanded.push_back(o.expanded);
+            complete.push_back(o.complete);
+            empty.push_back(o.emptyFrames);
+            stall.push_back(o.stall);
+        }
+        const std::string p(prefix);
+        state.counters[p + "expanded_ms"] = median(expanded);
+        state.counters[p + "complete_ms"] = median(complete);
+        state.counters[p + "empty_frames"] = median(empty);
+        state.counters[p + "empty_frames_max"] = empty.empty() ? -1 : *std::max_element(empty.begin(), empty.end());
+        state.counters[p + "stall_ms"] = median(stall);
+    };
+    // Openings whose content never showed within 10 s (the pointer's or
+    // key's event not taken): left out of the figures above.
+    state.counters["missed"] = missed;
+    report("first_", firsts);
+    report("later_", laters);
+    const double later = state.counters["later_expanded_ms"];
+    state.counters["ratio"] = later > 0 ? state.counters["first_expanded_ms"] / later : 0;
+}
+BENCHMARK(BM_AppNotchOpen)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace

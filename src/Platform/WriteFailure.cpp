@@ -1,0 +1,38 @@
+#include "Platform/WriteFailure.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace vantle {
+
+namespace {
+
+QString diskFull()
+{
+    return QStringLiteral("the disk is full");
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString writeFailureText(const QFileDevice& file, qint64 written, qint64 wanted, int systemError)
+{
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return diskFull();
+    if (systemError != 0)
+        return systemText(systemError);
+    const QString reported = file.errorString();
+    if (reported == systemText(ENOSPC) || reported == systemText(EDQUOT))
+        return diskFull();
+    // Cut short with nothing said: the system wrote what room was left.
+    const bool unexplained = file.error() == QFileDevice::NoError || reported == QStringLiteral("Unknown error");
+    if (unexplained && written >= 0 && written < wanted)
+        return diskFull();
+    return reported;
+}
+
+} // namespace vantle
