@@ -54,7 +54,6 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        harness.startThisMorning();
         ASSERT_NO_FATAL_FAILURE(scene.open({}));
         view = scene.view();
     }

@@ -1,5 +1,6 @@
 #include "AppProcess.h"
 #include "Platform/UserDefaults.h"
+#include "support/RunningAppWindow.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -14,61 +15,12 @@ using namespace vantle;
 
 namespace {
 
-// The main window's place on screen, as the window manager reports it.
-QRect mainWindow()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Vantle$"),
-            QStringLiteral("getwindowgeometry"), QStringLiteral("--shell") });
-    xdotool.waitForFinished(5000);
-    QRect rect;
-    for (const QString& line : QString::fromUtf8(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            rect.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            rect.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            rect.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            rect.setHeight(value.toInt());
-    }
-    return rect;
-}
-
-// The tour's 1040 × 700 card, centred over the window's content below its
-// menu bar, and the places on it this walk presses.
-QPoint cardOrigin(const QRect& window)
-{
-    return window.topLeft() + QPoint((window.width() - 1040) / 2, (window.height() - 700) / 2 - 20);
-}
+// Places on the tour's card this walk presses.
 const QPoint kLeading(76, 656); // "Skip intro" on the welcome step
 const QPoint kPrimary(940, 658); // "Allow Access", "Continue", "Open Vantle"
 const QPoint kSkipForNow(780, 658); // beside "Open Notes Folder"
 const QPoint kRecordShortcut(840, 387);
 const QPoint kDarkCard(841, 288);
-
-bool click(QPoint at)
-{
-    return test::xdotool(
-        { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") });
-}
-
-bool key(const QString& name)
-{
-    return test::xdotool({ QStringLiteral("key"), name });
-}
-
-int reached(test::AppProcess& app, const QString& step)
-{
-    return int(app.output().count(QStringLiteral("Onboarding step: %1\n").arg(step)));
-}
-
-bool reaches(test::AppProcess& app, const QString& step)
-{
-    return test::spinUntil([&] { return reached(app, step) >= 1; }, 10000);
-}
 
 } // namespace
 
@@ -83,62 +35,63 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     QTemporaryDir root;
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
     app.start({});
-    ASSERT_TRUE(reaches(app, QStringLiteral("welcome"))) << app.output().toStdString();
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("welcome"))) << app.output().toStdString();
     QRect window;
     test::spinUntil(
         [&] {
-            window = mainWindow();
+            window = test::appMainWindow();
             return window.width() > 1040 && window.height() > 700;
         },
         15000);
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("First frame"))) << app.output().toStdString();
     test::spinFor(800);
-    const QPoint card = cardOrigin(window);
+    const QPoint card = test::tourCardOrigin(window);
     const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
 
-    ASSERT_TRUE(click(card + kLeading));
-    ASSERT_TRUE(reaches(app, QStringLiteral("calendars"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kLeading));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("calendars"))) << app.output().toStdString();
     test::spinFor(900);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("reminders"))) << "the tour did not move on\n" << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("reminders"))) << "the tour did not move on\n" << app.output().toStdString();
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
     // A step the tour moved on to by itself waits a moment before the
     // pointer, still where it pressed, presses again.
     test::spinFor(1500);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("fullDiskAccess"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("fullDiskAccess"))) << app.output().toStdString();
     test::spinFor(1500);
     // Past it with "Skip for now", or "Continue" where the library opens
     // (the footer then holds no skip).
-    ASSERT_TRUE(click(card + kSkipForNow));
-    if (!test::spinUntil([&] { return reached(app, QStringLiteral("hotkeys")) >= 1; }, 1500)) {
-        ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(test::clickOnScreen(card + kSkipForNow));
+    if (!test::spinUntil([&] { return test::tourStepsReached(app, QStringLiteral("hotkeys")) >= 1; }, 1500)) {
+        ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     }
-    ASSERT_TRUE(reaches(app, QStringLiteral("hotkeys"))) << app.output().toStdString();
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("hotkeys"))) << app.output().toStdString();
     test::spinFor(900);
 
-    ASSERT_TRUE(click(card + kRecordShortcut));
+    ASSERT_TRUE(test::clickOnScreen(card + kRecordShortcut));
     test::spinFor(400);
-    ASSERT_TRUE(key(QStringLiteral("Left")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
     test::spinFor(600);
-    EXPECT_EQ(reached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n" << app.output().toStdString();
-    ASSERT_TRUE(key(QStringLiteral("ctrl+alt+k")));
+    EXPECT_EQ(test::tourStepsReached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n"
+                                                                                << app.output().toStdString();
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+alt+k")));
     ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 5000))
         << app.output().toStdString();
     EXPECT_NE(
         QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')), -1);
     test::spinFor(400);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("appearance"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("appearance"))) << app.output().toStdString();
     test::spinFor(900);
 
-    ASSERT_TRUE(click(card + kDarkCard));
+    ASSERT_TRUE(test::clickOnScreen(card + kDarkCard));
     EXPECT_TRUE(test::spinUntil([&] { return preferences().stringValue(QStringLiteral("appearance.mode")).value == "dark"; }, 5000));
     test::spinFor(600);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("finish"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("finish"))) << app.output().toStdString();
     test::spinFor(1200);
-    ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
     EXPECT_EQ(preferences().boolValue(QStringLiteral("onboarding.completed")).value, std::optional<bool>(true));
     app.terminate();
