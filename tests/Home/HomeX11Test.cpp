@@ -200,7 +200,7 @@ TEST_P(HomeX11OnDay, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         settled();
     }
     EXPECT_NE(model->monthLabel(), label);
-    // The label swaps its text half-way through its change: what shows once it is done.
+    // The label takes the new month half-way through its swap: what shows once it is done.
     ASSERT_TRUE(settled());
     EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
     EXPECT_EQ(loads(), loadsBefore);

@@ -16,7 +16,8 @@ Item {
     // The values of an event row of HomeAgendaModel (HomeRowText's event
     // values and colorHex), as the delegate holds them.
     property var row: ({})
-    property date now: new Date()
+    // The page's minute clock; until it is set no row is dimmed.
+    property date now: new Date(NaN)
     property bool usesCalendarColors: true
 
     readonly property color tint: HomeRows.tint(root.row.colorHex, root.usesCalendarColors, Theme.colors.accent)

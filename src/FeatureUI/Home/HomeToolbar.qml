@@ -12,6 +12,14 @@ Item {
 
     property var page: null
 
+    // The month in view, set here and by the swap only: a binding would show
+    // a new month at once before the swap's first half has faded the old one.
+    function showMonth() {
+        monthLabel.shown = root.page ? root.page.monthLabel : "";
+    }
+    onPageChanged: root.showMonth()
+    Component.onCompleted: root.showMonth()
+
     implicitHeight: Math.max(navigator.implicitHeight, strip.implicitHeight, filterBar.implicitHeight, rangeButton.implicitHeight)
         + 2 * Theme.metrics.space(1)
 
@@ -43,7 +51,7 @@ Item {
                 Text {
                     id: monthLabel
                     objectName: "monthLabel"
-                    property string shown: root.page ? root.page.monthLabel : ""
+                    property string shown
                     text: monthLabel.shown
                     textFormat: Text.PlainText
                     font: Theme.typography.title
@@ -53,7 +61,7 @@ Item {
                     target: root.page
                     function onMonthLabelChanged() {
                         if (!Theme.motion.enableMicroAnimations) {
-                            monthLabel.shown = root.page.monthLabel;
+                            root.showMonth();
                             return;
                         }
                         monthSwap.stop();
@@ -70,8 +78,8 @@ Item {
                     }
                     ScriptAction {
                         script: {
-                            monthLabel.shown = root.page ? root.page.monthLabel : "";
                             monthLabel.y = monthLabel.height / 3;
+                            root.showMonth();
                         }
                     }
                     ParallelAnimation {
