@@ -10,6 +10,22 @@
 
 using namespace vantle;
 
+namespace {
+
+// Counts the timer events an object is sent; it sees each before the object does.
+class TimerEvents : public QObject
+{
+public:
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen += event->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
 // A tooltip whose delay ends after its engine went (a window taken down
 // while the pointer rested on a button) makes nothing and stays quiet.
 TEST(HoverToolTip, ADelayEndingAfterTheEngineWentMakesNothing)
@@ -30,7 +46,9 @@ TEST(HoverToolTip, ADelayEndingAfterTheEngineWentMakesNothing)
     ASSERT_TRUE(root) << component.errorString().toStdString();
     auto* tip = root->property("tip").value<HoverToolTip*>();
     ASSERT_TRUE(tip);
+    TimerEvents timers;
+    tip->installEventFilter(&timers);
     engine.reset();
-    test::spinFor(60);
+    ASSERT_TRUE(test::spinUntil([&] { return timers.seen > 0; })) << "the delay never ended";
     EXPECT_EQ(tip->item(), nullptr);
 }

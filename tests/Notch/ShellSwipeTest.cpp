@@ -1,8 +1,10 @@
+#include "FeatureUI/Notch/NotchSwipeArea.h"
 #include "FeatureUI/Notch/NotchTabSwipeController.h"
 #include "FeatureUI/Notch/NotchWheelNormalizer.h"
 
 #include <QCoreApplication>
 #include <QPointingDevice>
+#include <QQuickWindow>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -225,4 +227,38 @@ TEST_F(ShellSwipeEvents, AStoppedControllerSeesNothing)
     send(touchpad, { -800, 0 }, 2000);
     send(touchpad, { -800, 0 }, 2010);
     EXPECT_EQ(swipes.size(), 1U);
+}
+
+namespace {
+
+// An area made as QML makes one, that tells who listens to its enabling.
+class ProbedSwipeArea : public NotchSwipeArea
+{
+public:
+    explicit ProbedSwipeArea(QQuickItem* parent)
+    {
+        classBegin();
+        setParentItem(parent);
+        componentComplete();
+    }
+    [[nodiscard]] int enabledChangedListeners() const { return receivers(SIGNAL(enabledChanged())); }
+};
+
+} // namespace
+
+// An item is enabled again when its base class unparents it on the way out,
+// after the area's own members went: the area follows its enabling while it
+// is whole (the item's change handler) and never through its own signal.
+TEST(ShellSwipeArea, FollowsItsEnablingWithoutListeningToItsOwnSignal)
+{
+    QQuickWindow window;
+    QQuickItem host(window.contentItem());
+    host.setEnabled(false);
+    ProbedSwipeArea area(&host);
+    EXPECT_FALSE(area.controller().isStarted());
+    host.setEnabled(true);
+    EXPECT_TRUE(area.controller().isStarted());
+    host.setEnabled(false);
+    EXPECT_FALSE(area.controller().isStarted());
+    EXPECT_EQ(area.enabledChangedListeners(), 0);
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vantle;
 using S = PermissionState;
@@ -120,16 +122,38 @@ TEST_F(LivePermissionProbeTest, FullDiskAccessIsWhetherTheNotesLibraryMayBeRead)
     }
 }
 
-TEST_F(LivePermissionProbeTest, TheSystemCheckLeavesNoDescriptorOfTheLibrary)
+// Our own connections hold POSIX record locks on the library, and closing
+// any other descriptor of the file drops every one of them: the check keeps a
+// lock this process holds, and leaves no descriptor behind.
+TEST_F(LivePermissionProbeTest, TheSystemCheckKeepsTheLocksHeldOnTheLibrary)
 {
     ASSERT_TRUE(Paths::ensureDirectory(Paths::notesLibraryDir(), 0700));
-    QFile file(Paths::notesLibraryFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QByteArray path = QFile::encodeName(Paths::notesLibraryFile());
+    const int held = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    struct flock lock {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
+
     LivePermissionProbe system(LivePermissionProbe::Environment::system(consent));
     const int before = openDescriptors();
     EXPECT_EQ(system.fullDiskAccessStatus(), S::granted);
     EXPECT_EQ(openDescriptors(), before);
+
+    // A lock of an open file description conflicts with the process's own
+    // record lock, so asking for one shows whether the record lock still holds.
+    const int asking = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(asking, 0);
+    struct flock asked {
+    };
+    asked.l_type = F_WRLCK;
+    asked.l_whence = SEEK_SET;
+    EXPECT_EQ(::fcntl(asking, F_OFD_GETLK, &asked), 0);
+    EXPECT_EQ(asked.l_type, F_WRLCK) << "the lock held on the library was dropped";
+    ::close(asking);
+    ::close(held);
 }
 
 TEST_F(LivePermissionProbeTest, NotesAutomationFollowsTheNotesBackend)

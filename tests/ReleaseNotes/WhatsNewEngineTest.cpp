@@ -22,7 +22,7 @@ QStringList versions(const WhatsNewAnnouncement& announcement)
     return list;
 }
 
-// The document of the Part's example, in its own order.
+// A document of five releases, newest first, as a feed lists them.
 QList<Release> document(ReleaseLevel level205 = ReleaseLevel::Patch)
 {
     return { release("2.2.0", ReleaseLevel::Major), release("2.1.0", ReleaseLevel::Patch), release("2.0.5", level205),

@@ -32,7 +32,7 @@ Item {
 
         function test_wrapping_data() {
             return [
-                { tag: "the Part's table", spacing: 8, width: 130, sizes: [[50, 20], [60, 30], [70, 20]],
+                { tag: "three children wrap after the second", spacing: 8, width: 130, sizes: [[50, 20], [60, 30], [70, 20]],
                   places: [[0, 0], [58, 0], [0, 38]], height: 58 },
                 { tag: "ending exactly on the edge stays", spacing: 10, width: 110, sizes: [[50, 10], [50, 10]],
                   places: [[0, 0], [60, 0]], height: 10 },
