@@ -126,7 +126,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, tourEnvironment() };

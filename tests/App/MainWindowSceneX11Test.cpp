@@ -95,7 +95,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     MainWindowSceneWindow scene { harness, navigation };
     QQuickView* view = nullptr;
 };
@@ -142,7 +142,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, {} };

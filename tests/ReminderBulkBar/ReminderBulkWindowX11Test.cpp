@@ -3,8 +3,6 @@
 // over a real reminders store in a temporary folder and the live executor:
 // Reminders in the sidebar, the list, rows chosen with Ctrl and Shift, then
 // each bar choice rewrites the chosen reminders' .ics files in one group.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
@@ -12,7 +10,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Scripting/ScriptHost.h"
 #include "RemindersStore/RemindersScriptBackend.h"
-#include "support/MainWindowX11.h"
+#include "support/LiveRemindersWindowX11.h"
 #include "support/ServicesHarness.h"
 
 #include <QDir>
@@ -34,14 +32,12 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class ReminderBulkWindowX11 : public EventStoreFixture, protected MainWindowX11
+class ReminderBulkWindowX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
         for (const char* uid : { "alpha", "bravo", "charlie", "groceries" })
             calendars.writeIcs(list.id, true, QString::fromLatin1(uid) + QStringLiteral(".ics"),
                 QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%2\nEND:VTODO\n")
@@ -50,17 +46,9 @@ protected:
         calendars.notice();
         // The flag's writer speaks to the reminders application, whose stand-in edits the store.
         RemindersScriptBackend::registerWith(ScriptHost::shared(), calendars.store());
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock, LiveCalendarServices::Reminders::live);
-        reachableOnly = true;
-        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, clock));
-        ASSERT_NO_FATAL_FAILURE(openWindow());
+        ASSERT_NO_FATAL_FAILURE(installLive());
         // The way a user gets there: Reminders in the sidebar, then the list.
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        ASSERT_TRUE(settled());
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
         ASSERT_TRUE(click(waitFor("listRow_" + list.id)));
         ASSERT_TRUE(spinUntil([&] { return page() && page()->filteredEntries().size() == 4; }, 5000));
         for (const ReminderEntry& entry : page()->filteredEntries())
@@ -78,26 +66,10 @@ protected:
     }
     void TearDown() override
     {
-        closeWindow();
-        uninstall();
-        live.reset();
+        LiveRemindersWindowX11::TearDown();
         ScriptHost::shared().unregisterBackend(QStringLiteral("Reminders"));
     }
 
-    QQuickItem* rootView() const
-    {
-        return findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-    }
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* view = rootView();
-        return view ? view->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
-    RemindersPageModel* page() const
-    {
-        QQuickItem* view = rootView();
-        return view ? view->property("page").value<RemindersPageModel*>() : nullptr;
-    }
     // The control's button in the bar's row that shows.
     QQuickItem* button(const char* control) const
     {
@@ -117,10 +89,7 @@ protected:
             3000);
         return found;
     }
-    bool clickWith(const char* modifier, const QString& rowID)
-    {
-        return click(waitFor("reminderRow_" + rowID), "1", modifier);
-    }
+    bool clickWith(const char* modifier, const QString& rowID) { return click(waitFor("reminderRow_" + rowID), "1", modifier); }
     // The reminder's file as the store holds it now.
     QString ics(const QString& uid) const
     {
@@ -136,8 +105,6 @@ protected:
     }
     QString toastMessage() const { return toasts.isEmpty() ? QString() : toasts.last(); }
 
-    std::unique_ptr<LiveCalendarServices> live;
-    CalendarSummary list;
     // The three rows chosen, in the page's order (the groceries row left out).
     QStringList shown;
     QStringList toasts;

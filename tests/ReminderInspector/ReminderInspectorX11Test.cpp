@@ -3,8 +3,6 @@
 // (xdotool), over a real reminders store in a temporary folder and the live
 // executor: Reminders clicked in the sidebar, then the list, then a reminder's
 // row shows it in the detail column, and every save rewrites its .ics file.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
@@ -14,7 +12,7 @@
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "support/MainWindowX11.h"
+#include "support/LiveRemindersWindowX11.h"
 #include "support/ServicesHarness.h"
 
 #include <QQmlExtensionPlugin>
@@ -41,33 +39,23 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class ReminderInspectorX11 : public EventStoreFixture, protected MainWindowX11
+class ReminderInspectorX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
         calendars.writeIcs(list.id, true, QStringLiteral("first.ics"), todo(QStringLiteral("first"), QStringLiteral("Call the plumber")));
         calendars.writeIcs(list.id, true, QStringLiteral("second.ics"), todo(QStringLiteral("second"), QStringLiteral("Water the plants")));
         calendars.notice();
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock, LiveCalendarServices::Reminders::live);
-        reachableOnly = true;
-        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, clock));
+        ASSERT_NO_FATAL_FAILURE(installLive());
         first = titled(QStringLiteral("Call the plumber"));
         second = titled(QStringLiteral("Water the plants"));
         ASSERT_FALSE(first.id.calendarItemIdentifier.isEmpty());
         ASSERT_FALSE(second.id.calendarItemIdentifier.isEmpty());
 
-        ASSERT_NO_FATAL_FAILURE(openWindow());
         // The way a user gets there: Reminders in the sidebar, the list, then the reminder's row.
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        ASSERT_TRUE(settled());
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
         ASSERT_TRUE(click(waitFor("listRow_" + list.id)));
         ASSERT_FALSE(navigation.selection().has_value());
         ASSERT_EQ(named("reminderInspector"), nullptr);
@@ -78,15 +66,6 @@ protected:
         ASSERT_TRUE(settled());
         logged = loggedCount();
     }
-    void TearDown() override
-    {
-        closeWindow();
-        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        finishStoreReads();
-        uninstall();
-        live.reset();
-    }
-
     static QString todo(const QString& uid, const QString& title)
     {
         return QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%2\nEND:VTODO\n").arg(uid, title);
@@ -100,11 +79,6 @@ protected:
     }
     int loggedCount() { return int(await(live->services->activityLog()->recent(100)).size()); }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
     ReminderInspectorModel* inspector() const
     {
         QQuickItem* view = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "reminderInspector"; });
@@ -127,8 +101,6 @@ protected:
         ASSERT_TRUE(type(text));
     }
 
-    std::unique_ptr<LiveCalendarServices> live;
-    CalendarSummary list;
     int logged = 0;
     Reminder first;
     Reminder second;

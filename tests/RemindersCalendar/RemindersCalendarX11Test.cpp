@@ -3,8 +3,6 @@
 // over a real reminders store in a temporary folder: Reminders in the
 // sidebar, the header's calendar segment, then the period bar, the month
 // cells and the week's hour grid as a user reaches them.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
@@ -13,7 +11,7 @@
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "support/MainWindowX11.h"
+#include "support/LiveRemindersWindowX11.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,14 +40,12 @@ namespace {
 
 // Eight date-only reminders on the 10th of this month (more than a cell
 // holds), none on the 20th.
-class RemindersCalendarX11 : public EventStoreFixture, protected MainWindowX11
+class RemindersCalendarX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
         const QDate today = clock->now().date();
         fullDay = QDate(today.year(), today.month(), 10);
         emptyDay = QDate(today.year(), today.month(), 20);
@@ -59,53 +55,22 @@ protected:
                     .arg(n)
                     .arg(fullDay.toString(QStringLiteral("yyyyMMdd"))));
         calendars.notice();
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock, LiveCalendarServices::Reminders::live);
-        reachableOnly = true;
-        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, clock));
-        ASSERT_NO_FATAL_FAILURE(openWindow());
+        ASSERT_NO_FATAL_FAILURE(installLive());
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
     }
-    void openWindow()
-    {
-        ASSERT_NO_FATAL_FAILURE(MainWindowX11::openWindow());
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        ASSERT_TRUE(settled());
-    }
-    // As the app's next start would: the window and its models go, the
-    // preferences are read back from their file, a new window over the same store.
+    // As the app's next start would: a new window over the same store.
     void relaunch()
     {
-        window.reset();
-        deliverPostedWork();
-        UserDefaults::standard().reload();
-        ASSERT_NO_FATAL_FAILURE(openWindow());
-    }
-    void TearDown() override
-    {
-        closeWindow();
-        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        finishStoreReads();
-        uninstall();
-        live.reset();
+        forgetWindow();
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
     }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
     RemindersCalendarController* calendar() const
     {
         QQuickItem* view = named(QStringLiteral("remindersCalendar"));
         return view ? view->property("controller").value<RemindersCalendarController*>() : nullptr;
     }
-    bool click(QQuickItem* item, int times = 1)
-    {
-        return item && clickAt(item, QPointF(item->width() / 2, item->height() / 2), times);
-    }
+    bool click(QQuickItem* item, int times = 1) { return item && clickAt(item, QPointF(item->width() / 2, item->height() / 2), times); }
     // The header's view switch on the calendar segment, and the view laid out.
     void showCalendar()
     {
@@ -163,10 +128,8 @@ protected:
     static QString key(QDate day) { return day.toString(Qt::ISODate); }
     QString titleText() const { return named("periodTitle") ? named("periodTitle")->property("text").toString() : QString(); }
 
-    CalendarSummary list;
     QDate fullDay;
     QDate emptyDay;
-    std::unique_ptr<LiveCalendarServices> live;
 };
 
 TEST_F(RemindersCalendarX11, MonthDoubleClickCreatesAndTheDaysPopoverEdits)

@@ -14,6 +14,7 @@
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
 #include "support/MainWindowX11.h"
+#include "support/RemindersViews.h"
 #include "support/ServicesHarness.h"
 
 #include <QElapsedTimer>
@@ -60,14 +61,10 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
         ASSERT_TRUE(settled());
     }
-    // As the app's next start would: the window and its page models go, the
-    // preferences are read back from their file, and a new window is made
-    // over the same reminders store.
+    // As the app's next start would: a new window over the same reminders store.
     void relaunch()
     {
-        window.reset();
-        deliverPostedWork();
-        UserDefaults::standard().reload();
+        forgetWindow();
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
@@ -80,16 +77,8 @@ protected:
         uninstall();
     }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
-    RemindersPageModel* page() const
-    {
-        QQuickItem* root = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return root ? root->property("page").value<RemindersPageModel*>() : nullptr;
-    }
+    RemindersFrameModel* frame() const { return remindersFrame(window.get()); }
+    RemindersPageModel* page() const { return remindersPage(window.get()); }
     // Three reminders in the All view, their rows on screen.
     QList<Reminder> showThree()
     {

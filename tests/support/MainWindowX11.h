@@ -8,6 +8,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "Theming/ArtworkImageProvider.h"
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
@@ -106,6 +107,16 @@ protected:
         deliverPostedWork();
     }
 
+    // As the app's next start would: the window and its page models go and
+    // the preferences are read back from their file; openWindow() then makes
+    // a new one over the same services.
+    void forgetWindow()
+    {
+        window.reset();
+        deliverPostedWork();
+        UserDefaults::standard().reload();
+    }
+
     // The window and its engine go and the singletons go back to none: the
     // services and theme may go after.
     void uninstall()
@@ -177,8 +188,7 @@ protected:
     // before the next, still held.
     bool hold(QPointF from, QPointF to, int steps = 12)
     {
-        if (!settled() || !pointerTo(from) || !settled() || !xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") })
-            || !settled())
+        if (!settled() || !pointerTo(from) || !settled() || !xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }) || !settled())
             return false;
         for (int step = 1; step <= steps; ++step)
             if (!pointerTo(from + (to - from) * step / steps) || !settled())

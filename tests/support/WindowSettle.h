@@ -108,8 +108,8 @@ inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
         return false;
     auto frames = std::make_shared<std::atomic<int>>(0);
     // Swapped on the render thread under the threaded loop.
-    const QMetaObject::Connection counting
-        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; }, Qt::DirectConnection);
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; }, Qt::DirectConnection);
     const QDeadlineTimer deadline(options.timeoutMs);
     const auto nextFrame = [&] {
         const int seen = *frames;
