@@ -13,6 +13,7 @@
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/CalendarWriting.h"
 #include "Providers/NotesProviding.h"
@@ -86,7 +87,7 @@ ActionExecutor::~ActionExecutor() = default;
 
 ActionExecutor::Now ActionExecutor::systemNow()
 {
-    return [] { return QDateTime::currentDateTimeUtc(); };
+    return [] { return Clock::system()->now(); };
 }
 
 QCoro::Task<ActionOutcome> ActionExecutor::perform(Action action, ActivityEntry::Origin origin, std::optional<QString> groupID)
@@ -218,9 +219,9 @@ QCoro::Task<ActionOutcome> ActionExecutor::performReminder(Action action, Tail t
         const Reminder created = co_await m_remindersWriting->createReminder(linked->draft);
         rec.item = ActionItemRefs::reminder(created.id);
         rec.summary = quoted(QString::fromUtf8("Created reminder "), created.title);
-        // Stamped with the wall clock at this step, not the executor's clock:
-        // the link records when it was made, like a link the link picker makes.
-        QCoro::Task<ItemLink> linking = m_links->link(rec.item, linked->linkedTo, QDateTime::currentDateTimeUtc());
+        // Stamped at this step: the link records when it was made, like a
+        // link the link picker makes.
+        QCoro::Task<ItemLink> linking = m_links->link(rec.item, linked->linkedTo, m_now());
         const Captured<ItemLink> linkedTo = co_await captured(std::move(linking));
         if (!linkedTo)
             throw UnrecordedChangeError(rec.item, rec.summary, errorText(linkedTo.error));

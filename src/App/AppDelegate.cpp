@@ -47,7 +47,7 @@ namespace {
 
 QCoro::Task<void> purgeOnce(std::shared_ptr<ActivityLogStore> log, QPointer<AppDelegate> delegate, std::function<void()> done)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = Clock::system()->now();
     QCoro::Task<int> purging = log->purgeExpired(now);
     const Captured<int> purged = co_await captured(std::move(purging));
     if (purged)

@@ -6,6 +6,7 @@
 #include "FeatureUI/Services/NotchSettingsStore.h"
 #include "NotchKit/ActiveScreenTracker.h"
 #include "NotchKit/NotchPanel.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
 #include "Theming/ThemeTokens.h"
@@ -126,7 +127,7 @@ NotchWindowCoordinator::NotchWindowCoordinator(
         if (state != NotchState::Expanded)
             return;
         emit expanded();
-        m_model->resetDayToToday(QDateTime::currentDateTime());
+        m_model->resetDayToToday(m_model->clock()->now());
     });
     m_controller->setContentConsumesEscape([self] { return self && self->m_model->contentConsumesEscape(); });
 

@@ -386,12 +386,12 @@ QString DateText::hourLabel(int hour, const CalendarHelper& calendar)
         found = formats.emplace(localeName, std::move(format)).first;
     }
     // Only the hour and day period show, so the hour is formatted in UTC on
-    // today's date: no clock change can skip or repeat it.
+    // a fixed date: no clock change can skip or repeat it.
     icu::SimpleDateFormat* format = found->second.get();
     if (!format)
         return {};
     format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
-    const QDateTime instant(QDate::currentDate(), QTime(((hour % 24) + 24) % 24, 0), Qt::UTC);
+    const QDateTime instant(QDate(2001, 1, 1), QTime(((hour % 24) + 24) % 24, 0), Qt::UTC);
     icu::UnicodeString text;
     format->format(toUDate(instant), text);
     return fromIcu(text);

@@ -12,6 +12,7 @@
 #include "NotesStoreReader/NoteTableDecoder.h"
 #include "NotesStoreReader/ProtoMessageParser.h"
 #include "NotesStoreReader/UniformTypes.h"
+#include "Platform/Clock.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 
@@ -75,7 +76,7 @@ QString newIdentifier()
 
 double now()
 {
-    return NoteStoreReader::dateToStore(QDateTime::currentDateTimeUtc());
+    return NoteStoreReader::dateToStore(Clock::system()->now());
 }
 
 // The paragraphs of a stored note text as a reader shows them: attachments

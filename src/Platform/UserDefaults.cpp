@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/RegularFile.h"
@@ -305,7 +306,7 @@ nlohmann::json UserDefaults::load()
 
 nlohmann::json UserDefaults::keepAside(const QString& reason)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stamp = Clock::system()->now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString aside = m_filePath + QStringLiteral(".corrupt-") + stamp;
     const auto taken = [](const QString& path) {
         struct stat info {

@@ -1,5 +1,7 @@
 #include "Providers/NotesSyncTimeline.h"
 
+#include "Platform/Clock.h"
+
 #include <QSocketNotifier>
 
 #include <sys/timerfd.h>
@@ -66,7 +68,7 @@ public:
         ::clock_gettime(CLOCK_BOOTTIME, &ts);
         return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
     }
-    QDateTime wallNow() const override { return QDateTime::currentDateTimeUtc(); }
+    QDateTime wallNow() const override { return Clock::system()->now(); }
     std::unique_ptr<Timer> schedule(Instant at, std::function<void()> action) override
     {
         return std::make_unique<BootTimer>(at, std::move(action));

@@ -32,10 +32,11 @@ icu::TimeZone* icuZone(const QTimeZone& zone)
     icu::UnicodeString createdId;
     created->getID(createdId);
     if (createdId == icu::UnicodeString(u"Etc/Unknown") && zone.isValid()) {
-        // Qt's fixed-offset zones ("UTC+02:00") have no IANA name.
+        // Qt's fixed-offset zones ("UTC+02:00") have no IANA name; their
+        // one offset holds at every instant.
         delete created;
         created = new icu::SimpleTimeZone(
-            zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) * 1000, icu::UnicodeString::fromUTF8(id.toStdString()));
+            zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)) * 1000, icu::UnicodeString::fromUTF8(id.toStdString()));
     }
     return created;
 }

@@ -185,6 +185,44 @@ class CheckStyle(PlantedTree):
         ]))
         self.assertEqual(self.run_check(), (0, []))
 
+    def test_a_read_of_the_wall_clock_is_named_by_file_and_line(self):
+        cases = [
+            # (file, the planted line, what the finding names): one file each, one run
+            ("src/FeatureUI/Home/Planted.cpp", "const QDateTime now = QDateTime::currentDateTime();", "`QDateTime::currentDateTime`"),
+            ("src/Providers/Planted.cpp", "m_now = [] { return QDateTime::currentDateTimeUtc(); };", "`QDateTime::currentDateTimeUtc`"),
+            ("src/CoreModels/Planted.cpp", "const QDate today = QDate::currentDate();", "`QDate::currentDate`"),
+            ("src/Actions/Planted.cpp", "const qint64 ms = QDateTime::currentMSecsSinceEpoch();", "`QDateTime::currentMSecsSinceEpoch`"),
+            ("src/Platform/Planted.cpp", "const auto at = std::chrono::system_clock::now();", "`system_clock::now`"),
+            ("src/Platform/Audio/Planted.cpp", "const auto stamp = std::time(nullptr);", "`std::time(`"),
+            ("src/Platform/Network/Planted.cpp", "clock_gettime(CLOCK_REALTIME, &now);", "`CLOCK_REALTIME`"),
+            ("src/FeatureUI/Notch/Planted.qml", "    property date day: new Date()", "`new Date()`"),
+            ("src/FeatureUI/Home/Planted.qml", "    property real at: Date.now()", "`Date.now()`"),
+            # A read the allow-list keeps for one file is refused in another.
+            ("src/Platform/Calendars/Planted.cpp", "clock_gettime(CLOCK_REALTIME, &now);", "`CLOCK_REALTIME`"),
+        ]
+        expected = {(relative, self.append(relative, planted)): fragment for relative, planted, fragment in cases}
+        status, findings = self.run_check()
+        self.assertEqual(status, 1, findings)
+        found = {}
+        for finding in findings:
+            relative, line, why = finding.split(":", 2)
+            found[(relative, int(line))] = why
+        self.assertEqual(set(found), set(expected), findings)
+        for place, fragment in expected.items():
+            self.assertIn(fragment, found[place])
+            self.assertIn("the injected Clock", found[place])
+
+    def test_elapsed_time_and_dates_made_from_values_pass(self):
+        self.append("src/Platform/Planted.cpp", "\n".join([
+            "// QDateTime::currentDateTime() in a comment",
+            "const auto started = std::chrono::steady_clock::now();",
+            "clock_gettime(CLOCK_MONOTONIC, &ts);",
+            "const QDateTime at = CalendarLayout::time(y, dayStart);",
+            "const QString text = QStringLiteral(\"QDate::currentDate()\");",
+        ]))
+        self.append("src/FeatureUI/Notch/Planted.qml", "import QtQuick\nItem {\n    property date a: new Date(2026, 11, 30)\n    property date b: new Date(NaN)\n}")
+        self.assertEqual(self.run_check(), (0, []))
+
     def test_an_unclosed_qmllint_block_fails(self):
         relative = "src/FeatureUI/Design/Planted.qml"
         line = self.append(relative, "import QtQuick\nItem {\n    // qmllint disable unqualified\n    width: root.width\n}")

@@ -5,6 +5,7 @@
 #include "CoreModels/ReminderQuery.h"
 #include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/ChangeFollowing.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "Platform/Clock.h"
 #include "Providers/CalendarProviding.h"
 #include "Providers/RemindersProviding.h"
@@ -69,7 +70,7 @@ AgendaModel::AgendaModel(std::shared_ptr<CalendarProviding> calendarProvider, st
 
 AgendaModel::AgendaModel(std::shared_ptr<CalendarProviding> calendarProvider, std::shared_ptr<RemindersProviding> remindersProvider,
     CalendarHelper calendar, QObject* parent)
-    : AgendaModel(std::move(calendarProvider), std::move(remindersProvider), std::move(calendar), Clock::system(), parent)
+    : AgendaModel(std::move(calendarProvider), std::move(remindersProvider), std::move(calendar), MinuteClock::defaultClock(), parent)
 { }
 
 AgendaModel::~AgendaModel() = default;

@@ -61,7 +61,7 @@ void MonthViewModel::attach()
         return;
     }
     if (!m_inputs.clock)
-        m_inputs.clock = Clock::system();
+        m_inputs.clock = MinuteClock::defaultClock();
     m_connections << connect(m_inputs.model, &CalendarModel::eventsChanged, this, [this] {
         // Any change of the loaded events ends the landing: the saved dates
         // are in, or the save came to nothing.
@@ -98,7 +98,7 @@ CalendarHelper MonthViewModel::calendar() const
 
 QDateTime MonthViewModel::now() const
 {
-    return m_inputs.clock ? m_inputs.clock->now() : QDateTime::currentDateTimeUtc();
+    return (m_inputs.clock ? m_inputs.clock : MinuteClock::defaultClock())->now();
 }
 
 int MonthViewModel::dropTargetCell() const

@@ -65,7 +65,7 @@ void WeekViewModel::attach()
     m_connections.clear();
     m_minute.reset();
     if (!m_inputs.clock)
-        m_inputs.clock = Clock::system();
+        m_inputs.clock = MinuteClock::defaultClock();
 
     WeekDragController::Inputs drag;
     drag.navigation = m_inputs.navigation;
@@ -122,7 +122,7 @@ CalendarHelper WeekViewModel::calendar() const
 
 QDateTime WeekViewModel::now() const
 {
-    return m_inputs.clock ? m_inputs.clock->now() : QDateTime::currentDateTimeUtc();
+    return (m_inputs.clock ? m_inputs.clock : MinuteClock::defaultClock())->now();
 }
 
 double WeekViewModel::storedLaneRows() const

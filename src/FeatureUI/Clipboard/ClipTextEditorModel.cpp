@@ -3,6 +3,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipText.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "Platform/Clock.h"
 
 #include <QLocale>
@@ -54,7 +55,7 @@ QString ClipTextEditorModel::sourceText() const
 {
     if (!m_item)
         return QStringLiteral("Typed in Vantle");
-    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_history ? m_history->clock()->now() : MinuteClock::defaultClock()->now();
     const CalendarHelper calendar = CalendarHelper::current();
     // An empty application name still takes its place in the line.
     QStringList parts;

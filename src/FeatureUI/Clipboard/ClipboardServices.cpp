@@ -3,6 +3,7 @@
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Clipboard/ClipImageCaches.h"
 #include "FeatureUI/Clipboard/ClipText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "Platform/Clock.h"
 #include "Platform/DesktopApps/DesktopAppCatalog.h"
 
@@ -79,7 +80,7 @@ QString ClipboardServices::linkTitle(qint64 id) const
 
 QString ClipboardServices::sourceLine(const QString& sourceAppName, const QDateTime& copiedAt, const QVariant& editedAt) const
 {
-    const QDateTime now = m_history ? m_history->clock()->now() : QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_history ? m_history->clock()->now() : MinuteClock::defaultClock()->now();
     const QDateTime edited = editedAt.toDateTime();
     return ClipText::sourceLine(
         sourceAppName, copiedAt, edited.isValid() ? std::optional(edited) : std::nullopt, now, CalendarHelper::current());

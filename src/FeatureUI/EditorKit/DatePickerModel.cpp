@@ -2,6 +2,8 @@
 
 #include "CoreModels/DateText.h"
 #include "FeatureUI/Agenda/CalendarLayout.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -160,7 +162,7 @@ void DatePickerModel::pick(int index)
 
 void DatePickerModel::pickToday()
 {
-    selectDay(m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
+    selectDay(m_now.isValid() ? m_now : MinuteClock::defaultClock()->now());
 }
 
 void DatePickerModel::selectDay(const QDateTime& day)

@@ -21,8 +21,9 @@ EditorPopoverSurface {
     property bool isNoneChecked: false
     property var isChecked: alarm => false
     property string customActionTitle: qsTr("Add Alert")
-    // The date the absolute alert starts from (the editor's start).
-    property date initialDate: new Date()
+    // The date the absolute alert starts from (the editor's start; now
+    // unless the host says).
+    property date initialDate: clock.now
 
     signal picked(var alarm)
 
@@ -32,6 +33,8 @@ EditorPopoverSurface {
     property date date
 
     Component.onCompleted: root.date = root.initialDate
+
+    MinuteClock { id: clock }
 
     component AlertRow: PlainHandButton {
         id: row

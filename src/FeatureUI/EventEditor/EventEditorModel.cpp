@@ -79,7 +79,7 @@ EventEditorModel::EventEditorModel(Environment environment, SheetRequest request
     , m_request(std::move(request))
 {
     if (!m_env.now) {
-        m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_env.now = [] { return MinuteClock::defaultClock()->now(); };
     }
     if (const auto* create = std::get_if<SheetRequest::NewEvent>(&m_request.value)) {
         EventDraft draft = create->prefill ? *create->prefill : freshDraft(m_env.now());

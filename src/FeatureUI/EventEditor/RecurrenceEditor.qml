@@ -14,7 +14,8 @@ Column {
     id: root
 
     property var rule
-    property date start: new Date()
+    // The first occurrence's date; none (the default): an end counts from now.
+    property date start: new Date(NaN)
     readonly property alias model: editor
 
     signal edited(var rule)

@@ -1,6 +1,8 @@
 #include "FeatureUI/EventEditor/RecurrenceEditorModel.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -26,7 +28,6 @@ constexpr DayNames kDays[] = {
 
 RecurrenceEditorModel::RecurrenceEditorModel(QObject* parent)
     : QObject(parent)
-    , m_start(QDateTime::currentDateTime())
     , m_calendar(CalendarHelper::current())
 { }
 
@@ -189,7 +190,8 @@ void RecurrenceEditorModel::toggleDay(int weekday)
 void RecurrenceEditorModel::chooseEnd(int kind)
 {
     if (m_rule && kind >= EndNever && kind <= EndCount)
-        emitEdited(RecurrenceEditing::choosingEnd(*m_rule, RecurrenceEditing::EndKind(kind), m_start));
+        emitEdited(RecurrenceEditing::choosingEnd(
+            *m_rule, RecurrenceEditing::EndKind(kind), m_start.isValid() ? m_start : MinuteClock::defaultClock()->now()));
 }
 
 void RecurrenceEditorModel::setEndDate(const QDateTime& date)

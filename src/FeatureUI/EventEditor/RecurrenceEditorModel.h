@@ -27,6 +27,7 @@ class RecurrenceEditorModel : public QObject
     QML_ELEMENT
 
     Q_PROPERTY(QVariant rule READ rule WRITE setRule NOTIFY ruleChanged)
+    // The first occurrence; none (the default): an end date counts from now.
     Q_PROPERTY(QDateTime start READ start WRITE setStart NOTIFY startChanged)
     Q_PROPERTY(bool hasRule READ hasRule NOTIFY ruleChanged)
     // -1 without a rule, else a Frequency.

@@ -74,7 +74,7 @@ EventInspectorModel::EventInspectorModel(Seams seams, NavigationModel* navigatio
     , m_navigation(navigation)
 {
     if (!m_seams.clock)
-        m_seams.clock = Clock::system();
+        m_seams.clock = MinuteClock::defaultClock();
     if (!m_seams.openJoinLink)
         m_seams.openJoinLink = [](const QUrl& link) { return JoinRule::open(link); };
     m_chipTimer.setSingleShot(true);

@@ -1,13 +1,15 @@
 #include "FeatureUI/Feedback/FeedbackError.h"
 
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Feedback/FeedbackRecords.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
 QString FeedbackError::errorDescription() const
 {
-    return text(QDateTime::currentDateTimeUtc(), CalendarHelper::current());
+    return text(MinuteClock::defaultClock()->now(), CalendarHelper::current());
 }
 
 QString FeedbackError::text(const QDateTime& now, const CalendarHelper& calendar) const

@@ -2,6 +2,7 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Feedback/FeedbackEntryLook.h"
 #include "FeatureUI/Feedback/FeedbackError.h"
 #include "FeatureUI/Feedback/FeedbackImageProvider.h"
@@ -61,7 +62,7 @@ struct Prepared {
 FeedbackModel::FeedbackModel(FeedbackClient client, QObject* parent)
     : QObject(parent)
     , m_client(std::move(client))
-    , m_clock(Clock::system())
+    , m_clock(MinuteClock::defaultClock())
     , m_entryRows(
           new KeyedListModel({ QStringLiteral("entryID"), QStringLiteral("title"), QStringLiteral("details"), QStringLiteral("kindSymbol"),
                                  QStringLiteral("kindHue"), QStringLiteral("statusText"), QStringLiteral("statusHue"),

@@ -4,6 +4,7 @@
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/QuickAddComposer.h"
@@ -80,7 +81,7 @@ QString itemKindName(ItemKind kind)
 } // namespace
 
 NotchPanelModel::NotchPanelModel(NotchTab defaultTab, QObject* parent)
-    : NotchPanelModel(defaultTab, Clock::system(), CalendarHelper::current(), parent)
+    : NotchPanelModel(defaultTab, MinuteClock::defaultClock(), CalendarHelper::current(), parent)
 { }
 
 NotchPanelModel::NotchPanelModel(NotchTab defaultTab, std::shared_ptr<Clock> clock, CalendarHelper calendar, QObject* parent)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/NoteEditor/NoteEditHistory.h"
 #include "FeatureUI/NoteEditor/NoteParagraphHost.h"
 #include "FeatureUI/NoteEditor/NoteTextSelection.h"
+#include "Platform/Clock.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -82,7 +84,7 @@ public:
     [[nodiscard]] bool isChanged() const { return m_changed; }
 
     // The clock of the history's typing steps (tests pass their own).
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    std::function<QDateTime()> now = [] { return MinuteClock::defaultClock()->now(); };
 
     [[nodiscard]] KeyedListModel* rows() { return &m_rows; }
     [[nodiscard]] NoteTextSelection* selection() { return &m_selection; }

@@ -52,7 +52,7 @@ NoteInspectorModel::NoteInspectorModel(Seams seams, NavigationModel& navigation,
     , m_navigation(navigation)
 {
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
 }
 
 NoteInspectorModel::~NoteInspectorModel() = default;

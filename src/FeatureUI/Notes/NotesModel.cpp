@@ -143,7 +143,7 @@ NotesModel::NotesModel(std::shared_ptr<NotesProviding> provider, Search search, 
           QStringList { "noteID", "title", "storedTitle", "snippet", "modified", "isPinned", "isLocked", "tags", "thumbnail" }))
 {
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
     if (!m_seams.wakes)
         m_seams.wakes = WakeScheduler::boottime();
 }

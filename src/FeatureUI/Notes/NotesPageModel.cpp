@@ -3,6 +3,7 @@
 #include "Actions/Action.h"
 #include "CoreModels/DateText.h"
 #include "CoreModels/NoteDraft.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "FeatureUI/NoteEditor/PendingNoteSaves.h"
 #include "FeatureUI/Notes/InstalledServices_p.h"
@@ -11,6 +12,7 @@
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "PermissionCenter/PermissionCenter.h"
+#include "Platform/Clock.h"
 
 #include <QPointer>
 
@@ -74,7 +76,7 @@ NotesPageModel::NotesPageModel(
     , m_editor(std::make_unique<NoteContentController>(NoteContentController::writesOf(services), *m_model))
 {
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
     m_editor->setPageCallbacks({
         [this](const NoteFolder& folder) {
             if (m_editorNoteID)

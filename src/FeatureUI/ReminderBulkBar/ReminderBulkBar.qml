@@ -15,7 +15,8 @@ Item {
 
     required property ReminderBulkMenus menus
     property bool showsDatePicker: false
-    property date pickedDate: new Date()
+    // Set from the menus' due each time the date picker opens.
+    property date pickedDate: new Date(NaN)
     property bool showsParentPicker: false
 
     readonly property real room: root.width - 2 * Theme.metrics.space(3) - countText.implicitWidth - clear.width - 2 * Theme.metrics.space(2)

@@ -19,7 +19,7 @@ Item {
     required property ReminderBulkMenus menus
     property bool showsTitle: true
     property bool popoverWanted: false
-    property date pickedDate: new Date()
+    property date pickedDate: new Date(NaN)
     readonly property string name: root.modelData.name
     readonly property bool live: root.visible
 

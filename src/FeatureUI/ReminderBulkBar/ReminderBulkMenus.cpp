@@ -1,6 +1,7 @@
 #include "FeatureUI/ReminderBulkBar/ReminderBulkMenus.h"
 
 #include "CoreModels/LocalDate.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Reminders/AlarmFormatting.h"
 #include "FeatureUI/Reminders/ReminderLabels.h"
 #include "FeatureUI/Services/RemindersCalendar.h"
@@ -51,7 +52,7 @@ bool isTrimmed(QChar character)
 
 ReminderBulkMenus::ReminderBulkMenus(QObject* parent)
     : QObject(parent)
-    , m_clock(Clock::system())
+    , m_clock(MinuteClock::defaultClock())
     , m_calendar([] { return preferredRemindersCalendar(UserDefaults::standard()); })
 { }
 

@@ -120,7 +120,7 @@ ReminderEditorModel::ReminderEditorModel(Environment environment, SheetRequest r
     , m_request(std::move(request))
 {
     if (!m_env.now)
-        m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_env.now = [] { return MinuteClock::defaultClock()->now(); };
     if (!m_env.calendar)
         m_env.calendar = [] { return CalendarHelper::current(); };
     m_dueDate = now();

@@ -24,7 +24,7 @@ StablePopover {
             y: Theme.metrics.space(3)
             width: parent.width - 2 * Theme.metrics.space(3)
             rule: root.inspector.recurrence // qmllint disable unqualified
-            start: root.inspector.hasDue ? root.inspector.dueDate : new Date() // qmllint disable unqualified
+            start: root.inspector.hasDue ? root.inspector.dueDate : new Date(NaN) // qmllint disable unqualified
             onEdited: rule => root.inspector.writeRecurrence(rule) // qmllint disable unqualified
         }
     }

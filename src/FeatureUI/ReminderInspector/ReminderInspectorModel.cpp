@@ -3,6 +3,7 @@
 #include "CoreModels/ReminderQuery.h"
 #include "CoreModels/ReminderTags.h"
 #include "CoreModels/RemindersOrdering.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/EventEditor/RecurrenceEditorModel.h"
 #include "FeatureUI/Reminders/AlarmFormatting.h"
 #include "FeatureUI/Reminders/ReminderLabels.h"
@@ -16,6 +17,7 @@
 #include "FeatureUI/Services/SheetRequest.h"
 #include "Persistence/TaskEstimateStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Platform/DefaultsKey.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/RemindersProviding.h"
@@ -148,7 +150,7 @@ ReminderInspectorModel::ReminderInspectorModel(Seams seams, NavigationModel* nav
     if (!m_seams.calendar)
         m_seams.calendar = [] { return CalendarHelper::current(); };
     if (!m_seams.now)
-        m_seams.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_seams.now = [] { return MinuteClock::defaultClock()->now(); };
     if (!m_seams.readEstimate)
         m_seams.readEstimate = [](const ReminderID&) { return TaskEstimateStore::kDefaultMinutes; };
     if (!m_seams.playsCompletionSound)

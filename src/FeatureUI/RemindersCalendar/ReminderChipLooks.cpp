@@ -1,6 +1,8 @@
 #include "FeatureUI/RemindersCalendar/ReminderChipLooks.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/RemindersCalendar/ReminderChipLook.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -83,7 +85,7 @@ QVariantMap ReminderChipLooks::lookFor(const RemindersCalendarController& contro
     }
     const std::optional<QDateTime> today = calendar.startOfDay(controller.today());
     return ReminderChipLook::of(shown, chipStyle, host->lists(), host->isOverdue(*reminder), shown.due, shown.start, calendar,
-        today.value_or(QDateTime::currentDateTime()))
+        today.value_or(MinuteClock::defaultClock()->now()))
         .toVariantMap();
 }
 

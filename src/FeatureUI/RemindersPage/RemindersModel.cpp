@@ -91,7 +91,7 @@ RemindersModel::RemindersModel(std::shared_ptr<RemindersProviding> provider, std
           QStringList { "reminderID", "title", "depth", "listID", "isCompleted", "isFlagged", "isOverdue", "priority" }))
 {
     if (!m_seams.clock)
-        m_seams.clock = Clock::system();
+        m_seams.clock = MinuteClock::defaultClock();
     const DefaultsValue<bool> show = m_defaults.boolValue(PreferenceKey::remindersShowCompleted.name);
     m_showCompleted = show.value.value_or(true);
     // A list with any element that is not a string reads as none at all.

@@ -4,6 +4,7 @@
 #include "Actions/ActionExecutor.h"
 #include "Actions/UnrecordedChangeError.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Feedback/FeedbackModel.h"
 #include "FeatureUI/Focus/FocusCelebrationCenter.h"
 #include "FeatureUI/Focus/FocusFinishHandler.h"
@@ -22,6 +23,7 @@
 #include "Persistence/SearchIndexStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/CapturedTask.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/ThemeEngine.h"
 
@@ -242,7 +244,7 @@ AllDayReminderOrder& AppServices::allDayReminderOrder()
 {
     if (!m_allDayReminderOrder)
         m_allDayReminderOrder = new AllDayReminderOrder(
-            m_settings, [] { return QDateTime::currentDateTime(); }, this);
+            m_settings, [] { return MinuteClock::defaultClock()->now(); }, this);
     return *m_allDayReminderOrder;
 }
 

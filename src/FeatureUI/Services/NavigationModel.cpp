@@ -1,9 +1,12 @@
 #include "FeatureUI/Services/NavigationModel.h"
 
+#include "FeatureUI/Design/MinuteClock.h"
+#include "Platform/Clock.h"
+
 namespace vantle {
 
 NavigationModel::NavigationModel(QObject* parent)
-    : NavigationModel([] { return QDateTime::currentDateTimeUtc(); }, parent)
+    : NavigationModel([] { return MinuteClock::defaultClock()->now(); }, parent)
 { }
 
 NavigationModel::NavigationModel(const Now& now, QObject* parent)

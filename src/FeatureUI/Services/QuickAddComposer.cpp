@@ -7,8 +7,10 @@
 #include "CoreModels/ProviderError.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Day/NotchWeek.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/DraftDefaults.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/RemindersProviding.h"
 #include "QuickAdd/QuickAddParser.h"
@@ -86,7 +88,7 @@ EventDraft eventDraft(const QString& text, const QDateTime& now, const std::opti
 QCoro::Task<std::optional<ActionOutcome>> create(QuickAddKind kind, QString text, std::optional<QDateTime> day, AppServices& services)
 {
     QCoro::Task<std::optional<ActionOutcome>> creating = create(kind, std::move(text), std::move(day), services,
-        QDateTime::currentDateTimeUtc(), CalendarHelper::current(), UserDefaults::standard());
+        MinuteClock::defaultClock()->now(), CalendarHelper::current(), UserDefaults::standard());
     std::optional<ActionOutcome> outcome = co_await std::move(creating);
     co_return outcome;
 }

@@ -1,5 +1,6 @@
 #include "Platform/Reporting/HttpReportingClient.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Logging.h"
 #include "Platform/Paths.h"
 #include "Platform/RegularFile.h"
@@ -139,7 +140,7 @@ void HttpReportingClient::logEvent(const QString& name, const QHash<QString, QSt
     QJsonObject event;
     event.insert(QStringLiteral("name"), name);
     event.insert(QStringLiteral("parameters"), values);
-    event.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    event.insert(QStringLiteral("time"), Clock::system()->now().toString(Qt::ISODate));
     m_queue.append(event);
     if (!m_flushScheduled) {
         m_flushScheduled = true;

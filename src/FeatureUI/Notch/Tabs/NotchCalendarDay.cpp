@@ -8,10 +8,12 @@
 #include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
 #include "FeatureUI/Notch/Tabs/NotchStripDays.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
 #include "FeatureUI/Services/ItemSelection.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -25,7 +27,7 @@ const QStringList kEventRowRoles { QStringLiteral("title"), QStringLiteral("time
 
 NotchCalendarDay::NotchCalendarDay(QObject* parent)
     : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    , m_now(MinuteClock::defaultClock()->now())
     , m_rows(new KeyedListModel(kEventRowRoles, this))
 { }
 

@@ -122,7 +122,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
                 header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
-                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : new Date()
+                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : minute.now
                 // Each time the list comes on screen for today.
                 onVisibleChanged: if (visible && day.isToday) scrollLater.restart()
                 Component.onCompleted: if (visible && day.isToday) scrollLater.restart()

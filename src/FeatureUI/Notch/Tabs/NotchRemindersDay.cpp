@@ -6,6 +6,7 @@
 #include "FeatureUI/Day/NotchWeek.h"
 #include "FeatureUI/Design/CategoryGlyph.h"
 #include "FeatureUI/Design/KeyedListModel.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
 #include "FeatureUI/Notch/Tabs/NotchStripDays.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
@@ -13,6 +14,7 @@
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/Clock.h"
 
 namespace vantle {
 
@@ -34,7 +36,7 @@ QCoro::Task<void> performCompletion(QPointer<AppServices> services, Action actio
 
 NotchRemindersDay::NotchRemindersDay(QObject* parent)
     : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    , m_now(MinuteClock::defaultClock()->now())
     , m_rows(new KeyedListModel(kReminderRowRoles, this))
 { }
 

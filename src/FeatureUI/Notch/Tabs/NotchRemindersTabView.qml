@@ -114,7 +114,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
                 header: root.dayHeader !== null ? root.dayHeader : root.shellDayHeader
-                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : new Date()
+                readonly property date headerDay: root.usesShellPieces ? root.model.selectedDayStart : minute.now
                 delegate: NotchReminderRow {
                     id: row
                     required property var model

@@ -2,7 +2,9 @@
 
 #include "CoreModels/CalendarHelper.h"
 #include "CoreModels/DateText.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/Tabs/NotchTabRules.h"
+#include "Platform/Clock.h"
 
 #include <QMetaProperty>
 #include <QVariantMap>
@@ -11,7 +13,7 @@ namespace vantle {
 
 NotchStripDays::NotchStripDays(QObject* parent)
     : QObject(parent)
-    , m_now(QDateTime::currentDateTime())
+    , m_now(MinuteClock::defaultClock()->now())
 {
     rebuild();
 }

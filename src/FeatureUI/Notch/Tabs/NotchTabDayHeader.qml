@@ -9,5 +9,5 @@ NotchDayHeader {
     width: ListView.view ? ListView.view.width : implicitWidth
     // The tab views' lists declare `headerDay`; the attached view is typed
     // as any item view.
-    day: ListView.view ? ListView.view.headerDay : new Date() // qmllint disable type
+    day: ListView.view ? ListView.view.headerDay : new Date(NaN) // qmllint disable type
 }
