@@ -7,6 +7,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        // The views' "now" is the harness's.
+        MinuteClock::setDefaultClock(harness.clock);
         // The app's controls, tooltips among them.
         QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         AppCommands::Actions actions;
@@ -64,6 +67,7 @@ protected:
         deliverPostedWork();
         AppCommands::install(nullptr);
         OnboardingPresenter::install(nullptr);
+        MinuteClock::setDefaultClock(nullptr);
     }
 
     OnboardingPresenter::Environment tourEnvironment()

@@ -2,6 +2,7 @@
 
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -56,13 +57,14 @@ public:
     virtual ~MainWindowX11() { uninstall(); }
 
 protected:
-    // Installs the theme, the services, this navigation (its "now" read from
-    // `clock`) and the app's commands for the views. Call from SetUp inside
-    // ASSERT_NO_FATAL_FAILURE.
+    // Installs the theme, the services, this navigation and the app's
+    // commands for the views, whose "now" is `clock`'s. Call from SetUp
+    // inside ASSERT_NO_FATAL_FAILURE.
     void install(AppServices& services, ThemeEngine& theme, std::shared_ptr<Clock> now)
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         clock = std::move(now);
+        MinuteClock::setDefaultClock(clock);
         Theme::instance()->setEngine(&theme);
         ServicesSingleton::install(&services);
         NavigationSingleton::install(&navigation);
@@ -132,6 +134,7 @@ protected:
         ServicesSingleton::install(nullptr);
         NavigationSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
+        MinuteClock::setDefaultClock(nullptr);
     }
 
     // The first shown item that `matches` (popups included: the window's
