@@ -696,17 +696,19 @@ TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
     ASSERT_TRUE(click(chevron));
     ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
     EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
-    // Once the animation ends only the parent's row is drawn, whole.
-    ASSERT_TRUE(settled());
-    int drawn = 0;
-    findItem(window->contentItem(), [&](QQuickItem* item) {
-        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible()) {
-            ++drawn;
-            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
-        }
-        return false;
-    });
-    EXPECT_EQ(drawn, 1);
+    // Once the rows have gone only the parent's row is drawn, whole.
+    const auto drawnRows = [&] {
+        QList<QQuickItem*> rows;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible())
+                rows.append(item);
+            return false;
+        });
+        return rows;
+    };
+    EXPECT_TRUE(spinUntil([&] { return settled() && drawnRows().size() == 1; })) << drawnRows().size();
+    for (const QQuickItem* item : drawnRows())
+        EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
     ASSERT_TRUE(click(chevron));
     ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
     ASSERT_TRUE(settled());
