@@ -4,25 +4,13 @@
 // renamed back on every week by Ctrl+Z.
 #include "../Providers/EventStoreFixture.h"
 #include "../Providers/LiveCalendarServices.h"
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
 #include "FeatureUI/Design/MinuteClock.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
-#include "support/XdoTool.h"
+#include "support/MainWindowX11.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
@@ -40,12 +28,11 @@ QDateTime undoBerlin(int month, int day, int hour)
     return QDateTime(QDate(2026, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin")).toUTC();
 }
 
-class UndoSeriesX11 : public EventStoreFixture
+class UndoSeriesX11 : public EventStoreFixture, protected MainWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         grantBoth();
         home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
         // Wednesdays at 10:00 from the 16th, "today", on for four weeks.
@@ -54,45 +41,18 @@ protected:
                            "SUMMARY:Sync\nRRULE:FREQ=WEEKLY;COUNT=4\nEND:VEVENT\n"));
         calendars.notice();
 
-        clock = std::make_shared<FixedClock>(undoBerlin(12, 16, 9));
-        MinuteClock::setDefaultClock(clock);
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
-        ServicesSingleton::install(live->services.get());
-        navigation = std::make_unique<NavigationModel>([c = clock] { return c->now(); });
-        navigation->setSection(SidebarSection::calendar);
-        NavigationSingleton::install(navigation.get());
-        Theme::instance()->setEngine(live->themes.get());
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*live->services, *navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
-
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(*engine);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 30; y: 20; width: 1400; height: 900; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        const auto berlinClock = std::make_shared<FixedClock>(undoBerlin(12, 16, 9));
+        MinuteClock::setDefaultClock(berlinClock);
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), berlinClock);
+        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, berlinClock));
+        navigation.setSection(SidebarSection::calendar);
+        ASSERT_NO_FATAL_FAILURE(openWindow({ 30, 20, 1400, 900 }));
     }
 
     void TearDown() override
     {
-        xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
-        window.reset();
-        engine.reset();
-        deliverPostedWork();
-        AppCommands::install(nullptr);
-        commands.reset();
-        NavigationSingleton::install(nullptr);
-        ServicesSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-        navigation.reset();
+        closeWindow();
+        uninstall();
         live.reset();
         MinuteClock::setDefaultClock(nullptr);
         finishStoreReads();
@@ -119,19 +79,7 @@ protected:
                 && item->property("look").toMap().value(QStringLiteral("title")).toString() == title;
         });
     }
-    bool click(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        const QPointF centre = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-        return pointerTo(centre) && spinFor(80) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(150);
-    }
-    static bool key(const char* keys) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && spinFor(150); }
-    static bool type(const char* text)
-    {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(text) })
-            && spinFor(150);
-    }
+    bool key(const char* sequence) { return keys(QString::fromLatin1(sequence)); }
     QString folderText() const
     {
         QString text;
@@ -153,13 +101,7 @@ protected:
     }
 
     CalendarSummary home;
-    std::shared_ptr<FixedClock> clock;
     std::unique_ptr<LiveCalendarServices> live;
-    std::unique_ptr<NavigationModel> navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 } // namespace
@@ -168,37 +110,36 @@ TEST_F(UndoSeriesX11, CtrlZTakesBackARenameOfThisAndFutureEventsOnEveryWeek)
 {
     QQuickItem* sync = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (sync = block(QStringLiteral("Sync"))) != nullptr; }, 10000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(sync));
-    ASSERT_TRUE(spinUntil([&] { return navigation->sheet() && navigation->sheet()->eventDetailsID(); }, 10000));
-    spinFor(300);
-    const EventID shownEvent = *navigation->sheet()->eventDetailsID();
+    ASSERT_TRUE(spinUntil([&] { return navigation.sheet() && navigation.sheet()->eventDetailsID(); }, 10000));
+    ASSERT_TRUE(settled());
+    const EventID shownEvent = *navigation.sheet()->eventDetailsID();
     ASSERT_TRUE(key("ctrl+e"));
-    ASSERT_TRUE(spinUntil([&] { return navigation->sheet() == SheetRequest::editEvent(shownEvent); }));
+    ASSERT_TRUE(spinUntil([&] { return navigation.sheet() == SheetRequest::editEvent(shownEvent); }));
     QQuickItem* sheet = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (sheet = named(QStringLiteral("eventEditorSheet"))) != nullptr; }, 10000));
     QObject* editor = sheet->property("editor").value<QObject*>();
     ASSERT_TRUE(editor);
     ASSERT_TRUE(spinUntil([&] { return editor->property("hasOriginalEvent").toBool(); }, 10000));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(named(QStringLiteral("titleInput"))));
     ASSERT_TRUE(key("ctrl+a"));
     ASSERT_TRUE(type("Retro"));
     ASSERT_TRUE(key("ctrl+Return"));
     QQuickItem* future = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (future = dialogButton("This and Future Events")) != nullptr; }));
-    spinFor(250);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(future));
     ASSERT_TRUE(spinUntil([&] { return weeks() == QStringList(4, QStringLiteral("Retro")); }, 10000))
         << weeks().join(QLatin1Char(',')).toStdString() << "\n"
         << folderText().toStdString();
-    ASSERT_TRUE(spinUntil([&] { return !navigation->sheet().has_value(); }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }, 10000));
     // The burst of file activity the folder watcher would report.
     calendars.notice();
     ASSERT_TRUE(spinUntil([&] { return block(QStringLiteral("Retro")) != nullptr; }, 10000));
     window->requestActivate();
-    ASSERT_TRUE(spinUntil([&] { return window->isActive(); }, 5000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
 
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_TRUE(spinUntil([&] { return weeks() == QStringList(4, QStringLiteral("Sync")); }, 10000))

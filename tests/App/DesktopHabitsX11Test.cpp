@@ -7,6 +7,7 @@
 #include "App/AppCommands.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Onboarding/OnboardingModel.h"
 #include "FeatureUI/Services/AppServices.h"
@@ -18,6 +19,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -46,7 +48,8 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        harness.startThisMorning();
+        // The views' "now" is the harness's.
+        MinuteClock::setDefaultClock(harness.clock);
         // The app's controls, tooltips among them.
         QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         AppCommands::Actions actions;
@@ -64,6 +67,7 @@ protected:
         deliverPostedWork();
         AppCommands::install(nullptr);
         OnboardingPresenter::install(nullptr);
+        MinuteClock::setDefaultClock(nullptr);
     }
 
     OnboardingPresenter::Environment tourEnvironment()
@@ -105,6 +109,7 @@ protected:
         return item && test::pointerTo(window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
     }
     static bool key(const QString& keys) { return test::xdotool({ QStringLiteral("key"), keys }); }
+    bool settled() const { return waitUntilSettled(window.get()); }
     // The menu bar's title of `title` and its menu.
     QQuickItem* barItem(const QString& title) const
     {
@@ -125,7 +130,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, tourEnvironment() };
@@ -164,7 +169,7 @@ TEST_F(DesktopHabits, TheCalendarKeepsItsKeysAfterThePaletteAndTheRemindersAfter
     QQuickItem* row = nullptr;
     const QString rowName = QStringLiteral("reminderRowItem_") + milk.id.calendarItemIdentifier;
     ASSERT_TRUE(spinUntil([&] { return (row = shown(rowName)) != nullptr; }, 10000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(row));
     ASSERT_TRUE(spinUntil([&] { return navigation.selection() == ItemSelection::reminder(milk.id); }));
     ASSERT_TRUE(key(QStringLiteral("Return")));
@@ -175,10 +180,10 @@ TEST_F(DesktopHabits, TheCalendarKeepsItsKeysAfterThePaletteAndTheRemindersAfter
             return sheet && (cancel = findItemNamed(sheet, QStringLiteral("cancelButton"))) && cancel->isVisible();
         },
         10000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(cancel));
     ASSERT_TRUE(spinUntil([&] { return !navigation.sheet().has_value(); }));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(key(QStringLiteral("space")));
     EXPECT_TRUE(spinUntil([&] { return await(harness.reminders->reminder(milk.id))->isCompleted; }, 5000));
 }
@@ -206,17 +211,18 @@ TEST_F(DesktopHabits, DeleteThisEventTakesReturnAndEscape)
                 return inspector && (button = findItemNamed(inspector, QStringLiteral("deleteButton"))) && button->isEnabled();
             },
             10000));
-        spinFor(250);
+        ASSERT_TRUE(settled());
         ASSERT_TRUE(click(button));
         ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("dialogTitle")) != nullptr; }));
         EXPECT_EQ(find(QStringLiteral("dialogTitle"))->property("text").toString(), QStringLiteral("Delete this event?"));
-        spinFor(200);
+        ASSERT_TRUE(settled());
     };
 
     ASSERT_NO_FATAL_FAILURE(askToDelete(kept));
     ASSERT_TRUE(key(QStringLiteral("Escape")));
     ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("dialogTitle")) == nullptr; }));
-    spinFor(200);
+    // Escape handled and the window at rest: a delete it started would be on its way.
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(await(harness.calendar->event(kept.id)).has_value());
 
     navigation.setSheet(std::nullopt);
@@ -232,7 +238,7 @@ TEST_F(DesktopHabits, NewNoteTakesTheTypingAndTheButtonNeverKeepsTheKeys)
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::notes));
     QQuickItem* button = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (button = shown(QStringLiteral("newNoteButton"))) != nullptr; }, 10000));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(button));
     // The new note's title takes the keys, its text selected.
     ASSERT_TRUE(spinUntil(
@@ -254,7 +260,8 @@ TEST_F(DesktopHabits, NewNoteTakesTheTypingAndTheButtonNeverKeepsTheKeys)
                 notes.begin(), notes.end(), [](const NoteSummary& note) { return note.title == QStringLiteral("Groceries"); });
         },
         10000));
-    spinFor(300);
+    // The typing and the save handled and the window at rest: a second note would be stored by now.
+    ASSERT_TRUE(settled());
     notes = await(harness.notes->notes(std::nullopt));
     EXPECT_EQ(notes.size(), before + 1);
 }
@@ -264,11 +271,11 @@ TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::reminders));
     QQuickItem* filters = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (filters = shown(QStringLiteral("filtersButton"))) != nullptr; }, 10000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(filters));
     QQuickItem* flagged = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (flagged = shown(QStringLiteral("filter_flagged"))) != nullptr; }));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(flagged));
     EXPECT_TRUE(spinUntil([&] { return shown(QStringLiteral("filter_flagged")) == nullptr; }));
 
@@ -281,13 +288,15 @@ TEST_F(DesktopHabits, APickClosesItsMenuAndTheMenuBarLeavesItsOpenMode)
     ASSERT_TRUE(spinUntil([&] { return menuOpen(first); }));
     ASSERT_TRUE(key(QStringLiteral("Escape")));
     ASSERT_TRUE(spinUntil([&] { return !menuOpen(first); }));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(hover(edit));
-    spinFor(200);
+    // The pass handled and the window at rest: an opening menu would still be moving or open.
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(menuOpen(edit)) << "passing over a title opened its menu";
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return menuOpen(edit); }));
-    spinFor(300);
+    // At rest, the menu still open: no second press closed it.
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(menuOpen(edit));
     ASSERT_TRUE(key(QStringLiteral("Escape")));
 }
@@ -297,7 +306,7 @@ TEST_F(DesktopHabits, TheMenuBarAndQuitWorkOverTheTour)
     ASSERT_NO_FATAL_FAILURE(open(SidebarSection::home));
     onboarding.replay();
     ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("popupCard")) != nullptr; }, 10000));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     QQuickItem* edit = barItem(QStringLiteral("Edit"));
     ASSERT_TRUE(click(edit));
     EXPECT_TRUE(spinUntil([&] { return menuOpen(edit); }));
@@ -352,11 +361,11 @@ TEST_F(DesktopHabits, ASidebarTooltipCoversNoRowAboveAndSaysSomething)
             return above && row;
         },
         10000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(hover(row));
     QQuickItem* tip = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (tip = shown(QStringLiteral("toolTipSurface"))) != nullptr; }, 5000));
-    spinFor(100);
+    ASSERT_TRUE(settled());
     const QRectF tipRect = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
     const QRectF aboveRect = above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
     const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));

@@ -5,6 +5,7 @@
 #include "App/FocusSwitchBridges.h"
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -54,11 +55,16 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        harness.startThisMorning();
+        // The views' "now" is the harness's.
+        MinuteClock::setDefaultClock(harness.clock);
         ASSERT_NO_FATAL_FAILURE(scene.open({}));
         view = scene.view();
     }
-    void TearDown() override { navigation.setCommandPaletteVisible(false); }
+    void TearDown() override
+    {
+        navigation.setCommandPaletteVisible(false);
+        MinuteClock::setDefaultClock(nullptr);
+    }
 
     Reminder addReminder(const QString& title)
     {
@@ -96,7 +102,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     MainWindowSceneWindow scene { harness, navigation };
     QQuickView* view = nullptr;
 };
@@ -143,7 +149,7 @@ protected:
 
     TemporaryXdg xdg;
     ServicesHarness harness;
-    NavigationModel navigation;
+    NavigationModel navigation { [c = harness.clock] { return c->now(); } };
     InstalledServices services { harness, navigation };
     MainWindowOpener opener;
     OnboardingPresenter onboarding { *harness.permissions, *harness.defaults, {} };

@@ -27,6 +27,7 @@
 #include "Theming/ThemeLoader.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QDir>
@@ -149,22 +150,24 @@ protected:
     [[nodiscard]] double dayWidth() const { return grid->property("dayWidth").toDouble(); }
     [[nodiscard]] double hourHeight() const { return grid->property("hourHeight").toDouble(); }
 
-    // Presses at `from`, moves in a few steps to `to` and, unless told not to, releases.
+    // The window at rest (active unless told otherwise): every input handled and nothing on it moving.
+    bool settled(bool active = true) const { return test::waitUntilSettled(window, { .active = active }); }
+    // Presses at `from`, moves in a few steps to `to`, each handled before
+    // the next, and, unless told not to, releases.
     void drag(QPointF from, QPointF to, bool release = true)
     {
         ASSERT_TRUE(pointerTo(from));
-        spinFor(60);
+        ASSERT_TRUE(settled());
         ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(60);
+        ASSERT_TRUE(settled());
         constexpr int steps = 6;
         for (int step = 1; step <= steps; ++step) {
             ASSERT_TRUE(pointerTo(from + (to - from) * step / steps));
-            spinFor(30);
+            ASSERT_TRUE(settled());
         }
-        spinFor(60);
         if (release) {
             ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-            spinFor(60);
+            ASSERT_TRUE(settled());
         }
     }
 
@@ -338,7 +341,8 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(300);
+    // The release handled and the window at rest: no drag took up again.
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(week->property("dragging").toBool());
     EXPECT_EQ(folderText(), before) << "after Escape";
 
@@ -353,7 +357,8 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     EXPECT_TRUE(spinUntil([&] { return !window->isActive(); }));
     EXPECT_TRUE(spinUntil([&] { return !week->property("dragging").toBool(); }));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(300);
+    // The release handled and the window at rest (another one is active): a drop would be under way.
+    ASSERT_TRUE(settled(false));
 
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
     EXPECT_EQ(folderText(), before);
@@ -390,9 +395,9 @@ TEST_F(GridDragX11, ThisEventOnlyWritesAnOverrideOfTheDraggedOccurrence)
         });
         return thisOnly != nullptr && thisOnly->width() > 0;
     }));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(pointerTo(centreOf(thisOnly)));
-    spinFor(60);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
 
     EXPECT_TRUE(spinUntil([&] { return folderText().contains(QLatin1String("RECURRENCE-ID")); }, 10000)) << folderText().toStdString();
@@ -452,7 +457,8 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(300);
+    // The release handled and the window at rest: a write would be under way.
+    ASSERT_TRUE(settled());
     EXPECT_EQ(folderText(), before) << "after Escape";
 
     ASSERT_TRUE(spinUntil([&] { return (chip = item(QStringLiteral("Review"), "monthChip")) != nullptr; }));
@@ -464,7 +470,8 @@ TEST_F(GridDragX11, AMonthChipDragEndedByEscapeOrAnotherWindowChangesNothing)
     other.requestActivate();
     EXPECT_TRUE(spinUntil([&] { return !carrying(); }));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(300);
+    // The release handled and the window at rest (another one is active): a write would be under way.
+    ASSERT_TRUE(settled(false));
     EXPECT_EQ(folderText(), before) << "after another window";
     EXPECT_TRUE(startsAt(QStringLiteral("review"), gridBerlin(16, 10), gridBerlin(16, 11)));
 }
@@ -492,12 +499,8 @@ TEST_F(GridDragX11, TheAllDayBandHandleStoresWholeRowsBetweenOneAndFive)
     EXPECT_TRUE(spinUntil([&] { return band->height() > 3 * oneRow; })) << band->height() << " from " << oneRow;
     // Settled (the band glides to its rows after the release).
     double fiveRows = 0;
-    ASSERT_TRUE(spinUntil([&] {
-        const double now = band->height();
-        spinFor(100);
-        fiveRows = band->height();
-        return now == fiveRows;
-    }));
+    ASSERT_TRUE(settled());
+    fiveRows = band->height();
 
     // Far up, past the band's top: one row, not the rows it had.
     const QPointF lowered = centreOf(handle);
@@ -528,13 +531,13 @@ TEST_F(GridDragX11, HoveringTheAllDayBandsEdgeShowsItsHelp)
     };
     EXPECT_FALSE(helpShown());
     ASSERT_TRUE(pointerTo(centreOf(handle) - QPointF(0, 40)));
-    spinFor(100);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(pointerTo(centreOf(handle)));
     EXPECT_TRUE(spinUntil(helpShown, 3000));
     // Not while dragging.
     ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
     ASSERT_TRUE(pointerTo(centreOf(handle) + QPointF(0, 10)));
-    spinFor(60);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(pointerTo(centreOf(handle) + QPointF(0, 20)));
     EXPECT_TRUE(spinUntil([&] { return !helpShown(); }, 3000));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
@@ -567,7 +570,7 @@ TEST_F(GridDragX11, OnTheSpringChangeDayBlocksDragsAndDoubleClicksFollowTheHourL
     QQuickItem* timeline = findItemNamed(window->contentItem(), QStringLiteral("weekTimeline"));
     ASSERT_TRUE(timeline);
     timeline->setProperty("contentY", 0);
-    spinFor(100);
+    ASSERT_TRUE(settled());
     QQuickItem* night = item(QStringLiteral("Night"), "weekBlock");
     ASSERT_TRUE(night);
     const QPointF from = centreOf(night);
@@ -582,10 +585,10 @@ TEST_F(GridDragX11, OnTheSpringChangeDayBlocksDragsAndDoubleClicksFollowTheHourL
 
     // Sunday is the seventh column of a week from Monday.
     timeline->setProperty("contentY", 12 * hourHeight());
-    spinFor(100);
+    ASSERT_TRUE(settled());
     const QPointF cell = window->mapToGlobal(columns->mapToScene(QPointF(6.5 * dayWidth(), 15.05 * hourHeight())));
     ASSERT_TRUE(pointerTo(cell));
-    spinFor(80);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
         QStringLiteral("80"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return navigation->sheet().has_value(); }));

@@ -14,6 +14,7 @@
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QDir>
@@ -127,9 +128,11 @@ protected:
         if (!item)
             return false;
         const QPointF centre = view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-        return pointerTo(centre) && spinFor(80) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(120);
+        return pointerTo(centre) && settled() && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && settled();
     }
-    static bool key(const char* keys) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && spinFor(150); }
+    bool key(const char* keys) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && settled(); }
+    // The window at rest: every input handled and nothing on it moving.
+    bool settled() const { return waitUntilSettled(view.get()); }
     QString folderText() const
     {
         QString text;
@@ -146,7 +149,7 @@ protected:
     {
         QQuickItem* block = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (block = wednesdayBlock()) != nullptr; }, 10000));
-        spinFor(200);
+        ASSERT_TRUE(settled());
         ASSERT_TRUE(click(block));
         ASSERT_TRUE(spinUntil(
             [&] {
@@ -155,7 +158,7 @@ protected:
             },
             10000));
         ASSERT_TRUE(navigation->sheet() && navigation->sheet()->eventDetailsID());
-        spinFor(300);
+        ASSERT_TRUE(settled());
     }
 
     CalendarSummary home;
@@ -188,10 +191,10 @@ TEST_F(EventInspectorX11, DeletingThisOccurrenceWritesAnExdateAndUndoBringsItBac
     ASSERT_TRUE(click(findItemNamed(card(), QStringLiteral("deleteButton"))));
     QQuickItem* button = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (button = dialogButton("Delete")) != nullptr; }));
-    spinFor(250);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(button));
     ASSERT_TRUE(spinUntil([&] { return (button = dialogButton("This Event Only")) != nullptr; }));
-    spinFor(250);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(button));
 
     EXPECT_TRUE(spinUntil([&] { return folderText().contains(QLatin1String("EXDATE")); }, 10000)) << folderText().toStdString();
@@ -227,7 +230,8 @@ TEST_F(EventInspectorX11, AnEventDeletedElsewhereShowsNotFoundAtOnceAndCloseLets
     ASSERT_TRUE(
         spinUntil([&] { return (notFound = findItemNamed(card(), QStringLiteral("inspectorNotFound"))) && notFound->isVisible(); }));
     EXPECT_FALSE(findItemNamed(card(), QStringLiteral("inspectorLoading"))->isVisible()) << "no endless spinner";
-    spinFor(400); // the card settles at its new height before it takes a click
+    // The card settles at its new height before it takes a click.
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(findItemNamed(card(), QStringLiteral("inspectorNotFoundClose"))));
     EXPECT_TRUE(spinUntil([&] { return !navigation->sheet().has_value(); }));
 

@@ -16,6 +16,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlEngine>
@@ -38,17 +39,26 @@ Q_IMPORT_QML_PLUGIN(Vantle_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_FocusPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 
+// The case's day in the test's name: 2026-12-31.
+inline void PrintTo(const QDate& day, std::ostream* out)
+{
+    *out << day.toString(Qt::ISODate).toStdString();
+}
+
 namespace vantle::test {
 namespace {
 
 class HomeX11 : public ::testing::Test
 {
 protected:
+    // The day the window opens on, at 09:00 UTC.
+    [[nodiscard]] virtual QDate openingDay() const { return QDate(2026, 12, 16); }
+
     void SetUp() override
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         harness = std::make_unique<ServicesHarness>();
-        harness->startThisMorning();
+        harness->clock->set(QDateTime(openingDay(), QTime(9, 0), Qt::UTC));
         // A reminder due later today, in the harness's zone-free clock.
         Reminder reminder = harness->addReminder(QStringLiteral("Water the plants"));
         ReminderDraft draft = ReminderDraft::from(reminder);
@@ -119,13 +129,11 @@ protected:
     QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
     bool click(QQuickItem* item, const QStringList& how = { QStringLiteral("click"), QStringLiteral("1") })
     {
-        if (!item || !pointerTo(centreOf(item)))
+        if (!item || !pointerTo(centreOf(item)) || !settled())
             return false;
-        spinFor(80);
-        const bool clicked = xdotool(how);
-        spinFor(120);
-        return clicked;
+        return xdotool(how) && settled();
     }
+    bool settled() const { return waitUntilSettled(view.get()); }
     [[nodiscard]] int loads() const { return int(harness->calendar->recordedCalls().count(QStringLiteral("events(in:calendarIDs:)"))); }
     [[nodiscard]] int completions() const { return int(harness->reminders->recordedCalls().count(QStringLiteral("setCompleted(_:_:)"))); }
 
@@ -144,7 +152,14 @@ protected:
     std::unique_ptr<QQuickView> view;
 };
 
-TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
+// Opened on a day the period steps over the end of a month or a year from.
+class HomeX11OnDay : public HomeX11, public ::testing::WithParamInterface<QDate>
+{
+protected:
+    [[nodiscard]] QDate openingDay() const override { return GetParam(); }
+};
+
+TEST_P(HomeX11OnDay, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
 {
     // The window opens on the home page.
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
@@ -163,7 +178,7 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(strip);
     const QPointF rightTile = view->mapToGlobal(strip->mapToScene(QPointF(strip->width() / 2 + 52 + 4, strip->height() / 2)));
     ASSERT_TRUE(pointerTo(rightTile));
-    spinFor(80);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return navigation->focusedDate() != today; }));
     EXPECT_EQ(model->rangeText(), u"day");
@@ -176,18 +191,18 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
 
     // The wheel over the strip renames the month label and loads nothing.
     ASSERT_TRUE(spinUntil([&] { return model->agenda()->hasLoaded(); }));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     const int loadsBefore = loads();
     const QString label = model->monthLabel();
     ASSERT_TRUE(pointerTo(centreOf(strip)));
     for (int i = 0; i < 40 && model->monthLabel() == label; ++i) {
         xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"), QStringLiteral("7") });
-        spinFor(60);
+        settled();
     }
     EXPECT_NE(model->monthLabel(), label);
-    // The label takes the new month half-way through its swap.
-    EXPECT_TRUE(spinUntil([&] { return named(QStringLiteral("monthLabel"))->property("text").toString() == model->monthLabel(); }))
-        << named(QStringLiteral("monthLabel"))->property("text").toString().toStdString() << " for " << model->monthLabel().toStdString();
+    // The label takes the new month half-way through its swap: what shows once it is done.
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
     EXPECT_EQ(loads(), loadsBefore);
 
     // The "Events" chip leaves one card.
@@ -196,7 +211,7 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     EXPECT_EQ(countNamed(QStringLiteral("homeCard_events")), 1);
     EXPECT_EQ(countNamed(QStringLiteral("homeCard_notes")), 0);
     // The chips glide to their new widths first: the click aims where "All" comes to rest.
-    spinFor(400);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(named(QStringLiteral("filterChip_all"))));
     ASSERT_TRUE(spinUntil([&] { return countNamed(QStringLiteral("homeCard_notes")) == 1; }));
 
@@ -222,7 +237,7 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     for (const double width : { 326.0, 440.0 }) {
         view->resize(qRound(view->width() - 3 * (cardWidth() - width)), 820);
         ASSERT_TRUE(spinUntil([&] { return std::abs(cardWidth() - width) < 2; })) << cardWidth();
-        spinFor(100);
+        ASSERT_TRUE(settled());
         QQuickItem* title = inCard("headerTitle");
         ASSERT_TRUE(title);
         EXPECT_EQ(title->property("lineCount").toInt(), 1) << width;
@@ -231,7 +246,7 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         EXPECT_EQ(inCard("overdueLabel")->isVisible(), width > 400) << width;
     }
     view->resize(1280, 820);
-    spinFor(200);
+    ASSERT_TRUE(settled());
 
     // Two quick clicks on the checkbox complete the reminder once.
     QQuickItem* checkbox
@@ -241,7 +256,8 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         { QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("40"),
             QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return completions() >= 1; }));
-    spinFor(300);
+    // Both clicks delivered and handled, the row at rest: a second completion would be recorded by now.
+    ASSERT_TRUE(settled());
     EXPECT_EQ(completions(), 1);
 
     // "New Note" creates a note and shows it in the notes section.
@@ -249,6 +265,11 @@ TEST_F(HomeX11, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
     ASSERT_TRUE(spinUntil([&] { return navigation->section() == SidebarSection::notes; }));
     ASSERT_TRUE(navigation->selection() && navigation->selection()->asNote());
 }
+
+// A day in mid-month, and the last days of a month, of a year and of a leap February.
+INSTANTIATE_TEST_SUITE_P(Days, HomeX11OnDay,
+    ::testing::Values(QDate(2026, 12, 16), QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 31), QDate(2028, 2, 29)),
+    [](const ::testing::TestParamInfo<QDate>& info) { return info.param.toString(QStringLiteral("yyyyMMdd")).toStdString(); });
 
 TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
 {
@@ -271,16 +292,16 @@ TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
     QQuickItem* draggedRow = rowFor(dragged);
     QQuickItem* siblingRow = rowFor(sibling);
     ASSERT_TRUE(draggedRow && siblingRow);
-    spinFor(300);
+    ASSERT_TRUE(settled());
     const QPointF from = centreOf(draggedRow);
     const double by = centreOf(siblingRow).y() - from.y() + siblingRow->height() * 0.4;
     ASSERT_TRUE(pointerTo(from));
-    spinFor(80);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-    spinFor(60);
+    ASSERT_TRUE(settled());
     for (int step = 1; step <= 12; ++step) {
         ASSERT_TRUE(pointerTo(from + QPointF(0, by * step / 12)));
-        spinFor(25);
+        ASSERT_TRUE(settled());
     }
     EXPECT_TRUE(model->reminderReorder()->dragging());
     EXPECT_EQ(model->reminderReorder()->dragKey(), dragged);

@@ -10,6 +10,7 @@
 #include "Theming/Theme.h"
 #include "Theming/ThemeEngine.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 
 #include <QQuickItem>
 #include <QStandardPaths>
@@ -147,21 +148,14 @@ bool NotchPanelX11Fixture::hoverToExpand()
                       << (panel().isVisible() ? "visible" : "hidden") << ", window " << panel().winId() << ")";
         return false;
     }
-    // Laid out in the expanded frame, the content made and shown, and the
-    // panel settled: the silhouette's size and the content's place on screen
-    // the same on two looks 100 ms apart, so a click lands where it aims.
-    QRectF last;
+    // Laid out in the expanded frame, the content made and shown, then the
+    // panel at rest (its frame, content and the shape the X server cuts it
+    // to no longer moving), so a click lands where it aims.
     return spinUntil([&] {
         const QQuickItem* content = find(QStringLiteral("notchContent"));
-        const QQuickItem* stack = find(QStringLiteral("notchStack"));
-        if (!find(QStringLiteral("notchPanelContent")) || !content || !stack || panel().height() < 100 || content->opacity() < 1)
-            return false;
-        const QRectF now(content->mapToGlobal(QPointF(0, 0)), stack->size());
-        if (std::exchange(last, now) == now)
-            return true;
-        test::spinFor(100);
-        return false;
-    });
+        return find(QStringLiteral("notchPanelContent")) && content && find(QStringLiteral("notchStack")) && panel().height() >= 100
+            && content->opacity() >= 1;
+    }) && waitUntilSettled(&panel(), { .active = false });
 }
 
 bool NotchPanelX11Fixture::waitCollapsed() const

@@ -2,32 +2,19 @@
 // window under an X server: a picture another program copied, pasted with
 // Ctrl+V, and a file picked in "Attach File…"'s dialog, each saved into the
 // library.
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "Platform/Paths.h"
 #include "Providers/FeatureSwitches.h"
 #include "Providers/LiveNotesProvider.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
+#include "support/MainWindowX11.h"
 #include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +34,7 @@ QByteArray pngOf(int width, int height, Qt::GlobalColor color)
     return bytes;
 }
 
-class NoteFilesX11 : public ::testing::Test
+class NoteFilesX11 : public ::testing::Test, protected MainWindowX11
 {
 protected:
     void SetUp() override
@@ -59,65 +46,22 @@ protected:
         ServicesHarness::Options options;
         options.liveNotes = notes;
         harness = std::make_unique<ServicesHarness>(std::move(options));
-        Theme::instance()->setEngine(harness->theme.get());
-        ServicesSingleton::install(harness->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
-
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
-        spinFor(300);
+        ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
     {
-        window.reset();
-        deliverPostedWork();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
+        closeWindow();
+        uninstall();
     }
 
     QQuickItem* waitFor(const std::function<bool(QQuickItem*)>& matches, int ms = 5000)
     {
         QQuickItem* found = nullptr;
-        spinUntil(
-            [&] {
-                return (found = findItem(window->contentItem(), [&](QQuickItem* item) { return item->isVisible() && matches(item); }))
-                    != nullptr;
-            },
-            ms);
+        spinUntil([&] { return (found = shownWhere(matches)) != nullptr; }, ms);
         return found;
     }
-    QQuickItem* waitFor(const QString& name)
-    {
-        return waitFor([&](QQuickItem* item) { return item->objectName() == name; });
-    }
-    bool clickAt(QQuickItem* item, QPointF at)
-    {
-        if (!item || !pointerTo(window->mapToGlobal(item->mapToScene(at))))
-            return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QStringLiteral("1") });
-        spinFor(200);
-        return clicked;
-    }
-    bool click(QQuickItem* item) { return item && clickAt(item, QPointF(item->width() / 2, item->height() / 2)); }
-    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
+    using MainWindowX11::waitFor;
 
     // Clicks at the end of the body's text view, the paragraph that reads
     // "Tickets" (found anew each time: a reload makes the views anew), and
@@ -126,9 +70,8 @@ protected:
     {
         // A save reloads the note and makes its views anew: after it.
         auto* controller = editor->property("controller").value<QObject*>();
-        if (!controller || !spinUntil([&] { return !controller->property("isDirty").toBool(); }))
+        if (!controller || !spinUntil([&] { return !controller->property("isDirty").toBool(); }) || !settled())
             return false;
-        spinFor(300);
         QQuickItem* body = nullptr;
         spinUntil([&] {
             QQuickItem* host = findItem(editor, [](QQuickItem* item) {
@@ -166,11 +109,6 @@ protected:
     std::shared_ptr<LiveNotesProvider> notes;
     NotesObjectID note;
     std::unique_ptr<ServicesHarness> harness;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 } // namespace

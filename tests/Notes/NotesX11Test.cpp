@@ -1,28 +1,14 @@
 // The notes page in the assembled main window (the scene under the app's
 // menu bar) under an X server, driven by real pointer and key input
 // (xdotool), over the mock container's notes.
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
 #include "CoreModels/NoteDraft.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
 #include "FeatureUI/Notes/NotesModel.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
+#include "support/MainWindowX11.h"
 #include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -42,77 +28,26 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class NotesX11 : public ::testing::Test
+class NotesX11 : public ::testing::Test, protected MainWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         harness = std::make_unique<ServicesHarness>();
         const std::optional<NotesObjectID> folder = NotesObjectID { QStringLiteral("x-folder-1"), std::nullopt, std::nullopt };
         shopping = await(harness->notes->createNote(NoteDraft::fromTitle(QStringLiteral("Shopping"), QStringLiteral("Milk"), folder)));
         archive = await(harness->notes->createFolder(
                             QStringLiteral("Archive"), NotesObjectID { QStringLiteral("x-account-1"), std::nullopt, std::nullopt }))
                       .id;
-        Theme::instance()->setEngine(harness->theme.get());
-        ServicesSingleton::install(harness->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
-
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
-        spinFor(300);
+        ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
+        ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
     {
-        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-        window.reset();
-        deliverPostedWork();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
+        closeWindow();
+        uninstall();
     }
 
-    QQuickItem* named(const QString& name) const
-    {
-        return findItem(window->contentItem(), [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
-    }
-    QPointF centreOf(QQuickItem* item) const
-    {
-        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    bool click(QQuickItem* item, const char* button = "1")
-    {
-        if (!item || !pointerTo(centreOf(item)))
-            return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
-        spinFor(150);
-        return clicked;
-    }
-    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(150); }
-    // The overlay holds menus and dialogs; the page's items are under the content.
-    QQuickItem* waitFor(const QString& name, int ms = 5000)
-    {
-        QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
-        return found;
-    }
     [[nodiscard]] QString selectedNote() const
     {
         const auto& selection = navigation.selection();
@@ -144,14 +79,10 @@ protected:
     {
         if (!edit || !pointerTo(window->mapToGlobal(edit->mapToScene(QPointF(edit->width() - 4, edit->height() / 2)))))
             return false;
-        spinFor(60);
-        return xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinUntil([&] { return edit->hasActiveFocus(); })
+        return settled() && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinUntil([&] { return edit->hasActiveFocus(); })
             && keys(QStringLiteral("End"));
     }
-    static bool typeText(const QString& text)
-    {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text });
-    }
+    bool typeText(const QString& text) { return type(text, 30); }
     // The editor's text, unsaved edits included.
     static QString editorText(QQuickItem* editor)
     {
@@ -186,11 +117,6 @@ protected:
 
     TemporaryXdg xdg;
     std::unique_ptr<ServicesHarness> harness;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
     NotesObjectID shopping;
     NotesObjectID archive;
 };
@@ -286,7 +212,6 @@ TEST_F(NotesX11, TypingAfterEveryToolbarCommandAndFormatChoiceLandsInTheNote)
     // A command that opens a menu: Escape closes it and the caret is back.
     for (const char* name : { "mediaButton", "shareButton", "moveButton" }) {
         ASSERT_TRUE(click(named(QString::fromLatin1(name)))) << name;
-        spinFor(200);
         ASSERT_TRUE(keys(QStringLiteral("Escape")));
         ASSERT_TRUE(typesInto(editor, QStringLiteral(" m") + QString::fromLatin1(name).left(3), name));
     }
@@ -442,12 +367,11 @@ TEST_F(NotesX11, AnUndoneNewNoteLeavesTheEditorShowingItGoneAndSaveWritesNothing
 
     // Ctrl+S and leaving write nothing into the deleted note.
     const qsizetype writesBefore = harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)"));
+    // Each step's keys and clicks handled and the window at rest: a write they started would be recorded.
     ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
-    spinFor(300);
     EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)")), writesBefore);
     EXPECT_FALSE(stored(created));
     ASSERT_TRUE(click(named(QStringLiteral("sidebarRow_calendar"))));
-    spinFor(300);
     EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("replaceBody(_:document:)")), writesBefore);
     EXPECT_FALSE(stored(created));
 }
@@ -468,8 +392,8 @@ TEST_F(NotesX11, ReturnInTheAppendFieldAddsTheTextToTheNote)
     EXPECT_TRUE(spinUntil([&] { return field->property("text").toString().isEmpty(); })) << "the field empties once appended";
     // Return in the emptied field appends nothing more.
     const qsizetype appends = harness->notes->recordedCalls().count(QStringLiteral("appendText(_:text:)"));
+    // Handled and at rest: an append it started would be recorded.
     ASSERT_TRUE(keys(QStringLiteral("Return")));
-    spinFor(200);
     EXPECT_EQ(harness->notes->recordedCalls().count(QStringLiteral("appendText(_:text:)")), appends);
 }
 

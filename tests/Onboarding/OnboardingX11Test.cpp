@@ -1,5 +1,6 @@
 #include "AppProcess.h"
 #include "Platform/UserDefaults.h"
+#include "support/RunningAppWindow.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -17,37 +18,6 @@ using namespace vantle;
 
 namespace {
 
-// The main window's place on screen, as the window manager reports it; an
-// empty rectangle while no such window is mapped.
-QRect mainWindow()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Vantle$"),
-            QStringLiteral("getwindowgeometry"), QStringLiteral("--shell") });
-    xdotool.waitForFinished(5000);
-    QRect rect;
-    for (const QString& line : QString::fromUtf8(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            rect.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            rect.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            rect.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            rect.setHeight(value.toInt());
-    }
-    return rect;
-}
-
-// The tour's 1040 × 700 card, centred over the window's content below its
-// menu bar.
-QPoint cardOrigin(const QRect& window)
-{
-    return window.topLeft() + QPoint((window.width() - 1040) / 2, (window.height() - 700) / 2 - 20);
-}
-
 // Places on the card: the footer's leading button, the top bar's "Skip
 // tour" and the five chapter segments.
 const QPoint kLeading(76, 656);
@@ -55,28 +25,6 @@ const QPoint kSkipTour(897, 30);
 QPoint segment(int chapter)
 {
     return { 350 + 84 * chapter, 28 };
-}
-
-bool click(QPoint at)
-{
-    return test::xdotool(
-        { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") });
-}
-
-bool key(const QString& name)
-{
-    return test::xdotool({ QStringLiteral("key"), name });
-}
-
-// How many times the process has logged that the tour reached `step`.
-int reached(test::AppProcess& app, const QString& step)
-{
-    return int(app.output().count(QStringLiteral("Onboarding step: %1\n").arg(step)));
-}
-
-bool reaches(test::AppProcess& app, const QString& step, int times = 1)
-{
-    return test::spinUntil([&] { return reached(app, step) >= times; }, 10000);
 }
 
 struct TourApp {
@@ -96,7 +44,7 @@ struct TourApp {
         QRect window;
         test::spinUntil(
             [&] {
-                window = mainWindow();
+                window = test::appMainWindow();
                 return window.width() > 1040 && window.height() > 700;
             },
             15000);
@@ -126,32 +74,32 @@ TEST(OnboardingX11, FirstLaunchTourMovesKeepsItsStepAndSkipsForGood)
     TourApp tour;
     ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
-    ASSERT_TRUE(reaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
+    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
     QRect window = TourApp::shown(*app);
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
 
-    ASSERT_TRUE(key(QStringLiteral("Return")));
-    EXPECT_TRUE(reaches(*app, QStringLiteral("notch"))) << app->output().toStdString();
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
+    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("notch"))) << app->output().toStdString();
     test::spinFor(600);
-    ASSERT_TRUE(key(QStringLiteral("Left")));
-    EXPECT_TRUE(reaches(*app, QStringLiteral("welcome"), 2)) << app->output().toStdString();
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
+    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"), 2)) << app->output().toStdString();
     test::spinFor(600);
-    ASSERT_TRUE(click(cardOrigin(window) + kLeading)); // "Skip intro"
-    ASSERT_TRUE(reaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + kLeading)); // "Skip intro"
+    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
 
     // Closed through the window manager, then opened by a second start.
-    ASSERT_TRUE(key(QStringLiteral("alt+F4")));
-    ASSERT_TRUE(test::spinUntil([] { return mainWindow().isEmpty(); }, 10000));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("alt+F4")));
+    ASSERT_TRUE(test::spinUntil([] { return test::appMainWindow().isEmpty(); }, 10000));
     test::AppProcess second(tour.root.path(), tour.bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
     second.start({});
     EXPECT_EQ(second.waitForExit(), 0) << second.output().toStdString();
     window = TourApp::shown(*app);
     ASSERT_TRUE(window.isValid());
-    ASSERT_TRUE(key(QStringLiteral("Left")));
-    EXPECT_TRUE(reaches(*app, QStringLiteral("privacy"))) << "the step was not kept\n" << app->output().toStdString();
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
+    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("privacy"))) << "the step was not kept\n" << app->output().toStdString();
     test::spinFor(600);
 
-    ASSERT_TRUE(click(cardOrigin(window) + kSkipTour));
+    ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + kSkipTour));
     ASSERT_TRUE(app->waitForOutput(QStringLiteral("Onboarding ended"))) << app->output().toStdString();
     EXPECT_TRUE(tour.completed());
     app->terminate();
@@ -174,10 +122,10 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
     EXPECT_FALSE(app->output().contains(QStringLiteral("Onboarding step:")));
 
-    ASSERT_TRUE(click(window.topLeft() + QPoint(29, -10))); // the "Vantle" menu
+    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(29, -10))); // the "Vantle" menu
     test::spinFor(800);
-    ASSERT_TRUE(click(window.topLeft() + QPoint(57, 82))); // "Welcome Tour…"
-    ASSERT_TRUE(reaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(57, 82))); // "Welcome Tour…"
+    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
     test::spinFor(1000);
 
     const struct {
@@ -185,9 +133,9 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
         const char* first;
     } chapters[] = { { 4, "finish" }, { 1, "notch" }, { 2, "calendars" }, { 3, "hotkeys" }, { 0, "welcome" } };
     for (const auto& c : chapters) {
-        const int before = reached(*app, QString::fromLatin1(c.first));
-        ASSERT_TRUE(click(cardOrigin(window) + segment(c.chapter)));
-        EXPECT_TRUE(reaches(*app, QString::fromLatin1(c.first), before + 1)) << c.chapter << "\n" << app->output().toStdString();
+        const int before = test::tourStepsReached(*app, QString::fromLatin1(c.first));
+        ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + segment(c.chapter)));
+        EXPECT_TRUE(test::tourReaches(*app, QString::fromLatin1(c.first), before + 1)) << c.chapter << "\n" << app->output().toStdString();
         test::spinFor(700);
     }
 }
@@ -219,7 +167,7 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
     ics.close();
 
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
-    ASSERT_TRUE(reaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
+    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
     const QRect window = TourApp::shown(*app);
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
     const auto granted = [&](const char* entity) {
@@ -230,16 +178,16 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
     };
 
     // The pointer rests on the footer's primary button ("Allow Access", then "Continue").
-    const QPoint primary = cardOrigin(window) + QPoint(960, 656);
+    const QPoint primary = test::tourCardOrigin(window) + QPoint(960, 656);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QString::number(primary.x()), QString::number(primary.y()) }));
     test::spinFor(300);
-    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
     ASSERT_TRUE(test::spinUntil([&] { return granted("events"); }, 5000)) << app->output().toStdString();
     ASSERT_TRUE(app->waitForOutput(QStringLiteral("Agenda: calendar access fullAccess, 1 events today"), 10000))
         << "the notch's day did not follow the grant\n"
         << app->output().toStdString();
 
-    ASSERT_TRUE(reaches(*app, QStringLiteral("reminders"))) << app->output().toStdString();
+    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("reminders"))) << app->output().toStdString();
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     test::spinFor(1200);
     EXPECT_FALSE(granted("reminders")) << "the click meant for Continue granted Reminders";

@@ -15,6 +15,7 @@
 #include "Theming/ThemeResources.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -93,17 +94,10 @@ protected:
     }
     bool click(QQuickItem* target)
     {
-        return target && test::pointerTo(centreOf(target)) && test::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+        return target && test::pointerTo(centreOf(target)) && test::waitUntilSettled(window.get())
+            && test::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
-    void settle()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        window->update();
-        test::spinUntil([&] { return swapped; }, 2000);
-        QObject::disconnect(connection);
-        QTest::qWait(200);
-    }
+    void settle() { ASSERT_TRUE(test::waitUntilSettled(window.get())); }
     // The step's page once the move to it has ended.
     QQuickItem* page(const QString& step)
     {
@@ -138,7 +132,9 @@ TEST_F(IntroWindow, ReturnReachesTheNotchStepWhoseDemoOpensUnderThePointerAndTak
     ASSERT_TRUE(click(item(QStringLiteral("demoTab_Notes"))));
     ASSERT_TRUE(test::spinUntil([&] { return demo->tab() == 2; }, 5000));
     EXPECT_EQ(demo->slideDirection(), 1);
-    // The pointer moved over the panel inside the notch: still open.
+    // The pointer moved over the panel inside the notch: still open longer
+    // than the 0.7 s a pointer away waits before it closes.
+    settle();
     QTest::qWait(900);
     EXPECT_TRUE(demo->isOpen());
 

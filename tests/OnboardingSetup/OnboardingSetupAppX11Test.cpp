@@ -1,5 +1,6 @@
 #include "AppProcess.h"
 #include "Platform/UserDefaults.h"
+#include "support/RunningAppWindow.h"
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
@@ -18,80 +19,31 @@ using namespace vantle;
 
 namespace {
 
-// The main window's place on screen, as the window manager reports it.
-QRect mainWindow()
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Vantle$"),
-            QStringLiteral("getwindowgeometry"), QStringLiteral("--shell") });
-    xdotool.waitForFinished(5000);
-    QRect rect;
-    for (const QString& line : QString::fromUtf8(xdotool.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X=")))
-            rect.moveLeft(value.toInt());
-        else if (line.startsWith(QLatin1String("Y=")))
-            rect.moveTop(value.toInt());
-        else if (line.startsWith(QLatin1String("WIDTH=")))
-            rect.setWidth(value.toInt());
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
-            rect.setHeight(value.toInt());
-    }
-    return rect;
-}
-
-// The tour's 1040 × 700 card, centred over the window's content below its
-// menu bar, and the places on it this walk presses.
-QPoint cardOrigin(const QRect& window)
-{
-    return window.topLeft() + QPoint((window.width() - 1040) / 2, (window.height() - 700) / 2 - 20);
-}
+// Places on the tour's card this walk presses.
 const QPoint kLeading(76, 656); // "Skip intro" on the welcome step
 const QPoint kPrimary(940, 658); // "Allow Access", "Continue", "Open Vantle"
 const QPoint kSkipForNow(780, 658); // beside "Open Notes Folder"
 const QPoint kRecordShortcut(840, 387);
 const QPoint kDarkCard(841, 288);
 
-bool click(QPoint at)
-{
-    return test::xdotool(
-        { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1") });
-}
-
-bool key(const QString& name)
-{
-    return test::xdotool({ QStringLiteral("key"), name });
-}
-
-int reached(test::AppProcess& app, const QString& step)
-{
-    return int(app.output().count(QStringLiteral("Onboarding step: %1\n").arg(step)));
-}
-
-bool reaches(test::AppProcess& app, const QString& step)
-{
-    return test::spinUntil([&] { return reached(app, step) >= 1; }, 10000);
-}
-
 // A first launch in fresh folders under `root`, shown and drawn; false
 // (with the output) when it never got there.
 ::testing::AssertionResult firstLaunch(test::AppProcess& app, QPoint& card)
 {
     app.start({});
-    if (!reaches(app, QStringLiteral("welcome")))
+    if (!test::tourReaches(app, QStringLiteral("welcome")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     QRect window;
     test::spinUntil(
         [&] {
-            window = mainWindow();
+            window = test::appMainWindow();
             return window.width() > 1040 && window.height() > 700;
         },
         15000);
     if (!app.waitForOutput(QStringLiteral("First frame")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     test::spinFor(800);
-    card = cardOrigin(window);
+    card = test::tourCardOrigin(window);
     return ::testing::AssertionSuccess();
 }
 
@@ -99,23 +51,23 @@ bool reaches(test::AppProcess& app, const QString& step)
 // steps, and past the notes library step, to the shortcut step.
 ::testing::AssertionResult throughTheAccessSteps(test::AppProcess& app, QPoint card)
 {
-    if (!click(card + kLeading) || !reaches(app, QStringLiteral("calendars")))
+    if (!test::clickOnScreen(card + kLeading) || !test::tourReaches(app, QStringLiteral("calendars")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     test::spinFor(900);
-    if (!click(card + kPrimary) || !reaches(app, QStringLiteral("reminders")))
+    if (!test::clickOnScreen(card + kPrimary) || !test::tourReaches(app, QStringLiteral("reminders")))
         return ::testing::AssertionFailure() << "the tour did not move on\n" << app.output().toStdString();
     // A step the tour moved on to by itself waits a moment before the
     // pointer, still where it pressed, presses again.
     test::spinFor(1500);
-    if (!click(card + kPrimary) || !reaches(app, QStringLiteral("fullDiskAccess")))
+    if (!test::clickOnScreen(card + kPrimary) || !test::tourReaches(app, QStringLiteral("fullDiskAccess")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     test::spinFor(1500);
     // Past it with "Skip for now", or "Continue" where the library opens
     // (the footer then holds no skip).
-    click(card + kSkipForNow);
-    if (!test::spinUntil([&] { return reached(app, QStringLiteral("hotkeys")) >= 1; }, 1500))
-        click(card + kPrimary);
-    if (!reaches(app, QStringLiteral("hotkeys")))
+    test::clickOnScreen(card + kSkipForNow);
+    if (!test::spinUntil([&] { return test::tourStepsReached(app, QStringLiteral("hotkeys")) >= 1; }, 1500))
+        test::clickOnScreen(card + kPrimary);
+    if (!test::tourReaches(app, QStringLiteral("hotkeys")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     test::spinFor(900);
     return ::testing::AssertionSuccess();
@@ -139,28 +91,29 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     ASSERT_TRUE(throughTheAccessSteps(app, card));
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
 
-    ASSERT_TRUE(click(card + kRecordShortcut));
+    ASSERT_TRUE(test::clickOnScreen(card + kRecordShortcut));
     test::spinFor(400);
-    ASSERT_TRUE(key(QStringLiteral("Left")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
     test::spinFor(600);
-    EXPECT_EQ(reached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n" << app.output().toStdString();
-    ASSERT_TRUE(key(QStringLiteral("ctrl+alt+k")));
+    EXPECT_EQ(test::tourStepsReached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n"
+                                                                                << app.output().toStdString();
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+alt+k")));
     ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 5000))
         << app.output().toStdString();
     EXPECT_NE(
         QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')), -1);
     test::spinFor(400);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("appearance"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("appearance"))) << app.output().toStdString();
     test::spinFor(900);
 
-    ASSERT_TRUE(click(card + kDarkCard));
+    ASSERT_TRUE(test::clickOnScreen(card + kDarkCard));
     EXPECT_TRUE(test::spinUntil([&] { return preferences().stringValue(QStringLiteral("appearance.mode")).value == "dark"; }, 5000));
     test::spinFor(600);
-    ASSERT_TRUE(click(card + kPrimary));
-    ASSERT_TRUE(reaches(app, QStringLiteral("finish"))) << app.output().toStdString();
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+    ASSERT_TRUE(test::tourReaches(app, QStringLiteral("finish"))) << app.output().toStdString();
     test::spinFor(1200);
-    ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
     EXPECT_EQ(preferences().boolValue(QStringLiteral("onboarding.completed")).value, std::optional<bool>(true));
     app.terminate();
@@ -214,10 +167,10 @@ void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const Q
     ASSERT_FALSE(titles.key(QStringLiteral("Reminders")).isEmpty());
 
     // New Event (Ctrl+N): its title takes the typing, Ctrl+Return saves.
-    ASSERT_TRUE(key(QStringLiteral("ctrl+n")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+n")));
     test::spinFor(2000);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Dentist") }));
-    ASSERT_TRUE(key(QStringLiteral("ctrl+Return")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+Return")));
     QStringList saved;
     ASSERT_TRUE(test::spinUntil(
         [&] {
@@ -236,14 +189,14 @@ void expectTheFirstDay(test::AppProcess& app, const QTemporaryDir& root, const Q
     // The palette's New Note: its title takes the typing, Ctrl+S writes it
     // into the notes library.
     test::spinFor(1200);
-    ASSERT_TRUE(key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+k")));
     test::spinFor(1200);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("New Note") }));
     test::spinFor(800);
-    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
     test::spinFor(2500);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Groceries") }));
-    ASSERT_TRUE(key(QStringLiteral("ctrl+s")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+s")));
     const QString library = root.filePath(QStringLiteral("XDG_DATA_HOME/Vantle/Notes/NoteStore.sqlite"));
     EXPECT_TRUE(test::spinUntil(
         [&] {
@@ -283,11 +236,11 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInTheTour)
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
     ASSERT_TRUE(throughTheAccessSteps(app, card));
     for (const char* step : { "appearance", "finish" }) {
-        ASSERT_TRUE(click(card + kPrimary));
-        ASSERT_TRUE(reaches(app, QString::fromLatin1(step))) << app.output().toStdString();
+        ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
+        ASSERT_TRUE(test::tourReaches(app, QString::fromLatin1(step))) << app.output().toStdString();
         test::spinFor(1200);
     }
-    ASSERT_TRUE(click(card + kPrimary));
+    ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Onboarding ended"))) << app.output().toStdString();
     test::spinFor(1200);
     expectTheFirstDay(app, root, bus.address());
@@ -307,19 +260,19 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
     QRect window;
     ASSERT_TRUE(test::spinUntil(
         [&] {
-            window = mainWindow();
+            window = test::appMainWindow();
             return window.width() >= 1440 && window.height() >= 900;
         },
         15000));
     test::spinFor(1500);
-    ASSERT_TRUE(key(QStringLiteral("ctrl+comma")));
+    ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+comma")));
     test::spinFor(1500);
-    ASSERT_TRUE(click(window.topLeft() + QPoint(87, 503))); // Permissions
+    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(87, 503))); // Permissions
     test::spinFor(1500);
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
-    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 206))); // Calendars' Grant
+    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(1188, 206))); // Calendars' Grant
     test::spinFor(1200);
-    ASSERT_TRUE(click(window.topLeft() + QPoint(1188, 253))); // Reminders' Grant
+    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(1188, 253))); // Reminders' Grant
     const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
     ASSERT_TRUE(
         test::spinUntil([&] { return preferences().stringValue(QStringLiteral("privacy.access.reminders")).value == "granted"; }, 5000));

@@ -64,8 +64,7 @@ struct LiveCalendarServices {
         auto contacts
             = std::make_shared<MockContactsProvider>(QList<Contact> {}, QHash<QString, QByteArray> {}, ProviderAuthorization::fullAccess);
         auto executor = std::make_shared<ActionExecutor>(calendar, calendar, remindersReading, remindersWriting, notes, notes, log,
-            std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()),
-            [] { return QDateTime::currentDateTimeUtc(); });
+            std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()), [clock] { return clock->now(); });
         services = std::make_unique<AppServices>(
             calendar, remindersReading, notes, contacts, executor, database, log, *permissions, *themes, nullptr);
     }

@@ -3,36 +3,20 @@
 // over a real reminders store in a temporary folder and the live executor:
 // Reminders in the sidebar, the list, rows chosen with Ctrl and Shift, then
 // each bar choice rewrites the chosen reminders' .ics files in one group.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Platform/Clock.h"
 #include "Platform/Scripting/ScriptHost.h"
 #include "RemindersStore/RemindersScriptBackend.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
+#include "support/LiveRemindersWindowX11.h"
 #include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -48,15 +32,12 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class ReminderBulkWindowX11 : public EventStoreFixture
+class ReminderBulkWindowX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
         for (const char* uid : { "alpha", "bravo", "charlie", "groceries" })
             calendars.writeIcs(list.id, true, QString::fromLatin1(uid) + QStringLiteral(".ics"),
                 QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%2\nEND:VTODO\n")
@@ -65,35 +46,9 @@ protected:
         calendars.notice();
         // The flag's writer speaks to the reminders application, whose stand-in edits the store.
         RemindersScriptBackend::registerWith(ScriptHost::shared(), calendars.store());
-        live = std::make_unique<LiveCalendarServices>(
-            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
-        Theme::instance()->setEngine(live->themes.get());
-        ServicesSingleton::install(live->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
-
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(installLive());
         // The way a user gets there: Reminders in the sidebar, then the list.
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        spinFor(300);
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
         ASSERT_TRUE(click(waitFor("listRow_" + list.id)));
         ASSERT_TRUE(spinUntil([&] { return page() && page()->filteredEntries().size() == 4; }, 5000));
         for (const ReminderEntry& entry : page()->filteredEntries())
@@ -107,53 +62,14 @@ protected:
             if (const auto& current = live->services->toasts().current())
                 toasts.append(current->message);
         });
-        spinFor(300);
+        ASSERT_TRUE(settled());
     }
     void TearDown() override
     {
-        xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl"), QStringLiteral("shift") });
-        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-        window.reset();
-        deliverPostedWork();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-        live.reset();
+        LiveRemindersWindowX11::TearDown();
         ScriptHost::shared().unregisterBackend(QStringLiteral("Reminders"));
     }
 
-    QQuickItem* rootView() const
-    {
-        return findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-    }
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* view = rootView();
-        return view ? view->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
-    RemindersPageModel* page() const
-    {
-        QQuickItem* view = rootView();
-        return view ? view->property("page").value<RemindersPageModel*>() : nullptr;
-    }
-    // Shown items, popups included (the window's root holds its overlay).
-    QQuickItem* shownWhere(const std::function<bool(QQuickItem*)>& matches) const
-    {
-        return findItem(window->contentItem(),
-            [&](QQuickItem* item) { return item->isVisible() && item->opacity() > 0.5 && item->isEnabled() && matches(item); });
-    }
-    QQuickItem* named(const QString& name) const
-    {
-        return shownWhere([&](QQuickItem* item) { return item->objectName() == name; });
-    }
-    QQuickItem* waitFor(const QString& name, int ms = 5000)
-    {
-        QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
-        return found;
-    }
     // The control's button in the bar's row that shows.
     QQuickItem* button(const char* control) const
     {
@@ -171,29 +87,9 @@ protected:
                 })) != nullptr;
             },
             3000);
-        // The menu's opening transition ends before a click lands on a row.
-        spinFor(300);
         return found;
     }
-    QPointF centreOf(QQuickItem* item) const
-    {
-        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    bool click(QQuickItem* item)
-    {
-        if (!item || !pointerTo(centreOf(item)))
-            return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QStringLiteral("1") });
-        spinFor(200);
-        return clicked;
-    }
-    bool clickWith(const char* modifier, const QString& rowID)
-    {
-        const bool done = xdotool({ QStringLiteral("keydown"), QString::fromLatin1(modifier) }) && click(waitFor("reminderRow_" + rowID));
-        return xdotool({ QStringLiteral("keyup"), QString::fromLatin1(modifier) }) && done;
-    }
-    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
+    bool clickWith(const char* modifier, const QString& rowID) { return click(waitFor("reminderRow_" + rowID), "1", modifier); }
     // The reminder's file as the store holds it now.
     QString ics(const QString& uid) const
     {
@@ -209,16 +105,9 @@ protected:
     }
     QString toastMessage() const { return toasts.isEmpty() ? QString() : toasts.last(); }
 
-    std::unique_ptr<LiveCalendarServices> live;
-    CalendarSummary list;
     // The three rows chosen, in the page's order (the groceries row left out).
     QStringList shown;
     QStringList toasts;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(ReminderBulkWindowX11, ThreeChosenRowsAreFlaggedDatedAndMovedIntoAReminderFromTheBar)
@@ -242,8 +131,6 @@ TEST_F(ReminderBulkWindowX11, ThreeChosenRowsAreFlaggedDatedAndMovedIntoAReminde
     EXPECT_EQ(toasts, QStringList { "Flagged 3 reminders" });
     EXPECT_FALSE(ics("groceries").contains("X-VANTLE-FLAGGED"));
     // The toast has slid in before its Undo takes a click.
-    ASSERT_TRUE(waitFor("toastUndo"));
-    spinFor(700);
     ASSERT_TRUE(click(waitFor("toastUndo")));
     ASSERT_TRUE(spinUntil([&] { return allThree([](const QString& text) { return !text.contains("X-VANTLE-FLAGGED"); }); }, 8000))
         << toasts.join(" | ").toStdString() << ics(shown[1]).toStdString();
@@ -253,7 +140,7 @@ TEST_F(ReminderBulkWindowX11, ThreeChosenRowsAreFlaggedDatedAndMovedIntoAReminde
     ASSERT_TRUE(click(button("due")));
     ASSERT_TRUE(click(menuRow(QStringLiteral("Choose Date\u2026"))));
     ASSERT_TRUE(waitFor("bulkDatePicker"));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     QQuickItem* day = shownWhere([](QQuickItem* item) {
         const QVariantMap cell = item->property("modelData").toMap();
         return cell.value("number").toString() == QLatin1String("20") && cell.value("isInDisplayedMonth").toBool();

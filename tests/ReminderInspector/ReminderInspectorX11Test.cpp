@@ -3,36 +3,20 @@
 // (xdotool), over a real reminders store in a temporary folder and the live
 // executor: Reminders clicked in the sidebar, then the list, then a reminder's
 // row shows it in the detail column, and every save rewrites its .ics file.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/Services/ItemSelection.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
+#include "support/LiveRemindersWindowX11.h"
 #include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,51 +39,23 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class ReminderInspectorX11 : public EventStoreFixture
+class ReminderInspectorX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
         calendars.writeIcs(list.id, true, QStringLiteral("first.ics"), todo(QStringLiteral("first"), QStringLiteral("Call the plumber")));
         calendars.writeIcs(list.id, true, QStringLiteral("second.ics"), todo(QStringLiteral("second"), QStringLiteral("Water the plants")));
         calendars.notice();
-        live = std::make_unique<LiveCalendarServices>(
-            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
-        Theme::instance()->setEngine(live->themes.get());
-        ServicesSingleton::install(live->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
+        ASSERT_NO_FATAL_FAILURE(installLive());
         first = titled(QStringLiteral("Call the plumber"));
         second = titled(QStringLiteral("Water the plants"));
         ASSERT_FALSE(first.id.calendarItemIdentifier.isEmpty());
         ASSERT_FALSE(second.id.calendarItemIdentifier.isEmpty());
 
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
         // The way a user gets there: Reminders in the sidebar, the list, then the reminder's row.
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        spinFor(300);
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
         ASSERT_TRUE(click(waitFor("listRow_" + list.id)));
         ASSERT_FALSE(navigation.selection().has_value());
         ASSERT_EQ(named("reminderInspector"), nullptr);
@@ -107,23 +63,9 @@ protected:
         ASSERT_TRUE(navigation.selection() == ItemSelection::reminder(first.id));
         ASSERT_TRUE(spinUntil([&] { return inspector() && inspector()->hasReminder() && waitFor("titleField", 100); }, 10000));
         ASSERT_EQ(inspector()->titleText(), QStringLiteral("Call the plumber"));
-        spinFor(300);
+        ASSERT_TRUE(settled());
         logged = loggedCount();
     }
-    void TearDown() override
-    {
-        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-        window.reset();
-        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        finishStoreReads();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-        live.reset();
-    }
-
     static QString todo(const QString& uid, const QString& title)
     {
         return QStringLiteral("BEGIN:VTODO\nUID:%1\nDTSTAMP:20240101T000000Z\nSUMMARY:%2\nEND:VTODO\n").arg(uid, title);
@@ -137,56 +79,6 @@ protected:
     }
     int loggedCount() { return int(await(live->services->activityLog()->recent(100)).size()); }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
-    QQuickItem* named(const QString& name) const
-    {
-        return findItem(window->contentItem(), [&](QQuickItem* item) {
-            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
-        });
-    }
-    QQuickItem* waitFor(const QString& name, int ms = 5000)
-    {
-        QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
-        return found;
-    }
-    QPointF centreOf(QQuickItem* item) const
-    {
-        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    bool click(QQuickItem* item, const char* button = "1")
-    {
-        if (!item || !pointerTo(centreOf(item)))
-            return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
-        spinFor(200);
-        return clicked;
-    }
-    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
-    bool type(const QString& text)
-    {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }) && spinFor(200);
-    }
-    void drag(QQuickItem* item, QPointF by)
-    {
-        const QPointF from = centreOf(item);
-        ASSERT_TRUE(pointerTo(from));
-        spinFor(60);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(60);
-        for (int step = 1; step <= 10; ++step) {
-            ASSERT_TRUE(pointerTo(from + by * step / 10));
-            spinFor(25);
-        }
-        spinFor(60);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-        spinFor(400);
-    }
     ReminderInspectorModel* inspector() const
     {
         QQuickItem* view = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "reminderInspector"; });
@@ -209,14 +101,7 @@ protected:
         ASSERT_TRUE(type(text));
     }
 
-    std::unique_ptr<LiveCalendarServices> live;
-    CalendarSummary list;
     int logged = 0;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
     Reminder first;
     Reminder second;
 };
@@ -226,7 +111,8 @@ TEST_F(ReminderInspectorX11, ATypedTitleSavesOnceAfterThePause)
     typeIntoTitle(QStringLiteral(" today"));
     EXPECT_EQ(updates(), 0);
     ASSERT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber today"); }, 3000));
-    spinFor(900);
+    // Proves no second save: longer than the pause after which typing saves.
+    spinFor(int(ReminderInspectorModel::kTextSaveDelay.count()) + 200);
     EXPECT_EQ(updates(), 1);
 }
 
@@ -235,7 +121,8 @@ TEST_F(ReminderInspectorX11, ReturnSavesAtOnceWithoutANewLine)
     typeIntoTitle(QStringLiteral(" now"));
     ASSERT_TRUE(keys("Return"));
     EXPECT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber now"); }, 400));
-    spinFor(900);
+    // Proves no second save: longer than the pause after which typing saves.
+    spinFor(int(ReminderInspectorModel::kTextSaveDelay.count()) + 200);
     EXPECT_EQ(updates(), 1);
     EXPECT_FALSE(inspector()->titleText().contains(QLatin1Char('\n')));
 }
@@ -248,8 +135,7 @@ TEST_F(ReminderInspectorX11, APriorityChosenRightAfterTypingKeepsBoth)
     ASSERT_TRUE(spinUntil([&] { return (high = menuItem(QStringLiteral("High"))) != nullptr; }, 2000));
     ASSERT_TRUE(click(high));
     ASSERT_TRUE(spinUntil([&] { return stored(first).title == QStringLiteral("Call the plumber!"); }, 3000));
-    spinFor(300);
-    EXPECT_EQ(stored(first).priority, ReminderPriority::high);
+    ASSERT_TRUE(spinUntil([&] { return stored(first).priority == ReminderPriority::high; }, 3000));
 }
 
 TEST_F(ReminderInspectorX11, AnotherReminderSelectedWithTheCaretInTheTitleLeavesItAlone)
@@ -259,7 +145,8 @@ TEST_F(ReminderInspectorX11, AnotherReminderSelectedWithTheCaretInTheTitleLeaves
     ASSERT_TRUE(spinUntil([&] { return inspector()->titleText() == QStringLiteral("Water the plants"); }, 3000));
     ASSERT_TRUE(keys("Return"));
     ASSERT_TRUE(click(waitFor("notesField")));
-    spinFor(900);
+    // Proves nothing saved into the other reminder: longer than the pause after which typing saves.
+    spinFor(int(ReminderInspectorModel::kTextSaveDelay.count()) + 200);
     EXPECT_EQ(stored(second).title, QStringLiteral("Water the plants"));
     EXPECT_EQ(stored(first).title, QStringLiteral("Call the plumber soon"));
 }

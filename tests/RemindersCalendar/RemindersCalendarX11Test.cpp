@@ -3,37 +3,20 @@
 // over a real reminders store in a temporary folder: Reminders in the
 // sidebar, the header's calendar segment, then the period bar, the month
 // cells and the week's hour grid as a user reaches them.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/RemindersCalendar/RemindersCalendarController.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/PreferenceKey.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/SheetRequest.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
+#include "support/LiveRemindersWindowX11.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -57,16 +40,13 @@ namespace {
 
 // Eight date-only reminders on the 10th of this month (more than a cell
 // holds), none on the 20th.
-class RemindersCalendarX11 : public EventStoreFixture
+class RemindersCalendarX11 : public LiveRemindersWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
-        grantBoth();
-        list = calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder);
-        ASSERT_FALSE(list.id.isEmpty());
-        const QDate today = QDate::currentDate();
+        ASSERT_NO_FATAL_FAILURE(prepareStore());
+        const QDate today = clock->now().date();
         fullDay = QDate(today.year(), today.month(), 10);
         emptyDay = QDate(today.year(), today.month(), 20);
         for (int n = 1; n <= 8; ++n)
@@ -75,97 +55,22 @@ protected:
                     .arg(n)
                     .arg(fullDay.toString(QStringLiteral("yyyyMMdd"))));
         calendars.notice();
-        live = std::make_unique<LiveCalendarServices>(
-            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
-        Theme::instance()->setEngine(live->themes.get());
-        ServicesSingleton::install(live->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*live->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
-        ASSERT_NO_FATAL_FAILURE(openWindow());
+        ASSERT_NO_FATAL_FAILURE(installLive());
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
     }
-    void openWindow()
-    {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
-        ASSERT_TRUE(click(waitFor("sidebarRow_reminders")));
-        ASSERT_TRUE(navigation.section() == SidebarSection::reminders);
-        // The page loads twice as it first shows; the first goes at the next deferred delete.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_" + list.id, 100); }, 10000));
-        spinFor(300);
-    }
-    // As the app's next start would: the window and its models go, the
-    // preferences are read back from their file, a new window over the same store.
+    // As the app's next start would: a new window over the same store.
     void relaunch()
     {
-        window.reset();
-        deliverPostedWork();
-        UserDefaults::standard().reload();
-        ASSERT_NO_FATAL_FAILURE(openWindow());
-    }
-    void TearDown() override
-    {
-        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-        window.reset();
-        // A store read still on its way (a sheet's or a reload's) ends while the providers exist.
-        finishStoreReads();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
-        live.reset();
+        forgetWindow();
+        ASSERT_NO_FATAL_FAILURE(openOnReminders());
     }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
     RemindersCalendarController* calendar() const
     {
         QQuickItem* view = named(QStringLiteral("remindersCalendar"));
         return view ? view->property("controller").value<RemindersCalendarController*>() : nullptr;
     }
-    QQuickItem* named(const QString& name) const
-    {
-        return findItem(window->contentItem(), [&](QQuickItem* item) {
-            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
-        });
-    }
-    QQuickItem* waitFor(const QString& name, int ms = 5000)
-    {
-        QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
-        return found;
-    }
-    QPointF centreOf(QQuickItem* item) const
-    {
-        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    bool click(QQuickItem* item, int times = 1)
-    {
-        if (!item || !pointerTo(centreOf(item)))
-            return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
-            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
-        spinFor(250);
-        return clicked;
-    }
+    bool click(QQuickItem* item, int times = 1) { return item && clickAt(item, QPointF(item->width() / 2, item->height() / 2), times); }
     // The header's view switch on the calendar segment, and the view laid out.
     void showCalendar()
     {
@@ -174,26 +79,13 @@ protected:
         ASSERT_TRUE(click(findItemNamed(views, "iconSegment1")));
         ASSERT_EQ(frame()->viewMode(), "calendar");
         ASSERT_TRUE(spinUntil([&] { return calendar() && waitFor("periodTitle", 100); }, 5000));
-        spinFor(300);
+        ASSERT_TRUE(settled());
     }
     QQuickItem* rangeSegment(int index) const { return findItemNamed(named("rangeControl"), QStringLiteral("segment%1").arg(index)); }
     // Presses at `from` (global) and moves to `to` in steps, then lets go.
-    void drag(QPointF from, QPointF to, int steps = 12)
-    {
-        ASSERT_TRUE(pointerTo(from));
-        spinFor(80);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(60);
-        for (int step = 1; step <= steps; ++step) {
-            ASSERT_TRUE(pointerTo(from + (to - from) * step / steps));
-            spinFor(25);
-        }
-        spinFor(100);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-        spinFor(300);
-    }
+    void drag(QPointF from, QPointF to, int steps = 12) { ASSERT_TRUE(MainWindowX11::drag(from, to, steps)); }
     // A reminder today from `startHour` to `dueHour` o'clock (local time), written to the store.
-    QDateTime today(int hour) const { return QDateTime(QDate::currentDate(), QTime(hour, 0)); }
+    QDateTime today(int hour) const { return QDateTime(clock->now().date(), QTime(hour, 0)); }
     void addBlockToday(const QString& uid, int startHour, int dueHour)
     {
         const auto stamp = [](const QDateTime& time) { return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")); };
@@ -227,31 +119,23 @@ protected:
         [&] { ASSERT_NO_FATAL_FAILURE(showCalendar()); }();
         if (!click(rangeSegment(0)) || calendar()->rangeName() != "week")
             return nullptr;
-        QQuickItem* column = waitFor("gridColumn-" + key(QDate::currentDate()));
+        QQuickItem* column = waitFor("gridColumn-" + key(clock->now().date()));
         QQuickItem* block = nullptr;
         if (column)
             spinUntil([&] { return (block = findItemNamed(column, "gridBlock-" + uid)) != nullptr && block->isVisible(); }, 5000);
-        spinFor(300);
-        return block;
+        return settled() ? block : nullptr;
     }
     static QString key(QDate day) { return day.toString(Qt::ISODate); }
     QString titleText() const { return named("periodTitle") ? named("periodTitle")->property("text").toString() : QString(); }
 
-    CalendarSummary list;
     QDate fullDay;
     QDate emptyDay;
-    std::unique_ptr<LiveCalendarServices> live;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(RemindersCalendarX11, MonthDoubleClickCreatesAndTheDaysPopoverEdits)
 {
     ASSERT_NO_FATAL_FAILURE(showCalendar());
-    const QDate today = QDate::currentDate();
+    const QDate today = clock->now().date();
     EXPECT_EQ(calendar()->rangeName(), "month");
     EXPECT_TRUE(titleText().contains(QString::number(today.year()))) << qPrintable(titleText());
     EXPECT_TRUE(findItemNamed(waitFor("monthCell-" + key(today)), "todayTile")->isVisible()) << "this month, today lit";
@@ -265,7 +149,7 @@ TEST_F(RemindersCalendarX11, MonthDoubleClickCreatesAndTheDaysPopoverEdits)
     EXPECT_TRUE(*asked->prefill->due == ReminderDue::date({ emptyDay.year(), emptyDay.month(), emptyDay.day() }));
     EXPECT_FALSE(asked->prefill->start.has_value());
     navigation.setSheet(std::nullopt);
-    spinFor(300);
+    ASSERT_TRUE(settled());
 
     // "+N more" opens the day's popover with all eight; a chip there opens its editor.
     QQuickItem* cell = waitFor("monthCell-" + key(fullDay));
@@ -278,7 +162,7 @@ TEST_F(RemindersCalendarX11, MonthDoubleClickCreatesAndTheDaysPopoverEdits)
     EXPECT_EQ(calendar()->expandedDayKey(), key(fullDay));
     QQuickItem* chip = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (chip = findItemNamed(popover, "calendarChip-r8")) != nullptr && chip->isVisible(); }, 3000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(chip));
     ASSERT_TRUE(spinUntil([&] { return navigation.sheet().has_value(); }, 3000));
     const auto* edited = std::get_if<SheetRequest::EditReminder>(&navigation.sheet()->value);
@@ -298,7 +182,7 @@ TEST_F(RemindersCalendarX11, WeekPagingTimeSlotsAndARelaunchKeepsBoth)
     const QString thisWeek = titleText();
     EXPECT_NE(thisWeek, month);
     EXPECT_TRUE(waitFor("hourGridSlot"));
-    EXPECT_TRUE(named("weekHeaderCell-" + key(QDate::currentDate())));
+    EXPECT_TRUE(named("weekHeaderCell-" + key(clock->now().date())));
 
     // Next week, then Today back.
     ASSERT_TRUE(click(waitFor("nextPeriod")));
@@ -348,7 +232,7 @@ TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBot
     EXPECT_TRUE(moved->alarms[0] == Alarm::absolute(today(11).toUTC())) << ics("m1").toStdString();
     // The block stands at its new hour once the move has settled.
     ASSERT_TRUE(spinUntil([&] { return !calendar()->hasDragState(); }, 3000));
-    block = findItemNamed(waitFor("gridColumn-" + key(QDate::currentDate())), "gridBlock-m1");
+    block = findItemNamed(waitFor("gridColumn-" + key(clock->now().date())), "gridBlock-m1");
     ASSERT_TRUE(block);
     EXPECT_NEAR(centreOf(block).y(), middle.y() + hour, 1.5);
 
@@ -356,13 +240,6 @@ TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBot
     // Aimed once the toast has slid in.
     QQuickItem* undo = waitFor("toastUndo");
     ASSERT_TRUE(undo);
-    QPointF resting = centreOf(undo);
-    spinUntil(
-        [&] {
-            spinFor(60);
-            return std::exchange(resting, centreOf(undo)) == resting;
-        },
-        3000);
     ASSERT_TRUE(click(undo));
     ASSERT_TRUE(spinUntil([&] { return storedAt("m1", today(10), today(11)); }, 5000)) << ics("m1").toStdString();
     EXPECT_TRUE(stored("m1")->alarms[0] == Alarm::absolute(today(10).toUTC()));
@@ -370,11 +247,11 @@ TEST_F(RemindersCalendarX11, BlockMovedThenUndoneFromTheToastThenResizedByItsBot
     // The bottom strip, an hour down, once the calendar shows the undone hour: the start stays.
     ASSERT_TRUE(spinUntil(
         [&] {
-            block = findItemNamed(named("gridColumn-" + key(QDate::currentDate())), "gridBlock-m1");
+            block = findItemNamed(named("gridColumn-" + key(clock->now().date())), "gridBlock-m1");
             return block && std::abs(centreOf(block).y() - middle.y()) < 1.5;
         },
         5000));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     QQuickItem* grip = findItemNamed(block, "gridDueGrip");
     ASSERT_TRUE(grip);
     const QPointF edge = centreOf(grip);
@@ -395,28 +272,21 @@ TEST_F(RemindersCalendarX11, BlockDraggedIntoTheLaneBecomesDateOnlyAndEscapeSave
             all << day.toString();
         return all;
     }();
-    const QString here = key(QDate::currentDate());
+    const QString here = key(clock->now().date());
     const QString other = days.indexOf(here) + 1 < days.size() ? days[days.indexOf(here) + 1] : days[days.indexOf(here) - 1];
     QQuickItem* lane = waitFor("laneColumn-" + other);
     ASSERT_TRUE(lane);
     const QPointF from = centreOf(block);
 
     // Escape while held over the lane: the copy flies home, nothing is written.
-    ASSERT_TRUE(pointerTo(from));
-    spinFor(80);
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-    for (int step = 1; step <= 12; ++step) {
-        ASSERT_TRUE(pointerTo(from + (centreOf(lane) - from) * step / 12));
-        spinFor(25);
-    }
-    spinFor(100);
+    ASSERT_TRUE(hold(from, centreOf(lane)));
     EXPECT_TRUE(calendar()->isGridMoving());
     EXPECT_TRUE(calendar()->isDropTarget(other));
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
-    spinFor(200);
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
     EXPECT_FALSE(calendar()->isGridMoving());
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(800);
+    // The copy home and the window at rest: a write the release started would be in the file.
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(storedAt("m2", today(10), today(11))) << ics("m2").toStdString();
 
     ASSERT_TRUE(spinUntil([&] { return !calendar()->hasDragState(); }, 3000));
@@ -449,7 +319,7 @@ TEST_F(RemindersCalendarX11, AWithdrawnLandingSpringsTheBlockBackToItsStoredHour
     const double home = block->y();
     const double hour = block->height();
     const DueLanding landing { ReminderDue::dateTime(today(12).toUTC()), ReminderDue::dateTime(today(13).toUTC()) };
-    const QString column = "gridColumn-" + key(QDate::currentDate());
+    const QString column = "gridColumn-" + key(clock->now().date());
     const auto blockNow = [&] { return findItemNamed(named(column), QStringLiteral("gridBlock-s1")); };
 
     for (const bool micro : { true, false }) {
@@ -458,16 +328,17 @@ TEST_F(RemindersCalendarX11, AWithdrawnLandingSpringsTheBlockBackToItsStoredHour
         // As a drop writes it: the block stands at its landing, two hours down, at once.
         controller->setLanding(reminder->id, landing);
         ASSERT_TRUE(spinUntil([&] { return (block = blockNow()) && std::abs(block->y() - (home + 2 * hour)) < 0.5; }, 2000));
-        spinFor(100);
-        controller->removeLanding(reminder->id);
+        ASSERT_TRUE(settled());
+        // Where the block stands at every frame, until it comes to rest.
         QList<double> path;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 900) {
-            spinFor(16);
+        const QMetaObject::Connection recording = QObject::connect(window.get(), &QQuickWindow::afterAnimating, window.get(), [&] {
             if ((block = blockNow()))
                 path.append(block->y());
-        }
+        });
+        controller->removeLanding(reminder->id);
+        const bool rested = settled();
+        QObject::disconnect(recording);
+        ASSERT_TRUE(rested);
         ASSERT_FALSE(path.isEmpty());
         // On the way (or overshooting home, as a spring may): neither where it stood nor where it lands.
         const qsizetype between = std::count_if(

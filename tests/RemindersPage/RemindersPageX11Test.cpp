@@ -2,41 +2,27 @@
 // menu bar) under an X server, driven by real pointer and key input
 // (xdotool), over the mock container's reminders: lists "Tasks" (list-1) and
 // "Errands" (list-2).
-#include "App/AppCommands.h"
-#include "App/MainWindowOpener.h"
 #include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Agenda/EventTiming.h"
-#include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Reminders/ReminderListFlight.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
 #include "FeatureUI/RemindersPage/RemindersModel.h"
 #include "FeatureUI/RemindersPage/RemindersPageModel.h"
 #include "FeatureUI/Services/ItemSelection.h"
-#include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/NavigationSingleton.h"
-#include "FeatureUI/Services/ServicesSingleton.h"
 #include "FeatureUI/Services/ToastCenter.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/SettingsStore.h"
 #include "Platform/UserDefaults.h"
-#include "Theming/ArtworkImageProvider.h"
-#include "Theming/Theme.h"
-#include "support/QuickItems.h"
+#include "support/MainWindowX11.h"
+#include "support/RemindersViews.h"
 #include "support/ServicesHarness.h"
-#include "support/TestSupport.h"
-#include "support/XdoTool.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -56,79 +42,43 @@ Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
 namespace vantle::test {
 namespace {
 
-class RemindersPageX11 : public ::testing::Test
+class RemindersPageX11 : public ::testing::Test, protected MainWindowX11
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
         harness = std::make_unique<ServicesHarness>();
-        Theme::instance()->setEngine(harness->theme.get());
-        ServicesSingleton::install(harness->services.get());
-        NavigationSingleton::install(&navigation);
-        AppCommands::Actions actions;
-        actions.openWindow = [] {};
-        commands = std::make_unique<AppCommands>(*harness->services, navigation, opener, std::move(actions));
-        AppCommands::install(commands.get());
+        reachableOnly = true;
+        ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
         navigation.setSection(SidebarSection::reminders);
-
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolImageProvider::install(engine);
-        engine.addImageProvider(QStringLiteral("artwork"), new ArtworkImageProvider);
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void openWindow()
     {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Vantle.App\n"
-                          "ApplicationWindow { x: 20; y: 20; width: 1500; height: 860; visible: true\n"
-                          "  menuBar: AppMenuBar {}\n  MainWindowScene { anchors.fill: parent } }",
-            QUrl());
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << qPrintable(component.errorString());
-        window->requestActivate();
-        ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(MainWindowX11::openWindow());
         // The scene loads its page twice as it starts; the first goes at the next deferred delete.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(spinUntil([&] { return frame() && frame()->model()->hasLoaded() && waitFor("listRow_list-1", 100); }, 10000));
-        spinFor(300);
+        ASSERT_TRUE(settled());
     }
-    // As the app's next start would: the window and its page models go, the
-    // preferences are read back from their file, and a new window is made
-    // over the same reminders store.
+    // As the app's next start would: a new window over the same reminders store.
     void relaunch()
     {
-        window.reset();
-        deliverPostedWork();
-        UserDefaults::standard().reload();
+        forgetWindow();
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
     void TearDown() override
     {
-        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         // The view mode and the lists' layout live in the process's
         // preferences: the next case starts on the rows beside the column.
         UserDefaults::standard().remove(QStringLiteral("reminders.viewMode"));
         UserDefaults::standard().remove(QStringLiteral("reminders.listsExpanded"));
-        window.reset();
-        deliverPostedWork();
-        AppCommands::install(nullptr);
-        commands.reset();
-        ServicesSingleton::install(nullptr);
-        NavigationSingleton::install(nullptr);
-        Theme::instance()->setEngine(nullptr);
+        closeWindow();
+        uninstall();
     }
 
-    RemindersFrameModel* frame() const
-    {
-        QQuickItem* page = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return page ? page->property("frame").value<RemindersFrameModel*>() : nullptr;
-    }
-    RemindersPageModel* page() const
-    {
-        QQuickItem* root = findItem(window->contentItem(), [](QQuickItem* item) { return item->objectName() == "remindersRootView"; });
-        return root ? root->property("page").value<RemindersPageModel*>() : nullptr;
-    }
+    RemindersFrameModel* frame() const { return remindersFrame(window.get()); }
+    RemindersPageModel* page() const { return remindersPage(window.get()); }
     // Three reminders in the All view, their rows on screen.
     QList<Reminder> showThree()
     {
@@ -144,18 +94,6 @@ protected:
     {
         const ReminderID* id = navigation.selection() ? navigation.selection()->asReminder() : nullptr;
         return id ? id->calendarItemIdentifier : QString();
-    }
-    QQuickItem* named(const QString& name) const
-    {
-        return findItem(window->contentItem(), [&](QQuickItem* item) {
-            return item->objectName() == name && item->isVisible() && item->opacity() > 0.5 && item->isEnabled();
-        });
-    }
-    QQuickItem* waitFor(const QString& name, int ms = 5000)
-    {
-        QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = named(name)) != nullptr; }, ms);
-        return found;
     }
     // Where the item is drawn: positioners (the header's rows) place their
     // children at the window's next polish, so a layout a click just changed
@@ -180,70 +118,30 @@ protected:
         UserDefaults::standard().setBool(QStringLiteral("reminders.calendarTimeSlots"), timeSlots);
         frame()->setViewMode(QStringLiteral("calendar"));
         await(frame()->model()->reload());
-        spinFor(500); // the new calendar's rows and cells are laid out by the next frames
+        // The new calendar's rows and cells are laid out by the next frames.
+        ASSERT_TRUE(settled());
     }
     Reminder addDueToday(const QString& title)
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = harness->clock->now().date();
         ReminderDraft draft;
         draft.title = title;
         draft.listID = QStringLiteral("list-1");
         draft.due = ReminderDue::date({ today.year(), today.month(), today.day() });
         return await(harness->reminders->createReminder(draft));
     }
-    QPointF centreOf(QQuickItem* item) const
-    {
-        QQuickTest::qWaitForPolish(window.get(), 2000);
-        return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    // Aims where the item came to rest (a toast slides in, a pill springs).
-    bool click(QQuickItem* item, const char* button = "1", const char* modifier = nullptr)
-    {
-        if (!item)
-            return false;
-        QPointF at = centreOf(item);
-        spinUntil(
-            [&] {
-                spinFor(40);
-                const QPointF now = centreOf(item);
-                return std::exchange(at, now) == now;
-            },
-            2000);
-        if (!pointerTo(at))
-            return false;
-        spinFor(80);
-        if (modifier && !xdotool({ QStringLiteral("keydown"), QString::fromLatin1(modifier) }))
-            return false;
-        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
-        if (modifier && !xdotool({ QStringLiteral("keyup"), QString::fromLatin1(modifier) }))
-            return false;
-        spinFor(200);
-        return clicked;
-    }
-    bool keys(const QString& sequence) { return xdotool({ QStringLiteral("key"), sequence }) && spinFor(200); }
-    bool type(const QString& text)
-    {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }) && spinFor(200);
-    }
     // Presses on the item and moves by `by` in steps, still held.
     void hold(QQuickItem* item, QPointF by, int steps = 10)
     {
+        ASSERT_TRUE(settled());
         const QPointF from = centreOf(item);
-        ASSERT_TRUE(pointerTo(from));
-        spinFor(60);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(60);
-        for (int step = 1; step <= steps; ++step) {
-            ASSERT_TRUE(pointerTo(from + by * step / steps));
-            spinFor(25);
-        }
-        spinFor(60);
+        ASSERT_TRUE(MainWindowX11::hold(from, from + by, steps));
     }
     void drag(QQuickItem* item, QPointF by, int steps = 10)
     {
         hold(item, by, steps);
         ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-        spinFor(400);
+        ASSERT_TRUE(settled());
     }
     QString listOf(const Reminder& reminder) { return await(harness->reminders->reminder(reminder.id))->listID; }
     std::optional<CalendarSummary> listNamed(const QString& title)
@@ -256,11 +154,6 @@ protected:
 
     TemporaryXdg xdg;
     std::unique_ptr<ServicesHarness> harness;
-    NavigationModel navigation;
-    MainWindowOpener opener;
-    std::unique_ptr<AppCommands> commands;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(RemindersPageX11, ListDragStoresTheOrder)
@@ -320,7 +213,7 @@ TEST_F(RemindersPageX11, SidebarListIconLightsUnderThePointerAndRightClickStillO
     QQuickItem* fill = findItem(icon, [](QQuickItem* item) { return item->objectName() == "listIconButtonFill"; });
     ASSERT_TRUE(fill);
     ASSERT_TRUE(pointerTo(centreOf(row) + QPointF(0, 200)));
-    spinFor(100);
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(icon->property("hovered").toBool());
     ASSERT_TRUE(pointerTo(centreOf(icon)));
     ASSERT_TRUE(spinUntil([&] { return icon->property("hovered").toBool(); }, 2000)) << "the icon button never saw the pointer";
@@ -426,7 +319,7 @@ TEST_F(RemindersPageX11, RowClicksSelectAndEscapeClearsInTurn)
     window->resize(1000, 860);
     ASSERT_TRUE(spinUntil([&] { return !frame()->hasRoomForDetail(); }, 3000));
     // The header may change its arrangement with the width: the rows move once.
-    spinFor(400);
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(click(row(1)));
     ASSERT_TRUE(navigation.sheet());
     EXPECT_EQ(*navigation.sheet(), SheetRequest::editReminder(three[1].id));
@@ -466,7 +359,7 @@ TEST_F(RemindersPageX11, ANewlyChosenListOpensAtItsTop)
     for (const char* from : { "allRow", "listRow_list-1" }) {
         ASSERT_TRUE(click(waitFor(QString::fromLatin1(from)))) << from;
         ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() >= 40; })) << from;
-        spinFor(200);
+        ASSERT_TRUE(settled());
         ASSERT_TRUE(pointerTo(centreOf(rows)));
         ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("30"), QStringLiteral("--delay"),
             QStringLiteral("10"), QStringLiteral("5") }));
@@ -474,7 +367,7 @@ TEST_F(RemindersPageX11, ANewlyChosenListOpensAtItsTop)
 
         ASSERT_TRUE(click(waitFor(QStringLiteral("listRow_list-2")))) << from;
         ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() == 30; })) << from;
-        spinFor(300);
+        ASSERT_TRUE(settled());
         EXPECT_TRUE(atTop()) << from << ": opened at " << rows->property("contentY").toReal();
         const QStringList shown = drawn();
         EXPECT_FALSE(shown.isEmpty()) << from;
@@ -489,13 +382,15 @@ TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
     ASSERT_TRUE(click(waitFor(QStringLiteral("reminderRow_") + three[1].id.calendarItemIdentifier)));
     // The key goes to the row the click selected: wait until a busy machine has handled the click.
     ASSERT_TRUE(spinUntil([&] { return singleSelection() == three[1].id.calendarItemIdentifier; }, 5000));
-    spinFor(200);
+    ASSERT_TRUE(settled());
     // Held for most of a second: the key repeats, the reminder completes once.
     ASSERT_TRUE(xdotool({ QStringLiteral("keydown"), QStringLiteral("space") }));
+    // Not a wait: the hold itself is the input, long enough for the server to repeat the key.
     spinFor(900);
     ASSERT_TRUE(xdotool({ QStringLiteral("keyup"), QStringLiteral("space") }));
     ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(three[1].id))->isCompleted; }, 5000));
-    spinFor(500);
+    // Every repeat handled and the window at rest: a second toggle would have reopened it by now.
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(await(harness->reminders->reminder(three[1].id))->isCompleted) << "no second toggle reopened it";
     int completions = 0;
     for (const ActivityEntry& entry : await(harness->log->recent(20)))
@@ -510,7 +405,7 @@ TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
 
 TEST_F(RemindersPageX11, TickedDailyReminderStaysOpenOnTomorrowsDue)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = harness->clock->now().date();
     ReminderDraft draft;
     draft.title = QStringLiteral("Water the plants");
     draft.listID = QStringLiteral("list-1");
@@ -532,7 +427,7 @@ TEST_F(RemindersPageX11, TickedDailyReminderStaysOpenOnTomorrowsDue)
     const ReminderDue next = ReminderDue::date({ tomorrow.year(), tomorrow.month(), tomorrow.day() });
     ASSERT_TRUE(spinUntil([&] { return await(harness->reminders->reminder(daily.id))->due == next; }, 5000));
     // The row stays, unticked, and tells the next day as the page words it.
-    const QString nextText = EventTiming::due(next, CalendarHelper::current(), QDateTime::currentDateTime());
+    const QString nextText = EventTiming::due(next, CalendarHelper::current(), harness->clock->now());
     ASSERT_TRUE(spinUntil(
         [&] {
             row = named(rowName);
@@ -608,7 +503,8 @@ TEST_F(RemindersPageX11, TornOffRowReleasedElsewhereFliesBackAndACancelMovesNoth
     ASSERT_TRUE(spinUntil([&] { return !window->isActive(); }, 3000));
     EXPECT_FALSE(flight->isCarrying());
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(600);
+    // The release handled, the window at rest (it need not be active): a drop would have moved the reminder.
+    ASSERT_TRUE(waitUntilSettled(window.get(), { .active = false }));
     EXPECT_EQ(listOf(three[1]), "list-1");
 }
 
@@ -732,7 +628,7 @@ TEST_F(RemindersPageX11, CalendarSpaceCompletesTheSelectedChipAndReturnEdits)
     ReminderDraft draft;
     draft.title = QStringLiteral("Water the plants");
     draft.listID = QStringLiteral("list-1");
-    draft.due = ReminderDue::dateTime(QDateTime::currentDateTime().addSecs(60));
+    draft.due = ReminderDue::dateTime(harness->clock->now().addSecs(60));
     const Reminder plants = await(harness->reminders->createReminder(draft));
     frame()->model()->selectSmart(QStringLiteral("all"));
     await(frame()->model()->reload());
@@ -800,20 +696,22 @@ TEST_F(RemindersPageX11, ChevronCollapsesTheSubtasksAndTheRowsEndWhole)
     ASSERT_TRUE(click(chevron));
     ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 1; }, 2000));
     EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
-    // Once the animation ends only the parent's row is drawn, whole.
-    spinFor(600);
-    int drawn = 0;
-    findItem(window->contentItem(), [&](QQuickItem* item) {
-        if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible()) {
-            ++drawn;
-            EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
-        }
-        return false;
-    });
-    EXPECT_EQ(drawn, 1);
+    // Once the rows have gone only the parent's row is drawn, whole.
+    const auto drawnRows = [&] {
+        QList<QQuickItem*> rows;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->isVisible() && item->parentItem()->isVisible())
+                rows.append(item);
+            return false;
+        });
+        return rows;
+    };
+    EXPECT_TRUE(spinUntil([&] { return settled() && drawnRows().size() == 1; })) << drawnRows().size();
+    for (const QQuickItem* item : drawnRows())
+        EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0);
     ASSERT_TRUE(click(chevron));
     ASSERT_TRUE(spinUntil([&] { return page()->rows()->count() == 3; }, 2000));
-    spinFor(600);
+    ASSERT_TRUE(settled());
     findItem(window->contentItem(), [&](QQuickItem* item) {
         if (item->objectName().startsWith(QLatin1String("reminderRow_")) && item->parentItem()->isVisible()) {
             EXPECT_EQ(item->parentItem()->opacity() * item->parentItem()->parentItem()->opacity(), 1.0) << qPrintable(item->objectName());
@@ -860,7 +758,7 @@ TEST_F(RemindersPageX11, ChevronCollapseAndExpandSurviveARelaunch)
 
     ASSERT_NO_FATAL_FAILURE(relaunch());
     ASSERT_TRUE(showAll());
-    spinFor(600);
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(frame()->model()->isCollapsed(parent.id));
     EXPECT_EQ(page()->rows()->count(), 1);
     EXPECT_EQ(drawnRows(), 1);
@@ -872,7 +770,7 @@ TEST_F(RemindersPageX11, ChevronCollapseAndExpandSurviveARelaunch)
 
     ASSERT_NO_FATAL_FAILURE(relaunch());
     ASSERT_TRUE(showAll());
-    spinFor(600);
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(frame()->model()->isCollapsed(parent.id));
     EXPECT_EQ(page()->rows()->count(), 3);
     EXPECT_EQ(drawnRows(), 3);
@@ -943,7 +841,8 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
     EXPECT_FALSE(UserDefaults::standard().boolValue("reminders.showCompleted").value.value_or(true));
     ASSERT_TRUE(click(button));
     EXPECT_TRUE(spinUntil([&] { return !named("listOptionsPopover"); }, 2000)) << "a second click closes it";
-    spinFor(300);
+    // At rest: a popover opening again would show by now.
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(named("listOptionsPopover")) << "and it stays closed";
 
     // Escape closes an open popover only; the selection stays.
@@ -960,7 +859,7 @@ TEST_F(RemindersPageX11, ViewSwitchAndListOptionsPopover)
 // abandoned with Escape saves nothing.
 TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueUndoRestoresAndEscapeSavesNothing)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = harness->clock->now().date();
     const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
     showCalendar(QStringLiteral("month"), true);
     const auto dueDay = [&] {
@@ -995,7 +894,7 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueUndoRestoresA
     ASSERT_TRUE(keys(QStringLiteral("Escape")));
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return !card->isVisible(); }, 3000));
-    spinFor(300);
+    ASSERT_TRUE(settled());
     EXPECT_EQ(dueDay(), today);
 
     chip = shown(chipName);
@@ -1016,7 +915,7 @@ TEST_F(RemindersPageX11, CalendarChipDraggedToAnotherDayMovesItsDueUndoRestoresA
 // and is dropped on a day of the page it reached.
 TEST_F(RemindersPageX11, CalendarChipRestingOnNextMonthTurnsTwoPagesAndDropsThere)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = harness->clock->now().date();
     const Reminder dentist = addDueToday(QStringLiteral("Dentist"));
     showCalendar(QStringLiteral("month"), true);
     // Past the 14th, no day of that month shows on the page before it.
@@ -1042,15 +941,15 @@ TEST_F(RemindersPageX11, CalendarChipRestingOnNextMonthTurnsTwoPagesAndDropsTher
     // The second turn shows the target's month; leaving the arrow then stops further turns.
     ASSERT_TRUE(spinUntil([&] { return targetCell() != nullptr; }, 4000));
     ASSERT_TRUE(pointerTo(aside));
-    spinFor(500); // the new page's cells are laid out by the next frames
+    // The new page's cells are laid out by the next frames, and no further turn comes.
+    ASSERT_TRUE(settled());
     QQuickItem* cell = targetCell();
     ASSERT_TRUE(cell);
     const QPointF to = centreOf(cell);
     for (int step = 1; step <= 6; ++step) {
         ASSERT_TRUE(pointerTo(aside + (to - aside) * step / 6));
-        spinFor(25);
+        ASSERT_TRUE(settled());
     }
-    spinFor(100);
     ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     EXPECT_TRUE(spinUntil([&] { return dueDay() == target; }, 3000)) << qPrintable(dueDay().toString(Qt::ISODate));
 }
@@ -1082,7 +981,7 @@ TEST_F(RemindersPageX11, WeekListReorderSurvivesARelaunch)
     QQuickItem* last
         = card(three.indexOf(*std::find_if(three.cbegin(), three.cend(), [&](const Reminder& r) { return r.title == before[2]; })));
     drag(first, centreOf(last) - centreOf(first) + QPointF(0, last->height() / 2 + 2), 14);
-    spinFor(600);
+    ASSERT_TRUE(settled());
     const QStringList after { before[1], before[2], before[0] };
     EXPECT_EQ(order(), after);
 

@@ -82,11 +82,6 @@ ServicesHarness::~ServicesHarness()
     services.reset();
 }
 
-void ServicesHarness::startThisMorning()
-{
-    clock->set(QDateTime(QDate::currentDate(), QTime(9, 0)));
-}
-
 Reminder ServicesHarness::addReminder(const QString& title, const QString& listID)
 {
     ReminderDraft draft;

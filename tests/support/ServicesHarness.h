@@ -74,11 +74,6 @@ public:
     explicit ServicesHarness(Options options);
     ~ServicesHarness();
 
-    // Moves the fixed clock to 09:00 of today by the wall clock. For a window
-    // whose pages read the system clock beside these stores (recent entries,
-    // stored day orders): on the fixed day they drift apart as the weeks pass.
-    void startThisMorning();
-
     std::shared_ptr<FixedClock> clock;
     QTemporaryDir folder;
     std::unique_ptr<UserDefaults> defaults;

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMetaProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegion>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace vantle::test {
+
+struct SettleOptions {
+    // The window also has the keyboard (an override-redirect panel that
+    // never takes it waits with false).
+    bool active = true;
+    int timeoutMs = 10000;
+};
+
+namespace detail {
+
+// The `text` property of an item's class, -1 when it has none (looked up
+// once per class: a page holds thousands of items).
+inline int textPropertyOf(const QMetaObject* meta)
+{
+    static QHash<const QMetaObject*, int> indexes;
+    auto found = indexes.constFind(meta);
+    if (found == indexes.cend())
+        found = indexes.insert(meta, meta->indexOfProperty("text"));
+    return *found;
+}
+
+// What a frame of the window shows of its items: each visible item's place in
+// the scene, size, opacity and text, depth first.
+inline void writeItems(QDataStream& out, const QQuickItem* item, qreal opacity)
+{
+    if (!item->isVisible())
+        return;
+    opacity *= item->opacity();
+    const QPointF at = item->mapToScene(QPointF(0, 0));
+    out << at << item->size() << opacity << item->rotation() << item->scale();
+    if (const int text = textPropertyOf(item->metaObject()); text >= 0) {
+        const QVariant value = item->metaObject()->property(text).read(item);
+        if (value.typeId() == QMetaType::QString)
+            out << value.toString();
+    }
+    for (const QQuickItem* child : item->childItems())
+        writeItems(out, child, opacity);
+}
+
+// The window's shapes as the X server holds them (bounding and input
+// rectangles). A reply: every request sent before on Qt's connection (the
+// window's mask, an input region) has been carried out when it arrives.
+inline void writeServerShapes(QDataStream& out, const QWindow* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->handle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    for (const auto kind : { XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT }) {
+        xcb_shape_get_rectangles_reply_t* reply = xcb_shape_get_rectangles_reply(
+            connection, xcb_shape_get_rectangles(connection, xcb_window_t(window->winId()), uint8_t(kind)), nullptr);
+        if (!reply)
+            continue;
+        QRegion region;
+        const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply);
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+            region += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+        out << region;
+        std::free(reply);
+    }
+}
+
+inline QByteArray screenState(const QQuickWindow* window)
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << window->geometry() << window->mask() << window->isActive();
+    writeServerShapes(out, window);
+    if (const QQuickItem* root = window->contentItem())
+        writeItems(out, root, 1.0);
+    return state;
+}
+
+} // namespace detail
+
+// Waits until the window shows what its items hold and nothing on it moves:
+// shown and exposed (and active unless told otherwise); a frame drawn since
+// the call; over one further frame no visible item changed its place, size,
+// opacity, rotation, scale or text (animations and transitions done), and
+// the window kept its frame, mask and the shapes the X server holds for it
+// (the input shape applied). Input sent before the call (xdotool waits for
+// the server) is delivered by then: the server answers after its events.
+// Returns false when it did not settle within the time.
+inline bool waitUntilSettled(QQuickWindow* window, SettleOptions options = {})
+{
+    if (!window)
+        return false;
+    auto frames = std::make_shared<std::atomic<int>>(0);
+    // Swapped on the render thread under the threaded loop.
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; }, Qt::DirectConnection);
+    const QDeadlineTimer deadline(options.timeoutMs);
+    const auto nextFrame = [&] {
+        const int seen = *frames;
+        window->update();
+        return spinUntil([&] { return *frames > seen; }, int(qMax<qint64>(1, deadline.remainingTime())));
+    };
+    bool settled = false;
+    while (!settled && !deadline.hasExpired()) {
+        if (!spinUntil([&] { return window->isVisible() && window->isExposed() && (!options.active || window->isActive()); },
+                int(qMax<qint64>(1, deadline.remainingTime())))
+            || !nextFrame())
+            break;
+        const QByteArray before = detail::screenState(window);
+        if (!nextFrame())
+            break;
+        settled = detail::screenState(window) == before;
+    }
+    QObject::disconnect(counting);
+    return settled;
+}
+
+} // namespace vantle::test
