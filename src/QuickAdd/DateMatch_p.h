@@ -14,7 +14,7 @@ struct DateMatch {
     bool hasTime = false;
     // The end a range names: the last day of a range of days, or the end
     // moment of a range of times.
-    std::optional<QDateTime> end;
+    std::optional<QDateTime> end {};
 
     bool operator==(const DateMatch&) const = default;
 };

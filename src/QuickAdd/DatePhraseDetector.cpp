@@ -258,7 +258,7 @@ qsizetype skipSpaces(const QString& text, qsizetype position)
 struct Time {
     Span span;
     ClockTime time;
-    std::optional<ClockTime> endTime; // of a range of times
+    std::optional<ClockTime> endTime {}; // of a range of times
 };
 
 // A range whose start hour shares the end's am or pm, read at `position`.

@@ -16,7 +16,7 @@ struct DetectedPhrase {
     bool hasTime = false;
     // A range's end ("12:00-13:30", "jan 10 - jan 14"): the last day of a
     // range of days, or the end moment of a range of times.
-    std::optional<QDateTime> end;
+    std::optional<QDateTime> end {};
 };
 
 // Finds the first date phrase a user types in one English line and resolves

@@ -209,8 +209,9 @@ TEST_F(NotchPanelX11, TheHotkeysPanelTucksInWhenAnotherWindowOfOursTakesOver)
         else
             ASSERT_TRUE(pointerTo(450, 700));
         EXPECT_TRUE(waitFor(NotchState::Collapsed));
-        if (c.click)
+        if (c.click) {
             EXPECT_TRUE(test::spinUntil([&] { return QGuiApplication::focusWindow() == &main; })) << "the clicked window keeps the focus";
+        }
         ASSERT_TRUE(pointerTo(1500, 700));
     }
 }

@@ -176,8 +176,9 @@ TEST_F(QuickAddComposerTest, Previews)
         const QuickAddPreview range
             = QuickAddComposer::preview(QuickAddKind::event, QString::fromUtf8(lines[i]), now, std::nullopt, lists, berlin());
         EXPECT_EQ(range.title, ranges[i].title) << lines[i];
-        if (!ranges[i].detail.isNull())
+        if (!ranges[i].detail.isNull()) {
             EXPECT_EQ(range.detail, ranges[i].detail) << lines[i];
+        }
     }
 
     // Relative words count from the selected day.
