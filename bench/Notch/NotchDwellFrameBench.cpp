@@ -201,24 +201,6 @@ void BM_NotchDwellToFirstExpandedFrame(benchmark::State& state)
 }
 BENCHMARK(BM_NotchDwellToFirstExpandedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Whether the panel's content is complete: made, with its header and the
-// shown tab's view loaded (the agenda, its empty state, or the access card).
-bool contentComplete(const NotchPanel& panel)
-{
-    QQuickItem* root = panel.contentRoot();
-    auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
-    if (!loader || !loader->isVisible() || loader->property("status").toInt() != 1) // Loader.Ready
-        return false;
-    auto* header = loader->findChild<QQuickItem*>(QStringLiteral("notchHeaderSlot"));
-    if (!header || header->property("status").toInt() != 1)
-        return false;
-    for (const char* name : { "calendarList", "calendarEmpty", "calendarAccess" }) {
-        if (auto* view = loader->findChild<QQuickItem*>(QString::fromLatin1(name)); view && view->isVisible())
-            return true;
-    }
-    return false;
-}
-
 struct OpenTimes {
     double dwell = -1; // pointer on the notch, click or shortcut → the expansion
     double complete = -1; // expansion → first frame swapped with complete content
@@ -254,7 +236,7 @@ OpenTimes openToContent(PanelOnScreen& screen, OpenedBy by = OpenedBy::hover)
     const auto syncing = QObject::connect(
         &panel, &QQuickWindow::beforeSynchronizing, &panel,
         [&] {
-            syncedComplete = contentComplete(panel);
+            syncedComplete = NotchWindowCoordinator::contentComplete(panel);
             QQuickItem* root = panel.contentRoot();
             auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
             // Revealed: fading in (a content being made is drawn at a trace of opacity).

@@ -75,25 +75,6 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
     };
 }
 
-// Whether the content of `panel` is complete: made, with its header and the
-// calendar tab's view loaded (its agenda, its empty state or its access
-// card). Other tabs count as never complete.
-bool contentComplete(const NotchPanel& panel)
-{
-    QQuickItem* root = panel.contentRoot();
-    auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
-    if (!loader || !loader->isVisible() || loader->property("status").toInt() != 1) // Loader.Ready
-        return false;
-    auto* header = loader->findChild<QQuickItem*>(QStringLiteral("notchHeaderSlot"));
-    if (!header || header->property("status").toInt() != 1)
-        return false;
-    for (const char* name : { "calendarList", "calendarEmpty", "calendarAccess" }) {
-        if (auto* view = loader->findChild<QQuickItem*>(QString::fromLatin1(name)); view && view->isVisible())
-            return true;
-    }
-    return false;
-}
-
 // Writes the frame lines of `panel` (see lcNotchFrames): the monotonic time
 // the frame was swapped, in milliseconds, whether it showed the panel
 // expanded, its content complete and the content fading in or shown.
@@ -111,7 +92,7 @@ void logFrames(NotchPanel& panel, const NotchPanelController& controller)
         &panel, &QQuickWindow::beforeSynchronizing, &panel,
         [&panel, &controller, shown] {
             shown->expanded = controller.state() == NotchState::Expanded;
-            const bool complete = contentComplete(panel);
+            const bool complete = NotchWindowCoordinator::contentComplete(panel);
             shown->complete = complete;
             QQuickItem* root = panel.contentRoot();
             auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
@@ -326,6 +307,22 @@ void NotchWindowCoordinator::applySettings()
         m_model->setVisibleTabs(tabs);
     m_model->setShowsQuote(m_settings->showsQuote());
     m_controller->setMetrics(currentMetrics());
+}
+
+bool NotchWindowCoordinator::contentComplete(const NotchPanel& panel)
+{
+    QQuickItem* root = panel.contentRoot();
+    auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
+    if (!loader || !loader->isVisible() || loader->property("status").toInt() != 1) // Loader.Ready
+        return false;
+    auto* header = loader->findChild<QQuickItem*>(QStringLiteral("notchHeaderSlot"));
+    if (!header || header->property("status").toInt() != 1)
+        return false;
+    for (const char* name : { "calendarList", "calendarEmpty", "calendarAccess" }) {
+        if (auto* view = loader->findChild<QQuickItem*>(QString::fromLatin1(name)); view && view->isVisible())
+            return true;
+    }
+    return false;
 }
 
 } // namespace vantle

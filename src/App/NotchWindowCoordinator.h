@@ -16,6 +16,7 @@ class QQmlEngine;
 
 namespace vantle {
 
+class NotchPanel;
 class NotchPanelModel;
 class NotchSettingsStore;
 class ThemeEngine;
@@ -38,6 +39,12 @@ public:
     // Makes the controller for the first metrics; the default hosts
     // NotchRootView in a NotchPanel on the active screen.
     using ControllerFactory = std::function<std::unique_ptr<NotchPanelController>(const NotchMetrics& metrics, NotchPanelModel& model)>;
+
+    // Whether the content of `panel` is complete: made, with its header and
+    // the calendar tab's view loaded (its agenda, its empty state or its
+    // access card). Other tabs count as never complete. The frame log and
+    // the notch benches read it.
+    [[nodiscard]] static bool contentComplete(const NotchPanel& panel);
 
     NotchWindowCoordinator(ThemeEngine& theme, UserDefaults& defaults, QQmlEngine& engine, bool forceVirtual, QObject* parent = nullptr);
     NotchWindowCoordinator(ThemeEngine& theme, UserDefaults& defaults, ControllerFactory makeController, QObject* parent = nullptr);
