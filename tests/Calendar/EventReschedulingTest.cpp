@@ -36,9 +36,9 @@ protected:
     }
     EventPerform perform()
     {
-        return [this](Action action) -> QCoro::Task<void> {
+        return [this](Action action) -> QCoro::Task<bool> {
             actions.append(std::move(action));
-            co_return;
+            co_return true;
         };
     }
     // The one action performed, after the save's task ran.
@@ -52,13 +52,14 @@ protected:
     QTemporaryDir folder;
     UserDefaults defaults { folder.filePath(QStringLiteral("preferences.json")) };
     QList<Action> actions;
+    RescheduleQueue queue;
 };
 
 } // namespace
 
 TEST_F(Rescheduling, ADuplicateGetsTheDefaultAlertOnlyWhenTimed)
 {
-    ASSERT_FALSE(EventRescheduling::save(event(), kDropAt, kDropAt.addSecs(3600), std::nullopt, true, perform(), defaults));
+    ASSERT_FALSE(EventRescheduling::save(event(), kDropAt, kDropAt.addSecs(3600), std::nullopt, true, perform(), defaults, queue));
     const EventDraft timed = std::get<Action::CreateEvent>(only().payload).draft;
     ASSERT_EQ(timed.alarms.size(), 1);
     EXPECT_EQ(timed.alarms.first(), Alarm::relative(-15 * 60));
@@ -67,7 +68,7 @@ TEST_F(Rescheduling, ADuplicateGetsTheDefaultAlertOnlyWhenTimed)
     CalendarEvent allDay = event();
     allDay.isAllDay = true;
     allDay.timeZoneIdentifier.reset();
-    ASSERT_FALSE(EventRescheduling::save(allDay, kDropAt, kDropAt.addDays(1), std::nullopt, true, perform(), defaults));
+    ASSERT_FALSE(EventRescheduling::save(allDay, kDropAt, kDropAt.addDays(1), std::nullopt, true, perform(), defaults, queue));
     EXPECT_TRUE(std::get<Action::CreateEvent>(only().payload).draft.alarms.isEmpty());
 }
 
@@ -75,13 +76,13 @@ TEST_F(Rescheduling, AConversionToTimedKeepsTheZoneAndAMoveKeepsEveryOtherField)
 {
     CalendarEvent allDay = event();
     allDay.isAllDay = true;
-    ASSERT_FALSE(EventRescheduling::save(allDay, kDropAt, kDropAt.addSecs(3600), false, false, perform(), defaults));
+    ASSERT_FALSE(EventRescheduling::save(allDay, kDropAt, kDropAt.addSecs(3600), false, false, perform(), defaults, queue));
     const EventDraft converted = std::get<Action::UpdateEvent>(only().payload).draft;
     EXPECT_FALSE(converted.isAllDay);
     EXPECT_EQ(converted.timeZoneIdentifier, QStringLiteral("Europe/Berlin"));
 
     actions.clear();
-    ASSERT_FALSE(EventRescheduling::save(event(), kDropAt, kDropAt.addSecs(5400), std::nullopt, false, perform(), defaults));
+    ASSERT_FALSE(EventRescheduling::save(event(), kDropAt, kDropAt.addSecs(5400), std::nullopt, false, perform(), defaults, queue));
     const auto update = std::get<Action::UpdateEvent>(only().payload);
     EventDraft expected = EventDraft::from(event());
     expected.start = kDropAt;

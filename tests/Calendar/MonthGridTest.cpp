@@ -42,10 +42,10 @@ CalendarEvent gridEvent(const QString& id, const QDateTime& start, const QDateTi
     return event;
 }
 
-QCoro::Task<void> recordPerformed(std::shared_ptr<QList<Action>> into, Action action)
+QCoro::Task<bool> recordPerformed(std::shared_ptr<QList<Action>> into, Action action)
 {
     into->append(std::move(action));
-    co_return;
+    co_return true;
 }
 
 // A month grid over a fake provider: the actions performed, the cues played

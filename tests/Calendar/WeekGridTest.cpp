@@ -53,10 +53,10 @@ QList<QDateTime> weekOf(const QDateTime& monday)
     return days;
 }
 
-QCoro::Task<void> recordWeekAction(std::shared_ptr<QList<Action>> into, Action action)
+QCoro::Task<bool> recordWeekAction(std::shared_ptr<QList<Action>> into, Action action)
 {
     into->append(std::move(action));
-    co_return;
+    co_return true;
 }
 
 // The drag controller over a navigation model, with the actions, cues and

@@ -68,10 +68,11 @@ QCoro::Task<void> searchIndex(
         deliver(std::move(hits));
 }
 
-QCoro::Task<void> performThrough(AppServices* services, Action action)
+QCoro::Task<bool> performThrough(AppServices* services, Action action)
 {
     auto pending = services->perform(std::move(action));
-    co_await std::move(pending);
+    const std::optional<ActionOutcome> outcome = co_await std::move(pending);
+    co_return outcome.has_value();
 }
 
 } // namespace

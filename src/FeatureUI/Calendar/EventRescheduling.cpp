@@ -2,6 +2,8 @@
 
 #include "FeatureUI/Services/DraftDefaults.h"
 
+#include <deque>
+
 namespace vantle {
 
 namespace {
@@ -11,14 +13,77 @@ void launch(const EventPerform& perform, Action action)
 {
     if (!perform)
         return;
-    QCoro::Task<void> running = perform(std::move(action));
+    QCoro::Task<bool> running = perform(std::move(action));
     Q_UNUSED(running);
 }
 
 } // namespace
 
+struct RescheduleQueue::State {
+    struct Move {
+        EventID id;
+        EventDraft draft;
+        EventSpan span;
+        EventDraft shown;
+        EventPerform perform;
+    };
+    // The last move that landed: what the grid showed when it was made and what it wrote.
+    struct Landed {
+        EventID id;
+        EventDraft shown;
+        EventDraft written;
+    };
+    std::deque<Move> waiting;
+    std::optional<Landed> landed;
+    bool running = false;
+};
+
+RescheduleQueue::RescheduleQueue()
+    : m_state(std::make_shared<State>())
+{ }
+
+void RescheduleQueue::update(EventID id, EventDraft draft, EventSpan span, EventDraft shown, EventPerform perform)
+{
+    if (!perform)
+        return;
+    m_state->waiting.push_back(State::Move { std::move(id), std::move(draft), span, std::move(shown), std::move(perform) });
+    if (m_state->running)
+        return;
+    m_state->running = true;
+    QCoro::Task<void> draining = drain(m_state);
+    Q_UNUSED(draining);
+}
+
+QCoro::Task<void> RescheduleQueue::drain(std::shared_ptr<State> state)
+{
+    while (!state->waiting.empty()) {
+        State::Move move = std::move(state->waiting.front());
+        state->waiting.pop_front();
+        EventDraft base = std::move(move.shown);
+        EventDraft draft = std::move(move.draft);
+        const EventDraft shown = base;
+        if (state->landed && state->landed->id == move.id && state->landed->shown == shown) {
+            // The grid had not shown the earlier move yet: this one moves what it wrote.
+            base = state->landed->written;
+            EventDraft moved = base;
+            moved.start = draft.start;
+            moved.end = draft.end;
+            moved.isAllDay = draft.isAllDay;
+            moved.timeZoneIdentifier = draft.timeZoneIdentifier;
+            draft = std::move(moved);
+        }
+        QCoro::Task<bool> performing = move.perform(Action::updateEvent(move.id, draft, move.span, base));
+        const bool made = co_await std::move(performing);
+        if (made)
+            state->landed = State::Landed { std::move(move.id), shown, std::move(draft) };
+        else
+            state->landed.reset();
+    }
+    state->running = false;
+}
+
 std::optional<PendingReschedule> EventRescheduling::save(const CalendarEvent& event, const QDateTime& start, const QDateTime& end,
-    std::optional<bool> isAllDay, bool isDuplicate, const EventPerform& perform, const UserDefaults& defaults)
+    std::optional<bool> isAllDay, bool isDuplicate, const EventPerform& perform, const UserDefaults& defaults, RescheduleQueue& queue)
 {
     const EventDraft shown = EventDraft::from(event);
     EventDraft draft = shown;
@@ -36,13 +101,13 @@ std::optional<PendingReschedule> EventRescheduling::save(const CalendarEvent& ev
     }
     if (event.isRecurring())
         return PendingReschedule { event.id, std::move(draft), shown };
-    launch(perform, Action::updateEvent(event.id, std::move(draft), EventSpan::thisEvent, shown));
+    queue.update(event.id, std::move(draft), EventSpan::thisEvent, shown, perform);
     return std::nullopt;
 }
 
-void EventRescheduling::choose(const PendingReschedule& pending, EventSpan span, const EventPerform& perform)
+void EventRescheduling::choose(const PendingReschedule& pending, EventSpan span, const EventPerform& perform, RescheduleQueue& queue)
 {
-    launch(perform, Action::updateEvent(pending.eventID, pending.draft, span, pending.base));
+    queue.update(pending.eventID, pending.draft, span, pending.base, perform);
 }
 
 } // namespace vantle

@@ -371,7 +371,7 @@ bool MonthViewModel::move(const MonthDragPayload& payload, const QDateTime& day)
 
     setLanding(MonthLanding { event.id, event.start, event.end, start, end });
     std::optional<PendingReschedule> pending = m_inputs.defaults
-        ? EventRescheduling::save(event, start, end, std::nullopt, false, m_inputs.perform, *m_inputs.defaults)
+        ? EventRescheduling::save(event, start, end, std::nullopt, false, m_inputs.perform, *m_inputs.defaults, m_reschedules)
         : std::nullopt;
     const bool wasPending = m_pending.has_value();
     m_pending = std::move(pending);
@@ -430,9 +430,9 @@ void MonthViewModel::chooseSpan(int choice)
     const PendingReschedule pending = *m_pending;
     setPending(std::nullopt);
     if (choice == 0)
-        EventRescheduling::choose(pending, EventSpan::thisEvent, m_inputs.perform);
+        EventRescheduling::choose(pending, EventSpan::thisEvent, m_inputs.perform, m_reschedules);
     else if (choice == 1)
-        EventRescheduling::choose(pending, EventSpan::futureEvents, m_inputs.perform);
+        EventRescheduling::choose(pending, EventSpan::futureEvents, m_inputs.perform, m_reschedules);
     else
         releaseLanding();
 }

@@ -211,6 +211,7 @@ private:
 
     std::optional<QDateTime> m_dropTargetDate;
     std::optional<PendingReschedule> m_pending;
+    RescheduleQueue m_reschedules;
     std::optional<MonthLanding> m_landing;
     std::optional<QDateTime> m_noteDay;
     std::optional<QDateTime> m_expandedDay;

@@ -106,7 +106,7 @@ void WeekDragController::finishDrag(const CalendarEvent& event)
     store(landed, Animation::none);
 
     std::optional<PendingReschedule> pending = m_inputs.defaults
-        ? EventRescheduling::save(event, start, end, isAllDay, operation.isDuplicate, m_inputs.perform, *m_inputs.defaults)
+        ? EventRescheduling::save(event, start, end, isAllDay, operation.isDuplicate, m_inputs.perform, *m_inputs.defaults, m_reschedules)
         : std::nullopt;
     const bool was = m_pending.has_value();
     m_pending = std::move(pending);
@@ -165,7 +165,7 @@ void WeekDragController::chooseSpan(std::optional<EventSpan> span)
     const PendingReschedule pending = *m_pending;
     setPending(std::nullopt);
     if (span)
-        EventRescheduling::choose(pending, *span, m_inputs.perform);
+        EventRescheduling::choose(pending, *span, m_inputs.perform, m_reschedules);
     else
         releaseDrop();
 }

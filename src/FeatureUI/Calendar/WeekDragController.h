@@ -81,6 +81,7 @@ private:
     Inputs m_inputs;
     std::optional<DragOperation> m_drag;
     std::optional<PendingReschedule> m_pending;
+    RescheduleQueue m_reschedules;
     std::optional<EventID> m_hovered;
     Animation m_animation = Animation::none;
     int m_changes = 0;

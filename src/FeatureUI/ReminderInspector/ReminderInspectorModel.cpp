@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,22 @@ private:
 };
 
 } // namespace
+
+// The saves run one after another: a save reads the reminder as stored and
+// writes over it, so two under way at once could each read the store before
+// the other wrote and the later one would put back what the earlier changed.
+struct ReminderInspectorModel::SendQueue {
+    struct Send {
+        ReminderID id;
+        ReminderDraft base;
+        ReminderDraft draft;
+        bool reloadAfter = false;
+        bool counted = false;
+    };
+    Perform perform;
+    std::deque<Send> waiting;
+    bool running = false;
+};
 
 ReminderInspectorModel::Seams ReminderInspectorModel::installedSeams()
 {
@@ -155,6 +172,8 @@ ReminderInspectorModel::ReminderInspectorModel(Seams seams, NavigationModel* nav
         m_seams.readEstimate = [](const ReminderID&) { return TaskEstimateStore::kDefaultMinutes; };
     if (!m_seams.playsCompletionSound)
         m_seams.playsCompletionSound = [] { return false; };
+    m_sends = std::make_shared<SendQueue>();
+    m_sends->perform = m_seams.perform;
     m_dueDate = now();
     m_startDate = m_dueDate;
     for (auto& timer : m_saveTimers)
@@ -188,6 +207,10 @@ void ReminderInspectorModel::setReminderID(const QString& id)
     flushAll();
     m_id = ReminderID { id, std::nullopt };
     m_lastSent.reset();
+    m_refused.reset();
+    // Saves still under way for the previous reminder count for it, not for this one.
+    m_sending = 0;
+    ++m_sendSerial;
     m_loads.invalidate();
     m_loading = false;
     m_loadQueued = false;
@@ -274,6 +297,28 @@ QCoro::Task<void> ReminderInspectorModel::load()
     m_subtasks = std::move(subtasks);
     if (afterSends && serial == m_sendSerial && m_sending == 0)
         m_lastSent.reset();
+    // A refused save's fields show what is stored again, even under the
+    // cursor: the value typed was not kept, and the next save starts from
+    // what the user now sees.
+    if (m_reminder && m_refused && m_refused->id == id) {
+        const Refused refused = std::move(*m_refused);
+        m_refused.reset();
+        const auto showStored = [this](TextField field, QString& text, const QString& value, auto signal) {
+            m_saveTimers[int(field)]->cancel();
+            m_pending[int(field)].reset();
+            if (text == value)
+                return;
+            text = value;
+            emit(this->*signal)();
+        };
+        if (refused.draft.title != refused.base.title)
+            showStored(TextField::title, m_titleText, m_reminder->title, &ReminderInspectorModel::titleTextChanged);
+        if (refused.draft.notes != refused.base.notes)
+            showStored(TextField::notes, m_notesText, m_reminder->notes.value_or(QString()), &ReminderInspectorModel::notesTextChanged);
+        if (refused.draft.url != refused.base.url)
+            showStored(TextField::url, m_urlText, m_reminder->url ? m_reminder->url->toString() : QString(),
+                &ReminderInspectorModel::urlTextChanged);
+    }
     if (m_estimateMinutes != estimate) {
         m_estimateMinutes = estimate;
         emit estimateMinutesChanged();
@@ -355,45 +400,61 @@ void ReminderInspectorModel::commit(const std::function<void(ReminderDraft&)>& c
     std::optional<ReminderDraft> draft = baseDraft();
     if (!draft)
         return;
-    const ReminderDraft before = *draft;
+    ReminderDraft before = *draft;
     change(*draft);
     if (*draft == before)
         return;
-    startSend(m_reminder->id, std::move(*draft), true);
+    startSend(m_reminder->id, std::move(before), std::move(*draft), true);
 }
 
-void ReminderInspectorModel::performCommit(const ReminderID& id, ReminderDraft draft)
+void ReminderInspectorModel::performCommit(const ReminderID& id, ReminderDraft base, ReminderDraft draft)
 {
-    startSend(id, std::move(draft), id == m_id);
+    startSend(id, std::move(base), std::move(draft), id == m_id);
 }
 
-void ReminderInspectorModel::startSend(const ReminderID& id, ReminderDraft draft, bool reloadAfter)
+void ReminderInspectorModel::startSend(const ReminderID& id, ReminderDraft base, ReminderDraft draft, bool reloadAfter)
 {
     if (!m_seams.perform)
         return;
-    if (id == m_id) {
+    const bool counted = id == m_id;
+    if (counted) {
         m_lastSent = std::make_pair(id, draft);
         ++m_sendSerial;
         ++m_sending;
     }
-    QCoro::Task<void> sending
-        = send(QPointer<ReminderInspectorModel>(this), m_seams.perform, Action::updateReminder(id, std::move(draft)), id, reloadAfter);
-    Q_UNUSED(sending);
+    m_sends->waiting.push_back(SendQueue::Send { id, std::move(base), std::move(draft), reloadAfter, counted });
+    if (m_sends->running)
+        return;
+    m_sends->running = true;
+    QCoro::Task<void> draining = drain(m_sends, QPointer<ReminderInspectorModel>(this));
+    Q_UNUSED(draining);
 }
 
-QCoro::Task<void> ReminderInspectorModel::send(
-    QPointer<ReminderInspectorModel> self, Perform perform, Action action, ReminderID id, bool reloadAfter)
+QCoro::Task<void> ReminderInspectorModel::drain(std::shared_ptr<SendQueue> queue, QPointer<ReminderInspectorModel> self)
 {
-    const bool counted = self && id == self->m_id;
-    QCoro::Task<std::optional<ActionOutcome>> performing = perform(std::move(action));
-    const std::optional<ActionOutcome> outcome = co_await std::move(performing);
-    Q_UNUSED(outcome);
-    if (!self)
-        co_return;
-    if (counted && id == self->m_id && self->m_sending > 0)
-        --self->m_sending;
-    if (reloadAfter && id == self->m_id)
-        self->reload();
+    while (!queue->waiting.empty()) {
+        const SendQueue::Send send = std::move(queue->waiting.front());
+        queue->waiting.pop_front();
+        QCoro::Task<std::optional<ActionOutcome>> performing = queue->perform(Action::updateReminder(send.id, send.draft, send.base));
+        const std::optional<ActionOutcome> outcome = co_await std::move(performing);
+        if (self)
+            self->sent(send.id, send.counted, outcome.has_value(), send.base, send.draft, send.reloadAfter);
+    }
+    queue->running = false;
+}
+
+void ReminderInspectorModel::sent(
+    const ReminderID& id, bool counted, bool landed, const ReminderDraft& base, const ReminderDraft& draft, bool reloadAfter)
+{
+    if (!(id == m_id))
+        return;
+    if (counted && m_sending > 0)
+        --m_sending;
+    // The toast said why; the inspector goes back to the reminder as stored.
+    if (!landed)
+        m_refused = Refused { id, base, draft };
+    if (reloadAfter || !landed)
+        reload();
 }
 
 QString ReminderInspectorModel::listTitle() const
@@ -539,6 +600,7 @@ void ReminderInspectorModel::flush(TextField field)
     const bool shown = m_reminder && edit.original.id == m_reminder->id;
     const Reminder& current = shown ? *m_reminder : edit.original;
     ReminderDraft draft = shown ? *baseDraft() : ReminderDraft::from(edit.original);
+    ReminderDraft base = draft;
     switch (field) {
     case TextField::title:
         if (trimmedEnds(edit.text).isEmpty() || edit.text == current.title || edit.text == draft.title)
@@ -560,7 +622,7 @@ void ReminderInspectorModel::flush(TextField field)
         break;
     }
     }
-    performCommit(edit.original.id, std::move(draft));
+    performCommit(edit.original.id, std::move(base), std::move(draft));
 }
 
 void ReminderInspectorModel::commitText(TextField field)
@@ -669,8 +731,9 @@ void ReminderInspectorModel::toggleFlagged()
     std::optional<ReminderDraft> draft = baseDraft();
     if (!draft)
         return;
+    ReminderDraft base = *draft;
     draft->isFlagged = !draft->isFlagged;
-    startSend(m_reminder->id, std::move(*draft), true);
+    startSend(m_reminder->id, std::move(base), std::move(*draft), true);
 }
 
 void ReminderInspectorModel::toggleCompleted()

@@ -38,8 +38,13 @@ class RemindersProviding;
 // runs, at most one more is queued, and a load overtaken by a newer one or
 // begun for another reminder publishes nothing. Commits build on the last
 // draft sent until a reload after the last of them lands, so two quick
-// choices both stick. The save tasks hold their own copy of `perform`, never
-// the model: closing the inspector while a save runs loses nothing.
+// choices both stick. Every save carries the draft it started from and is
+// laid over the reminder as stored, so a field another program saved
+// meanwhile stays; the saves go one at a time, each starting from what the
+// one before it wrote, so none reads the store while an earlier one is still
+// on its way. A refused save shows its error and the fields it touched show
+// the stored value again. The save queue holds its own copy of `perform`,
+// never the model: closing the inspector while a save runs loses nothing.
 // Main thread only.
 class ReminderInspectorModel : public QObject
 {
@@ -211,8 +216,8 @@ public:
     // The one way a row changes the shown reminder: nothing when the change
     // leaves the draft as it was.
     void commit(const std::function<void(ReminderDraft&)>& change);
-    // Saves a complete draft to a reminder that may no longer be the shown one.
-    void performCommit(const ReminderID& id, ReminderDraft draft);
+    // Saves a complete draft, made from `base`, to a reminder that may no longer be the shown one.
+    void performCommit(const ReminderID& id, ReminderDraft base, ReminderDraft draft);
 
     Q_INVOKABLE void toggleFlagged();
     // Ignored while a toggle of this reminder is under way.
@@ -282,9 +287,19 @@ private:
     };
     enum class TextField { title, notes, url };
 
+    // The saves waiting and the one under way, shared with the task that runs them.
+    struct SendQueue;
+    // A save refused for the shown reminder: its text fields show the stored value at the next load.
+    struct Refused {
+        ReminderID id;
+        ReminderDraft base;
+        ReminderDraft draft;
+    };
+
     QCoro::Task<void> load();
-    static QCoro::Task<void> send(QPointer<ReminderInspectorModel> self, Perform perform, Action action, ReminderID id, bool reloadAfter);
-    void startSend(const ReminderID& id, ReminderDraft draft, bool reloadAfter);
+    static QCoro::Task<void> drain(std::shared_ptr<SendQueue> queue, QPointer<ReminderInspectorModel> self);
+    void startSend(const ReminderID& id, ReminderDraft base, ReminderDraft draft, bool reloadAfter);
+    void sent(const ReminderID& id, bool counted, bool landed, const ReminderDraft& base, const ReminderDraft& draft, bool reloadAfter);
     // The draft updates of the shown reminder build on.
     [[nodiscard]] std::optional<ReminderDraft> baseDraft() const;
     void schedule(TextField field);
@@ -307,6 +322,8 @@ private:
     int m_sending = 0;
     std::optional<std::pair<ReminderID, ReminderDraft>> m_lastSent;
     quint64 m_sendSerial = 0;
+    std::shared_ptr<SendQueue> m_sends;
+    std::optional<Refused> m_refused;
     // The reminder whose values the text fields hold.
     std::optional<ReminderID> m_fieldsFor;
 

@@ -1,0 +1,137 @@
+// The reminder inspector's saves over a real store that another program writes too.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
+#include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
+#include "FeatureUI/Services/NavigationModel.h"
+#include "FeatureUI/Services/ToastCenter.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+class ReminderInspectorOverAStore : public EventStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        grantBoth();
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock, LiveCalendarServices::Reminders::live);
+        ReminderDraft draft;
+        draft.title = QStringLiteral("Call the garage");
+        stored = awaitTask(actor->createReminder(draft));
+
+        ReminderInspectorModel::Seams seams;
+        seams.reminders = live->services->reminders();
+        AppServices* services = live->services.get();
+        seams.perform = [services](Action action) { return services->perform(std::move(action)); };
+        seams.calendar = [] { return CalendarHelper(berlin(), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday); };
+        seams.now = [c = clock] { return c->now(); };
+        inspector = std::make_unique<ReminderInspectorModel>(std::move(seams), &navigation);
+        inspector->setReminderID(stored.id.calendarItemIdentifier);
+        ASSERT_TRUE(spinUntil([&] { return inspector->hasReminder() && !inspector->isLoading(); }));
+    }
+
+    void TearDown() override
+    {
+        inspector.reset();
+        finishStoreReads();
+        live.reset();
+    }
+
+    // Rewrites the list's only file, as another program saving it would.
+    void writeElsewhere(const QString& from, const QString& to)
+    {
+        const QDir folder(calendars.folderOf(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true));
+        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+        ASSERT_EQ(names.size(), 1);
+        QFile file(folder.filePath(names.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        ASSERT_TRUE(text.contains(from)) << text.toStdString();
+        text.replace(from, to);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    // Typed into a field, then the field left: the save goes at once.
+    void typeTitle(const QString& text)
+    {
+        inspector->setTitleFocused(true);
+        inspector->setTitleText(text);
+        inspector->setTitleFocused(false);
+    }
+    void typeNotes(const QString& text)
+    {
+        inspector->setNotesFocused(true);
+        inspector->setNotesText(text);
+        inspector->setNotesFocused(false);
+    }
+
+    [[nodiscard]] Reminder now() { return *awaitTask(actor->reminder(stored.id)); }
+    [[nodiscard]] QString toast() const
+    {
+        const auto& current = live->services->toasts().current();
+        return current ? current->message : QString();
+    }
+    [[nodiscard]] int entries() { return int(awaitTask(live->services->activityLog()->recent(100)).size()); }
+
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 10));
+    std::unique_ptr<LiveCalendarServices> live;
+    NavigationModel navigation { [c = clock] { return c->now(); } };
+    std::unique_ptr<ReminderInspectorModel> inspector;
+    Reminder stored;
+};
+
+} // namespace
+
+// The title edited in the inspector, notes saved by another program in the
+// meantime: both stay.
+TEST_F(ReminderInspectorOverAStore, ATitleEditKeepsNotesAnotherProgramSaved)
+{
+    writeElsewhere(
+        QStringLiteral("SUMMARY:Call the garage\r\n"), QStringLiteral("SUMMARY:Call the garage\r\nDESCRIPTION:bring the papers\r\n"));
+    typeTitle(QStringLiteral("Call the dentist"));
+    ASSERT_TRUE(spinUntil([&] { return now().title == QStringLiteral("Call the dentist"); })) << toast().toStdString();
+    EXPECT_EQ(now().notes, QStringLiteral("bring the papers"));
+    ASSERT_TRUE(spinUntil([&] { return inspector->notesText() == QStringLiteral("bring the papers"); }));
+}
+
+// Two edits in a row, the second sent before the first landed: both land,
+// neither is refused, each is its own entry.
+TEST_F(ReminderInspectorOverAStore, TwoQuickEditsBothLand)
+{
+    const int before = entries();
+    typeTitle(QStringLiteral("Call the dentist"));
+    typeNotes(QStringLiteral("ask about Friday"));
+    inspector->choosePriority(3);
+    ASSERT_TRUE(spinUntil([&] { return entries() == before + 3; })) << toast().toStdString();
+    const Reminder saved = now();
+    EXPECT_EQ(saved.title, QStringLiteral("Call the dentist"));
+    EXPECT_EQ(saved.notes, QStringLiteral("ask about Friday"));
+    EXPECT_EQ(saved.priority, ReminderPriority::high);
+    EXPECT_FALSE(toast().startsWith(QStringLiteral("Couldn't"))) << toast().toStdString();
+    ASSERT_TRUE(spinUntil([&] { return !inspector->isLoading(); }));
+    EXPECT_EQ(inspector->titleText(), QStringLiteral("Call the dentist"));
+}
+
+// The title changed on both sides: nothing is written, the toast says why,
+// the field shows the stored title, and the next edit goes through over it.
+TEST_F(ReminderInspectorOverAStore, AConflictShowsTheStoredValueAndTheNextEditGoesThrough)
+{
+    writeElsewhere(QStringLiteral("SUMMARY:Call the garage"), QStringLiteral("SUMMARY:Call the garage today"));
+    typeTitle(QStringLiteral("Call the dentist"));
+    ASSERT_TRUE(spinUntil([&] { return inspector->titleText() == QStringLiteral("Call the garage today"); }))
+        << inspector->titleText().toStdString();
+    EXPECT_EQ(toast(),
+        QStringLiteral("Couldn't save: Another app changed the title of this reminder while you were editing it. "
+                       "What it saved is shown now: check it and save again."));
+    EXPECT_EQ(now().title, QStringLiteral("Call the garage today"));
+
+    typeTitle(QStringLiteral("Call the garage at nine"));
+    ASSERT_TRUE(spinUntil([&] { return now().title == QStringLiteral("Call the garage at nine"); })) << toast().toStdString();
+}
