@@ -106,17 +106,23 @@ QCoro::Task<ActionOutcome> ActionExecutor::createMeetingNote(
     if (!writeLink)
         co_return outcome;
 
-    EventDraft eventDraft = EventDraft::from(event);
+    // The note's line goes over the event as stored now, not over the copy
+    // read before the note was made: another program may have saved the
+    // event meanwhile, and the notes are the only field this writes.
+    const std::optional<CalendarEvent> current = co_await m_calendarReading->event(eventID);
+    if (!current)
+        co_return outcome;
+    EventDraft eventDraft = EventDraft::from(*current);
     QStringList lines;
-    if (event.notes && !event.notes->isEmpty())
-        lines.append(*event.notes);
+    if (current->notes && !current->notes->isEmpty())
+        lines.append(*current->notes);
     lines.append(QString::fromUtf8("Vantle note: ") + title);
     eventDraft.notes = lines.join(QLatin1Char('\n'));
     const CalendarEvent updated = co_await m_calendarWriting->updateEvent(eventID, eventDraft, EventSpan::thisEvent);
     Record eventRecord;
     eventRecord.item = ActionItemRefs::event(updated.id);
     eventRecord.summary = QString::fromUtf8("Linked meeting note into '%1'").arg(updated.title);
-    eventRecord.beforeJSON = recordedJson(event, eventRecord.item, eventRecord.summary);
+    eventRecord.beforeJSON = recordedJson(*current, eventRecord.item, eventRecord.summary);
     eventRecord.afterJSON = recordedJson(updated, eventRecord.item, eventRecord.summary);
     const Tail eventTail { Action::updateEvent(eventID, eventDraft, EventSpan::thisEvent).typeName(), origin, group };
     co_await record(eventTail, eventRecord);

@@ -7,6 +7,7 @@
 #include "CoreModels/ProviderError.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
+#include "Persistence/AppSettingKey.h"
 #include "Persistence/LinkStore.h"
 #include "Persistence/SettingsStore.h"
 #include "ProviderMocks/MockNotesProvider.h"
@@ -153,4 +154,116 @@ TEST_F(ExecutorOverAStore, AnOccurrenceWhoseSeriesIsGoneComesBackAlone)
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events.first().start, utc(2024, 6, 4, 7));
     EXPECT_FALSE(events.first().isRecurring());
+}
+
+namespace {
+
+// The notes writes of a mock, with another program saving the event's file
+// while the meeting note is made.
+class NotesWrittenWhileTheEventChanges final : public NotesWriting
+{
+public:
+    NotesWrittenWhileTheEventChanges(std::shared_ptr<MockNotesProvider> inner, std::function<void()> elsewhere)
+        : m_inner(std::move(inner))
+        , m_elsewhere(std::move(elsewhere))
+    { }
+
+    QCoro::Task<NotesObjectID> createNote(NoteDraft draft) override
+    {
+        m_elsewhere();
+        NotesObjectID made = co_await m_inner->createNote(std::move(draft));
+        co_return made;
+    }
+    QCoro::Task<void> replaceBody(NotesObjectID noteID, NoteDocument document) override
+    {
+        co_await m_inner->replaceBody(std::move(noteID), std::move(document));
+    }
+    QCoro::Task<void> appendText(NotesObjectID noteID, QString text) override
+    {
+        co_await m_inner->appendText(std::move(noteID), std::move(text));
+    }
+    QCoro::Task<void> moveNote(NotesObjectID noteID, NotesObjectID folderID) override
+    {
+        co_await m_inner->moveNote(std::move(noteID), std::move(folderID));
+    }
+    QCoro::Task<void> deleteNote(NotesObjectID noteID) override { co_await m_inner->deleteNote(std::move(noteID)); }
+    QCoro::Task<void> setPinned(NotesObjectID noteID, bool pinned) override { co_await m_inner->setPinned(std::move(noteID), pinned); }
+    QCoro::Task<void> showInNotes(NotesObjectID noteID) override { co_await m_inner->showInNotes(std::move(noteID)); }
+    QCoro::Task<NoteFolder> createFolder(QString name, NotesObjectID accountID) override
+    {
+        NoteFolder made = co_await m_inner->createFolder(std::move(name), std::move(accountID));
+        co_return made;
+    }
+
+private:
+    std::shared_ptr<MockNotesProvider> m_inner;
+    std::function<void()> m_elsewhere;
+};
+
+class MeetingNoteOverAStore : public EventStoreFixture
+{
+protected:
+    MeetingNoteOverAStore()
+        : database(AppDatabase::inMemory())
+        , settings(std::make_shared<SettingsStore>(database->writer()))
+    {
+        auto provider = std::make_shared<LiveCalendarProvider>(*actor);
+        auto reminders = std::make_shared<MockRemindersProvider>(
+            ProviderAuthorization::fullAccess, QList<CalendarSummary> {}, QList<Reminder> {}, std::nullopt, clock);
+        const NoteAccount account { NotesObjectID { QStringLiteral("x-account-1"), std::nullopt, std::nullopt }, QStringLiteral("Local") };
+        auto notes = std::make_shared<MockNotesProvider>(QList<NoteAccount> { account }, QList<NoteFolder> {},
+            QList<MockNotesProvider::Note> {}, QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
+        auto writing = std::make_shared<NotesWrittenWhileTheEventChanges>(notes, [this] { writeElsewhere(); });
+        executor = std::make_unique<ActionExecutor>(provider, provider, reminders, reminders, notes, writing,
+            std::make_shared<ActivityLogStore>(*database), std::make_shared<LinkStore>(*database), settings,
+            [c = clock] { return c->now(); });
+        settings->set(true, AppSettingKey::notesWriteLinkIntoEventNotes);
+    }
+
+    void SetUp() override
+    {
+        grantBoth();
+        EventDraft draft;
+        draft.title = QStringLiteral("Review");
+        draft.start = utc(2024, 6, 3, 9);
+        draft.end = draft.start.addSecs(3600);
+        draft.location = QStringLiteral("Room 1");
+        draft.notes = QStringLiteral("Agenda first");
+        stored = awaitTask(actor->createEvent(draft));
+    }
+
+    // Another program moves the meeting to another room.
+    void writeElsewhere()
+    {
+        const QDir folder(calendars.folderOf(stored.calendarID, false));
+        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+        ASSERT_EQ(names.size(), 1);
+        QFile file(folder.filePath(names.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        ASSERT_TRUE(text.contains(QStringLiteral("LOCATION:Room 1"))) << text.toStdString();
+        text.replace(QStringLiteral("LOCATION:Room 1"), QStringLiteral("LOCATION:Room 12 (moved)"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SettingsStore> settings;
+    std::unique_ptr<ActionExecutor> executor;
+    CalendarEvent stored;
+};
+
+} // namespace
+
+// The meeting note's line goes into the event's notes; the room another
+// program saved while the note was made stays.
+TEST_F(MeetingNoteOverAStore, TheNoteLineKeepsWhatAnotherProgramSavedMeanwhile)
+{
+    awaitTask(executor->perform(Action::createMeetingNote(stored.id), ActivityEntry::Origin::ui, std::nullopt));
+    const CalendarEvent after = *awaitTask(actor->event(stored.id));
+    EXPECT_EQ(after.location, QStringLiteral("Room 12 (moved)"));
+    ASSERT_TRUE(after.notes.has_value());
+    EXPECT_TRUE(after.notes->startsWith(QStringLiteral("Agenda first\nVantle note: Review"))) << after.notes->toStdString();
 }
