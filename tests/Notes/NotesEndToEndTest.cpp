@@ -131,5 +131,100 @@ TEST(NotesEndToEnd, CreateSearchMovePinDeleteAndUndo)
     EXPECT_EQ(last.first().summary, QStringLiteral("Deleted note 'Picnic plan' for good"));
 }
 
+// The user's own deletes over a real notes library: the editor lets the note
+// go quietly, a note opened in Recently Deleted says where it lies, and a
+// delete for good from there leaves no "deleted elsewhere" behind.
+TEST(NotesEndToEnd, TheUsersOwnDeletesNeverSayDeletedElsewhere)
+{
+    TemporaryXdg xdg;
+    FeatureSwitches switches({});
+    auto store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+    ScriptHost host;
+    NotesScriptBackend::registerWith(host, store);
+    auto notes = std::make_shared<LiveNotesProvider>(
+        LiveNotesProvider::Options { Paths::notesLibraryFile(), store, &host, nullptr, nullptr }, switches);
+    ServicesHarness::Options options;
+    options.liveNotes = notes;
+    ServicesHarness h(std::move(options));
+    NavigationModel navigation;
+    NotesModel::Seams seams;
+    seams.now = [clock = h.clock] { return clock->now(); };
+    seams.wakes = std::make_shared<SteppedWakes>();
+    seams.nativeWrites = [] { return true; };
+    NotesPageModel page(*h.services, navigation, seams);
+    NotesModel& model = *page.model();
+    NoteContentController& editor = *page.editor();
+    const auto settle = [&] {
+        EXPECT_TRUE(spinUntil([&] { return page.pendingEdits() == 0 && editor.pendingTasks() == 0; }));
+        deliverPostedWork();
+    };
+    const auto open = [&](const NotesObjectID& note) {
+        page.selectNote(note.appleScriptID);
+        EXPECT_TRUE(spinUntil([&] { return page.showsEditor() && editor.hasContent() && editor.loadedNoteID() == note; }));
+        settle();
+    };
+    // What the editor's banner would say, if it shows.
+    const auto banner = [&] {
+        if (!page.showsEditor())
+            return QStringLiteral("(no editor)");
+        if (editor.isNoteDeleted())
+            return QStringLiteral("deleted elsewhere");
+        if (editor.isInRecentlyDeleted())
+            return QStringLiteral("in Recently Deleted");
+        return QString();
+    };
+    page.appear();
+    ASSERT_TRUE(spinUntil([&] { return model.hasLoaded(); }));
+    const NotesObjectID picnic
+        = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Picnic plan"), QStringLiteral("Bring sandwiches"), std::nullopt)));
+    const NotesObjectID shopping
+        = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Shopping"), QStringLiteral("Milk"), std::nullopt)));
+    await(model.reload());
+
+    // An ordinary delete of the open note: it goes, and the editor says nothing of it.
+    open(picnic);
+    page.requestDelete(picnic.appleScriptID);
+    page.confirmDelete();
+    settle();
+    EXPECT_FALSE(banner() == QStringLiteral("deleted elsewhere")) << banner().toStdString();
+    page.requestDelete(shopping.appleScriptID);
+    page.confirmDelete();
+    settle();
+
+    // In Recently Deleted, an opened note says that it lies there, takes no writes.
+    const QList<NoteFolder> folders = model.folders();
+    const auto bin
+        = std::find_if(folders.begin(), folders.end(), [](const NoteFolder& f) { return f.kind == NoteFolder::Kind::recentlyDeleted; });
+    ASSERT_NE(bin, folders.end());
+    page.selectFolder(bin->id.appleScriptID);
+    ASSERT_TRUE(spinUntil([&] { return model.displayedList().size() == 2; }));
+    open(picnic);
+    EXPECT_EQ(banner(), QStringLiteral("in Recently Deleted"));
+    EXPECT_FALSE(editor.canSave());
+
+    // Deleted for good from there: the editor lets it go as after any delete.
+    page.requestDelete(picnic.appleScriptID);
+    ASSERT_EQ(page.pendingDeleteButton(), QStringLiteral("Delete for Good"));
+    page.confirmDelete();
+    settle();
+    await(model.reload());
+    settle();
+    EXPECT_NE(banner(), QStringLiteral("deleted elsewhere"));
+    EXPECT_FALSE(editor.isNoteDeleted());
+    if (page.showsEditor()) {
+        EXPECT_EQ(editor.loadedNoteID(), std::optional(shopping)) << "the next note in Recently Deleted";
+    }
+
+    // The last one too: nothing is left to show.
+    open(shopping);
+    page.requestDelete(shopping.appleScriptID);
+    page.confirmDelete();
+    settle();
+    await(model.reload());
+    settle();
+    EXPECT_FALSE(page.showsEditor());
+    EXPECT_FALSE(editor.isNoteDeleted());
+}
+
 } // namespace
 } // namespace vantle::test

@@ -164,30 +164,37 @@ void NoteContentController::start(QCoro::Task<void> task)
 
 bool NoteContentController::isNoteDeleted() const
 {
-    return m_loadedNoteID && isDeleted(*m_loadedNoteID);
+    return m_loadedNoteID && isDeleted(*m_loadedNoteID) && !m_deletedIsInBin;
 }
 
-void NoteContentController::setDeletedNote(std::optional<NotesObjectID> noteID)
+bool NoteContentController::isInRecentlyDeleted() const
 {
-    if (m_deletedNoteID == noteID)
+    return m_loadedNoteID && isDeleted(*m_loadedNoteID) && m_deletedIsInBin;
+}
+
+void NoteContentController::setDeletedNote(std::optional<NotesObjectID> noteID, bool inRecentlyDeleted)
+{
+    inRecentlyDeleted = inRecentlyDeleted && noteID.has_value();
+    if (m_deletedNoteID == noteID && m_deletedIsInBin == inRecentlyDeleted)
         return;
     m_deletedNoteID = std::move(noteID);
+    m_deletedIsInBin = inRecentlyDeleted;
     emit stateChanged();
 }
 
 void NoteContentController::markNoteDeleted()
 {
     if (m_loadedNoteID)
-        setDeletedNote(m_loadedNoteID);
+        setDeletedNote(m_loadedNoteID, false);
 }
 
 void NoteContentController::setNote(const NoteSummary& note, bool deleted)
 {
     // Known before the row's new date is acted on, so no write goes into it.
     if (deleted)
-        setDeletedNote(note.id);
+        setDeletedNote(note.id, true);
     else if (isDeleted(note.id))
-        setDeletedNote(std::nullopt); // restored
+        setDeletedNote(std::nullopt, false); // restored
     const bool first = !m_note;
     const bool otherNote = first || !(m_note->id == note.id);
     const bool dateChanged = !first && !otherNote && m_note->modificationDate != note.modificationDate;

@@ -40,6 +40,8 @@ class NoteContentController : public QObject
     // The loaded note was deleted elsewhere (an undo, another window, a
     // sync): the editor keeps what it shows but writes nothing into it.
     Q_PROPERTY(bool noteDeleted READ isNoteDeleted NOTIFY stateChanged FINAL)
+    // The loaded note lies in Recently Deleted: shown, but nothing is written into it.
+    Q_PROPERTY(bool noteInRecentlyDeleted READ isInRecentlyDeleted NOTIFY stateChanged FINAL)
     // Save is offered: unsaved edits of a note that still exists.
     Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool hasContent READ hasContent NOTIFY stateChanged FINAL)
@@ -95,7 +97,8 @@ public:
     [[nodiscard]] bool isDirty() const { return m_isDirty; }
     [[nodiscard]] bool externalChangeAvailable() const { return m_externalChange; }
     [[nodiscard]] bool isNoteDeleted() const;
-    [[nodiscard]] bool canSave() const { return m_isDirty && !isNoteDeleted(); }
+    [[nodiscard]] bool isInRecentlyDeleted() const;
+    [[nodiscard]] bool canSave() const { return m_isDirty && !(m_loadedNoteID && isDeleted(*m_loadedNoteID)); }
     [[nodiscard]] bool hasContent() const { return m_content.has_value(); }
     [[nodiscard]] const std::optional<NoteContent>& content() const { return m_content; }
     // The loaded body as a NoteDocument value (the read-only view).
@@ -225,7 +228,7 @@ private:
     void markEdited();
     [[nodiscard]] std::optional<FocusToRestore> currentFocus() const;
     [[nodiscard]] bool isDeleted(const NotesObjectID& noteID) const { return m_deletedNoteID && *m_deletedNoteID == noteID; }
-    void setDeletedNote(std::optional<NotesObjectID> noteID);
+    void setDeletedNote(std::optional<NotesObjectID> noteID, bool inRecentlyDeleted);
 
     Writes m_writes;
     NotesModelAccess& m_model;
@@ -238,6 +241,8 @@ private:
     bool m_externalChange = false;
     // A note known to be deleted; nothing is written into it.
     std::optional<NotesObjectID> m_deletedNoteID;
+    // It lies in Recently Deleted (the user's own delete, most likely), not gone elsewhere.
+    bool m_deletedIsInBin = false;
     std::optional<NotesObjectID> m_titleFocusPending;
     bool m_opening = false; // the session is opening the loaded note
     QString m_appendText;

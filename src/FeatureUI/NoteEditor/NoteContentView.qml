@@ -221,7 +221,7 @@ PixelRatioItem {
 
         Rectangle {
             objectName: "externalChangeBanner"
-            visible: root.controller.externalChangeAvailable || root.controller.noteDeleted
+            visible: root.controller.externalChangeAvailable || root.controller.noteDeleted || root.controller.noteInRecentlyDeleted
             width: parent.width
             height: visible ? bannerRow.implicitHeight + 2 * Theme.metrics.space(2) : 0
             color: Theme.colors.surfaceMuted
@@ -234,7 +234,7 @@ PixelRatioItem {
                 Symbol {
                     id: bannerSymbol
                     anchors.verticalCenter: parent.verticalCenter
-                    name: root.controller.noteDeleted ? "trash" : "exclamationmark.triangle.fill"
+                    name: root.controller.noteDeleted || root.controller.noteInRecentlyDeleted ? "trash" : "exclamationmark.triangle.fill"
                     pointSize: Theme.metrics.iconSize
                     color: Theme.colors.warning
                 }
@@ -243,6 +243,7 @@ PixelRatioItem {
                     objectName: "externalChangeText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.controller.noteDeleted ? qsTr("This note was deleted elsewhere; changes here are not saved")
+                        : root.controller.noteInRecentlyDeleted ? qsTr("This note is in Recently Deleted; changes here are not saved")
                         : "Note changed in Notes"
                     font: Theme.typography.caption
                     color: Theme.colors.textPrimary
@@ -255,7 +256,7 @@ PixelRatioItem {
                     id: reload
                     anchors.verticalCenter: parent.verticalCenter
                     // A deleted note has nothing to reload.
-                    visible: !root.controller.noteDeleted
+                    visible: !root.controller.noteDeleted && !root.controller.noteInRecentlyDeleted
                     text: "Reload"
                     onClicked: root.controller.reloadDroppingEdits()
                 }
