@@ -323,6 +323,7 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
         }
         const bool rescheduled = copy->applyEvent(copy->master(), whole, m_local);
         copy->stamp(copy->master(), stampNow, rescheduled);
+        copy->carryIntoOverrides(master, whole, m_local, stampNow);
         const QString path = write(*copy, target, located->path);
         auto saved = load(path);
         return eventFor(Located { path, target, saved },
@@ -384,6 +385,7 @@ StoreEvent CalendarStoreEngine::updateEvent(const StoreEventRef& ref, const Stor
     }
     series->applyEvent(series->master(), futureDraft, m_local);
     series->stamp(series->master(), stampNow, false);
+    series->carryIntoOverrides(master, futureDraft, m_local, stampNow);
     copy->truncateBefore(occurrenceDate, m_local);
     copy->stamp(copy->master(), stampNow);
     write(*copy, located->collection, located->path);

@@ -309,6 +309,44 @@ bool ICalItem::applyEvent(icalcomponent* component, const StoreEventDraft& draft
     return timesChanged || recurrenceChanged;
 }
 
+void ICalItem::carryIntoOverrides(const StoreEvent& before, const StoreEventDraft& after, const QTimeZone& local, const QDateTime& now)
+{
+    const TimeContext ctx = context(local);
+    for (icalcomponent* o : overrides()) {
+        const StoreEvent own = eventRecord(o, ctx, false);
+        StoreEventDraft draft;
+        draft.title = own.title;
+        draft.start = own.start;
+        draft.end = own.end;
+        draft.isAllDay = own.isAllDay;
+        draft.timeZoneId = own.timeZoneId;
+        draft.location = own.location;
+        draft.url = own.url;
+        draft.notes = own.notes;
+        draft.alarms = own.alarms;
+        draft.availability = own.availability;
+        draft.keepRecurrence = true;
+        bool changed = false;
+        const auto carry = [&changed](auto& field, const auto& was, const auto& now) {
+            if (was != now && field == was) {
+                field = now;
+                changed = true;
+            }
+        };
+        carry(draft.title, before.title, after.title);
+        carry(draft.location, before.location, after.location);
+        carry(draft.url, before.url, after.url);
+        carry(draft.notes, before.notes, after.notes);
+        carry(draft.alarms, before.alarms, after.alarms);
+        if (after.availability != StoreAvailability::notSupported)
+            carry(draft.availability, before.availability, after.availability);
+        if (!changed)
+            continue;
+        applyEvent(o, draft, local);
+        stamp(o, now, false);
+    }
+}
+
 icalcomponent* ICalItem::overrideFor(const QDateTime& occurrence, const QTimeZone& local)
 {
     const TimeContext ctx = context(local);

@@ -130,6 +130,12 @@ public:
     // Both return whether the item was rescheduled (its times or its
     // recurrence changed), which raises SEQUENCE.
     bool applyEvent(icalcomponent* component, const StoreEventDraft& draft, const QTimeZone& local);
+    // An edit of the whole series reaches its changed occurrences too: a
+    // field the edit changed (`before` is the master as it was, `after` what
+    // it now holds) is written into each override that still had the
+    // master's old value there; what an occurrence changed on its own, and
+    // its times, stay. `now` stamps the overrides that changed.
+    void carryIntoOverrides(const StoreEvent& before, const StoreEventDraft& after, const QTimeZone& local, const QDateTime& now);
     bool applyReminder(const StoreReminderDraft& draft, const QTimeZone& local);
     void setCompleted(bool completed, const QDateTime& now);
     // Moves a repeating to-do on to the next occurrence of its rule after the

@@ -263,6 +263,49 @@ TEST_F(CalendarEvents, FutureEventsEditsTheMasterAtTheFirstInstanceAndSplitsLate
     EXPECT_EQ(events[3].recurrence->count, 2);
 }
 
+// An edit of the whole series reaches the occurrences changed on their own:
+// a field the edit changes is written into each of them that still had the
+// series' old value there; what an occurrence changed itself, and its times,
+// stay. The same holds for the new series a later edit splits off.
+TEST_F(CalendarEvents, ASeriesEditReachesItsChangedOccurrencesButNotWhatTheyChanged)
+{
+    writeEvent(QStringLiteral("weekly.ics"), kWeeklyAcrossDst);
+    auto events = eventsBetween(utc(2024, 3, 1), utc(2024, 5, 1));
+    const QString id = events[0].identifier;
+    StoreEventDraft moved = draftFrom(events[1]);
+    moved.location = QStringLiteral("Room 7");
+    moved.start = events[1].start.addSecs(3600);
+    moved.end = events[1].end.addSecs(3600);
+    awaitTask(store->updateEvent({ id, events[1].occurrenceDate }, moved, StoreSpan::thisEvent));
+    StoreEventDraft renamed = draftFrom(events[3]);
+    renamed.title = QStringLiteral("Retro");
+    awaitTask(store->updateEvent({ id, events[3].occurrenceDate }, renamed, StoreSpan::thisEvent));
+
+    StoreEventDraft series = draftFrom(events[0]);
+    series.title = QStringLiteral("Daily sync");
+    series.notes = QStringLiteral("Agenda first");
+    awaitTask(store->updateEvent({ id, events[0].occurrenceDate }, series, StoreSpan::futureEvents));
+    events = eventsBetween(utc(2024, 3, 1), utc(2024, 5, 1));
+    ASSERT_EQ(events.size(), 4);
+    EXPECT_EQ(events[1].title, QStringLiteral("Daily sync"));
+    EXPECT_EQ(events[1].notes, QStringLiteral("Agenda first"));
+    EXPECT_EQ(events[1].location, QStringLiteral("Room 7"));
+    EXPECT_EQ(events[1].start, utc(2024, 3, 25, 9)) << "its own time stays";
+    EXPECT_EQ(events[3].title, QStringLiteral("Retro")) << "its own title stays";
+    EXPECT_EQ(events[3].notes, QStringLiteral("Agenda first"));
+
+    // From the third on, as a new series: the fourth keeps its own title, takes the new notes.
+    StoreEventDraft later = draftFrom(events[2]);
+    later.notes = QStringLiteral("Agenda second");
+    later.keepRecurrence = true;
+    awaitTask(store->updateEvent({ id, events[2].occurrenceDate }, later, StoreSpan::futureEvents));
+    events = eventsBetween(utc(2024, 3, 1), utc(2024, 5, 1));
+    ASSERT_EQ(events.size(), 4);
+    EXPECT_EQ(events[1].notes, QStringLiteral("Agenda first"));
+    EXPECT_EQ(events[3].title, QStringLiteral("Retro"));
+    EXPECT_EQ(events[3].notes, QStringLiteral("Agenda second"));
+}
+
 TEST_F(CalendarEvents, DeleteWithEachSpan)
 {
     writeEvent(QStringLiteral("weekly.ics"), kWeeklyAcrossDst);
