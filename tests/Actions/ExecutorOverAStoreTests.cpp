@@ -235,17 +235,7 @@ protected:
     // Another program moves the meeting to another room.
     void writeElsewhere()
     {
-        const QDir folder(calendars.folderOf(stored.calendarID, false));
-        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
-        ASSERT_EQ(names.size(), 1);
-        QFile file(folder.filePath(names.first()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        ASSERT_TRUE(text.contains(QStringLiteral("LOCATION:Room 1"))) << text.toStdString();
-        text.replace(QStringLiteral("LOCATION:Room 1"), QStringLiteral("LOCATION:Room 12 (moved)"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        rewriteFile(stored.calendarID, false, QStringLiteral("LOCATION:Room 1"), QStringLiteral("LOCATION:Room 12 (moved)"));
     }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2024, 6, 1, 8));

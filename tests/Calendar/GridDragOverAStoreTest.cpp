@@ -3,7 +3,6 @@
 #include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/Calendar/WeekDragController.h"
 #include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/ToastCenter.h"
 
 using namespace vantle;
 using namespace vantle::test;
@@ -64,11 +63,7 @@ protected:
         return CalendarHelper(berlin(), QLocale(QLocale::English, QLocale::UnitedStates), Weekday::monday);
     }
     [[nodiscard]] CalendarEvent now() { return *awaitTask(actor->event(shown.id)); }
-    [[nodiscard]] QString toast() const
-    {
-        const auto& current = live->services->toasts().current();
-        return current ? current->message : QString();
-    }
+    [[nodiscard]] QString toast() const { return live->toast(); }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 10));
     std::unique_ptr<LiveCalendarServices> live;

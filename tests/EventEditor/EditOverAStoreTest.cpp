@@ -5,10 +5,6 @@
 #include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/EventEditor/EventEditorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/ToastCenter.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -56,26 +52,12 @@ protected:
     // Rewrites one line of the item's file, as another program saving it would.
     void writeElsewhere(const QString& from, const QString& to, bool reminders = false)
     {
-        const QDir folder(calendars.folderOf(
-            reminders ? calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id : stored.calendarID, reminders));
-        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
-        ASSERT_EQ(names.size(), 1);
-        QFile file(folder.filePath(names.first()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        ASSERT_TRUE(text.contains(from)) << text.toStdString();
-        text.replace(from, to);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        rewriteFile(
+            reminders ? calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id : stored.calendarID, reminders, from, to);
     }
 
     [[nodiscard]] CalendarEvent now() { return *awaitTask(actor->event(stored.id)); }
-    [[nodiscard]] QString toast() const
-    {
-        const auto& current = live->services->toasts().current();
-        return current ? current->message : QString();
-    }
+    [[nodiscard]] QString toast() const { return live->toast(); }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 10));
     std::unique_ptr<LiveCalendarServices> live;

@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QThreadPool>
 #include <QTimeZone>
 
@@ -40,6 +42,23 @@ protected:
     {
         ASSERT_TRUE(awaitTask(actor->requestFullAccessToEvents()));
         ASSERT_TRUE(awaitTask(actor->requestFullAccessToReminders()));
+    }
+
+    // Rewrites a text of the only .ics file of a calendar (or list), as
+    // another program saving it would.
+    void rewriteFile(const QString& calendarID, bool reminders, const QString& from, const QString& to)
+    {
+        const QDir folder(calendars.folderOf(calendarID, reminders));
+        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
+        ASSERT_EQ(names.size(), 1);
+        QFile file(folder.filePath(names.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        ASSERT_TRUE(text.contains(from)) << text.toStdString();
+        text.replace(from, to);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
     }
 
     CalendarSummary calendarTitled(const QString& title, CalendarEntity entity)

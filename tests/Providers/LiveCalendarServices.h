@@ -2,6 +2,7 @@
 
 #include "Actions/ActionExecutor.h"
 #include "FeatureUI/Services/AppServices.h"
+#include "FeatureUI/Services/ToastCenter.h"
 #include "PermissionCenter/PermissionCenter.h"
 #include "Persistence/ActivityLogStore.h"
 #include "Persistence/AppDatabase.h"
@@ -67,6 +68,13 @@ struct LiveCalendarServices {
             std::make_shared<LinkStore>(*database), std::make_shared<SettingsStore>(database->writer()), [clock] { return clock->now(); });
         services = std::make_unique<AppServices>(
             calendar, remindersReading, notes, contacts, executor, database, log, *permissions, *themes, nullptr);
+    }
+
+    // The toast on screen now, empty when there is none.
+    [[nodiscard]] QString toast() const
+    {
+        const auto& current = services->toasts().current();
+        return current ? current->message : QString();
     }
 
     FeatureSwitches switches { {} };

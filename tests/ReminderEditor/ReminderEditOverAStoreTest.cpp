@@ -4,9 +4,6 @@
 #include "FeatureUI/ReminderEditor/ReminderEditorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
 
-#include <QDir>
-#include <QFile>
-
 using namespace vantle;
 using namespace vantle::test;
 
@@ -31,17 +28,7 @@ protected:
     // Rewrites one line of the list's only file, as another program saving it would.
     void writeElsewhere(const QString& from, const QString& to)
     {
-        const QDir folder(calendars.folderOf(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true));
-        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
-        ASSERT_EQ(names.size(), 1);
-        QFile file(folder.filePath(names.first()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        ASSERT_TRUE(text.contains(from)) << text.toStdString();
-        text.replace(from, to);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        rewriteFile(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true, from, to);
     }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 10));

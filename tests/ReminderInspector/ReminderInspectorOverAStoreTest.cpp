@@ -3,10 +3,6 @@
 #include "../Providers/LiveCalendarServices.h"
 #include "FeatureUI/ReminderInspector/ReminderInspectorModel.h"
 #include "FeatureUI/Services/NavigationModel.h"
-#include "FeatureUI/Services/ToastCenter.h"
-
-#include <QDir>
-#include <QFile>
 
 using namespace vantle;
 using namespace vantle::test;
@@ -45,17 +41,7 @@ protected:
     // Rewrites the list's only file, as another program saving it would.
     void writeElsewhere(const QString& from, const QString& to)
     {
-        const QDir folder(calendars.folderOf(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true));
-        const QStringList names = folder.entryList({ QStringLiteral("*.ics") }, QDir::Files);
-        ASSERT_EQ(names.size(), 1);
-        QFile file(folder.filePath(names.first()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        ASSERT_TRUE(text.contains(from)) << text.toStdString();
-        text.replace(from, to);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
+        rewriteFile(calendarTitled(QStringLiteral("Reminders"), CalendarEntity::reminder).id, true, from, to);
     }
 
     // Typed into a field, then the field left: the save goes at once.
@@ -73,11 +59,7 @@ protected:
     }
 
     [[nodiscard]] Reminder now() { return *awaitTask(actor->reminder(stored.id)); }
-    [[nodiscard]] QString toast() const
-    {
-        const auto& current = live->services->toasts().current();
-        return current ? current->message : QString();
-    }
+    [[nodiscard]] QString toast() const { return live->toast(); }
     [[nodiscard]] int entries() { return int(awaitTask(live->services->activityLog()->recent(100)).size()); }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(utc(2026, 12, 16, 10));
