@@ -2,6 +2,7 @@
 // window under an X server: a picture another program copied, pasted with
 // Ctrl+V, and a file picked in "Attach File…"'s dialog, each saved into the
 // library.
+#include "CoreModels/NoteDraft.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
 #include "NotesKitBridge/LocalNotesStore.h"
 #include "Platform/Paths.h"
@@ -149,6 +150,59 @@ TEST_F(NoteFilesX11, APastedPictureAndAnAttachedFileLandInTheLibrary)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
     ASSERT_TRUE(spinUntil([&] { return savedAttachments().size() == 2; }, 8000)) << "the attached file was not saved";
     EXPECT_TRUE(libraryHoldsFile(QStringLiteral("packing-list.txt")));
+}
+
+// The editor's "Move to Folder" lists the other regular folders of the
+// note's account (not its own, not Recently Deleted); choosing one moves the
+// note in the library, and the toast's Undo brings it back.
+TEST_F(NoteFilesX11, TheToolbarMovesTheNoteToAnotherFolderAndUndoBringsItBack)
+{
+    const QList<NoteAccount> accounts = await(notes->accounts());
+    ASSERT_FALSE(accounts.isEmpty());
+    const NotesObjectID archive = await(notes->createFolder(QStringLiteral("Archive"), accounts.first().id)).id;
+    const NotesObjectID ideas = await(notes->createFolder(QStringLiteral("Ideas"), accounts.first().id)).id;
+    const auto folderOfNote = [&]() -> std::optional<NotesObjectID> {
+        for (const NoteSummary& summary : await(notes->notes(std::nullopt)))
+            if (summary.id == note)
+                return summary.folderID;
+        return std::nullopt;
+    };
+    const std::optional<NotesObjectID> home = folderOfNote();
+    ASSERT_TRUE(home);
+    // A note in the bin makes the library's Recently Deleted folder.
+    const NotesObjectID binned = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Old"), QStringLiteral("x"), std::nullopt)));
+    await(notes->deleteNote(binned));
+    QStringList names;
+    for (const NoteFolder& folder : await(notes->folders()))
+        names << folder.name;
+    ASSERT_TRUE(names.contains(QStringLiteral("Recently Deleted"))) << names.join(u',').toStdString();
+
+    ASSERT_TRUE(click(waitFor(QStringLiteral("sidebarRow_notes"))));
+    ASSERT_TRUE(click(waitFor(QStringLiteral("noteRow_") + note.appleScriptID)));
+    QQuickItem* editor = waitFor(QStringLiteral("noteContentView"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(click(waitFor(QStringLiteral("moveButton"))));
+    QQuickItem* menu = waitFor(QStringLiteral("moveMenu"));
+    ASSERT_TRUE(menu) << "the folder menu opens";
+    const auto entries = [&] {
+        QStringList shown;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickMenuItem") && item->height() > 0)
+                shown << item->property("text").toString();
+            return false;
+        });
+        return shown;
+    };
+    ASSERT_TRUE(spinUntil([&] { return !entries().isEmpty(); })) << "the folder menu is empty";
+    EXPECT_EQ(entries(), (QStringList { QStringLiteral("Archive"), QStringLiteral("Ideas") }));
+
+    ASSERT_TRUE(click(waitFor([](QQuickItem* item) {
+        return item->inherits("QQuickMenuItem") && item->property("text").toString() == QLatin1String("Archive");
+    })));
+    ASSERT_TRUE(spinUntil([&] { return folderOfNote() == std::optional(archive); }, 8000)) << "the note was not moved";
+    ASSERT_TRUE(click(waitFor(QStringLiteral("toastUndo"))));
+    ASSERT_TRUE(spinUntil([&] { return folderOfNote() == home; }, 8000)) << "Undo did not bring the note back";
+    EXPECT_NE(ideas, archive);
 }
 
 } // namespace vantle::test
