@@ -574,8 +574,8 @@ bool NoteEditorSession::onPastePicture(const QUuid& id, const QImage& image)
     for (int number = 2; QFileInfo::exists(path); ++number)
         path = folder + u'/' + stem + u' ' + QString::number(number) + QStringLiteral(".png");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !image.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !image.save(&file, "PNG") || !file.commit())
         return false;
     const QUrl url = QUrl::fromLocalFile(path);
     const auto [kind, identifier] = NoteBlocks::typeOfFile(url);
