@@ -236,3 +236,29 @@ TEST(NoteEditorBlocksTest, DecodingCapsTheLongerSideAndDropsAStaleResult)
     test::spinFor(50);
     EXPECT_EQ(picture.pixelWidth(), 100);
 }
+
+TEST(NoteEditorBlocksTest, APastedPictureIsNamedByTheMomentItCameIn)
+{
+    test::TemporaryXdg xdg;
+    NoteEditorSession session(NoteEditorSession::Options { .takesPastedPictures = true });
+    const QDateTime moment(QDate(2027, 1, 8), QTime(14, 5, 9));
+    session.now = [moment] { return moment; };
+    session.open(blocksDocument({ { plain("Trip") } }));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QUuid first = session.paragraphs().first().id;
+    // Two pastes within one second: the second file does not replace the first.
+    ASSERT_TRUE(session.onPastePicture(first, picture));
+    ASSERT_TRUE(session.onPastePicture(first, picture));
+    ASSERT_EQ(session.paragraphs().size(), 3);
+    const QStringList expected { QStringLiteral("Pasted Picture 2027-01-08 14-05-09 2.png"),
+        QStringLiteral("Pasted Picture 2027-01-08 14-05-09.png") };
+    for (int row = 1; row <= 2; ++row) {
+        const QString name = expected.at(row - 1);
+        EXPECT_EQ(rowValue(session, row, "altText").toString(), name);
+        EXPECT_EQ(rowValue(session, row, "imageCaption").toString(), name + QStringLiteral(" (added on save)"));
+        const QUrl source = rowValue(session, row, "imageSource").toUrl();
+        EXPECT_EQ(source.fileName(), name);
+        EXPECT_EQ(QImage(source.toLocalFile()).size(), QSize(40, 20)) << name.toStdString();
+    }
+}

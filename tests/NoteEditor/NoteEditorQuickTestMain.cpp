@@ -4,13 +4,17 @@
 #include "Actions/Action.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
+#include "FeatureUI/Services/LinkPolicy.h"
 #include "OneNoteModel.h"
 #include "Theming/Theme.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 #include <memory>
@@ -53,7 +57,7 @@ NoteAttachment attachmentOfKind(NoteAttachment::Kind kind, const QString& name)
     return attachment;
 }
 
-// A note from rows written in QML: { text, style, checked, indent } for text,
+// A note from rows written in QML: { text, style, checked, indent, link } for text,
 // { table: [[…]] }, { image: name }, { chip: name } or { divider: true }.
 NoteDocument documentOf(const QVariantList& rows)
 {
@@ -78,6 +82,8 @@ NoteDocument documentOf(const QVariantList& rows)
             run = NoteRun::plain(QString(12, QChar(0x2500)));
         } else {
             run = NoteRun::plain(row.value("text").toString());
+            if (row.contains("link"))
+                run.link = row.value("link").toString();
         }
         paragraph.runs = { run };
         document.paragraphs.append(paragraph);
@@ -89,11 +95,16 @@ class EditorFixtures : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int writes READ writes NOTIFY writesChanged FINAL)
+    Q_PROPERTY(QStringList openedLinks READ openedLinks NOTIFY openedLinksChanged FINAL)
 
 public:
     using QObject::QObject;
     // The controllers go before the model they read.
-    ~EditorFixtures() override { qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)); }
+    ~EditorFixtures() override
+    {
+        qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
+        LinkPolicy::instance()->setOpener({});
+    }
 
     // An editing session over the rows.
     Q_INVOKABLE vantle::NoteEditorSession* session(const QVariantList& rows)
@@ -142,14 +153,41 @@ public:
     {
         return int(session->paragraphs().value(index).runs.size());
     }
+    // The note of the rows as a NoteDocument value, for the read-only view.
+    Q_INVOKABLE QVariant document(const QVariantList& rows) const { return QVariant::fromValue(documentOf(rows)); }
+    // Links the views hand to be opened are kept here instead of reaching
+    // the desktop.
+    Q_INVOKABLE void catchLinks()
+    {
+        LinkPolicy::instance()->setOpener([this](const QUrl& url) {
+            m_openedLinks << url.toString();
+            emit openedLinksChanged();
+            return true;
+        });
+    }
+    [[nodiscard]] QStringList openedLinks() const { return m_openedLinks; }
+    // A picture file: its left half red, its right half blue.
+    Q_INVOKABLE QUrl twoColourPicture(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < height; ++y)
+            for (int x = width / 2; x < width; ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 255));
+        const QString path = m_files.filePath(QStringLiteral("picture-%1x%2.png").arg(width).arg(height));
+        return picture.save(path) ? QUrl::fromLocalFile(path) : QUrl();
+    }
     [[nodiscard]] int writes() const { return m_writes; }
 
 signals:
     void writesChanged();
+    void openedLinksChanged();
 
 private:
     notetest::OneNoteModel m_model;
     int m_writes = 0;
+    QTemporaryDir m_files;
+    QStringList m_openedLinks;
 };
 
 class NoteEditorQuickSetup : public QObject

@@ -2,9 +2,13 @@
 // window under an X server: a picture another program copied, pasted with
 // Ctrl+V, and a file picked in "Attach File…"'s dialog, each saved into the
 // library.
+#include "CoreModels/NoteDraft.h"
 #include "FeatureUI/NoteEditor/AutoGrowingTextView.h"
+#include "FeatureUI/NoteEditor/NoteEditorSession.h"
 #include "NotesKitBridge/LocalNotesStore.h"
+#include "NotesKitBridge/NotesScriptBackend.h"
 #include "Platform/Paths.h"
+#include "Platform/Scripting/ScriptHost.h"
 #include "Providers/FeatureSwitches.h"
 #include "Providers/LiveNotesProvider.h"
 #include "support/MainWindowX11.h"
@@ -15,6 +19,7 @@
 #include <QImage>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QQuickStyle>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +45,16 @@ protected:
     void SetUp() override
     {
         library = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+        // Moves, deletions and new folders go the scripting way, to the library's own backend.
+        NotesScriptBackend::registerWith(host, library);
         notes = std::make_shared<LiveNotesProvider>(
-            LiveNotesProvider::Options { Paths::notesLibraryFile(), library, nullptr, nullptr, nullptr }, switches);
+            LiveNotesProvider::Options { Paths::notesLibraryFile(), library, &host, nullptr, nullptr }, switches);
         note = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Trip"), QStringLiteral("Tickets"), std::nullopt)));
         ServicesHarness::Options options;
         options.liveNotes = notes;
         harness = std::make_unique<ServicesHarness>(std::move(options));
+        // The app's own controls, as the running app draws its menus.
+        QQuickStyle::setStyle(QStringLiteral("Vantle.Style"));
         ASSERT_NO_FATAL_FAILURE(install(*harness->services, *harness->theme, harness->clock));
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
@@ -106,6 +115,7 @@ protected:
     TemporaryXdg xdg;
     FeatureSwitches switches { {} };
     std::shared_ptr<LocalNotesStore> library;
+    ScriptHost host;
     std::shared_ptr<LiveNotesProvider> notes;
     NotesObjectID note;
     std::unique_ptr<ServicesHarness> harness;
@@ -124,9 +134,15 @@ TEST_F(NoteFilesX11, APastedPictureAndAnAttachedFileLandInTheLibrary)
     // stores it.
     ASSERT_TRUE(xclipOffer(pngOf(40, 30, Qt::darkCyan), QStringLiteral("image/png")));
     ASSERT_TRUE(keys(QStringLiteral("ctrl+v")));
+    // Named by the moment of the paste on the app's clock, as a screenshot is.
+    const QString name = NoteEditorSession::pastedPictureName(harness->clock->now()) + QStringLiteral(".png");
+    QQuickItem* caption = waitFor(QStringLiteral("imageCaption"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->property("text").toString(), name + QStringLiteral(" (added on save)"));
     ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
     ASSERT_TRUE(spinUntil([&] { return savedAttachments().size() == 1; }, 8000)) << "the pasted picture was not saved";
     EXPECT_EQ(savedAttachments().first().kind, NoteAttachment::Kind::image);
+    EXPECT_EQ(savedAttachments().first().altText, std::optional(name));
 
     // "Attach File…" opens the file dialog; the file picked there is saved
     // into the note.
@@ -149,6 +165,88 @@ TEST_F(NoteFilesX11, APastedPictureAndAnAttachedFileLandInTheLibrary)
     ASSERT_TRUE(keys(QStringLiteral("ctrl+s")));
     ASSERT_TRUE(spinUntil([&] { return savedAttachments().size() == 2; }, 8000)) << "the attached file was not saved";
     EXPECT_TRUE(libraryHoldsFile(QStringLiteral("packing-list.txt")));
+}
+
+// The editor's "Move to Folder" lists the other regular folders of the
+// note's account (not its own, not Recently Deleted), or says there is none;
+// choosing one moves the note in the library, and the toast's Undo brings it
+// back.
+TEST_F(NoteFilesX11, TheToolbarMovesTheNoteToAnotherFolderAndUndoBringsItBack)
+{
+    const QList<NoteAccount> accounts = await(notes->accounts());
+    ASSERT_FALSE(accounts.isEmpty());
+    const auto folderOfNote = [&]() -> std::optional<NotesObjectID> {
+        for (const NoteSummary& summary : await(notes->notes(std::nullopt)))
+            if (summary.id == note)
+                return summary.folderID;
+        return std::nullopt;
+    };
+    const std::optional<NotesObjectID> home = folderOfNote();
+    ASSERT_TRUE(home);
+    // A note in the bin makes the library's Recently Deleted folder.
+    const NotesObjectID binned = await(notes->createNote(NoteDraft::fromTitle(QStringLiteral("Old"), QStringLiteral("x"), std::nullopt)));
+    await(notes->deleteNote(binned));
+    QStringList names;
+    for (const NoteFolder& folder : await(notes->folders()))
+        names << folder.name;
+    ASSERT_TRUE(names.contains(QStringLiteral("Recently Deleted"))) << names.join(u',').toStdString();
+
+    // The shown rows of the open menu, each with whether it can be chosen.
+    const auto entries = [&] {
+        QStringList shown;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickMenuItem") && item->height() > 0)
+                shown << item->property("text").toString() + (item->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+            return false;
+        });
+        return shown;
+    };
+    const auto openMenu = [&] {
+        return click(waitFor(QStringLiteral("moveButton"))) && waitFor(QStringLiteral("menuSurface"))
+            && spinUntil([&] { return !entries().isEmpty(); });
+    };
+
+    ASSERT_TRUE(click(waitFor(QStringLiteral("sidebarRow_notes"))));
+    ASSERT_TRUE(click(waitFor(QStringLiteral("noteRow_") + note.appleScriptID)));
+    ASSERT_TRUE(waitFor(QStringLiteral("noteContentView")));
+    // Only the note's own folder: the menu says so.
+    ASSERT_TRUE(openMenu()) << "the folder menu opens empty";
+    EXPECT_EQ(entries(), QStringList { QStringLiteral("No Other Folders (disabled)") });
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("menuSurface")) == nullptr; }));
+
+    const NotesObjectID archive = await(notes->createFolder(QStringLiteral("Archive"), accounts.first().id)).id;
+    await(notes->createFolder(QStringLiteral("Ideas"), accounts.first().id));
+    // The page hears of the new folders from the library.
+    auto* controller = waitFor(QStringLiteral("noteContentView"))->property("controller").value<QObject*>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(spinUntil([&] { return controller->property("moveTargets").toList().size() == 2; }, 10000));
+    ASSERT_TRUE(openMenu()) << "the folder menu opens empty";
+    EXPECT_EQ(entries(), (QStringList { QStringLiteral("Archive"), QStringLiteral("Ideas") }));
+
+    ASSERT_TRUE(click(waitFor(QStringLiteral("moveTo_") + archive.appleScriptID)));
+    ASSERT_TRUE(spinUntil([&] { return folderOfNote() == std::optional(archive); }, 8000)) << "the note was not moved";
+    ASSERT_TRUE(click(waitFor(QStringLiteral("toastUndo"))));
+    ASSERT_TRUE(spinUntil([&] { return folderOfNote() == home; }, 8000)) << "Undo did not bring the note back";
+
+    // The row's menu offers every regular folder, the note's own among them.
+    ASSERT_TRUE(click(waitFor(QStringLiteral("noteRow_") + note.appleScriptID), "3"));
+    QQuickItem* move = shownWhere([](QQuickItem* item) {
+        return item->inherits("QQuickMenuItem") && item->property("text").toString() == QLatin1String("Move to Folder");
+    });
+    ASSERT_TRUE(click(move));
+    const auto folderRows = [&] {
+        QStringList shown;
+        findItem(window->contentItem(), [&](QQuickItem* item) {
+            if (item->isVisible() && item->height() > 0 && item->objectName().startsWith(QLatin1String("moveTo_")))
+                shown << item->property("text").toString();
+            return false;
+        });
+        shown.sort();
+        return shown;
+    };
+    ASSERT_TRUE(spinUntil([&] { return folderRows().size() == 3; })) << folderRows().join(u',').toStdString();
+    EXPECT_EQ(folderRows(), (QStringList { QStringLiteral("Archive"), QStringLiteral("Ideas"), QStringLiteral("Notes") }));
 }
 
 } // namespace vantle::test

@@ -1,5 +1,6 @@
 // The note editor view scenes: a read-only note document with every block
-// kind and a table grid with a selected row and a delete preview.
+// kind, a table grid with a selected row and a delete preview, the editor
+// wide with its picture at full size, and its folder menu open.
 #include "Actions/Action.h"
 #include "FeatureUI/NoteEditor/NoteContentController.h"
 #include "FeatureUI/NoteEditor/NoteDocumentText.h"
@@ -84,12 +85,12 @@ NoteDocument readOnlyNote()
 
 // The editable note: the read-only one plus an image picked here and not yet
 // saved, a divider and a file chip.
-NoteDocument editorNote(const QString& picture)
+NoteDocument editorNote(const QString& picture, std::optional<NoteAttachment::ViewSize> size = NoteAttachment::ViewSize::small)
 {
     NoteDocument document = readOnlyNote();
     NoteRun image = viewAttachment(NoteAttachment::Kind::image, QStringLiteral("kitchen.png"), true);
     image.attachment->pending = NoteAttachment::Pending::file(QUrl::fromLocalFile(picture));
-    image.attachment->viewSize = NoteAttachment::ViewSize::small;
+    image.attachment->viewSize = size;
     document.paragraphs.append(viewParagraph(ViewStyle::body(), { image }));
     document.paragraphs.append(viewParagraph(ViewStyle::body(), { viewRun(QString(12, QChar(0x2500))) }));
     document.paragraphs.append(
@@ -123,7 +124,17 @@ public:
     QCoro::Task<NoteContent> content(NotesObjectID) override { co_return stored; }
     QCoro::Task<void> reload() override { co_return; }
     [[nodiscard]] NotesAccessMode accessMode() const override { return NotesAccessMode::full(); }
-    [[nodiscard]] QList<NoteFolder> folders() const override { return {}; }
+    [[nodiscard]] QList<NoteFolder> folders() const override
+    {
+        const NotesObjectID account { QStringLiteral("x-coredata://S/ICAccount/a1"), std::nullopt, std::nullopt };
+        const auto folder = [&](const char* key, const char* name, NoteFolder::Kind kind) {
+            return NoteFolder { NotesObjectID {
+                                    QStringLiteral("x-coredata://S/ICFolder/") + QLatin1String(key), std::nullopt, std::nullopt },
+                QString::fromUtf8(name), account, std::nullopt, kind };
+        };
+        return { folder("f1", "Notes", NoteFolder::Kind::regular), folder("f2", "Home Projects", NoteFolder::Kind::regular),
+            folder("f3", "Recipes", NoteFolder::Kind::regular), folder("f4", "Recently Deleted", NoteFolder::Kind::recentlyDeleted) };
+    }
     QCoro::Task<void> setPinned(NotesObjectID, bool, AppServices&) override { co_return; }
 };
 
@@ -147,7 +158,12 @@ public:
     explicit NoteViewScene(const QString& scene)
         : m_controller(sceneWrites(), m_model)
     {
-        m_model.stored.document = scene == QLatin1String("note-editor") ? editorNote(writeScenePicture(m_folder.path())) : readOnlyNote();
+        if (scene == QLatin1String("note-editor") || scene == QLatin1String("note-editor-move-menu"))
+            m_model.stored.document = editorNote(writeScenePicture(m_folder.path()));
+        else if (scene == QLatin1String("note-editor-wide"))
+            m_model.stored.document = editorNote(writeScenePicture(m_folder.path()), std::nullopt);
+        else
+            m_model.stored.document = readOnlyNote();
         if (scene == QLatin1String("note-editor-readonly"))
             m_model.stored.source = NoteContent::Source::appleScript;
         NoteSummary summary;
@@ -157,6 +173,8 @@ public:
         summary.isPinned = true;
         summary.isLocked = scene == QLatin1String("note-editor-locked");
         summary.hashtags = hashtags();
+        summary.accountID = NotesObjectID { QStringLiteral("x-coredata://S/ICAccount/a1"), std::nullopt, std::nullopt };
+        summary.folderID = NotesObjectID { QStringLiteral("x-coredata://S/ICFolder/f1"), std::nullopt, std::nullopt };
         // Deleted elsewhere: the banner says nothing will be saved.
         m_controller.setNote(summary, scene == QLatin1String("note-editor-deleted"));
         if (scene == QLatin1String("note-format-popover")) {

@@ -143,8 +143,20 @@ void NotePicture::paint(QPainter* painter)
 {
     if (m_image.isNull())
         return;
+    // The picture keeps its own shape, centred in the item: an item whose
+    // height has not yet followed its width never stretches it.
+    const QSizeF drawn = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(0, 0, width(), height()), m_image);
+    painter->drawImage(target, m_image);
+}
+
+void NotePicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // Drawn anew at every size, never the texture of an earlier one scaled.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 } // namespace vantle

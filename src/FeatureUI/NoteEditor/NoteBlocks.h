@@ -47,7 +47,7 @@ struct ImageSizing {
 } // namespace NoteBlocks
 
 // The picture of an image block: decodes its local file off the main thread
-// and paints it stretched over the item. A result for a source that is no
+// and paints it over the item in its own shape (centred, never stretched). A result for a source that is no
 // longer the item's is dropped, so the picture always matches the source.
 class NotePicture : public QQuickPaintedItem
 {
@@ -75,6 +75,9 @@ public:
 signals:
     void sourceChanged();
     void imageChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QUrl m_source;

@@ -402,7 +402,9 @@ PixelRatioItem {
                     help: "Move to Folder"
                     accessibleName: "Move to folder"
                     onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
-                    // Filled as it opens, from the folders the note can move to then.
+                    // Filled as it opens, from the folders the note can move to
+                    // then; with none, one disabled row says so rather than an
+                    // empty menu.
                     Menu {
                         id: moveMenu
                         objectName: "moveMenu"
@@ -410,14 +412,18 @@ PixelRatioItem {
                         onAboutToShow: {
                             while (moveMenu.count > 0)
                                 moveMenu.takeItem(0).destroy();
-                            for (const target of root.controller.moveTargets)
+                            const targets = root.controller.moveTargets;
+                            for (const target of targets)
                                 moveMenu.addItem(moveItem.createObject(null, { text: target.name, folderID: target.id }));
+                            if (targets.length === 0)
+                                moveMenu.addItem(moveItem.createObject(null, { text: qsTr("No Other Folders"), enabled: false }));
                         }
                     }
                     Component {
                         id: moveItem
                         MenuItem {
                             property string folderID
+                            objectName: "moveTo_" + folderID
                             onTriggered: root.controller.moveToFolder(folderID)
                         }
                     }

@@ -6,6 +6,7 @@
 #include "Platform/Paths.h"
 #include "Theming/Theme.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <QVariantMap>
@@ -550,6 +551,11 @@ void NoteEditorSession::onInsertRunLines(const QUuid& id, T::UnitRange range, co
     replaceWithInsertion(index, T::insertingLines(T::runLines(runs), m_paragraphs.at(index), range));
 }
 
+QString NoteEditorSession::pastedPictureName(const QDateTime& moment)
+{
+    return QStringLiteral("Pasted Picture ") + moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+}
+
 bool NoteEditorSession::onPastePicture(const QUuid& id, const QImage& image)
 {
     const qsizetype index = indexOf(id);
@@ -558,10 +564,18 @@ bool NoteEditorSession::onPastePicture(const QUuid& id, const QImage& image)
     // The picture waits in a file of its own until the note is saved, which
     // copies it into the library like any chosen photo.
     const QString folder = Paths::appCacheDir() + QStringLiteral("/Pasted Pictures");
-    const QString path = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+    if (!Paths::ensureDirectory(folder, 0700))
+        return false;
+    // Named as the desktop names a screenshot, by the moment it came in; a
+    // second paste within the same second gets a number rather than taking
+    // the first one's file.
+    const QString stem = pastedPictureName(now());
+    QString path = folder + u'/' + stem + QStringLiteral(".png");
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = folder + u'/' + stem + u' ' + QString::number(number) + QStringLiteral(".png");
     QSaveFile file(path);
-    if (!Paths::ensureDirectory(folder, 0700) || !file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !image.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !image.save(&file, "PNG") || !file.commit())
         return false;
     const QUrl url = QUrl::fromLocalFile(path);
     const auto [kind, identifier] = NoteBlocks::typeOfFile(url);

@@ -83,7 +83,12 @@ public:
     [[nodiscard]] const std::optional<FocusRequest>& pendingFocusRequest() const { return m_focusRequest; }
     [[nodiscard]] bool isChanged() const { return m_changed; }
 
-    // The clock of the history's typing steps (tests pass their own).
+    // The name a pasted picture's file takes, without its extension:
+    // "Pasted Picture 2027-01-08 14-05-09" in local time.
+    [[nodiscard]] static QString pastedPictureName(const QDateTime& moment);
+
+    // The clock of the history's typing steps and of pasted pictures' names
+    // (tests pass their own).
     std::function<QDateTime()> now = [] { return MinuteClock::defaultClock()->now(); };
 
     [[nodiscard]] KeyedListModel* rows() { return &m_rows; }

@@ -53,12 +53,16 @@ PixelRatioItem {
             id: frame
             readonly property real pictureWidth: Math.min(root.width, picture.pixelWidth / root.displayScale, root.pictureCaps[root.size])
             readonly property real placeholderWidth: Math.max(160, Math.min(root.width, root.placeholderCaps[root.size]))
+            readonly property real pictureRatio: picture.pixelWidth > 0 ? picture.pixelHeight / picture.pixelWidth : 0
             width: picture.hasImage ? pictureWidth : placeholderWidth
-            height: picture.hasImage ? (picture.pixelWidth > 0 ? pictureWidth * picture.pixelHeight / picture.pixelWidth : 0) : root.placeholderHeights[root.size]
+            // A picture's height follows the width as drawn, also while that
+            // animates, so the frame always has the picture's own shape.
+            height: picture.hasImage ? width * pictureRatio : root.placeholderHeights[root.size]
             Behavior on width {
                 NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
             }
             Behavior on height {
+                enabled: !picture.hasImage
                 NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
             }
 
