@@ -205,8 +205,11 @@ TEST_F(ContactsX11, SearchJumpPinMenuAndAllPhones)
     QQuickItem* max = card(QStringLiteral("max"));
     ASSERT_TRUE(max);
     ASSERT_TRUE(pointerTo(centreOf(max)));
-    QQuickItem* pin = findItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("pinButton"); });
-    ASSERT_TRUE(spinUntil([&] { return pin->isEnabled(); }));
+    QQuickItem* pin = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        pin = findItem(max, [](QQuickItem* item) { return item->objectName() == QLatin1String("pinButton"); });
+        return pin && pin->isEnabled();
+    }));
     ASSERT_TRUE(click(pin));
     ASSERT_TRUE(spinUntil([&] { return contacts->isPinned(QStringLiteral("max")); }));
     EXPECT_EQ(readDefault(UserDefaults::standard(), PreferenceKey::contactsPinnedIDs), QStringList { QStringLiteral("max") });

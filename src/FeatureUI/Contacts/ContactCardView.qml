@@ -104,31 +104,40 @@ Item {
                         NumberAnimation { duration: Transaction.duration; easing: Transaction.easing }
                     }
 
-                    PlainHandButton {
-                        id: pinButton
-                        objectName: "pinButton"
+                    // Made the first time it shows (the pointer over the card,
+                    // or the contact pinned): most cards of a visit never show it.
+                    FirstUseSlot {
+                        objectName: "pinSlot"
                         anchors.fill: parent
-                        enabled: root.pinShown
-                        Accessible.name: root.isPinned ? root.card.unpinLabel : root.card.pinLabel
-                        ToolTip.visible: pinButton.hovered
-                        ToolTip.delay: 700
-                        ToolTip.text: root.isPinned ? "Unpin Contact" : "Pin to Top"
-                        containmentMask: pinCircle
-                        onClicked: root.togglePin()
-                        contentItem: Item { // qmllint disable deferred-property-id
-                            Rectangle {
-                                id: pinCircle
+                        wanted: root.pinShown
+                        component: Component {
+                            PlainHandButton {
+                                id: pinButton
+                                objectName: "pinButton"
                                 anchors.fill: parent
-                                radius: width / 2
-                                color: root.isPinned ? Theme.colors.accentSoft : "transparent"
-                            }
-                            Symbol {
-                                anchors.centerIn: parent
-                                name: root.isPinned ? "pin.fill" : "pin"
-                                animatesReplace: true
-                                pointSize: Theme.typography.callout.pixelSize > 0 ? Theme.typography.callout.pixelSize
-                                    : Theme.typography.callout.pointSize * 4 / 3
-                                color: root.isPinned ? Theme.colors.accent : Theme.colors.textTertiary
+                                enabled: root.pinShown
+                                Accessible.name: root.isPinned ? root.card.unpinLabel : root.card.pinLabel
+                                ToolTip.visible: pinButton.hovered
+                                ToolTip.delay: 700
+                                ToolTip.text: root.isPinned ? "Unpin Contact" : "Pin to Top"
+                                containmentMask: pinCircle
+                                onClicked: root.togglePin()
+                                contentItem: Item { // qmllint disable deferred-property-id
+                                    Rectangle {
+                                        id: pinCircle
+                                        anchors.fill: parent
+                                        radius: width / 2
+                                        color: root.isPinned ? Theme.colors.accentSoft : "transparent"
+                                    }
+                                    Symbol {
+                                        anchors.centerIn: parent
+                                        name: root.isPinned ? "pin.fill" : "pin"
+                                        animatesReplace: true
+                                        pointSize: Theme.typography.callout.pixelSize > 0 ? Theme.typography.callout.pixelSize
+                                            : Theme.typography.callout.pointSize * 4 / 3
+                                        color: root.isPinned ? Theme.colors.accent : Theme.colors.textTertiary
+                                    }
+                                }
                             }
                         }
                     }
@@ -165,23 +174,25 @@ Item {
                         field: modelData
                     }
                 }
-                Item {
+                // Made only for a contact with more phones than the card shows.
+                FirstUseSlot {
+                    id: chipSlot
                     visible: root.card.morePhones.length > 0
                     width: rows.width
-                    height: visible ? chipButton.implicitHeight : 0
-
-                    PlainHandButton {
-                        id: chipButton
-                        objectName: root.card.morePhones.length > 0 ? "morePhonesButton" : ""
-                        x: Theme.metrics.space(2) + 16
-                        Accessible.name: root.card.showAllPhones
-                        ToolTip.visible: chipButton.hovered
-                        ToolTip.delay: 700
-                        ToolTip.text: root.card.showAllPhones
-                        onClicked: root.showsAllPhones = true
-                        contentItem: TagChip {
-                            symbol: "phone"
-                            text: root.card.morePhones
+                    component: Component {
+                        PlainHandButton {
+                            id: chipButton
+                            objectName: "morePhonesButton"
+                            x: Theme.metrics.space(2) + 16
+                            Accessible.name: root.card.showAllPhones
+                            ToolTip.visible: chipButton.hovered
+                            ToolTip.delay: 700
+                            ToolTip.text: root.card.showAllPhones
+                            onClicked: root.showsAllPhones = true
+                            contentItem: TagChip {
+                                symbol: "phone"
+                                text: root.card.morePhones
+                            }
                         }
                     }
                 }
@@ -232,7 +243,7 @@ Item {
         id: popoverComponent
         Popover {
             objectName: "allPhonesPopover"
-            anchorItem: chipButton
+            anchorItem: chipSlot.content
             preferredEdge: PopoverPlacement.Bottom
             padding: Theme.metrics.space(4)
             onClosed: {

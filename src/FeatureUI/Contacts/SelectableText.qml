@@ -1,4 +1,5 @@
 import QtQuick
+import Vantle.Design
 import Vantle.Theming
 
 // A read-only text the user can select and copy, wrapped at its width and
@@ -18,18 +19,13 @@ Item {
     property bool used: false
 
     implicitWidth: plain.implicitWidth
-    implicitHeight: editor.status === Loader.Ready ? editor.height : plain.height
+    implicitHeight: editor.content ? editor.content.height : plain.height
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
 
-    FontMetrics {
-        id: metrics
-        font: root.font
-    }
-
     Text {
         id: plain
-        visible: editor.status !== Loader.Ready
+        visible: !editor.content
         width: root.width
         text: root.text
         textFormat: Text.PlainText
@@ -44,12 +40,14 @@ Item {
         onHoveredChanged: if (hovered) root.used = true
     }
 
-    Loader {
+    // A slot rather than a Loader: a card makes one per text, and the
+    // slot is a plain item until it is wanted.
+    FirstUseSlot {
         id: editor
         width: root.width
-        active: root.used
+        wanted: root.used
         // qmllint disable unqualified
-        sourceComponent: TextEdit {
+        component: TextEdit {
             objectName: "selectableTextEditor"
             width: root.width
             height: root.maximumLineCount > 0 ? Math.min(contentHeight, root.maximumLineCount * metrics.lineSpacing) : contentHeight
@@ -64,6 +62,11 @@ Item {
             selectionColor: Theme.colors.accentSoft
             selectedTextColor: Theme.colors.textPrimary
             Accessible.ignored: true
+
+            FontMetrics {
+                id: metrics
+                font: root.font
+            }
         }
         // qmllint enable unqualified
     }

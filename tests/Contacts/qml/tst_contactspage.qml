@@ -97,15 +97,17 @@ Item {
 
         function test_hiddenPinTakesNoClick() {
             const view = makePage("one");
-            tryVerify(() => findChild(view, "pinButton") !== null);
-            const pin = findChild(view, "pinButton");
-            verify(!pin.enabled);
-            compare(pin.parent.opacity, 0);
-            // A click where the hidden button sits does nothing.
-            mouseClick(pin);
+            tryVerify(() => findChild(view, "pinSlot") !== null);
+            const slot = findChild(view, "pinSlot");
+            // Hidden, the button is not made at all (nor anything to click).
+            compare(findChild(view, "pinButton"), null);
+            compare(slot.parent.opacity, 0);
+            // A click where the hidden button would sit does nothing.
+            mouseClick(slot);
             compare(view.model.pinnedIDs.length, 0);
-            mouseMove(pin);
-            tryVerify(() => pin.enabled);
+            mouseMove(slot);
+            tryVerify(() => findChild(view, "pinButton") !== null && findChild(view, "pinButton").enabled);
+            const pin = findChild(view, "pinButton");
             mouseClick(pin);
             compare(view.model.pinnedIDs, ["one"]);
             compare(Probe.storedPins(), ["one"]);
