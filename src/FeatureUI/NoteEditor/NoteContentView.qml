@@ -64,8 +64,13 @@ PixelRatioItem {
         focusPolicy: Qt.TabFocus
         property string help
         property string accessibleName: help
+        // The menu or popover the command opens: its tooltip, which shows
+        // below the pointer, would cover the first item.
+        property QtObject opens: null
+        // Whether the tooltip is on screen.
+        readonly property bool helpShown: ToolTip.toolTip.visible
         ToolTip.text: help
-        ToolTip.visible: hovered && help.length > 0
+        ToolTip.visible: hovered && help.length > 0 && !(opens && opens.visible)
         ToolTip.delay: 600
         Accessible.name: accessibleName
     }
@@ -284,6 +289,7 @@ PixelRatioItem {
                     help: "Format"
                     isOn: formatPopover.opened
                     enabled: root.controller.hasFocusedParagraph
+                    opens: formatPopover
                     onClicked: formatPopover.open()
                 }
                 ToolbarCommand {
@@ -330,6 +336,7 @@ PixelRatioItem {
                             color: mediaButton.labelColor
                         }
                     }
+                    opens: mediaMenu
                     onClicked: mediaMenu.popup(mediaButton, 0, mediaButton.height)
                     Menu {
                         id: mediaMenu
@@ -379,6 +386,7 @@ PixelRatioItem {
                     objectName: "shareButton"
                     symbol: "square.and.arrow.up"
                     help: "Share"
+                    opens: shareMenu
                     onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                     Menu {
                         id: shareMenu
@@ -400,6 +408,7 @@ PixelRatioItem {
                     symbol: "folder"
                     help: "Move to Folder"
                     accessibleName: "Move to folder"
+                    opens: moveMenu
                     onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
                     // Filled as it opens, from the folders the note can move to then.
                     Menu {
