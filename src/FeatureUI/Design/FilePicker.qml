@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import QtQuick.Templates as T
 import Vantle.Design
 
 // Qt's file dialog, made at the first open() and kept, or, where this system
@@ -22,7 +23,7 @@ Item {
     // Parts of Qt's dialog, there once it was first opened (none for a
     // dialog of the desktop's own).
     property Item header: null
-    property Item pathBar: null
+    property T.Control pathBar: null
     property QtObject folders: null
 
     function open() {

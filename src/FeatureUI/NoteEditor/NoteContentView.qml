@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
@@ -66,7 +67,7 @@ PixelRatioItem {
         property string accessibleName: help
         // The menu or popover the command opens: its tooltip, which shows
         // below the pointer, would cover the first item.
-        property QtObject opens: null
+        property T.Popup opens: null
         // Whether the tooltip is on screen.
         readonly property bool helpShown: ToolTip.toolTip.visible
         ToolTip.text: help
