@@ -392,9 +392,9 @@ QCoro::Task<std::optional<QString>> EventStoreActor::defaultCalendarID()
     co_return id;
 }
 
-QCoro::Task<std::optional<QString>> EventStoreActor::defaultListID()
+QCoro::Task<std::optional<QString>> EventStoreActor::defaultListID(DefaultCollectionUse use)
 {
-    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(StoreEntity::reminders));
+    std::optional<QString> id = co_await mapped(m_store.defaultCollectionId(StoreEntity::reminders, use));
     co_return id;
 }
 

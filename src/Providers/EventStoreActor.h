@@ -14,6 +14,7 @@
 #include "CoreModels/ReminderDue.h"
 #include "CoreModels/ReminderID.h"
 #include "CoreModels/ReminderQuery.h"
+#include "Platform/Calendars/CalendarCollection.h"
 #include "Providers/ChangeBroadcaster.h"
 
 #include <QDateTime>
@@ -86,7 +87,7 @@ public:
 
     QCoro::Task<QList<CalendarSummary>> calendarSummaries(CalendarEntity entity);
     QCoro::Task<std::optional<QString>> defaultCalendarID();
-    QCoro::Task<std::optional<QString>> defaultListID();
+    QCoro::Task<std::optional<QString>> defaultListID(DefaultCollectionUse use = DefaultCollectionUse::fileInto);
     QCoro::Task<CalendarSummary> createCalendar(
         QString title, CalendarEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceID);
     // None when no calendar has the identifier or it does not hold the entity.

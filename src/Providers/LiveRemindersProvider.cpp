@@ -145,6 +145,12 @@ QCoro::Task<std::optional<QString>> LiveRemindersProvider::defaultListID()
     co_return id;
 }
 
+QCoro::Task<std::optional<QString>> LiveRemindersProvider::shownDefaultListID()
+{
+    std::optional<QString> id = co_await m_store.defaultListID(DefaultCollectionUse::show);
+    co_return id;
+}
+
 QCoro::Task<QList<Reminder>> LiveRemindersProvider::reminders(ReminderQuery query)
 {
     QList<Reminder> found = co_await m_store.fetchReminders(std::move(query));

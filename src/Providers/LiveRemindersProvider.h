@@ -43,6 +43,7 @@ public:
     QCoro::Task<bool> requestAccess() override;
     QCoro::Task<QList<CalendarSummary>> lists() override;
     QCoro::Task<std::optional<QString>> defaultListID() override;
+    QCoro::Task<std::optional<QString>> shownDefaultListID() override;
     QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) override;
     QCoro::Task<std::optional<Reminder>> reminder(ReminderID id) override;
     ChangeStream changes() override;

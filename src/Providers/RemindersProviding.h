@@ -31,6 +31,9 @@ public:
     virtual QCoro::Task<QList<CalendarSummary>> lists() = 0;
     // The list for new reminders; nullopt when the store names none.
     virtual QCoro::Task<std::optional<QString>> defaultListID() = 0;
+    // The same list, asked only to name it (a settings page): a store that
+    // keeps its choice of default keeps nothing for this.
+    virtual QCoro::Task<std::optional<QString>> shownDefaultListID() { return defaultListID(); }
     // The reminders the query selects. May fail.
     virtual QCoro::Task<QList<Reminder>> reminders(ReminderQuery query) = 0;
     // That reminder; nullopt when it no longer exists. May fail.

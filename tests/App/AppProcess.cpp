@@ -129,11 +129,11 @@ QString AppProcess::output()
     return m_output;
 }
 
-bool AppProcess::clickInMainWindow(double x, double y, int timeoutMs)
+QString AppProcess::mainWindow(int timeoutMs, int* width, int* height)
 {
     QString window;
     QHash<QString, int> size;
-    const bool found = spinUntil(
+    spinUntil(
         [&] {
             const QStringList candidates
                 = xdotoolOutput({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
@@ -152,12 +152,23 @@ bool AppProcess::clickInMainWindow(double x, double y, int timeoutMs)
             return !window.isEmpty();
         },
         timeoutMs);
-    if (!found)
+    if (width)
+        *width = size.value(QStringLiteral("WIDTH"));
+    if (height)
+        *height = size.value(QStringLiteral("HEIGHT"));
+    return window;
+}
+
+bool AppProcess::clickInMainWindow(double x, double y, int timeoutMs)
+{
+    int width = 0;
+    int height = 0;
+    const QString window = mainWindow(timeoutMs, &width, &height);
+    if (window.isEmpty())
         return false;
     xdotoolOutput({ QStringLiteral("windowactivate"), window });
-    xdotoolOutput(
-        { QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(qRound(size.value(QStringLiteral("WIDTH")) * x)),
-            QString::number(qRound(size.value(QStringLiteral("HEIGHT")) * y)), QStringLiteral("click"), QStringLiteral("1") });
+    xdotoolOutput({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(qRound(width * x)),
+        QString::number(qRound(height * y)), QStringLiteral("click"), QStringLiteral("1") });
     return true;
 }
 

@@ -51,6 +51,10 @@ public:
     bool waitForOutput(const QString& text, int timeoutMs = 60000);
     [[nodiscard]] QString output();
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+    // Under X11: the id of the main window (the largest of the process's
+    // visible windows; the notch's is another) and its size; empty when
+    // none showed in time.
+    QString mainWindow(int timeoutMs = 10000, int* width = nullptr, int* height = nullptr);
     // Under X11: activates the main window (the largest of the process's
     // visible windows; the notch's is another) and clicks at a point given
     // as fractions of its width and height. False when no window showed.

@@ -376,6 +376,43 @@ TEST_F(RemindersPageX11, ANewlyChosenListOpensAtItsTop)
     }
 }
 
+// The first switch of a fresh page from Today to All draws All's rows
+// alone: no row of Today stays drawn over them.
+TEST_F(RemindersPageX11, TheFirstSwitchFromTodayLeavesNoRowOfTodayDrawn)
+{
+    frame()->model()->selectSmart(QStringLiteral("today"));
+    ASSERT_NO_FATAL_FAILURE(relaunch());
+    // The rows arrive after the list is made, as a store's first read does.
+    for (int i = 0; i < 3; ++i)
+        addDueToday(QStringLiteral("Today %1").arg(i));
+    for (int i = 0; i < 12; ++i)
+        harness->addReminder(QStringLiteral("Undated %1").arg(i, 2, 10, QLatin1Char('0')));
+    await(frame()->model()->reload());
+    QQuickItem* rows = onScreen(QStringLiteral("reminderRows"));
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() == 3; })) << rows->property("count").toInt();
+    ASSERT_TRUE(settled());
+
+    ASSERT_TRUE(click(waitFor(QStringLiteral("allRow"))));
+    ASSERT_TRUE(spinUntil([&] { return rows->property("count").toInt() == 15; })) << rows->property("count").toInt();
+    ASSERT_TRUE(settled());
+    // Every row drawn in the viewport, with where it is drawn.
+    QList<std::pair<QString, QRectF>> drawn;
+    const QRectF viewport(0, 0, rows->width(), rows->height());
+    for (QQuickItem* row : rows->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (!row->objectName().startsWith(QLatin1String("reminderRowItem_")) || !row->isVisible() || row->opacity() < 0.01)
+            continue;
+        const QRectF at = row->mapRectToItem(rows, QRectF(0, 0, row->width(), row->height()));
+        if (viewport.intersects(at))
+            drawn.append({ row->objectName(), at });
+    }
+    EXPECT_GE(drawn.size(), 10);
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        for (qsizetype j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
+                << drawn[i].first.toStdString() << " is drawn over " << drawn[j].first.toStdString();
+}
+
 TEST_F(RemindersPageX11, HeldSpaceCompletesOnceAndReturnEdits)
 {
     const QList<Reminder> three = showThree();

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace vantle {
 
@@ -18,6 +19,9 @@ class FileDialogs : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether dialogs list hidden files and folders (those whose name starts
+    // with a dot); kept for the run, as the last folder is.
+    Q_PROPERTY(bool showsHidden READ showsHidden WRITE setShowsHidden NOTIFY showsHiddenChanged FINAL)
 
 public:
     explicit FileDialogs(QObject* parent = nullptr);
@@ -34,13 +38,29 @@ public:
     // Notes the folder of a chosen file for the next dialog.
     Q_INVOKABLE void chose(const QUrl& file);
 
+    [[nodiscard]] bool showsHidden() const { return m_showsHidden; }
+    void setShowsHidden(bool on);
+
+    // Parts of Qt's own dialog, the one drawn inside our window, that its
+    // style leaves uncoloured or offers no setting for: the column of its
+    // header (title and path bar), the path bar, and the folder model of its
+    // list. Found while the dialog is shown; null otherwise, and for a
+    // dialog of the desktop's own.
+    Q_INVOKABLE static QQuickItem* headerOf(QObject* dialog);
+    Q_INVOKABLE static QQuickItem* pathBarOf(QObject* dialog);
+    Q_INVOKABLE static QObject* folderModelOf(QObject* dialog);
+
     // What a view says in place of a dialog that cannot be made.
     static const QString kUnavailableMessage;
     Q_INVOKABLE static QString unavailableMessage() { return kUnavailableMessage; }
 
+signals:
+    void showsHiddenChanged();
+
 private:
     int m_available = -1;
     QUrl m_lastFolder;
+    bool m_showsHidden = false;
 };
 
 } // namespace vantle

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Vantle.Design
 import Vantle.Theming
 import Vantle.NoteEditor
@@ -64,8 +65,13 @@ PixelRatioItem {
         focusPolicy: Qt.TabFocus
         property string help
         property string accessibleName: help
+        // The menu or popover the command opens: its tooltip, which shows
+        // below the pointer, would cover the first item.
+        property T.Popup opens: null
+        // Whether the tooltip is on screen.
+        readonly property bool helpShown: ToolTip.toolTip.visible
         ToolTip.text: help
-        ToolTip.visible: hovered && help.length > 0
+        ToolTip.visible: hovered && help.length > 0 && !(opens && opens.visible)
         ToolTip.delay: 600
         Accessible.name: accessibleName
     }
@@ -285,6 +291,7 @@ PixelRatioItem {
                     help: "Format"
                     isOn: formatPopover.opened
                     enabled: root.controller.hasFocusedParagraph
+                    opens: formatPopover
                     onClicked: formatPopover.open()
                 }
                 ToolbarCommand {
@@ -331,6 +338,7 @@ PixelRatioItem {
                             color: mediaButton.labelColor
                         }
                     }
+                    opens: mediaMenu
                     onClicked: mediaMenu.popup(mediaButton, 0, mediaButton.height)
                     Menu {
                         id: mediaMenu
@@ -380,6 +388,7 @@ PixelRatioItem {
                     objectName: "shareButton"
                     symbol: "square.and.arrow.up"
                     help: "Share"
+                    opens: shareMenu
                     onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                     Menu {
                         id: shareMenu
@@ -401,6 +410,7 @@ PixelRatioItem {
                     symbol: "folder"
                     help: "Move to Folder"
                     accessibleName: "Move to folder"
+                    opens: moveMenu
                     onClicked: moveMenu.popup(moveButton, 0, moveButton.height)
                     // Filled as it opens, from the folders the note can move to
                     // then; with none, one disabled row says so rather than an

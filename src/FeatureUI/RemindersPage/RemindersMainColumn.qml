@@ -169,6 +169,11 @@ Item {
         // A press and drag on a row reorders or tears it off; the wheel scrolls.
         interactive: false
         model: root.page.rows
+        // Selection is the page's, not the list's: no current row. A list
+        // whose rows came after it was made held its first row as current,
+        // and Qt 6.4 kept that row drawn over the next list's rows when
+        // another list replaced them.
+        currentIndex: -1
 
         Component.onCompleted: {
             root.page.rowFrames.root = list.contentItem;

@@ -25,7 +25,7 @@ ProviderListSource ProviderListSource::reminderLists(std::shared_ptr<RemindersPr
         [provider] { return provider->authorizationStatus(); },
         [provider] { return provider->lists(); },
         [provider] { return provider->requestAccess(); },
-        [provider] { return provider->defaultListID(); },
+        [provider] { return provider->shownDefaultListID(); },
     };
 }
 

@@ -12,6 +12,11 @@ namespace vantle {
 // What a collection holds: events, reminders, or both.
 enum class StoreEntity { events, reminders };
 
+// Why the default collection is asked for: to file an item into it, which
+// keeps the one chosen for later, or only to show which it is, which
+// writes nothing.
+enum class DefaultCollectionUse { fileInto, show };
+
 // One calendar or reminder list: a folder of .ics files inside a root.
 struct CalendarCollection {
     QString id; // stable, never contains "|"

@@ -138,9 +138,9 @@ QCoro::Task<std::optional<CalendarCollection>> CalendarStore::collection(QString
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> CalendarStore::defaultCollectionId(StoreEntity entity)
+QCoro::Task<std::optional<QString>> CalendarStore::defaultCollectionId(StoreEntity entity, DefaultCollectionUse use)
 {
-    auto pending = onQueue([this, entity] { return m_engine->defaultCollectionId(entity); });
+    auto pending = onQueue([this, entity, use] { return m_engine->defaultCollectionId(entity, use); });
     auto result = co_await pending;
     co_return result;
 }

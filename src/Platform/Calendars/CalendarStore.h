@@ -82,7 +82,7 @@ public:
     QCoro::Task<QList<CalendarSource>> sources();
     QCoro::Task<QList<CalendarCollection>> collections(StoreEntity entity);
     QCoro::Task<std::optional<CalendarCollection>> collection(QString id, StoreEntity entity);
-    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntity entity);
+    QCoro::Task<std::optional<QString>> defaultCollectionId(StoreEntity entity, DefaultCollectionUse use = DefaultCollectionUse::fileInto);
     QCoro::Task<CalendarCollection> createCollection(
         QString title, StoreEntity entity, std::optional<QString> colorHex, std::optional<QString> sourceId);
     QCoro::Task<CalendarCollection> renameCollection(QString id, QString title);

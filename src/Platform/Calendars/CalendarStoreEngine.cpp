@@ -352,8 +352,9 @@ std::optional<CalendarCollection> CalendarStoreEngine::collection(const QString&
 // The default is chosen once (the first writable collection, as it always
 // was) and kept, so a collection added, renamed or synced later, whose name
 // may sort first, never takes its place; it is chosen again only when the
-// kept one is gone or can no longer be written.
-std::optional<QString> CalendarStoreEngine::defaultCollectionId(StoreEntity entity)
+// kept one is gone or can no longer be written. It is kept when an item is
+// filed into it: a page that only names it changes no preference.
+std::optional<QString> CalendarStoreEngine::defaultCollectionId(StoreEntity entity, DefaultCollectionUse use)
 {
     const DefaultsKey<QString>& key = entity == StoreEntity::events ? kDefaultCalendarKey : kDefaultListKey;
     const QList<CalendarCollection> all = collections(entity);
@@ -367,7 +368,7 @@ std::optional<QString> CalendarStoreEngine::defaultCollectionId(StoreEntity enti
         if (!first)
             first = c.id;
     }
-    if (first)
+    if (first && use == DefaultCollectionUse::fileInto)
         writeDefault(m_defaults, key, *first);
     return first;
 }

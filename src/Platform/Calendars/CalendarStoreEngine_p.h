@@ -72,7 +72,7 @@ public:
     // then known from the files' cache.
     void noteUnreadable(QList<CalendarCollection>& collections);
     [[nodiscard]] std::optional<CalendarCollection> collection(const QString& id, std::optional<StoreEntity> entity);
-    [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity);
+    [[nodiscard]] std::optional<QString> defaultCollectionId(StoreEntity entity, DefaultCollectionUse use = DefaultCollectionUse::fileInto);
     CalendarCollection createCollection(
         const QString& title, StoreEntity entity, const std::optional<QString>& colorHex, const std::optional<QString>& sourceId);
     CalendarCollection renameCollection(const QString& id, const QString& title);

@@ -353,5 +353,32 @@ Item {
             verify(fixtures.isBold(view.controller.session, 0, 1));
             verify(!fixtures.isBold(view.controller.session, 0, 0));
         }
+
+        // A command's tooltip shows under the pointer, where the menu it opens
+        // puts its first item: it goes while the menu is open.
+        function test_aCommandsTooltipLeavesItsMenuUncovered_data() {
+            return [
+                { tag: "media", button: "mediaButton", menu: "mediaMenu" },
+                { tag: "share", button: "shareButton", menu: "shareMenu" },
+                { tag: "format", button: "formatButton", menu: "formatPopover" },
+            ];
+        }
+        function test_aCommandsTooltipLeavesItsMenuUncovered(data) {
+            const view = makeView([{ text: "Hello" }]);
+            clickEnd(textOf(rowsOf(named(view, "paragraphList"))[0]));
+            const button = named(view, data.button);
+            tryVerify(() => button.enabled);
+            mouseMove(button, button.width / 2, button.height / 2);
+            tryVerify(() => button.helpShown, 3000, "the tooltip shows on hover");
+            mouseClick(button);
+            const menu = named(view, data.menu);
+            tryVerify(() => menu.opened);
+            tryVerify(() => !button.helpShown, 1000, "the tooltip goes as the menu opens");
+            mouseMove(button, button.width / 2 + 1, button.height / 2);
+            wait(0);
+            verify(!button.helpShown, "and stays away while it is open");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !menu.visible);
+        }
     }
 }

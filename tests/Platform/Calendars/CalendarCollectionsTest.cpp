@@ -243,6 +243,20 @@ TEST_F(CalendarCollections, TheDefaultStaysWhenListsAreAdded)
     EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), next);
 }
 
+// Naming the default, as a settings page does, keeps nothing: the
+// preferences stay as they were until an item is filed into it.
+TEST_F(CalendarCollections, NamingTheDefaultWritesNoPreference)
+{
+    grant();
+    const QString reminders = collectionTitled(QStringLiteral("Reminders"), StoreEntity::reminders).id;
+    const QString kept = QStringLiteral("calendars.defaultReminderListID");
+    ASSERT_FALSE(defaults.stringValue(kept).value);
+    EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders, DefaultCollectionUse::show)), reminders);
+    EXPECT_FALSE(defaults.stringValue(kept).value) << "named, not chosen";
+    EXPECT_EQ(awaitTask(store->defaultCollectionId(StoreEntity::reminders)), reminders);
+    EXPECT_EQ(defaults.stringValue(kept).value, reminders) << "filed into, it is kept";
+}
+
 // A collection made without a colour gets the palette's next one as its
 // folder's colour file, so it never draws black.
 TEST_F(CalendarCollections, NewCollectionsTakeThePalettesColours)
