@@ -193,4 +193,42 @@ TEST_F(PermissionsWindow, OpenSettingsGrantAndRevokeWithRealClicks)
     EXPECT_FALSE(harness.permissions->isMonitoring());
 }
 
+// Keys only: Tab to "Revoke Calendars", Space, Return on the dialog. The
+// button goes as the revoke runs; the focus the dialog hands back must be
+// on a control that shows, never on the hidden button.
+TEST_F(PermissionsWindow, TheFocusAfterARevokeByKeysIsOnAShownControl)
+{
+    opener.openSettingsSection(QStringLiteral("permissions"));
+    ASSERT_TRUE(spinUntil([&] { return window->isVisible() && window->isExposed(); }, 10000));
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return window->isActive(); }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Denied"); }));
+    ASSERT_TRUE(click(rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction"))));
+    ASSERT_TRUE(spinUntil([&] { return action(QStringLiteral("calendars")) == QStringLiteral("Revoke"); }));
+
+    const auto focused = [&] { return window->activeFocusItem(); };
+    const auto onRevoke
+        = [&] { return focused() && focused() == rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction")); };
+    for (int presses = 0; !onRevoke() && presses < 40; ++presses) {
+        QQuickItem* was = focused();
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+        ASSERT_TRUE(spinUntil([&] { return focused() != was; }, 3000));
+    }
+    ASSERT_TRUE(onRevoke()) << "Tab never reached Revoke Calendars";
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    QQuickItem* view = item(QStringLiteral("permissionsSettingsView"));
+    ASSERT_TRUE(view);
+    QObject* model = qvariant_cast<QObject*>(view->property("model"));
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(spinUntil([&] { return model->property("pendingRevoke").toString() == QStringLiteral("calendars"); }));
+    settle();
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Not requested"); }));
+    settle();
+    QQuickItem* now = focused();
+    ASSERT_TRUE(now);
+    qInfo() << "focus after the revoke:" << now << now->objectName() << now->property("text") << now->isVisible();
+    EXPECT_TRUE(now->isVisible()) << "the focus stayed on the hidden " << qPrintable(now->objectName());
+}
+
 } // namespace
