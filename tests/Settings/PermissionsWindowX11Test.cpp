@@ -194,9 +194,9 @@ TEST_F(PermissionsWindow, OpenSettingsGrantAndRevokeWithRealClicks)
 }
 
 // Keys only: Tab to "Revoke Calendars", Space, Return on the dialog. The
-// button goes as the revoke runs; the focus the dialog hands back must be
-// on a control that shows, never on the hidden button.
-TEST_F(PermissionsWindow, TheFocusAfterARevokeByKeysIsOnAShownControl)
+// revoke makes the rows anew; the keys go to the row's new action ("Grant
+// Calendars"), never to a hidden button or a container of the page.
+TEST_F(PermissionsWindow, TheKeysAfterARevokeByKeysGoToTheRowsNewAction)
 {
     opener.openSettingsSection(QStringLiteral("permissions"));
     ASSERT_TRUE(spinUntil([&] { return window->isVisible() && window->isExposed(); }, 10000));
@@ -225,10 +225,15 @@ TEST_F(PermissionsWindow, TheFocusAfterARevokeByKeysIsOnAShownControl)
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
     ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Not requested"); }));
     settle();
+    ASSERT_TRUE(spinUntil([&] { return action(QStringLiteral("calendars")) == QStringLiteral("Grant"); }));
     QQuickItem* now = focused();
     ASSERT_TRUE(now);
-    qInfo() << "focus after the revoke:" << now << now->objectName() << now->property("text") << now->isVisible();
-    EXPECT_TRUE(now->isVisible()) << "the focus stayed on the hidden " << qPrintable(now->objectName());
+    EXPECT_TRUE(now->isVisible()) << "the keys are on the hidden " << qPrintable(now->objectName());
+    EXPECT_EQ(now, rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction")))
+        << "the keys are on " << qPrintable(now->objectName());
+    // And they work there: Space grants again.
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    EXPECT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Granted"); }));
 }
 
 } // namespace

@@ -329,7 +329,9 @@ Flickable {
                                     table: root.session.table(row.paragraphId)
                                     // qmllint enable unqualified
                                     canDelete: true
+                                    // qmllint disable unqualified
                                     focusRegion: root
+                                    // qmllint enable unqualified
                                     focusRequest: {
                                         const request = root.session.tableFocus;
                                         return request && request.paragraphId === row.paragraphId ? request : null;
