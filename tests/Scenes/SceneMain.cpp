@@ -237,7 +237,7 @@ QString pressAndExpect(QQuickWindow& window, const QString& key, const QString& 
 // Presses Tab, as a user does, until `name` (or an item inside it) has the
 // keyboard focus, and compares how it looks then with how it looked before:
 // an empty answer when Tab reached it and its focus shows.
-QString tabTo(QQuickWindow& window, const QString& name)
+QString tabTo(QQuickWindow& window, const QString& name, const QString& folder)
 {
     QQuickItem* target = findNamed(window.contentItem(), name);
     if (!target)
@@ -268,6 +268,8 @@ QString tabTo(QQuickWindow& window, const QString& name)
             return QStringLiteral("Tab moved the focus nowhere after %1 presses").arg(presses);
     }
     const QImage after = grabAround(window, target);
+    // What the focus looks like, beside the scene's render.
+    after.save(QStringLiteral("%1/tab-%2.png").arg(folder, name), "PNG", kPngQuality);
     if (after == before)
         return QStringLiteral("%1 looks the same with the keyboard focus (no focus ring)").arg(name);
     std::printf("%s reached by %d Tab presses\n", qPrintable(name), presses);
@@ -347,7 +349,7 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     if (!tabTarget.isEmpty()) {
         // <item>[:<key>:<focus>[:<property>=<value>]]
         const QStringList parts = tabTarget.split(QLatin1Char(':'));
-        QString fault = tabTo(window, parts.first());
+        QString fault = tabTo(window, parts.first(), folder);
         if (fault.isEmpty() && parts.size() >= 3)
             fault = pressAndExpect(window, parts.at(1), parts.at(2), parts.value(3));
         if (!fault.isEmpty()) {
@@ -364,6 +366,8 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         for (const QString& fault : found.faults)
             std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(fault));
         std::printf("%s: %d interactive, %d without a name\n", qPrintable(scene), found.interactive, found.unnamed);
+        for (const QString& unnamed : found.unnamedItems)
+            std::printf("  without a name: %s\n", qPrintable(unnamed));
         if (!found.faults.isEmpty())
             problems << found.faults;
     } else {
