@@ -32,3 +32,5 @@ bool FocusChain::leave(QQuickItem* region, bool forward)
 }
 
 } // namespace vantle
+
+#include "moc_FocusChain.cpp"
