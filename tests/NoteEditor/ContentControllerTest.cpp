@@ -497,6 +497,32 @@ TEST(NoteContentControllerTest, ToolbarCommandsActOnTheFocusedParagraph)
     EXPECT_FALSE(session.tableFocus().isValid()) << "a text paragraph taking the caret drops the table's request";
 }
 
+// Reached by Tab before any click in the text, the toolbar's commands act
+// on the first text paragraph (the caret goes there); after that, on the
+// one the caret was in last, wherever the keys are now.
+TEST(NoteContentControllerTest, ToolbarCommandsWithoutACaretActOnTheFirstTextParagraphThenOnTheLastOne)
+{
+    EditorFixture fixture;
+    fixture.model.store("a", bodyOf({ "one", "two" }));
+    fixture.show(summaryOf("a"));
+    NoteContentController& editor = *fixture.controller;
+    NoteEditorSession& session = *editor.session();
+    ASSERT_FALSE(editor.hasFocusedParagraph());
+    EXPECT_TRUE(editor.hasCommandParagraph());
+
+    editor.chooseCommandParagraph();
+    editor.toggleChecklist();
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::checklist(false));
+    EXPECT_EQ(session.focusRequestParagraph(), session.paragraphs().at(0).id.toString(QUuid::WithoutBraces))
+        << "the caret goes into the new checklist item";
+
+    session.onFocus(session.paragraphs().at(1).id);
+    editor.chooseCommandParagraph();
+    editor.toggleChecklist();
+    EXPECT_EQ(session.paragraphs().at(1).style, Style::checklist(false)) << "the paragraph the caret was in last";
+    EXPECT_EQ(session.paragraphs().at(0).style, Style::checklist(false));
+}
+
 namespace {
 
 // The editor over one loaded note whose first paragraph has the caret.

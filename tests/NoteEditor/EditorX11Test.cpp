@@ -221,6 +221,56 @@ TEST(NoteEditorX11, TypingReturnBoldSaveTablesAndTheFormatPopover)
     EXPECT_EQ(saved.paragraphs.at(2).runs.first().attachment->table->rowCount(), 3);
 }
 
+// Inside the text Tab and Shift+Tab indent; Ctrl+Tab and Ctrl+Shift+Tab
+// leave the text (from a paragraph or a table cell) for the next or the
+// previous control, changing nothing.
+TEST(NoteEditorX11, TabIndentsAndCtrlTabLeavesTheText)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+    X11Editor editor;
+    QQuickItem* list = editor.named("paragraphList");
+    QQuickItem* toolbar = editor.named("editorToolbar");
+    ASSERT_TRUE(list && toolbar);
+    const auto focusIn = [&](QQuickItem* region) {
+        for (QQuickItem* at = editor.window->activeFocusItem(); at; at = at->parentItem())
+            if (at == region)
+                return true;
+        return false;
+    };
+    const auto focusName = [&] {
+        QQuickItem* at = editor.window->activeFocusItem();
+        return at ? at->objectName().toStdString() : std::string("none");
+    };
+
+    ASSERT_TRUE(editor.clickIntoParagraph(0));
+    ASSERT_TRUE(keys(QStringLiteral("Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.session().paragraphs().at(0).indent == 1; }));
+    ASSERT_TRUE(keys(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return editor.session().paragraphs().at(0).indent == 0; }));
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusName() == "appendField"; })) << focusName();
+
+    ASSERT_TRUE(editor.clickIntoParagraph(2));
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+shift+Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusIn(toolbar); })) << focusName();
+    EXPECT_FALSE(focusIn(list));
+
+    // From a table cell too.
+    ASSERT_TRUE(editor.clickIntoParagraph(0));
+    ASSERT_TRUE(keys(QStringLiteral("End Down")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusName() == "cellEditor"; })) << focusName();
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+Tab")));
+    ASSERT_TRUE(test::spinUntil([&] { return focusName() == "appendField"; })) << focusName();
+
+    EXPECT_EQ(editor.texts(), (QStringList { "Hello", "a\tb\nc\td", "after" }));
+    for (const NoteEditorParagraph& paragraph : editor.session().paragraphs())
+        EXPECT_EQ(paragraph.indent, 0);
+    const auto table = editor.session().paragraphs().at(1).table();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 2) << "Ctrl+Tab in the table's cell adds no row";
+}
+
 TEST(NoteEditorX11, PastedHtmlFromAnotherClientMakesParagraphsKeepsBoldAndFetchesNothing)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Vantle_ThemingPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Vantle_OnboardingKitPlugin)
@@ -56,6 +58,10 @@ protected:
         model->setPlaysSound(false);
         OnboardingActions::Handlers handlers;
         handlers.canOpenNotch = [] { return true; };
+        handlers.openNotch = [this] {
+            if (openNotch)
+                openNotch();
+        };
         actions = std::make_unique<OnboardingActions>(std::move(handlers));
 
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -112,6 +118,8 @@ protected:
     std::unique_ptr<ThemeEngine> theme;
     std::unique_ptr<OnboardingModel> model;
     std::unique_ptr<OnboardingActions> actions;
+    // What "Open it for me" does in the test.
+    std::function<void()> openNotch;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 };
@@ -141,6 +149,46 @@ TEST_F(IntroWindow, ReturnReachesTheNotchStepWhoseDemoOpensUnderThePointerAndTak
     // Away from the notch it closes 0.7 s later.
     ASSERT_TRUE(test::pointerTo(window->mapToGlobal(QPointF(80, 650))));
     ASSERT_TRUE(test::spinUntil([&] { return !demo->isOpen(); }, 5000));
+}
+
+// Keys only: Tab to "Open it for me" and Space. The notch opens in a window
+// of its own, which takes the keys; the tour's check ticks and the button
+// goes. Once the notch closes and the tour has the keys again, they must be
+// on a control that shows, never on the hidden button.
+TEST_F(IntroWindow, AfterTheNotchOpenedFromTheTourClosesTheFocusIsOnAShownControl)
+{
+    ASSERT_TRUE(model->go(QStringLiteral("notch")));
+    ASSERT_NE(page(QStringLiteral("notch")), nullptr);
+    QQuickItem* button = item(QStringLiteral("openNotchButton"));
+    ASSERT_NE(button, nullptr);
+
+    const auto focused = [&] { return window->activeFocusItem(); };
+    for (int presses = 0; focused() != button && presses < 40; ++presses) {
+        QQuickItem* was = focused();
+        ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+        ASSERT_TRUE(test::spinUntil([&] { return focused() != was; }, 3000));
+    }
+    ASSERT_EQ(focused(), button) << "Tab never reached Open it for me";
+
+    QQuickWindow notch;
+    notch.setGeometry(300, 0, 400, 120);
+    openNotch = [&] {
+        notch.show();
+        notch.requestActivate();
+    };
+    ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    ASSERT_TRUE(test::spinUntil([&] { return notch.isActive(); }, 5000));
+    model->notchDidOpen();
+    ASSERT_TRUE(test::spinUntil([&] { return !button->isVisible(); }, 5000));
+
+    notch.hide();
+    window->requestActivate();
+    ASSERT_TRUE(test::spinUntil([&] { return window->isActive(); }, 5000));
+    settle();
+    QQuickItem* now = focused();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, button);
+    EXPECT_TRUE(now->isVisible()) << "the focus is on the hidden " << qPrintable(now->objectName());
 }
 
 TEST_F(IntroWindow, AClickOnShareUsageStatisticsStoresTrue)

@@ -170,10 +170,16 @@ struct Walk {
         const bool clicks = takesClicks(item);
         const bool tabStop = item->activeFocusOnTab();
         const Exposed exposed = exposure(item);
-        if (clicks || tabStop || (exposed.exposed && hasInteractiveRole(exposed.role))) {
+        // A part kept from the tools on purpose (a row's tick box, where the
+        // row reads as ticked or not) is no accessible object of its own.
+        QObject* attached = accessibleAttached(item);
+        const bool keptFromTools = attached && attached->property("ignored").toBool();
+        if (!keptFromTools && (clicks || tabStop || (exposed.exposed && hasInteractiveRole(exposed.role)))) {
             ++audit.interactive;
-            if (exposed.name.isEmpty())
+            if (exposed.name.isEmpty()) {
                 ++audit.unnamed;
+                audit.unnamedItems << describe(item);
+            }
         }
         if (clicks && !inTabChain(item))
             fault(QStringLiteral("takes clicks, not reached by Tab: %1").arg(describe(item)));

@@ -15,9 +15,12 @@ namespace vantle {
 //   control round it is reached by Tab;
 // - a Tab stop with an empty accessible name (or hidden from the tools);
 // - a check box not exposed as a checkable check box.
+// Parts kept from the tools on purpose (Accessible.ignored) are not counted.
 struct SceneAudit {
     int interactive = 0;
     int unnamed = 0;
+    // Which objects those are (for the report that lists them).
+    QStringList unnamedItems;
     QStringList faults;
 };
 

@@ -5,11 +5,15 @@
 // vantle_scenes --audit <scene>...       each scene rendered (light), then what
 //                                        a keyboard and an assistive tool meet in
 //                                        it: counts on stdout, faults on stderr
-// vantle_scenes --tab-to <scene>:<item>...
+// vantle_scenes --tab-to <scene>:<item>[:<key>:<focus>[:<property>=<value>]]...
 //                                        each scene rendered (light), then Tab
 //                                        pressed (as X input) until the item named
 //                                        has the keyboard focus; fails when Tab
-//                                        never reaches it or its looks do not change
+//                                        never reaches it or its looks do not change.
+//                                        With a key: that key pressed there must
+//                                        put the focus into the item named <focus>,
+//                                        and the nearest holder of <property>
+//                                        round it must show <value>
 //
 // Renders a scene of qrc:/scenes/<scene>.qml in a real window, runs its
 // animations to their end on a stepping clock, grabs the window and writes
@@ -195,10 +199,45 @@ QImage grabAround(QQuickWindow& window, QQuickItem* item)
     return window.grabWindow().copy(pixels);
 }
 
+bool focusIsIn(QQuickWindow& window, const QString& name)
+{
+    for (QQuickItem* at = window.activeFocusItem(); at; at = at->parentItem())
+        if (at->objectName() == name)
+            return true;
+    return false;
+}
+
+// After Tab reached a control: `key` pressed there moves the focus into an
+// item named `focus`, round which the nearest item with the property named
+// in `expected` ("property=value") shows that value.
+QString pressAndExpect(QQuickWindow& window, const QString& key, const QString& focus, const QString& expected)
+{
+    if (!test::xdotool({ QStringLiteral("key"), key }))
+        return QStringLiteral("xdotool failed");
+    if (!waitFor([&] { return focusIsIn(window, focus); }, 3000))
+        return QStringLiteral("%1 did not put the focus into %2").arg(key, focus);
+    if (expected.isEmpty())
+        return {};
+    const QString property = expected.section(QLatin1Char('='), 0, 0);
+    const QString value = expected.section(QLatin1Char('='), 1);
+    const auto shown = [&] {
+        for (QQuickItem* at = window.activeFocusItem(); at; at = at->parentItem()) {
+            const QVariant held = at->property(property.toLatin1().constData());
+            if (held.isValid())
+                return held.toString();
+        }
+        return QString();
+    };
+    if (!waitFor([&] { return shown() == value; }, 3000))
+        return QStringLiteral("after %1 the focus is where %2 is %3, not %4").arg(key, property, shown(), value);
+    std::printf("%s put the focus into %s with %s\n", qPrintable(key), qPrintable(focus), qPrintable(expected));
+    return {};
+}
+
 // Presses Tab, as a user does, until `name` (or an item inside it) has the
 // keyboard focus, and compares how it looks then with how it looked before:
 // an empty answer when Tab reached it and its focus shows.
-QString tabTo(QQuickWindow& window, const QString& name)
+QString tabTo(QQuickWindow& window, const QString& name, const QString& folder)
 {
     QQuickItem* target = findNamed(window.contentItem(), name);
     if (!target)
@@ -229,6 +268,8 @@ QString tabTo(QQuickWindow& window, const QString& name)
             return QStringLiteral("Tab moved the focus nowhere after %1 presses").arg(presses);
     }
     const QImage after = grabAround(window, target);
+    // What the focus looks like, beside the scene's render.
+    after.save(QStringLiteral("%1/tab-%2.png").arg(folder, name), "PNG", kPngQuality);
     if (after == before)
         return QStringLiteral("%1 looks the same with the keyboard focus (no focus ring)").arg(name);
     std::printf("%s reached by %d Tab presses\n", qPrintable(name), presses);
@@ -306,7 +347,11 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
     for (const QString& problem : std::as_const(problems))
         std::fprintf(stderr, "%s-%s: %s\n", qPrintable(scene), qPrintable(suffix), qPrintable(problem));
     if (!tabTarget.isEmpty()) {
-        const QString fault = tabTo(window, tabTarget);
+        // <item>[:<key>:<focus>[:<property>=<value>]]
+        const QStringList parts = tabTarget.split(QLatin1Char(':'));
+        QString fault = tabTo(window, parts.first(), folder);
+        if (fault.isEmpty() && parts.size() >= 3)
+            fault = pressAndExpect(window, parts.at(1), parts.at(2), parts.value(3));
         if (!fault.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(fault));
             problems << fault;
@@ -321,6 +366,8 @@ int render(const QString& scene, SceneFixture::Appearance appearance, const QStr
         for (const QString& fault : found.faults)
             std::fprintf(stderr, "%s: %s\n", qPrintable(scene), qPrintable(fault));
         std::printf("%s: %d interactive, %d without a name\n", qPrintable(scene), found.interactive, found.unnamed);
+        for (const QString& unnamed : found.unnamedItems)
+            std::printf("  without a name: %s\n", qPrintable(unnamed));
         if (!found.faults.isEmpty())
             problems << found.faults;
     } else {

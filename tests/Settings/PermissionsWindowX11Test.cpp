@@ -193,4 +193,47 @@ TEST_F(PermissionsWindow, OpenSettingsGrantAndRevokeWithRealClicks)
     EXPECT_FALSE(harness.permissions->isMonitoring());
 }
 
+// Keys only: Tab to "Revoke Calendars", Space, Return on the dialog. The
+// revoke makes the rows anew; the keys go to the row's new action ("Grant
+// Calendars"), never to a hidden button or a container of the page.
+TEST_F(PermissionsWindow, TheKeysAfterARevokeByKeysGoToTheRowsNewAction)
+{
+    opener.openSettingsSection(QStringLiteral("permissions"));
+    ASSERT_TRUE(spinUntil([&] { return window->isVisible() && window->isExposed(); }, 10000));
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return window->isActive(); }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Denied"); }));
+    ASSERT_TRUE(click(rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction"))));
+    ASSERT_TRUE(spinUntil([&] { return action(QStringLiteral("calendars")) == QStringLiteral("Revoke"); }));
+
+    const auto focused = [&] { return window->activeFocusItem(); };
+    const auto onRevoke
+        = [&] { return focused() && focused() == rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction")); };
+    for (int presses = 0; !onRevoke() && presses < 40; ++presses) {
+        QQuickItem* was = focused();
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
+        ASSERT_TRUE(spinUntil([&] { return focused() != was; }, 3000));
+    }
+    ASSERT_TRUE(onRevoke()) << "Tab never reached Revoke Calendars";
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    QQuickItem* view = item(QStringLiteral("permissionsSettingsView"));
+    ASSERT_TRUE(view);
+    QObject* model = qvariant_cast<QObject*>(view->property("model"));
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(spinUntil([&] { return model->property("pendingRevoke").toString() == QStringLiteral("calendars"); }));
+    settle();
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    ASSERT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Not requested"); }));
+    settle();
+    ASSERT_TRUE(spinUntil([&] { return action(QStringLiteral("calendars")) == QStringLiteral("Grant"); }));
+    QQuickItem* now = focused();
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(now->isVisible()) << "the keys are on the hidden " << qPrintable(now->objectName());
+    EXPECT_EQ(now, rowPart(QStringLiteral("calendars"), QStringLiteral("permissionAction")))
+        << "the keys are on " << qPrintable(now->objectName());
+    // And they work there: Space grants again.
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("space") }));
+    EXPECT_TRUE(spinUntil([&] { return chip(QStringLiteral("calendars")) == QStringLiteral("Granted"); }));
+}
+
 } // namespace

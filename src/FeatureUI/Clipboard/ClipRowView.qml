@@ -16,6 +16,14 @@ Item {
     property bool isSelected: false
     // Shown as hovered whatever the pointer does (scenes, previews).
     property bool showsHover: false
+    // A row outside a list is a Tab stop of its own; in a list that holds the
+    // keys, the list's current row shows the focus ring (see ClipSurface).
+    property alias standalone: surface.standalone
+    property alias keyboardCurrent: surface.keyboardCurrent
+    // Return or Space on the row: its click.
+    function press() {
+        surface.press();
+    }
     // Its buttons take the hover from the surface when pointed at.
     readonly property bool isHovered: surface.hoverShown || showsHover || copyButton.hovered || trailingButtons.hovered
 

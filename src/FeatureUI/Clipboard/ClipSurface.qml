@@ -18,11 +18,19 @@ Item {
     // A clip outside a list (which holds the keys for its rows) is a Tab stop
     // of its own: Return or Space is its click.
     property bool standalone: false
+    // The current row of a list that holds the keys, while that list has the
+    // focus: it shows the focus ring, and the list hands it Return and Space.
+    property bool keyboardCurrent: false
     readonly property bool hovered: hover.hovered
 
+    // Return or Space on the clip: its click.
+    function press() {
+        root.actions.click(false);
+    }
+
     activeFocusOnTab: root.standalone && root.actions.hasPrimary
-    Keys.onReturnPressed: root.actions.click(false)
-    Keys.onSpacePressed: root.actions.click(false)
+    Keys.onReturnPressed: root.press()
+    Keys.onSpacePressed: root.press()
 
     Accessible.role: root.actions.hasPrimary ? Accessible.Button : Accessible.ListItem
     Accessible.name: root.actions.accessibleLabel
@@ -37,7 +45,7 @@ Item {
     property bool hoverShown: false
 
     FocusRing {
-        shown: root.activeFocus
+        shown: root.activeFocus || root.keyboardCurrent
         innerRadius: root.radius
     }
 

@@ -114,6 +114,8 @@ Flickable {
                 }
                 ClipRowView {
                     anchors.fill: parent
+                    // As the board's cards: each row a Tab stop of its own.
+                    standalone: true
                     visible: root.isList
                     opacity: slot.lifted ? 0 : 1
                     clip: slot.values

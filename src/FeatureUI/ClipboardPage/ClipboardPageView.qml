@@ -188,6 +188,27 @@ Item {
                 bottomMargin: Theme.metrics.space(6)
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                // One Tab stop: Up and Down move the current row (the list's
+                // own keys), which shows the focus ring; Return or Space is
+                // its click (a held Space clicks once).
+                activeFocusOnTab: true
+                keyNavigationWraps: false
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Clips")
+                Keys.onPressed: event => {
+                    if (event.modifiers !== Qt.NoModifier || !list.currentItem)
+                        return;
+                    const space = event.key === Qt.Key_Space;
+                    if (!space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                        return;
+                    event.accepted = true;
+                    if (!space || !(event.isAutoRepeat || heldKeys.pressRepeats))
+                        (list.currentItem as ClipRowView).press();
+                }
+                KeyRepeatFilter {
+                    id: heldKeys
+                    target: list
+                }
                 delegate: ClipRowView {
                     id: clipRow
                     // The row's own copy of its values: whole while the list lets it go.
@@ -197,6 +218,7 @@ Item {
                     width: list.width - 2 * Theme.metrics.space(5)
                     clip: clipRow.values
                     hasShadow: true
+                    keyboardCurrent: clipRow.ListView.isCurrentItem && list.activeFocus
                     isSelected: clipRow.values.isSelected
                     actions: ClipPageActions {
                         page: root.page

@@ -25,15 +25,24 @@ Rectangle {
     border.width: 2
     border.color: Theme.colors.focusRing
 
+    // Also when the control is hidden while its window has not the keys
+    // (another window took them): it gets them back with the window, and
+    // hands them on then.
+    function handOn() {
+        const control = ring.control;
+        if (control && !control.visible && control.activeFocus) {
+            const next = control.nextItemInFocusChain(true);
+            if (next && next !== control)
+                next.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
     Connections {
         target: ring.control
         function onVisibleChanged() {
-            const control = ring.control;
-            if (control && !control.visible && control.activeFocus) {
-                const next = control.nextItemInFocusChain(true);
-                if (next && next !== control)
-                    next.forceActiveFocus(Qt.TabFocusReason);
-            }
+            ring.handOn();
+        }
+        function onActiveFocusChanged() {
+            ring.handOn();
         }
     }
 }

@@ -82,4 +82,30 @@ T.Popup {
     }
 
     onOpened: holder.forceActiveFocus()
+
+    // A modal sheet keeps the keys while it is open: whatever hands them to
+    // the page behind it (the window giving its page the keys back while
+    // another window had them), the sheet takes them back as soon as its
+    // window is active, to the field of the sheet that had them.
+    function keepKeys() {
+        const overlay = popup.parent;
+        const window = overlay ? overlay.Window.window : null;
+        if (!popup.opened || !popup.modal || !window || !window.active)
+            return;
+        // In the sheet, or in a popup over it (a menu, a dialog).
+        for (let at = window.activeFocusItem; at; at = at.parent) {
+            if (at.parent === overlay)
+                return;
+        }
+        popup.forceActiveFocus(Qt.OtherFocusReason);
+    }
+    Connections {
+        target: holder.Window
+        function onActiveFocusItemChanged() {
+            Qt.callLater(popup.keepKeys); // qmllint disable type
+        }
+        function onActiveChanged() {
+            Qt.callLater(popup.keepKeys); // qmllint disable type
+        }
+    }
 }

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace vantle {
 
 namespace T = NoteEditorTransform;
@@ -491,6 +493,29 @@ bool NoteContentController::focusedIsChecklist() const
 {
     const auto index = focusedIndex();
     return index && m_session.paragraphs().at(*index).style.isChecklist();
+}
+
+namespace {
+
+std::optional<qsizetype> firstTextParagraph(const T::Paragraphs& paragraphs)
+{
+    const auto found = std::find_if(paragraphs.begin(), paragraphs.end(), [](const NoteEditorParagraph& p) { return !p.isBlock(); });
+    return found == paragraphs.end() ? std::nullopt : std::optional<qsizetype>(found - paragraphs.begin());
+}
+
+} // namespace
+
+bool NoteContentController::hasCommandParagraph() const
+{
+    return focusedIndex() || firstTextParagraph(m_session.paragraphs());
+}
+
+void NoteContentController::chooseCommandParagraph()
+{
+    if (focusedIndex())
+        return;
+    if (const auto first = firstTextParagraph(m_session.paragraphs()))
+        m_session.onFocus(m_session.paragraphs().at(*first).id);
 }
 
 void NoteContentController::toggleChecklist()

@@ -50,6 +50,7 @@ class NoteContentController : public QObject
     Q_PROPERTY(QVariant document READ documentValue NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool hasFocusedParagraph READ hasFocusedParagraph NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool focusedIsChecklist READ focusedIsChecklist NOTIFY focusChanged FINAL)
+    Q_PROPERTY(bool hasCommandParagraph READ hasCommandParagraph NOTIFY focusChanged FINAL)
     Q_PROPERTY(QString appendText READ appendText WRITE setAppendText NOTIFY appendTextChanged FINAL)
     // The format popover's state over the focused paragraph's effective range:
     // { available, bold, italic, underline, strikethrough, highlight (-1 for
@@ -147,6 +148,14 @@ public:
     [[nodiscard]] std::optional<qsizetype> focusedIndex() const;
     [[nodiscard]] bool hasFocusedParagraph() const { return focusedIndex().has_value(); }
     [[nodiscard]] bool focusedIsChecklist() const;
+    // The toolbar's paragraph commands act on the paragraph the caret was in
+    // last or, when the body has not had the caret since the note opened, on
+    // its first text paragraph: so they work before any click in the text
+    // (reached by Tab). True while there is such a paragraph.
+    [[nodiscard]] bool hasCommandParagraph() const;
+    // Makes that paragraph the focused one (the caret goes there with the
+    // command's own focus request); the toolbar calls it before a command.
+    Q_INVOKABLE void chooseCommandParagraph();
     Q_INVOKABLE void toggleChecklist();
     // Flips the focused checklist item's mark.
     Q_INVOKABLE void toggleCheckedItem();

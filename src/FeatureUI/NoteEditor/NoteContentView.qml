@@ -60,6 +60,9 @@ PixelRatioItem {
         onActivated: root.controller.toggleCheckedItem()
     }
 
+    // The paragraph commands (Format to Media) are enabled whenever the note
+    // has a text paragraph: they act on the one the caret was in last, or the
+    // first when the text has not had the caret yet.
     component ToolbarCommand: NoteToolbarButton {
         // A click leaves the keyboard focus, and the caret, in the note; Tab reaches it.
         focusPolicy: Qt.TabFocus
@@ -290,9 +293,12 @@ PixelRatioItem {
                     symbol: "textformat"
                     help: "Format"
                     isOn: formatPopover.opened
-                    enabled: root.controller.hasFocusedParagraph
+                    enabled: root.controller.hasCommandParagraph
                     opens: formatPopover
-                    onClicked: formatPopover.open()
+                    onClicked: {
+                        root.controller.chooseCommandParagraph();
+                        formatPopover.open();
+                    }
                 }
                 ToolbarCommand {
                     objectName: "checklistButton"
@@ -300,29 +306,38 @@ PixelRatioItem {
                     help: "Checklist (Ctrl+Shift+L)"
                     accessibleName: "Checklist"
                     isOn: root.controller.focusedIsChecklist
-                    enabled: root.controller.hasFocusedParagraph
-                    onClicked: root.controller.toggleChecklist()
+                    enabled: root.controller.hasCommandParagraph
+                    onClicked: {
+                        root.controller.chooseCommandParagraph();
+                        root.controller.toggleChecklist();
+                    }
                 }
                 ToolbarCommand {
                     objectName: "tableButton"
                     symbol: "tablecells"
                     help: "Table"
-                    enabled: root.controller.hasFocusedParagraph
-                    onClicked: root.controller.insertTable()
+                    enabled: root.controller.hasCommandParagraph
+                    onClicked: {
+                        root.controller.chooseCommandParagraph();
+                        root.controller.insertTable();
+                    }
                 }
                 ToolbarCommand {
                     objectName: "dividerButton"
                     symbol: "minus"
                     help: "Divider"
-                    enabled: root.controller.hasFocusedParagraph
-                    onClicked: root.controller.insertDivider()
+                    enabled: root.controller.hasCommandParagraph
+                    onClicked: {
+                        root.controller.chooseCommandParagraph();
+                        root.controller.insertDivider();
+                    }
                 }
                 ToolbarCommand {
                     id: mediaButton
                     objectName: "mediaButton"
                     help: "Add a photo, video or file"
                     accessibleName: "Media"
-                    enabled: root.controller.hasFocusedParagraph
+                    enabled: root.controller.hasCommandParagraph
                     contentItem: Row {
                         spacing: 3
                         Symbol {
@@ -339,7 +354,10 @@ PixelRatioItem {
                         }
                     }
                     opens: mediaMenu
-                    onClicked: mediaMenu.popup(mediaButton, 0, mediaButton.height)
+                    onClicked: {
+                        root.controller.chooseCommandParagraph();
+                        mediaMenu.popup(mediaButton, 0, mediaButton.height);
+                    }
                     Menu {
                         id: mediaMenu
                         objectName: "mediaMenu"

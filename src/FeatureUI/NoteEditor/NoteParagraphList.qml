@@ -290,8 +290,14 @@ Flickable {
                             NoteParagraphTextView {
                                 id: text
                                 objectName: "paragraphText"
-                                // The note's text is reached by Tab as the toolbar is.
+                                // The note's text is reached by Tab as the toolbar is. Inside
+                                // it Tab indents, so Ctrl+Tab and Ctrl+Shift+Tab leave it for
+                                // the next or the previous control, as in other text areas.
                                 activeFocusOnTab: true
+                                Keys.onPressed: event => {
+                                    if ((event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) && (event.modifiers & Qt.ControlModifier))
+                                        event.accepted = FocusChain.leave(root, event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier));
+                                }
                                 Accessible.role: Accessible.EditableText
                                 Accessible.name: qsTr("Note text")
                                 // qmllint disable unqualified
@@ -323,6 +329,9 @@ Flickable {
                                     table: root.session.table(row.paragraphId)
                                     // qmllint enable unqualified
                                     canDelete: true
+                                    // qmllint disable unqualified
+                                    focusRegion: root
+                                    // qmllint enable unqualified
                                     focusRequest: {
                                         const request = root.session.tableFocus;
                                         return request && request.paragraphId === row.paragraphId ? request : null;

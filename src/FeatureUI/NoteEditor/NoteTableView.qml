@@ -18,6 +18,10 @@ Item {
     // { token, row, column }: put the caret into that cell; a new token asks again.
     property var focusRequest: null
     property bool canDelete: false
+    // What Ctrl+Tab and Ctrl+Shift+Tab in a cell leave for the next or the
+    // previous control (Tab itself moves between cells): the table, or the
+    // text the host holds it in.
+    property Item focusRegion: root
     readonly property NoteTableGrid grid: tableGrid
 
     signal tableEdited(var table)
@@ -402,7 +406,9 @@ Item {
             Keys.onPressed: event => {
                 if (!tableGrid.isEditable || event.isAutoRepeat)
                     return;
-                if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+                if ((event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) && (event.modifiers & Qt.ControlModifier))
+                    event.accepted = FocusChain.leave(root.focusRegion, event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier));
+                else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
                     event.accepted = tableGrid.handleTab(cell.row, cell.column, event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier) !== 0);
                 else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                     event.accepted = tableGrid.handleReturn(cell.row, cell.column, event.modifiers);

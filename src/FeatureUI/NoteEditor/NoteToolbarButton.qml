@@ -41,6 +41,12 @@ T.AbstractButton {
         objectName: "toolbarButtonFill"
         radius: height / 2
         color: root.fillRole === "accentSoft" ? Theme.colors.accentSoft : (root.fillRole === "surfaceMuted" ? Theme.colors.surfaceMuted : "transparent")
+        // Keyboard focus (reached by Tab), round the capsule.
+        FocusRing {
+            shown: root.visualFocus
+            innerRadius: root.height / 2
+            control: root
+        }
     }
 
     contentItem: ButtonLabel {

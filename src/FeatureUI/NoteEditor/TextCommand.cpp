@@ -11,7 +11,8 @@ std::optional<TextCommand> textCommand(const QKeyEvent& event)
     const int key = event.key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         return TextCommand::insertNewline;
-    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
+    // Ctrl+Tab and Ctrl+Shift+Tab are no text commands: they leave the text.
+    if ((key == Qt::Key_Backtab && !(modifiers & Qt::ControlModifier)) || (key == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
         return TextCommand::insertBacktab;
     if (key == Qt::Key_Tab && modifiers == Qt::NoModifier)
         return TextCommand::insertTab;

@@ -286,6 +286,11 @@ GlassCard {
                         anchors.fill: parent
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         cursorShape: Qt.PointingHandCursor
+                        // What a tool reads of the row in the list: the note as the row shows it.
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: rowItem.title + (row.timeText.length > 0 ? ", " + row.timeText : "")
+                            + (rowItem.snippet.length > 0 ? ", " + rowItem.snippet : "")
+                        Accessible.selected: root.page.selectedNoteID === rowItem.noteID
                         onClicked: mouse => {
                             if (mouse.button === Qt.RightButton)
                                 root.openRowMenu(rowItem, rowItem.noteID, rowItem.isPinned, mouse.x, mouse.y);

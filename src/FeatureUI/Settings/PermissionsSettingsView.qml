@@ -28,11 +28,51 @@ SettingsColumn {
         objectName: "permissionsCard"
         title: "Permissions"
 
+        // The rows are made anew whenever a state changes (a grant, a
+        // revoke), and the keys of a row's action then fall to the page's
+        // pane: they go back to that row's new action, or on to the next
+        // control while that action is hidden.
         Repeater {
+            id: rows
             model: pageModel.rows
-            delegate: SettingsRow {
+            // The permission whose action has the keys.
+            property string keysOnRow: ""
+            function handKeysBack() {
+                for (let i = 0; i < rows.count; ++i) {
+                    // By name: the rows' own type does not survive a cast here.
+                    const row = rows.itemAt(i);
+                    const action = row ? row["actionButton"] as Item : null;
+                    if (action && action["permission"] === rows.keysOnRow) {
+                        action.forceActiveFocus(Qt.TabFocusReason);
+                        return;
+                    }
+                }
+            }
+            readonly property Connections keysWatch: Connections {
+                target: root.Window
+                function onActiveFocusItemChanged() {
+                    const focused = root.Window.activeFocusItem;
+                    if (!focused)
+                        return;
+                    // qmllint disable type
+                    if (focused.objectName === "permissionAction" && focused["permission"] !== undefined) {
+                        rows.keysOnRow = focused["permission"];
+                        return;
+                    }
+                    // qmllint enable type
+                    for (let at = root as Item; at; at = at.parent) {
+                        if (at === focused) {
+                            if (rows.keysOnRow !== "")
+                                Qt.callLater(rows.handKeysBack); // qmllint disable type
+                            return;
+                        }
+                    }
+                    rows.keysOnRow = "";
+                }
+            }
+            delegate: PermissionRowItem {
                 id: row
-                required property var modelData
+                actionButton: actionButton
                 objectName: "permissionRow_" + modelData.permission
                 label: modelData.title
                 description: modelData.description
@@ -57,7 +97,9 @@ SettingsColumn {
                         height: 20
                     }
                     SecondaryButton {
+                        id: actionButton
                         objectName: "permissionAction"
+                        readonly property string permission: row.modelData.permission
                         anchors.verticalCenter: parent.verticalCenter
                         readonly property string step: row.modelData.action
                         visible: step === "revoke" || step === "grant" || step === "showFolder"
@@ -79,6 +121,11 @@ SettingsColumn {
     }
 
     LocalDataFlowCard {}
+
+    component PermissionRowItem: SettingsRow {
+        required property var modelData
+        property Item actionButton
+    }
 
     ConfirmationDialog {
         id: revokeDialog

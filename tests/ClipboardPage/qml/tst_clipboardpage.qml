@@ -98,6 +98,43 @@ Item {
             compare(restored.appSidebarExpanded, true);
         }
 
+        // In list mode the list is one Tab stop: the arrows move the current
+        // row, which shows the focus ring, and Return or Space is its click
+        // (a text clip's click opens its editor).
+        function test_listIsOneTabStopWhoseArrowsMoveTheRing() {
+            const view = makeView(1100);
+            view.page.layout = "list";
+            const list = findChild(view, "clipboardList");
+            tryVerify(() => list.visible && list.count > 1);
+            verify(list.activeFocusOnTab);
+            list.forceActiveFocus(Qt.TabFocusReason);
+            compare(list.currentIndex, 0);
+            tryVerify(() => list.itemAtIndex(0).keyboardCurrent);
+            keyClick(Qt.Key_Down);
+            compare(list.currentIndex, 1);
+            tryVerify(() => list.itemAtIndex(1).keyboardCurrent && !list.itemAtIndex(0).keyboardCurrent);
+            let text = -1;
+            for (let i = 0; i < list.count && text < 0; ++i) {
+                if (list.itemAtIndex(i) && list.itemAtIndex(i).values.kind === "text")
+                    text = i;
+            }
+            verify(text >= 0);
+            list.currentIndex = text;
+            const host = findChild(view, "clipboardEditorHost");
+            for (const key of [Qt.Key_Return, Qt.Key_Space]) {
+                verify(!host.presented);
+                keyClick(key);
+                tryVerify(() => host.presented);
+                host.dismiss();
+                tryVerify(() => !host.presented);
+                list.forceActiveFocus(Qt.TabFocusReason);
+            }
+            // Without the focus the list shows no ring.
+            list.focus = false;
+            view.forceActiveFocus();
+            tryVerify(() => !list.itemAtIndex(text).keyboardCurrent);
+        }
+
         // The two copies laid out only to measure are never hit: a click on
         // a segment reaches the shown one whatever fit is chosen.
         function test_hiddenFacesTakeNoHits() {

@@ -306,20 +306,26 @@ Item {
         function test_toolbarFollowsTheFocusAndTheUnsavedEdits() {
             const view = makeView([{ text: "Hello" }, { text: "World" }]);
             const commands = ["formatButton", "checklistButton", "tableButton", "dividerButton", "mediaButton"];
+            // Before the text had the caret they act on its first paragraph.
             for (const name of commands)
-                verify(!named(view, name).enabled, name + " waits for a focused paragraph");
+                verify(named(view, name).enabled, name + " works before a click in the text");
             const save = named(view, "saveButton");
             verify(!save.enabled, "nothing to save yet");
             verify(named(view, "reminderButton").enabled, "note commands need no focus");
 
             const list = named(view, "paragraphList");
             const first = textOf(rowsOf(list)[0]);
-            clickEnd(first);
-            for (const name of commands)
-                tryVerify(() => named(view, name).enabled, 1000, name);
+            const second = textOf(rowsOf(list)[1]);
             verify(!named(view, "checklistButton").isOn);
-            keyClick(Qt.Key_L, Qt.ControlModifier | Qt.ShiftModifier);
+            mouseClick(named(view, "checklistButton"));
+            tryVerify(() => first.activeFocus, 1000, "the caret goes into the new checklist item");
             tryVerify(() => named(view, "checklistButton").isOn, 1000, "the checklist command shows on");
+            keyClick(Qt.Key_L, Qt.ControlModifier | Qt.ShiftModifier);
+            tryVerify(() => !named(view, "checklistButton").isOn, 1000, "the shortcut turns it back");
+            // After that, the paragraph the caret was in last.
+            clickEnd(second);
+            mouseClick(named(view, "checklistButton"));
+            tryVerify(() => second.activeFocus && named(view, "checklistButton").isOn, 1000, "the second paragraph");
             keyClick(Qt.Key_Exclam);
             tryVerify(() => save.enabled, 1000, "an edit enables Save");
             mouseClick(save);

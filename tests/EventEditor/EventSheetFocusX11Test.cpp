@@ -1,0 +1,147 @@
+// The New Event sheet in the running main window (the scene under the app's
+// menu bar over a real event store and the live executor), driven by real
+// clicks and keys: whatever the user does around the open sheet, the keys
+// stay with it, so Escape closes it and Ctrl+N opens the next one.
+#include "../Providers/EventStoreFixture.h"
+#include "../Providers/LiveCalendarServices.h"
+#include "FeatureUI/Design/MinuteClock.h"
+#include "FeatureUI/Services/SheetRequest.h"
+#include "support/MainWindowX11.h"
+
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+// The other files of the folder import the other modules' plugins.
+Q_IMPORT_QML_PLUGIN(Vantle_AppPlugin)
+
+using namespace vantle;
+using namespace vantle::test;
+
+namespace {
+
+class EventSheetFocusX11 : public EventStoreFixture, protected MainWindowX11
+{
+protected:
+    void SetUp() override
+    {
+        grantBoth();
+        const auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone("Europe/Berlin")).toUTC());
+        MinuteClock::setDefaultClock(clock);
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
+        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, clock));
+        navigation.setSection(SidebarSection::calendar);
+        ASSERT_NO_FATAL_FAILURE(openWindow({ 30, 20, 1400, 900 }));
+    }
+    void TearDown() override
+    {
+        closeWindow();
+        uninstall();
+        live.reset();
+        MinuteClock::setDefaultClock(nullptr);
+        finishStoreReads();
+    }
+
+    [[nodiscard]] QQuickItem* sheet() const { return named(QStringLiteral("eventEditorSheet")); }
+    [[nodiscard]] bool sheetOpen() const { return navigation.sheet() && sheet() != nullptr; }
+    // The keys go somewhere inside the sheet.
+    [[nodiscard]] bool keysInSheet() const
+    {
+        QQuickItem* open = sheet();
+        for (QQuickItem* at = window->activeFocusItem(); open && at; at = at->parentItem())
+            if (at == open)
+                return true;
+        return false;
+    }
+    [[nodiscard]] QString focusName() const
+    {
+        QQuickItem* at = window->activeFocusItem();
+        return at ? QStringLiteral("%1 (%2)").arg(at->objectName(), QString::fromLatin1(at->metaObject()->className()))
+                  : QStringLiteral("none");
+    }
+    bool openNewEvent()
+    {
+        return keys(QStringLiteral("ctrl+n")) && spinUntil([&] { return sheetOpen() && keysInSheet(); }, 5000) && settled();
+    }
+
+    std::unique_ptr<LiveCalendarServices> live;
+};
+
+} // namespace
+
+TEST_F(EventSheetFocusX11, TheOpenSheetKeepsTheKeysWhateverIsClickedAroundIt)
+{
+    struct Case {
+        const char* what;
+        std::function<bool()> act;
+    };
+    const Case cases[] = {
+        { "a click on the dimmed page behind", [&] { return clickAt(window->contentItem(), QPointF(40, window->height() - 40)); } },
+        { "a click on the sheet's own background",
+            [&] {
+                QQuickItem* card = named(QStringLiteral("mainCard"));
+                return card && clickAt(card, QPointF(card->width() - 6, card->height() - 6));
+            } },
+        { "a click on the sheet's header",
+            [&] {
+                QQuickItem* header = named(QStringLiteral("headerTitle"));
+                return header && click(header);
+            } },
+        { "the window losing the keys to another and getting them back",
+            [&] {
+                QQuickWindow other;
+                other.setGeometry(200, 200, 300, 200);
+                other.show();
+                other.requestActivate();
+                if (!spinUntil([&] { return other.isActive(); }, 5000))
+                    return false;
+                other.hide();
+                window->requestActivate();
+                return spinUntil([&] { return window->isActive(); }, 5000) && settled();
+            } },
+        { "More Options opened and closed",
+            [&] {
+                QQuickItem* more = named(QStringLiteral("moreOptionsButton"));
+                if (!more || !click(more) || !spinUntil([&] { return named(QStringLiteral("moreOptionsCard")) != nullptr; }))
+                    return false;
+                more = named(QStringLiteral("moreOptionsButton"));
+                return more && click(more) && spinUntil([&] { return named(QStringLiteral("moreOptionsCard")) == nullptr; });
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openNewEvent()) << focusName().toStdString();
+        ASSERT_TRUE(c.act());
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(spinUntil([&] { return keysInSheet(); }, 3000)) << "the keys went to " << focusName().toStdString();
+        ASSERT_TRUE(keys(QStringLiteral("Escape")));
+        ASSERT_TRUE(spinUntil([&] { return !sheetOpen(); }, 5000))
+            << "Escape left the sheet open; the keys are at " << focusName().toStdString();
+    }
+    // Ctrl+N still opens the next one.
+    ASSERT_TRUE(openNewEvent());
+}
+
+TEST_F(EventSheetFocusX11, ASheetOpenedOverTheSearchFieldOrFromThePaletteTakesTheKeys)
+{
+    QQuickItem* search = waitFor(QStringLiteral("searchToggle"));
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(click(search));
+    ASSERT_TRUE(spinUntil(
+        [&] { return window->activeFocusItem() && window->activeFocusItem()->objectName() == QStringLiteral("searchField"); }, 3000))
+        << focusName().toStdString();
+    ASSERT_TRUE(openNewEvent()) << focusName().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(spinUntil([&] { return !sheetOpen(); }, 5000)) << focusName().toStdString();
+
+    ASSERT_TRUE(keys(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(spinUntil([&] { return navigation.isCommandPaletteVisible(); }, 5000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(type(QStringLiteral("New Event")));
+    ASSERT_TRUE(keys(QStringLiteral("Return")));
+    ASSERT_TRUE(spinUntil([&] { return sheetOpen(); }, 5000));
+    EXPECT_TRUE(spinUntil([&] { return keysInSheet(); }, 3000)) << "the keys went to " << focusName().toStdString();
+    ASSERT_TRUE(keys(QStringLiteral("Escape")));
+    EXPECT_TRUE(spinUntil([&] { return !sheetOpen(); }, 5000)) << focusName().toStdString();
+}
