@@ -184,6 +184,9 @@ std::unique_ptr<QProcess> startBus(const QString& root, QProcessEnvironment& env
 
 void away()
 {
+    // A synchronous move onto where the pointer already is waits forever.
+    if (xdotool({ QStringLiteral("getmouselocation") }).startsWith(QStringLiteral("x:1900 y:1060 ")))
+        return;
     xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1900"), QStringLiteral("1060") });
 }
 
@@ -220,6 +223,29 @@ void closeAgain(OpenedBy by, const QProcessEnvironment& env)
         act(by, env);
 }
 
+// For profiling a run: VANTLE_BENCH_LOGGING_RULES adds logging rules to the
+// application's (";qt.scenegraph.time.renderloop.debug=true"), and
+// VANTLE_BENCH_LOGS names a folder each start's log is copied into.
+QString extraLoggingRules()
+{
+    const QString rules = qEnvironmentVariable("VANTLE_BENCH_LOGGING_RULES");
+    return rules.isEmpty() ? QString() : QLatin1Char(';') + rules;
+}
+
+void keepLog(const QString& log, OpenedBy by, int launch, const QStringList& marks)
+{
+    const QString folder = qEnvironmentVariable("VANTLE_BENCH_LOGS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString kept = QStringLiteral("%1/notch-%2-%3.log").arg(folder, QString::fromLatin1(nameOf(by))).arg(launch);
+    QFile::remove(kept);
+    QFile::copy(log, kept);
+    QFile file(kept);
+    if (file.open(QIODevice::Append))
+        file.write(marks.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -244,7 +270,7 @@ void BM_AppNotchOpen(benchmark::State& state)
             writeProfile(root.path());
             QProcessEnvironment env = isolatedEnvironment(root.path());
             env.insert(QStringLiteral("QT_LOGGING_RULES"),
-                env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.notch.frames.debug=true"));
+                env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.notch.frames.debug=true") + extraLoggingRules());
             const std::unique_ptr<QProcess> bus = startBus(root.path(), env);
             const QString log = root.filePath(QStringLiteral("stderr.log"));
             away();
@@ -266,14 +292,17 @@ void BM_AppNotchOpen(benchmark::State& state)
                 return;
             }
             QThread::sleep(4);
+            QStringList marks;
             for (int open = 0; open <= kLaterOpens; ++open) {
                 const double since = monotonicMs();
+                marks << QStringLiteral("bench open at=%1").arg(since, 0, 'f', 3);
                 act(by, env);
                 std::optional<Opening> opening;
                 waitFor([&] { return (opening = openingAfter(framesIn(log), since)).has_value(); }, 10000);
                 if (!opening) {
                     // Noted and left: the next opening starts from a collapsed notch again.
                     ++missed;
+                    marks << QStringLiteral("bench missed at=%1 running=%2").arg(monotonicMs(), 0, 'f', 3).arg(int(process.state()));
                     closeAgain(by, env);
                     away();
                     QThread::msleep(2000);
@@ -283,6 +312,7 @@ void BM_AppNotchOpen(benchmark::State& state)
                 // The fade-in ends, then the panel closes as it opened.
                 QThread::msleep(400);
                 const double closing = monotonicMs();
+                marks << QStringLiteral("bench close at=%1").arg(closing, 0, 'f', 3);
                 closeAgain(by, env);
                 if (!waitFor([&] { return collapsedAfter(framesIn(log), closing, 600); }, 10000)) {
                     stop(process);
@@ -296,6 +326,7 @@ void BM_AppNotchOpen(benchmark::State& state)
             stop(process);
             if (bus)
                 stop(*bus);
+            keepLog(log, by, launch, marks);
         }
     }
     const auto report = [&](const char* prefix, const std::vector<Opening>& openings) {

@@ -77,13 +77,16 @@ NotchWindowCoordinator::ControllerFactory panelFactory(QQmlEngine& engine, bool 
 
 // Writes the frame lines of `panel` (see lcNotchFrames): the monotonic time
 // the frame was swapped, in milliseconds, whether it showed the panel
-// expanded, its content complete and the content fading in or shown.
+// expanded, its content complete, the content fading in or shown, and the
+// window's size.
 void logFrames(NotchPanel& panel, const NotchPanelController& controller)
 {
     struct Shown {
         std::atomic<bool> expanded { false };
         std::atomic<bool> complete { false };
         std::atomic<bool> revealed { false };
+        std::atomic<int> width { 0 };
+        std::atomic<int> height { 0 };
     };
     auto shown = std::make_shared<Shown>();
     // The GUI thread waits while the render thread synchronises: what the
@@ -97,14 +100,16 @@ void logFrames(NotchPanel& panel, const NotchPanelController& controller)
             QQuickItem* root = panel.contentRoot();
             auto* loader = root ? root->findChild<QQuickItem*>(QStringLiteral("notchContent")) : nullptr;
             shown->revealed = complete && loader && loader->opacity() > 0.01;
+            shown->width = panel.width();
+            shown->height = panel.height();
         },
         Qt::DirectConnection);
     QObject::connect(
         &panel, &QQuickWindow::frameSwapped, &panel,
         [shown] {
             const auto at = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-            qCDebug(lcNotchFrames, "notch frame at=%.3f expanded=%d complete=%d revealed=%d", at, int(shown->expanded.load()),
-                int(shown->complete.load()), int(shown->revealed.load()));
+            qCDebug(lcNotchFrames, "notch frame at=%.3f expanded=%d complete=%d revealed=%d size=%dx%d", at, int(shown->expanded.load()),
+                int(shown->complete.load()), int(shown->revealed.load()), shown->width.load(), shown->height.load());
         },
         Qt::DirectConnection);
 }

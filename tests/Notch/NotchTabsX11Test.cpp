@@ -1,3 +1,4 @@
+#include "CoreModels/CalendarEvent.h"
 #include "CoreModels/EventDraft.h"
 #include "CoreModels/ReminderDraft.h"
 #include "CoreModels/ReminderQuery.h"
@@ -120,6 +121,55 @@ TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
     ASSERT_TRUE(notchClickAt(screenPoint(row)));
     const QString opened = QStringLiteral("open calendar ") + storedText(ItemSelection::event(event.id));
     EXPECT_TRUE(spinUntil([&] { return calls.contains(opened); })) << calls.join(QLatin1Char(',')).toStdString();
+}
+
+// The pointer back on the notch soon after it collapsed, while the collapse
+// still runs or just after it settled, opens the panel again. Today's agenda
+// has a row with attendees and a countdown: the content made for each
+// opening lays those rows out while the panel is still hidden.
+TEST_F(NotchTabsX11, ThePointerBackSoonAfterACollapseOpensThePanelAgain)
+{
+    h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
+    EventDraft draft;
+    draft.title = QStringLiteral("Planning");
+    draft.calendarID = QStringLiteral("cal-1");
+    draft.start = QDateTime(QDate::currentDate(), QTime(23, 0));
+    draft.end = draft.start.addSecs(1800);
+    CalendarEvent event = await(h.calendar->createEvent(draft));
+    for (const char* name : { "Ada Lovelace", "Grace Hopper", "Alan Turing" }) {
+        Participant guest;
+        guest.name = QString::fromLatin1(name);
+        event.attendees << guest;
+    }
+    h.calendar->storeEvent(event);
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    await(agenda.reload());
+    coordinator->setContentInputs(&agenda, nullptr);
+    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
+    model().selectTab(NotchTab::Calendar);
+    ASSERT_TRUE(waitCollapsed());
+    const QRect collapsed = panel().geometry();
+    const QPoint notch(collapsed.center().x(), collapsed.top() + collapsed.height() / 2);
+    const QString rowName = QStringLiteral("agendaRow-") + event.id.storageKey();
+
+    for (const bool settled : { false, true }) {
+        SCOPED_TRACE(settled ? "just after the collapse settled" : "while the collapse runs");
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(hoverToExpand());
+            ASSERT_TRUE(waitFor(rowName));
+            ASSERT_TRUE(notchPointerTo(away));
+            ASSERT_TRUE(spinUntil([&] { return !isExpanded(); }));
+            if (settled) {
+                ASSERT_TRUE(waitCollapsed());
+            }
+            ASSERT_TRUE(notchPointerTo(notch));
+            ASSERT_TRUE(spinUntil([&] { return isExpanded(); }));
+            EXPECT_TRUE(waitFor(rowName));
+            ASSERT_TRUE(notchPointerTo(away));
+            ASSERT_TRUE(waitCollapsed());
+        }
+    }
 }
 
 TEST_F(NotchTabsX11, ADayTileClickSelectsAndCentresItsDayAndAHorizontalScrollKeepsTheTab)

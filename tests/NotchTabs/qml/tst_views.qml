@@ -179,6 +179,34 @@ Item {
             compare(findChild(allDay, "agendaTime").width, findChild(midnight, "agendaTime").width);
         }
 
+        // Made inside a hidden panel or a shown one, a row with attendees and
+        // a countdown keeps its parts within its width, and its implicit width
+        // does not follow the width it is given (a host sized by it would
+        // otherwise grow it on every layout pass).
+        function test_agendaRowFitsItsWidthShownOrHidden_data() {
+            return [{ tag: "shown", hidden: false }, { tag: "hidden", hidden: true }];
+        }
+        function test_agendaRowFitsItsWidthShownOrHidden(data) {
+            const host = createTemporaryQmlObject("import QtQuick; Item { width: 640; height: 60 }", root);
+            host.visible = !data.hidden;
+            const row = createTemporaryObject(agendaRow, host, {
+                title: "Planning", timeText: "11:00 PM", subtitle: "Room 4", hasAttendees: true,
+                attendeeNames: ["Ada Lovelace", "Grace Hopper", "Alan Turing"], showsCountdown: true, countdown: "in 25 min" });
+            const content = findChild(row, "agendaRowContent");
+            const countdown = findChild(row, "agendaCountdown");
+            const title = findChild(row, "agendaTitle");
+            tryVerify(() => !isPolishScheduled(content));
+            verify(countdown.width > 0);
+            verify(title.width > 0);
+            verify(countdown.x + countdown.width <= content.width + 0.5,
+                "countdown ends at " + (countdown.x + countdown.width) + " of " + content.width);
+            const natural = row.implicitWidth;
+            row.width = 900;
+            tryVerify(() => !isPolishScheduled(content));
+            compare(row.implicitWidth, natural);
+            verify(countdown.x + countdown.width <= content.width + 0.5);
+        }
+
         function test_agendaCountdownColour() {
             const live = createTemporaryObject(agendaRow, root, { showsCountdown: true, countdown: "now", inProgress: true });
             compare(findChild(live, "agendaCountdown").color, Theme.colors.accent);

@@ -35,7 +35,12 @@ NotchRowButton {
     Item {
         id: rowContent
         implicitHeight: row.implicitHeight + 2 * (Theme.metrics.space(1) + 2)
-        implicitWidth: row.implicitWidth + 2 * Theme.metrics.space(2)
+        // From the parts' own widths, never the row's: the titles' column
+        // takes what the row is given, so a width read back from the row
+        // would feed on itself.
+        implicitWidth: time.width + tile.width + Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
+            + (root.hasAttendees ? avatars.width + row.spacing : 0) + (root.showsCountdown ? count.width + row.spacing : 0)
+            + 2 * row.spacing + 2 * Theme.metrics.space(2)
 
         Row {
             id: row
@@ -74,10 +79,15 @@ NotchRowButton {
             Column {
                 id: texts
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(0, row.width - time.width - tile.width - (avatars.visible ? avatars.width + row.spacing : 0)
-                    - (count.visible ? count.width + row.spacing : 0) - 2 * row.spacing)
+                // By what the row lays out, not by `visible`: while the panel
+                // is hidden every item reads invisible, yet the row still
+                // places the avatars and the countdown, and a width that left
+                // them out would grow the row on each pass without end.
+                width: Math.max(0, row.width - time.width - tile.width - (root.hasAttendees ? avatars.width + row.spacing : 0)
+                    - (root.showsCountdown ? count.width + row.spacing : 0) - 2 * row.spacing)
                 spacing: 1
                 Text {
+                    id: titleText
                     objectName: "agendaTitle"
                     width: parent.width
                     text: root.title
@@ -88,6 +98,7 @@ NotchRowButton {
                     color: Theme.colors.textPrimary
                 }
                 Text {
+                    id: subtitleText
                     objectName: "agendaSubtitle"
                     width: parent.width
                     visible: root.subtitle.length > 0
