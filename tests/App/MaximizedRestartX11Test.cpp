@@ -69,12 +69,14 @@ QRect geometry(const QString& window)
 }
 
 // A double click on the window's title bar, which the window manager takes
-// as "maximize" or "restore", as a person does it.
+// as "maximize" or "restore", as a person does it. A quarter of the way
+// along: a maximized window's title bar runs under the notch at the top
+// centre, which would take the click.
 bool doubleClickTitleBar(const QString& window)
 {
     const Placed at = placed(window);
     return at.contents.isValid() && at.titleBar > 0
-        && test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.contents.center().x()),
+        && test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.contents.left() + at.contents.width() / 4),
             QString::number(at.contents.top() - at.titleBar / 2), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
 }
