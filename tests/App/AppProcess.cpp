@@ -102,6 +102,14 @@ void AppProcess::setEnvironment(const QString& name, const QString& value)
     m_process.setProcessEnvironment(env);
 }
 
+void AppProcess::logWindowRests()
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+        env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.window.rest.debug=true"));
+    m_process.setProcessEnvironment(env);
+}
+
 void AppProcess::start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(VANTLE_APP_BINARY), arguments);

@@ -40,6 +40,9 @@ public:
 
     // Changes one variable of the environment the process starts with.
     void setEnvironment(const QString& name, const QString& value);
+    // Turns on the main window's focus and rest lines ("Window focus: …",
+    // "Window at rest"; see RunningAppWindow.h), before start().
+    void logWindowRests();
     void start(const QStringList& arguments);
     // Sends SIGTERM.
     void terminate() { m_process.terminate(); }

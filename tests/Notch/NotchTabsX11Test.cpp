@@ -4,6 +4,7 @@
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "NotchKit/NotchPanel.h"
@@ -29,6 +30,8 @@ class NotchTabsX11 : public NotchPanelX11Fixture
 protected:
     void SetUp() override
     {
+        // The panel's today is the harness's clock's, as the rows made here.
+        MinuteClock::setDefaultClock(h.clock);
         NotchPanelX11Fixture::SetUp();
         coordinator->setPanelActions(NotchPanelActions::Functions {
             [this](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
@@ -41,6 +44,10 @@ protected:
             [this] { calls << QStringLiteral("permission settings"); },
         });
     }
+
+    void TearDown() override { MinuteClock::setDefaultClock(nullptr); }
+
+    [[nodiscard]] QDate today() const { return h.clock->now().toLocalTime().date(); }
 
     QStringList calls;
 };
@@ -58,7 +65,7 @@ TEST_F(NotchTabsX11, AReminderRowTintsOnHoverItsCheckboxCompletesAndItsBodyOpens
     ReminderDraft draft;
     draft.title = QStringLiteral("Water the plants");
     draft.listID = QStringLiteral("list-1");
-    draft.due = ReminderDue::dateTime(QDateTime(QDate::currentDate(), QTime(23, 30)));
+    draft.due = ReminderDue::dateTime(QDateTime(today(), QTime(23, 30)));
     const Reminder reminder = await(h.reminders->createReminder(draft));
     model().selectTab(NotchTab::Reminders);
     ASSERT_TRUE(hoverToExpand());
@@ -90,11 +97,11 @@ TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
     EventDraft draft;
     draft.title = QStringLiteral("Dentist");
     draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.start = QDateTime(today(), QTime(12, 0));
     draft.end = draft.start.addSecs(1800);
     const CalendarEvent event = await(h.calendar->createEvent(draft));
     // The agenda the application hands the panel: access and colours.
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
     await(agenda.reload());
     coordinator->setContentInputs(&agenda, nullptr);
     const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
@@ -230,7 +237,7 @@ TEST_F(NotchTabsX11, EscapeClosesTheDeleteQuestionFirstAndThenThePanel)
 TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollowsAGrant)
 {
     h.calendar->setAuthorizationStatus(ProviderAuthorization::denied);
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
     await(agenda.reload());
     coordinator->setContentInputs(&agenda, nullptr);
     const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
@@ -252,7 +259,7 @@ TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollows
     EventDraft draft;
     draft.title = QStringLiteral("Dentist");
     draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.start = QDateTime(today(), QTime(12, 0));
     draft.end = draft.start.addSecs(1800);
     const CalendarEvent event = await(h.calendar->createEvent(draft));
     await(agenda.reload());
