@@ -102,11 +102,10 @@ void AppProcess::setEnvironment(const QString& name, const QString& value)
     m_process.setProcessEnvironment(env);
 }
 
-void AppProcess::logWindowRests()
+void AppProcess::addLoggingRule(const QString& rule)
 {
     QProcessEnvironment env = m_process.processEnvironment();
-    env.insert(QStringLiteral("QT_LOGGING_RULES"),
-        env.value(QStringLiteral("QT_LOGGING_RULES")) + QStringLiteral(";vantle.window.rest.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), env.value(QStringLiteral("QT_LOGGING_RULES")) + QLatin1Char(';') + rule);
     m_process.setProcessEnvironment(env);
 }
 

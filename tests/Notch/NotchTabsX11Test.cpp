@@ -15,6 +15,7 @@
 #include "Platform/DesktopApps/ActiveApplication.h"
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -150,7 +151,8 @@ TEST_F(NotchTabsX11, ADayTileClickSelectsAndCentresItsDayAndAHorizontalScrollKee
     ASSERT_TRUE(notchPointerTo(screenPoint(strip)));
     for (const char* button : { "7", "7", "6" })
         ASSERT_TRUE(notchXdotool({ QStringLiteral("click"), QString::fromLatin1(button) }));
-    test::spinFor(300);
+    // Every click delivered and the strip at rest.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
     EXPECT_EQ(model().selectedTab(), tab);
     EXPECT_EQ(model().selectedDay(), target);
     EXPECT_TRUE(isExpanded());
@@ -162,17 +164,13 @@ TEST_F(NotchTabsX11, ACircleButtonTakesClicksOnlyInsideItsCircle)
     QQuickItem* settings = waitFor(QStringLiteral("notchSettingsButton"));
     ASSERT_TRUE(settings);
     // The panel may still be settling after it opened: the corner is taken
-    // once the button stands still, or the click could miss the panel.
-    QPoint corner;
-    ASSERT_TRUE(spinUntil([&] {
-        const QPoint before = screenPoint(settings, QPointF(1, 1));
-        test::spinFor(100);
-        corner = screenPoint(settings, QPointF(1, 1));
-        return corner == before;
-    }));
+    // once the panel stands still, or the click could miss the panel.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
+    const QPoint corner = screenPoint(settings, QPointF(1, 1));
     // The square's corner lies outside the circle.
     ASSERT_TRUE(notchClickAt(corner));
-    test::spinFor(300);
+    // The click delivered and drawn: nothing was called.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
     EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(isExpanded());
     ASSERT_TRUE(click(QStringLiteral("notchSettingsButton")));

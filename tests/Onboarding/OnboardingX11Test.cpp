@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace vantle;
 
 namespace {
@@ -40,8 +38,8 @@ struct TourApp {
         return app;
     }
 
-    // The window shown, active and at rest after place `from` of the
-    // output (its tour faded in), so keys and clicks land.
+    // The window shown, active and at rest after place `from` of the output
+    // (the end of the line that showed what is looked at), so keys and clicks land.
     static QRect shown(test::AppProcess& app, qsizetype from)
     {
         QRect window;
@@ -56,10 +54,12 @@ struct TourApp {
         // may not have it active yet when the frame is out.
         EXPECT_TRUE(test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000))
             << "active window: " << test::activeWindowName().toStdString();
-        EXPECT_TRUE(test::restsAfter(app, std::max(from, app.output().indexOf(QStringLiteral("First frame")))))
-            << app.output().toStdString();
+        EXPECT_TRUE(test::restsAfter(app, from)) << app.output().toStdString();
         return window;
     }
+
+    // Where the first `line` of the output ends.
+    static qsizetype endOf(test::AppProcess& app, const QString& line) { return app.output().indexOf(line) + line.size(); }
 
     [[nodiscard]] bool completed() const
     {
@@ -79,7 +79,7 @@ TEST(OnboardingX11, FirstLaunchTourMovesKeepsItsStepAndSkipsForGood)
     ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
-    QRect window = TourApp::shown(*app, 0);
+    QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: welcome")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
 
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
@@ -120,7 +120,8 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
     TourApp tour;
     ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
     auto app = tour.start(test::AppProcess::Tour::seen);
-    const QRect window = TourApp::shown(*app, 0);
+    ASSERT_TRUE(app->waitForOutput(QStringLiteral("Start-up step: whatsNew"))) << app->output().toStdString();
+    const QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Start-up step: whatsNew")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
     EXPECT_FALSE(app->output().contains(QStringLiteral("Onboarding step:")));
 
@@ -165,7 +166,7 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
 
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
-    const QRect window = TourApp::shown(*app, 0);
+    const QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: calendars")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
     const auto granted = [&](const char* entity) {
         return UserDefaults(configDir + QStringLiteral("/preferences.json"))

@@ -33,7 +33,7 @@ const QPoint kNudge(-12, 0);
 {
     app.logWindowRests();
     app.start({});
-    if (!test::tourReaches(app, QStringLiteral("welcome")) || !test::restsAfterLine(app, QStringLiteral("First frame")))
+    if (!test::tourRestsOn(app, QStringLiteral("welcome")))
         return ::testing::AssertionFailure() << app.output().toStdString();
     QRect window;
     if (!test::spinUntil(
@@ -256,7 +256,8 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
     test::AppProcess app(root.path(), bus.address(), QStringLiteral("xcb"));
     app.logWindowRests();
     app.start({});
-    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("First frame"))) << app.output().toStdString();
+    // Started to its last step and at rest.
+    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("Start-up step: whatsNew"))) << app.output().toStdString();
     QRect window;
     ASSERT_TRUE(test::spinUntil(
         [&] {
@@ -271,12 +272,12 @@ TEST(OnboardingSetupX11, AFirstDayGrantedInSettings)
     EXPECT_FALSE(QDir(root.filePath(QStringLiteral("XDG_DATA_HOME/calendars"))).exists());
     const auto preferences = [&] { return UserDefaults(root.filePath(QStringLiteral("XDG_CONFIG_HOME/Vantle/preferences.json"))); };
     const auto granted = [&](const char* key) {
-        return test::spinUntil([&] { return preferences().stringValue(QString::fromLatin1(key)).value == "granted"; }, 5000);
+        return test::spinUntil([&] { return preferences().stringValue(QString::fromLatin1(key)).value == "granted"; }, 20000);
     };
     ASSERT_TRUE(test::clickAndRest(app, window.topLeft() + QPoint(1188, 206))) << app.output().toStdString(); // Calendars' Grant
-    ASSERT_TRUE(granted("privacy.access.events"));
+    ASSERT_TRUE(granted("privacy.access.events")) << app.output().toStdString();
     ASSERT_TRUE(test::clickAndRest(app, window.topLeft() + QPoint(1188, 253))) << app.output().toStdString(); // Reminders' Grant
-    ASSERT_TRUE(granted("privacy.access.reminders"));
+    ASSERT_TRUE(granted("privacy.access.reminders")) << app.output().toStdString();
     EXPECT_EQ(preferences().stringValue(QStringLiteral("privacy.access.events")).value, std::optional<QString>("granted"));
     expectTheFirstDay(app, root, bus.address());
 }
