@@ -182,7 +182,7 @@ TEST(OnboardingNotchX11, AClickOnShareUsageStatisticsReachesThePreferencesFile)
     const QRect window = mainWindowGeometry();
     ASSERT_EQ(window.size(), kFirstLaunchWindow) << "the offsets were measured at this size";
     // The card's entrance has ended.
-    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("Start-up step: whatsNew"))) << app.output().toStdString();
+    ASSERT_TRUE(test::tourRestsOn(app, QStringLiteral("privacy"))) << app.output().toStdString();
     const QString key = QStringLiteral("privacy.sharesUsageStatistics");
     EXPECT_FALSE(UserDefaults(preferences).contains(key));
 

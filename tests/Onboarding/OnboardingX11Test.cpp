@@ -81,6 +81,7 @@ TEST(OnboardingX11, FirstLaunchTourMovesKeepsItsStepAndSkipsForGood)
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
     QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: welcome")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("welcome"))) << app->output().toStdString();
 
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
     ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("notch"))) << app->output().toStdString();
@@ -168,6 +169,7 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
     const QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: calendars")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("calendars"))) << app->output().toStdString();
     const auto granted = [&](const char* entity) {
         return UserDefaults(configDir + QStringLiteral("/preferences.json"))
                    .stringValue(QStringLiteral("privacy.access.%1").arg(QLatin1String(entity)))

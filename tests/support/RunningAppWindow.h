@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace vantle::test {
@@ -187,18 +188,38 @@ template<class App> bool focusRestsOutside(App& app, const QString& name, int ti
         && restsAfter(app, end, timeoutMs);
 }
 
-// Waits until the tour has reached `step` `times` times and the window has
-// come to rest on it.
+// Waits until the tour has reached `step` `times` times, its card has taken
+// the keyboard focus (it opens a while after the first step is logged) and
+// the window has come to rest after both.
 template<class App> bool tourRestsOn(App& app, const QString& step, int times = 1)
 {
     if (!tourReaches(app, step, times))
         return false;
     const QString line = QStringLiteral("Onboarding step: %1\n").arg(step);
-    const QString output = app.output();
     qsizetype after = 0;
-    for (int seen = 0; seen < times; ++seen)
-        after = output.indexOf(line, after) + line.size();
-    return restsAfter(app, after);
+    {
+        const QString output = app.output();
+        for (int seen = 0; seen < times; ++seen)
+            after = output.indexOf(line, after) + line.size();
+    }
+    // The end of the first focus line into the card.
+    qsizetype opened = -1;
+    if (!spinUntil(
+            [&] {
+                static const QString prefix = QStringLiteral("Window focus: ");
+                const QString output = app.output();
+                for (qsizetype at = output.indexOf(prefix); at >= 0; at = output.indexOf(prefix, at + 1)) {
+                    const qsizetype end = output.indexOf(QLatin1Char('\n'), at);
+                    if (output.mid(at, end - at).contains(QStringLiteral("sheetHolder"))) {
+                        opened = end;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            20000))
+        return false;
+    return restsAfter(app, std::max(after, opened));
 }
 
 } // namespace vantle::test
