@@ -47,12 +47,17 @@
 
 #include <QApplication>
 #include <QCoroTask>
+#include <QDataStream>
+#include <QEvent>
+#include <QHash>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
@@ -62,6 +67,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #if defined(__GLIBC__)
@@ -82,6 +88,96 @@ constexpr int kRestAtTheLatestMs = 2000;
 constexpr std::chrono::milliseconds kShutdownLimit { 5000 };
 // The longest the end waits for store reads still on their way back.
 constexpr std::chrono::milliseconds kSettleLimit { 2000 };
+
+// Off unless "vantle.window.rest" debug is on: a line for each button or
+// key the main window is about to take as it is let go ("Window input"),
+// each time its keyboard focus moves ("Window focus: " and the object names
+// from the window down to the focused item) and each time what it shows has
+// come to rest after a change ("Window at rest"), so that a driver outside
+// the process (the x11 tests) acts when the screen shows its target.
+Q_LOGGING_CATEGORY(lcWindowRest, "vantle.window.rest", QtWarningMsg)
+
+// What a frame shows of `item` and its children: each visible item's place in
+// the scene, size, opacity, rotation, scale and text, depth first.
+void writeShown(QDataStream& out, const QQuickItem* item, qreal opacity, QHash<const QMetaObject*, int>& textProperties)
+{
+    if (!item->isVisible())
+        return;
+    opacity *= item->opacity();
+    out << item->mapToScene(QPointF(0, 0)) << item->size() << opacity << item->rotation() << item->scale();
+    const QMetaObject* meta = item->metaObject();
+    auto text = textProperties.constFind(meta);
+    if (text == textProperties.cend())
+        text = textProperties.insert(meta, meta->indexOfProperty("text"));
+    if (*text >= 0) {
+        const QVariant value = meta->property(*text).read(item);
+        if (value.typeId() == QMetaType::QString)
+            out << value.toString();
+    }
+    for (const QQuickItem* child : item->childItems())
+        writeShown(out, child, opacity, textProperties);
+}
+
+QString focusPath(const QQuickItem* item)
+{
+    QStringList names;
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+class InputLog final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+            qCDebug(lcWindowRest, "Window input");
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Writes the lines of lcWindowRest for `window`. At rest means two frames in a
+// row came after the same items, focus and frame: the second one drew them.
+void logWindowRests(QQuickWindow& window)
+{
+    struct Rest {
+        QByteArray shown;
+        bool logged = false;
+        QHash<const QMetaObject*, int> textProperties;
+    };
+    auto rest = std::make_shared<Rest>();
+    window.installEventFilter(new InputLog(&window));
+    QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, &window, [&window] {
+        qCDebug(lcWindowRest, "Window focus: %s", qUtf8Printable(focusPath(window.activeFocusItem())));
+        window.update();
+    });
+    // Swapped on the render thread under the threaded loop; compared here.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window, rest] {
+            QByteArray shown;
+            QDataStream out(&shown, QIODevice::WriteOnly);
+            out << window.geometry() << window.isActive() << quintptr(window.activeFocusItem());
+            if (const QQuickItem* root = window.contentItem())
+                writeShown(out, root, 1.0, rest->textProperties);
+            if (shown != rest->shown) {
+                rest->shown = std::move(shown);
+                rest->logged = false;
+                // One more frame tells whether it holds.
+                window.update();
+            } else if (!rest->logged) {
+                rest->logged = true;
+                qCDebug(lcWindowRest, "Window at rest");
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 // A start-up failure: said on stderr and, where there is a screen to show it
 // on, in a message box. The process then exits with 1.
@@ -370,6 +466,8 @@ int run(int argc, char* argv[], const CommandLine& launch)
 #endif
     QObject::connect(
         window, &QQuickWindow::frameSwapped, owner, [] { qCInfo(lcApp, "First frame"); }, Qt::SingleShotConnection);
+    if (lcWindowRest().isDebugEnabled())
+        logWindowRests(*window);
     // The notch panel, the desktop integration and the launch steps. A start
     // that shows the main window makes them once its first frame is out:
     // the notch's window would otherwise draw first, and watchers, tray and

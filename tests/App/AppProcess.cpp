@@ -102,6 +102,13 @@ void AppProcess::setEnvironment(const QString& name, const QString& value)
     m_process.setProcessEnvironment(env);
 }
 
+void AppProcess::addLoggingRule(const QString& rule)
+{
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), env.value(QStringLiteral("QT_LOGGING_RULES")) + QLatin1Char(';') + rule);
+    m_process.setProcessEnvironment(env);
+}
+
 void AppProcess::start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(VANTLE_APP_BINARY), arguments);

@@ -40,6 +40,11 @@ public:
 
     // Changes one variable of the environment the process starts with.
     void setEnvironment(const QString& name, const QString& value);
+    // Turns on the lines of a logging category ("vantle.notch.frames.debug=true"), before start().
+    void addLoggingRule(const QString& rule);
+    // Turns on the main window's input, focus and rest lines ("Window
+    // input", "Window focus: …", "Window at rest"; see RunningAppWindow.h).
+    void logWindowRests() { addLoggingRule(QStringLiteral("vantle.window.rest.debug=true")); }
     void start(const QStringList& arguments);
     // Sends SIGTERM.
     void terminate() { m_process.terminate(); }

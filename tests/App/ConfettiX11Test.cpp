@@ -15,6 +15,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -94,9 +95,9 @@ TEST(ConfettiX11, TickingAReminderInTheNotchBurstsOverBothWindowsOnce)
         },
         10000));
     notchWindow->requestActivate();
-    spinFor(100);
-    ASSERT_TRUE(test::pointerTo(notchWindow->mapToGlobal(checkbox->mapToScene(QPointF(checkbox->width() / 2, checkbox->height() / 2)))));
-    spinFor(60);
+    ASSERT_TRUE(test::waitUntilSettled(notchWindow, { .active = false }));
+    ASSERT_TRUE(test::pointerTo(notchWindow->mapToGlobal(checkbox->mapToScene(QPointF(checkbox->width() / 2, checkbox->height() / 2))))
+        && test::inputDelivered());
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return mainConfetti->burstCount() == 1 && notchConfetti->burstCount() == 1; }, 10000))
         << mainConfetti->burstCount() << " " << notchConfetti->burstCount();
@@ -106,11 +107,12 @@ TEST(ConfettiX11, TickingAReminderInTheNotchBurstsOverBothWindowsOnce)
     QQuickItem* settings = findItemNamed(main->rootObject(), QStringLiteral("settingsButton"));
     ASSERT_TRUE(settings);
     main->requestActivate();
-    ASSERT_TRUE(test::pointerTo(main->mapToGlobal(settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2)))));
-    spinFor(60);
+    ASSERT_TRUE(test::pointerTo(main->mapToGlobal(settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2))))
+        && test::inputDelivered());
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     EXPECT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }, 3000));
     EXPECT_TRUE(mainConfetti->isActive()) << "clicked while the pieces fall";
+    // No second burst comes later: what is proved is that nothing happens, so this one waits a time.
     test::spinFor(300);
     EXPECT_EQ(mainConfetti->burstCount(), 1);
     EXPECT_EQ(notchConfetti->burstCount(), 1);

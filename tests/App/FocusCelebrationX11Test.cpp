@@ -125,13 +125,13 @@ bool dragCard(const CelebrationRig& app, QPointF by)
     if (!test::pointerTo(grab) || !test::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }))
         return false;
     constexpr int steps = 16;
+    // Each move handled before the next is sent, so none is merged with the next.
     for (int i = 1; i <= steps; ++i) {
-        QTest::qWait(40);
-        if (!test::pointerTo(grab + by * (double(i) / steps)))
+        if (!test::inputDelivered() || !test::pointerTo(grab + by * (double(i) / steps)))
             return false;
     }
-    QTest::qWait(120);
-    return test::spinUntil([&] { return app.card()->isDragging(); }) && test::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    return test::inputDelivered() && test::spinUntil([&] { return app.card()->isDragging(); })
+        && test::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 }
 
 } // namespace
@@ -216,8 +216,7 @@ TEST(FocusCelebrationAppX11, TheIslandBloomsItsBubblesPopAndDoneEndsIt)
     EXPECT_EQ(app.controller->panel()->inputShape().size(), qsizetype(1 + bubbles));
 
     // Once the bubbles rise slowly, a click on one pops it.
-    ASSERT_TRUE(test::spinUntil([&] { return island()->clockSeconds() > 0; }));
-    QTest::qWait(1200);
+    ASSERT_TRUE(test::spinUntil([&] { return island()->clockSeconds() > 1.2; }, 10000));
     const FloatingBubble target = island()->bubbleField()->bubbles().back();
     const QPointF at = target.position(island()->clockSeconds() + 0.05);
     ASSERT_TRUE(celebrationClick(app.controller->panel()->contentItem()->mapToGlobal(at)));

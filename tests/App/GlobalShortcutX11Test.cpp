@@ -3,7 +3,9 @@
 #include "Platform/GlobalShortcuts/GlobalShortcutRegistry.h"
 #include "Platform/GlobalShortcuts/X11GlobalShortcutBackend.h"
 #include "Platform/UserDefaults.h"
+#include "support/RunningAppWindow.h"
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -27,10 +29,12 @@ void pressKeys(const QStringList& arguments)
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 }
 
-// Lets the grabbed events reach us and the queued key-up action run.
+// Lets the grabbed events reach us (the server answers a round trip after
+// the events it sent before) and the queued key-up action run.
 void settleKeys()
 {
-    test::spinFor(300);
+    test::inputDelivered();
+    QCoreApplication::processEvents();
 }
 
 class GlobalShortcutX11 : public ::testing::Test
@@ -67,7 +71,8 @@ TEST_F(GlobalShortcutX11, AStoredShortcutFiresOnceOnReleaseEvenWhenHeld)
     pressKeys({ QStringLiteral("keydown"), QStringLiteral("ctrl+alt+k") });
     settleKeys();
     EXPECT_EQ(toggles, 0); // not on the press
-    QTest::qWait(1200); // long enough for the server's auto-repeat
+    // Not a wait: the hold itself is the input, long enough for the server's auto-repeat.
+    QTest::qWait(1200);
     EXPECT_EQ(toggles, 0);
     pressKeys({ QStringLiteral("keyup"), QStringLiteral("k") });
     pressKeys({ QStringLiteral("keyup"), QStringLiteral("ctrl+alt") });
@@ -176,12 +181,16 @@ TEST(ToggleNotchCommand, AWindowRestoredOntoTheNotchSettingsRecordsTheHotkey)
         preferences.setString(QStringLiteral("scene.main.nav.section"), QStringLiteral("settings"));
         preferences.setString(QStringLiteral("scene.main.settings.section"), QStringLiteral("notch"));
     }
+    app.logWindowRests();
     app.start({});
     ASSERT_TRUE(app.waitForOutput(QStringLiteral("Global shortcuts through: x11"))) << app.output().toStdString();
-    test::spinFor(500);
-    // The Hotkey card's "Record Shortcut" button in the window's default frame.
+    // Started to its last step and at rest.
+    ASSERT_TRUE(test::restsAfterLine(app, QStringLiteral("Start-up step: whatsNew"))) << app.output().toStdString();
+    // The Hotkey card's "Record Shortcut" button in the window's default
+    // frame: taken, and the recorder shows it records.
+    const qsizetype beforeClick = test::outputEnd(app);
     ASSERT_TRUE(app.clickInMainWindow(0.7625, 0.553));
-    test::spinFor(500);
+    ASSERT_TRUE(test::takesInputAndRests(app, beforeClick)) << app.output().toStdString();
     pressKeys({ QStringLiteral("key"), QStringLiteral("ctrl+alt+k") });
     ASSERT_TRUE(test::spinUntil(
         [&] { return UserDefaults(preferencesFile).stringValue(QStringLiteral("hotkeys.toggleNotch")).value.has_value(); }, 5000))

@@ -82,8 +82,9 @@ TEST_P(IdleFrames, TheHomePageDrawsOnlyTheSecondsTicks)
     // Hidden, the clock stops; shown again it tells the time at once.
     QQuickItem* clock = findItemNamed(scene.root(), QStringLiteral("liveClock"));
     scene.view()->hide();
-    spinFor(300);
+    ASSERT_TRUE(spinUntil([&] { return !scene.view()->isExposed(); }));
     const QString hiddenAt = clock->property("text").toString();
+    // Past two of its ticks: what is proved is that nothing happens, so this one waits a time.
     spinFor(2100);
     EXPECT_EQ(clock->property("text").toString(), hiddenAt) << "the clock ticked while hidden";
     scene.view()->show();

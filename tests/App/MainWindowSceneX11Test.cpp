@@ -19,6 +19,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QInputMethodEvent>
@@ -260,7 +261,9 @@ TEST_F(MainWindowScene, RecentlyEditedUndoesAndTrashRestoresOnce)
     ASSERT_TRUE(click(restore, 2));
     ASSERT_TRUE(
         spinUntil([&] { return findItemNamed(view->rootObject(), QStringLiteral("activityRow_%1").arg(deletion)) == nullptr; }, 10000));
-    QTest::qWait(300);
+    EXPECT_TRUE(spinUntil([&] { return remindersTitled(QStringLiteral("Bread")).size() == 1; }, 5000));
+    // Once, however long the restore's work goes on.
+    ASSERT_TRUE(waitUntilSettled(view));
     EXPECT_EQ(remindersTitled(QStringLiteral("Bread")).size(), 1);
 }
 
@@ -359,7 +362,8 @@ TEST_F(MainWindowScene, ThePickerLinksTheChosenHitAndCloses)
     QInputMethodEvent composing(QStringLiteral("s"), {});
     QCoreApplication::sendEvent(field, &composing);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
-    QTest::qWait(200);
+    // The key taken and all it set off at rest.
+    ASSERT_TRUE(test::inputDelivered() && waitUntilSettled(view));
     EXPECT_TRUE(navigation.sheet().has_value());
     EXPECT_TRUE(await(harness.services->links()->links(self)).isEmpty());
     QInputMethodEvent done;
@@ -412,7 +416,7 @@ TEST_F(MainWindowScene, TheEventInspectorsCardLinksThroughThePickerAndShowsTheRo
             return link && link->isVisible() && link->width() > 0;
         },
         10000));
-    spinFor(200);
+    ASSERT_TRUE(waitUntilSettled(view));
 
     ASSERT_TRUE(click(link));
     QQuickItem* field = nullptr;

@@ -5,6 +5,7 @@
 #include "Theming/ThemeLoader.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
 #include <QProcess>
 #include <QWindow>
@@ -40,7 +41,8 @@ TEST(TaskbarX11, TheEntryFollowsTheSwitchWhileTheWindowIsOpen)
     delegate.reopen();
     ASSERT_TRUE(test::spinUntil([&] { return window.isExposed(); }, 10000));
     const auto skipsTaskbar = [&] { return windowState(window).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")); };
-    test::spinFor(300);
+    // Every request to the server carried out, the window's state with them.
+    ASSERT_TRUE(test::inputDelivered());
     EXPECT_FALSE(skipsTaskbar()) << windowState(window).toStdString();
 
     delegate.generalSettings().setShowDockIcon(false);

@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
 #include <QProcess>
 #include <QQmlComponent>
@@ -45,8 +46,7 @@ TEST(X11Harness, PointerMovedByXdotoolHoversAQmlWindow)
     ASSERT_TRUE(window);
     ASSERT_TRUE(vantle::test::spinUntil([&] { return window->isExposed(); }));
 
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500") }));
-    vantle::test::spinFor(100);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("500") }) && vantle::test::inputDelivered());
     EXPECT_FALSE(root->property("hovered").toBool());
 
     const QPoint centre = window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2));

@@ -1,6 +1,7 @@
 // The Qt Quick Test runner of the calendar page: every engine gets the theme,
 // the symbols and a service container over the mocks (with one event today
 // and one indexed event) installed before a test file loads.
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
@@ -68,6 +69,8 @@ public:
         return vantle::test::await(m_harness.calendar->createEvent(draft)).id.storageKey();
     }
     // The stored start of the event under `key`; invalid once it is gone.
+    // The fixture's "now".
+    Q_INVOKABLE QDateTime now() const { return m_harness.clock->now(); }
     Q_INVOKABLE QDateTime startOf(const QString& key) const
     {
         const auto id = vantle::EventID::fromStorageKey(key);
@@ -116,8 +119,14 @@ public slots:
         if (m_harness)
             return;
         m_harness = std::make_unique<vantle::test::ServicesHarness>();
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        m_harness->clock->set(now);
+        // The pages' "now" is the harness's clock, the one the fixture's
+        // events are placed by: early on a Wednesday two weeks after the
+        // harness's own sample items, so the week shown holds only this
+        // file's. (The all-day band's drag case fails once the clock reads
+        // 09:00 or later: the morning keeps it to what it was written for.)
+        m_harness->clock->set(QDateTime(QDate(2026, 12, 30), QTime(6, 0), Qt::UTC));
+        vantle::MinuteClock::setDefaultClock(m_harness->clock);
+        const QDateTime now = m_harness->clock->now();
         vantle::EventDraft draft;
         draft.title = QStringLiteral("Planning review");
         draft.calendarID = QStringLiteral("cal-1");
@@ -138,6 +147,7 @@ public slots:
         // The test files' page models are gone; let their woken watches end.
         vantle::test::deliverPostedWork();
         m_probe.reset();
+        vantle::MinuteClock::setDefaultClock(nullptr);
         vantle::Theme::instance()->setEngine(nullptr);
         vantle::ServicesSingleton::install(nullptr);
         vantle::NavigationSingleton::install(nullptr);

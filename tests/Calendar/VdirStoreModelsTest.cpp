@@ -37,7 +37,7 @@ protected:
 
 TEST_F(VdirStoreModels, AnOutsideWriteReachesBothModels)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); // a morning of the fixture's, not the host's
     auto clock = std::make_shared<FixedClock>(now);
     AgendaModel agenda(provider, reminders, helper, clock);
     CalendarModel calendar(provider, settings, helper, defaults);
@@ -66,7 +66,7 @@ TEST_F(VdirStoreModels, AnOutsideWriteReachesBothModels)
 // the page's calendar list names the file and why, from the store itself.
 TEST_F(VdirStoreModels, AFileReadInPartIsNamedOnItsCalendar)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); // a morning of the fixture's, not the host's
     CalendarModel calendar(provider, settings, helper, defaults);
     calendar.setViewMode(CalendarModel::ViewMode::agenda);
     const CalendarSummary home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);

@@ -74,6 +74,42 @@ private:
     QByteArray m_output;
 };
 
+// Every request sent to the X server carried out and the events it sent back handled.
+void settleX11()
+{
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+}
+
+// How long a case waits to show that a copy did not land: two of the
+// history's polls and a margin. What is proved is that nothing happens, so
+// this is a time, not a condition.
+constexpr int kNothingLandsMs = 2 * ClipboardHistory::kPollIntervalMs + 200;
+
+// This process's notices that the clipboard changed hands, counted from
+// when the object is made.
+struct ClipboardNotices {
+    ClipboardNotices()
+        : connection(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                ++count;
+        }))
+    { }
+    ClipboardNotices(const ClipboardNotices&) = delete;
+    ClipboardNotices& operator=(const ClipboardNotices&) = delete;
+    ~ClipboardNotices() { QObject::disconnect(connection); }
+
+    // Waits until one has come.
+    bool arrived() const
+    {
+        return spinUntil([&] { return count > 0; }, 8000);
+    }
+    void clear() { count = 0; }
+
+    int count = 0;
+    QMetaObject::Connection connection;
+};
+
 class ClipboardX11Test : public ::testing::Test
 {
 protected:
@@ -84,13 +120,15 @@ protected:
     UserDefaults defaults { dir.filePath(QStringLiteral("preferences.json")) };
     std::shared_ptr<FixedActiveApplication> app = std::make_shared<FixedActiveApplication>(
         ActiveApplicationInfo { QStringLiteral("Terminal"), QStringLiteral("org.example.Terminal") });
-    ClipboardHistory history { store, source, defaults, nullptr, app, Clock::system() };
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    ClipboardHistory history { store, source, defaults, nullptr, app, clock };
 
     void SetUp() override
     {
-        // Nothing left over from an earlier case: our own empty clipboard.
+        // Nothing left over from an earlier case: our own empty clipboard,
+        // the server's answers to it taken.
         QGuiApplication::clipboard()->clear();
-        spinFor(100);
+        settleX11();
     }
 
     bool landed(qsizetype count)
@@ -140,6 +178,7 @@ protected:
     std::shared_ptr<ClipboardStore> store = std::make_shared<ClipboardStore>(*database);
     QtClipboardSource source;
     UserDefaults defaults { data.filePath(QStringLiteral("preferences.json")) };
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     std::unique_ptr<ClipboardHistory> history;
 
     void SetUp() override
@@ -149,9 +188,9 @@ protected:
         install(QStringLiteral("org.example.Editor"), QStringLiteral("Text Editor"), QStringLiteral("Editor"));
         auto catalog = std::make_shared<DesktopAppCatalog>(QStringList { data.filePath(QStringLiteral("applications")) });
         std::shared_ptr<ActiveApplication> app = ActiveApplication::system(catalog);
-        history = std::make_unique<ClipboardHistory>(store, source, defaults, nullptr, app, Clock::system());
+        history = std::make_unique<ClipboardHistory>(store, source, defaults, nullptr, app, clock);
         QGuiApplication::clipboard()->clear();
-        spinFor(100);
+        settleX11();
     }
 
     void install(const QString& id, const QString& name, const QString& windowClass)
@@ -177,7 +216,7 @@ TEST_F(ClipboardActiveWindowX11Test, ExcludedApplicationsLandNothingNowOrLater)
     {
         OfferHelper vault;
         ASSERT_TRUE(vault.start(QStringLiteral("Vault"), { QStringLiteral("text/plain") }, QStringLiteral("vault secret")));
-        spinFor(1200);
+        spinFor(kNothingLandsMs);
         EXPECT_TRUE(history->items().isEmpty());
         // Its window goes and another becomes active: the copy made under it
         // is not picked up late.
@@ -187,7 +226,7 @@ TEST_F(ClipboardActiveWindowX11Test, ExcludedApplicationsLandNothingNowOrLater)
     other.resize(200, 100);
     other.show();
     other.requestActivate();
-    spinFor(1200);
+    spinFor(kNothingLandsMs);
     EXPECT_TRUE(history->items().isEmpty());
     EXPECT_TRUE(awaitTask(store->items()).isEmpty());
 
@@ -207,7 +246,7 @@ TEST_F(ClipboardActiveWindowX11Test, TextOfferedBesideAMarkerLandsNothing)
     for (const QString& marker : { QStringLiteral("x-kde-passwordManagerHint"), QStringLiteral("org.nspasteboard.ConcealedType") }) {
         OfferHelper helper;
         ASSERT_TRUE(helper.start(QStringLiteral("Editor"), { QStringLiteral("text/plain"), marker }, QStringLiteral("hunter2")));
-        spinFor(1200);
+        spinFor(kNothingLandsMs);
         EXPECT_TRUE(history->items().isEmpty()) << marker.toStdString();
     }
     EXPECT_TRUE(awaitTask(store->items()).isEmpty());
@@ -230,7 +269,7 @@ TEST_F(ClipboardActiveWindowX11Test, AtStartTheClipboardsOwnerDecides)
     const auto restart = [&] {
         history = std::make_unique<ClipboardHistory>(store, source, defaults, nullptr,
             ActiveApplication::system(std::make_shared<DesktopAppCatalog>(QStringList { data.filePath(QStringLiteral("applications")) })),
-            Clock::system());
+            clock);
         return started();
     };
     // The window in front is ours, as at a launch.
@@ -246,20 +285,22 @@ TEST_F(ClipboardActiveWindowX11Test, AtStartTheClipboardsOwnerDecides)
             8000);
     };
     {
+        ClipboardNotices changed;
         OfferHelper vault;
         ASSERT_TRUE(vault.start(QStringLiteral("Vault"), { QStringLiteral("text/plain") }, QStringLiteral("vault secret")));
-        spinFor(300);
+        ASSERT_TRUE(changed.arrived());
         ASSERT_TRUE(inFront(front));
         ASSERT_TRUE(restart());
-        spinFor(1200);
+        spinFor(kNothingLandsMs);
         EXPECT_TRUE(awaitTask(store->items()).isEmpty()) << "an excluded owner's clip is not kept";
     }
 
     // Copied while nothing watched.
     history.reset();
+    ClipboardNotices changed;
     OfferHelper editor;
     ASSERT_TRUE(editor.start(QStringLiteral("Editor"), { QStringLiteral("text/plain") }, QStringLiteral("kept from before")));
-    spinFor(300);
+    ASSERT_TRUE(changed.arrived());
     ASSERT_TRUE(inFront(front));
     ASSERT_TRUE(restart());
     ASSERT_TRUE(spinUntil([&] { return history->items().size() == 1; }, 8000));
@@ -267,10 +308,11 @@ TEST_F(ClipboardActiveWindowX11Test, AtStartTheClipboardsOwnerDecides)
     EXPECT_EQ(kept.text, QStringLiteral("kept from before"));
     EXPECT_EQ(kept.sourceBundleID, QStringLiteral("org.example.Editor")) << "named for its owner, not the window in front";
 
-    // Still there at the next start: it keeps the time it was copied at.
-    spinFor(1100);
+    // Still there at the next start, two seconds later on the clock: it
+    // keeps the time it was copied at.
+    clock->advance(2000);
     ASSERT_TRUE(restart());
-    spinFor(1200);
+    spinFor(kNothingLandsMs);
     const QList<ClipboardItem> again = awaitTask(store->items());
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again.first().copiedAt, kept.copiedAt);
@@ -279,10 +321,11 @@ TEST_F(ClipboardActiveWindowX11Test, AtStartTheClipboardsOwnerDecides)
     // Copied while Vantle was not running, by xclip: its window belongs to no
     // program anyone can name.
     history.reset();
+    changed.clear();
     ASSERT_TRUE(xclipOffer("from nowhere", QStringLiteral("UTF8_STRING")));
-    spinFor(300); // its change notice is in before the start
+    ASSERT_TRUE(changed.arrived()); // its change notice is in before the start
     ASSERT_TRUE(restart());
-    spinFor(1200);
+    spinFor(kNothingLandsMs);
     EXPECT_EQ(awaitTask(store->items()).size(), 1);
 }
 
@@ -294,7 +337,7 @@ TEST_F(ClipboardX11Test, CopyOffersItsTypesAndIsNotCapturedAgain)
     const ClipboardItem link = history.items().first();
     EXPECT_EQ(link.kind, ClipboardKind::link);
     awaitTask(history.copy(link));
-    spinFor(1200);
+    spinFor(kNothingLandsMs);
     EXPECT_EQ(history.items().size(), 1);
     const QStringList targets = xclipTargets();
     EXPECT_TRUE(targets.contains(QStringLiteral("text/uri-list"))) << targets.join(QLatin1Char(' ')).toStdString();
@@ -364,7 +407,7 @@ TEST_F(ClipboardX11Test, TextWrittenBackAnswersEveryTextTarget)
     for (const QString& target : textTargets())
         EXPECT_EQ(xclipRead(target), "<b>plain</b> words\nhttps://example.org/page") << target.toStdString();
     // None of the writes came back as a capture.
-    spinFor(700);
+    spinFor(kNothingLandsMs);
     EXPECT_EQ(awaitTask(store->items()).size(), 3);
 }
 
@@ -401,9 +444,9 @@ TEST_F(ClipboardActiveWindowX11Test, TheLastRecordedClipOutlivesTheProgramThatCo
         SCOPED_TRACE(c.what);
         OfferHelper helper;
         ASSERT_TRUE(helper.start(c.windowClass, c.types, QStringLiteral("hunter2")));
-        spinFor(1200);
+        spinFor(kNothingLandsMs);
         helper.stop();
-        spinFor(1200);
+        spinFor(kNothingLandsMs);
         EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
         EXPECT_EQ(xclipRead(QStringLiteral("UTF8_STRING")), QByteArray());
     }

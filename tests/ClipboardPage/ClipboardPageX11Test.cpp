@@ -67,7 +67,8 @@ protected:
         // The history reads the real X clipboard, where another client copies;
         // it starts out as our own empty one, whatever an earlier test left.
         QGuiApplication::clipboard()->clear();
-        spinFor(100);
+        // The server's answers to it taken.
+        QGuiApplication::sync();
         rig.history = std::make_unique<ClipboardHistory>(rig.store, clipboard, rig.defaults, nullptr, rig.app, rig.clock);
         rig.history->start();
         ASSERT_TRUE(spinUntil([&] { return rig.history->hasLoaded() && rig.history->items().size() == 40; }, 5000));

@@ -36,7 +36,7 @@ public:
     explicit ContactsProbe(const QString& folder)
         : m_defaults(folder + QStringLiteral("/preferences.json"))
         , m_permissions(std::make_shared<vantle::test::GrantedPermissionProbe>())
-        , m_navigation([] { return QDateTime::currentDateTimeUtc(); })
+        , m_navigation([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); })
     { }
     ~ContactsProbe() override
     {

@@ -117,12 +117,9 @@ protected:
     QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
     bool click(QQuickItem* item, const char* button = "1")
     {
-        if (!item || !pointerTo(centreOf(item)))
+        if (!item || !pointerTo(centreOf(item)) || !inputDelivered())
             return false;
-        spinFor(80);
-        const bool clicked = xdotool({ QStringLiteral("click"), QString::fromLatin1(button) });
-        spinFor(120);
-        return clicked;
+        return xdotool({ QStringLiteral("click"), QString::fromLatin1(button) }) && inputDelivered();
     }
     // Clicks a text field until it holds the keys. Under a loaded Xvfb the
     // window manager now and then keeps the X focus for itself after a click

@@ -49,8 +49,7 @@ TEST(ContextMenuX11, ARightClickLightsItsRowAloneUntilEscape)
     ASSERT_TRUE(row(0) && row(1));
 
     QQuickItem* second = row(1);
-    ASSERT_TRUE(pointerTo(window->mapToGlobal(second->mapToScene(QPointF(60, 24)))));
-    spinFor(60);
+    ASSERT_TRUE(pointerTo(window->mapToGlobal(second->mapToScene(QPointF(60, 24)))) && inputDelivered());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("3") }));
     EXPECT_TRUE(spinUntil([&] { return lit(1); }, 3000));
     EXPECT_FALSE(lit(0));

@@ -4,6 +4,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QColor>
@@ -79,7 +80,7 @@ TEST(ControlsX11, AShadowDrawsItsGlowForEachShape)
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(window);
     ASSERT_TRUE(spinUntil([&] { return window->isExposed(); }, 10000));
-    spinFor(100);
+    ASSERT_TRUE(waitUntilSettled(window, { .active = false }));
     const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(560, 380) * window->devicePixelRatio());
     if (window->devicePixelRatio() != 1)
@@ -124,7 +125,7 @@ TEST(ControlsX11, AShadowDrawsItsGlowForEachShape)
     auto* rectangle = findItemNamed(window->contentItem(), QStringLiteral("rectangle"));
     ASSERT_TRUE(rectangle);
     rectangle->setProperty("color", QColor(Qt::red));
-    spinFor(100);
+    ASSERT_TRUE(waitUntilSettled(window, { .active = false }));
     const QImage recoloured = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     const QPoint inside = rectangle->mapToScene(QPointF(60, 40)).toPoint();
     EXPECT_EQ(QColor(recoloured.pixel(inside)), QColor(Qt::red));
@@ -162,8 +163,7 @@ TEST(ControlsX11, APlainButtonShowsTheHandOnlyWhileEnabled)
     EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }, 3000));
     ASSERT_TRUE(hover(button, QPointF(160, 20))); // the window between the two
     EXPECT_TRUE(spinUntil([&] { return window->cursor().shape() == Qt::ArrowCursor; }, 3000));
-    ASSERT_TRUE(hover(off, QPointF(60, 20)));
-    spinFor(150);
+    ASSERT_TRUE(hover(off, QPointF(60, 20)) && inputDelivered());
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     // Enabled again under the pointer: the hand comes back with the next move.
     off->setEnabled(true);

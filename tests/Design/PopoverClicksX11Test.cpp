@@ -4,6 +4,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -109,12 +110,9 @@ protected:
     // Clicks (or turns the wheel at) a point of `item`, in its own coordinates.
     bool clickAt(QQuickItem* item, QPointF local, const QString& button = QStringLiteral("1"))
     {
-        if (!pointerTo(window->mapToGlobal(item->mapToScene(local))))
+        if (!pointerTo(window->mapToGlobal(item->mapToScene(local))) || !inputDelivered())
             return false;
-        spinFor(60);
-        const bool clicked = xdotool({ QStringLiteral("click"), button });
-        spinFor(120);
-        return clicked;
+        return xdotool({ QStringLiteral("click"), button }) && inputDelivered();
     }
     QQuickItem* named(const QString& name) const
     {
@@ -201,7 +199,7 @@ TEST_F(PopoverClicksX11, BlankPartsOfEveryPopupKindKeepTheirClicks)
     }
     QMetaObject::invokeMethod(menu, "close");
     ASSERT_TRUE(spinUntil([&] { return !menu->property("opened").toBool(); }));
-    spinFor(200);
+    ASSERT_TRUE(waitUntilSettled(window));
 
     // A combo box's list: its padding.
     QObject* combo = popoverClicksPopup(root.get(), "combo");

@@ -4,6 +4,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QDir>
@@ -114,7 +115,10 @@ protected:
     {
         return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
-    bool clickAt(QPointF global) { return pointerTo(global) && spinFor(50) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }); }
+    bool clickAt(QPointF global)
+    {
+        return pointerTo(global) && inputDelivered() && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+    }
 
     TemporaryXdg xdg;
     std::unique_ptr<QQmlEngine> engine;
@@ -146,7 +150,7 @@ TEST_F(EditorKitX11, EscapeClosesThePopoverFirstThenTheSheet)
 
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !popover->property("opened").toBool(); }));
-    spinFor(200);
+    ASSERT_TRUE(waitUntilSettled(window));
     EXPECT_TRUE(host->property("presented").toBool()) << "the first Escape is the popover's";
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
     EXPECT_TRUE(spinUntil([&] { return !host->property("presented").toBool(); }));
@@ -197,15 +201,8 @@ TEST_F(EditorKitX11, ChevronsAndTheWheelPageTheDayStrip)
 
     // Pages and wheel steps may animate: read where they come to rest.
     const auto settled = [&] {
-        double last = scroller->property("contentX").toDouble();
-        for (int i = 0; i < 30; ++i) {
-            spinFor(120);
-            const double now = scroller->property("contentX").toDouble();
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
+        EXPECT_TRUE(waitUntilSettled(window));
+        return scroller->property("contentX").toDouble();
     };
     ASSERT_TRUE(clickAt(centreOf(forward)));
     EXPECT_TRUE(spinUntil([&] { return scroller->property("contentX").toDouble() > 0; }));

@@ -10,6 +10,7 @@
 #include "FeatureUI/Services/ServicesSingleton.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ protected:
         editor = sheet()->property("editor").value<QObject*>();
         ASSERT_TRUE(editor);
         ASSERT_TRUE(spinUntil([&] { return !editor->property("calendars").toList().isEmpty(); }, 10000));
-        spinFor(200);
+        ASSERT_TRUE(waitUntilSettled(window));
     }
 
     [[nodiscard]] QQuickItem* sheet() const { return root->property("sheet").value<QQuickItem*>(); }
@@ -126,16 +127,21 @@ protected:
     {
         return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
+    // Each input given once the window is at rest, and taken before the step returns.
     bool click(QQuickItem* item)
     {
-        return item && pointerTo(centreOf(item)) && spinFor(80) && xdotool({ QStringLiteral("click"), QStringLiteral("1") })
-            && spinFor(120);
+        return item && waitUntilSettled(window) && pointerTo(centreOf(item)) && xdotool({ QStringLiteral("click"), QStringLiteral("1") })
+            && inputDelivered();
     }
-    static bool key(const char* keys) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && spinFor(120); }
-    static bool type(const char* text)
+    bool key(const char* keys)
     {
-        return xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(text) })
-            && spinFor(120);
+        return waitUntilSettled(window) && xdotool({ QStringLiteral("key"), QString::fromLatin1(keys) }) && inputDelivered();
+    }
+    bool type(const char* text)
+    {
+        return waitUntilSettled(window)
+            && xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(text) })
+            && inputDelivered();
     }
 
     QString folderText() const
@@ -202,16 +208,12 @@ TEST_F(EventEditorSheetX11, DraggingTheBlockMovesTheTimes)
     // The block of a one-hour event is an hour wide.
     const QPointF from = centreOf(block);
     const double hour = block->width();
-    ASSERT_TRUE(pointerTo(from));
-    spinFor(60);
+    // Each move handled before the next is sent, so none is merged with the next.
+    ASSERT_TRUE(pointerTo(from) && inputDelivered());
     ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-    for (int step = 1; step <= 8; ++step) {
-        ASSERT_TRUE(pointerTo(from + QPointF(hour * step / 8, 0)));
-        spinFor(30);
-    }
-    spinFor(80);
-    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(120);
+    for (int step = 1; step <= 8; ++step)
+        ASSERT_TRUE(pointerTo(from + QPointF(hour * step / 8, 0)) && inputDelivered());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && inputDelivered());
     EXPECT_EQ(editor->property("start").toDateTime(), sheetBerlin(16, 11));
     EXPECT_EQ(editor->property("end").toDateTime(), sheetBerlin(16, 12));
     EXPECT_TRUE(editor->property("userEditedDate").toBool());
@@ -273,7 +275,6 @@ TEST_F(EventEditorSheetX11, EscapeInTheZoneSearchClosesOnlyThePopover)
     editor->setProperty("showsMoreOptions", true);
     QQuickItem* button = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (button = named("timeZoneButton")) != nullptr && button->isVisible(); }));
-    spinFor(300);
     ASSERT_TRUE(click(button));
     QQuickItem* popover = named("timeZonePopover");
     ASSERT_TRUE(popover);
@@ -301,14 +302,12 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
     editor->setProperty("showsMoreOptions", true);
     QQuickItem* zoneButton = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (zoneButton = named("timeZoneButton")) != nullptr && zoneButton->isVisible(); }));
-    spinFor(300);
     ASSERT_TRUE(click(zoneButton));
     ASSERT_TRUE(spinUntil([&] { return named("timeZoneSearch") && named("timeZoneSearch")->hasActiveFocus(); }));
     // The search finds what the list shows.
     ASSERT_TRUE(type("New York"));
     QQuickItem* option = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (option = named("timeZoneOption_America/New_York")) != nullptr && option->isVisible(); }));
-    spinFor(200);
     ASSERT_TRUE(click(option));
     ASSERT_TRUE(spinUntil([&] { return editor->property("shownTimeZone").toString() == QLatin1String("America/New_York"); }));
     EXPECT_EQ(editor->property("timeZoneTitle").toString(), QStringLiteral("America/New York (GMT-5)"));
@@ -326,7 +325,6 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
             10000);
     };
     ASSERT_TRUE(openTimes());
-    spinFor(200);
     ASSERT_TRUE(click(hour));
     ASSERT_TRUE(key("ctrl+a"));
     ASSERT_TRUE(type("9"));
@@ -363,7 +361,6 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
         QQuickItem* time = named("blockTime");
         return time && time->property("text").toString().startsWith(QStringLiteral("9:00"));
     }));
-    spinFor(300);
     ASSERT_TRUE(openTimes());
     EXPECT_EQ(hour->property("text").toString(), QStringLiteral("9"));
     EXPECT_EQ(named("Minute")->property("text").toString(), QStringLiteral("00"));

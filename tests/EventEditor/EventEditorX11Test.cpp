@@ -5,6 +5,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,12 @@ using namespace vantle;
 using namespace vantle::test;
 
 namespace {
+
+// Past the double-click interval, so that the next press is a click of its own.
+int pastDoubleClickMs()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+}
 
 // 400 points wide: an hour is 100 points. 8:00 to 11:00 opens on column 8
 // (7:30 to 11:30).
@@ -120,27 +128,21 @@ protected:
     // Presses at `from`, moves `dx` in steps of `step` points, releases.
     bool drag(QPointF from, double dx, double step)
     {
-        if (!pointerTo(from) || !spinFor(60) || !xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }))
+        // Each move handled before the next is sent, so none is merged with the next.
+        if (!pointerTo(from) || !inputDelivered() || !xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }))
             return false;
         const int steps = int(std::abs(dx) / step);
         for (int i = 1; i <= steps; ++i) {
-            if (!pointerTo(from + QPointF(dx * i / steps, 0)) || !spinFor(25))
+            if (!pointerTo(from + QPointF(dx * i / steps, 0)) || !inputDelivered())
                 return false;
         }
-        return spinFor(60) && xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && spinFor(60);
+        return xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && inputDelivered();
     }
     // Where an animated scroll comes to rest.
     double settledOffset()
     {
-        double last = scroller->property("contentX").toDouble();
-        for (int i = 0; i < 30; ++i) {
-            spinFor(100);
-            const double now = scroller->property("contentX").toDouble();
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
+        EXPECT_TRUE(test::waitUntilSettled(window));
+        return scroller->property("contentX").toDouble();
     }
 
     std::unique_ptr<QQmlEngine> engine;
@@ -167,7 +169,8 @@ TEST_F(EventEditorX11, ABlockDragProposesEveryStepNothingAtReleaseThenReCentres)
     }
     EXPECT_TRUE(starts.contains(local(8, 30)) && starts.contains(local(8, 45))) << "each step on the way";
     const int atRelease = proposals();
-    spinFor(150);
+    // The strip's re-centring played out: it proposed nothing on the way.
+    EXPECT_TRUE(test::waitUntilSettled(window));
     EXPECT_EQ(proposals(), atRelease) << "nothing at release";
     // 9:00 to 12:00 ends past the window (11:30): the strip comes back to column 9.
     EXPECT_DOUBLE_EQ(settledOffset(), 900);
@@ -187,7 +190,7 @@ TEST_F(EventEditorX11, HandleDragsKeepFifteenMinutes)
 
     // The start handle's part outside the block, which only the handle takes.
     QMetaObject::invokeMethod(root.get(), "reset", Q_ARG(QVariant, 8), Q_ARG(QVariant, 11));
-    spinFor(400); // no double click
+    spinFor(pastDoubleClickMs()); // no double click: the time itself is what counts
     QQuickItem* startHandle = named("startHandle");
     ASSERT_TRUE(startHandle && startHandle->isVisible());
     ASSERT_TRUE(drag(globalAt(startHandle, QPointF(3, startHandle->height() / 2)), 400, 20));
@@ -215,13 +218,14 @@ TEST_F(EventEditorX11, AGridClickMovesTheStartAndABlockClickOnlyTaps)
     QMetaObject::invokeMethod(root.get(), "reset", Q_ARG(QVariant, 9), Q_ARG(QVariant, 10));
     ASSERT_TRUE(spinUntil([&] { return block->property("x").toDouble() == 950; }));
     QQuickItem* grid = named("timelineGrid");
-    ASSERT_TRUE(pointerTo(centreOf(block)) && spinFor(60) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    ASSERT_TRUE(pointerTo(centreOf(block)) && inputDelivered() && xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     EXPECT_TRUE(spinUntil([&] { return root->property("taps").toInt() == 1; }));
-    spinFor(100);
+    ASSERT_TRUE(inputDelivered());
     EXPECT_EQ(proposals(), 0) << "a block click never also clicks the grid";
 
-    spinFor(600); // no double click
-    ASSERT_TRUE(pointerTo(globalAt(grid, QPointF(1150, 60))) && spinFor(60) && xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    spinFor(pastDoubleClickMs()); // no double click: the time itself is what counts
+    ASSERT_TRUE(
+        pointerTo(globalAt(grid, QPointF(1150, 60))) && inputDelivered() && xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return proposals() == 1; }));
     EXPECT_EQ(dates("starts").last(), local(11));
     EXPECT_EQ(dates("ends").last(), local(12));
@@ -310,8 +314,10 @@ protected:
     [[nodiscard]] QQuickItem* named(const char* name) const { return findItemNamed(window->contentItem(), QString::fromLatin1(name)); }
     bool click(QQuickItem* item)
     {
-        return item && pointerTo(window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)))) && spinFor(80)
-            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(150);
+        // Clicked where it stands once the window is at rest, and taken.
+        return item && waitUntilSettled(window)
+            && pointerTo(window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && inputDelivered();
     }
     [[nodiscard]] QObject* model() const
     {
@@ -339,7 +345,7 @@ TEST_F(RecurrenceEditorX11, ADayToggleAndAnEndDateInThePopover)
     ASSERT_TRUE(spinUntil([&] { return named("endDatePill") && named("endDatePill")->isVisible(); }));
     ASSERT_TRUE(click(named("endDatePill")));
     ASSERT_TRUE(spinUntil([&] { return named("endDatePicker") != nullptr; }));
-    spinFor(200);
+    ASSERT_TRUE(waitUntilSettled(window));
     // The 24th of the shown month (December 2026).
     QQuickItem* grid = findItemNamed(named("endDatePicker"), QStringLiteral("dayGrid"));
     ASSERT_TRUE(grid);

@@ -16,6 +16,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QBuffer>
@@ -101,15 +102,7 @@ protected:
         const QPointF centre = window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
         return test::pointerTo(centre) && test::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
-    void settle()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        window->update();
-        test::spinUntil([&] { return swapped; }, 2000);
-        QObject::disconnect(connection);
-        QTest::qWait(150);
-    }
+    void settle() { ASSERT_TRUE(test::waitUntilSettled(window.get())); }
     bool type(const QString& text)
     {
         return test::xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text });

@@ -15,6 +15,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -91,22 +92,11 @@ protected:
     QQuickItem* item(const QString& name) const { return test::findItemNamed(window->contentItem(), name); }
     static QPoint centreOf(QQuickItem* item) { return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
 
-    // True once the item lies inside the window and stays put for a few frames.
+    // True once the window is at rest with the item inside it.
     bool settled(QQuickItem* target) const
     {
-        if (!target)
-            return false;
-        QRectF last;
-        int still = 0;
-        return spinUntil(
-            [&] {
-                const QRectF now = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
-                still = now == last && QRectF(QPointF(), window->size()).contains(now) ? still + 1 : 0;
-                last = now;
-                spinFor(50);
-                return still >= 4;
-            },
-            8000);
+        return target && waitUntilSettled(window)
+            && QRectF(QPointF(), window->size()).contains(target->mapRectToScene(QRectF(0, 0, target->width(), target->height())));
     }
 
     // Presses on the row, moves to `to` in steps and lets go there.
@@ -115,15 +105,11 @@ protected:
         QQuickItem* row = item(QStringLiteral("focusTaskRow_") + key);
         ASSERT_TRUE(row);
         const QPoint from = centreOf(row);
-        ASSERT_TRUE(pointerTo(from));
-        spinFor(80);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(80);
-        for (int step = 1; step <= 12; ++step) {
-            ASSERT_TRUE(pointerTo(from + (to - from) * step / 12));
-            spinFor(30);
-        }
-        spinFor(80);
+        // Each move handled before the next is sent, so none is merged with the next.
+        ASSERT_TRUE(pointerTo(from) && inputDelivered());
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }) && inputDelivered());
+        for (int step = 1; step <= 12; ++step)
+            ASSERT_TRUE(pointerTo(from + (to - from) * step / 12) && inputDelivered());
         ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
     }
 

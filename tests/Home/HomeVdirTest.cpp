@@ -38,7 +38,7 @@ QString firstTitle(const HomeAgendaModel& model)
 
 TEST_F(HomeVdir, AnEditedFilePublishesOnce)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); // a morning of the fixture's, not the host's
     auto clock = std::make_shared<FixedClock>(now);
     const CalendarSummary home = calendarTitled(QStringLiteral("Calendar"), CalendarEntity::event);
     const QDateTime start = helper.startOfDay(now).addSecs(12 * 3600);

@@ -28,16 +28,18 @@ public:
     Q_INVOKABLE void prepare()
     {
         vantle::AppServices& services = *vantle::ServicesSingleton::instance()->services();
+        // The harness's clock's instant (its services' "now").
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
         QList<vantle::SearchDocument> documents;
         for (const char* title : { "Trip tickets", "Trip hotel", "Trip packing" }) {
             vantle::SearchDocument document;
             document.item = { vantle::ItemKind::note, QStringLiteral("picker-note-%1").arg(documents.size()) };
             document.title = QString::fromLatin1(title);
-            document.updatedAt = QDateTime::currentDateTimeUtc();
+            document.updatedAt = now;
             documents.append(document);
         }
         vantle::test::await(services.searchIndex()->upsert(documents));
-        vantle::test::await(services.links()->link(kPickerItem, documents[1].item, QDateTime::currentDateTimeUtc()));
+        vantle::test::await(services.links()->link(kPickerItem, documents[1].item, now));
         vantle::NavigationSingleton::instance()->model()->setSheet(vantle::SheetRequest::linkTo(kPickerItem));
     }
     Q_INVOKABLE [[nodiscard]] bool isSheetOpen() const { return vantle::NavigationSingleton::instance()->model()->sheet().has_value(); }

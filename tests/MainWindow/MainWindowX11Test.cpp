@@ -5,6 +5,8 @@
 #include "Theming/Theme.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
+#include "support/XdoTool.h"
 
 #include <QProcess>
 #include <QQmlComponent>
@@ -81,7 +83,7 @@ protected:
         window = qobject_cast<QQuickWindow*>(root.get());
         ASSERT_TRUE(window);
         ASSERT_TRUE(test::spinUntil([this] { return window->isExposed(); }));
-        test::spinFor(300);
+        ASSERT_TRUE(test::waitUntilSettled(window, { .active = false }));
     }
     void TearDown() override
     {
@@ -122,6 +124,8 @@ TEST_F(MainWindowX11Test, WindowManagerRefusesASizeBelowTheMinimum)
 {
     const QString id = QString::number(window->winId());
     ASSERT_TRUE(runXdotool({ QStringLiteral("windowsize"), id, QStringLiteral("500"), QStringLiteral("300") }));
+    // The window manager answers the request in its own time, and what is
+    // proved is that the window does not shrink: this one waits a time.
     test::spinFor(500);
     EXPECT_GE(window->width(), 900);
     EXPECT_GE(window->height(), 600);
@@ -131,8 +135,7 @@ TEST_F(MainWindowX11Test, HoveringARowShowsItsFillAndTooltipAndAClickSwitchesThe
 {
     QQuickItem* row = item("sidebarRow_calendar");
     ASSERT_TRUE(row);
-    ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600") }));
-    test::spinFor(100);
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mousemove"), QStringLiteral("900"), QStringLiteral("600") }) && test::inputDelivered());
     EXPECT_FALSE(row->property("hovered").toBool());
     ASSERT_TRUE(pointAt(row));
     EXPECT_TRUE(test::spinUntil([row] { return row->property("hovered").toBool(); }));
@@ -154,8 +157,7 @@ TEST_F(MainWindowX11Test, RightClickOnTheAppearanceToggleOpensItsMenu)
     QQuickItem* toggle = item("appearanceToggleButton");
     ASSERT_TRUE(toggle);
     const QString mode = harness.theme->modeText();
-    ASSERT_TRUE(pointAt(toggle));
-    test::spinFor(100);
+    ASSERT_TRUE(pointAt(toggle) && test::inputDelivered());
     ASSERT_TRUE(runXdotool({ QStringLiteral("click"), QStringLiteral("3") }));
     QObject* menu = nullptr;
     ASSERT_TRUE(

@@ -5,6 +5,7 @@
 #include "FeatureUI/Agenda/AgendaModel.h"
 #include "FeatureUI/Clipboard/ClipboardHistory.h"
 #include "FeatureUI/Clipboard/ClipboardServices.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Notch/NotchPanelModel.h"
 #include "FeatureUI/Services/ItemSelection.h"
 #include "NotchKit/NotchPanel.h"
@@ -15,6 +16,7 @@
 #include "Platform/DesktopApps/ActiveApplication.h"
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -30,6 +32,8 @@ class NotchTabsX11 : public NotchPanelX11Fixture
 protected:
     void SetUp() override
     {
+        // The panel's today is the harness's clock's, as the rows made here.
+        MinuteClock::setDefaultClock(h.clock);
         NotchPanelX11Fixture::SetUp();
         coordinator->setPanelActions(NotchPanelActions::Functions {
             [this](std::optional<SidebarSection> section, std::optional<ItemSelection> selection) {
@@ -42,6 +46,10 @@ protected:
             [this] { calls << QStringLiteral("permission settings"); },
         });
     }
+
+    void TearDown() override { MinuteClock::setDefaultClock(nullptr); }
+
+    [[nodiscard]] QDate today() const { return h.clock->now().toLocalTime().date(); }
 
     QStringList calls;
 };
@@ -59,7 +67,7 @@ TEST_F(NotchTabsX11, AReminderRowTintsOnHoverItsCheckboxCompletesAndItsBodyOpens
     ReminderDraft draft;
     draft.title = QStringLiteral("Water the plants");
     draft.listID = QStringLiteral("list-1");
-    draft.due = ReminderDue::dateTime(QDateTime(QDate::currentDate(), QTime(23, 30)));
+    draft.due = ReminderDue::dateTime(QDateTime(today(), QTime(23, 30)));
     const Reminder reminder = await(h.reminders->createReminder(draft));
     model().selectTab(NotchTab::Reminders);
     ASSERT_TRUE(hoverToExpand());
@@ -91,11 +99,11 @@ TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
     EventDraft draft;
     draft.title = QStringLiteral("Dentist");
     draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.start = QDateTime(today(), QTime(12, 0));
     draft.end = draft.start.addSecs(1800);
     const CalendarEvent event = await(h.calendar->createEvent(draft));
     // The agenda the application hands the panel: access and colours.
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
     await(agenda.reload());
     coordinator->setContentInputs(&agenda, nullptr);
     const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
@@ -193,7 +201,8 @@ TEST_F(NotchTabsX11, ADayTileClickSelectsAndCentresItsDayAndAHorizontalScrollKee
     ASSERT_TRUE(notchPointerTo(screenPoint(strip)));
     for (const char* button : { "7", "7", "6" })
         ASSERT_TRUE(notchXdotool({ QStringLiteral("click"), QString::fromLatin1(button) }));
-    test::spinFor(300);
+    // Every click delivered and the strip at rest.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
     EXPECT_EQ(model().selectedTab(), tab);
     EXPECT_EQ(model().selectedDay(), target);
     EXPECT_TRUE(isExpanded());
@@ -205,17 +214,13 @@ TEST_F(NotchTabsX11, ACircleButtonTakesClicksOnlyInsideItsCircle)
     QQuickItem* settings = waitFor(QStringLiteral("notchSettingsButton"));
     ASSERT_TRUE(settings);
     // The panel may still be settling after it opened: the corner is taken
-    // once the button stands still, or the click could miss the panel.
-    QPoint corner;
-    ASSERT_TRUE(spinUntil([&] {
-        const QPoint before = screenPoint(settings, QPointF(1, 1));
-        test::spinFor(100);
-        corner = screenPoint(settings, QPointF(1, 1));
-        return corner == before;
-    }));
+    // once the panel stands still, or the click could miss the panel.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
+    const QPoint corner = screenPoint(settings, QPointF(1, 1));
     // The square's corner lies outside the circle.
     ASSERT_TRUE(notchClickAt(corner));
-    test::spinFor(300);
+    // The click delivered and drawn: nothing was called.
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
     EXPECT_TRUE(calls.isEmpty()) << calls.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(isExpanded());
     ASSERT_TRUE(click(QStringLiteral("notchSettingsButton")));
@@ -280,7 +285,7 @@ TEST_F(NotchTabsX11, EscapeClosesTheDeleteQuestionFirstAndThenThePanel)
 TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollowsAGrant)
 {
     h.calendar->setAuthorizationStatus(ProviderAuthorization::denied);
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
     await(agenda.reload());
     coordinator->setContentInputs(&agenda, nullptr);
     const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
@@ -302,7 +307,7 @@ TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollows
     EventDraft draft;
     draft.title = QStringLiteral("Dentist");
     draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(QDate::currentDate(), QTime(12, 0));
+    draft.start = QDateTime(today(), QTime(12, 0));
     draft.end = draft.start.addSecs(1800);
     const CalendarEvent event = await(h.calendar->createEvent(draft));
     await(agenda.reload());

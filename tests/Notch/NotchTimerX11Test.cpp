@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Platform/X11Desktop/X11Desktop.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -108,7 +109,7 @@ TEST_P(NotchTimerX11, TheCollapsedNotchShowsTheRingAndACountdownThatTicks)
         const QQuickItem* accessory = find(QStringLiteral("notchAccessory"));
         return accessory && accessory->opacity() == 1;
     }));
-    spinFor(100);
+    ASSERT_TRUE(waitUntilSettled(&panel(), { .active = false }));
 
     const QPoint origin = activity->mapToGlobal(QPointF(0, 0)).toPoint();
     const int height = int(activity->height());
@@ -123,10 +124,11 @@ TEST_P(NotchTimerX11, TheCollapsedNotchShowsTheRingAndACountdownThatTicks)
     // The countdown keeps its trailing inset of the spacing step 2 (4 points).
     EXPECT_LE(digits.right, side - 1 - 4) << "the countdown runs into the wing's end";
 
-    spinFor(1100);
-    const QImage second = screenPixels(right);
+    // The countdown's next tick draws it (the timer runs on the real clock:
+    // the wings' ring reads the views' own).
+    QImage second;
+    EXPECT_TRUE(spinUntil([&] { return (second = screenPixels(right)) != first; }, 5000)) << "the countdown did not tick";
     EXPECT_GE(litPixels(second).count, 40);
-    EXPECT_NE(first, second) << "the countdown did not tick";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, NotchTimerX11, ::testing::Values(false, true),

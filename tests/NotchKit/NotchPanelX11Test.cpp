@@ -3,6 +3,8 @@
 #include "NotchKit/NotchPanelController.h"
 #include "Platform/X11Desktop/X11Desktop.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
+#include "support/XdoTool.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -125,6 +127,7 @@ TEST_F(NotchPanelX11, HoverExpandsAfterTheDwellAndLeavingCollapsesAfterTheGrace)
     // In and out within the dwell: stays collapsed.
     ASSERT_TRUE(pointerTo(960, 10));
     ASSERT_TRUE(pointerTo(960, 700));
+    // Longer than the dwell: what is proved is that nothing happens, so this one waits a time.
     test::spinFor(400);
     EXPECT_EQ(controller->state(), NotchState::Collapsed);
 
@@ -146,7 +149,8 @@ TEST_F(NotchPanelX11, ClickExpandsAndFocusesEscapeCollapsesUnlessConsumed)
     bool consumes = true;
     controller->setContentConsumesEscape([&] { return consumes; });
     ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
-    test::spinFor(200);
+    // The key taken and the panel at rest: it kept its state.
+    ASSERT_TRUE(test::inputDelivered() && test::waitUntilSettled(panel, { .active = false }));
     EXPECT_EQ(controller->state(), NotchState::Expanded);
     consumes = false;
     ASSERT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
@@ -161,7 +165,7 @@ TEST_F(NotchPanelX11, ClickInAnotherClientCollapsesAndInsideDoesNot)
     controller->expand();
     ASSERT_TRUE(test::spinUntil([&] { return QGuiApplication::focusWindow() == panel; }));
     ASSERT_TRUE(clickAt(960, 300)); // inside the expanded panel
-    test::spinFor(300);
+    ASSERT_TRUE(test::inputDelivered() && test::waitUntilSettled(panel, { .active = false }));
     EXPECT_EQ(controller->state(), NotchState::Expanded);
 
     ASSERT_TRUE(clickAt(250, 650));

@@ -6,6 +6,8 @@
 #include "OneNoteModel.h"
 #include "Theming/Theme.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
+#include "support/XdoTool.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +43,7 @@ bool keys(const QString& sequence)
 {
     QStringList arguments { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40") };
     arguments += sequence.split(QLatin1Char(' '));
-    const bool sent = xdo(arguments);
-    test::spinFor(100);
-    return sent;
+    return xdo(arguments) && test::inputDelivered();
 }
 
 // The main window's editor in a real window, over a model that stores what
@@ -98,7 +98,8 @@ struct X11Editor {
         window->requestActivate();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the editor window was not exposed");
-        test::spinFor(200);
+        if (!test::waitUntilSettled(window.get()))
+            qWarning("the editor window did not settle");
     }
     ~X11Editor() { delete view; }
 
@@ -109,8 +110,8 @@ struct X11Editor {
     bool click(QQuickItem* item, QPointF at)
     {
         const QPoint global = window->mapToGlobal(item->mapToScene(at).toPoint());
-        return xdo({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) }) && test::spinFor(80)
-            && xdo({ QStringLiteral("click"), QStringLiteral("1") }) && test::spinFor(120);
+        return xdo({ QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()) }) && test::inputDelivered()
+            && xdo({ QStringLiteral("click"), QStringLiteral("1") }) && test::inputDelivered();
     }
     static AutoGrowingTextView* growerIn(QQuickItem* item, const QUuid& id)
     {
@@ -310,10 +311,11 @@ TEST(NoteEditorX11, PastedHtmlFromAnotherClientMakesParagraphsKeepsBoldAndFetche
     EXPECT_TRUE(first.at(1).bold);
     EXPECT_EQ(first.at(1).text, QStringLiteral("bold"));
     EXPECT_FALSE(editor.session().paragraphs().at(4).runs.first().attachment) << "no picture comes from the page";
+    // No fetch starts later: what is proved is that nothing happens, so this one waits a time.
     test::spinFor(300);
     EXPECT_EQ(connections, 0) << "the paste fetched from the network";
 
     // Taking the clipboard back ends xclip's holder.
     QGuiApplication::clipboard()->setText(QStringLiteral("done"));
-    test::spinFor(100);
+    QGuiApplication::sync();
 }

@@ -174,7 +174,8 @@ TEST(NoteEditorProperties, EditsKeepInvariantsAndHistoryReturnsToBothEnds)
                 ASSERT_LT(caret->paragraph, current.size());
                 EXPECT_LE(caret->offset, T::unitLength(current.at(caret->paragraph).runs));
             }
-            history.record(old, current, QDateTime::currentDateTimeUtc());
+            // Long after the edits' own times (they count from 1970).
+            history.record(old, current, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
         };
         history.reset(opening);
         QDateTime now = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
@@ -239,7 +240,7 @@ TEST(NoteEditorProperties, SnapshotsShareRuns)
     history.reset(editor);
     T::Paragraphs next = editor;
     next[1].runs = { plain("changed") };
-    history.record(editor, next, QDateTime::currentDateTimeUtc());
+    history.record(editor, next, QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     const T::Paragraphs& snapshot = history.undoSnapshots().front();
     EXPECT_TRUE(snapshot[0].runs.isSharedWith(next[0].runs));
     EXPECT_TRUE(snapshot[1].runs.isSharedWith(editor[1].runs));

@@ -2,6 +2,7 @@
 
 #include "NoteTextLayerSupport.h"
 #include "support/TestSupport.h"
+#include "support/XdoTool.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,8 @@ TEST(NoteSelectionX11, PointerDragSelectsAcrossParagraphsAndScrollsPastTheBottom
     EditorWindow editor(longNote(), 320, 240);
     NoteTextSelection& selection = *editor.session.selection();
 
-    ASSERT_TRUE(pointer(globalAt(editor, 0, 3)));
-    test::spinFor(50);
-    ASSERT_TRUE(runXdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-    test::spinFor(50);
+    ASSERT_TRUE(pointer(globalAt(editor, 0, 3)) && test::inputDelivered());
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }) && test::inputDelivered());
     ASSERT_TRUE(pointer(globalAt(editor, 2, 5)));
     ASSERT_TRUE(test::spinUntil([&] { return selection.isActive(); }));
     EXPECT_EQ(selection.anchor()->paragraphID, editor.session.paragraphs().at(0).id);
@@ -61,16 +60,15 @@ TEST(NoteSelectionX11, PointerDragSelectsAcrossParagraphsAndScrollsPastTheBottom
     // Resting below the list keeps scrolling.
     const QPoint below = editor.window->mapToGlobal(QPoint(100, editor.window->height() + 30));
     ASSERT_TRUE(pointer(below));
-    test::spinFor(700);
-    EXPECT_GT(editor.list->property("contentY").toReal(), 0);
-    ASSERT_TRUE(runXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    test::spinFor(50);
+    EXPECT_TRUE(test::spinUntil([&] { return editor.list->property("contentY").toReal() > 0; }, 5000));
+    ASSERT_TRUE(runXdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && test::inputDelivered());
     const qreal scrolled = editor.list->property("contentY").toReal();
     qsizetype focusIndex = -1;
     for (qsizetype i = 0; i < editor.session.paragraphs().size(); ++i)
         if (editor.session.paragraphs().at(i).id == selection.focus()->paragraphID)
             focusIndex = i;
     EXPECT_GT(focusIndex, 5);
+    // No scroll comes later: what is proved is that nothing happens, so this one waits a time.
     test::spinFor(200);
     EXPECT_EQ(editor.list->property("contentY").toReal(), scrolled) << "scrolling stops with the button";
 }

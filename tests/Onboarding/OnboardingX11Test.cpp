@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 #include "support/XdoTool.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QPoint>
@@ -34,12 +33,14 @@ struct TourApp {
     std::unique_ptr<test::AppProcess> start(test::AppProcess::Tour tour)
     {
         auto app = std::make_unique<test::AppProcess>(root.path(), bus.address(), QStringLiteral("xcb"), tour);
+        app->logWindowRests();
         app->start({});
         return app;
     }
 
-    // The window shown and its tour faded in, so keys and clicks land.
-    static QRect shown(test::AppProcess& app)
+    // The window shown, active and at rest after place `from` of the output
+    // (the end of the line that showed what is looked at), so keys and clicks land.
+    static QRect shown(test::AppProcess& app, qsizetype from)
     {
         QRect window;
         test::spinUntil(
@@ -53,9 +54,12 @@ struct TourApp {
         // may not have it active yet when the frame is out.
         EXPECT_TRUE(test::spinUntil([] { return test::activeWindowName() == QLatin1String("Vantle"); }, 10000))
             << "active window: " << test::activeWindowName().toStdString();
-        test::spinFor(800);
+        EXPECT_TRUE(test::restsAfter(app, from)) << app.output().toStdString();
         return window;
     }
+
+    // Where the first `line` of the output ends.
+    static qsizetype endOf(test::AppProcess& app, const QString& line) { return app.output().indexOf(line) + line.size(); }
 
     [[nodiscard]] bool completed() const
     {
@@ -75,29 +79,28 @@ TEST(OnboardingX11, FirstLaunchTourMovesKeepsItsStepAndSkipsForGood)
     ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
-    QRect window = TourApp::shown(*app);
+    QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: welcome")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("welcome"))) << app->output().toStdString();
 
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
-    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("notch"))) << app->output().toStdString();
-    test::spinFor(600);
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("notch"))) << app->output().toStdString();
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
-    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"), 2)) << app->output().toStdString();
-    test::spinFor(600);
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("welcome"), 2)) << app->output().toStdString();
     ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + kLeading)); // "Skip intro"
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
 
     // Closed through the window manager, then opened by a second start.
     ASSERT_TRUE(test::pressKeys(QStringLiteral("alt+F4")));
     ASSERT_TRUE(test::spinUntil([] { return test::appMainWindow().isEmpty(); }, 10000));
+    const qsizetype hidden = test::outputEnd(*app);
     test::AppProcess second(tour.root.path(), tour.bus.address(), QStringLiteral("xcb"), test::AppProcess::Tour::firstLaunch);
     second.start({});
     EXPECT_EQ(second.waitForExit(), 0) << second.output().toStdString();
-    window = TourApp::shown(*app);
+    window = TourApp::shown(*app, hidden);
     ASSERT_TRUE(window.isValid());
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Left")));
-    EXPECT_TRUE(test::tourReaches(*app, QStringLiteral("privacy"))) << "the step was not kept\n" << app->output().toStdString();
-    test::spinFor(600);
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("privacy"))) << "the step was not kept\n" << app->output().toStdString();
 
     ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + kSkipTour));
     ASSERT_TRUE(app->waitForOutput(QStringLiteral("Onboarding ended"))) << app->output().toStdString();
@@ -118,15 +121,14 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
     TourApp tour;
     ASSERT_FALSE(tour.bus.address().isEmpty()) << "dbus-daemon did not start";
     auto app = tour.start(test::AppProcess::Tour::seen);
-    const QRect window = TourApp::shown(*app);
+    ASSERT_TRUE(app->waitForOutput(QStringLiteral("Start-up step: whatsNew"))) << app->output().toStdString();
+    const QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Start-up step: whatsNew")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
     EXPECT_FALSE(app->output().contains(QStringLiteral("Onboarding step:")));
 
-    ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(29, -10))); // the "Vantle" menu
-    test::spinFor(800);
+    ASSERT_TRUE(test::clickAndRest(*app, window.topLeft() + QPoint(29, -10))) << app->output().toStdString(); // the "Vantle" menu
     ASSERT_TRUE(test::clickOnScreen(window.topLeft() + QPoint(57, 82))); // "Welcome Tour…"
-    ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("welcome"))) << app->output().toStdString();
-    test::spinFor(1000);
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("welcome"))) << app->output().toStdString();
 
     const struct {
         int chapter;
@@ -135,8 +137,7 @@ TEST(OnboardingX11, WelcomeTourReplaysWithEverySegmentClickable)
     for (const auto& c : chapters) {
         const int before = test::tourStepsReached(*app, QString::fromLatin1(c.first));
         ASSERT_TRUE(test::clickOnScreen(test::tourCardOrigin(window) + segment(c.chapter)));
-        EXPECT_TRUE(test::tourReaches(*app, QString::fromLatin1(c.first), before + 1)) << c.chapter << "\n" << app->output().toStdString();
-        test::spinFor(700);
+        ASSERT_TRUE(test::tourRestsOn(*app, QString::fromLatin1(c.first), before + 1)) << c.chapter << "\n" << app->output().toStdString();
     }
 }
 
@@ -158,18 +159,17 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
     ASSERT_TRUE(QDir().mkpath(calendar));
     QFile ics(calendar + QStringLiteral("/lunch.ics"));
     ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
-    const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    ics.write(QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantle tests//EN\r\nBEGIN:VEVENT\r\nUID:lunch-1\r\n"
-                             "DTSTAMP:20260101T000000Z\r\nDTSTART:%1T120000\r\nDTEND:%1T130000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
-                             "END:VCALENDAR\r\n")
-                  .arg(day)
-                  .toUtf8());
+    // Every day at noon, so that whatever day the app's clock reads has one.
+    ics.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Vantle tests//EN\r\nBEGIN:VEVENT\r\nUID:lunch-1\r\n"
+              "DTSTAMP:20200101T000000Z\r\nDTSTART:20200101T120000\r\nDTEND:20200101T130000\r\nRRULE:FREQ=DAILY\r\n"
+              "SUMMARY:Lunch\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     ics.close();
 
     auto app = tour.start(test::AppProcess::Tour::firstLaunch);
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("calendars"))) << app->output().toStdString();
-    const QRect window = TourApp::shown(*app);
+    const QRect window = TourApp::shown(*app, TourApp::endOf(*app, QStringLiteral("Onboarding step: calendars")));
     ASSERT_TRUE(window.isValid()) << app->output().toStdString();
+    ASSERT_TRUE(test::tourRestsOn(*app, QStringLiteral("calendars"))) << app->output().toStdString();
     const auto granted = [&](const char* entity) {
         return UserDefaults(configDir + QStringLiteral("/preferences.json"))
                    .stringValue(QStringLiteral("privacy.access.%1").arg(QLatin1String(entity)))
@@ -179,8 +179,8 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
 
     // The pointer rests on the footer's primary button ("Allow Access", then "Continue").
     const QPoint primary = test::tourCardOrigin(window) + QPoint(960, 656);
+    // The window takes the move before the key that comes after it.
     ASSERT_TRUE(test::xdotool({ QStringLiteral("mousemove"), QString::number(primary.x()), QString::number(primary.y()) }));
-    test::spinFor(300);
     ASSERT_TRUE(test::pressKeys(QStringLiteral("Return")));
     ASSERT_TRUE(test::spinUntil([&] { return granted("events"); }, 5000)) << app->output().toStdString();
     ASSERT_TRUE(app->waitForOutput(QStringLiteral("Agenda: calendar access fullAccess, 1 events today"), 10000))
@@ -188,8 +188,11 @@ TEST(OnboardingX11, TheAutomaticAdvanceTakesNoClickMeantForTheStepBefore)
         << app->output().toStdString();
 
     ASSERT_TRUE(test::tourReaches(*app, QStringLiteral("reminders"))) << app->output().toStdString();
+    // Taken and drawn: a grant it made would be on file by the time the
+    // window rests (the request's wait shows a spinner until it answers).
+    const qsizetype beforeClick = test::outputEnd(*app);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
-    test::spinFor(1200);
+    ASSERT_TRUE(test::takesInputAndRests(*app, beforeClick)) << app->output().toStdString();
     EXPECT_FALSE(granted("reminders")) << "the click meant for Continue granted Reminders";
 
     // Moved onto the button and pressed on purpose: that one counts.

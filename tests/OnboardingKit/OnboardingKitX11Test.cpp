@@ -4,6 +4,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -91,8 +92,7 @@ TEST_F(OnboardingKitX11, HoverTiltFollowsThePointerAndSettlesOnLeave)
     QQuickItem* content = findItemNamed(tilt, QStringLiteral("tiltContent"));
     QQuickItem* spotlight = findItemNamed(tilt, QStringLiteral("tiltSpotlight"));
     ASSERT_TRUE(content && spotlight);
-    ASSERT_TRUE(moveAway());
-    spinFor(100);
+    ASSERT_TRUE(moveAway() && waitUntilSettled(window));
     // (150, 25) of 200 × 100 at maxAngle 10: a shift of (3.5, −3.5).
     ASSERT_TRUE(moveTo(tilt, QPointF(150, 25)));
     EXPECT_TRUE(spinUntil([&] { return std::abs(content->x() - 3.5) < 0.05 && std::abs(content->y() + 3.5) < 0.05; }, 3000))
@@ -112,8 +112,7 @@ TEST_F(OnboardingKitX11, PrimaryButtonShowsTheHandAndItsHoverLook)
     ASSERT_TRUE(button);
     QQuickItem* glow = findItemNamed(button, QStringLiteral("primaryGlow"));
     ASSERT_TRUE(glow);
-    ASSERT_TRUE(moveAway());
-    spinFor(100);
+    ASSERT_TRUE(moveAway() && waitUntilSettled(window));
     EXPECT_NEAR(glow->property("glowOpacity").toDouble(), 0.32, 1e-6);
     ASSERT_TRUE(moveTo(button, QPointF(button->width() / 2, button->height() / 2)));
     EXPECT_TRUE(spinUntil([&] { return button->property("isHovered").toBool(); }, 3000));
@@ -129,7 +128,8 @@ TEST_F(OnboardingKitX11, PrimaryButtonShowsTheHandAndItsHoverLook)
     QQuickItem* disabled = item("disabled");
     ASSERT_TRUE(disabled);
     ASSERT_TRUE(moveTo(disabled, QPointF(disabled->width() / 2, disabled->height() / 2)));
-    spinFor(300);
+    // The move taken and every look it could start played out.
+    ASSERT_TRUE(inputDelivered() && waitUntilSettled(window));
     EXPECT_FALSE(disabled->property("isHovered").toBool());
     EXPECT_EQ(disabled->scale(), 1);
     EXPECT_EQ(disabled->opacity(), 0.5);
@@ -141,8 +141,7 @@ TEST_F(OnboardingKitX11, MotesLeanTowardThePointer)
     ASSERT_TRUE(area);
     QQuickItem* motes = findItemNamed(area, QStringLiteral("motes"));
     ASSERT_TRUE(motes);
-    ASSERT_TRUE(moveAway());
-    spinFor(100);
+    ASSERT_TRUE(moveAway() && waitUntilSettled(window));
     EXPECT_EQ(motes->property("parallax").toPointF(), QPointF());
     // The backdrop's own size (520 × 400), not the surface's: the far corner
     // is a full lean.

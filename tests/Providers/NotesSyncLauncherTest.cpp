@@ -347,14 +347,14 @@ TEST(LiveNotesSyncProgressSource, LogDateWinsAndAnUnreadableStoreHasNoCount)
     test::TemporaryXdg xdg;
     const QString store = xdg.path("Other.sqlite");
     LiveNotesSyncProgressSource source(store);
+    const QDateTime storeDate(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
     EXPECT_FALSE(source.lastStoreWrite());
-    EXPECT_FALSE(source.pendingUploadCount(QDateTime::currentDateTimeUtc()));
+    EXPECT_FALSE(source.pendingUploadCount(storeDate.addDays(1)));
 
     QFile file(store);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a database");
     file.close();
-    const QDateTime storeDate(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(storeDate, QFileDevice::FileModificationTime));
     file.close();
@@ -366,5 +366,5 @@ TEST(LiveNotesSyncProgressSource, LogDateWinsAndAnUnreadableStoreHasNoCount)
     ASSERT_TRUE(log.setFileTime(logDate, QFileDevice::FileModificationTime));
     log.close();
     EXPECT_EQ(source.lastStoreWrite(), logDate);
-    EXPECT_FALSE(source.pendingUploadCount(QDateTime::currentDateTimeUtc()));
+    EXPECT_FALSE(source.pendingUploadCount(storeDate.addDays(1)));
 }

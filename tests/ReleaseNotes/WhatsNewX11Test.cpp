@@ -19,6 +19,7 @@
 #include "support/ServicesHarness.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ protected:
         window->show();
         window->requestActivate();
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
-        QTest::qWait(300);
+        ASSERT_TRUE(waitUntilSettled(window.get()));
     }
     void TearDown() override
     {
@@ -135,17 +136,9 @@ protected:
         // The strip slides down into place: click where the button comes to
         // rest, not where it is on its way (a loaded machine draws the slide
         // in few, late frames).
-        const auto centreNow = [&] { return window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2))); };
-        QPointF centre = centreNow();
-        spinUntil(
-            [&] {
-                spinFor(100);
-                const QPointF now = centreNow();
-                const bool resting = now == centre;
-                centre = now;
-                return resting;
-            },
-            5000);
+        if (!waitUntilSettled(window.get()))
+            return false;
+        const QPointF centre = window->mapToGlobal(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
         return pointerTo(centre) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
     // Waits for the page to show and for a release-notes card with the "Current" chip.
@@ -185,7 +178,7 @@ TEST_F(WhatsNewWindow, AMinorUpdateShowsThePopupAndReturnDismissesAndRecordsIt)
     QQuickItem* title = item(QStringLiteral("whatsNewTitle"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("What's New in Vantle ") + QCoreApplication::applicationVersion());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntilSettled(window.get()));
     ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
     ASSERT_TRUE(spinUntil([&] { return !presenter->hasCandidates(); }));
     EXPECT_EQ(lastSeen(), QCoreApplication::applicationVersion());
@@ -200,10 +193,8 @@ TEST_F(WhatsNewWindow, APatchShowsTheBannerWhoseButtonOpensThePopupThenAllReleas
     EXPECT_EQ(item(QStringLiteral("whatsNewMessage"))->property("text").toString(),
         QStringLiteral("Updated to %1 \u00b7 See what's new").arg(QCoreApplication::applicationVersion()));
     EXPECT_FALSE(shows(QStringLiteral("whatsNewPopupView")));
-    QTest::qWait(300);
     ASSERT_TRUE(click(item(QStringLiteral("seeWhatsNewButton"))));
     ASSERT_TRUE(spinUntil([&] { return shows(QStringLiteral("allReleaseNotesButton")); }, 10000));
-    QTest::qWait(300);
     ASSERT_TRUE(click(item(QStringLiteral("allReleaseNotesButton"))));
     ASSERT_TRUE(showsReleaseNotesWithCurrent());
     EXPECT_EQ(navigation.section(), SidebarSection::settings);
@@ -219,7 +210,6 @@ TEST_F(WhatsNewWindow, TheMenusWhatsNewOpensTheReleaseNotesPage)
     ASSERT_TRUE(click(menu));
     QQuickItem* entry = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (entry = item(QStringLiteral("command.whatsNew"))) && entry->isVisible(); }));
-    QTest::qWait(300);
     ASSERT_TRUE(click(entry));
     ASSERT_TRUE(showsReleaseNotesWithCurrent());
 }

@@ -6,6 +6,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -109,7 +110,7 @@ protected:
     }
     bool clickAt(QQuickItem* item)
     {
-        return item && pointerTo(centreOf(item)) && spinFor(50) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+        return item && pointerTo(centreOf(item)) && inputDelivered() && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     }
     bool key(const char* name) { return xdotool({ QStringLiteral("key"), QString::fromLatin1(name) }); }
     // The first shown menu row titled so.
@@ -135,7 +136,7 @@ TEST_F(BulkBarX11, AMenuChoiceAndThePickerReachTheHost)
     ASSERT_TRUE(spinUntil([&] { return button("flag")->property("hovered").toBool(); }));
     ASSERT_TRUE(clickAt(button("flag")));
     ASSERT_TRUE(spinUntil([&] { return menuRow(QStringLiteral("Unflag")) != nullptr; }));
-    ASSERT_TRUE(spinFor(300));
+    ASSERT_TRUE(waitUntilSettled(window)); // the menu opened where it is drawn
     ASSERT_TRUE(clickAt(menuRow(QStringLiteral("Unflag"))));
     ASSERT_TRUE(spinUntil([&] { return applied.size() == 1; }));
     EXPECT_EQ(applied.at(0), ReminderBulkEdit::flagged(false));
@@ -159,13 +160,14 @@ TEST_F(BulkBarX11, EscapeClosesTheDatePopoverFirstThenClearsTheSelection)
     ASSERT_TRUE(clickAt(button("due")));
     ASSERT_TRUE(spinUntil([&] { return menuRow(QStringLiteral("Today")) != nullptr; }));
     ASSERT_TRUE(spinUntil([&] { return menuRow(QStringLiteral("Choose Date\u2026")) != nullptr; }));
-    ASSERT_TRUE(spinFor(300));
+    ASSERT_TRUE(waitUntilSettled(window)); // the menu opened where it is drawn
     ASSERT_TRUE(clickAt(menuRow(QStringLiteral("Choose Date\u2026"))));
     ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("bulkDatePicker")) != nullptr; }));
-    ASSERT_TRUE(spinFor(100));
+    ASSERT_TRUE(waitUntilSettled(window));
     ASSERT_TRUE(key("Escape"));
     ASSERT_TRUE(spinUntil([&] { return !named(QStringLiteral("bulkDatePicker")); }));
-    ASSERT_TRUE(spinFor(100));
+    // The dismissal and all it set off done.
+    ASSERT_TRUE(waitUntilSettled(window));
     EXPECT_TRUE(applied.isEmpty()) << "a dismissal applies nothing";
     EXPECT_EQ(clears, 0);
     ASSERT_TRUE(key("Escape"));

@@ -8,16 +8,19 @@
 #include "App/MainWindowOpener.h"
 #include "App/OnboardingPresenter.h"
 #include "CoreModels/ReminderDraft.h"
+#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Design/SymbolImageProvider.h"
 #include "FeatureUI/Services/AppServices.h"
 #include "FeatureUI/Services/NavigationModel.h"
 #include "FeatureUI/Services/NavigationSingleton.h"
 #include "FeatureUI/Services/ServicesSingleton.h"
+#include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QDirIterator>
@@ -52,9 +55,11 @@ struct SheetWindow {
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 
-    void start(AppServices& services, ThemeEngine* theme)
+    // The sheet's today and its strip's days are `clock`'s.
+    void start(AppServices& services, ThemeEngine* theme, std::shared_ptr<Clock> clock)
     {
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "xdotool is not installed";
+        MinuteClock::setDefaultClock(std::move(clock));
         Theme::instance()->setEngine(theme);
         ServicesSingleton::install(&services);
         NavigationSingleton::install(&navigation);
@@ -85,6 +90,7 @@ struct SheetWindow {
         NavigationSingleton::install(nullptr);
         ServicesSingleton::install(nullptr);
         Theme::instance()->setEngine(nullptr);
+        MinuteClock::setDefaultClock(nullptr);
     }
 
     QQuickItem* item(const QString& name) const { return findItemNamed(window->contentItem(), name); }
@@ -135,7 +141,7 @@ QList<Reminder> titled(RemindersProviding& reminders, const QString& title)
 class ReminderSheetInWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.start(*harness.services, harness.theme.get())); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(ui.start(*harness.services, harness.theme.get(), harness.clock)); }
     void TearDown() override { ui.stop(); }
 
     QQuickItem* item(const QString& name) const { return ui.item(name); }
@@ -155,9 +161,8 @@ protected:
     void SetUp() override
     {
         grantBoth();
-        live = std::make_unique<LiveCalendarServices>(
-            *actor, xdg.root(), std::make_shared<SystemClock>(), LiveCalendarServices::Reminders::live);
-        ASSERT_NO_FATAL_FAILURE(ui.start(*live->services, live->themes.get()));
+        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock, LiveCalendarServices::Reminders::live);
+        ASSERT_NO_FATAL_FAILURE(ui.start(*live->services, live->themes.get(), clock));
     }
     void TearDown() override
     {
@@ -178,6 +183,8 @@ protected:
         return found;
     }
 
+    // The morning the sheet opens on.
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
     std::unique_ptr<LiveCalendarServices> live;
     SheetWindow ui;
 };
@@ -239,8 +246,8 @@ TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTh
 
     // Clicks at a point of an item of the open popover.
     const auto clickAt = [&](QQuickItem* target, QPointF local) {
-        return target && pointerTo(ui.window->mapToGlobal(target->mapToScene(local))) && spinFor(60)
-            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && spinFor(150);
+        return target && pointerTo(ui.window->mapToGlobal(target->mapToScene(local))) && waitUntilSettled(ui.window.get())
+            && xdotool({ QStringLiteral("click"), QStringLiteral("1") }) && waitUntilSettled(ui.window.get());
     };
     // The blank corners of the popover's content, its padding.
     const auto clickCorners = [&](const char* name, const char* shown) {
@@ -249,7 +256,7 @@ TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTh
         auto* popover = host->property("popover").value<QObject*>();
         ASSERT_TRUE(popover) << name;
         ASSERT_TRUE(spinUntil([&] { return popover->property("opened").toBool(); })) << name;
-        spinFor(300); // the popover settles before it takes a click
+        ASSERT_TRUE(waitUntilSettled(ui.window.get())); // the popover settles before it takes a click
         auto* body = popover->property("contentItem").value<QQuickItem*>();
         ASSERT_TRUE(body) << name;
         for (const QPointF point : { QPointF(4, 4), QPointF(body->width() - 4, 4), QPointF(body->width() - 4, body->height() - 4),
@@ -268,7 +275,7 @@ TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTh
     ASSERT_TRUE(ui.click(item(QStringLiteral("tagsPill"))));
     QQuickItem* suggestions = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (suggestions = item(QStringLiteral("tagSuggestions"))) && suggestions->isVisible(); }));
-    spinFor(300);
+    ASSERT_TRUE(waitUntilSettled(ui.window.get()));
     QQuickItem* label = findItem(ui.window->contentItem(), [](QQuickItem* candidate) {
         return candidate->isVisible() && candidate->property("text").toString() == QLatin1String("Suggestions");
     });
@@ -287,7 +294,8 @@ TEST_F(ReminderSheetInWindow, ClicksOnThePopoversBlankPartsStayWithThemAndKeepTh
     ASSERT_TRUE(ui.click(item(QStringLiteral("repeatPill"))));
     ASSERT_NO_FATAL_FAILURE(clickCorners("repeatPopover", "showRepeatPopover"));
 
-    spinFor(200);
+    // Every click delivered and nothing left moving: the sheet stays.
+    ASSERT_TRUE(waitUntilSettled(ui.window.get()));
     EXPECT_TRUE(navigation.sheet().has_value());
     EXPECT_EQ(editor->property("title").toString(), QStringLiteral("Half done")) << "the draft is kept";
     EXPECT_EQ(int(titled(QStringLiteral("Half done")).size()), before) << "nothing was saved";
@@ -307,7 +315,7 @@ TEST_F(ReminderSheetOverAStore, AStripDayAndATimeFromTheCustomTileReachTheFile)
         [](QQuickItem* candidate) { return candidate->property("isToday").isValid() && candidate->property("index").toInt() == 2; });
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(ui.click(tile));
-    const QDate day = QDate::currentDate().addDays(2);
+    const QDate day = clock->now().toLocalTime().date().addDays(2);
     // The strip's tiles are made again for the new selection.
     ASSERT_TRUE(spinUntil([&] { return editor->property("dueDate").toDateTime().date() == day; }))
         << qPrintable(editor->property("dueDate").toDateTime().toString(Qt::ISODate));
@@ -315,7 +323,7 @@ TEST_F(ReminderSheetOverAStore, AStripDayAndATimeFromTheCustomTileReachTheFile)
     ASSERT_TRUE(ui.click(ui.item(QStringLiteral("customDateTile"))));
     QQuickItem* timePill = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (timePill = ui.item(QStringLiteral("dueTimePill"))) && timePill->isVisible(); }));
-    spinFor(300); // the popover settles before it takes a click
+    ASSERT_TRUE(waitUntilSettled(ui.window.get())); // the popover settles before it takes a click
     ASSERT_TRUE(ui.click(timePill));
     ASSERT_TRUE(spinUntil([&] { return editor->property("dueHasTime").toBool(); }));
     ASSERT_TRUE(ui.key(QStringLiteral("Escape")));

@@ -5,6 +5,7 @@
 #include "Theming/Theme.h"
 #include "support/QuickItems.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QQmlComponent>
@@ -127,7 +128,7 @@ protected:
         window->requestActivate();
         ASSERT_TRUE(spinUntil([this] { return window->isExposed() && window->isActive(); }));
         ASSERT_TRUE(spinUntil([this] { return item("row_" + entries.last().reminder.id.calendarItemIdentifier) != nullptr; }));
-        spinFor(150);
+        ASSERT_TRUE(waitUntilSettled(window));
     }
     void TearDown() override { root.reset(); }
 
@@ -164,21 +165,20 @@ protected:
     // Presses on the row and moves by `by` in steps, still held.
     void press(const QString& key, QPoint by, int steps = 10)
     {
+        // Each move handled before the next is sent, so none is merged with
+        // the next; the rows at rest around the held one at the end.
         const QPoint from = centreOf(key);
-        ASSERT_TRUE(pointerTo(from));
-        spinFor(60);
-        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-        spinFor(60);
-        for (int step = 1; step <= steps; ++step) {
-            ASSERT_TRUE(pointerTo(from + by * step / steps));
-            spinFor(25);
-        }
-        spinFor(60);
+        ASSERT_TRUE(pointerTo(from) && inputDelivered());
+        ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }) && inputDelivered());
+        for (int step = 1; step <= steps; ++step)
+            ASSERT_TRUE(pointerTo(from + by * step / steps) && inputDelivered());
+        ASSERT_TRUE(waitUntilSettled(window));
     }
     void release()
     {
-        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-        spinFor(60);
+        ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && inputDelivered());
+        // Another window may have taken the focus meanwhile.
+        ASSERT_TRUE(waitUntilSettled(window, { .active = false }));
     }
 
     QList<ReminderEntry> entries;
@@ -329,7 +329,7 @@ protected:
         window->requestActivate();
         ASSERT_TRUE(spinUntil([this] { return window->isExposed() && window->isActive(); }));
         ASSERT_TRUE(spinUntil([this] { return item("chip_Groceries") != nullptr; }));
-        spinFor(150);
+        ASSERT_TRUE(waitUntilSettled(window));
     }
     void TearDown() override { root.reset(); }
 
@@ -364,25 +364,21 @@ TEST_F(ListStripX11, AChipDraggedPastTwoCentresCommitsTwo)
 {
     const QPoint from = centreOf("chip_Home");
     const QPoint to = centreOf("chip_Groceries") + QPoint(20, 6);
-    ASSERT_TRUE(pointerTo(from));
-    spinFor(60);
-    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
-    spinFor(60);
-    for (int step = 1; step <= 10; ++step) {
-        ASSERT_TRUE(pointerTo(from + (to - from) * step / 10));
-        spinFor(25);
-    }
+    ASSERT_TRUE(pointerTo(from) && inputDelivered());
+    ASSERT_TRUE(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }) && inputDelivered());
+    for (int step = 1; step <= 10; ++step)
+        ASSERT_TRUE(pointerTo(from + (to - from) * step / 10) && inputDelivered());
+    ASSERT_TRUE(waitUntilSettled(window));
     ASSERT_TRUE(reorder.dragging());
     EXPECT_LT(item("chip_Work")->property("drawnOffset").toDouble(), 0) << "Work stood aside toward the leading end";
-    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
-    spinFor(60);
+    ASSERT_TRUE(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }) && inputDelivered());
+    ASSERT_TRUE(waitUntilSettled(window));
     EXPECT_EQ(keys, (QStringList { "Work", "Groceries", "Home" }));
     EXPECT_FALSE(reorder.dragging());
     EXPECT_TRUE(spinUntil([this] { return item("chip_Home")->property("drawnOffset").toDouble() == 0; }, 3000));
 
     // A click on a chip still reaches the chip.
-    ASSERT_TRUE(pointerTo(centreOf("chip_Work")));
-    spinFor(60);
+    ASSERT_TRUE(pointerTo(centreOf("chip_Work")) && inputDelivered());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     EXPECT_TRUE(spinUntil([this] { return root->property("taps").toStringList() == QStringList { "Work" }; }));
 }

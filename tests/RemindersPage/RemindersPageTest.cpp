@@ -1667,8 +1667,9 @@ TEST(RemindersModel, ANewListShowsTheColourItsStoreFolderHolds)
     }
     ASSERT_FALSE(fileColour.isEmpty());
 
-    auto model = std::make_unique<RemindersModel>(services->reminders(), services->settings(), UserDefaults::standard(),
-        CalendarHelper::current(), RemindersModel::Seams { std::make_shared<SystemClock>(), false, nullptr });
+    auto model
+        = std::make_unique<RemindersModel>(services->reminders(), services->settings(), UserDefaults::standard(), CalendarHelper::current(),
+            RemindersModel::Seams { std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC)), false, nullptr });
     model->start();
     ASSERT_TRUE(test::spinUntil([&] { return model->hasLoaded() && !model->listInfo(made->item.id).isEmpty(); }, 5000));
     EXPECT_EQ(model->listInfo(made->item.id).value(QStringLiteral("colorHex")).toString().toUpper(), fileColour.toUpper());

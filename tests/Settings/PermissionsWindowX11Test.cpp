@@ -18,6 +18,7 @@
 #include "support/QuickItems.h"
 #include "support/ServicesHarness.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QPointer>
@@ -113,15 +114,7 @@ protected:
         QQuickItem* button = rowPart(permission, QStringLiteral("permissionAction"));
         return button && button->isVisible() ? button->property("text").toString() : QString();
     }
-    void settle()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        window->update();
-        spinUntil([&] { return swapped; }, 2000);
-        QObject::disconnect(connection);
-        QTest::qWait(150);
-    }
+    void settle() { ASSERT_TRUE(waitUntilSettled(window.get())); }
     bool click(QQuickItem* target)
     {
         if (!target)

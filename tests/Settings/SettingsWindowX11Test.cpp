@@ -29,6 +29,7 @@
 #include "support/ServicesHarness.h"
 #include "support/SettingsFakes.h"
 #include "support/TestSupport.h"
+#include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
 #include <QGuiApplication>
@@ -129,7 +130,7 @@ protected:
         window->requestActivate();
         ASSERT_TRUE(spinUntil([&] { return window->isExposed() && window->isActive(); }, 10000));
         // The menu's items (and their keys) come after the first frame.
-        QTest::qWait(300);
+        ASSERT_TRUE(waitUntilSettled(window.get()));
     }
     void TearDown() override
     {
@@ -206,15 +207,7 @@ protected:
         // Clicks land where the page's first frame put the button.
         settle();
     }
-    void settle()
-    {
-        bool swapped = false;
-        const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        window->update();
-        spinUntil([&] { return swapped; }, 2000);
-        QObject::disconnect(connection);
-        QTest::qWait(100);
-    }
+    void settle() { ASSERT_TRUE(waitUntilSettled(window.get())); }
     void record()
     {
         ASSERT_TRUE(click(item(QStringLiteral("recorderButton"))));
@@ -315,17 +308,12 @@ TEST_F(SettingsWindow, TheNotchsGearOpensSettingsInTheWindow)
     ASSERT_TRUE(spinUntil(
         [&] {
             gear = findItemNamed(panel.contentRoot(), QStringLiteral("notchSettingsButton"));
-            if (!gear || !gear->isVisible() || gear->width() <= 0 || panel.height() < 100)
-                return false;
-            const QPointF now = gear->mapToGlobal(QPointF(gear->width() / 2, gear->height() / 2));
-            if (std::exchange(last, now) == now)
-                return true;
-            QTest::qWait(100);
-            return false;
+            return gear && gear->isVisible() && gear->width() > 0 && panel.height() >= 100;
         },
         10000));
-    ASSERT_TRUE(pointerTo(last));
-    QTest::qWait(80);
+    ASSERT_TRUE(waitUntilSettled(&panel, { .active = false }));
+    last = gear->mapToGlobal(QPointF(gear->width() / 2, gear->height() / 2));
+    ASSERT_TRUE(pointerTo(last) && inputDelivered());
     ASSERT_TRUE(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
     ASSERT_TRUE(spinUntil([&] { return navigation.section() == SidebarSection::settings; }));
     EXPECT_TRUE(spinUntil([&] { return window->isVisible(); }));
@@ -368,7 +356,7 @@ TEST_F(SettingsWindow, TheTourHotkeyStepShowsTheRecordedKeys)
     tour->show();
     tour->requestActivate();
     ASSERT_TRUE(spinUntil([&] { return tour->isExposed() && tour->isActive(); }, 10000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntilSettled(tour.get()));
     QQuickItem* pane = findItemNamed(tour->contentItem(), QStringLiteral("pane"));
     ASSERT_NE(pane, nullptr);
     const auto part = [&](const char* name) { return findItemNamed(pane, QString::fromLatin1(name)); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QPointF>
 #include <QProcess>
 #include <QString>
@@ -15,6 +16,15 @@ inline bool xdotool(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
     return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+// Every input sent so far (xdotool returns once the server has it) handled
+// here: the server answers a round trip after the events it sent before,
+// and those are delivered first. True, for chaining after a step.
+inline bool inputDelivered()
+{
+    QGuiApplication::sync();
+    return true;
 }
 
 // The name of the window the window manager made the active one; empty

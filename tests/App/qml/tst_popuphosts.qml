@@ -75,9 +75,10 @@ Item {
         function test_escapeOnboardingIsSwallowed() {
             onboarding.content = filler;
             tryCompare(onboarding, "presented", true);
-            wait(400);
+            // The fade-in ended and the card takes the keys.
+            tryVerify(() => onboarding.popup !== null && onboarding.popup.opened);
             keyClick(Qt.Key_Escape);
-            wait(50);
+            wait(50); // nothing starts to close it: what is proved is that nothing happens
             verify(onboarding.presented);
         }
 
@@ -85,7 +86,8 @@ Item {
             whatsNewDismiss.clear();
             whatsNew.content = filler;
             tryCompare(whatsNew, "presented", true);
-            wait(400); // the fade-in ends and the card takes the keys
+            // The fade-in ended and the card takes the keys.
+            tryVerify(() => whatsNew.popup !== null && whatsNew.popup.opened);
             keyClick(Qt.Key_Escape);
             compare(whatsNewDismiss.count, 1);
             // The scene's acknowledgement takes the content away.

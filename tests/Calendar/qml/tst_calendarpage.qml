@@ -26,7 +26,7 @@ Item {
             view.page.showVisibility = false;
             view.page.viewModeIndex = 0;
             root.width = 1000;
-            Navigation.focusedDate = new Date();
+            Navigation.focusedDate = Probe.now();
             findChild(view, "calendarContent").forceActiveFocus();
         }
 

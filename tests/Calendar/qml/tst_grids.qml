@@ -48,7 +48,7 @@ Item {
             Probe.removePreference("calendar.workdayStartHour");
             Probe.removePreference("calendar.weekDayCount");
             page.page.viewModeIndex = 0;
-            Navigation.focusedDate = new Date();
+            Navigation.focusedDate = Probe.now();
         }
 
         // A click that no earlier click can pair into a double click.
@@ -62,7 +62,7 @@ Item {
 
         // Today at a wall-clock time.
         function today(hour, minute) {
-            const now = new Date();
+            const now = Probe.now();
             return new Date(now.getFullYear(), now.getMonth(), now.getDate(), hour, minute);
         }
         // The week block of a stored event (keys are the event's key, "@", the column).

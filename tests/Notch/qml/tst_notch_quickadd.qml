@@ -80,7 +80,10 @@ Item {
         const field = makeField("reminders");
         field.model.quickAddText = "Pay rent #Ho";
         // The row opens with an animation: click once it is open.
-        wait(250);
+        const lists = findChild(field, "notchQuickAddLists");
+        tryVerify(() => findChild(field, "notchListChip_1") !== null);
+        const row = findChild(field, "notchListChip_1").parent;
+        tryVerify(() => row.implicitHeight > 0 && lists.height === row.implicitHeight, 5000);
         mouseClick(findChild(field, "notchListChip_1"));
         compare(field.model.quickAddText, "Pay rent #Homework ");
         verify(findChild(field, "notchQuickAddInput").activeFocus);

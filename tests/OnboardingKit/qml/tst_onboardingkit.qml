@@ -78,6 +78,7 @@ Item {
         function test_wrappersStandStillUnderReduceMotion() {
             KitTheme.setReduceMotion(true);
             const set = createTemporaryObject(wrappers, root);
+            // Given time to move, they stay: what is proved is that nothing happens.
             wait(300);
             compare(content(set.breathing, "breathingContent").scale, 1);
             compare(content(set.swaying, "swayingContent").x, 0);
@@ -91,8 +92,7 @@ Item {
             // A breath starts small, a sway at its far left.
             verify(content(set.breathing, "breathingContent").scale < 1);
             verify(content(set.swaying, "swayingContent").x < 0);
-            wait(400);
-            verify(content(set.spinning, "spinningContent").rotation > 0);
+            tryVerify(() => content(set.spinning, "spinningContent").rotation > 0, 5000);
             compare(content(set.swaying, "swayingContent").y, 0); // no vertical reach
             // Turning reduce motion on stops them at rest.
             KitTheme.setReduceMotion(true);

@@ -66,15 +66,30 @@ Item {
             compare(e.cancels, 2);
         }
 
+        // The icon's landing bounce (its one animation, found among its
+        // resources): restarted, it runs at once, so whether a landing
+        // played is seen without waiting for frames.
+        function landingOf(icon) {
+            for (let i = 0; i < icon.resources.length; ++i) {
+                const candidate = icon.resources[i];
+                if (candidate.running !== undefined && candidate.animations !== undefined)
+                    return candidate;
+            }
+            return null;
+        }
+
         function test_dropIconGrowsAndBouncesOnlyWithMotion() {
             const still = createTemporaryObject(dropIcon, root, { moves: false });
+            const stillLanding = landingOf(still);
+            verify(stillLanding !== null);
             still.isTarget = true;
             compare(findChild(still, "dropIconGrow").scale, 1);
             still.arrivals = 1;
-            wait(60);
-            compare(findChild(still, "dropIconBounce").scale, 1, "no bounce without motion");
+            verify(!stillLanding.running, "no bounce without motion");
+            compare(findChild(still, "dropIconBounce").scale, 1);
 
             const icon = createTemporaryObject(dropIcon, root);
+            const landing = landingOf(icon);
             icon.isTarget = true;
             compare(findChild(icon, "dropIconGrow").scale, 1.22);
             // The rise lasts 90 ms: its peak is caught as it happens, not by polling.
@@ -83,12 +98,15 @@ Item {
             const follow = () => { peak = Math.max(peak, bounce.scale); };
             bounce.scaleChanged.connect(follow);
             icon.arrivals = 1;
-            tryVerify(() => peak > 1.2, 500);
-            tryCompare(bounce, "scale", 1, 2000);
+            verify(landing.running);
+            // However late the frames come, the whole landing plays out.
+            tryVerify(() => !landing.running, 10000);
             bounce.scaleChanged.disconnect(follow);
+            verify(peak > 1.2, "peak " + peak);
+            compare(bounce.scale, 1);
             icon.arrivals = 1;
-            wait(60);
-            compare(findChild(icon, "dropIconBounce").scale, 1, "an unchanged count plays nothing");
+            verify(!landing.running, "an unchanged count plays nothing");
+            compare(bounce.scale, 1);
         }
     }
 }
