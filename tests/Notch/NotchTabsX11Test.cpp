@@ -141,7 +141,7 @@ TEST_F(NotchTabsX11, ThePointerBackSoonAfterACollapseOpensThePanelAgain)
     EventDraft draft;
     draft.title = QStringLiteral("Planning");
     draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(QDate::currentDate(), QTime(23, 0));
+    draft.start = QDateTime(today(), QTime(23, 0));
     draft.end = draft.start.addSecs(1800);
     CalendarEvent event = await(h.calendar->createEvent(draft));
     for (const char* name : { "Ada Lovelace", "Grace Hopper", "Alan Turing" }) {
@@ -150,7 +150,7 @@ TEST_F(NotchTabsX11, ThePointerBackSoonAfterACollapseOpensThePanelAgain)
         event.attendees << guest;
     }
     h.calendar->storeEvent(event);
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current());
+    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
     await(agenda.reload());
     coordinator->setContentInputs(&agenda, nullptr);
     const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
