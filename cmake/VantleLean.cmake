@@ -13,7 +13,7 @@
 #     debug information to go with it, and the names alone were nearly half
 #     of each program. The sanitizer build keeps its symbols (its reports
 #     name the frames).
-# Within one target only; the release build keeps its code as it was.
+# The release build (the app and the benchmarks) keeps its code and symbols.
 
 # Thin archives for every build type: nothing installs them, and a thin
 # archive links exactly as a full one does.
@@ -26,5 +26,8 @@ if(VANTLE_LEAN_TESTS AND CMAKE_BUILD_TYPE STREQUAL "CI")
   add_link_options(-Wl,--gc-sections)
   if(NOT VANTLE_SANITIZE AND NOT VANTLE_FUZZ)
     add_link_options(-Wl,--strip-all)
+    if(VANTLE_LLD AND VANTLE_LLD_PROGRAM)
+      add_link_options(-Wl,--icf=all)
+    endif()
   endif()
 endif()
