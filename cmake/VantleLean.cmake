@@ -11,8 +11,10 @@
 #     so a program carries what it calls, not whole unity batches;
 #   - the CI build's programs carry no symbol table (--strip-all): it has no
 #     debug information to go with it, and the names alone were nearly half
-#     of each program. The sanitizer build keeps its symbols (its reports
-#     name the frames).
+#     of each program, and identical functions are folded into one
+#     (lld's --icf=all: a sixth of each program; nothing here compares the
+#     addresses of two functions with the same code). The sanitizer build
+#     keeps its symbols (its reports name the frames).
 # The release build (the app and the benchmarks) keeps its code and symbols.
 
 # Thin archives for every build type: nothing installs them, and a thin
@@ -29,5 +31,8 @@ if(VANTLE_LEAN_TESTS AND CMAKE_BUILD_TYPE STREQUAL "CI")
     if(VANTLE_LLD AND VANTLE_LLD_PROGRAM)
       add_link_options(-Wl,--icf=all)
     endif()
+    # A test program loads at a fixed address: no relative relocations to
+    # store or apply at each start.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   endif()
 endif()
