@@ -8,7 +8,7 @@
 #                       test executables (vantle_add_test) and the scene
 #                       catalogue, whose units include GoogleTest themselves
 #                       (a header of their own with it was 180 MB of the test
-#                       build's disk for about one CPU-s per batch)
+#                       build's disk for about two CPU-s per batch)
 #   vantle_pch_quick    the Qt Quick test mains: the library set plus
 #                       GoogleTest, Qt Quick Test, the QML engine and the
 #                       theme and symbol headers nearly every main includes
