@@ -4,13 +4,16 @@
 # one costs each unit time in proportion to its size. So there is one header
 # per set of compile flags, built once by a small owner target below and
 # reused (REUSE_FROM) by every target of that set:
-#   vantle_pch_library  the libraries under src/ (vantle_module)
-#   vantle_pch_test     the test executables (vantle_add_test) and the scene
-#                       catalogue
-#   vantle_pch_quick    the Qt Quick test mains: the test set plus Qt Quick
-#                       Test, the QML engine and the theme and symbol headers
-#                       nearly every main includes (each main is one unit of
-#                       its own, which parsed them in 15-20 CPU-s)
+#   vantle_pch_library  the libraries under src/ (vantle_module), and the
+#                       test executables (vantle_add_test) and the scene
+#                       catalogue, whose units include GoogleTest themselves
+#                       (a header of their own with it was 180 MB of the test
+#                       build's disk for about two CPU-s per batch)
+#   vantle_pch_quick    the Qt Quick test mains: the library set plus
+#                       GoogleTest, Qt Quick Test, the QML engine and the
+#                       theme and symbol headers nearly every main includes
+#                       (each main is one unit of its own, which parsed them
+#                       in 15-20 CPU-s)
 # How to keep it that way:
 #   - a header goes into a list only when nearly every unit of that set
 #     includes it anyway; a header a few units need belongs in those units;
@@ -32,8 +35,7 @@ set(VANTLE_PCH_LIBRARY_HEADERS
   <QtCore/QString> <QtCore/QStringList> <QtCore/QTimeZone> <QtCore/QVariant>
   <nlohmann/json.hpp> <QCoroTask>
   <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
-set(VANTLE_PCH_TEST_HEADERS ${VANTLE_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
-set(VANTLE_PCH_QUICK_HEADERS ${VANTLE_PCH_TEST_HEADERS}
+set(VANTLE_PCH_QUICK_HEADERS ${VANTLE_PCH_LIBRARY_HEADERS} <gtest/gtest.h>
   <QtQuickTest/quicktest.h> <QtQml/QQmlContext> <QtQml/QQmlEngine> <QtQml/QQmlExtensionPlugin>
   <QtCore/QLocale> <QtCore/QTemporaryDir>
   <Theming/Theme.h> <Theming/ThemeEngine.h> <FeatureUI/Design/SymbolImageProvider.h> <Platform/UserDefaults.h>)
@@ -77,16 +79,8 @@ function(vantle_use_pch target)
     target_precompile_headers(${target} REUSE_FROM vantle_pch_quick)
     target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
     _vantle_no_testcase_dirs(${target})
-  elseif(ARG_TEST)
-    if(NOT TARGET vantle_pch_test)
-      _vantle_pch_owner(vantle_pch_test Qt6::Core QCoro6::Core nlohmann_json::nlohmann_json GTest::gtest)
-      target_precompile_headers(vantle_pch_test PRIVATE ${VANTLE_PCH_TEST_HEADERS})
-    endif()
-    target_precompile_headers(${target} REUSE_FROM vantle_pch_test)
-    # The header was built with GoogleTest's options; a test program that
-    # links no GoogleTest (a Qt Quick test main) still needs them to use it.
-    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:GTest::gtest,INTERFACE_COMPILE_OPTIONS>)
   else()
+    # TEST: the library header serves the test programs too.
     target_precompile_headers(${target} REUSE_FROM vantle_pch_library)
   endif()
   # The file AUTOMOC collects a target's meta-object code in is often empty
