@@ -76,9 +76,10 @@ bool doubleClickTitleBar(const QString& window)
 {
     const Placed at = placed(window);
     return at.contents.isValid() && at.titleBar > 0
-        && test::xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.contents.left() + at.contents.width() / 4),
-            QString::number(at.contents.top() - at.titleBar / 2), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
+        && test::xdotool(
+            { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.contents.left() + at.contents.width() / 4),
+                QString::number(at.contents.top() - at.titleBar / 2), QStringLiteral("click"), QStringLiteral("--repeat"),
+                QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
 }
 
 struct AppRun {

@@ -19,22 +19,36 @@
 namespace vantle::test {
 namespace {
 
+// The services over a real notes library in a temporary home. Moves and
+// deletions go the scripting way, to the library's own backend.
+struct RealNotesLibrary {
+    TemporaryXdg xdg;
+    FeatureSwitches switches { QSet<FeatureSwitch> {} };
+    std::shared_ptr<LocalNotesStore> store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
+    ScriptHost host;
+    std::shared_ptr<LiveNotesProvider> notes;
+    std::unique_ptr<ServicesHarness> harness;
+
+    RealNotesLibrary()
+    {
+        NotesScriptBackend::registerWith(host, store);
+        notes = std::make_shared<LiveNotesProvider>(
+            LiveNotesProvider::Options { Paths::notesLibraryFile(), store, &host, nullptr, nullptr }, switches);
+        ServicesHarness::Options options;
+        options.liveNotes = notes;
+        harness = std::make_unique<ServicesHarness>(std::move(options));
+    }
+};
+
 // The notes page over a real notes library, the services' executor and the
 // search index: create, search, move, pin, delete, and Undo bringing the
 // deleted note back into the list.
 TEST(NotesEndToEnd, CreateSearchMovePinDeleteAndUndo)
 {
-    TemporaryXdg xdg;
-    FeatureSwitches switches({});
-    auto store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
-    // Moves and deletions go the scripting way, to the library's own backend.
-    ScriptHost host;
-    NotesScriptBackend::registerWith(host, store);
-    auto notes = std::make_shared<LiveNotesProvider>(
-        LiveNotesProvider::Options { Paths::notesLibraryFile(), store, &host, nullptr, nullptr }, switches);
-    ServicesHarness::Options options;
-    options.liveNotes = notes;
-    ServicesHarness h(std::move(options));
+    RealNotesLibrary library;
+    ServicesHarness& h = *library.harness;
+    const std::shared_ptr<LocalNotesStore>& store = library.store;
+    const std::shared_ptr<LiveNotesProvider>& notes = library.notes;
     NavigationModel navigation;
     auto wakes = std::make_shared<SteppedWakes>();
     NotesModel::Seams seams;
@@ -136,16 +150,9 @@ TEST(NotesEndToEnd, CreateSearchMovePinDeleteAndUndo)
 // delete for good from there leaves no "deleted elsewhere" behind.
 TEST(NotesEndToEnd, TheUsersOwnDeletesNeverSayDeletedElsewhere)
 {
-    TemporaryXdg xdg;
-    FeatureSwitches switches({});
-    auto store = std::make_shared<LocalNotesStore>(Paths::notesLibraryFile());
-    ScriptHost host;
-    NotesScriptBackend::registerWith(host, store);
-    auto notes = std::make_shared<LiveNotesProvider>(
-        LiveNotesProvider::Options { Paths::notesLibraryFile(), store, &host, nullptr, nullptr }, switches);
-    ServicesHarness::Options options;
-    options.liveNotes = notes;
-    ServicesHarness h(std::move(options));
+    RealNotesLibrary library;
+    ServicesHarness& h = *library.harness;
+    const std::shared_ptr<LiveNotesProvider>& notes = library.notes;
     NavigationModel navigation;
     NotesModel::Seams seams;
     seams.now = [clock = h.clock] { return clock->now(); };
