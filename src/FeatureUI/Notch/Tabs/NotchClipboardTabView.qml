@@ -183,6 +183,10 @@ Item {
                 clip: true
                 spacing: Theme.metrics.space(2)
                 model: lists.rows
+                // Rows past the edge would be made in the background, and a
+                // delete that shortens the list under one being made has the
+                // view cancel a row the model no longer has.
+                cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
                 QQC.ScrollBar.vertical: QQC.ScrollBar { policy: QQC.ScrollBar.AsNeeded }
                 // Another list starts at its top.
