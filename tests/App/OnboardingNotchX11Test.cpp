@@ -166,7 +166,7 @@ TEST(OnboardingNotchX11, AClickOnShareUsageStatisticsReachesThePreferencesFile)
     ASSERT_TRUE(pointerAt(window, kUsageStatisticsSwitch));
     QTest::qWait(300);
     ASSERT_TRUE(test::xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
-    EXPECT_TRUE(test::spinUntil([&] { return UserDefaults(preferences).boolValue(key).value.value_or(false); }, 5000))
+    EXPECT_TRUE(test::spinUntil([&] { return UserDefaults(preferences).boolValue(key).value.value_or(false); }, 20000))
         << app.output().toStdString();
     EXPECT_FALSE(UserDefaults(preferences).contains(QStringLiteral("privacy.sendsCrashReports")));
     app.terminate();

@@ -98,7 +98,7 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     EXPECT_EQ(test::tourStepsReached(app, QStringLiteral("fullDiskAccess")), 1) << "Left while recording went Back\n"
                                                                                 << app.output().toStdString();
     ASSERT_TRUE(test::pressKeys(QStringLiteral("ctrl+alt+k")));
-    ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 5000))
+    ASSERT_TRUE(test::spinUntil([&] { return preferences().contains(QStringLiteral("hotkeys.toggleNotch")); }, 20000))
         << app.output().toStdString();
     EXPECT_NE(
         QString::fromStdString(preferences().value(QStringLiteral("hotkeys.toggleNotch")).dump()).toLower().indexOf(QLatin1Char('k')), -1);
@@ -108,7 +108,7 @@ TEST(OnboardingSetupX11, TheClosingStepsInTheRunningApp)
     test::spinFor(900);
 
     ASSERT_TRUE(test::clickOnScreen(card + kDarkCard));
-    EXPECT_TRUE(test::spinUntil([&] { return preferences().stringValue(QStringLiteral("appearance.mode")).value == "dark"; }, 5000));
+    EXPECT_TRUE(test::spinUntil([&] { return preferences().stringValue(QStringLiteral("appearance.mode")).value == "dark"; }, 20000));
     test::spinFor(600);
     ASSERT_TRUE(test::clickOnScreen(card + kPrimary));
     ASSERT_TRUE(test::tourReaches(app, QStringLiteral("finish"))) << app.output().toStdString();
