@@ -40,15 +40,24 @@ QString ApplicationAdaptor::startupIDIn(const QVariantMap& data)
     return id.isEmpty() ? data.value(QStringLiteral("activation-token")).toString() : id;
 }
 
+// The caller's answer goes out when the method returns: what it asked for
+// runs a turn later, so a start that waits on the answer never waits on a
+// window being shown or the notch being toggled.
+void ApplicationAdaptor::activateLater(const QString& startupID)
+{
+    QMetaObject::invokeMethod(
+        m_owner, [owner = m_owner, startupID] { emit owner->activated(startupID); }, Qt::QueuedConnection);
+}
+
 void ApplicationAdaptor::Activate(const QVariantMap& platformData)
 {
-    emit m_owner->activated(startupIDIn(platformData));
+    activateLater(startupIDIn(platformData));
 }
 
 void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platformData)
 {
     Q_UNUSED(uris);
-    emit m_owner->activated(startupIDIn(platformData));
+    activateLater(startupIDIn(platformData));
 }
 
 void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
@@ -56,10 +65,11 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
     Q_UNUSED(parameter);
     // The toggle is for a desktop shortcut: it must not bring the window up.
     if (name == QLatin1String("toggle-notch")) {
-        emit m_owner->actionActivated(name);
+        QMetaObject::invokeMethod(
+            m_owner, [owner = m_owner, name] { emit owner->actionActivated(name); }, Qt::QueuedConnection);
         return;
     }
-    emit m_owner->activated(startupIDIn(platformData));
+    activateLater(startupIDIn(platformData));
 }
 
 SingleInstance::SingleInstance(QObject* parent)

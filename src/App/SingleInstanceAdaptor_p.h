@@ -29,6 +29,8 @@ public slots:
     void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData);
 
 private:
+    void activateLater(const QString& startupID);
+
     SingleInstance* m_owner;
 };
 

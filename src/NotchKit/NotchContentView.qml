@@ -160,9 +160,26 @@ Item {
             // the pointer leaves first or the panel collapses.
             // Read from the context alone, which turns from opening to
             // expanded in one change: the content is never dropped between.
-            active: root.content !== null
+            readonly property bool wanted: root.content !== null
                 && (root.context.opening || root.warmUp
                     || (root.context.expanded && (firstFrame.open || contentLoader.status !== Loader.Null)))
+            // A making under way runs to its end before the content goes (a
+            // second toggle while the panel prepares, a collapse or the end
+            // of the warm-up while it is made): an incubation cancelled
+            // part-way deletes half-made objects whose bindings still run
+            // on them, and the process crashes.
+            property bool making: false
+            onStatusChanged: {
+                if (contentLoader.status === Loader.Loading)
+                    contentLoader.making = true;
+                else if (contentLoader.making)
+                    // A turn later: not from inside the Loader's own report that it is done.
+                    Qt.callLater(contentLoader.endMaking); // qmllint disable type
+            }
+            function endMaking() {
+                contentLoader.making = contentLoader.status === Loader.Loading;
+            }
+            active: contentLoader.wanted || contentLoader.making
             // While opening, made content is drawn once at an opacity no eye
             // sees over the black notch, taking no input: the renderer then
             // has its programs, glyphs and images before the panel expands,

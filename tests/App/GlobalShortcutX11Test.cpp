@@ -158,11 +158,19 @@ TEST(ToggleNotchCommand, TogglesTheRunningInstanceOrStartsOneWithoutItsWindow)
     ASSERT_TRUE(first.waitForOutput(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n"))) << first.output().toStdString();
     EXPECT_FALSE(first.output().contains(QStringLiteral("Main window shown")));
 
-    test::AppProcess second(root.path(), bus.address(), QStringLiteral("xcb"));
-    second.start({ QStringLiteral("--toggle-notch") });
-    EXPECT_EQ(second.waitForExit(), 0) << second.output().toStdString();
-    ASSERT_TRUE(first.waitForOutput(QStringLiteral("Toggle notch requested by another start"))) << first.output().toStdString();
-    EXPECT_EQ(first.output().count(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n")), 2) << first.output().toStdString();
+    // Running: the next starts toggle it, typically while the first toggle
+    // still makes the panel's content. A start is answered before its toggle
+    // runs, and after the toggles asked for before it: the third start's
+    // answer shows the instance lived through the second's toggle.
+    for (int start = 2; start <= 3; ++start) {
+        test::AppProcess next(root.path(), bus.address(), QStringLiteral("xcb"));
+        next.start({ QStringLiteral("--toggle-notch") });
+        EXPECT_EQ(next.waitForExit(), 0) << next.output().toStdString() << "\nThe first start:\n" << first.output().toStdString();
+        ASSERT_TRUE(
+            test::spinUntil([&] { return first.output().count(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n")) == start; }, 20000))
+            << first.output().toStdString();
+    }
+    EXPECT_EQ(first.output().count(QStringLiteral("Toggle notch requested by another start")), 2) << first.output().toStdString();
     EXPECT_FALSE(first.output().contains(QStringLiteral("Main window shown")));
 }
 

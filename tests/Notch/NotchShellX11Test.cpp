@@ -216,3 +216,32 @@ TEST_F(NotchShellX11, SearchHitsFollowDeletionsWhileShownAndWhenThePanelOpensAga
         << "the reopened panel lists a hit the index no longer has";
     EXPECT_TRUE(waitFor(QStringLiteral("notchSearchEmpty")));
 }
+
+// A second toggle while the panel still makes its content for the first one
+// (two quick presses of the hotkey, two "--toggle-notch" starts): the panel
+// stays collapsed, and the making runs to its end before the content goes.
+// Cancelled part-way, the incubation deleted half-made objects whose bindings
+// still ran on them, and the app crashed.
+TEST_F(NotchShellX11, ASecondToggleWhileTheContentIsMadeLetsTheMakingFinish)
+{
+    const auto contentStatus = [&] {
+        auto* loader = panel().contentRoot()->findChild<QQuickItem*>(QStringLiteral("notchContent"));
+        return loader ? loader->property("status").toInt() : -1;
+    };
+    constexpr int null = 0; // Loader.Null and Loader.Loading
+    constexpr int loading = 2;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(waitCollapsed());
+        ASSERT_TRUE(spinUntil([&] { return contentStatus() == null; })) << contentStatus();
+        coordinator->toggle();
+        ASSERT_TRUE(spinUntil([&] { return contentStatus() == loading; })) << contentStatus();
+        coordinator->toggle();
+        EXPECT_EQ(contentStatus(), loading);
+        // Made, then gone, and the panel never opened.
+        ASSERT_TRUE(spinUntil([&] { return contentStatus() == null; })) << contentStatus();
+        EXPECT_FALSE(isExpanded());
+    }
+    // The next toggle opens on complete content.
+    coordinator->toggle();
+    EXPECT_TRUE(spinUntil([&] { return isExpanded() && NotchWindowCoordinator::contentComplete(panel()); }));
+}
