@@ -1,7 +1,12 @@
 #include "ShellFixture.h"
 
+#include "CoreModels/CalendarEvent.h"
+#include "CoreModels/EventDraft.h"
 #include "CoreModels/ProviderError.h"
+#include "CoreModels/ReminderDraft.h"
 #include "FeatureUI/Notch/NotchTabModels.h"
+#include "FeatureUI/Notch/Tabs/NotchCalendarTabModel.h"
+#include "FeatureUI/Notch/Tabs/NotchRemindersTabModel.h"
 #include "ProviderMocks/CallFailures.h"
 #include "support/TestSupport.h"
 
@@ -237,6 +242,34 @@ TEST_F(ShellPanelModel, TheTabModelsHolderIsMadeOnce)
     NotchTabModels& first = model->tabModels(*h.services);
     EXPECT_EQ(&model->tabModels(*h.services), &first);
     EXPECT_EQ(model->tabModels(), &first);
+}
+
+// The tabs' data spans the panel's days around its clock's today, years
+// from any machine's date here, not the days around the machine's.
+TEST_F(ShellPanelModel, TheTabModelsLoadTheDaysAroundThePanelsClock)
+{
+    const QDateTime today(QDate(2031, 5, 14), QTime(12, 0), Qt::UTC);
+    h.clock->set(today.addSecs(-3 * 3600));
+    EventDraft event;
+    event.title = QStringLiteral("Dentist");
+    event.calendarID = QStringLiteral("cal-1");
+    event.start = today;
+    event.end = today.addSecs(1800);
+    await(h.calendar->createEvent(event));
+    ReminderDraft reminder;
+    reminder.title = QStringLiteral("Water the plants");
+    reminder.listID = QStringLiteral("list-1");
+    reminder.due = ReminderDue::dateTime(today.addSecs(6 * 3600));
+    await(h.reminders->createReminder(reminder));
+
+    NotchTabModels& tabs = model->tabModels(*h.services);
+    await(tabs.calendar()->load());
+    await(tabs.reminders()->load());
+    const QList<CalendarEvent>& events = tabs.calendar()->events();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const CalendarEvent& e) { return e.title == QStringLiteral("Dentist"); }));
+    const QList<Reminder>& reminders = tabs.reminders()->reminders();
+    EXPECT_TRUE(
+        std::any_of(reminders.begin(), reminders.end(), [](const Reminder& r) { return r.title == QStringLiteral("Water the plants"); }));
 }
 
 TEST_F(ShellPanelModel, DaysAreWholeDaysAndNotifyOnChange)

@@ -562,7 +562,7 @@ bool NotchPanelModel::contentConsumesEscape()
 NotchTabModels& NotchPanelModel::tabModels(AppServices& services)
 {
     if (!m_tabModels)
-        m_tabModels = std::make_unique<NotchTabModels>(services, m_calendar);
+        m_tabModels = std::make_unique<NotchTabModels>(services, m_calendar, m_clock);
     return *m_tabModels;
 }
 

@@ -33,12 +33,12 @@ NotchTabModels::NotchTabModels(QObject* parent)
     : QObject(parent)
 { }
 
-NotchTabModels::NotchTabModels(AppServices& services, const CalendarHelper& calendar, QObject* parent)
+NotchTabModels::NotchTabModels(AppServices& services, const CalendarHelper& calendar, const std::shared_ptr<Clock>& clock, QObject* parent)
     : QObject(parent)
 {
-    plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar));
-    plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders(), calendar));
-    plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes(), UserDefaults::standard()));
+    plug(NotchTab::Calendar, std::make_unique<NotchCalendarTabModel>(services.calendar(), calendar, clock));
+    plug(NotchTab::Reminders, std::make_unique<NotchRemindersTabModel>(services.reminders(), calendar, clock));
+    plug(NotchTab::Notes, std::make_unique<NotchNotesTabModel>(services.notes(), UserDefaults::standard(), clock));
 }
 
 NotchTabModels::~NotchTabModels() = default;

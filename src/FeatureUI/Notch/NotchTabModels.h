@@ -13,6 +13,7 @@ namespace vantle {
 
 class AppServices;
 class CalendarHelper;
+class Clock;
 class NotchCalendarTabModel;
 class NotchNotesTabModel;
 class NotchRemindersTabModel;
@@ -36,8 +37,9 @@ class NotchTabModels : public QObject
     Q_MOC_INCLUDE("FeatureUI/Notch/Notes/NotchNotesTabModel.h")
 
 public:
-    // Makes the three models over the services' providers; starts nothing.
-    NotchTabModels(AppServices& services, const CalendarHelper& calendar, QObject* parent = nullptr);
+    // Makes the three models over the services' providers, on the panel's
+    // clock (their spans, marks and relative times follow its day); starts nothing.
+    NotchTabModels(AppServices& services, const CalendarHelper& calendar, const std::shared_ptr<Clock>& clock, QObject* parent = nullptr);
     // No models at all (tests plug their own).
     explicit NotchTabModels(QObject* parent = nullptr);
     ~NotchTabModels() override;
