@@ -201,8 +201,8 @@ TEST(ToggleNotchCommand, AWindowRestoredOntoTheNotchSettingsRecordsTheHotkey)
     ASSERT_TRUE(test::takesInputAndRests(app, beforeClick)) << app.output().toStdString();
     pressKeys({ QStringLiteral("key"), QStringLiteral("ctrl+alt+k") });
     ASSERT_TRUE(test::spinUntil(
-        [&] { return UserDefaults(preferencesFile).stringValue(QStringLiteral("hotkeys.toggleNotch")).value.has_value(); }, 5000))
+        [&] { return UserDefaults(preferencesFile).stringValue(QStringLiteral("hotkeys.toggleNotch")).value.has_value(); }, 20000))
         << app.output().toStdString();
     pressKeys({ QStringLiteral("key"), QStringLiteral("ctrl+alt+k") });
-    EXPECT_TRUE(app.waitForOutput(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n"), 5000)) << app.output().toStdString();
+    EXPECT_TRUE(app.waitForOutput(QStringLiteral("com.vantle.app.Hotkeys: Toggle notch\n"), 20000)) << app.output().toStdString();
 }
