@@ -159,14 +159,21 @@ Item {
                 color: Theme.colors.separator
             }
 
-            Text {
-                objectName: "noFieldsText"
+            // Made only for a contact with no rows: most cards never show it.
+            FirstUseSlot {
                 visible: root.card.hasNoFields
                 width: parent.width
-                text: "No phone numbers, emails or addresses"
-                wrapMode: Text.Wrap
-                font: Theme.typography.caption
-                color: Theme.colors.textTertiary
+                component: Component {
+                    Text {
+                        objectName: "noFieldsText"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        text: "No phone numbers, emails or addresses"
+                        wrapMode: Text.Wrap
+                        font: Theme.typography.caption
+                        color: Theme.colors.textTertiary
+                    }
+                }
             }
 
             Column {

@@ -133,6 +133,20 @@ Item {
             compare(made.implicitHeight, shown.implicitHeight);
         }
 
+        // The note of a card without rows is made only for such a card.
+        function test_cardWithoutRowsSaysSo() {
+            const one = makePage("one");
+            tryVerify(() => findChild(one, "noFieldsText") !== null);
+            const note = findChild(one, "noFieldsText");
+            compare(note.text, "No phone numbers, emails or addresses");
+            verify(note.visible && note.width > 100 && note.height > 0);
+            const card = findChild(one, "contactCard");
+            verify(note.mapToItem(card, 0, note.height).y <= card.height);
+            const book = makePage("book");
+            tryVerify(() => findChild(book, "contactCard") !== null);
+            compare(findChild(book, "noFieldsText"), null);
+        }
+
         // A card's texts are plain until the pointer comes over them; then
         // they can be selected as before, and stay so.
         function test_cardTextBecomesSelectableUnderThePointer() {
