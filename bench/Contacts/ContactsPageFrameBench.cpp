@@ -198,6 +198,15 @@ struct ContactsOnScreen {
     }
 };
 
+// The contact cards made under `item`, shown or not.
+int countCards(const QQuickItem* item)
+{
+    int count = item->objectName() == QLatin1String("contactCard") ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += countCards(child);
+    return count;
+}
+
 // From making the page again to the first frame that shows its cards, the
 // frames before that one (a spinner) counted; the visit then leaves, as
 // switching to another section does.
@@ -210,6 +219,7 @@ void BM_ContactsSecondVisit(benchmark::State& state)
         return;
     ListFrames& frames = screen.listFrames;
     int framesBeforeCards = 0;
+    int cardsAtFrame = 0;
     int visits = 0;
     qint64 createNs = 0;
     for (auto _ : state) {
@@ -228,6 +238,7 @@ void BM_ContactsSecondVisit(benchmark::State& state)
         }
         state.SetIterationTime(static_cast<double>(frames.listSwapNs.load() - startNs) / 1e9);
         framesBeforeCards += frames.listSync.load() - firstSync;
+        cardsAtFrame += countCards(page);
         ++visits;
         state.PauseTiming();
         screen.leave();
@@ -235,6 +246,8 @@ void BM_ContactsSecondVisit(benchmark::State& state)
     }
     state.counters["contacts"] = 300;
     state.counters["framesBeforeCards"] = visits ? double(framesBeforeCards) / visits : 0.0;
+    // The cards that frame had: the visible ones, and any made beyond them before it.
+    state.counters["cardsAtFrame"] = visits ? double(cardsAtFrame) / visits : 0.0;
     // Of the time, what making the page's items took before the first frame was asked for.
     state.counters["createMs"] = visits ? double(createNs) / 1e6 / visits : 0.0;
 }

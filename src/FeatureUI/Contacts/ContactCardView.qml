@@ -39,7 +39,16 @@ Item {
     // Asked when the card is made and again after every reload (its photo may have changed).
     readonly property int loadRevision: root.model.loadRevision
     onLoadRevisionChanged: root.model.requestThumbnail(root.contactID)
-    Component.onCompleted: root.model.requestThumbnail(root.contactID)
+    Component.onCompleted: {
+        // Columns place their children at the next polish; placed now, inner
+        // first, the card has its height when the list lays out its row, so
+        // the list makes only the rows that fit rather than many of a card's
+        // padding each, then drops them.
+        names.forceLayout();
+        rows.forceLayout();
+        stack.forceLayout();
+        root.model.requestThumbnail(root.contactID);
+    }
 
     GlassCard {
         id: surface
@@ -150,14 +159,21 @@ Item {
                 color: Theme.colors.separator
             }
 
-            Text {
-                objectName: "noFieldsText"
+            // Made only for a contact with no rows: most cards never show it.
+            FirstUseSlot {
                 visible: root.card.hasNoFields
                 width: parent.width
-                text: "No phone numbers, emails or addresses"
-                wrapMode: Text.Wrap
-                font: Theme.typography.caption
-                color: Theme.colors.textTertiary
+                component: Component {
+                    Text {
+                        objectName: "noFieldsText"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        text: "No phone numbers, emails or addresses"
+                        wrapMode: Text.Wrap
+                        font: Theme.typography.caption
+                        color: Theme.colors.textTertiary
+                    }
+                }
             }
 
             Column {

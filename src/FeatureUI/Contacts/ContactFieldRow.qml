@@ -13,7 +13,10 @@ Item {
     required property var field
 
     implicitWidth: 16 + Theme.metrics.space(2) + Math.max(label.implicitWidth, value.implicitWidth)
-    implicitHeight: texts.implicitHeight
+    // Placed by bindings, not a Column: the row knows its height as soon as
+    // it is made, so the card holding it does too (a Column would place its
+    // children only at the next polish, after the list has laid out its rows).
+    implicitHeight: value.y + value.height
     Accessible.role: Accessible.StaticText
     Accessible.name: root.field.label + ", " + root.field.value
 
@@ -25,29 +28,25 @@ Item {
         pointSize: Theme.typography.caption.pixelSize > 0 ? Theme.typography.caption.pixelSize : Theme.typography.caption.pointSize * 4 / 3
         color: Theme.colors.textTertiary
     }
-    Column {
-        id: texts
+    Text {
+        id: label
+        objectName: "fieldLabel"
         x: 16 + Theme.metrics.space(2)
         width: Math.max(0, root.width - x)
-        spacing: 1
-
-        Text {
-            id: label
-            objectName: "fieldLabel"
-            width: parent.width
-            text: root.field.label
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: Theme.typography.caption
-            color: Theme.colors.textSecondary
-        }
-        SelectableText {
-            id: value
-            objectName: "fieldValue"
-            width: parent.width
-            text: root.field.value
-            font: Theme.typography.callout
-            color: Theme.colors.textPrimary
-        }
+        text: root.field.label
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.typography.caption
+        color: Theme.colors.textSecondary
+    }
+    SelectableText {
+        id: value
+        objectName: "fieldValue"
+        x: label.x
+        y: label.height + 1
+        width: label.width
+        text: root.field.value
+        font: Theme.typography.callout
+        color: Theme.colors.textPrimary
     }
 }

@@ -15,6 +15,11 @@ Item {
         }
     }
 
+    Component {
+        id: cardComponent
+        ContactCardView {}
+    }
+
     TestCase {
         name: "ContactsPage"
         when: windowShown
@@ -111,6 +116,35 @@ Item {
             mouseClick(pin);
             compare(view.model.pinnedIDs, ["one"]);
             compare(Probe.storedPins(), ["one"]);
+        }
+
+        // A card has its full height the moment it is made, before any
+        // polish: the list lays a row out by its cards' heights as it makes
+        // it, and a card that first reads as its padding alone makes the list
+        // fill the viewport with rows it then drops.
+        function test_cardHasItsHeightWhenMade() {
+            const view = makePage("book");
+            tryVerify(() => findChild(view, "contactCard") !== null);
+            // The book's first card: a name, subtitles and four rows.
+            const shown = findChild(view, "contactCard").parent;
+            tryVerify(() => shown.implicitHeight > 200);
+            const made = createTemporaryObject(cardComponent, root, { card: shown.card, model: view.model, width: shown.width });
+            verify(made !== null);
+            compare(made.implicitHeight, shown.implicitHeight);
+        }
+
+        // The note of a card without rows is made only for such a card.
+        function test_cardWithoutRowsSaysSo() {
+            const one = makePage("one");
+            tryVerify(() => findChild(one, "noFieldsText") !== null);
+            const note = findChild(one, "noFieldsText");
+            compare(note.text, "No phone numbers, emails or addresses");
+            verify(note.visible && note.width > 100 && note.height > 0);
+            const card = findChild(one, "contactCard");
+            verify(note.mapToItem(card, 0, note.height).y <= card.height);
+            const book = makePage("book");
+            tryVerify(() => findChild(book, "contactCard") !== null);
+            compare(findChild(book, "noFieldsText"), null);
         }
 
         // A card's texts are plain until the pointer comes over them; then
