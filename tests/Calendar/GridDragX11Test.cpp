@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -346,11 +347,17 @@ TEST_F(GridDragX11, EscapeOrAnotherWindowMidDragChangesNothing)
     EXPECT_FALSE(week->property("dragging").toBool());
     EXPECT_EQ(folderText(), before) << "after Escape";
 
-    // Another window becomes active while the button is down.
-    ASSERT_TRUE(spinUntil([&] { return (block = item(QStringLiteral("Review"), "weekBlock")) != nullptr; }));
+    // Another window becomes active while the button is down. The block
+    // first glides back to its place: a loaded machine can report the window
+    // at rest between two steps of that glide, so the wait is on the place.
+    ASSERT_TRUE(spinUntil([&] {
+        block = item(QStringLiteral("Review"), "weekBlock");
+        return block && QLineF(centreOf(block), from).length() < 1;
+    })) << "the block is back where it was";
+    ASSERT_TRUE(settled());
     QWindow other;
     other.setGeometry(1300, 100, 200, 150);
-    drag(centreOf(block), centreOf(block) + QPointF(dayWidth(), hourHeight()), false);
+    drag(from, from + QPointF(dayWidth(), hourHeight()), false);
     ASSERT_TRUE(week->property("dragging").toBool());
     other.show();
     other.requestActivate();

@@ -19,6 +19,7 @@
 #include "support/WindowSettle.h"
 #include "support/XdoTool.h"
 
+#include <QLineF>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -129,8 +130,17 @@ protected:
     QPointF centreOf(QQuickItem* item) const { return view->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); }
     bool click(QQuickItem* item, const QStringList& how = { QStringLiteral("click"), QStringLiteral("1") })
     {
-        if (!item || !pointerTo(centreOf(item)) || !settled())
+        if (!item)
             return false;
+        // Aimed again while the item still moves: a loaded machine can find
+        // the window at rest between two steps of a glide.
+        for (int aim = 0;; ++aim) {
+            const QPointF at = centreOf(item);
+            if (!pointerTo(at) || !settled())
+                return false;
+            if (QLineF(centreOf(item), at).length() < 0.5 || aim == 20)
+                break;
+        }
         return xdotool(how) && settled();
     }
     bool settled() const { return waitUntilSettled(view.get()); }
@@ -200,9 +210,13 @@ TEST_P(HomeX11OnDay, OpensOnHomeDrivesThePeriodCompletesOnceAndCreatesANote)
         settled();
     }
     EXPECT_NE(model->monthLabel(), label);
-    // The label takes the new month half-way through its swap: what shows once it is done.
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(named(QStringLiteral("monthLabel"))->property("text").toString(), model->monthLabel());
+    // The label takes the new month half-way through its swap: what shows once
+    // it is done. A loaded machine can find the window still between two of
+    // the swap's frames, so the wait is on the text itself.
+    QQuickItem* monthLabel = named(QStringLiteral("monthLabel"));
+    ASSERT_TRUE(monthLabel);
+    EXPECT_TRUE(spinUntil([&] { return monthLabel->property("text").toString() == model->monthLabel(); }))
+        << monthLabel->property("text").toString().toStdString() << " / " << model->monthLabel().toStdString();
     EXPECT_EQ(loads(), loadsBefore);
 
     // The "Events" chip leaves one card.
