@@ -280,7 +280,8 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
         guiCpuStart = bench::threadCpuSeconds();
         timer.start();
         page.frame->setViewMode(QStringLiteral("calendar"));
-        bench::spinUntil([&] { return done; }, 5000);
+        // A cap for a switch that never shows its chips, generous enough for a run under callgrind.
+        bench::spinUntil([&] { return done; }, 120000);
         cpu += bench::processCpuSeconds() - cpuStart;
         QObject::disconnect(synced);
         QObject::disconnect(swapped);

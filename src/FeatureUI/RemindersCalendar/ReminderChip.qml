@@ -47,7 +47,7 @@ Item {
     signal toggleRequested()
 
     readonly property bool isLine: look.isLine ?? true
-    readonly property Item content: isLine ? lineContent.content : styledContent.content
+    readonly property Item content: isLine ? lineContent : styledContent.content
     implicitWidth: content ? content.implicitWidth : 0
     implicitHeight: content ? content.implicitHeight : 0
 
@@ -97,19 +97,16 @@ Item {
                 color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.selected && !root.flightLook ? 0.28 : 0.14))
                 antialiasing: true
             }
-            // A line (the month's hundreds) is made flat; the other styles through their content's slots.
-            FirstUseSlot {
+            // A line (the month's hundreds) is made flat and in place: made
+            // through a slot, each would cost a creation of its own. The other
+            // styles come through their content's slots, and leave this empty.
+            ReminderLineContent {
                 id: lineContent
                 width: surfaced.width
                 height: surfaced.height
                 visible: root.isLine
-                wanted: root.isLine
-                component: ReminderLineContent {
-                    width: lineContent.width
-                    height: lineContent.height
-                    look: root.look
-                    onToggleRequested: root.toggleRequested()
-                }
+                look: root.isLine ? root.look : ({})
+                onToggleRequested: root.toggleRequested()
             }
             FirstUseSlot {
                 id: styledContent
@@ -124,15 +121,19 @@ Item {
                     onToggleRequested: root.toggleRequested()
                 }
             }
-            Rectangle {
-                objectName: "chipSelection"
+            // Made the first time its chip is selected.
+            FirstUseSlot {
                 anchors.fill: parent
                 visible: root.selected && !root.flightLook
-                radius: Theme.metrics.cornerRadiusSmall
-                color: "transparent"
-                border.width: 1.5
-                border.color: Theme.colors.accent
-                antialiasing: true
+                component: Rectangle {
+                    objectName: "chipSelection"
+                    anchors.fill: parent
+                    radius: Theme.metrics.cornerRadiusSmall
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Theme.colors.accent
+                    antialiasing: true
+                }
             }
         }
         // Made the first time they show: most chips never fly or open a menu,
