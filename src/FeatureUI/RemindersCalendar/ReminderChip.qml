@@ -47,7 +47,7 @@ Item {
     signal toggleRequested()
 
     readonly property bool isLine: look.isLine ?? true
-    readonly property Item content: isLine ? lineContent : styledContent.content
+    readonly property Item content: isLine ? lineContent.content : styledContent.content
     implicitWidth: content ? content.implicitWidth : 0
     implicitHeight: content ? content.implicitHeight : 0
 
@@ -97,16 +97,19 @@ Item {
                 color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.selected && !root.flightLook ? 0.28 : 0.14))
                 antialiasing: true
             }
-            // A line (the month's hundreds) is made flat and in place: made
-            // through a slot, each would cost a creation of its own. The other
-            // styles come through their content's slots, and leave this empty.
-            ReminderLineContent {
+            // A line (the month's hundreds) is made flat; the other styles through their content's slots.
+            FirstUseSlot {
                 id: lineContent
                 width: surfaced.width
                 height: surfaced.height
                 visible: root.isLine
-                look: root.isLine ? root.look : ({})
-                onToggleRequested: root.toggleRequested()
+                wanted: root.isLine
+                component: ReminderLineContent {
+                    width: lineContent.width
+                    height: lineContent.height
+                    look: root.look
+                    onToggleRequested: root.toggleRequested()
+                }
             }
             FirstUseSlot {
                 id: styledContent
