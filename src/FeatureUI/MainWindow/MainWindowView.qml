@@ -153,7 +153,15 @@ Rectangle {
     // Any change inside the shell draws it again, in two frames (the image,
     // then the window), so not while the top bar's timer pill ticks. Not on
     // the software renderer, which already redraws only the area that changed.
+    // The image is made once the page has stood a second, not in the first
+    // frames of a start or of the page, which would pay for it before it
+    // saves anything.
     property bool pageDrawsLive: false
+    Timer {
+        id: liveSettle
+        interval: 1000
+        onTriggered: root.pageDrawsLive = pageLoader.item !== null && "liveLayer" in pageLoader.item
+    }
     readonly property bool shellStill: root.pageDrawsLive && root.GraphicsInfo.api !== GraphicsInfo.Software
         && root.GraphicsInfo.api !== GraphicsInfo.Unknown && !focusSwitch.switching && root.focusPresence === 0
         && !root.timerActive
@@ -229,9 +237,10 @@ Rectangle {
                         onLoaded: {
                             if ("mode" in item)
                                 item.mode = Navigation.rawValue(Navigation.section);
-                            root.pageDrawsLive = "liveLayer" in item;
-                            if (root.pageDrawsLive)
+                            if ("liveLayer" in item) {
                                 item.liveLayer = Qt.binding(() => root.shellStill ? liveLayer : null);
+                                liveSettle.restart();
+                            }
                         }
                     }
                 }
@@ -339,6 +348,7 @@ Rectangle {
             if (!root)
                 return;
             root.pageDrawsLive = false;
+            liveSettle.stop();
             pageLoader.sourceComponent = null;
             pageLoader.source = "";
             const section = Navigation.section;
