@@ -8,8 +8,9 @@
 // no chips (the goal: none), "chips" how many chip items the month holds.
 // Ten switches in one process, each back to the rows between: "slowestMs"
 // is the slowest of them (the goal: every one within 200 ms), "firstMs" and
-// "lastMs" the first and the last. What a switch back to the rows removes
-// is deleted before the next switch, as the application's event loop does
+// "lastMs" the first and the last, "rep01Ms" to "rep10Ms" each in turn.
+// What a switch back to the rows removes is deleted before the next
+// switch, as the application's event loop does
 // once the switch's event is handled: no loop runs here to do it, and the
 // calendars of earlier switches would otherwise live on (their items, their
 // bindings to the page) and make each later switch slower.
@@ -280,7 +281,8 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
         guiCpuStart = bench::threadCpuSeconds();
         timer.start();
         page.frame->setViewMode(QStringLiteral("calendar"));
-        bench::spinUntil([&] { return done; }, 5000);
+        // A cap for a switch that never shows its chips, generous enough for a run under callgrind.
+        bench::spinUntil([&] { return done; }, 120000);
         cpu += bench::processCpuSeconds() - cpuStart;
         QObject::disconnect(synced);
         QObject::disconnect(swapped);
@@ -302,6 +304,9 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["guiThreadCpuMs"] = benchmark::Counter(guiCpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["chips"] = chips;
+    // Each switch by itself, in order ("rep01Ms" the first).
+    for (std::size_t i = 0; i < times.size(); ++i)
+        state.counters[QStringLiteral("rep%1Ms").arg(i + 1, 2, 10, QLatin1Char('0')).toStdString()] = times[i];
 }
 BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -335,5 +335,57 @@ TEST_F(HomeX11, ReminderDragStoresTheDaysOrder)
     EXPECT_FALSE(timedRow->property("draggable").toBool());
 }
 
+// At rest the shell draws through its still image and the clock ticks over
+// it, on the window's live layer, exactly over its place in the band, also
+// in the frames of a change that moves that place. A focus switch takes it
+// back into the band before the stage hides the band's parts.
+TEST_F(HomeX11, TheClockTicksOverTheStillShellAtItsPlace)
+{
+    ASSERT_TRUE(spinUntil([&] { return named(QStringLiteral("homeContent")) != nullptr; }, 10000));
+    QQuickItem* clock = named(QStringLiteral("liveClock"));
+    QQuickItem* place = named(QStringLiteral("clockPlace"));
+    QQuickItem* shell = named(QStringLiteral("shell"));
+    ASSERT_TRUE(clock && place && shell);
+    const auto lifted = [&] {
+        return clock->parentItem() && clock->parentItem()->objectName() == QLatin1String("liveLayer")
+            && shell->property("layer").value<QObject*>()->property("enabled").toBool();
+    };
+    const auto overPlace = [&] {
+        const QPointF off = clock->mapToScene(QPointF(0, 0)) - place->mapToScene(QPointF(0, 0));
+        return std::abs(off.x()) < 0.01 && std::abs(off.y()) < 0.01;
+    };
+    ASSERT_TRUE(spinUntil(lifted));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(overPlace());
+
+    // The window narrows: the band's trailing corner moves left. Each frame
+    // is checked as it takes the items over (the main thread waits then).
+    int frames = 0;
+    int misplaced = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        view.get(), &QQuickWindow::beforeSynchronizing, view.get(),
+        [&] {
+            ++frames;
+            misplaced += overPlace() ? 0 : 1;
+        },
+        Qt::DirectConnection);
+    const QPointF before = place->mapToScene(QPointF(0, 0));
+    view->resize(view->width() - 160, view->height() - 40);
+    ASSERT_TRUE(spinUntil([&] { return place->mapToScene(QPointF(0, 0)) != before; }));
+    ASSERT_TRUE(settled());
+    QObject::disconnect(counting);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(misplaced, 0) << "of " << frames << " frames";
+    EXPECT_TRUE(lifted());
+    EXPECT_TRUE(overPlace());
+
+    navigation->setFocusModeActive(true);
+    EXPECT_EQ(clock->parentItem(), place) << "the switch stages the clock in the band";
+    EXPECT_TRUE(overPlace());
+    navigation->setFocusModeActive(false);
+    EXPECT_TRUE(spinUntil(lifted, 20000)) << "at rest again, the clock goes back over the still shell";
+    EXPECT_TRUE(overPlace());
+}
+
 } // namespace
 } // namespace vantle::test

@@ -12,6 +12,9 @@ Item {
 
     // The page's model (HomePageModel).
     property var page: null
+    // Where the clock draws while the window keeps the rest of the page as
+    // a still image, over the band's place for it (null: in that place).
+    property Item liveLayer: null
     signal newEvent
     signal newReminder
     signal newNote
@@ -156,13 +159,36 @@ Item {
         }
     }
 
-    TabularDigits {
-        id: clock
-        objectName: "liveClock"
+    // The clock's place. Drawn on the layer the window gives, the clock's
+    // ticks leave the band's image as it is; it is moved over its place in
+    // every frame the window draws, once everything in it has moved.
+    Item {
+        id: clockPlace
+        objectName: "clockPlace"
         anchors.right: parent.right
         anchors.rightMargin: Theme.metrics.space(4)
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.metrics.space(2)
+        width: clock.implicitWidth
+        height: clock.implicitHeight
+    }
+    function placeClock() {
+        const at = clockPlace.mapToItem(clock.parent, 0, 0);
+        clock.x = at.x;
+        clock.y = at.y;
+    }
+    Connections {
+        target: root.liveLayer !== null ? root.Window.window : null
+        function onAfterAnimating() {
+            root.placeClock();
+        }
+    }
+
+    TabularDigits {
+        id: clock
+        objectName: "liveClock"
+        parent: root.liveLayer ?? clockPlace
+        onParentChanged: root.placeClock()
         width: implicitWidth
         enabled: false
         text: root.page ? root.page.clockText : ""

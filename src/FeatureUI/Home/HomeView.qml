@@ -12,6 +12,9 @@ Item {
     property var page: null
     // The page is on screen: it shows its period and follows the notes.
     property bool active: true
+    // Where the clock draws while the window keeps the rest of the page as
+    // a still image (null: in its place on the band). The window sets it.
+    property Item liveLayer: null
 
     function updateActive() {
         if (!root.page)
@@ -39,6 +42,7 @@ Item {
             objectName: "headerBand"
             width: parent.width
             page: root.page
+            liveLayer: root.liveLayer
             onNewEvent: root.page.newEvent()
             onNewReminder: root.page.newReminder()
             onNewNote: root.page.createNote()

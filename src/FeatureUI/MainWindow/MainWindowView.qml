@@ -115,11 +115,11 @@ Rectangle {
     // with a glow from the top-trailing corner fading out at 700 points, or
     // the flat background colour of a solid theme. Drawn straight into the
     // window, no layer: the vertical gradient is the cheapest fill there is,
-    // and the glow a texture already painted once, so a frame (a ticking
-    // clock's, each second) pays for no window-sized copy and the window
-    // holds no window-sized render target.
-    color: Theme.colors.background
-    gradient: Theme.materials.isSolid ? null : canvasGradient
+    // and the glow a texture already painted once. While the shell draws
+    // through its still image (below), that image holds the backdrop and
+    // the view draws none under it.
+    color: root.shellStill ? "transparent" : Theme.colors.background
+    gradient: Theme.materials.isSolid || root.shellStill ? null : canvasGradient
 
     Gradient {
         id: canvasGradient
@@ -136,7 +136,7 @@ Rectangle {
         x: Math.max(0, root.width - radius)
         width: root.width - x
         height: Math.min(root.height, radius)
-        visible: !Theme.materials.isSolid
+        visible: !Theme.materials.isSolid && !root.shellStill
         center: Qt.point(width, 0)
         radius: 700
         color: Qt.rgba(Theme.colors.canvasGlow.r, Theme.colors.canvasGlow.g, Theme.colors.canvasGlow.b, Theme.colors.canvasGlow.a * 0.9)
@@ -144,6 +144,27 @@ Rectangle {
         // image of both instead of filling the corner and blending the glow.
         backdrop: root
     }
+
+    // While the page shown draws its changing parts over the shell (a page
+    // with a `liveLayer`, such as home's clock of seconds) and the window
+    // stands still, the shell draws once into an image of itself over the
+    // backdrop and is then copied from it: each second of such a clock costs
+    // the copy and the clock, not every panel, card and text drawn anew.
+    // Any change inside the shell draws it again, in two frames (the image,
+    // then the window), so not while the top bar's timer pill ticks. Not on
+    // the software renderer, which already redraws only the area that changed.
+    // The image is made once the page has stood a second, not in the first
+    // frames of a start or of the page, which would pay for it before it
+    // saves anything.
+    property bool pageDrawsLive: false
+    Timer {
+        id: liveSettle
+        interval: 1000
+        onTriggered: root.pageDrawsLive = pageLoader.item !== null && "liveLayer" in pageLoader.item
+    }
+    readonly property bool shellStill: root.pageDrawsLive && root.GraphicsInfo.api !== GraphicsInfo.Software
+        && root.GraphicsInfo.api !== GraphicsInfo.Unknown && !focusSwitch.switching && root.focusPresence === 0
+        && !root.timerActive
 
     Item {
         id: content
@@ -157,6 +178,15 @@ Rectangle {
             anchors.fill: parent
             visible: opacity > 0
             opacity: 1 - root.focusPresence
+            layer.enabled: root.shellStill
+            // Copied pixel for pixel.
+            layer.smooth: false
+
+            // The backdrop inside the image, which is then opaque.
+            CanvasBackground {
+                anchors.fill: parent
+                visible: root.shellStill
+            }
 
             SidebarView {
                 id: sidebar
@@ -207,10 +237,22 @@ Rectangle {
                         onLoaded: {
                             if ("mode" in item)
                                 item.mode = Navigation.rawValue(Navigation.section);
+                            if ("liveLayer" in item) {
+                                item.liveLayer = Qt.binding(() => root.shellStill ? liveLayer : null);
+                                liveSettle.restart();
+                            }
                         }
                     }
                 }
             }
+        }
+
+        // The page's parts that change while the shell stands still, drawn
+        // over its image where the page places them.
+        Item {
+            id: liveLayer
+            objectName: "liveLayer"
+            anchors.fill: parent
         }
 
         Loader {
@@ -305,6 +347,8 @@ Rectangle {
         const reloadPage = () => {
             if (!root)
                 return;
+            root.pageDrawsLive = false;
+            liveSettle.stop();
             pageLoader.sourceComponent = null;
             pageLoader.source = "";
             const section = Navigation.section;

@@ -124,15 +124,19 @@ Item {
                     onToggleRequested: root.toggleRequested()
                 }
             }
-            Rectangle {
-                objectName: "chipSelection"
+            // Made the first time its chip is selected.
+            FirstUseSlot {
                 anchors.fill: parent
                 visible: root.selected && !root.flightLook
-                radius: Theme.metrics.cornerRadiusSmall
-                color: "transparent"
-                border.width: 1.5
-                border.color: Theme.colors.accent
-                antialiasing: true
+                component: Rectangle {
+                    objectName: "chipSelection"
+                    anchors.fill: parent
+                    radius: Theme.metrics.cornerRadiusSmall
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Theme.colors.accent
+                    antialiasing: true
+                }
             }
         }
         // Made the first time they show: most chips never fly or open a menu,

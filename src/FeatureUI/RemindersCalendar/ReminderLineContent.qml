@@ -28,18 +28,22 @@ Item {
     implicitWidth: Theme.metrics.rowHeight * 4
     implicitHeight: Theme.metrics.rowHeight * (look.heightRows ?? 0.8)
 
+    // Across the row by bindings, not anchors: a binding holds as the
+    // content is made, an anchor only once its item is complete, so the
+    // title would be laid out first at its own width and again at its place.
+    readonly property real pad: Theme.metrics.space(root.look.horizontalPaddingStep ?? 1)
+
     LightCheckbox {
         id: check
         objectName: "chipCheckbox"
         visible: root.hasCheck
+        x: root.pad
         width: root.hasCheck ? implicitWidth : 0
         // Scaled in the drawing only: the row keeps the full square.
         scale: root.look.checkboxScale ?? 1
         isOn: root.look.completedFill ?? false
         tint: root.look.tint ? root.look.tint : Theme.colors.accent
         interactive: root.interactive
-        anchors.left: root.left
-        anchors.leftMargin: Theme.metrics.space(root.look.horizontalPaddingStep ?? 1)
         anchors.verticalCenter: root.verticalCenter
         onClicked: root.toggleRequested()
     }
@@ -47,33 +51,31 @@ Item {
         id: time
         objectName: "chipTime"
         visible: root.hasTime
+        x: check.x + check.width + (root.hasCheck && root.hasTime ? root.gap : 0)
         width: root.hasTime ? implicitWidth : 0
         text: root.look.timeText ?? ""
         font: Theme.typography.caption
         color: root.look.timeColorRole === "danger" ? Theme.colors.danger : Theme.colors.textSecondary
-        anchors.left: check.right
-        anchors.leftMargin: root.hasCheck && root.hasTime ? root.gap : 0
         anchors.verticalCenter: root.verticalCenter
     }
     Text {
         objectName: "chipTitle"
+        x: time.x + time.width + (root.hasCheck || root.hasTime ? root.gap : 0)
+        width: flag.x - (root.hasFlag ? root.gap : 0) - x
         text: root.look.title ?? ""
         font: Fonts.weighted(root.look.titleFont === "callout" ? Theme.typography.callout : Theme.typography.caption, root.look.titleWeight ?? Font.Medium)
         color: root.look.titleColorRole === "danger" ? Theme.colors.danger : Theme.colors.textPrimary
         elide: Text.ElideRight
         maximumLineCount: 1
-        anchors.left: time.right
-        anchors.leftMargin: root.hasCheck || root.hasTime ? root.gap : 0
-        anchors.right: flag.left
-        anchors.rightMargin: root.hasFlag ? root.gap : 0
         anchors.verticalCenter: root.verticalCenter
     }
-    ReminderChipFlag {
+    // The flag is made for a flagged reminder only.
+    FirstUseSlot {
         id: flag
         visible: root.hasFlag
-        width: root.hasFlag ? implicitWidth : 0
-        anchors.right: root.right
-        anchors.rightMargin: Theme.metrics.space(root.look.horizontalPaddingStep ?? 1)
+        x: root.width - root.pad - width
+        width: root.hasFlag && content ? content.implicitWidth : 0
         anchors.verticalCenter: root.verticalCenter
+        component: ReminderChipFlag {}
     }
 }

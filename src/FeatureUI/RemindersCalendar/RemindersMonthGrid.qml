@@ -18,11 +18,22 @@ Column {
     readonly property int rowCount: Math.max(1, weeks.length)
     readonly property real minimumRowHeight: 3 * s + 0.75 * r + 0.8 * r
 
+    // The weekday row's height as the month is made: a row's own height
+    // comes only once it is laid out, and the weeks would first be laid out
+    // taller under it (their cells making chips for a height they never keep).
+    readonly property real weekdayHeight: Math.round(Math.ceil(weekdayMetrics.height) + 2 * s)
+
     spacing: gap
+
+    FontMetrics {
+        id: weekdayMetrics
+        font: Theme.typography.caption
+    }
 
     Row {
         id: weekdays
         width: root.width
+        height: root.weekdayHeight
         spacing: root.gap
 
         Repeater {
@@ -30,7 +41,7 @@ Column {
             delegate: Rectangle {
                 required property string modelData
                 width: (root.width - 6 * root.gap) / 7
-                height: Math.round(title.implicitHeight + 2 * root.s)
+                height: root.weekdayHeight
                 color: Theme.colors.surfaceMuted
 
                 Text {

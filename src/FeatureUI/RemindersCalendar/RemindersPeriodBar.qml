@@ -13,7 +13,12 @@ Item {
 
     required property RemindersCalendarController controller
 
-    implicitHeight: row.implicitHeight + 2 * Theme.metrics.space(2)
+    // The arrows are always in the row, so it is never lower than they
+    // are. Known as the bar is made: the row's own height comes only once it
+    // is laid out, and a calendar whose bar grows then would first lay its
+    // grid out taller (making chips for a height its cells never keep).
+    readonly property real arrowDiameter: Theme.metrics.rowHeight * 0.9
+    implicitHeight: Math.max(row.implicitHeight, root.arrowDiameter) + 2 * Theme.metrics.space(2)
 
     Row {
         id: row
@@ -127,7 +132,7 @@ Item {
 
                     CircleIconButton {
                         id: button
-                        diameter: Theme.metrics.rowHeight * 0.9
+                        diameter: root.arrowDiameter
                         symbol: arrow.modelData > 0 ? "chevron.right" : "chevron.left"
                         scale: arrow.lit && Theme.motion.enableMicroAnimations ? 1.18 : 1
                         Accessible.name: (arrow.modelData < 1 ? qsTr("Previous ") : qsTr("Next ")) + (root.controller.range === "week" ? qsTr("week") : qsTr("month"))
