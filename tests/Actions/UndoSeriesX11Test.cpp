@@ -2,11 +2,8 @@
 // real event store in a temporary folder and the live executor, driven by
 // real clicks and keys. A series renamed with "This and Future Events" is
 // renamed back on every week by Ctrl+Z.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
-#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/SheetRequest.h"
-#include "support/MainWindowX11.h"
+#include "support/LiveCalendarWindowX11.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +25,7 @@ QDateTime undoBerlin(int month, int day, int hour)
     return QDateTime(QDate(2026, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin")).toUTC();
 }
 
-class UndoSeriesX11 : public EventStoreFixture, protected MainWindowX11
+class UndoSeriesX11 : public LiveCalendarWindowX11
 {
 protected:
     void SetUp() override
@@ -41,21 +38,7 @@ protected:
                            "SUMMARY:Sync\nRRULE:FREQ=WEEKLY;COUNT=4\nEND:VEVENT\n"));
         calendars.notice();
 
-        const auto berlinClock = std::make_shared<FixedClock>(undoBerlin(12, 16, 9));
-        MinuteClock::setDefaultClock(berlinClock);
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), berlinClock);
-        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, berlinClock));
-        navigation.setSection(SidebarSection::calendar);
-        ASSERT_NO_FATAL_FAILURE(openWindow({ 30, 20, 1400, 900 }));
-    }
-
-    void TearDown() override
-    {
-        closeWindow();
-        uninstall();
-        live.reset();
-        MinuteClock::setDefaultClock(nullptr);
-        finishStoreReads();
+        ASSERT_NO_FATAL_FAILURE(openOnCalendar(undoBerlin(12, 16, 9)));
     }
 
     QQuickItem* shown(const std::function<bool(QQuickItem*)>& matches) const
@@ -101,7 +84,6 @@ protected:
     }
 
     CalendarSummary home;
-    std::unique_ptr<LiveCalendarServices> live;
 };
 
 } // namespace

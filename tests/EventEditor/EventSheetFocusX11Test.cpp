@@ -2,11 +2,8 @@
 // menu bar over a real event store and the live executor), driven by real
 // clicks and keys: whatever the user does around the open sheet, the keys
 // stay with it, so Escape closes it and Ctrl+N opens the next one.
-#include "../Providers/EventStoreFixture.h"
-#include "../Providers/LiveCalendarServices.h"
-#include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/Services/SheetRequest.h"
-#include "support/MainWindowX11.h"
+#include "support/LiveCalendarWindowX11.h"
 
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
@@ -21,26 +18,13 @@ using namespace vantle::test;
 
 namespace {
 
-class EventSheetFocusX11 : public EventStoreFixture, protected MainWindowX11
+class EventSheetFocusX11 : public LiveCalendarWindowX11
 {
 protected:
     void SetUp() override
     {
         grantBoth();
-        const auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone("Europe/Berlin")).toUTC());
-        MinuteClock::setDefaultClock(clock);
-        live = std::make_unique<LiveCalendarServices>(*actor, xdg.root(), clock);
-        ASSERT_NO_FATAL_FAILURE(install(*live->services, *live->themes, clock));
-        navigation.setSection(SidebarSection::calendar);
-        ASSERT_NO_FATAL_FAILURE(openWindow({ 30, 20, 1400, 900 }));
-    }
-    void TearDown() override
-    {
-        closeWindow();
-        uninstall();
-        live.reset();
-        MinuteClock::setDefaultClock(nullptr);
-        finishStoreReads();
+        ASSERT_NO_FATAL_FAILURE(openOnCalendar(QDateTime(QDate(2026, 12, 16), QTime(9, 0), QTimeZone("Europe/Berlin")).toUTC()));
     }
 
     [[nodiscard]] QQuickItem* sheet() const { return named(QStringLiteral("eventEditorSheet")); }
@@ -64,8 +48,6 @@ protected:
     {
         return keys(QStringLiteral("ctrl+n")) && spinUntil([&] { return sheetOpen() && keysInSheet(); }, 5000) && settled();
     }
-
-    std::unique_ptr<LiveCalendarServices> live;
 };
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
+#include <memory>
+
 using namespace vantle;
 using namespace vantle::test;
 
@@ -47,11 +49,40 @@ protected:
         });
     }
 
-    void TearDown() override { MinuteClock::setDefaultClock(nullptr); }
+    void TearDown() override
+    {
+        if (agenda) {
+            coordinator->setContentInputs(nullptr, nullptr);
+            agenda.reset();
+        }
+        MinuteClock::setDefaultClock(nullptr);
+    }
 
     [[nodiscard]] QDate today() const { return h.clock->now().toLocalTime().date(); }
 
+    // A half-hour event of the harness's calendar today at `at`.
+    CalendarEvent eventToday(const QString& title, QTime at)
+    {
+        EventDraft draft;
+        draft.title = title;
+        draft.calendarID = QStringLiteral("cal-1");
+        draft.start = QDateTime(today(), at);
+        draft.end = draft.start.addSecs(1800);
+        return await(h.calendar->createEvent(draft));
+    }
+    // The agenda the application hands the panel (access and colours),
+    // loaded, and the calendar tab chosen.
+    AgendaModel& showAgenda()
+    {
+        agenda = std::make_unique<AgendaModel>(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
+        await(agenda->reload());
+        coordinator->setContentInputs(agenda.get(), nullptr);
+        model().selectTab(NotchTab::Calendar);
+        return *agenda;
+    }
+
     QStringList calls;
+    std::unique_ptr<AgendaModel> agenda;
 };
 
 bool isCompleted(MockRemindersProvider& reminders, const ReminderID& id)
@@ -96,18 +127,8 @@ TEST_F(NotchTabsX11, AReminderRowTintsOnHoverItsCheckboxCompletesAndItsBodyOpens
 TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
 {
     h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
-    EventDraft draft;
-    draft.title = QStringLiteral("Dentist");
-    draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(today(), QTime(12, 0));
-    draft.end = draft.start.addSecs(1800);
-    const CalendarEvent event = await(h.calendar->createEvent(draft));
-    // The agenda the application hands the panel: access and colours.
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
-    await(agenda.reload());
-    coordinator->setContentInputs(&agenda, nullptr);
-    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
-    model().selectTab(NotchTab::Calendar);
+    const CalendarEvent event = eventToday(QStringLiteral("Dentist"), QTime(12, 0));
+    showAgenda();
     ASSERT_TRUE(hoverToExpand());
 
     const QString rowName = QStringLiteral("agendaRow-") + event.id.storageKey();
@@ -138,23 +159,14 @@ TEST_F(NotchTabsX11, AnAgendaRowTintsWhilePointedAtAndOpensItsEvent)
 TEST_F(NotchTabsX11, ThePointerBackSoonAfterACollapseOpensThePanelAgain)
 {
     h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
-    EventDraft draft;
-    draft.title = QStringLiteral("Planning");
-    draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(today(), QTime(23, 0));
-    draft.end = draft.start.addSecs(1800);
-    CalendarEvent event = await(h.calendar->createEvent(draft));
+    CalendarEvent event = eventToday(QStringLiteral("Planning"), QTime(23, 0));
     for (const char* name : { "Ada Lovelace", "Grace Hopper", "Alan Turing" }) {
         Participant guest;
         guest.name = QString::fromLatin1(name);
         event.attendees << guest;
     }
     h.calendar->storeEvent(event);
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
-    await(agenda.reload());
-    coordinator->setContentInputs(&agenda, nullptr);
-    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
-    model().selectTab(NotchTab::Calendar);
+    showAgenda();
     ASSERT_TRUE(waitCollapsed());
     const QRect collapsed = panel().geometry();
     const QPoint notch(collapsed.center().x(), collapsed.top() + collapsed.height() / 2);
@@ -285,11 +297,7 @@ TEST_F(NotchTabsX11, EscapeClosesTheDeleteQuestionFirstAndThenThePanel)
 TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollowsAGrant)
 {
     h.calendar->setAuthorizationStatus(ProviderAuthorization::denied);
-    AgendaModel agenda(h.calendar, h.reminders, CalendarHelper::current(), h.clock);
-    await(agenda.reload());
-    coordinator->setContentInputs(&agenda, nullptr);
-    const auto unset = qScopeGuard([&] { coordinator->setContentInputs(nullptr, nullptr); });
-    model().selectTab(NotchTab::Calendar);
+    AgendaModel& shown = showAgenda();
     ASSERT_TRUE(hoverToExpand());
 
     QQuickItem* button = waitFor(QStringLiteral("promptButton"));
@@ -304,13 +312,8 @@ TEST_F(NotchTabsX11, TheCalendarPromptOpensThePermissionSettingsAndTheTabFollows
 
     // Granted on the permissions page: the tab shows the day's events.
     h.calendar->setAuthorizationStatus(ProviderAuthorization::fullAccess);
-    EventDraft draft;
-    draft.title = QStringLiteral("Dentist");
-    draft.calendarID = QStringLiteral("cal-1");
-    draft.start = QDateTime(today(), QTime(12, 0));
-    draft.end = draft.start.addSecs(1800);
-    const CalendarEvent event = await(h.calendar->createEvent(draft));
-    await(agenda.reload());
+    const CalendarEvent event = eventToday(QStringLiteral("Dentist"), QTime(12, 0));
+    await(shown.reload());
     ASSERT_TRUE(hoverToExpand());
     EXPECT_TRUE(waitFor(QStringLiteral("agendaRow-") + event.id.storageKey()));
 }
