@@ -14,6 +14,10 @@
 // once the switch's event is handled: no loop runs here to do it, and the
 // calendars of earlier switches would otherwise live on (their items, their
 // bindings to the page) and make each later switch slower.
+// The graphics driver keeps the shaders it compiles in a cache on disk (a
+// user's ~/.cache), so a process's first switch compiles them only in the
+// very first session: the bench keeps its cache beside the program, and
+// "shadersCached" says whether this run found it filled (0 on a first run).
 #include "../support/FrameWindow.h"
 #include "FeatureUI/Design/MinuteClock.h"
 #include "FeatureUI/RemindersPage/RemindersFrameModel.h"
@@ -42,6 +46,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,6 +65,8 @@ Q_IMPORT_QML_PLUGIN(Vantle_RemindersPagePlugin)
 using namespace vantle;
 
 namespace {
+
+bool shadersCached = false;
 
 const char* const kPage = R"(
 import QtQuick
@@ -304,6 +311,7 @@ void BM_RemindersPageToCalendarChips(benchmark::State& state)
     state.counters["processCpuMs"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["guiThreadCpuMs"] = benchmark::Counter(guiCpu * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["chips"] = chips;
+    state.counters["shadersCached"] = shadersCached ? 1 : 0;
     // Each switch by itself, in order ("rep01Ms" the first).
     for (std::size_t i = 0; i < times.size(); ++i)
         state.counters[QStringLiteral("rep%1Ms").arg(i + 1, 2, 10, QLatin1Char('0')).toStdString()] = times[i];
@@ -314,6 +322,12 @@ BENCHMARK(BM_RemindersPageToCalendarChips)->Arg(600)->Arg(0)->UseManualTime()->U
 
 int main(int argc, char** argv)
 {
+    if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DIR")) {
+        std::error_code ignored;
+        const std::filesystem::path cache = std::filesystem::absolute(argv[0], ignored).parent_path() / "shader-cache";
+        shadersCached = std::filesystem::exists(cache, ignored) && !std::filesystem::is_empty(cache, ignored);
+        qputenv("MESA_SHADER_CACHE_DIR", QByteArray::fromStdString(cache.string()));
+    }
     qputenv("TZ", "Europe/Berlin");
     test::TemporaryXdg xdg;
     return bench::runFrameBenches(argc, argv);
