@@ -56,7 +56,9 @@ const char* nameOf(OpenedBy by)
 
 // The notch hotkey the profile sets: Ctrl+Alt+N.
 constexpr const char* kHotkey = "ctrl+alt+n";
-constexpr int kLaunches = 2;
+// Four starts: the first opening of each is one sample, and two left its
+// median to the noise of a single frame.
+constexpr int kLaunches = 4;
 constexpr int kLaterOpens = 3;
 
 double monotonicMs()

@@ -19,7 +19,9 @@ Item {
     // A little after start-up, out of the first frame's way: the views the
     // panel loads when it opens are compiled before the first hover.
     // A second later, once they are compiled, the content is made and drawn
-    // once unseen, so the first opening is as quick as the later ones.
+    // unseen, so the first opening is as quick as the later ones. Twice: a
+    // process's second making still takes a fifth longer than the ones
+    // after it, so the first opening is the third.
     Timer {
         interval: 2000
         running: true
@@ -30,8 +32,21 @@ Item {
     }
     Timer {
         id: warmUpTimer
+        property int runs: 0
         interval: 1000
-        onTriggered: contentView.warmUp = true
+        onTriggered: {
+            warmUpTimer.runs += 1;
+            contentView.warmUp = true;
+        }
+    }
+    Connections {
+        target: contentView
+        function onWarmUpChanged() {
+            if (!contentView.warmUp && warmUpTimer.runs === 1) {
+                warmUpTimer.interval = 200;
+                warmUpTimer.start();
+            }
+        }
     }
 
     NotchContentView {
