@@ -33,19 +33,10 @@ Item {
     Timer {
         id: warmUpTimer
         property int runs: 0
-        interval: 1000
+        interval: runs === 0 ? 1000 : 200
         onTriggered: {
             warmUpTimer.runs += 1;
             contentView.warmUp = true;
-        }
-    }
-    Connections {
-        target: contentView
-        function onWarmUpChanged() {
-            if (!contentView.warmUp && warmUpTimer.runs === 1) {
-                warmUpTimer.interval = 200;
-                warmUpTimer.start();
-            }
         }
     }
 
@@ -53,6 +44,11 @@ Item {
         id: contentView
         anchors.fill: parent
         context: root.context
+        // The second warm-up follows the first once it has ended.
+        onWarmUpChanged: {
+            if (!contentView.warmUp && warmUpTimer.runs === 1)
+                warmUpTimer.start();
+        }
         content: Component {
             // The notch view instantiates this component in its own context,
             // so it cannot be bound; the root stays in scope.
