@@ -27,7 +27,11 @@ Item {
             view.page.viewModeIndex = 0;
             root.width = 1000;
             Navigation.focusedDate = Probe.now();
-            findChild(view, "calendarContent").forceActiveFocus();
+            const content = findChild(view, "calendarContent");
+            content.forceActiveFocus();
+            // The keys reach the page only once its window is active, which a
+            // loaded machine may report after the first test has begun.
+            tryVerify(() => content.activeFocus && content.Window.active, 5000, "the page holds the keys");
         }
 
         function daysBetween(a, b) {
