@@ -18,6 +18,11 @@ struct SearchDocument {
     std::optional<QDateTime> dateStart;
     std::optional<QDateTime> dateEnd;
     QDateTime updatedAt;
+    // The item has no date of its own, so `updatedAt` is the time of the
+    // pass that built the document. An entry that differs from it only there
+    // is unchanged: it keeps the time it was first written, and a later start
+    // over the same item writes nothing.
+    bool updatedAtIsPassTime = false;
 
     friend bool operator==(const SearchDocument&, const SearchDocument&) = default;
 };

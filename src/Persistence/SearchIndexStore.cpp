@@ -16,7 +16,8 @@ namespace vantle {
 size_t qHash(const SearchDocument& value, size_t seed)
 {
     return HashBuilder(seed)
-        .addAll(value.item, value.title, value.body, value.container, value.dateStart, value.dateEnd, value.updatedAt)
+        .addAll(value.item, value.title, value.body, value.container, value.dateStart, value.dateEnd, value.updatedAt,
+            value.updatedAtIsPassTime)
         .value();
 }
 
@@ -121,7 +122,8 @@ void addNull(ContentHasher& hasher)
     hasher.addPlain(quint8(0));
 }
 
-// contentHash(rowValues(document)), without building the values.
+// contentHash(rowValues(document)), without building the values (when the
+// document's time is its item's own).
 qint64 documentHash(const SearchDocument& document)
 {
     ContentHasher hasher;
@@ -137,7 +139,12 @@ qint64 documentHash(const SearchDocument& document)
         else
             addNull(hasher);
     }
-    addText(hasher, DatabaseDate::toText(document.updatedAt));
+    // A pass's own time is left out (see SearchDocument), so the entry's hash
+    // stays the same from one start to the next.
+    if (document.updatedAtIsPassTime)
+        hasher.addPlain(quint8(0xff));
+    else
+        addText(hasher, DatabaseDate::toText(document.updatedAt));
     return qint64(hasher.value());
 }
 
@@ -245,8 +252,17 @@ QList<SearchDocument> SearchIndexStore::changedAgainst(const StoredRows& stored,
         if (occurrences.value(document.item) == 1) {
             const auto entry = stored.constFind(document.item);
             if (entry != stored.cend() && entry->rows == 1) {
-                const QList<SqlValue> values = rowValues(document);
-                const bool same = entry->hash ? *entry->hash == contentHash(values) : entry->values && *entry->values == values;
+                bool same = false;
+                if (entry->hash) {
+                    same = *entry->hash == contentHash(document);
+                } else if (entry->values) {
+                    // A row written before hashes were kept, by its values;
+                    // a pass's own time is not compared.
+                    const QList<SqlValue> values = rowValues(document);
+                    const qsizetype compared = document.updatedAtIsPassTime ? values.size() - 1 : values.size();
+                    same = entry->values->size() == values.size()
+                        && std::equal(values.cbegin(), values.cbegin() + compared, entry->values->cbegin());
+                }
                 if (same)
                     continue;
             }
@@ -344,7 +360,7 @@ QCoro::Task<void> SearchIndexStore::upsert(QList<SearchDocument> documents, Upse
                             { kindText, document.item.id });
                 }
                 db.execute(kInsert, values);
-                db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(values) });
+                db.execute(kInsertItemRow, { kindText, document.item.id, db.lastInsertRowId(), contentHash(document) });
                 if (cuttable && clock.nsecsElapsed() >= std::chrono::nanoseconds(kWriteBudget).count())
                     return changed.mid(i + 1);
             }

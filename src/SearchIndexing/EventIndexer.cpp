@@ -49,6 +49,7 @@ SearchDocument EventIndexer::document(const CalendarEvent& event, const std::opt
         event.start,
         event.end,
         event.lastModifiedDate.value_or(now),
+        !event.lastModifiedDate.has_value(),
     };
 }
 

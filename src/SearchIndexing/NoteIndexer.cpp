@@ -81,6 +81,7 @@ SearchDocument NoteIndexer::document(
         std::nullopt,
         std::nullopt,
         summary.modificationDate.value_or(now),
+        !summary.modificationDate.has_value(),
     };
 }
 

@@ -31,6 +31,7 @@ SearchDocument ReminderIndexer::document(
         reminder.due ? reminder.due->referenceDate(calendar) : std::nullopt,
         std::nullopt,
         reminder.lastModifiedDate.value_or(reminder.creationDate.value_or(now)),
+        !reminder.lastModifiedDate && !reminder.creationDate,
     };
 }
 

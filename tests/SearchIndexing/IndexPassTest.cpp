@@ -1,7 +1,11 @@
 #include "Persistence/PersistenceTestSupport.h"
+#include "ProviderMocks/MockCalendarProvider.h"
+#include "ProviderMocks/MockNotesProvider.h"
 #include "ProviderMocks/MockRemindersProvider.h"
 #include "Providers/ChangeBroadcaster.h"
+#include "SearchIndexing/EventIndexer.h"
 #include "SearchIndexing/IndexingTestSupport.h"
+#include "SearchIndexing/NoteIndexer.h"
 #include "SearchIndexing/ReminderIndexer.h"
 #include "support/TestSupport.h"
 
@@ -208,4 +212,70 @@ TEST_F(IndexPassTest, aReleasedIndexerIsFreedAndItsWatchEnds)
         EXPECT_EQ(provider->broadcaster.subscriberCount(), 0);
         spinFor(20); // a resumption already posted finds nothing to resume
     }
+}
+
+// Items that carry no date of their own (events and to-dos without
+// LAST-MODIFIED or CREATED, notes without a modification date) are stamped
+// with the time of the pass that writes them. A later start, at a later
+// time, over the same items must still write nothing: the index keeps the
+// time each entry was first written.
+TEST(IndexPassOverUndatedItems, aLaterStartWritesNothingAndKeepsTheFirstTimes)
+{
+    CalendarSummary work;
+    work.id = QStringLiteral("work");
+    work.title = QStringLiteral("Work");
+    work.allowsContentModifications = true;
+    NoteFolder folder;
+    folder.id.appleScriptID = QStringLiteral("folder");
+    folder.name = QStringLiteral("Notes");
+
+    const auto clock = std::make_shared<FixedClock>(kPassNow);
+    QList<CalendarEvent> events;
+    QList<Reminder> reminders;
+    QList<MockNotesProvider::Note> notes;
+    for (int i = 0; i < kPassReminderCount; ++i) {
+        CalendarEvent event;
+        event.id.calendarItemIdentifier = QStringLiteral("e%1").arg(i);
+        event.title = QStringLiteral("Meeting %1").arg(i);
+        event.calendarID = work.id;
+        event.start = kPassNow.addDays(i % 60);
+        event.end = event.start.addSecs(3600);
+        events.append(event);
+        Reminder reminder = numberedReminder(i);
+        reminder.lastModifiedDate.reset();
+        reminders.append(reminder);
+        MockNotesProvider::Note note;
+        note.summary.id.appleScriptID = QStringLiteral("n%1").arg(i);
+        note.summary.title = QStringLiteral("Note %1").arg(i);
+        note.summary.folderID = folder.id;
+        note.document = NoteDocument::fromPlainText(QStringLiteral("Note %1\nbody").arg(i));
+        notes.append(note);
+    }
+    const auto calendar = std::make_shared<MockCalendarProvider>(
+        ProviderAuthorization::fullAccess, QList<CalendarSummary> { work }, events, std::nullopt, clock);
+    const auto remindersProvider = std::make_shared<MockRemindersProvider>(
+        ProviderAuthorization::fullAccess, QList<CalendarSummary> { passHomeList() }, reminders, std::nullopt, clock, utcCalendar());
+    const auto notesProvider = std::make_shared<MockNotesProvider>(
+        QList<NoteAccount> {}, QList<NoteFolder> { folder }, notes, QSet<NotesObjectID> {}, NotesAccessMode::full(), clock);
+
+    IndexFixture index;
+    // One start of the app: a new indexer of each kind, nothing in memory.
+    const auto start = [&] {
+        auto events = std::make_shared<EventIndexer>(calendar, index.store, 2, 2, clock, utcCalendar());
+        auto reminders = std::make_shared<ReminderIndexer>(remindersProvider, index.store, 90, clock, utcCalendar());
+        auto notes = std::make_shared<NoteIndexer>(notesProvider, index.store, 4, clock);
+        return startAndWaitForFirstPass(*events) && startAndWaitForFirstPass(*reminders) && startAndWaitForFirstPass(*notes);
+    };
+    ASSERT_TRUE(start());
+    ASSERT_EQ(index.rowCount(ItemKind::event), kPassReminderCount);
+    ASSERT_EQ(index.rowCount(ItemKind::reminder), kPassReminderCount);
+    ASSERT_EQ(index.rowCount(ItemKind::note), kPassReminderCount);
+    const QStringList first = indexTableDump(*index.database);
+
+    clock->advance(3600 * 1000);
+    StatementLog log(*index.database->writer());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(writeStatements(log.statements()), 0);
+    EXPECT_EQ(log.count(QStringLiteral("BEGIN IMMEDIATE")), 0);
+    EXPECT_EQ(indexTableDump(*index.database), first);
 }
