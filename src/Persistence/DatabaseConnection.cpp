@@ -59,6 +59,9 @@ DatabaseConnection::DatabaseConnection(const QString& path, Role role, int busyT
             // With WAL, NORMAL keeps the file consistent on power loss and
             // spares an fsync per commit.
             execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            // A log that has been copied back and starts over is cut to this
+            // size, so one burst of writes does not leave a large file behind.
+            static_cast<void>(queryOne(QStringLiteral("PRAGMA journal_size_limit = 16777216")));
         } else if (role == Role::Reader) {
             execute(QStringLiteral("PRAGMA query_only = ON"));
         }

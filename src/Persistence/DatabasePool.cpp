@@ -2,7 +2,9 @@
 
 #include "Persistence/DatabaseError.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -49,13 +51,55 @@ DatabasePool::~DatabasePool()
 
 // SQLite's default threshold: about 4 MB of log between two checkpoints.
 constexpr int kCheckpointPages = 1000;
+// The log's cap, about 32 MB. A passive checkpoint never catches up with a
+// writer that commits without pause (a first index pass): the log can only
+// start over once all of it is copied, so it would grow by all that is
+// written. Past the cap, the writer stops between two transactions and
+// copies and empties the log itself.
+constexpr int kLogCapPages = 8000;
 
 int DatabasePool::afterCommit(void* pool, sqlite3*, const char*, int walPages)
 {
     auto* self = static_cast<DatabasePool*>(pool);
-    if (walPages >= kCheckpointPages && !self->m_checkpointQueued.exchange(true))
+    if (walPages >= kLogCapPages) {
+        // Queued behind the transaction that is committing now.
+        if (!self->m_truncateQueued.exchange(true))
+            self->m_writerQueue.dispatch([self] { self->truncateOnWriter(); });
+    } else if (walPages >= kCheckpointPages && !self->m_checkpointQueued.exchange(true)) {
         self->m_checkpointQueue.dispatch([self] { self->checkpoint(); });
+    }
     return SQLITE_OK;
+}
+
+void DatabasePool::truncateOnWriter()
+{
+    m_truncateQueued = false;
+    if (!m_writer || isInMemory() || m_writer->isInTransaction())
+        return;
+    // Busy at once (no busy handler) while the checkpointer runs a passive
+    // checkpoint, which ends soon: a few short tries.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int rc = sqlite3_wal_checkpoint_v2(m_writer->handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (rc != SQLITE_BUSY)
+            return;
+        QThread::msleep(5);
+    }
+}
+
+QCoro::Task<void> DatabasePool::truncateLog()
+{
+    if (isInMemory())
+        co_return;
+    auto truncating = m_writerQueue.run([this] { truncateOnWriter(); });
+    co_await truncating;
+}
+
+qint64 DatabasePool::logSize() const
+{
+    if (isInMemory())
+        return 0;
+    const QFileInfo log(m_path + QStringLiteral("-wal"));
+    return log.exists() ? log.size() : 0;
 }
 
 void DatabasePool::checkpoint()

@@ -56,6 +56,15 @@ public:
     // its own transactions and pragmas there).
     void withWriter(const std::function<void(DatabaseConnection&)>& job);
 
+    // Copies the whole write-ahead log into the file and empties the log, on
+    // the writer between two transactions (waiting for readers to leave the
+    // log, within the busy timeout). For the end of a bulk write, which would
+    // otherwise leave a log as large as all it wrote. A busy or failed
+    // checkpoint is left to the next one; an in-memory database has no log.
+    QCoro::Task<void> truncateLog();
+    // The log file's size in bytes; 0 when there is none.
+    [[nodiscard]] qint64 logSize() const;
+
     // Every connection reports each statement text to `trace` before running it.
     void setTrace(DatabaseConnection::Trace trace);
 
@@ -70,6 +79,7 @@ private:
     // Called by SQLite on the writer after each commit, with the log's size.
     static int afterCommit(void* pool, struct sqlite3* db, const char* name, int walPages);
     void checkpoint();
+    void truncateOnWriter();
 
     QString m_path;
     std::unique_ptr<DatabaseConnection> m_writer;
@@ -80,6 +90,7 @@ private:
     std::unique_ptr<DatabaseConnection> m_checkpointer;
     SerialQueue m_checkpointQueue { QStringLiteral("vantle.database.checkpoint") };
     std::atomic<bool> m_checkpointQueued = false;
+    std::atomic<bool> m_truncateQueued = false;
 
     mutable std::mutex m_readerMutex;
     mutable std::condition_variable m_readerFree;

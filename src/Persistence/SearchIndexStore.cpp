@@ -457,6 +457,12 @@ QCoro::Task<void> SearchIndexStore::remove(QList<ItemRef> items)
     co_await std::move(pending1);
 }
 
+QCoro::Task<void> SearchIndexStore::settleLog()
+{
+    const auto pool = m_writer;
+    co_await pool->truncateLog();
+}
+
 QCoro::Task<void> SearchIndexStore::deleteAll(ItemKind kind)
 {
     const auto pool = m_writer;

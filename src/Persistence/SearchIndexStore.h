@@ -82,6 +82,9 @@ public:
     // one short transaction each.
     QCoro::Task<void> remove(ItemKind kind, QList<QString> ids);
     QCoro::Task<void> deleteAll(ItemKind kind);
+    // After a pass that wrote many entries: empties the database's log,
+    // which would otherwise stay as large as all the pass wrote.
+    QCoro::Task<void> settleLog();
     // Removes every entry of the kind whose id is not in `keep`. The stale ids
     // are found on a reader (nothing stale: no write at all) and removed in
     // pieces of kDeleteChunk ids, one short transaction each.

@@ -420,6 +420,7 @@ private:
             co_return;
         }
         documents.clear();
+        const bool bulk = plan->changed.size() + plan->stale.size() >= SearchIndexStore::kPassChunk;
         for (QList<SearchDocument>& piece : SearchIndexStore::chunked(plan->changed, SearchIndexStore::kPassChunk)) {
             if (m_stopping)
                 co_return;
@@ -427,6 +428,8 @@ private:
         }
         if (!m_stopping)
             co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
+        if (bulk && !m_stopping)
+            co_await absorbing(m_store->settleLog());
     }
 
     // Bounded pieces, so a pass never holds the writer for long; the store

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 
 using namespace vantle;
@@ -54,6 +56,39 @@ TEST(DatabaseToolkit, WriteCommitsOnReturnAndRollsBackOnThrow)
         return db.queryOne(QStringLiteral("SELECT v FROM t WHERE id = ?"), { id })->text(QStringLiteral("v"));
     }));
     EXPECT_EQ(value, QStringLiteral("async"));
+}
+
+// A writer that commits without pause while readers come and go (a first
+// index pass) keeps the log under its cap, about 32 MB, however much it
+// writes; the end of a bulk write empties the log.
+TEST(DatabaseToolkit, TheLogStaysUnderItsCapThroughABulkWriteAndIsEmptiedAfterIt)
+{
+    QTemporaryDir dir;
+    auto pool = openScratch(dir);
+    std::atomic<bool> writing = true;
+    auto reading = std::async(std::launch::async, [&] {
+        while (writing)
+            pool->read([](DatabaseConnection& db) { return db.queryOne(QStringLiteral("SELECT count(*) FROM t")); });
+    });
+    const QString text(1000, QLatin1Char('x'));
+    qint64 largest = 0;
+    constexpr int kTransactions = 60; // about 2 MB of pages each
+    for (int i = 0; i < kTransactions; ++i) {
+        pool->write([&](DatabaseConnection& db) {
+            // Rewrites the same rows, so the file stays small and only the log could grow.
+            db.execute(QStringLiteral("DELETE FROM t"));
+            for (int row = 0; row < 1000; ++row)
+                db.execute(QStringLiteral("INSERT INTO t (v) VALUES (?)"), { text + QString::number(i) });
+        });
+        largest = std::max(largest, pool->logSize());
+    }
+    writing = false;
+    reading.get();
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, 40 * 1024 * 1024);
+    awaitTask(pool->truncateLog());
+    EXPECT_EQ(pool->logSize(), 0);
+    EXPECT_EQ(countRows(*pool, QStringLiteral("t")), 1000);
 }
 
 TEST(DatabaseToolkit, ReadsRunBesideAWriteAndSeeTheLastCommit)
