@@ -419,13 +419,19 @@ private:
             co_await absorbing(m_store->deleteAll(m_kind, std::move(keep)));
             co_return;
         }
-        documents.clear();
+        // Let go, not cleared: clear() on a list the plan still shares
+        // would allocate a new buffer as large as the whole pass.
+        documents = QList<SearchDocument>();
         const bool bulk = plan->changed.size() + plan->stale.size() >= SearchIndexStore::kPassChunk;
-        for (QList<SearchDocument>& piece : SearchIndexStore::chunked(plan->changed, SearchIndexStore::kPassChunk)) {
+        // A piece at a time, so the pass holds its changed documents once
+        // rather than once more cut up in pieces.
+        for (qsizetype at = 0; at < plan->changed.size(); at += SearchIndexStore::kPassChunk) {
             if (m_stopping)
                 co_return;
+            QList<SearchDocument> piece = std::as_const(plan->changed).mid(at, SearchIndexStore::kPassChunk);
             co_await absorbing(m_store->upsert(std::move(piece), SearchIndexStore::UpsertMode::passPiece));
         }
+        plan->changed = QList<SearchDocument>();
         if (!m_stopping)
             co_await absorbing(m_store->remove(m_kind, std::move(plan->stale)));
         if (bulk && !m_stopping)
@@ -441,7 +447,7 @@ private:
     QCoro::Task<void> writeInPieces(QList<SearchDocument> documents)
     {
         QList<QList<SearchDocument>> pieces = SearchIndexStore::chunked(documents, SearchIndexStore::kPassChunk);
-        documents.clear();
+        documents = QList<SearchDocument>(); // see writeWhole
         for (QList<QList<SearchDocument>>& group : SearchIndexStore::chunked(pieces, SearchIndexStore::kPiecesPerComparison)) {
             if (m_stopping)
                 co_return;
