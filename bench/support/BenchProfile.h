@@ -27,6 +27,18 @@ struct ProfileShape {
     int contacts = 300;
 };
 
+// The profile `factor` times over: as many events, reminders and contacts in
+// as many calendars and lists as before (a heavier user's year, not more
+// calendars).
+[[nodiscard]] inline ProfileShape scaledProfile(int factor)
+{
+    ProfileShape shape;
+    shape.events *= factor;
+    shape.reminders *= factor;
+    shape.contacts *= factor;
+    return shape;
+}
+
 namespace profile_detail {
 
 inline void write(const QString& path, const QByteArray& bytes)
