@@ -477,9 +477,12 @@ std::optional<Time> readClockWords(const RegexMatch& match, const QString& text)
 Time withZone(const QString& text, Time time)
 {
     const qsizetype end = time.span.end;
-    if (end >= text.size())
+    const qsizetype next = skipSpaces(text, end);
+    // Every zone begins with a letter or a bracket.
+    if (next >= text.size() || (!text.at(next).isLetter() && text.at(next) != u'('))
         return time;
-    if (const std::optional<RegexMatch> offset = zoneOffsetPattern().matchAt(text, end)) {
+    const char16_t first = text.at(next).toLower().unicode();
+    if (const std::optional<RegexMatch> offset = first == u'u' || first == u'g' ? zoneOffsetPattern().matchAt(text, end) : std::nullopt) {
         const std::optional<qint64> hours = asciiInteger(offset->captured(text, 2));
         const qint64 minutes = offset->has(3) ? asciiInteger(offset->captured(text, 3)).value_or(60) : 0;
         if (hours && *hours <= 14 && minutes <= 59) {
@@ -525,10 +528,11 @@ Time withTimeRange(const QString& text, Time time)
     return time;
 }
 
+// Every clock-words phrase holds one of these.
 bool mayHoldClockWords(const QString& text)
 {
-    return containsWord(text, u"past") || containsWord(text, u"half") || containsWord(text, u"quarter") || containsWord(text, u"to", true)
-        || containsWord(text, u"after") || containsWord(text, u"before");
+    return containsWord(text, u"past") || containsWord(text, u"to", true) || containsWord(text, u"after") || containsWord(text, u"till")
+        || containsWord(text, u"before");
 }
 
 // The first valid time at or after `from`.
@@ -875,15 +879,31 @@ bool isWorkday(int weekday)
     return weekday >= 2 && weekday <= 6;
 }
 
+std::optional<DetectedPhrase> firstOccurrenceOf(
+    const QString& text, const RegexMatch& found, const QDateTime& now, const ZonedCalendar& calendar);
+
 } // namespace
 
 std::optional<DetectedPhrase> firstOccurrence(const QString& text, const QDateTime& now, const ZonedCalendar& calendar)
 {
     if (!containsWord(text, u"every", true) && !containsWord(text, u"each", true))
         return std::nullopt;
-    const std::optional<RegexMatch> match = repetitionPattern().firstMatch(text);
-    if (!match)
-        return std::nullopt;
+    // The first "every" or "each" whose word names a day ("each of us
+    // every thursday").
+    for (std::optional<RegexMatch> match = repetitionPattern().firstMatch(text); match;
+         match = repetitionPattern().firstMatch(text, match->end())) {
+        if (std::optional<DetectedPhrase> first = firstOccurrenceOf(text, *match, now, calendar))
+            return first;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<DetectedPhrase> firstOccurrenceOf(
+    const QString& text, const RegexMatch& found, const QDateTime& now, const ZonedCalendar& calendar)
+{
+    const RegexMatch* match = &found;
     QString unit = match->captured(text, 1).toLower();
     if (unit.size() > 3 && unit.endsWith(u's') && unit != u"days")
         unit.chop(1);
@@ -922,5 +942,7 @@ std::optional<DetectedPhrase> firstOccurrence(const QString& text, const QDateTi
         return std::nullopt;
     return DetectedPhrase { time->span.start, time->span.end - time->span.start, *moment, true };
 }
+
+} // namespace
 
 } // namespace vantle::quickadd
