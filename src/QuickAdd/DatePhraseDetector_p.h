@@ -42,4 +42,10 @@ private:
     NumericOrder m_order;
 };
 
+// The first occurrence of a repetition in the line ("every thursday 5pm",
+// "each weekday at 9"): its first day from `now` (today counts), at the
+// time written after it when that is still ahead. The phrase is that time
+// alone (empty without one): the repetition's own words stay in the line.
+[[nodiscard]] std::optional<DetectedPhrase> firstOccurrence(const QString& text, const QDateTime& now, const ZonedCalendar& calendar);
+
 } // namespace vantle::quickadd

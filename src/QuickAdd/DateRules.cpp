@@ -328,7 +328,7 @@ namespace {
 
 // "every tuesday 7am", "each day at 9": a repetition, which a single event or
 // due cannot hold. Its words are blanked for the search so no part of it is
-// read as a date, and it stays whole in the title.
+// read as a date of its own; only its first occurrence is.
 QString withoutRepeats(const QString& text)
 {
     if (!containsWord(text, u"every", true) && !containsWord(text, u"each", true))
@@ -375,6 +375,16 @@ std::optional<DateMatch> extractDate(QString& text, const QDateTime& now, const 
         if (const std::optional<Applied> applied = tryRule(rule, scan, digit, now, calendar)) {
             text.remove(applied->match.start(), applied->match.length());
             return applied->date;
+        }
+    }
+    // A line whose only date is a repetition's is its first occurrence; the
+    // repetition's words stay for the title.
+    if (scan.size() == text.size() && scan != text) {
+        if (const std::optional<DetectedPhrase> first = firstOccurrence(text, now, calendar)) {
+            if (calendar.isSupported(first->date)) {
+                text.remove(first->start, first->length);
+                return DateMatch { first->date, first->hasTime };
+            }
         }
     }
     return std::nullopt;

@@ -95,6 +95,19 @@ bool containsWeekdayWord(QStringView text)
     return containsAnyStem(text, stems);
 }
 
+std::optional<qint64> countValue(QStringView text)
+{
+    if (const std::optional<qint64> digits = asciiInteger(text))
+        return digits;
+    static constexpr std::array<std::u16string_view, 14> words { u"a", u"an", u"one", u"two", u"three", u"four", u"five", u"six", u"seven",
+        u"eight", u"nine", u"ten", u"eleven", u"twelve" };
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (text.compare(QStringView(words[i]), Qt::CaseInsensitive) == 0)
+            return i < 2 ? 1 : static_cast<qint64>(i) - 1;
+    }
+    return std::nullopt;
+}
+
 std::optional<qint64> checkedProduct(qint64 a, qint64 b)
 {
     qint64 result = 0;

@@ -29,6 +29,9 @@ namespace vantle::quickadd {
 // Likewise for a weekday word, full or short ("sun" ... "saturday", "tues").
 [[nodiscard]] bool containsWeekdayWord(QStringView text);
 
+// A count written in ASCII digits or as a word ("a", "an", "one" ... "twelve").
+[[nodiscard]] std::optional<qint64> countValue(QStringView text);
+
 // a * b, or nothing on overflow.
 [[nodiscard]] std::optional<qint64> checkedProduct(qint64 a, qint64 b);
 

@@ -368,3 +368,46 @@ TEST_F(EventEditorSheetX11, TimesAreTypedAndShownInTheChosenZone)
         EXPECT_TRUE(am->property("isSelected").toBool());
     }
 }
+
+TEST_F(EventEditorSheetX11, AnAllDayEventOfSeveralDaysShowsAndMovesItsLastDay)
+{
+    // Five days, 17 to 21 December: the file's end is the day after.
+    calendars.writeIcs(home.id, false, QStringLiteral("trip.ics"),
+        QStringLiteral("BEGIN:VEVENT\nUID:trip\nDTSTAMP:20240101T000000Z\nDTSTART;VALUE=DATE:20261217\nDTEND;VALUE=DATE:20261222\n"
+                       "SUMMARY:Trip\nEND:VEVENT\n"));
+    calendars.notice();
+    const QList<CalendarEvent> week = storedWeek();
+    ASSERT_EQ(week.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(open(SheetRequest::editEvent(week.first().id)));
+    ASSERT_TRUE(spinUntil([&] { return editor->property("hasOriginalEvent").toBool(); }));
+    const auto lastDayText = [&] {
+        QQuickItem* text = named("dateLastDayText");
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(spinUntil([&] { return lastDayText() == QStringLiteral("through Mon, Dec 21"); })) << lastDayText().toStdString();
+
+    ASSERT_TRUE(click(named("dateLastDay")));
+    QQuickItem* later = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        later = named("endLater");
+        return later && later->isVisible();
+    }));
+    EXPECT_EQ(named("endDayText")->property("text").toString(), QStringLiteral("Mon, Dec 21"));
+    ASSERT_TRUE(click(later));
+    EXPECT_TRUE(spinUntil([&] { return named("endDayText")->property("text").toString() == QStringLiteral("Tue, Dec 22"); }));
+    // A last day is never before the first.
+    for (int step = 0; step < 7; ++step)
+        ASSERT_TRUE(click(named("endEarlier")));
+    EXPECT_EQ(named("endDayText")->property("text").toString(), QStringLiteral("Thu, Dec 17"));
+    EXPECT_TRUE(spinUntil([&] { return lastDayText().isEmpty(); })) << "one day names no last day";
+    ASSERT_TRUE(click(later));
+    ASSERT_TRUE(click(later));
+    EXPECT_TRUE(spinUntil([&] { return lastDayText() == QStringLiteral("through Sat, Dec 19"); })) << lastDayText().toStdString();
+
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(spinUntil([&] { return !editor->property("showTimesPopover").toBool(); }));
+    ASSERT_TRUE(key("ctrl+Return"));
+    EXPECT_TRUE(spinUntil([&] { return folderText().contains(QStringLiteral("DTEND;VALUE=DATE:20261220")); }, 10000))
+        << folderText().toStdString();
+    EXPECT_TRUE(folderText().contains(QStringLiteral("DTSTART;VALUE=DATE:20261217"))) << folderText().toStdString();
+}

@@ -47,6 +47,23 @@ TEST(EventQuickAddTest, SummaryInTheUsersLocale)
     EXPECT_TRUE(EventQuickAdd::summary(untitled, berlinCalendar("en_US")).startsWith(QStringLiteral(" · ")));
 }
 
+TEST(EventQuickAddTest, SummaryNamesTheEndOfARange)
+{
+    const auto cal = berlinCalendar("en_US");
+    const auto summaryOf = [&](const char* line) {
+        const auto parsedLine = EventQuickAdd::preview(QString::fromUtf8(line), kQuickAddNow, cal);
+        return parsedLine ? EventQuickAdd::summary(*parsedLine, cal) : QString();
+    };
+    EXPECT_EQ(summaryOf("Ski trip jan 10 - jan 14"), QStringLiteral("Ski trip · Sat, Jan 10 – Wed, Jan 14"));
+    EXPECT_EQ(summaryOf("Lunch jan 10 12:00-13:30"), QStringLiteral("Lunch · Sat, Jan 10 12:00\u202FPM – 1:30\u202FPM"));
+    EXPECT_EQ(
+        summaryOf("Night shift jan 10 22:00-06:00"), QStringLiteral("Night shift · Sat, Jan 10 10:00\u202FPM – Sun, Jan 11 6:00\u202FAM"));
+    EXPECT_EQ(summaryOf("Review jan 10 at 1pm for 30 min"), QStringLiteral("Review · Sat, Jan 10 1:00\u202FPM – 1:30\u202FPM"));
+    // One day, or the usual hour, names no end.
+    EXPECT_EQ(summaryOf("Lunch jan 10"), QStringLiteral("Lunch · Sat, Jan 10"));
+    EXPECT_EQ(summaryOf("Lunch jan 10 at 1pm"), QStringLiteral("Lunch · Sat, Jan 10 1:00\u202FPM"));
+}
+
 TEST(EventQuickAddTest, ApplyingLeavesHandEditsAlone)
 {
     EventDraft before;

@@ -143,8 +143,10 @@ inline const std::vector<EventRow>& eventTable()
             "Summit apr 10 9am - apr 12 5pm", "Summit", "2025-04-10 09:00", "2025-04-12 17:00", false, nullptr, Modes::detectorOnly },
         // An end before the start is no range: the start alone is read.
         EventRow { "Trip apr 14 - 10", "Trip - 10", "2025-04-14 00:00", "2025-04-15 00:00", true, nullptr, Modes::detectorOnly },
-        // A repetition is nothing a single event holds: the line stays whole.
-        EventRow { "Yoga every tuesday 7am", nullptr }, EventRow { "Standup every day at 9am", nullptr } };
+        // A single event holds no repetition: the line gives its first
+        // occurrence, and the repetition's words stay in the title.
+        EventRow { "Yoga every tuesday 7am", "Yoga every tuesday", "2025-04-01 07:00", "2025-04-01 08:00" },
+        EventRow { "Standup every day at 9am", "Standup every day", "2025-03-27 09:00", "2025-03-27 10:00" } };
     return rows;
 }
 

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseReminder,
         ReminderRow { "Call back in 2 hours", "Call back", "time 2025-03-26 12:00" },
         ReminderRow { "Pay rent by the 30th", "Pay rent", "day 2025-03-30" },
         ReminderRow { "Pay rent by the 1st at 9am", "Pay rent", "time 2025-04-01 09:00" },
-        ReminderRow { "Yoga every tuesday 7am", "Yoga every tuesday 7am" }));
+        ReminderRow { "Yoga every tuesday 7am", "Yoga every tuesday", "time 2025-04-01 07:00" }));
 
 TEST(QuickAddParser, LeavesTheCallersTextAlone)
 {

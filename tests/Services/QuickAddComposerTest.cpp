@@ -168,7 +168,7 @@ TEST_F(QuickAddComposerTest, Previews)
         { QStringLiteral("Team lunch"), QStringLiteral("Friday at 12:00\u202FPM \u2013 1:30\u202FPM") },
         { QStringLiteral("Ski trip"), QStringLiteral("Friday \u2013 Sunday, all day") },
         { QStringLiteral("Night shift"), QStringLiteral("Today at 10:00\u202FPM \u2013 Tomorrow at 6:00\u202FAM") },
-        { QStringLiteral("Yoga every tuesday 7am"), QString() },
+        { QStringLiteral("Yoga every tuesday"), QString() },
     };
     const char* lines[]
         = { "Team lunch dec 18 12:00-13:30", "Ski trip dec 18 - dec 20", "Night shift 22:00-06:00", "Yoga every tuesday 7am" };

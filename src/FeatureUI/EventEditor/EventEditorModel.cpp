@@ -395,6 +395,23 @@ void EventEditorModel::setEndTime(const QDateTime& time)
     }
 }
 
+QDateTime EventEditorModel::lastDay() const
+{
+    if (!m_draft.isAllDay)
+        return m_draft.end;
+    // All-day ends come both as the last second of the last day and as the
+    // midnight after it.
+    return m_draft.end > m_draft.start ? m_draft.end.addSecs(-1) : m_draft.start;
+}
+
+bool EventEditorModel::spansDays() const
+{
+    // By its length, so a store whose days lie in another zone than the
+    // shown one still counts a single day as one: one day lasts at most 25
+    // hours, two at least 47.
+    return m_draft.isAllDay && m_draft.start.secsTo(m_draft.end) > 36 * 3600;
+}
+
 void EventEditorModel::stepEnd(int days)
 {
     if (auto stepped = EventTimeEditing::steppingEnd(m_draft, days, shownCalendar())) {

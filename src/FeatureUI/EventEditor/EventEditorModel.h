@@ -63,6 +63,10 @@ class EventEditorModel : public QObject
     Q_PROPERTY(bool isAllDay READ isAllDay NOTIFY changed)
     Q_PROPERTY(QDateTime start READ start NOTIFY changed)
     Q_PROPERTY(QDateTime end READ end NOTIFY changed)
+    // The day an event ends on: an all-day event's last day (its end is the
+    // start of the day after), a timed event's end.
+    Q_PROPERTY(QDateTime lastDay READ lastDay NOTIFY changed)
+    Q_PROPERTY(bool spansDays READ spansDays NOTIFY changed)
     Q_PROPERTY(bool isNewEvent READ isNewEvent CONSTANT)
     Q_PROPERTY(QString saveTitle READ saveTitle CONSTANT)
     Q_PROPERTY(bool canSave READ canSave NOTIFY titleChanged)
@@ -194,6 +198,9 @@ public:
     [[nodiscard]] bool isAllDay() const { return m_draft.isAllDay; }
     [[nodiscard]] QDateTime start() const { return m_draft.start; }
     [[nodiscard]] QDateTime end() const { return m_draft.end; }
+    [[nodiscard]] QDateTime lastDay() const;
+    // An all-day event of more than one day.
+    [[nodiscard]] bool spansDays() const;
 
     [[nodiscard]] bool isNewEvent() const;
     [[nodiscard]] QString saveTitle() const;

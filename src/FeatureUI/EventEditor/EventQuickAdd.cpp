@@ -19,11 +19,26 @@ std::optional<ParsedEvent> preview(const QString& title, const QDateTime& now, c
 QString summary(const ParsedEvent& parsed, const CalendarHelper& calendar)
 {
     const QString separator = QStringLiteral(" \u00B7 ");
+    const QString until = QStringLiteral(" \u2013 ");
     const QString day = DateText::format(parsed.start, u"EEEMMMd", calendar);
     if (parsed.isAllDay) {
+        // A range of days names its last day too.
+        if (parsed.end) {
+            const QDateTime lastDay = parsed.end->addSecs(-1);
+            if (calendar.localDay(lastDay) > calendar.localDay(parsed.start))
+                return parsed.title + separator + day + until + DateText::format(lastDay, u"EEEMMMd", calendar);
+        }
         return parsed.title + separator + day;
     }
-    return parsed.title + separator + day + QLatin1Char(' ') + DateText::format(parsed.start, u"jm", calendar);
+    QString text = parsed.title + separator + day + QLatin1Char(' ') + DateText::format(parsed.start, u"jm", calendar);
+    // An end the line names (a range, a duration) is shown; the usual hour is not.
+    if (parsed.end && *parsed.end != parsed.start.addSecs(3600)) {
+        text += until;
+        if (calendar.localDay(*parsed.end) != calendar.localDay(parsed.start))
+            text += DateText::format(*parsed.end, u"EEEMMMd", calendar) + QLatin1Char(' ');
+        text += DateText::format(*parsed.end, u"jm", calendar);
+    }
+    return text;
 }
 
 EventDraft applying(EventDraft draft, const ParsedEvent& parsed, HandEdits edits, double defaultDurationSeconds)

@@ -19,7 +19,9 @@ namespace EventQuickAdd {
 // Absent for a blank title (the parser is not asked) or a title without a
 // date phrase; resolved against `now` in the user's calendar.
 [[nodiscard]] std::optional<ParsedEvent> preview(const QString& title, const QDateTime& now, const CalendarHelper& calendar);
-// "Lunch · Fri, Jan 9 1:00 PM"; all-day parses end after the day.
+// "Lunch · Fri, Jan 9 1:00 PM"; a range names its end: "Trip · Sun, Jan 10 –
+// Thu, Jan 14" (all-day parses end after their last day), "Lunch · Sat,
+// Jan 10 12:00 PM – 1:30 PM". The usual hour after the start is not shown.
 [[nodiscard]] QString summary(const ParsedEvent& parsed, const CalendarHelper& calendar);
 
 struct HandEdits {

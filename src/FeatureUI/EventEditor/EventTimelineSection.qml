@@ -126,6 +126,32 @@ ColumnLayout {
                     }
                 }
 
+                // The last day of an all-day event of several days; a click
+                // opens the times popover, where it is changed.
+                PlainHandButton {
+                    id: lastDayButton
+                    objectName: "dateLastDay"
+                    visible: root.editor.spansDays
+                    Layout.fillWidth: true
+                    Accessible.name: qsTr("Last day, %1").arg(root.editor.dateText(root.editor.lastDay, "full"))
+                    Accessible.description: qsTr("Opens the times to change the last day")
+                    hoverEnabled: true
+                    onClicked: root.editor.showTimesPopover = true
+                    HoverToolTip {
+                        text: qsTr("Change the last day")
+                        shown: lastDayButton.hovered
+                    }
+                    contentItem: Text {
+                        objectName: "dateLastDayText"
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("through %1").arg(root.editor.dateText(root.editor.lastDay, "EEEMMMd"))
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Fonts.weighted(Theme.typography.callout, Font.Medium)
+                        color: Theme.colors.textSecondary
+                    }
+                }
+
                 Row {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.metrics.space(2)

@@ -6,9 +6,9 @@ import Vantle.EditorKit
 import Vantle.EventEditor
 import Vantle.Theming
 
-// The times popover's content: for an all-day draft its notice and "Add
-// Start and End Times"; otherwise "Starts" or "Ends", the time picker of
-// that end, the end's day row and the end's problem.
+// The times popover's content: for an all-day draft its notice, its last
+// day's row and "Add Start and End Times"; otherwise "Starts" or "Ends",
+// the time picker of that end, the end's day row and the end's problem.
 EditorPopoverSurface {
     id: root
 
@@ -82,10 +82,10 @@ EditorPopoverSurface {
             onSelectionEdited: value => root.editor.setEndTime(value)
         }
         RowLayout {
-            visible: !root.editor.isAllDay && root.editor.editsEnd
+            visible: root.editor.isAllDay || root.editor.editsEnd
             spacing: Theme.metrics.space(2)
             Text {
-                text: qsTr("Ends on")
+                text: root.editor.isAllDay ? qsTr("Last day") : qsTr("Ends on")
                 textFormat: Text.PlainText
                 font: Theme.typography.callout
                 color: Theme.colors.textSecondary
@@ -104,7 +104,7 @@ EditorPopoverSurface {
                 objectName: "endDayText"
                 Layout.minimumWidth: 96
                 horizontalAlignment: Text.AlignHCenter
-                text: root.editor.dateText(root.editor.end, "EEEMMMd")
+                text: root.editor.dateText(root.editor.lastDay, "EEEMMMd")
                 textFormat: Text.PlainText
                 font: Fonts.weighted(Theme.typography.callout, Font.DemiBold)
                 color: Theme.colors.textPrimary
