@@ -132,15 +132,28 @@ TEST(ClipActionsTest, OpenAndRevealGoToTheDesktop)
 
 TEST(ClipActionsTest, TheSystemDesktopSaysWhenNoAppOpensALink)
 {
-    // No applications at all: neither the user's nor the system's.
+    // No applications at all: neither the user's nor the system's. The
+    // desktop's opener is there and starts (as it does whether or not
+    // anything handles the address): it writes what it was given.
     TemporaryXdg xdg;
+    const QString bin = xdg.path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString opened = xdg.path(QStringLiteral("opened"));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(opened).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
     const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+    const QByteArray path = qgetenv("PATH");
     qputenv("XDG_DATA_DIRS", QFile::encodeName(xdg.path(QStringLiteral("none"))));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(xdg.path(QStringLiteral("none"))));
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
     const auto restore = qScopeGuard([&] {
         qputenv("XDG_DATA_DIRS", dataDirs);
         qputenv("XDG_CONFIG_DIRS", configDirs);
+        qputenv("PATH", path);
     });
     struct Case {
         const char* url;
@@ -155,6 +168,7 @@ TEST(ClipActionsTest, TheSystemDesktopSaysWhenNoAppOpensALink)
         ClipDesktop::system().openUrl(QUrl(QString::fromUtf8(c.url)), [&](const QString& reason) { reasons << reason; });
         EXPECT_EQ(reasons, QStringList { QString::fromUtf8(c.reason) }) << c.url;
     }
+    EXPECT_FALSE(QFile::exists(opened)) << "nothing is handed to an opener with no app behind it";
 
     // A browser's entry is found by its scheme.
     const QString apps = xdg.path(QStringLiteral("data/applications"));
