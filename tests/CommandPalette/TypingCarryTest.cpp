@@ -56,7 +56,7 @@ TEST(TypingCarry, KeysTypedBeforeTheNoteOpensGoIntoItsTitle)
     TypingCarry::start();
     w.type(QStringLiteral("Gro"));
     EXPECT_EQ(w.before->property("text").toString(), QString()) << "nothing reaches the old focus";
-    TypingCarry::noteOpened();
+    TypingCarry::noteOpened(QStringLiteral("New Note"));
     w.type(QStringLiteral("ceries"));
     // The title takes the focus with its text selected, as the Notes page gives it.
     QMetaObject::invokeMethod(w.title, "selectAll");
@@ -68,6 +68,24 @@ TEST(TypingCarry, KeysTypedBeforeTheNoteOpensGoIntoItsTitle)
     // After the carry, keys go where the focus is.
     w.type(QStringLiteral("!"));
     EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("Groceries!"));
+}
+
+// The page focused the title, its text selected, before the note was said
+// to be open: the keys go in at once.
+TEST(TypingCarry, ATitleFocusedAlreadyTakesTheKeysAtOnce)
+{
+    CarryWindow w;
+    ASSERT_TRUE(w.window && w.before && w.title);
+    w.window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return w.window->isActive() && w.before->hasActiveFocus(); }));
+    TypingCarry::start();
+    w.type(QStringLiteral("Tea"));
+    w.title->forceActiveFocus();
+    QMetaObject::invokeMethod(w.title, "selectAll");
+    TypingCarry::noteOpened(QStringLiteral("New Note"));
+    EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("Tea"));
+    EXPECT_FALSE(TypingCarry::isActive());
+    deliverPostedWork();
 }
 
 TEST(TypingCarry, AClickOrEscapeDropsTheHeldKeys)
@@ -84,7 +102,7 @@ TEST(TypingCarry, AClickOrEscapeDropsTheHeldKeys)
         else
             QTest::keyClick(w.window, Qt::Key_Escape);
         EXPECT_FALSE(TypingCarry::isActive()) << click;
-        TypingCarry::noteOpened();
+        TypingCarry::noteOpened(QStringLiteral("New Note"));
         w.title->forceActiveFocus();
         EXPECT_EQ(w.title->property("text").toString(), QStringLiteral("New Note")) << click;
         w.before->forceActiveFocus();

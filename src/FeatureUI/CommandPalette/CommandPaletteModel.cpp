@@ -242,7 +242,7 @@ QCoro::Task<void> CommandPaletteModel::createNote(AppServices* services, Navigat
     navigation->requestNoteTyping(outcome->item.id);
     navigation->setSection(SidebarSection::notes);
     navigation->setSelection(ItemSelection::note(NotesObjectID { outcome->item.id, std::nullopt, std::nullopt }));
-    TypingCarry::noteOpened();
+    TypingCarry::noteOpened(draft.title());
 }
 
 } // namespace vantle

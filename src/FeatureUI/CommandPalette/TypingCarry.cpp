@@ -16,9 +16,11 @@ std::unique_ptr<TypingCarry>& running()
     return carry;
 }
 
-bool isTextEditor(const QObject* object)
+// A note's text is a multi-line editor; the one-line fields a page may focus
+// first (its search) are not where the typing goes.
+bool isNoteText(const QObject* object)
 {
-    return object && (object->inherits("QQuickTextEdit") || object->inherits("QQuickTextInput"));
+    return object && object->inherits("QQuickTextEdit");
 }
 
 } // namespace
@@ -40,10 +42,27 @@ void TypingCarry::start(std::chrono::milliseconds limit)
     running() = std::unique_ptr<TypingCarry>(new TypingCarry(limit));
 }
 
-void TypingCarry::noteOpened()
+void TypingCarry::noteOpened(const QString& title)
 {
-    if (TypingCarry* carry = running().get())
-        carry->m_noteOpened = true;
+    TypingCarry* carry = running().get();
+    if (!carry)
+        return;
+    carry->m_noteOpened = true;
+    carry->m_title = title;
+    // The title may take the focus and its selection in the same turn:
+    // looked at now and once more when that turn is over.
+    const auto titleHasFocus = [](const QString& expected) {
+        QObject* focus = qGuiApp->focusObject();
+        return isNoteText(focus) && focus->property("selectedText").toString() == expected ? focus : nullptr;
+    };
+    if (QObject* focus = titleHasFocus(title)) {
+        carry->typeInto(focus);
+        return;
+    }
+    QTimer::singleShot(0, carry, [carry, titleHasFocus] {
+        if (QObject* focus = titleHasFocus(carry->m_title))
+            carry->typeInto(focus);
+    });
 }
 
 void TypingCarry::stop()
@@ -86,8 +105,12 @@ bool TypingCarry::eventFilter(QObject* watched, QEvent* event)
 
 void TypingCarry::focusMoved(QObject* focus)
 {
-    if (!m_noteOpened || !isTextEditor(focus))
-        return;
+    if (m_noteOpened && isNoteText(focus))
+        typeInto(focus);
+}
+
+void TypingCarry::typeInto(QObject* focus)
+{
     // Typed into the editor as the user typed them; the carry ends first,
     // so these keys are not held again.
     const QList<HeldKey> held = std::exchange(m_held, {});

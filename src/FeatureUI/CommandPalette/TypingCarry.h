@@ -15,8 +15,9 @@ namespace vantle {
 // the palette: the store writes the note, the Notes page opens and loads
 // it, then its title takes the keys). Meanwhile every plain key press is
 // held back from whatever has the focus, and once the note is open
-// (`noteOpened()`) the first text editor that takes the focus gets them, in
-// order, as if typed there. A mouse press, Escape or the time limit ends the
+// (`noteOpened()`) the first multi-line text editor that takes the focus
+// (the note's title; not a page's one-line search) gets them, in order, as
+// if typed there. A mouse press, Escape or the time limit ends the
 // carry and drops what it held: the user has moved on. Keys with Ctrl, Alt
 // or Meta pass as ever. One carry at a time; main thread only.
 class TypingCarry : public QObject
@@ -28,8 +29,11 @@ public:
 
     // Starts holding keys (a carry already running starts over).
     static void start(std::chrono::milliseconds limit = kLimit);
-    // The note was asked to take the typing: the next text editor to take the focus gets the keys.
-    static void noteOpened();
+    // The note was asked to take the typing: the next multi-line text editor
+    // to take the focus gets the keys, or the one that has it already when
+    // it shows the note's `title` selected (the page may have focused the
+    // title while it opened the note).
+    static void noteOpened(const QString& title);
     // Ends a carry, dropping what it held (the note never came).
     static void stop();
     // Whether a carry holds keys now.
@@ -46,10 +50,12 @@ private:
 
     explicit TypingCarry(std::chrono::milliseconds limit);
     void focusMoved(QObject* focus);
+    void typeInto(QObject* focus);
     void finish();
 
     QList<HeldKey> m_held;
     bool m_noteOpened = false;
+    QString m_title;
     QTimer m_limit;
 };
 
