@@ -33,6 +33,8 @@ TypingCarry::TypingCarry(std::chrono::milliseconds limit)
     m_limit.start();
     qApp->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, &TypingCarry::focusMoved);
+    // Gone with the application, never destroyed after it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TypingCarry::finish);
 }
 
 void TypingCarry::start(std::chrono::milliseconds limit)
